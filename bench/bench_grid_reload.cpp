@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
   processes.mbMultipleItemsSelected = true;
   processes.msSQLRegionItemsForSpreadRecordSource = processes.BuildSelectedItemsInList(processes.ClusterItemPos());
   grid::SheetGrid grid;
-  CTable table;
+  CTable table({[]() -> database::OpenModel& { return database::Model(); }, core::State(), scenarios::CurrentSelection(),
+                core::State().DataMode});
   table.Construct(false, &grid, &grid);
   table.AddToSelector("T", &processes);
   table.ChangeDatabase();

@@ -64,8 +64,8 @@ ExcelExportStop CheckExcelExport(const ExcelExportChoices& choices, const std::s
   return ExcelExportStop::None;
 }
 
-ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, const ExcelExportChoices& choices,
-                                           const std::string& path) {
+ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, const std::string& programVersion,
+                                           const ExcelExportChoices& choices, const std::string& path) {
   ExportScenarioSettings settings;
   settings.Mode = ExcelExportMode(choices.ModeIndex);
   settings.Format = ExcelExportFormatCode(choices.OldLayout);
@@ -77,7 +77,7 @@ ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, con
   settings.LibraryOperatorInfo = choices.LibraryOperatorInfo;
   settings.Clock = std::time(nullptr);
   settings.DatabaseFileName = model.ModelDatabasePath;
-  settings.ProgramVersion = core::State().ProgramVersion;
+  settings.ProgramVersion = programVersion;
   return settings;
 }
 

@@ -49,9 +49,9 @@ enum class ExcelExportStop { None, NoRegions, FinalBeforeStart, KeepExistingFile
 // workbook only once the new one is whole.
 ExcelExportStop CheckExcelExport(const ExcelExportChoices& choices, const std::string& path);
 
-// The export's settings for the workbook at `path` of the model; the caller adds the workbook and
-// the progress.
-ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, const ExcelExportChoices& choices,
-                                           const std::string& path);
+// The export's settings for the workbook at `path` of the model, stamped with the program's
+// version; the caller adds the workbook and the progress.
+ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, const std::string& programVersion,
+                                           const ExcelExportChoices& choices, const std::string& path);
 
 }  // namespace exchange

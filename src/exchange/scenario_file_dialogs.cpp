@@ -201,7 +201,8 @@ bool MayImportInto(dao::Database& db, const scenarios::Selection& selection, con
   return false;
 }
 
-bool RunScenarioImportCommand(database::OpenModel& model, ScenarioImportCommand command, std::string& target) {
+bool RunScenarioImportCommand(database::OpenModel& model, scenarios::Selection& selection,
+                              ScenarioImportCommand command, std::string& target) {
   // Each region the user agreed to create is created whole and stays, whatever comes after.
   bool regionsCreated = true;
   for (const std::string& region : command.RegionsToCreate)
@@ -217,18 +218,17 @@ bool RunScenarioImportCommand(database::OpenModel& model, ScenarioImportCommand 
     model.gcolSelectedRegions = selectedBefore;
     modMultiRegion::LoadRegionCollections(model);
     if (scenarioCreated)
-      scenarios::ShowScenarioGone(database::DatabaseOf(model), scenarios::CurrentSelection(), target);
+      scenarios::ShowScenarioGone(database::DatabaseOf(model), selection, target);
   };
   try {
     if (command.NewScenario) {
-      if (!scenarios::NewScenario(model, scenarios::CurrentSelection(), command.Arguments.Scenario,
-                                  command.Description)) {
+      if (!scenarios::NewScenario(model, selection, command.Arguments.Scenario, command.Description)) {
         undo();
         return false;
       }
       scenarioCreated = true;
-      if (!scenarios::CurrentSelection().CurrentScenarioName().empty())
-        target = scenarios::CurrentSelection().CurrentScenarioName();  // as the dialog wrote it
+      if (!selection.CurrentScenarioName().empty())
+        target = selection.CurrentScenarioName();  // as the dialog wrote it
       command.Arguments.Scenario = target;
     }
     if (!ListUtils::ImportScenario(model, command.Arguments).Committed) {

@@ -85,7 +85,8 @@ struct ScenarioImportCommand {
 // collections are reloaded and the main window's lists show the database as it is. An unexpected
 // error is shown. True when the import committed; `target` is the scenario imported into (a new
 // scenario's name as the scenario dialog wrote it).
-bool RunScenarioImportCommand(database::OpenModel& model, ScenarioImportCommand command, std::string& target);
+bool RunScenarioImportCommand(database::OpenModel& model, scenarios::Selection& selection,
+                              ScenarioImportCommand command, std::string& target);
 
 // --- The export command ---------------------------------------------------------------------------
 enum class ExportCommandResult { Declined, Written, NotWritten };

@@ -1,6 +1,5 @@
 #include "grid/display_filter.h"
 
-#include "core/program_state.h"
 #include "selector/data_modes.h"
 
 namespace {
@@ -9,10 +8,10 @@ using selector::kResults;
 
 }  // namespace
 
-DisplayFilter::ModeSet& DisplayFilter::Current() { return core::State().DataMode == kResults ? results_ : data_; }
+DisplayFilter::ModeSet& DisplayFilter::Current() { return *m_dataMode == kResults ? results_ : data_; }
 
 const DisplayFilter::ModeSet& DisplayFilter::Current() const {
-  return core::State().DataMode == kResults ? results_ : data_;
+  return *m_dataMode == kResults ? results_ : data_;
 }
 
 const std::string& DisplayFilter::Filter() const { return Current().filter; }

@@ -2,8 +2,8 @@
 // The filter of one filterable column of a data grid: its criteria, one per filter row (the rows
 // are alternatives, the columns of one row hold together), its single filter text and its caption,
 // each kept once for the two data modes and once for the Results mode. Which set a member reads
-// or writes is chosen by program state's DataMode at each call (3 the Results set, anything else
-// the data set).
+// or writes is chosen by the data page's mode at each call (3 the Results set, anything else the
+// data set).
 //
 // An entry holds a criterion in its stored form (= "E01", Like "??P[D-G]*", In ("A", "B")), never
 // SQL: whoever queries with it translates it with modUtilities::CriterionToSqlCondition.
@@ -14,7 +14,8 @@
 
 class DisplayFilter {
  public:
-  explicit DisplayFilter(std::string itemName = {}) : m_sItemName(std::move(itemName)) {}
+  // `dataMode`: the data page's mode, which outlives the filter.
+  DisplayFilter(std::string itemName, const int& dataMode) : m_sItemName(std::move(itemName)), m_dataMode(&dataMode) {}
 
   // The single filter text: the criterion of row 1, or the text FilterBySelection chose.
   const std::string& Filter() const;
@@ -44,6 +45,7 @@ class DisplayFilter {
   const ModeSet& Current() const;
 
   std::string m_sItemName;
+  const int* m_dataMode;
   ModeSet data_;
   ModeSet results_;
 };

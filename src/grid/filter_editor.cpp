@@ -4,9 +4,9 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "platform/dao/database.h"
 #include "core/value_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/spread_filter_utils.h"
 #include "platform/dao/recordset.h"
@@ -21,17 +21,16 @@ namespace {
 constexpr int kBrowseData = 2;
 using selector::kResults;
 
-bool InResults() { return core::State().DataMode == kResults; }
-
-// Sets the program's data mode for a scope and gives the old one back however the scope ends.
+// Sets the data page's mode for a scope and gives the old one back however the scope ends.
 class DataModeScope {
  public:
-  explicit DataModeScope(int mode) : saved_(core::State().DataMode) { core::State().DataMode = mode; }
-  ~DataModeScope() { core::State().DataMode = saved_; }
+  DataModeScope(int& dataMode, int mode) : dataMode_(dataMode), saved_(dataMode) { dataMode_ = mode; }
+  ~DataModeScope() { dataMode_ = saved_; }
   DataModeScope(const DataModeScope&) = delete;
   DataModeScope& operator=(const DataModeScope&) = delete;
 
  private:
+  int& dataMode_;
   int saved_;
 };
 
@@ -73,8 +72,11 @@ FilterEditor::FilterEditor(SheetGrid& gridTS, SheetGrid& gridTID, ShowSaveDialog
   }
 }
 
-void FilterEditor::Populate(ColumnFilters& filtersTS, ColumnFilters& filtersTID, bool selectAll,
-                            selector::SelectorState* tab, std::vector<selector::SelectorState*> selectors) {
+void FilterEditor::Populate(dao::Database& db, int& dataMode, ColumnFilters& filtersTS, ColumnFilters& filtersTID,
+                            bool selectAll, selector::SelectorState* tab,
+                            std::vector<selector::SelectorState*> selectors) {
+  db_ = &db;
+  dataMode_ = &dataMode;
   filtersTS_ = &filtersTS;
   filtersTID_ = &filtersTID;
   allItemsSelected_ = selectAll;
@@ -95,11 +97,13 @@ void FilterEditor::Populate(ColumnFilters& filtersTS, ColumnFilters& filtersTID,
   TakeSnapshot();
 }
 
+bool FilterEditor::InResults() const { return *dataMode_ == kResults; }
+
 void FilterEditor::LoadFilterNameList() {
   list_ = {{kNewFilter, -1}};
   const std::string flag = InResults() ? "FilterResults" : "FilterData";
-  for (dao::Reader rows = database::ModelDatabase().OpenReader("SELECT FilterID, FilterName FROM tblFilterNames WHERE " +
-                                                           flag + " = True ORDER BY FilterName");
+  for (dao::Reader rows = db_->OpenReader("SELECT FilterID, FilterName FROM tblFilterNames WHERE " + flag +
+                                          " = True ORDER BY FilterName");
        rows.Next();)
     list_.push_back({rows.Get(1).TextOr(), rows.GetLong(0)});
   current_ = 0;
@@ -129,7 +133,7 @@ void FilterEditor::ChooseFilter(int index) {
   rowComparison_ = kShowAllRows;
   const std::int64_t id = list_.at(static_cast<size_t>(index)).id;
   if (id != -1) {
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = *db_;
     dao::Reader names =
         db.OpenReader("SELECT FilterDescription, FilterCaseComparison FROM tblFilterNames WHERE FilterID = ?", {id});
     if (names.Next()) {
@@ -229,16 +233,16 @@ bool FilterEditor::SaveFilter(bool apply, bool selectAll) {
   if (!modSpreadFilterUtils::ValidateAllFilterCells(gridTS_, validating_) ||
       !modSpreadFilterUtils::ValidateAllFilterCells(gridTID_, validating_))
     return false;
-  const int mode = core::State().DataMode;
+  const int mode = *dataMode_;
   const std::string plural = tab_ ? basGlob::GetComponentPlural(tab_->ComponentChar()) : "";
   const std::string modeWord = modUtilities::GetDataModeWord(mode);
   saveDialog_.SetFilterName(CurrentName());
   saveDialog_.SetFilterDescription(description_);
   for (;;) {
+    saveDialog_.SetNamedFilterSource(*db_, mode == kResults);
     showSaveDialog_(saveDialog_, apply, selectAll, plural, modeWord);
     const std::string name = saveDialog_.FilterName();
-    const dao::Value found = database::ModelDatabase().Scalar("SELECT FilterID FROM tblFilterNames WHERE FilterName = ?",
-                                                          {name});
+    const dao::Value found = db_->Scalar("SELECT FilterID FROM tblFilterNames WHERE FilterName = ?", {name});
     const std::int64_t id = found.IsNullOrEmpty() ? -1 : found.ToLong();
     if (saveDialog_.ApplyTempPressed()) {
       if (!WriteFilter(id, name, saveDialog_.FilterDescription(), id != -1)) return false;
@@ -273,7 +277,7 @@ bool FilterEditor::WriteFilter(std::int64_t id, const std::string& name, const s
                                bool keepNameRow) {
   const bool both = IsFilterForBothModes();
   const bool results = InResults();
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = *db_;
   try {
     dao::TransactionGuard transaction(db);
     const dao::Value flags[] = {dao::Value(results ? both : true), dao::Value(results ? true : both)};
@@ -304,8 +308,8 @@ bool FilterEditor::WriteFilter(std::int64_t id, const std::string& name, const s
   return true;
 }
 
-void FilterEditor::SaveGridCells(const SheetGrid& grid, std::int64_t id, bool timeSeries) {
-  dao::Statement insert = database::ModelDatabase().Prepare(
+void FilterEditor::SaveGridCells(const SheetGrid& grid, std::int64_t id, bool timeSeries) const {
+  dao::Statement insert = db_->Prepare(
       "INSERT INTO tblFilterCells (FilterID, TimeSeries, Row, Col, Text) VALUES (?, ?, ?, ?, ?)");
   int stored = 0;
   for (int row = 1; row <= grid.MaxRows(); ++row) {
@@ -321,7 +325,7 @@ void FilterEditor::SaveGridCells(const SheetGrid& grid, std::int64_t id, bool ti
 }
 
 bool FilterEditor::ConfirmUpdateOfSpecifiedFilter(const std::string& name, int otherMode, Places& places) const {
-  const int mode = core::State().DataMode;
+  const int mode = *dataMode_;
   places = {};
   for (const selector::SelectorState* selector : selectors_) {
     if (selector->FilterNameForDataMode(otherMode) == name) {
@@ -355,7 +359,7 @@ bool FilterEditor::ConfirmUpdateOfSpecifiedFilter(const std::string& name, int o
 
 void FilterEditor::PropagateToSelectors(const std::string& name) const {
   for (int mode : {kBrowseData, kResults}) {
-    const DataModeScope scope(mode);
+    const DataModeScope scope(*dataMode_, mode);
     for (selector::SelectorState* selector : selectors_)
       if (selector->FilterName() == name) ApplyFilterToSelector(*selector);
   }
@@ -381,7 +385,7 @@ bool FilterEditor::SaveAndApply(bool selectAll) {
 void FilterEditor::DeleteFilter() {
   const std::string name = CurrentName();
   if (current_ <= 0 || name.empty()) return;
-  const int mode = core::State().DataMode;
+  const int mode = *dataMode_;
   int places = 0;
   for (const selector::SelectorState* selector : selectors_)
     places += (selector->FilterNameForDataMode(kBrowseData) == name) + (selector->FilterNameForDataMode(kResults) == name);
@@ -399,7 +403,7 @@ void FilterEditor::DeleteFilter() {
       ui::Answer::OK)
     return;
   const std::int64_t id = list_[static_cast<size_t>(current_)].id;
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = *db_;
   try {
     dao::TransactionGuard transaction(db);
     db.Execute("DELETE FROM tblFilterCells WHERE FilterID = ?", {id});
@@ -413,7 +417,7 @@ void FilterEditor::DeleteFilter() {
   for (selector::SelectorState* selector : selectors_)
     for (int each : {kBrowseData, kResults})
       if (selector->FilterNameForDataMode(each) == name) selector->SetFilterNameForDataMode(each, kDeletedFilter);
-  Populate(*filtersTS_, *filtersTID_, allItemsSelected_, tab_, selectors_);
+  Populate(*db_, *dataMode_, *filtersTS_, *filtersTID_, allItemsSelected_, tab_, selectors_);
 }
 
 void FilterEditor::CopyTSToTID() {

@@ -23,6 +23,9 @@
 #include "grid/sheet_grid.h"
 #include "platform/dao/keyed_collection.h"
 
+namespace dao {
+class Database;
+}
 namespace selector {
 class SelectorState;
 }
@@ -62,9 +65,10 @@ class FilterEditor {
   // dialog is open.
   bool& Validating() { return validating_; }
 
-  // Stores the tab's column filters and selectors and fills everything from them.
-  void Populate(ColumnFilters& filtersTS, ColumnFilters& filtersTID, bool selectAll, selector::SelectorState* tab,
-                std::vector<selector::SelectorState*> selectors);
+  // Stores the model's database, the data page's mode, the tab's column filters and selectors and
+  // fills everything from them; all of them outlive the dialog's showing.
+  void Populate(dao::Database& db, int& dataMode, ColumnFilters& filtersTS, ColumnFilters& filtersTID, bool selectAll,
+                selector::SelectorState* tab, std::vector<selector::SelectorState*> selectors);
 
   // The filter list and its chosen entry; choosing loads the named filter into the grids.
   const std::vector<ListEntry>& FilterList() const { return list_; }
@@ -105,6 +109,7 @@ class FilterEditor {
     bool current = false;
   };
 
+  bool InResults() const;
   void LoadFilterNameList();
   void SelectName(const std::string& name);
   void FillGridFromFilters(SheetGrid& grid, const ColumnFilters& filters);
@@ -119,12 +124,14 @@ class FilterEditor {
   void PropagateToSelectors(const std::string& name) const;
   // Writes the name row and the cells in one transaction; False after reporting a failure.
   bool WriteFilter(std::int64_t id, const std::string& name, const std::string& description, bool keepNameRow);
-  static void SaveGridCells(const SheetGrid& grid, std::int64_t id, bool timeSeries);
+  void SaveGridCells(const SheetGrid& grid, std::int64_t id, bool timeSeries) const;
 
   SheetGrid& gridTS_;
   SheetGrid& gridTID_;
   ShowSaveDialog showSaveDialog_;
   FilterSave saveDialog_;
+  dao::Database* db_ = nullptr;
+  int* dataMode_ = nullptr;
   ColumnFilters* filtersTS_ = nullptr;
   ColumnFilters* filtersTID_ = nullptr;
   selector::SelectorState* tab_ = nullptr;

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
+#include "platform/dao/database.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -26,11 +25,12 @@ void FilterSave::Prepare(bool calledFromApply, bool selectAllPressed, const std:
   componentPlural_ = componentPlural;
   dataModeWord_ = dataModeWord;
   names_.clear();
-  const std::string modeFlag = core::State().DataMode == kResults ? "FilterResults" : "FilterData";
-  for (dao::Reader rows = database::ModelDatabase().OpenReader("SELECT FilterName FROM tblFilterNames WHERE " + modeFlag +
-                                                           " = True ORDER BY FilterName");
-       rows.Next();)
-    names_.push_back(rows.Get(0).TextOr());
+  const std::string modeFlag = results_ ? "FilterResults" : "FilterData";
+  if (db_)
+    for (dao::Reader rows =
+             db_->OpenReader("SELECT FilterName FROM tblFilterNames WHERE " + modeFlag + " = True ORDER BY FilterName");
+         rows.Next();)
+      names_.push_back(rows.Get(0).TextOr());
   if (calledFromApply && selectAllPressed)
     captions_ = {"Save & Apply Filter with Select All", "Save && Apply with Select All",
                  "Apply As Temp with Select All", true};

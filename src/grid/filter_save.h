@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace dao {
+class Database;
+}
+
 namespace grid {
 
 // The texts of the save dialog for one showing.
@@ -30,8 +34,14 @@ class FilterSave {
   const std::string& FilterDescription() const { return description_; }
   void SetFilterDescription(const std::string& description) { description_ = description; }
 
-  // Before the dialog shows: the names of the filters offered in the current data mode, the
-  // captions, and both results cleared (so closing the window counts as Cancel).
+  // Where the names offered come from: the named filters of `db` for Results (results) or for the
+  // data modes. Set before every showing; the database outlives it.
+  void SetNamedFilterSource(dao::Database& db, bool results) {
+    db_ = &db;
+    results_ = results;
+  }
+  // Before the dialog shows: the names of the filters offered in the source's mode, the captions,
+  // and both results cleared (so closing the window counts as Cancel).
   void Prepare(bool calledFromApply, bool selectAllPressed, const std::string& componentPlural,
                const std::string& dataModeWord);
   const std::vector<std::string>& Names() const { return names_; }
@@ -45,6 +55,8 @@ class FilterSave {
   void Cancel();
 
  private:
+  dao::Database* db_ = nullptr;
+  bool results_ = false;
   std::vector<std::string> names_;
   FilterSaveCaptions captions_;
   std::string componentPlural_;

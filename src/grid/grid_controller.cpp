@@ -3,7 +3,6 @@
 #include "grid/grid_controller.h"
 
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "grid/data_frame.h"
 #include "grid/grid_table_columns.h"
@@ -25,11 +24,12 @@ int PixelsOf(int twips) { return twips / grid::kTwipsPerPixel; }
 
 }  // namespace
 
-CTable::CTable() : m_dtLastClicked(g_clickClock) {
+CTable::CTable(grid::ControllerInputs inputs) : m_inputs(std::move(inputs)), m_dtLastClicked(g_clickClock) {
   ListUtils::LoadGridColumnWidths(1);
   for (int i = 1; i <= kItemPositions; ++i) m_asItemCols.push_back("Item" + std::to_string(i));
-  for (const char* key : {"CaseScenario", "Parameter", "Region", "Region2"}) m_colFilters.Add(key, DisplayFilter(key));
-  for (const std::string& key : m_asItemCols) m_colFilters.Add(key, DisplayFilter(key));
+  for (const char* key : {"CaseScenario", "Parameter", "Region", "Region2"})
+    m_colFilters.Add(key, DisplayFilter(key, m_inputs.dataMode));
+  for (const std::string& key : m_asItemCols) m_colFilters.Add(key, DisplayFilter(key, m_inputs.dataMode));
 }
 
 void CTable::Construct(bool bTID, grid::SheetGrid* datTable, grid::SheetGrid* vasTable) {
@@ -39,7 +39,7 @@ void CTable::Construct(bool bTID, grid::SheetGrid* datTable, grid::SheetGrid* va
   m_vasTable = vasTable;
   if (m_vasTable->IsSetUp()) return;
   m_vasTable->MarkSetUp();
-  m_vasTable->SetGridLineColour(core::State().Options.GridColor);
+  m_vasTable->SetGridLineColour(m_inputs.settings.Options.GridColor);
   m_vasTable->SetColWidth(0, m_vasTable->ColWidth(0) + kRowHeaderWidening);
   const QRect place = m_vasTable->Geometry();
   m_vNormalHeight = place.height();
@@ -68,7 +68,7 @@ bool CTable::OnStochasticTab() const { return m_cselParent->IsOnStochasticTab();
 // --- The database and the cluster ---
 
 void CTable::ChangeDatabase() {
-  const database::OpenModel& state = database::Model();
+  const database::OpenModel& state = Model();
   const int years = state.Periods.PeriodCount;
   const int resultsYears = state.Periods.ResultsPeriodCount;
   if (m_bTID) {
@@ -86,7 +86,7 @@ void CTable::ChangeCluster(int nCluster) {
     return;
   }
   const dao::Value position =
-      database::ModelDatabase().Scalar("SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?",
+      Db().Scalar("SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?",
                                    {nCluster, m_sComponent});
   if (position.IsEmpty()) {
     ui::CurrentPrompt().Say("Error in CTable.ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) +

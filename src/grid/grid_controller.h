@@ -27,6 +27,7 @@
 #include "grid/clipboard_text.h"
 #include "grid/display_filter.h"
 #include "grid/grid_design.h"
+#include "grid/grid_controller_inputs.h"
 #include "grid/grid_functions.h"
 #include "grid/sheet_grid_record_source.h"
 #include "platform/dao/keyed_collection.h"
@@ -50,8 +51,9 @@ class SelectorState;
 class CTable : public selector::GridTarget {
  public:
   // The ten column filters, empty; clicks stamped from now; the column widths read from the
-  // settings.
-  CTable();
+  // settings. The controller reads the model, the settings, the selection and the data mode
+  // through `inputs`.
+  explicit CTable(grid::ControllerInputs inputs);
   ~CTable() override = default;
 
   // Binds the controller to its grid: the time-independent one when bTID. The first controller
@@ -254,6 +256,13 @@ class CTable : public selector::GridTarget {
                        std::string& unitId, std::string& unitDescription) const;
 
  private:
+  database::OpenModel& Model() const { return m_inputs.model(); }
+  dao::Database& Db() const { return database::DatabaseOf(Model()); }
+  int DataMode() const { return m_inputs.dataMode; }
+  bool InResults() const { return DataMode() == 3; }
+  // The time-series grid's last column before the years in the data modes: 12 with the I/E column.
+  int KeyColumnCount() const { return Model().Flags.IEColumn ? 12 : 11; }
+
   // The selected whole-row blocks as merged row ranges; false (after the "Invalid Selection"
   // message) when there is none or a block is no whole-row block.
   bool WholeRowRanges(std::vector<int>& starts, std::vector<int>& ends) const;
@@ -388,6 +397,7 @@ class CTable : public selector::GridTarget {
                             const std::vector<dao::Value>& recordParameters);
   bool ColumnHasNoFilter(int position) const;
 
+  grid::ControllerInputs m_inputs;
   selector::SelectorState* m_cselParent = nullptr;
   std::string m_sComponent;
   std::string m_sOperatorFilter;

@@ -6,13 +6,11 @@
 #include "core/error_text.h"
 #include "core/range_list.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -20,9 +18,9 @@ namespace {
 using grid::kFirstItemColumn;
 using grid::kLastItemColumn;
 
-std::vector<std::string> ComponentsOf(const std::string& parameter) {
+std::vector<std::string> ComponentsOf(dao::Database& db, const std::string& parameter) {
   std::vector<std::string> components;
-  dao::Reader reader = database::ModelDatabase().OpenReader(
+  dao::Reader reader = db.OpenReader(
       "SELECT Component1, Component2, Component3, Component4, Component5, Component6 FROM tblPARAMDATA "
       "WHERE Parameter = ?",
       {parameter});
@@ -38,7 +36,7 @@ std::string CTable::DescribeRow(int Row) const {
   const std::string parameter = sheet.CellText(2, Row);
   std::string text = parameter + " with components:\n\n  Region:  " + sheet.CellText(4, Row) + "\n";
   if (const std::string region2 = sheet.CellText(5, Row); region2 != "-") text += "  Region2:  " + region2 + "\n";
-  const std::vector<std::string> components = ComponentsOf(parameter);
+  const std::vector<std::string> components = ComponentsOf(Db(), parameter);
   for (int c = kFirstItemColumn; c <= kLastItemColumn; ++c) {
     const std::string item = sheet.CellText(c, Row);
     if (item == "-" || item == "_") continue;
@@ -51,7 +49,7 @@ std::string CTable::DescribeRow(int Row) const {
 
 bool CTable::RemoveRecord() {
   grid::SheetGrid& sheet = *m_vasTable;
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = Model();
   const int returnRow = sheet.SelBlock().row1;
   const std::vector<grid::Block> blocks = sheet.SelectedBlocks();
   if (blocks.empty()) return false;
@@ -95,10 +93,10 @@ bool CTable::RemoveRecord() {
   const std::string question =
       rows.size() == 1
           ? "You have selected 1 editable row. Are you sure you want to delete parameter " +
-                DescribeRow(*rows.begin()) + "\nfrom scenario " + scenarios::CurrentSelection().EditScenarioName() + "?"
+                DescribeRow(*rows.begin()) + "\nfrom scenario " + m_inputs.selection.EditScenarioName() + "?"
           : "You have selected " + std::to_string(rows.size()) +
                 " editable rows. Are you sure you want to delete these parameters from scenario " +
-                scenarios::CurrentSelection().EditScenarioName() + "?";
+                m_inputs.selection.EditScenarioName() + "?";
   if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) return true;
 
   struct Deleted {
@@ -109,7 +107,7 @@ bool CTable::RemoveRecord() {
   {
     ui::BusyCursor busy;
     try {
-      dao::TransactionGuard transaction(database::ModelDatabase());
+      dao::TransactionGuard transaction(Db());
       for (int r : rows) {
         Deleted row{sheet.CellText(2, r), sheet.CellText(4, r), {}};
         for (int c = kFirstItemColumn; c <= kLastItemColumn; ++c) row.items.push_back(sheet.CellText(c, r));
@@ -124,7 +122,7 @@ bool CTable::RemoveRecord() {
     }
   }
   for (const Deleted& row : deleted) RegisterNewRecord(row.parameter, row.region, row.items);
-  basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
+  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
   m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
   m_cselParent->UpdateCombo2(true);
@@ -145,7 +143,7 @@ bool CTable::AddRecord2(const std::vector<std::string>& Values) {
     const std::string text = valueAt(c);
     values.emplace_back(FieldOfDataColumn(c), text.empty() ? dao::Value::Null() : dao::Value(text));
   }
-  values.front().second = scenarios::CurrentSelection().EditScenarioName();
+  values.front().second = m_inputs.selection.EditScenarioName();
   std::vector<std::string> items;
   for (int c = kFirstItemColumn; c <= kLastItemColumn; ++c) items.push_back(valueAt(c));
   try {
@@ -154,7 +152,7 @@ bool CTable::AddRecord2(const std::vector<std::string>& Values) {
     ReportNewRecordRefusal(error, valueAt(2), items, "AddRecord2");
     return false;
   }
-  if (scenarios::CurrentSelection().EditScenarioName() != "BASE") RegisterNewRecord(valueAt(2), valueAt(4), items);
+  if (m_inputs.selection.EditScenarioName() != "BASE") RegisterNewRecord(valueAt(2), valueAt(4), items);
   m_cselParent->UpdateCombo2(true);
   return true;
 }

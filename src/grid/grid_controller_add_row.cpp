@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
@@ -15,7 +13,6 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
@@ -42,11 +39,11 @@ void Append(dao::BoundSql& sql, const dao::BoundSql& part) {
 }  // namespace
 
 void CTable::InitAddRow() {
-  const core::ProgramState& state = core::State();
+  const core::Settings& settings = m_inputs.settings;
   const int row = m_vasTable->MaxRows();
-  const grid::Colour add = state.Options.AddColor;
+  const grid::Colour add = settings.Options.AddColor;
   SetAddRowCaption();
-  m_vasTable->SetCellText(1, row, scenarios::CurrentSelection().EditScenarioName());
+  m_vasTable->SetCellText(1, row, m_inputs.selection.EditScenarioName());
   m_vasTable->SetLock({1, row, 1, row}, true);
   m_vasTable->SetBackColour({1, row, 1, row}, add);
   m_vasTable->SetCellKind({kParameterColumn, row, kParameterColumn, row}, grid::CellKind::ComboList);
@@ -62,15 +59,14 @@ void CTable::InitAddRow() {
 }
 
 void CTable::SetAddRowCaption() {
-  if (core::State().DataMode != kEditData || m_vasTable->MaxRows() == 0) return;
+  if (DataMode() != kEditData || m_vasTable->MaxRows() == 0) return;
   m_vasTable->SetRowHeaderText(m_vasTable->MaxRows(), grid::Options().gbAddRowComboMemory ? "CM" : "Add");
 }
 
 // --- The parameter list ---
 
 void CTable::FillParameterListBySets() {
-  const core::ProgramState& state = core::State();
-  if (state.DataMode != kEditData) return;
+  if (DataMode() != kEditData) return;
   dao::BoundSql sql{"SELECT * FROM tblPARAMDATA WHERE (GroupFlags <> 0) AND (Cluster" + m_sClusterItemPos +
                         "=?) AND (TID = " + BooleanWord(m_bTID) + ") ",
                     {dao::Value(m_nCluster)}};
@@ -82,7 +78,7 @@ void CTable::FillParameterListBySets() {
   const std::string scenario = m_vasTable->CellText(1, addRow);
   std::int32_t flagsOR = 0;
   std::int32_t flagsAND = 0;
-  m_cselParent->GetFlagsSelORandAND(database::ModelDatabase(), scenario, flagsOR, flagsAND);
+  m_cselParent->GetFlagsSelORandAND(Db(), scenario, flagsOR, flagsAND);
   std::vector<std::string> present;
   if (!m_bMultipleItemsSelected)
     for (int r = 1; r < addRow; ++r)
@@ -93,7 +89,7 @@ void CTable::FillParameterListBySets() {
   std::string list;
   std::string first;
   long count = 0;
-  for (auto row = database::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
+  for (auto row = Db().OpenReader(sql.text, sql.params); row.Next();) {
     const std::int32_t allowed = static_cast<std::int32_t>(row.Get(allowedField).ToLong());
     const std::int32_t excluded = static_cast<std::int32_t>(row.Get(excludedField).ToLong());
     if ((allowed & flagsOR) == 0 || (excluded & flagsAND) != 0) continue;
@@ -112,9 +108,8 @@ void CTable::FillParameterListBySets() {
 }
 
 void CTable::FillParameterListAll() {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
-  if (state.DataMode != kEditData) return;
+  const database::OpenModel& openModel = Model();
+  if (DataMode() != kEditData) return;
   dao::BoundSql sql;
   if (OnTradeTab()) {
     sql = {"SELECT * FROM tblParamData WHERE (GroupFlags <> 0) AND (Cluster" + m_sClusterItemPos +
@@ -131,7 +126,7 @@ void CTable::FillParameterListAll() {
   std::string list;
   std::string first;
   long count = 0;
-  for (auto row = database::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
+  for (auto row = Db().OpenReader(sql.text, sql.params); row.Next();) {
     const std::string parameter = row.Get("Parameter").TextOr();
     if (count++ == 0) first = parameter;
     list += parameter + '\t';
@@ -140,7 +135,7 @@ void CTable::FillParameterListAll() {
 }
 
 void CTable::SetParameterList(const std::string& list, const std::string& first, long count) {
-  const core::ProgramOptions& options = core::State().Options;
+  const core::ProgramOptions& options = m_inputs.settings.Options;
   const int row = m_vasTable->MaxRows();
   const grid::Block cell{kParameterColumn, row, kParameterColumn, row};
   m_addRowLists.paramListCount = count;
@@ -178,8 +173,8 @@ void CTable::SetParameterList(const std::string& list, const std::string& first,
 // --- A change in the add row ---
 
 void CTable::ChangeAddRow(int Col, int Row, bool bAdjustCol) {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const core::Settings& settings = m_inputs.settings;
+  const database::OpenModel& openModel = Model();
   if (Col > (!m_bTID && openModel.Flags.IEColumn ? 12 : kLastKeyColumn)) return;
   const std::string text = m_vasTable->CellText(Col, Row);
   if (text.empty()) return;
@@ -207,20 +202,20 @@ void CTable::ChangeAddRow(int Col, int Row, bool bAdjustCol) {
     if (m_vasTable->CellKindAt(grid::ColumnOfKey(position), Row) == grid::CellKind::ComboList)
       complete = FillKeyColumnList(position);
   if (complete) {
-    if (scenarios::CurrentSelection().EditScenarioName() != "BASE")
+    if (m_inputs.selection.EditScenarioName() != "BASE")
       SetAddRowValuesFromBase();
-    else if (m_sAddRowParam == state.Family.CapacityParameter)
+    else if (m_sAddRowParam == settings.Family.CapacityParameter)
       SetAddRowCapacityValue("BASE");
   }
   m_vasTable->SetActiveCell(GetNextAddRowCol() - (bAdjustCol ? 1 : 0), Row);
 }
 
 bool CTable::LoadAddRowParameter() {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const core::Settings& settings = m_inputs.settings;
+  const database::OpenModel& openModel = Model();
   const int row = m_vasTable->MaxRows();
   auto definition =
-      database::ModelDatabase().OpenReader("SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {m_sAddRowParam});
+      Db().OpenReader("SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {m_sAddRowParam});
   if (!definition.Next()) return false;
   std::string components[8];
   components[0] = "@";
@@ -238,7 +233,7 @@ bool CTable::LoadAddRowParameter() {
     const grid::Block cell{col, row, col, row};
     const std::string& component = components[position + 1];
     m_asAddRowComponents[position + 1] = component;
-    m_vasTable->SetBackColour(cell, state.Options.AddColor);
+    m_vasTable->SetBackColour(cell, settings.Options.AddColor);
     if (component != "G" && component != "X") {
       ++m_addRowLists.keyComboCount;
       m_addRowLists.keyComboPositions.push_back(position);
@@ -267,8 +262,8 @@ bool CTable::LoadAddRowParameter() {
 // --- The value cells ---
 
 void CTable::SetAddRowValuesFromBase() {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const core::Settings& settings = m_inputs.settings;
+  const database::OpenModel& openModel = Model();
   const int row = m_vasTable->MaxRows();
   dao::BoundSql sql{
       std::string("SELECT * FROM ") + (m_bTID ? "tblTIDDATA" : "tblTDATA") + " WHERE Parameter = ? AND Region = ? ",
@@ -278,12 +273,12 @@ void CTable::SetAddRowValuesFromBase() {
     sql.params.emplace_back(m_vasTable->CellText(kFirstItemColumn + j - 1, row));
   }
   sql.text += "AND ScenarioName = 'BASE'";
-  auto base = database::ModelDatabase().OpenReader(sql.text, sql.params);
+  auto base = Db().OpenReader(sql.text, sql.params);
   const bool ieColumn = !m_bTID && openModel.Flags.IEColumn;
   const int firstValue = ieColumn ? 13 : 12;
   if (!base.Next()) {
-    std::string value = m_sAddRowParam == state.Family.CapacityParameter
-                            ? GetCapUnitDefault(scenarios::CurrentSelection().EditScenarioName())
+    std::string value = m_sAddRowParam == settings.Family.CapacityParameter
+                            ? GetCapUnitDefault(m_inputs.selection.EditScenarioName())
                             : basGlob::LookupValue("tblPARAMDATA", "Parameter", m_sAddRowParam, "Default").TextOr();
     if (ieColumn) m_vasTable->SetCellText(12, row, "0");
     for (int c = m_bTID ? 12 : firstValue; c <= (m_bTID ? 12 : m_nDataCols); ++c)
@@ -307,7 +302,7 @@ std::string CTable::GetCapUnitDefault(const std::string& scenario) const {
   std::int32_t flags = ListUtils::GetItemGroupFlags(scenario, process, region);
   if (flags == 0) flags = ListUtils::GetItemGroupFlags("BASE", process, region);
   for (auto defaults =
-           database::ModelDatabase().OpenReader("SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE "
+           Db().OpenReader("SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE "
                                             "Component = 'T' ORDER BY rowid");
        defaults.Next();) {
     if ((static_cast<std::int32_t>(defaults.Get(1).ToLong()) & flags) == 0) continue;

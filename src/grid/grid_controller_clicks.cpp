@@ -6,7 +6,6 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "database/model_family.h"
 #include "database/sql_lookups.h"
@@ -55,11 +54,10 @@ void CTable::Click(int Col, int Row) {
 void CTable::RightClick(int Col, int Row, int /*MouseX*/, int /*MouseY*/) {
   try {
     if (m_bMarkPending && (Row != m_lMarkRow || Col != m_lMarkCol)) EndDirectCellEdit(Row, Col);
-    const core::ProgramState& state = core::State();
-    const database::OpenModel& openModel = database::Model();
+    const database::OpenModel& openModel = Model();
     grid::SheetGrid& sheet = *m_vasTable;
     const grid::GridOptions& options = grid::Options();
-    grid::PopupFacts facts{.dataMode = state.DataMode,
+    grid::PopupFacts facts{.dataMode = DataMode(),
                            .onTradeTab = OnTradeTab(),
                            .onParameterTab = OnParameterTab(),
                            .timeSeriesGrid = !m_bTID,
@@ -107,15 +105,15 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
   grid::SheetGrid& sheet = *m_vasTable;
   if (Row == 0 || sheet.MaxRows() == 0) return;
   sheet.SetToolTip("");
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
-  const bool results = state.DataMode == kResults;
+  const core::Settings& settings = m_inputs.settings;
+  const database::OpenModel& openModel = Model();
+  const bool results = DataMode() == kResults;
   const std::string text = sheet.CellText(Col, Row);
   const auto description = [](const char* table, const char* key, const std::string& value) {
     return basGlob::LookupValue(table, key, value, "Description").TextOr();
   };
 
-  if (sheet.BackColour(Col, Row) == state.Options.ProblemColor) {
+  if (sheet.BackColour(Col, Row) == settings.Options.ProblemColor) {
     ShowTip = true;
     TipText = m_sAddRowProblem;
     if (FilterApplied()) TipText += "\nYou may wish to remove or change the Filter.";
@@ -146,7 +144,7 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
     ShowTip = !m_bTID && !results && openModel.Flags.IEColumn;
     if (!ShowTip) return;
     const double code = std::nearbyint(dao::LeadingNumber(text));
-    const dao::Value action = database::ModelDatabase().Scalar(
+    const dao::Value action = Db().Scalar(
         "SELECT IEAction FROM tblInterExtrapolateOptions WHERE IEOptCode = ?", {static_cast<long long>(code)});
     TipText = action.IsEmpty() ? "Illegal Value for Inter/Extrapolate Option Code" : action.TextOr();
   } else {

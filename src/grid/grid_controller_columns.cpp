@@ -1,7 +1,5 @@
 // The grid controller's columns: the widths by column kind shared by both grids, and the columns
 // hidden on the user's request.
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_options.h"
@@ -18,21 +16,16 @@ using grid::kRegion2Column;
 using grid::kLastKeyColumn;
 constexpr int kPeriodKind = 12, kValueKind = 13, kIEKind = 14;
 
-bool InResults() { return core::State().DataMode == kResults; }
-
-// The time-series grid's last column before the years in the data modes: 12 with the I/E column.
-int KeyColumnCount() { return database::Model().Flags.IEColumn ? 12 : 11; }
-
 }  // namespace
 
 void CTable::ColWidthChange(int Col, bool bRecord) {
-  auto& widths = core::State().gdColWidths;
+  auto& widths = m_inputs.settings.gdColWidths;
   if (bRecord) {
     const double width = m_vasTable->ColWidth(Col);
     if (Col > kLastKeyColumn) {
       if (m_bTID)
         widths[kValueKind] = width;
-      else if (!InResults() && Col == 12 && database::Model().Flags.IEColumn)
+      else if (!InResults() && Col == 12 && Model().Flags.IEColumn)
         widths[kIEKind] = width;
       else
         widths[kPeriodKind] = width;
@@ -44,7 +37,7 @@ void CTable::ColWidthChange(int Col, bool bRecord) {
 }
 
 void CTable::ApplyColumnWidths() {
-  const auto& widths = core::State().gdColWidths;
+  const auto& widths = m_inputs.settings.gdColWidths;
   for (int c = 0; c <= kLastKeyColumn; ++c) {
     if (c == kRegion2Column && ColumnHidden(c)) continue;  // a hidden second region keeps its width
     m_vasTable->SetColWidth(c, widths[static_cast<size_t>(c)]);
@@ -54,7 +47,7 @@ void CTable::ApplyColumnWidths() {
   } else if (InResults()) {
     for (int c = 12; c <= m_nResultsCols; ++c) m_vasTable->SetColWidth(c, widths[kPeriodKind]);
   } else {
-    if (database::Model().Flags.IEColumn) m_vasTable->SetColWidth(12, widths[kIEKind]);
+    if (Model().Flags.IEColumn) m_vasTable->SetColWidth(12, widths[kIEKind]);
     for (int c = KeyColumnCount() + 1; c <= m_nDataCols; ++c) m_vasTable->SetColWidth(c, widths[kPeriodKind]);
   }
   m_vasTable->SetColumnCaption(3, "");
@@ -73,7 +66,7 @@ void CTable::HideColumn(int col, bool hidden) {
 void CTable::SetHiddenRegionCol() {
   bool oneRegion = false;
   if (OnParameterTab())
-    oneRegion = database::Model().gcolSelectedRegions.Count() == 1;
+    oneRegion = Model().gcolSelectedRegions.Count() == 1;
   else
     oneRegion = m_colRegionItemsSelected.Count() == 1;
   HideColumn(kRegionColumn, !OnTradeTab() && oneRegion && grid::Options().gbHideRegionColumn);
@@ -85,7 +78,7 @@ void CTable::SetHiddenIEColumn() {
 }
 
 void CTable::SetHiddenEmptyNumericColumns() {
-  const database::PeriodColumns& periods = database::Model().Periods;
+  const database::PeriodColumns& periods = Model().Periods;
   const int first = InResults() ? 12 : KeyColumnCount() + 1;
   const int last = InResults() ? 11 + periods.ResultsPeriodCount : KeyColumnCount() + periods.PeriodCount;
   const bool hideEmpty = grid::Options().gbHideEmptyNumericColumns;

@@ -3,15 +3,12 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_table_columns.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/applicability.h"
 #include "selector/data_modes.h"
 #include "timeslices/time_slice_items.h"
@@ -47,8 +44,8 @@ std::vector<std::string> Position4Items(dao::Database& db, const dao::Recordset&
 
 bool CTable::CreateItem(int nCluster, const std::string& sNewItem, const std::string& sRegion,
                         std::int32_t lNewFlags, const std::string& sCapunitValue) {
-  const database::OpenModel& state = database::Model();
-  dao::Database& db = database::ModelDatabase();
+  const database::OpenModel& state = Model();
+  dao::Database& db = Db();
   dao::BoundSql compulsory;
   ChangeCluster(nCluster);
   const std::string p = m_sClusterItemPos;
@@ -107,19 +104,19 @@ bool CTable::IncompleteRowMissing(const std::string& dataTable, const std::strin
     existing.params.emplace_back(items[static_cast<size_t>(k)]);
   }
   existing.text += " AND (ScenarioName = ?) AND (Parameter = ?) LIMIT 1";
-  existing.params.emplace_back(scenarios::CurrentSelection().EditScenarioName());
+  existing.params.emplace_back(m_inputs.selection.EditScenarioName());
   existing.params.emplace_back(parameter);
-  return database::ModelDatabase().Scalar(existing.text, existing.params).IsEmpty();
+  return Db().Scalar(existing.text, existing.params).IsEmpty();
 }
 
 void CTable::InsertCompulsoryRow(const dao::Recordset& definition, const std::string& region,
                                  const std::string& parameter, const std::vector<std::string>& items,
                                  const std::string& capUnit) const {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const core::Settings& settings = m_inputs.settings;
+  const database::OpenModel& openModel = Model();
   std::vector<std::string> fields = {"Region", "Region2", "ScenarioName", "Parameter"};
   dao::Params values = {dao::Value(region), dao::Value(kUnused),
-                        dao::Value(scenarios::CurrentSelection().EditScenarioName()), dao::Value(parameter)};
+                        dao::Value(m_inputs.selection.EditScenarioName()), dao::Value(parameter)};
   for (int k = 0; k < kItemPositions; ++k) {
     fields.push_back(m_asItemCols[static_cast<size_t>(k)]);
     values.emplace_back(items[static_cast<size_t>(k)]);
@@ -127,7 +124,7 @@ void CTable::InsertCompulsoryRow(const dao::Recordset& definition, const std::st
   const dao::Value defaultValue = definition.Get("Default");
   if (m_bTID) {
     fields.push_back("Value");
-    values.push_back(parameter == state.Family.CapacityParameter ? dao::Value(dao::LeadingNumber(capUnit))
+    values.push_back(parameter == settings.Family.CapacityParameter ? dao::Value(dao::LeadingNumber(capUnit))
                                                                  : defaultValue);
   } else {
     if (openModel.Flags.IEColumn) {
@@ -144,15 +141,14 @@ void CTable::InsertCompulsoryRow(const dao::Recordset& definition, const std::st
     names += (names.empty() ? "" : ", ") + dao::QuoteIdent(field);
     marks += marks.empty() ? "?" : ", ?";
   }
-  database::ModelDatabase().Execute("INSERT INTO " + m_sTablePrefix + "DATA (" + names + ") VALUES (" + marks + ")", values);
+  Db().Execute("INSERT INTO " + m_sTablePrefix + "DATA (" + names + ") VALUES (" + marks + ")", values);
 }
 
 void CTable::DeleteIllegalParams(int nCluster, const std::string& sAddedItem, const std::string& sRegion,
                                  std::int32_t lFlags) {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
-  if (state.DataMode == kResults) return;
-  dao::Database& db = database::ModelDatabase();
+  const database::OpenModel& openModel = Model();
+  if (DataMode() == kResults) return;
+  dao::Database& db = Db();
   const dao::Value position = db.Scalar(
       "SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?", {nCluster, m_sComponent});
   if (position.IsEmpty()) {
@@ -167,7 +163,7 @@ void CTable::DeleteIllegalParams(int nCluster, const std::string& sAddedItem, co
       "SELECT " + dataTable + ".rowid AS DataRow, tblPARAMDATA.* FROM " + dataTable + " INNER JOIN tblPARAMDATA ON " +
           dataTable + ".Parameter = tblPARAMDATA.Parameter WHERE Item" + q +
           " = ? AND Region = ? AND ScenarioName = ? ORDER BY " + dataTable + ".Parameter",
-      {dao::Value(sAddedItem), dao::Value(sRegion), dao::Value(scenarios::CurrentSelection().EditScenarioName())});
+      {dao::Value(sAddedItem), dao::Value(sRegion), dao::Value(m_inputs.selection.EditScenarioName())});
   std::vector<long long> illegal;
   for (; !rows.Eof(); rows.MoveNext()) {
     const bool kept = InSetsOf(rows, "GroupFlags", q, lFlags) &&

@@ -3,10 +3,8 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "database/model_family.h"
 #include "database/sql_lookups.h"
@@ -39,9 +37,9 @@ dao::BoundSql CommentWhere(const grid::SheetGrid& sheet, int row) {
   return where;
 }
 
-std::vector<grid::GroupSet> ReadGroupSets() {
+std::vector<grid::GroupSet> ReadGroupSets(dao::Database& db) {
   std::vector<grid::GroupSet> sets;
-  for (auto row = database::ModelDatabase().OpenReader("SELECT Component, Flag, Description FROM tblGROUPS ORDER BY GroupOrder");
+  for (auto row = db.OpenReader("SELECT Component, Flag, Description FROM tblGROUPS ORDER BY GroupOrder");
        row.Next();)
     sets.push_back({row.Get(0).TextOr(), row.Get(1).ToInt32(), row.Get(2).TextOr()});
   return sets;
@@ -51,11 +49,11 @@ std::vector<grid::GroupSet> ReadGroupSets() {
 
 std::optional<std::string> CTable::ParameterDetails(int Row) const {
   const grid::SheetGrid& sheet = *m_vasTable;
-  const bool results = core::State().DataMode == kResults;
+  const bool results = DataMode() == kResults;
   const std::string parameter = sheet.CellText(2, Row);
   const std::string paramTable = results ? "tblPARAMRESULTS" : "tblPARAMDATA";
   dao::Reader definition =
-      database::ModelDatabase().OpenReader("SELECT * FROM " + paramTable + " WHERE Parameter = ?", {parameter});
+      Db().OpenReader("SELECT * FROM " + paramTable + " WHERE Parameter = ?", {parameter});
   if (!definition.Next()) {
     ui::Inform("The parameter " + parameter + " has no definition in " + paramTable + ".");
     return std::nullopt;
@@ -80,7 +78,7 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
     f.positions[static_cast<size_t>(i)] = {field("Component" + p).TextOr(), field("GroupFlags" + p).ToInt32(),
                                            field("GroupFlagsExcl" + p).ToInt32()};
   }
-  f.groups = ReadGroupSets();
+  f.groups = ReadGroupSets(Db());
   f.region = trimmed(4);
   f.regionDescription = basGlob::LookupValue("tblRegions", "Region", f.region, "Description").TextOr();
   f.region2 = trimmed(5);
@@ -113,7 +111,6 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
 
 void CTable::ShowParameterDetails(int Row) {
   grid::SheetGrid& sheet = *m_vasTable;
-  const core::ProgramState& state = core::State();
   sheet.SetActiveCell(sheet.ActiveCell().col, Row);
   if (sheet.CellText(2, Row).empty()) {
     ui::Inform("No parameter selected.");
@@ -121,7 +118,7 @@ void CTable::ShowParameterDetails(int Row) {
   }
   const std::optional<std::string> text = ParameterDetails(Row);
   if (!text) return;
-  if (state.DataMode == kResults) {
+  if (DataMode() == kResults) {
     ui::Inform(*text);
     return;
   }
@@ -129,10 +126,10 @@ void CTable::ShowParameterDetails(int Row) {
   const std::string commentTable = m_bTID ? "tblTIDDataComments" : "tblTDataComments";
   const dao::BoundSql where = CommentWhere(sheet, Row);
   const dao::Value stored =
-      database::ModelDatabase().Scalar("SELECT IFNULL(Comment, '') FROM " + commentTable + where.text, where.params);
+      Db().Scalar("SELECT IFNULL(Comment, '') FROM " + commentTable + where.text, where.params);
 
   const bool addRow = IsAddRow(Row);
-  if (addRow || state.DataMode != kEditData) {
+  if (addRow || DataMode() != kEditData) {
     grid::ShowParameterInfo({*text, addRow ? kAddRowComment : stored.TextOr(), false});
     return;
   }
@@ -147,7 +144,7 @@ void CTable::ShowParameterDetails(int Row) {
 void CTable::WriteRowComment(int Row, const std::string& commentTable, const dao::BoundSql& where,
                              bool exists, const std::string& comment) {
   grid::SheetGrid& sheet = *m_vasTable;
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   const int hasCommentColumn = m_nDataCols + 2;
   try {
     dao::TransactionGuard transaction(db);

@@ -6,7 +6,6 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/scenario_lookups.h"
 #include "database/sql_lookups.h"
@@ -17,7 +16,6 @@
 #include "newdb/ie_option_codes.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -39,8 +37,8 @@ std::string KeyTextWithout(const grid::SheetGrid& sheet, int row, int col) {
 bool CTable::DirectCellEdit(int Row, int Col) {
   grid::SheetGrid& sheet = *m_vasTable;
   try {
-    const core::ProgramState& state = core::State();
-    const database::OpenModel& openModel = database::Model();
+    const core::Settings& settings = m_inputs.settings;
+    const database::OpenModel& openModel = Model();
     const int lastKeyColumn = m_bTID || !openModel.Flags.IEColumn ? kLastItemColumn : kLastItemColumn + 1;
     std::string sOperator;
     if (!IsEditableRow(Row, sOperator) || IsAddRow(Row) || Col < kFirstItemColumn || Col > lastKeyColumn)
@@ -70,7 +68,7 @@ bool CTable::DirectCellEdit(int Row, int Col) {
     }
     const grid::Block cell{Col, Row, Col, Row};
     sheet.SetComboOpensOnClick(Col, Row, true);
-    sheet.Apply(cell, {.locked = false, .backColour = state.Options.AddColor, .kind = grid::CellKind::ComboList});
+    sheet.Apply(cell, {.locked = false, .backColour = settings.Options.AddColor, .kind = grid::CellKind::ComboList});
     sheet.SetComboList(cell, list);
     sheet.SetComboIndex(Col, Row, grid::TabListIndex(list, current));
     m_lMarkRow = Row;
@@ -88,7 +86,7 @@ bool CTable::DirectCellEdit(int Row, int Col) {
 std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCurrent) const {
   const grid::SheetGrid& sheet = *m_vasTable;
   const int position = Col - 5;
-  if (position > kItemPositions) return modInterExtrapolateOptions::GetIEOptCodeList(database::ModelDatabase());
+  if (position > kItemPositions) return modInterExtrapolateOptions::GetIEOptCodeList(Db());
 
   const bool ownItems = m_sComponent != "P" && m_sComponent != "R" && m_sComponent != "G" && m_sComponent != "H" &&
                         std::to_string(position) == m_sClusterItemPos;
@@ -139,7 +137,7 @@ std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCu
       taken.push_back(sheet.CellText(Col, r));
 
   std::string list = sCurrent == kIncompleteItem ? std::string(kIncompleteItem) + '\t' : "";
-  for (auto entry = database::ModelDatabase().OpenReader(sql.text, sql.params); entry.Next();) {
+  for (auto entry = Db().OpenReader(sql.text, sql.params); entry.Next();) {
     const std::int32_t flags = entry.Get(1).ToInt32();
     const std::string item = entry.Get(0).TextOr();
     if ((allowed & flags) > 0 && (excluded & flags) == 0 && std::find(taken.begin(), taken.end(), item) == taken.end())
@@ -150,7 +148,7 @@ std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCu
 
 void CTable::DataFill(int Col, int Row, int /*DataType*/, bool fGetData, bool& /*Cancel*/) {
   if (Col != m_lMarkCol || Row != m_lMarkRow || !m_bMarkPending || fGetData) return;
-  basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
+  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
   m_bDirectEditWritten = true;
 }
 
@@ -168,7 +166,7 @@ void CTable::AfterDirectEditSave(int Col, int Row) {
     for (int j = 0; j < kItemPositions; ++j) items[static_cast<size_t>(j)] = sheet.CellText(kFirstItemColumn + j, Row);
   }
   if (FilterApplied() &&
-      !RowMatchesFilter(scenarios::CurrentSelection().EditScenarioName(), parameter, region, region2, items))
+      !RowMatchesFilter(m_inputs.selection.EditScenarioName(), parameter, region, region2, items))
     ui::Inform("The record created by this direct cell edit has been saved to the database.\n\nNote: It does not "
            "satisfy the current multiple-row Filter, and so will not be displayed if you re-apply the current Filter.");
   if (Col == kFirstItemColumn || Col == kFirstItemColumn + 1) UnitConflictCheck(parameter, region, items);
@@ -178,7 +176,7 @@ void CTable::EndDirectCellEdit(int Row, int Col) {
   grid::SheetGrid& sheet = *m_vasTable;
   sheet.SetComboOpensOnClick(m_lMarkCol, m_lMarkRow, false);
   sheet.Apply({m_lMarkCol, m_lMarkRow, m_lMarkCol, m_lMarkRow},
-              {.locked = true, .backColour = core::State().Options.EditColor, .kind = grid::CellKind::Edit});
+              {.locked = true, .backColour = m_inputs.settings.Options.EditColor, .kind = grid::CellKind::Edit});
   sheet.SetActiveCell(Col, Row);
   m_bMarkPending = false;
 }

@@ -1,7 +1,5 @@
 // The grid controller's column filters: the applied flag per data mode, the emptiness test, the
 // captions, the filter by the selected cell, and one column's rows as a condition.
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_table_columns.h"
@@ -29,18 +27,18 @@ DisplayFilter& CTable::FilterAt(int index) {
 }
 
 bool CTable::FilterApplied() const {
-  return core::State().DataMode == kResults ? m_bFilterAppliedResults : m_bFilterAppliedData;
+  return DataMode() == kResults ? m_bFilterAppliedResults : m_bFilterAppliedData;
 }
 
 void CTable::SetFilterApplied(bool bNewValue) {
   const bool applied = FilterEmpty() ? false : bNewValue;
-  (core::State().DataMode == kResults ? m_bFilterAppliedResults : m_bFilterAppliedData) = applied;
+  (DataMode() == kResults ? m_bFilterAppliedResults : m_bFilterAppliedData) = applied;
 }
 
 bool CTable::FilterEmpty() const {
   for (const auto& entry : m_colFilters)
     if (!entry.item.Filter().empty()) return false;
-  return database::Model().CurrentRowCompOption == kShowAllRows;
+  return Model().CurrentRowCompOption == kShowAllRows;
 }
 
 dao::KeyedCollection<DisplayFilter>& CTable::Filters() {

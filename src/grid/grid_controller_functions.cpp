@@ -4,14 +4,11 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/data_modes.h"
 
 namespace {
@@ -59,9 +56,8 @@ void CTable::ApplyFunctionToSelection(int Code) {
     sheet.SetSelection(*merged.block);
   }
   grid::FillFunctionInputDefaults(m_asFunctionInputs);
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
-  if (state.DataMode != kEditData) {
+  const database::OpenModel& openModel = Model();
+  if (DataMode() != kEditData) {
     ui::Inform("Functions require you to be in edit mode");
     return;
   }
@@ -113,7 +109,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
   bool written = false;
   bool refused = false;  // the grid shows values that were not stored
   try {
-    dao::TransactionGuard transaction(database::ModelDatabase());
+    dao::TransactionGuard transaction(Db());
     for (int r : rows) {
       grid::ValueRow values{columns->c1, {}};
       for (int c = columns->c1; c <= lastRead; ++c) values.texts.push_back(sheet.CellValue(c, r).TextOr());
@@ -146,7 +142,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
   }
 
   for (int r : added) AfterNewRecord(r);
-  if (written) basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
+  if (written) basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
   if (failed > 0) ui::Inform(grid::UnfittedRowsMessage(Code, failed));
   if (!added.empty() || refused) ChangeItem();
 }

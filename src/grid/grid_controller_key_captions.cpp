@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/import_fields.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/key_column_captions.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -30,15 +28,14 @@ bool CTable::ColumnHasNoFilter(int position) const {
 
 void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster,
                                   const std::vector<dao::Value>& recordParameters) {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = Model();
   // The parameters of the records, then those of the rows after them.
   std::string considered;
   if (m_vasTable->MaxRows() > 0)
     for (const dao::Value& parameter : recordParameters) considered += parameter.TextOr() + '\t';
   for (int r = static_cast<int>(m_vasTable->RecordCount()) + 1; r <= m_vasTable->MaxRows(); ++r)
     considered += m_vasTable->CellText(2, r) + '\t';
-  if (state.DataMode == kEditData && m_vasTable->MaxRows() > 0)
+  if (DataMode() == kEditData && m_vasTable->MaxRows() > 0)
     considered += m_vasTable->ComboList(2, m_vasTable->MaxRows());
 
   dao::BoundSql sql{"SELECT * FROM " + paramTable + " WHERE ", {}};
@@ -53,7 +50,7 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
   // A grid never given its cluster lists no parameter.
   const bool noCluster = byCluster.value_or(true) && m_sClusterItemPos.empty();
   if (!noCluster)
-    for (auto row = database::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
+    for (auto row = Db().OpenReader(sql.text, sql.params); row.Next();) {
       any = true;
       if (ListUtils::FindInTabList(considered, row.Get("Parameter").TextOr()) == 0) continue;
       for (int position = -1; position <= 6; ++position) {
@@ -103,6 +100,6 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
     SetHiddenEmptyNumericColumns();
     if (openModel.Flags.IEColumn) SetHiddenIEColumn();
   }
-  if (state.DataMode != kResults)
+  if (DataMode() != kResults)
     for (int c = m_nDataCols + 1; c <= m_nDataCols + 2; ++c) HideColumn(c, true);
 }

@@ -2,8 +2,6 @@
 // column of the chosen parameter, and the value each column takes at once.
 #include <algorithm>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "database/model_family.h"
 #include "database/sql_lookups.h"
@@ -14,7 +12,6 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "regions/region_collections.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/data_modes.h"
 
 namespace {
@@ -30,8 +27,7 @@ std::string SlashForUnderscore(std::string text) {
 }  // namespace
 
 bool CTable::FillKeyColumnList(int position) {
-  const core::ProgramState& state = core::State();
-  if (state.DataMode != kEditData) return false;
+  if (DataMode() != kEditData) return false;
   const int row = m_vasTable->MaxRows();
   const int col = grid::ColumnOfKey(position);
   const auto& comboPositions = m_addRowLists.keyComboPositions;
@@ -57,7 +53,7 @@ bool CTable::FillKeyColumnList(int position) {
   std::string list;
   std::string first;
   long count = 0;
-  for (auto entry = database::ModelDatabase().OpenReader(sql.text, sql.params); entry.Next();) {
+  for (auto entry = Db().OpenReader(sql.text, sql.params); entry.Next();) {
     const auto flags = static_cast<std::int32_t>(entry.Get(1).ToLong());
     if ((allowed & flags) == 0 || (excluded & flags) != 0) continue;
     const std::string item = entry.Get(0).TextOr();
@@ -73,7 +69,7 @@ bool CTable::FillKeyColumnList(int position) {
 }
 
 dao::BoundSql CTable::BuildKeyListSQL(int position) const {
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = Model();
   dao::BoundSql sql;
   auto regionScope = [&] {
     const bool global = ListUtils::IsGlobalParameter(m_sAddRowParam);
@@ -120,7 +116,7 @@ dao::BoundSql CTable::BuildKeyListSQL(int position) const {
     sql.params.emplace_back(component);
   }
   sql.text += "AND ((ScenarioName = ?) OR (ScenarioName = 'BASE')) ";
-  sql.params.emplace_back(scenarios::CurrentSelection().EditScenarioName());
+  sql.params.emplace_back(m_inputs.selection.EditScenarioName());
   const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
       "tblParamData", m_sAddRowParam, m_asAddRowKeys[0], m_asAddRowKeys[1], static_cast<std::int16_t>(position));
   const bool itemPosition = std::to_string(position) == m_sClusterItemPos;
@@ -163,15 +159,15 @@ std::vector<std::string> CTable::GetSelectedTradeRegions() const {
   sql.text += dao::BindInList(items, sql.params) +
               ")) AND ((ScenarioName = ?) OR (ScenarioName = 'BASE')) ORDER BY "
               "tblITEMS.Region";
-  sql.params.emplace_back(scenarios::CurrentSelection().EditScenarioName());
+  sql.params.emplace_back(m_inputs.selection.EditScenarioName());
   std::vector<std::string> regions;
-  for (auto row = database::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();)
+  for (auto row = Db().OpenReader(sql.text, sql.params); row.Next();)
     regions.push_back(row.Get(0).TextOr());
   return regions;
 }
 
 bool CTable::SetKeyColumnList(const std::string& list, const std::string& first, long count, int position) {
-  const core::ProgramOptions& options = core::State().Options;
+  const core::ProgramOptions& options = m_inputs.settings.Options;
   const int row = m_vasTable->MaxRows();
   const int col = grid::ColumnOfKey(position);
   const grid::Block cell{col, row, col, row};

@@ -2,14 +2,11 @@
 // rows, clearing values, and the arithmetic functions' keys.
 #include <algorithm>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_functions.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_key_codes.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/data_modes.h"
 
 namespace {
@@ -25,8 +22,7 @@ constexpr int kKeyV = 86;
 
 void CTable::SpreadDblClick(int Col, int Row) {
   if (Col != 0) return;
-  const core::ProgramState& state = core::State();
-  if (state.DataMode != kEditData) {
+  if (DataMode() != kEditData) {
     ui::Inform("You must be in edit mode to add or delete data.");
     return;
   }
@@ -51,7 +47,7 @@ void CTable::SpreadDblClick(int Col, int Row) {
   const std::string scenario = sheet.CellText(1, Row);
   if (!IsEditableScenario(scenario)) {
     ui::Inform("You cannot delete data for scenario " + scenario + " while editing scenario " +
-           scenarios::CurrentSelection().EditScenarioName() + ".");
+           m_inputs.selection.EditScenarioName() + ".");
     return;
   }
   RemoveRecord();
@@ -62,8 +58,7 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
   const grid::Block selected = sheet.SelBlock();
   const int C = selected.col1, R = selected.row1;
   const bool onAddRow = IsAddRow(R);
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = Model();
   const int keyColumns = openModel.Flags.IEColumn ? 12 : 11;
   const int lastKeyColumn = m_bTID ? 11 : keyColumns;
   const int lastYearColumn = openModel.Periods.PeriodCount + keyColumns;
@@ -89,7 +84,7 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
     return;
   }
   if (KeyCode != kKeyDelete) return;
-  if (state.DataMode != kEditData) {
+  if (DataMode() != kEditData) {
     ui::Inform("You must be in edit mode to perform deletions.");
     return;
   }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/item_presence.h"
 #include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
@@ -13,7 +12,6 @@
 #include "platform/dao/db_error.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -110,7 +108,7 @@ void CTable::PasteClipboard() {
   {
     ui::BusyCursor busy;
     try {
-      dao::TransactionGuard transaction(database::ModelDatabase());
+      dao::TransactionGuard transaction(Db());
       for (int lineNumber = 1; !text->empty(); ++lineNumber) {
         std::string line = SplitOff(*text, "\n");
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -124,7 +122,7 @@ void CTable::PasteClipboard() {
         }
         const int given = static_cast<int>(fields.size());
         fields.resize(static_cast<size_t>(fieldsOfRow));
-        if (const std::string unknown = UnknownName(database::ModelDatabase(), heldParameters, fields);
+        if (const std::string unknown = UnknownName(Db(), heldParameters, fields);
             !unknown.empty()) {
           refusals += "Line " + std::to_string(lineNumber) + ": " + unknown + "\n";
           continue;
@@ -135,7 +133,7 @@ void CTable::PasteClipboard() {
           const std::string& field = fields[static_cast<size_t>(c - 1)];
           values.emplace_back(FieldOfDataColumn(c), field.empty() ? dao::Value::Null() : dao::Value(field));
         }
-        values.front().second = scenarios::CurrentSelection().EditScenarioName();
+        values.front().second = m_inputs.selection.EditScenarioName();
         try {
           m_vasTable->AddNew(values);
         } catch (const std::exception& error) {
@@ -162,9 +160,9 @@ void CTable::PasteClipboard() {
     return;
   }
   if (pasted.empty()) return;
-  if (scenarios::CurrentSelection().EditScenarioName() != "BASE")
+  if (m_inputs.selection.EditScenarioName() != "BASE")
     for (const Pasted& row : pasted) RegisterNewRecord(row.parameter, row.region, row.items);
-  basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
+  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
   m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
   m_cselParent->UpdateCombo2(true);

@@ -10,9 +10,7 @@
 #include "core/column_line_writer.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
 #include "core/range_list.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
@@ -26,7 +24,6 @@
 #include "platform/folders/text_files.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_lists.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -55,8 +52,8 @@ void WriteRowLine(core::ColumnLineWriter& writer, const grid::SheetGrid& sheet, 
 
 // Writes the log, opened in the text editor when it reports errors; a log that cannot be written
 // is told instead.
-void SaveLog(const std::string& text, long errors) {
-  const std::string path = folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), kLogName);
+void SaveRegionCopyLog(const std::string& workFolder, const std::string& text, long errors) {
+  const std::string path = folders::JoinPath(folders::ProgramPath(workFolder), kLogName);
   std::string failure;
   if (!folders::WriteWholeFile(path, text, failure)) {
     Warn("The log of the copy could not be written to " + path + ": " + failure, kOperation);
@@ -116,8 +113,8 @@ void CTable::CopyLocalParamsToRegions() {
     return;
   }
 
-  database::OpenModel& model = database::Model();
-  const scenarios::Selection& selection = scenarios::CurrentSelection();
+  database::OpenModel& model = Model();
+  const scenarios::Selection& selection = m_inputs.selection;
   const std::vector<std::string> localRegions = modMultiRegion::GetRegionsForCopy(model, true);
   copyitems::RegionCopySetup setup{
       .CopyOrUpdateMode = 7,
@@ -154,7 +151,7 @@ void CTable::CopyLocalParamsToRegions() {
              ".   No. of Destination Regions Selected = " + std::to_string(chosen.RegionsSelected.size()))
       .EndLine()
       .EndLine();
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   int rowsTried = 0, copying = 0;  // the grid row being copied, 0 between rows
   try {
     dao::TransactionGuard transaction(db);
@@ -186,19 +183,19 @@ void CTable::CopyLocalParamsToRegions() {
     }
     ui::CurrentPrompt().Say("CTable::CopyParameterInstanceToRegions Error: " + number + " " + info.description,
                             ui::Buttons::OK, ui::Icon::Critical, "Error " + number);
-    SaveLog(log.text, log.errors);
+    SaveRegionCopyLog(m_inputs.settings.WorkFolder, log.text, log.errors);
     return;
   }
-  basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
+  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
   if (m_cselParent) m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
-  SaveLog(log.text, log.errors);
+  SaveRegionCopyLog(m_inputs.settings.WorkFolder, log.text, log.errors);
 }
 
 void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,
                                             const std::vector<std::string>& regions) {
   const grid::SheetGrid& sheet = *m_vasTable;
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = Model();
   const std::string parameter = sheet.CellValue(kParameterColumn, row).TextOr();
   const std::string region2 = sheet.CellValue(kRegion2Column, row).TextOr();
   std::array<std::string, 6> itemNames;
@@ -231,7 +228,7 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
       continue;
     }
     data.AddNew();
-    data.Set("ScenarioName", scenarios::CurrentSelection().EditScenarioName());
+    data.Set("ScenarioName", m_inputs.selection.EditScenarioName());
     data.Set("Parameter", parameter);
     data.Set("Region", region);
     data.Set("Region2", region2);
@@ -248,7 +245,7 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
       if (error.Number() != dao::err::kDuplicateKey) throw;
       std::vector<dao::Value> key = {region, region2};
       key.insert(key.end(), itemNames.begin(), itemNames.end());
-      key.insert(key.end(), {scenarios::CurrentSelection().EditScenarioName(), parameter});
+      key.insert(key.end(), {m_inputs.selection.EditScenarioName(), parameter});
       data.Seek("=", key);
       const std::string tag = data.Get("LibraryOperator").TextOr();
       if (tag == "N") {
@@ -271,7 +268,7 @@ void CTable::ChangeUtoLforLibParams() {
   std::vector<int> starts, ends;
   if (!WholeRowRanges(starts, ends)) return;
   grid::SheetGrid& sheet = *m_vasTable;
-  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
+  const std::string& edited = m_inputs.selection.EditScenarioName();
   std::vector<int> rows;
   for (size_t k = 0; k < starts.size(); ++k)
     for (int r = starts[k]; r <= ends[k]; ++r) {
@@ -290,7 +287,7 @@ void CTable::ChangeUtoLforLibParams() {
                                   "rows?",
                               ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
     return;
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   {
     dao::TransactionGuard transaction(db);
     dao::Recordset data = db.OpenTable(m_bTID ? "tblTIDDATA" : "tblTDATA");

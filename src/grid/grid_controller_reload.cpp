@@ -6,11 +6,9 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
@@ -22,8 +20,6 @@ constexpr int kNonBase = 0;
 constexpr int kBaseOnly = 2;
 constexpr const char* kHideIdenticalRows = "Hide Identical Rows";
 constexpr const char* kStochasticItems = "(Item6 IN";
-
-bool InResultsMode() { return core::State().DataMode == kResults; }
 
 // Appends a condition with its values to the list of conditions joined by AND.
 void AddCondition(std::vector<dao::BoundSql>& conditions, std::string text, const dao::Params& params = {}) {
@@ -96,8 +92,8 @@ grid::RecordSource CTable::BuildRecordSourceSQL(const std::string& modeWord, con
                                                 const dao::BoundSql& overrideCondition) const {
   // A grid that was never given its cluster has no rows to show.
   if (!OnParameterTab() && m_sClusterItemPos.empty()) return {};
-  const database::OpenModel& openModel = database::Model();
-  const bool results = InResultsMode();
+  const database::OpenModel& openModel = Model();
+  const bool results = InResults();
   const std::string dataTable = m_sTablePrefix + modeWord;
   const std::string table = dao::QuoteIdent(dataTable);
   const std::string parameters = dao::QuoteIdent(paramTable);
@@ -140,7 +136,7 @@ grid::RecordSource CTable::BuildRecordSourceSQL(const std::string& modeWord, con
     if (!itemRegions.text.empty()) conditions.push_back(itemRegions);
   }
   if (!results && !m_sOperatorFilter.empty()) AddCondition(conditions, "LibraryOperator = ?", {m_sOperatorFilter});
-  const scenarios::Selection& selection = scenarios::CurrentSelection();
+  const scenarios::Selection& selection = m_inputs.selection;
   const std::vector<std::string>& names = results ? selection.SelectedCaseNames() : selection.SelectedScenarioNames();
   if (selection.ParamsDisplayMode() == kBaseOnly) {
     AddCondition(conditions, caseOrScenario + " = 'BASE'");
@@ -195,7 +191,7 @@ dao::BoundSql CTable::ColumnFilterCondition(const std::string& dataTable) const 
   dao::BoundSql condition;
   const int rows = m_colFilters.At(0).NumberOfRows();
   auto fieldOf = [&](const std::string& key) {
-    if (key == "CaseScenario") return std::string(InResultsMode() ? "CaseName" : "ScenarioName");
+    if (key == "CaseScenario") return std::string(InResults() ? "CaseName" : "ScenarioName");
     if (key == "Parameter") return dao::QuoteIdent(dataTable) + ".Parameter";
     return key;
   };
@@ -215,17 +211,17 @@ dao::BoundSql CTable::ColumnFilterCondition(const std::string& dataTable) const 
 }
 
 long long CTable::CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql& condition) const {
-  const bool results = InResultsMode();
+  const bool results = InResults();
   const dao::BoundSql overrideCondition = condition.text.empty() ? dao::BoundSql{} : ItemRegionCondition(condition);
   const grid::RecordSource source = BuildRecordSourceSQL(results ? "RESULTS" : "DATA",
                                                          results ? "tblPARAMRESULTS" : "tblPARAMDATA", false, true,
                                                          overrideCondition);
   if (source.IsEmpty()) return 0;
-  return database::ModelDatabase().Scalar(grid::CountSql(source), source.whereParams).ToLong();
+  return Db().Scalar(grid::CountSql(source), source.whereParams).ToLong();
 }
 
 std::string CTable::GlobalParamCondition() const {
-  if (!database::Model().Flags.IsGlobalParam) return "";
+  if (!Model().Flags.IsGlobalParam) return "";
   bool global = false;
   bool other = false;
   for (const auto& entry : m_colRegionsSelected) (entry.item == "_GLOBAL" ? global : other) = true;
@@ -240,10 +236,9 @@ std::string CTable::GlobalParamCondition() const {
 // --- The reload ---
 
 bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = Model();
   TakeSelection();
-  const bool results = InResultsMode();
+  const bool results = InResults();
   std::string modeWord = results ? "RESULTS" : "DATA";
   const std::string paramTable = results ? "tblPARAMRESULTS" : "tblPARAMDATA";
 
@@ -274,7 +269,7 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
   }
 
   try {
-    m_vasTable->SetRecordSource(database::ModelDatabase(), std::move(source));
+    m_vasTable->SetRecordSource(Db(), std::move(source));
     m_vasTable->Refresh();
     // The refresh only counts. The parameters of the records are read first (reading the grid row
     // by row would read every row whole): with them comes the order of the rows, which then serves
@@ -284,12 +279,12 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
     if (m_iNumItemsSelected != 0 && m_vasTable->RecordCount() > 0) parameters = m_vasTable->DistinctRecordValues(2);
     if (m_vasTable->RecordCount() > 0) m_vasTable->CellValue(1, 1);
     long long rows = 0;
-    if (m_iNumItemsSelected != 0) rows = m_vasTable->RecordCount() + (state.DataMode == kEditData ? 1 : 0);
+    if (m_iNumItemsSelected != 0) rows = m_vasTable->RecordCount() + (DataMode() == kEditData ? 1 : 0);
     m_vasTable->SetMaxRows(static_cast<int>(rows));
     ResetColumnHeaderStyles();
     ApplyColumnWidths();
     FormatDataRows();
-    if (state.DataMode == kEditData && m_iNumItemsSelected != 0) SetUpAddRow();
+    if (DataMode() == kEditData && m_iNumItemsSelected != 0) SetUpAddRow();
     if (OnParameterTab() || (OnTradeTab() && core::IsTimesFamily()))
       SetKeyColumnCaptions(paramTable, false, parameters);
     else
@@ -325,11 +320,11 @@ bool CTable::FinishChangeItem(bool wasVisible) {
 }
 
 void CTable::ResetColumnHeaderStyles() {
-  const database::OpenModel& state = database::Model();
+  const database::OpenModel& state = Model();
   m_vasTable->SetHeaderAlignment(1, 11, grid::HeaderAlign::Left);
   if (m_bTID) {
     m_vasTable->SetHeaderAlignment(12, 12, grid::HeaderAlign::Centre);
-  } else if (InResultsMode()) {
+  } else if (InResults()) {
     m_vasTable->SetHeaderAlignment(12, m_nResultsCols, grid::HeaderAlign::Centre);
   } else {
     int firstYear = 12;

@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "platform/dao/recordset.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -37,14 +35,14 @@ bool SameValues(const ComparedRow& a, const ComparedRow& b, size_t firstValue) {
 // filter while it is applied, else every selected case.
 size_t CTable::ComparedCaseCount() const {
   if (!FilterApplied() || m_colFilters.Item("CaseScenario").Filter().empty())
-    return scenarios::CurrentSelection().SelectedCaseNames().size();
+    return m_inputs.selection.SelectedCaseNames().size();
   dao::Params params;
   std::string sql = "SELECT COUNT(*) FROM tblCases WHERE CaseName IN (" +
-                    dao::BindInList(scenarios::CurrentSelection().SelectedCaseNames(), params) + ") ";
+                    dao::BindInList(m_inputs.selection.SelectedCaseNames(), params) + ") ";
   const dao::BoundSql filter = BuildFilterRowsWhere("CaseName", "CaseScenario");
   sql += filter.text;
   params.insert(params.end(), filter.params.begin(), filter.params.end());
-  return static_cast<size_t>(database::ModelDatabase().Scalar(sql, params).ToLong());
+  return static_cast<size_t>(Db().Scalar(sql, params).ToLong());
 }
 
 // Copies to the results work table the rows of every instance that some compared case lacks or
@@ -69,7 +67,7 @@ void CTable::BuildIdenticalRowsTemp(const grid::RecordSource& source) {
   const size_t firstValue = 2 + (kFirstValueField - kRegionField);
   const std::string workTable = dao::QuoteIdent(m_sTablePrefix + "ResultsTemp");
 
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   dao::TransactionGuard transaction(db);
   db.Execute("DELETE FROM " + workTable);
   dao::Statement insert = db.Prepare("INSERT INTO " + workTable + " (" + JoinedColumns(written) + ") VALUES (" +
@@ -110,7 +108,7 @@ bool CTable::RowMatchesFilter(const std::string& scenario, const std::string& pa
                               const std::string& region2, const std::vector<std::string>& items) const {
   const std::string name = m_sTablePrefix + "DataTemp";
   const std::string workTable = dao::QuoteIdent(name);
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   dao::Params keys = {scenario, parameter, region, region2};
   for (size_t i = 0; i < 6; ++i) keys.emplace_back(i < items.size() ? items[i] : std::string("-"));
   {

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "exchange/bilateral_trade_names.h"
 #include "grid/grid_controller.h"
@@ -14,7 +12,6 @@
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/data_modes.h"
 #include "selector/selector_lookup.h"
 #include "selector/selector_state.h"
@@ -92,52 +89,52 @@ grid::RowFormat FormatOf(const RowLook& look, const grid::SheetGridRow& row) {
 // --- Colours ---
 
 std::int32_t CTable::GetRowBackColor() const {
-  const core::ProgramOptions& options = core::State().Options;
+  const core::ProgramOptions& options = m_inputs.settings.Options;
   return FilterApplied() ? options.FilterColor : options.BrowseColor;
 }
 
 std::int32_t CTable::GetGridLineColor() const {
-  const core::ProgramOptions& options = core::State().Options;
+  const core::ProgramOptions& options = m_inputs.settings.Options;
   return FilterApplied() ? options.GridFilterColor : options.GridColor;
 }
 
 // --- Rows ---
 
 bool CTable::IsEditableScenario(const std::string& sScenario) const {
-  return sScenario == scenarios::CurrentSelection().EditScenarioName();
+  return sScenario == m_inputs.selection.EditScenarioName();
 }
 
 bool CTable::IsAddRow(int row) const {
-  return core::State().DataMode == kEditData && row == m_vasTable->MaxRows();
+  return DataMode() == kEditData && row == m_vasTable->MaxRows();
 }
 
 bool CTable::IsEditableRow(int row, std::string& sOperator) const {
-  if (row <= 0 || core::State().DataMode != kEditData) return false;
+  if (row <= 0 || DataMode() != kEditData) return false;
   sOperator = m_vasTable->CellText(m_nDataCols + 1, row);
   return IsEditableScenario(m_vasTable->CellText(1, row));
 }
 
 void CTable::ClearAddRowChangeFlags() {
-  if (core::State().DataMode != kEditData) return;
+  if (DataMode() != kEditData) return;
   const int addRow = m_vasTable->MaxRows();
   for (int c = 1; c <= m_vasTable->MaxCols(); ++c) m_vasTable->SetChangeFlag(c, addRow, false);
 }
 
 void CTable::FormatDataRows() {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
-  const bool results = state.DataMode == kResults;
+  const core::Settings& settings = m_inputs.settings;
+  const database::OpenModel& openModel = Model();
+  const bool results = DataMode() == kResults;
   RowLook look;
-  look.dataMode = state.DataMode;
+  look.dataMode = DataMode();
   look.tid = m_bTID;
   look.firstYear = openModel.Flags.IEColumn ? 13 : 12;
   look.lastValue = results ? m_nResultsCols : m_nDataCols;
   look.operatorColumn = m_nDataCols + 1;
   look.commentColumn = m_nDataCols + 2;
   look.records = static_cast<int>(m_vasTable->RecordCount());
-  look.editScenario = scenarios::CurrentSelection().EditScenarioName();
+  look.editScenario = m_inputs.selection.EditScenarioName();
   look.rowColour = GetRowBackColor();
-  look.editColour = state.Options.EditColor;
+  look.editColour = settings.Options.EditColor;
 
   m_vasTable->SetRowHeaderText(-1, "");
   m_vasTable->SetCellKind({kDecimalsColumn, -1, kDecimalsColumn, -1}, grid::CellKind::Button);
@@ -145,7 +142,7 @@ void CTable::FormatDataRows() {
   const int firstValue = m_bTID || results ? 12 : look.firstYear;
   m_vasTable->SetDecimals({firstValue, -1, look.lastValue, -1}, kStandardDecimals);
   m_vasTable->SetLock({-1, -1, -1, -1}, true);
-  m_vasTable->SetBackColour({-1, -1, -1, -1}, state.DataMode == kEditData ? look.editColour : look.rowColour);
+  m_vasTable->SetBackColour({-1, -1, -1, -1}, DataMode() == kEditData ? look.editColour : look.rowColour);
   m_vasTable->SetRowRule([look](const grid::SheetGridRow& row) { return FormatOf(look, row); });
   if (!m_bMultipleItemsSelected && m_vasTable->MaxRows() > 0)
     m_vasTable->SetActiveCell(m_vasTable->ActiveCell().col, m_vasTable->MaxRows());
@@ -162,7 +159,7 @@ void CTable::ChangeData(int Col, int Col2, int Row) {
     return;
   }
   ClearAddRowChangeFlags();
-  const std::string editScenario = scenarios::CurrentSelection().EditScenarioName();
+  const std::string editScenario = m_inputs.selection.EditScenarioName();
   if (m_vasTable->CellText(1, Row) != editScenario) {
     AddRecord(Row);
     ChangeItem();
@@ -200,8 +197,8 @@ std::string CTable::FieldOfDataColumn(int col) const {
   if (col <= 5) return kKeys[col];
   if (col <= kLastKeyColumn) return m_asItemCols[static_cast<size_t>(col - kFirstItemColumn)];
   if (m_bTID) return "Value";
-  const database::PeriodColumns& periods = database::Model().Periods;
-  const bool ieColumn = database::Model().Flags.IEColumn;
+  const database::PeriodColumns& periods = Model().Periods;
+  const bool ieColumn = Model().Flags.IEColumn;
   if (ieColumn && col == 12) return "I/E";
   return periods.PeriodColumnNames[static_cast<size_t>(col - (ieColumn ? 13 : 12))];
 }
@@ -240,14 +237,14 @@ void CTable::ReportNewRecordRefusal(const std::exception& error, const std::stri
 }
 
 void CTable::InsertNewRecord(int Row) {
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = Model();
   grid::NamedValues values;
   for (int c = 1; c <= m_nDataCols; ++c) {
     if (c == kDecimalsColumn) continue;  // the parameter's, never written
     const std::string text = m_vasTable->CellText(c, Row);
     values.emplace_back(FieldOfDataColumn(c), text.empty() ? dao::Value::Null() : dao::Value(text));
   }
-  values.front().second = scenarios::CurrentSelection().EditScenarioName();
+  values.front().second = m_inputs.selection.EditScenarioName();
   if (!m_bTID && openModel.Flags.IEColumn)
     for (auto& [name, value] : values)
       if (name == "I/E" && value.IsNull()) value = "0";
@@ -259,7 +256,7 @@ void CTable::AfterNewRecord(int Row) {
   const std::string region = m_vasTable->CellText(4, Row);
   std::vector<std::string> items;
   for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(m_vasTable->CellText(c, Row));
-  if (FilterApplied() && !RowMatchesFilter(scenarios::CurrentSelection().EditScenarioName(), parameter, region,
+  if (FilterApplied() && !RowMatchesFilter(m_inputs.selection.EditScenarioName(), parameter, region,
                                            m_vasTable->CellText(5, Row), items))
     ui::CurrentPrompt().Say("The record you entered in the Add Row has been saved to the database.\n\nNote: It is "
                             "not displayed in the data spread because it does not satisfy the current Filter.",
@@ -268,22 +265,22 @@ void CTable::AfterNewRecord(int Row) {
     m_sMemoryParam = parameter;
     for (size_t i = 0; i < items.size(); ++i) m_asMemoryKeys[i + 2] = items[i];
   }
-  if (scenarios::CurrentSelection().EditScenarioName() != "BASE") RegisterNewRecord(parameter, region, items);
+  if (m_inputs.selection.EditScenarioName() != "BASE") RegisterNewRecord(parameter, region, items);
   m_cselParent->UpdateCombo2(true);
   m_cselParent->DisplayModifiedItemIndicators();
-  basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
+  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
 }
 
 // Tells the tabs that list the row's items, and the parameter tab, that they changed: a bilateral
 // trade row only the trade tab, by its region.
 void CTable::RegisterNewRecord(const std::string& parameter, const std::string& region,
                                const std::vector<std::string>& items) const {
-  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
+  const std::string& edited = m_inputs.selection.EditScenarioName();
   if (modNewImportExcel::IsBiTradeSetName(parameter)) {
     if (selector::SelectorState* trade = selector::FindSelector("H"))
       trade->RegisterRegionItemModifiedDirty(region, edited);
   } else {
-    dao::Reader components = database::ModelDatabase().OpenReader(
+    dao::Reader components = Db().OpenReader(
         "SELECT Component1, Component2, Component3, Component4, Component5, Component6 FROM tblPARAMDATA "
         "WHERE Parameter = ?",
         {parameter});
@@ -299,6 +296,6 @@ void CTable::RegisterNewRecord(const std::string& parameter, const std::string& 
 
 int CTable::GetNextAddRowCol() const {
   return grid::NextAddRowColumn(m_addRowLists, m_nAddRowCol, grid::Options().gbAddRowComboMemory,
-                                database::Model().Flags.IEColumn ? 12 : 11);
+                                Model().Flags.IEColumn ? 12 : 11);
 }
 

@@ -4,17 +4,14 @@
 
 #include "core/error_text.h"
 #include "core/item_units.h"
-#include "core/program_state.h"
 #include "core/unit_conflict_port.h"
 #include "database/capacity_unit_value.h"
-#include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/applicability.h"
 #include "selector/selector_state.h"
 
@@ -25,13 +22,13 @@ constexpr int kValueColumn = 12;
 }  // namespace
 
 bool CTable::UpdateCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue) {
-  const core::ProgramState& state = core::State();
+  const core::Settings& settings = m_inputs.settings;
   grid::SheetGrid& sheet = *m_vasTable;
   const grid::Cell active = sheet.ActiveCell();
   const int records = static_cast<int>(sheet.RecordCount());
   for (int r = 1; r <= records; ++r) {
-    if (sheet.CellText(1, r) != scenarios::CurrentSelection().EditScenarioName() ||
-        sheet.CellText(2, r) != state.Family.CapacityParameter || sheet.CellText(6, r) != sItem ||
+    if (sheet.CellText(1, r) != m_inputs.selection.EditScenarioName() ||
+        sheet.CellText(2, r) != settings.Family.CapacityParameter || sheet.CellText(6, r) != sItem ||
         sheet.CellText(4, r) != sRegion)
       continue;
     sheet.SetCellText(kValueColumn, r, dao::Value(dao::LeadingNumber(sCapunitValue)).ToText());
@@ -45,10 +42,10 @@ bool CTable::UpdateCAPUNIT(const std::string& sItem, const std::string& sRegion,
 }
 
 bool CTable::NewCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue) {
-  const core::ProgramState& state = core::State();
-  const std::string& parameter = state.Family.CapacityParameter;
+  const core::Settings& settings = m_inputs.settings;
+  const std::string& parameter = settings.Family.CapacityParameter;
   std::vector<std::string> values = {
-      "",        scenarios::CurrentSelection().EditScenarioName(),
+      "",        m_inputs.selection.EditScenarioName(),
       parameter, basGlob::LookupValue("tblPARAMDATA", "Parameter", dao::Value(parameter), "Decimals").ToText(),
       sRegion,   "-",
       sItem};
@@ -62,7 +59,7 @@ bool CTable::NewCAPUNIT(const std::string& sItem, const std::string& sRegion, co
 
 bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& region,
                                const std::vector<std::string>& items) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   dao::Recordset rule = db.OpenSnapshot(
       "SELECT tblUNITCONFLICTCHECK.* FROM tblUNITCONFLICTCHECK INNER JOIN tblPARAMDATA "
       "ON tblUNITCONFLICTCHECK.Parameter = tblPARAMDATA.Parameter WHERE tblUNITCONFLICTCHECK.Parameter = ?",
@@ -104,7 +101,7 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
 // and take the add row being saved, so the factor is written directly and the caller's reload
 // shows it.
 bool CTable::SettleUnitConflict(const core::UnitConflictRequest& request) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   CTable* timeIndependent = m_sComponent == "T" ? m_cselParent->FindCtable("vasTID") : nullptr;
   if (timeIndependent == this) timeIndependent = nullptr;
   bool factorWritten = false;
@@ -145,7 +142,7 @@ void CTable::UnitLookupMoved(const std::string& unitComponent, int itemPosition,
     unitId = unitDescription = "{" + unitComponent + "unit}";
     return;
   }
-  dao::Reader unit = database::ModelDatabase().OpenReader(
+  dao::Reader unit = Db().OpenReader(
       "SELECT tblUNITS.UnitID AS UnitID, tblUNITS.UnitDesc AS UnitDesc FROM tblITEMSUNITS INNER JOIN tblUNITS "
       "ON tblITEMSUNITS.UnitID = tblUNITS.UnitID WHERE tblITEMSUNITS.Item = ? AND tblITEMSUNITS.UnitComponent = ?",
       {dao::Value(item), dao::Value(unitComponent)});

@@ -8,7 +8,6 @@
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
@@ -79,7 +78,7 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
         key.emplace_back(static_cast<long long>(std::floor(dao::LeadingNumber(entry))));
       else
         key.emplace_back(entry);
-      const dao::Value description = database::ModelDatabase().Scalar(source.sql, key);
+      const dao::Value description = Db().Scalar(source.sql, key);
       lines.push_back(description.IsEmpty() ? "" : grid::PickLine(entry, source.width, description.TextOr()));
     }
     std::string itemKind;

@@ -324,6 +324,11 @@ void frmHome::ShowRESForCurrentItem() {
   res_->SetItem(dataPage_->CurrentItem());
 }
 
+grid::ControllerInputs frmHome::GridControllerInputs() {
+  return {[]() -> database::OpenModel& { return database::Model(); }, core::State(), scenarios::CurrentSelection(),
+          core::State().DataMode};
+}
+
 void frmHome::UnloadRES() {
   if (res_) res_->close();
   res_ = nullptr;  // the window is deleted later; the next show makes a new one

@@ -110,6 +110,7 @@ class frmHome : public QMainWindow,
   void ShowRESForCurrentItem();
   // Closes the diagram window when it is open.
   void UnloadRES() override;
+  grid::ControllerInputs GridControllerInputs() override;
   // What the data page works on: the open model, the settings, the selection and the data mode.
   database::OpenModel& Model() override;
   const core::Settings& ProgramSettings() override;

@@ -138,8 +138,8 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 5; ++i)
     On(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
-  On("mnuFileExportScenario", [] { exchange::ShowExportScenario(database::Model()); });
-  On("mnuFileExportDataXL", [] { exchange::ShowExportDataXL(database::Model()); });
+  On("mnuFileExportScenario", [] { exchange::ShowExportScenario(database::Model(), core::State(), scenarios::CurrentSelection()); });
+  On("mnuFileExportDataXL", [] { exchange::ShowExportDataXL(database::Model(), core::State(), scenarios::CurrentSelection()); });
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [] { timeslices::ShowExportTimeSliceSettings(database::Model(), core::State().WorkFolder); });
@@ -349,7 +349,7 @@ void frmHome::mnuFileImportGAMSDD_Click() {
 }
 
 void frmHome::mnuFileImportDataXL_Click() {
-  exchange::ShowImportDataXL(database::Model());
+  exchange::ShowImportDataXL(database::Model(), scenarios::CurrentSelection());
   selector::MarkAllSelectorsDirty();
 }
 
@@ -370,7 +370,7 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
 }
 
 void frmHome::mnuFileImportScenario_Click() {
-  exchange::ShowImportScenario(database::Model());
+  exchange::ShowImportScenario(database::Model(), scenarios::CurrentSelection());
   selector::MarkAllSelectorsDirty();
 }
 

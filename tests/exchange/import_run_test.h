@@ -21,6 +21,7 @@
 #include "scenarios/base_model_password.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/selection/current_selection.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "support/workbook_builder.h"
 
@@ -124,7 +125,9 @@ class ImportRunTest : public ImportDialogTest {
     return readers;
   }
   // Import pressed.
-  void Import() { exchange::ImportDataXLRun(database::Model(), *dialog, Ports()).cmdOK_Click(); }
+  void Import() {
+    exchange::ImportDataXLRun(database::Model(), scenarios::CurrentSelection(), *dialog, Ports()).cmdOK_Click();
+  }
 
   // The message shown `back` places before the last.
   const ui::Message& Shown(size_t back = 0) const {

@@ -18,6 +18,7 @@
 
 #include "../scenarios/home_page_double.h"
 #include "core/collections.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
@@ -27,6 +28,7 @@
 #include "platform/workbook/workbook.h"
 #include "regions/region_collections.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmExportDataXL.h"
@@ -120,7 +122,7 @@ TEST_F(ExportDataXL, PathsCodesAndModes) {
 TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
   testsupport::WriteFile(WorkFile("Demo.V2.XLSX"), "");
   testsupport::WriteFile(WorkFile("old.imp"), "");
-  frmExportDataXL dialog{database::Model()};
+  frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -162,7 +164,7 @@ TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
 
   // A database with the library-region tables offers the library operators.
   database::Model().LibraryRegionDatabase = true;
-  frmExportDataXL library{database::Model()};
+  frmExportDataXL library{database::Model(), core::State(), scenarios::CurrentSelection()};
   library.FormLoad();
   library.show();
   EXPECT_TRUE(library.Controls().chkExportLibraryOperatorInfo->isVisible());
@@ -206,7 +208,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   // Through the dialog: the focus goes to the control to mend, and nothing is written.
   database::Model().gcolRegions.Clear();
   {
-    frmExportDataXL dialog{database::Model()};
+    frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
     Open(dialog);
     dialog.show();
     prompt.Clear();
@@ -215,7 +217,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
   modMultiRegion::LoadRegionCollections(database::Model());
-  frmExportDataXL dialog{database::Model()};
+  frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -226,7 +228,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   dialog.cmdOK_Click();
   EXPECT_EQ(dialog.focusWidget(), ui.cboFinalYear);
   EXPECT_EQ(WorkFiles(), Strings{});
-  frmExportDataXL again{database::Model()};
+  frmExportDataXL again{database::Model(), core::State(), scenarios::CurrentSelection()};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
@@ -235,7 +237,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   Exec("INSERT INTO tblRegions (Region, Description, Component, GroupFlags) VALUES ('REGION3', 'R3', '@', 3), "
        "('REGION4', 'R4', '@', 3)");
   modMultiRegion::LoadRegionCollections(database::Model());
-  frmExportDataXL dialog{database::Model()};
+  frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -270,7 +272,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
 TEST_F(ExportDataXL, AnExistingWorkbookChangesOnlyWhenANewOneIsWhole) {
   const std::string path = WorkFile("news.xlsx");
   const std::string older = "older workbook bytes";
-  frmExportDataXL dialog{database::Model()};
+  frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();

@@ -4,11 +4,13 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/files.h"
 #include "support/office_csv.h"
 #include "support/qt_application.h"
@@ -62,7 +64,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
   if (soffice.empty()) GTEST_SKIP() << "soffice is not on the PATH, so LibreOffice cannot read the workbooks back";
   for (const bool oldLayout : {false, true}) {
     SCOPED_TRACE(oldLayout ? "old" : "new");
-    frmExportDataXL dialog{database::Model()};
+    frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));
@@ -79,7 +81,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
     choices.Regions = database::Model().gcolRegions.Items();
     choices.OldLayout = oldLayout;
     choices.FinalIndex = ui.cboFinalYear->currentIndex();
-    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), choices, book);
+    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), core::State().ProgramVersion, choices, book);
     RecordedWorkbook written;
     settings.Workbook = &written;
     prompt.Press(ui::Answer::OK);

@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/selection/current_selection.h"
 #include "session/close_database.h"
 #include "support/command_output.h"
 #include "support/environment.h"
@@ -80,7 +82,7 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
 
   // BASE exported from the dialog with every region and year; the workbook's path.
   std::string ExportFromDialog(bool oldLayout) {
-    frmExportDataXL dialog{database::Model()};
+    frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));

@@ -14,6 +14,7 @@
 #include "exchange/forms/frm_import_data_xl.h"
 #include "import_dialog_test.h"
 #include "platform/settings/user_settings.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/qt_application.h"
 #include "ui_frmImportDataXL.h"
 
@@ -25,7 +26,7 @@ class ImportDataXLWindow : public ImportDialogTest {
  protected:
   frmImportDataXL& LoadWindow() {
     if (!database::ModelDatabaseIsOpen()) OpenModel();
-    window = std::make_unique<frmImportDataXL>(database::Model());
+    window = std::make_unique<frmImportDataXL>(database::Model(), scenarios::CurrentSelection());
     window->Form_Load();
     return *window;
   }

@@ -17,6 +17,7 @@
 #include "../scenarios/home_page_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/passwords.h"
 #include "exchange/forms/frm_export_scenario.h"
@@ -200,7 +201,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}));
   WriteImp("scen1.v2.imp", {});
   testsupport::WriteFile(WorkFile("notes.txt"), "");
-  frmImportScenario dialog{database::Model()};
+  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
   dialog.FormLoad();
   Ui::frmImportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Import Scenario");
@@ -231,7 +232,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
 
 TEST_F(ScenarioFileDialogs, AFileNamedInCapitalsIsImportedIntoANewScenarioNamedAfterIt) {
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}, "SCEN1", "From scen1"));
-  frmImportScenario dialog{database::Model()};
+  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
   dialog.FormLoad();
   dialog.Controls().chkUseImpName->setChecked(true);
   Choose(dialog.Controls().filScenarios, "Scen1.IMP");
@@ -251,7 +252,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
   WriteImp("fresh.imp", NewLayoutFile("REGION1,B", {"REGION1", "B"}, "FRESH", "Fresh words"));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   const Strings listed = page.scenarios.Keys();
-  frmImportScenario dialog{database::Model()};
+  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
   Prepare(dialog, "fresh.imp", "FRESH");
   scenarioDialog.ok = false;
   prompt.Press(ui::Answer::OK);  // create B
@@ -265,7 +266,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
 
 TEST_F(ScenarioFileDialogs, MissingRegionsAreCreatedOnRequestAndTheImportCoversThem) {
   WriteImp("two.imp", NewLayoutFile("REGION1,b", {"REGION1", "b"}));
-  frmImportScenario dialog{database::Model()};
+  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
   Prepare(dialog, "two.imp");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::Cancel);
@@ -315,7 +316,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
     const Strings listed = page.scenarios.Keys();
     Strings selected = database::Model().gcolSelectedRegions.Items();
     Strings stored = Column("SELECT Region FROM tblRegions");
-    frmImportScenario dialog{database::Model()};
+    frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
     Prepare(dialog, "fresh.imp", "FRESH");
     for (ui::Answer answer : c.answers) prompt.Press(answer);
     dialog.cmdOK_Click();
@@ -340,7 +341,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
 TEST_F(ScenarioFileDialogs, InvalidRegionNamesAreRefusedBeforeAnythingIsCreated) {
   WriteImp("bad.imp", NewLayoutFile("REGION1,2R,R'1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model()};
+  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
   Prepare(dialog, "bad.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -386,7 +387,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
   Exec("CREATE TEMP TRIGGER NoStamp BEFORE UPDATE OF ModifyDate ON tblScenarios BEGIN SELECT RAISE(ABORT, 'no "
        "stamp'); END");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model()};
+  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
   Prepare(dialog, "news.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -400,7 +401,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
 TEST_F(ScenarioFileDialogs, CloseDuringAnImportStopsItWhileTheOtherButtonsWait) {
   WriteImp("news.imp", NewLayoutFile("REGION1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model()};
+  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
   Prepare(dialog, "news.imp");
   Ui::frmImportScenario& ui = dialog.Controls();
   Strings enabledWhileRunning;
@@ -425,7 +426,7 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
   EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B", ".imp"), "Export as /m/Work/a.b.imp:");
   EXPECT_EQ(exchange::ScenarioNameOfFile("scen1.v2.imp"), "SCEN1");
 
-  frmExportScenario dialog{database::Model()};
+  frmExportScenario dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
   dialog.FormLoad();
   Ui::frmExportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Scenario");
@@ -446,7 +447,7 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
 TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembered) {
   database::Model().gcolRegions.Clear();  // a database without regions
   {
-    frmExportScenario dialog{database::Model()};
+    frmExportScenario dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
     dialog.FormLoad();
     dialog.show();
     prompt.Press(ui::Answer::OK);
@@ -458,7 +459,7 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
   scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
   modMultiRegion::LoadRegionCollections(database::Model());
   prompt.Clear();
-  frmExportScenario dialog{database::Model()};
+  frmExportScenario dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
   dialog.FormLoad();
   dialog.show();
   Ui::frmExportScenario& ui = dialog.Controls();
@@ -474,13 +475,13 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
   EXPECT_TRUE(exchange::WorkFilesEndingIn(Work(), ".imp").empty());
   EXPECT_EQ(settings::GetSetting("Export Scenario Option", "ExportScenarioFormat"), "1");
 
-  frmExportScenario again{database::Model()};
+  frmExportScenario again{database::Model(), core::State(), scenarios::CurrentSelection()};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
 
 TEST_F(ScenarioFileDialogs, ExportWritesChosenRegionsThenOffersAllAgainAndAsksBeforeReplacing) {
-  frmExportScenario dialog{database::Model()};
+  frmExportScenario dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
   dialog.FormLoad();
   Ui::frmExportScenario& ui = dialog.Controls();
   ui.cboScenario->setCurrentIndex(ui.cboScenario->findText(kTarget));
@@ -512,7 +513,7 @@ TEST_F(ScenarioFileDialogs, ExportWritesChosenRegionsThenOffersAllAgainAndAsksBe
 }
 
 TEST_F(ScenarioFileDialogs, AFailingExportIsShownAndLeavesNoFile) {
-  frmExportScenario dialog{database::Model()};
+  frmExportScenario dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
   dialog.FormLoad();
   core::State().WorkFolder = "Missing";
   prompt.Press(ui::Answer::OK);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/excel_import/import_lookups.h"
 #include "exchange/excel_import/sheet_readers.h"
@@ -75,7 +76,7 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     choices.Regions = database::Model().gcolRegions.Items();
     choices.OldLayout = oldLayout;
     choices.FinalIndex = static_cast<int>(database::Model().Periods.PeriodYears.size()) - 1;
-    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), choices, path);
+    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), core::State().ProgramVersion, choices, path);
     exchange::ExportWorkbookFile file(path);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);

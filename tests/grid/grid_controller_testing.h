@@ -25,6 +25,7 @@
 #include "grid_testing.h"
 #include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
+#include "support/grid_inputs.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/program_records.h"
@@ -127,7 +128,7 @@ class GridControllerTest : public ::testing::Test {
     selector_->tables = {table_.get()};
     return *table_;
   }
-  virtual std::unique_ptr<CTable> MakeTable() { return std::make_unique<CTable>(); }
+  virtual std::unique_ptr<CTable> MakeTable() { return std::make_unique<CTable>(testsupport::ProgramGridInputs()); }
   // Selects items as region -> items, and builds the selector's condition as its list does.
   void Select(const Selection& selection) {
     selector::SelectorState& s = *selector_;

@@ -158,7 +158,7 @@ TEST_F(CapacityUnits, TheFactorGoesThroughTheProcessTabsTimeIndependentGrid) {
              "AffectsTCAP, AdviseUser) VALUES ('TS_FLOW', 32, 'TACT', 2, 'COMM', True, True)");
   CTable& ts = Table("T", false, 31);
   grid::SheetGrid tidGrid;
-  CTable tid;
+  CTable tid(testsupport::ProgramGridInputs());
   tid.Construct(true, &tidGrid, &tidGrid);
   tid.AddToSelector("T", selector_.get());
   tid.ChangeDatabase();

@@ -28,9 +28,8 @@ std::vector<std::string> RowsOf(const DisplayFilter& filter) {
 }
 
 TEST(DisplayFilter, RowsAreWrittenInPlaceAndKeptPerModeSet) {
-  testsupport::ResetProgramRecords();
-  core::State().DataMode = kEdit;
-  DisplayFilter filter("Region");
+  int mode = kEdit;
+  DisplayFilter filter("Region", mode);
   struct Step {
     const char* what;
     std::function<void()> act;
@@ -40,10 +39,10 @@ TEST(DisplayFilter, RowsAreWrittenInPlaceAndKeptPerModeSet) {
       {"row 3 of an empty list", [&] { filter.SetFilterRows(3, "X"); }, {"", "", "X"}, ""},
       {"row 1 sets the single text", [&] { filter.SetFilterRows(1, "A"); }, {"A", "", "X"}, "A"},
       {"the last row replaced in place", [&] { filter.SetFilterRows(3, "Y"); }, {"A", "", "Y"}, "A"},
-      {"Browse Data shares the set", [&] { core::State().DataMode = kBrowse; }, {"A", "", "Y"}, "A"},
-      {"Results has its own", [&] { core::State().DataMode = kResults; }, {}, ""},
+      {"Browse Data shares the set", [&] { mode = kBrowse; }, {"A", "", "Y"}, "A"},
+      {"Results has its own", [&] { mode = kResults; }, {}, ""},
       {"written in Results", [&] { filter.SetFilterRows(1, "R"); }, {"R"}, "R"},
-      {"back in the data modes", [&] { core::State().DataMode = kEdit; }, {"A", "", "Y"}, "A"},
+      {"back in the data modes", [&] { mode = kEdit; }, {"A", "", "Y"}, "A"},
       {"cleared rows keep the single text", [&] { filter.ClearFilterRows(); }, {}, "A"},
   };
   for (const Step& step : steps) {
@@ -55,7 +54,6 @@ TEST(DisplayFilter, RowsAreWrittenInPlaceAndKeptPerModeSet) {
   filter.SetFilterRows(2, "B");
   EXPECT_EQ(filter.FilterRows(5), "");
   EXPECT_EQ(filter.NumberOfRows(), 2);
-  testsupport::ResetProgramRecords();
 }
 
 TEST_F(ColumnFilters, AppliedEmptyAndTheCaptionsFollowTheMode) {

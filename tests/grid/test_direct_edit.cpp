@@ -24,6 +24,7 @@ constexpr grid::Colour kAddColour = 0xFFFFC0;
 // A controller whose one-row filter test and unit check are stand-ins.
 class StandInTable : public CTable {
  public:
+  StandInTable() : CTable(testsupport::ProgramGridInputs()) {}
   bool rowPassesFilter = true;
   std::vector<std::string> unitChecks;  // "parameter region item1 item2"
 

@@ -43,7 +43,7 @@ struct Tab {
   }
   grid::SheetGrid tsGrid, tidGrid;
   gridtest::TabSelector selector;
-  CTable ts, tid;
+  CTable ts{testsupport::ProgramGridInputs()}, tid{testsupport::ProgramGridInputs()};
 };
 
 class FilterDialog : public gridtest::GridControllerTest {
@@ -61,7 +61,7 @@ class FilterDialog : public gridtest::GridControllerTest {
   // Opens the dialog on tab i.
   void Open(size_t i = 0, bool selectAll = false) {
     Tab& tab = *tabs[i];
-    editor.Populate(tab.ts.Filters(), tab.tid.Filters(), selectAll, &tab.selector, Selectors());
+    editor.Populate(database::ModelDatabase(), core::State().DataMode, tab.ts.Filters(), tab.tid.Filters(), selectAll, &tab.selector, Selectors());
   }
   // Cells "text" by (col, row) of a criteria grid, in criteria form.
   static void Type(grid::SheetGrid& grid, int col, int row, const std::string& text) { grid.SetCellText(col, row, text); }

@@ -255,7 +255,7 @@ class SaveDialog : public ::testing::Test {
         "('Costs', False, True), ('Both', True, True)");
     model.Close();
     testsupport::OpenModelFile(model.Path());
-    core::State().DataMode = 1;
+    dialog.SetNamedFilterSource(database::ModelDatabase(), false);
   }
   void TearDown() override { testsupport::ResetProgramRecords(); }
   testsupport::ModelFixture model;
@@ -276,7 +276,7 @@ TEST_F(SaveDialog, TheNamesAndCaptionsFollowTheModeAndTheCaller) {
        {"Save & Apply Filter with Select All", "Save && Apply with Select All", "Apply As Temp with Select All", true}},
   };
   for (const Case& each : cases) {
-    core::State().DataMode = each.mode;
+    dialog.SetNamedFilterSource(database::ModelDatabase(), each.mode == 3);
     dialog.Save("X", -1, "");
     dialog.Prepare(each.fromApply, each.selectAll, "Processes", "Data");
     EXPECT_EQ(dialog.Names(), each.names);
@@ -329,7 +329,7 @@ TEST_F(SaveDialog, TheSaveButtonTakesAValidNameInTheListsSpelling) {
 }
 
 TEST_F(SaveDialog, ApplyAsTempNamesTheTabAndModeAndCancelChoosesNothing) {
-  core::State().DataMode = 3;
+  dialog.SetNamedFilterSource(database::ModelDatabase(), true);
   dialog.SetFilterName("Gas plants");
   dialog.Prepare(true, false, "Commodities", "Results");
   dialog.ApplyTemp();

@@ -174,7 +174,7 @@ TEST_F(GridController, WithNoItemSelectedTheGridSaysNoRecordsReturned) {
   EXPECT_EQ(grid.ToolTip(), "");
 
   // A controller never given its cluster (its tab's list could not be built) shows nothing.
-  CTable unbound;
+  CTable unbound(testsupport::ProgramGridInputs());
   unbound.Construct(false, &grid, &grid);
   unbound.AddToSelector("T", selector_.get());
   unbound.ChangeDatabase();
@@ -322,14 +322,14 @@ TEST_F(GridController, ChangeDatabaseCountsTheColumns) {
 TEST_F(GridController, TheFirstControllerOfAGridSetsItUpOnce) {
   const double rowHeader = grid.ColWidth(0);
   grid.SetGeometry(QRect(10, 200, 500, 120));
-  CTable first;
+  CTable first(testsupport::ProgramGridInputs());
   first.Construct(false, &grid, &grid);
   EXPECT_TRUE(grid.IsSetUp());
   EXPECT_EQ(grid.GridLineColour(), 0x808080);
   EXPECT_DOUBLE_EQ(grid.ColWidth(0), rowHeader + 2.5);
 
   grid.SetGridLineColour(0x123456);
-  CTable second;
+  CTable second(testsupport::ProgramGridInputs());
   second.Construct(false, &grid, &grid);
   EXPECT_EQ(grid.GridLineColour(), 0x123456);
   EXPECT_DOUBLE_EQ(grid.ColWidth(0), rowHeader + 2.5);
@@ -343,9 +343,9 @@ TEST_F(GridController, TheFirstControllerOfAGridSetsItUpOnce) {
 
 TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   grid.SetGeometry(QRect(10, 200, 500, 120));
-  CTable first;
+  CTable first(testsupport::ProgramGridInputs());
   first.Construct(false, &grid, &grid);
-  CTable second;  // another tab's controller of the same grid
+  CTable second(testsupport::ProgramGridInputs());  // another tab's controller of the same grid
   second.Construct(false, &grid, &grid);
   struct Case {
     int innerHeightTwips;
@@ -373,7 +373,7 @@ TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   first.PostChangeItem(true);
   EXPECT_EQ(grid.Geometry(), QRect(10, 100, 500, 260));
   grid::SheetGrid other;
-  CTable timeIndependent;
+  CTable timeIndependent(testsupport::ProgramGridInputs());
   timeIndependent.Construct(true, &other, &other);
   timeIndependent.SetDesign(&design);
   timeIndependent.PostChangeItem(false);

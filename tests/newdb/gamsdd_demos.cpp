@@ -35,6 +35,7 @@
 #include "newdb/forms/frm_new_database_times.h"
 #include "platform/dao/database.h"
 #include "runs/dd_driver.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/command_output.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
@@ -356,7 +357,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     const auto converted = testsupport::RunCommand(command + " 2>&1");
     ASSERT_EQ(converted.code, 0) << converted.out;
 
-    frmImportScenario dialog{database::Model()};
+    frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
     dialog.FormLoad();
     const auto listed = dialog.Controls().filScenarios->findItems(QString::fromStdString(imp), Qt::MatchExactly);
     ASSERT_EQ(listed.size(), 1);

@@ -9,6 +9,7 @@
 #include "runs/results_import.h"
 #include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
+#include "support/grid_inputs.h"
 #include "support/program_records.h"
 #include "support/temp_settings.h"
 
@@ -45,7 +46,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
                {true, {"C1", "REG_OBJ", "REG1", "-", "42.00"}}};
   for (const Grid& each : grids) {
     grid::SheetGrid sheet;
-    CTable table;
+    CTable table(testsupport::ProgramGridInputs());
     table.Construct(each.tid, &sheet, &sheet);
     table.AddToSelector("R", &results);
     table.ChangeDatabase();

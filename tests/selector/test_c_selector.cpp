@@ -15,6 +15,7 @@
 #include "grid/grid_controller.h"
 #include "selector/forms/frm_enhance_subset_items.h"
 #include "selector_testing.h"
+#include "support/grid_inputs.h"
 #include "ui_frmEnhanceSubsetItems.h"
 #include "widgets/list_views.h"
 
@@ -376,7 +377,7 @@ TEST_F(Selectors, GridControllersAreFiledByTheirGridsName) {
   EXPECT_EQ(processes.FindCtable("vasT")->id(), "vasT");
   EXPECT_FALSE(processes.FindCtable("VASTID"));
 
-  auto again = std::make_unique<CTable>();
+  auto again = std::make_unique<CTable>(testsupport::ProgramGridInputs());
   grid::SheetGrid& grid = Home().findChild<grid::SheetGridView*>("vasTID")->Grid();
   again->Construct(true, &grid, &grid);
   EXPECT_THROW(processes.AddTable(std::move(again)), dao::DbError);

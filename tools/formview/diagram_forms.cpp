@@ -67,7 +67,8 @@ class ProcessGrid {
 
  private:
   ProcessTab tab_;
-  CTable table_;
+  CTable table_{{[]() -> database::OpenModel& { return database::Model(); }, core::State(),
+                 scenarios::CurrentSelection(), core::State().DataMode}};
 };
 
 void ShowChartOptions(const std::string& argument) {

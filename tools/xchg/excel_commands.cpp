@@ -15,6 +15,7 @@
 #include "platform/folders/program_folders.h"
 #include "platform/folders/text_files.h"
 #include "scenarios/scenario_combo_entries.h"
+#include "scenarios/selection/current_selection.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/command_checks.h"
 #include "xchg/fuzz.h"
@@ -124,7 +125,8 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
       return Refused(*refused);
     dialog.SetState(state);
   }
-  exchange::ImportDataXLRun run(database::Model(), dialog, {.Progress = &context.progress});
+  exchange::ImportDataXLRun run(database::Model(), scenarios::CurrentSelection(), dialog,
+                                {.Progress = &context.progress});
 
   context.progress.Event("begin");
   run.cmdOK_Click();

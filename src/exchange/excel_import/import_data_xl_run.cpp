@@ -26,7 +26,6 @@
 #include "scenarios/home_page.h"
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace exchange {
 
@@ -62,8 +61,13 @@ const std::string& ErrorOptionCaption(const ImportDataXLCaptions& captions, int 
 
 }  // namespace
 
-ImportDataXLRun::ImportDataXLRun(database::OpenModel& model, ImportDataXLDialog& dialog, ImportDataXLRunPorts ports)
-    : model_(model), db_(database::DatabaseOf(model)), dialog_(dialog), ports_(std::move(ports)) {
+ImportDataXLRun::ImportDataXLRun(database::OpenModel& model, scenarios::Selection& selection,
+                                 ImportDataXLDialog& dialog, ImportDataXLRunPorts ports)
+    : model_(model),
+      db_(database::DatabaseOf(model)),
+      selection_(selection),
+      dialog_(dialog),
+      ports_(std::move(ports)) {
   if (!ports_.Importer)
     ports_.Importer = [&model](const std::string& path, const DataImport::ExcelImportOptions& options,
                                modNewImportExcel::ImportLookups& lookups) {
@@ -133,9 +137,9 @@ void ImportDataXLRun::cmdOK_Click() {
 void ImportDataXLRun::Undo() {
   modMultiRegion::LoadRegionCollections(model_);
   if (casesDeleted_ || listChanged_)
-    scenarios::FillScenarioAndCaseLists(db_, scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(db_, selection_);
   else if (scenarioCreated_)
-    scenarios::ShowScenarioGone(db_, scenarios::CurrentSelection(), target_);
+    scenarios::ShowScenarioGone(db_, selection_, target_);
 }
 
 ImportDataXLRun::Step ImportDataXLRun::Prepare() {
@@ -155,7 +159,7 @@ ImportDataXLRun::Step ImportDataXLRun::CheckTargetScenario() {
   base_ = dao::EqualsNoCase(target_, "BASE");
   if (base_) {
     target_ = "BASE";
-    if (!ListUtils::MayChangeBase(db_, scenarios::CurrentSelection())) {
+    if (!ListUtils::MayChangeBase(db_, selection_)) {
       ui::CurrentPrompt().Say("Importing into BASE scenario is not permitted if you do not know the password.",
                               ui::Buttons::OK, ui::Icon::Exclamation);
       return Step::Stop;
@@ -170,10 +174,10 @@ ImportDataXLRun::Step ImportDataXLRun::CheckTargetScenario() {
     }
   onlineCases_.clear();
   if (!exists) {
-    if (!scenarios::NewScenario(model_, scenarios::CurrentSelection(), target_, "")) return Step::Stop;
+    if (!scenarios::NewScenario(model_, selection_, target_, "")) return Step::Stop;
     scenarioCreated_ = true;
-    if (!scenarios::CurrentSelection().CurrentScenarioName().empty())
-      target_ = scenarios::CurrentSelection().CurrentScenarioName();
+    if (!selection_.CurrentScenarioName().empty())
+      target_ = selection_.CurrentScenarioName();
   } else if (state.Options.DeleteOnlineResultsForTargetScenario) {
     const std::string cases = ListUtils::GetCasesOfScenario(db_, target_, ",");
     if (!cases.empty() && ListUtils::AnyCaseHasRunStatus(db_, ListUtils::SplitCommaList(cases))) onlineCases_ = cases;
@@ -247,7 +251,7 @@ ImportDataXLRun::Step ImportDataXLRun::AskOnlineCases() {
               "Delete Online Results involving Target Scenario?")) {
     case ui::Answer::Yes: {
       const ui::BusyCursor busy;
-      modNewImportExcel::DeleteCasesAndResultsForTargetScenario(db_, scenarios::CurrentSelection(), target_,
+      modNewImportExcel::DeleteCasesAndResultsForTargetScenario(db_, selection_, target_,
                                                                 ListUtils::SplitCommaList(onlineCases_),
                                                                 scenarios::CurrentHomePage().DataTabItemPositions());
       casesDeleted_ = true;
@@ -400,7 +404,7 @@ std::string ImportDataXLRun::ResultText(const std::string& fileName, const DataI
   }
   anyCommitted_ = true;
   basGlob::StampScenarioModified(target_);
-  ListUtils::RefreshScenarioListsAndSelect(db_, scenarios::CurrentSelection(), target_);
+  ListUtils::RefreshScenarioListsAndSelect(db_, selection_, target_);
   listChanged_ = true;
   if (result.ErrorCount != 0 || result.SkippedSheets != 0) {
     ++counts_.ImportedWithProblems;

@@ -27,6 +27,7 @@
 #include "exchange/import_data_xl_dialog.h"
 #include "exchange/xls_dependency_port.h"
 #include "platform/dao/database.h"
+#include "scenarios/selection/selection.h"
 
 namespace exchange {
 
@@ -52,7 +53,9 @@ struct ImportDataXLCounts {
 
 class ImportDataXLRun {
  public:
-  ImportDataXLRun(database::OpenModel& model, ImportDataXLDialog& dialog, ImportDataXLRunPorts ports = {});
+  // A run into the model; the selection is the one the home page's lists show.
+  ImportDataXLRun(database::OpenModel& model, scenarios::Selection& selection, ImportDataXLDialog& dialog,
+                  ImportDataXLRunPorts ports = {});
 
   void cmdOK_Click();
 
@@ -81,6 +84,7 @@ class ImportDataXLRun {
 
   database::OpenModel& model_;
   dao::Database& db_;
+  scenarios::Selection& selection_;
   ImportDataXLDialog& dialog_;
   ImportDataXLRunPorts ports_;
   modNewImportExcel::ImportLookups lookups_;

@@ -6,8 +6,9 @@
 
 namespace exchange {
 
-void ShowExportDataXL(database::OpenModel& model) {
-  frmExportDataXL dialog(model, QApplication::activeWindow());
+void ShowExportDataXL(database::OpenModel& model, const core::Settings& settings,
+                      const scenarios::Selection& selection) {
+  frmExportDataXL dialog(model, settings, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

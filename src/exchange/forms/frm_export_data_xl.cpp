@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QStyle>
 
-#include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/export_workbook_file.h"
 #include "exchange/forms/export_dialog_parts.h"
@@ -12,7 +11,6 @@
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
 #include "scenarios/forms/scenario_combo.h"
-#include "scenarios/selection/current_selection.h"
 #include "ui_frmExportDataXL.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
@@ -33,8 +31,13 @@ bool StoredLayoutIsOld() {
 
 }  // namespace
 
-frmExportDataXL::frmExportDataXL(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmExportDataXL>()) {
+frmExportDataXL::frmExportDataXL(database::OpenModel& model, const core::Settings& settings,
+                                 const scenarios::Selection& selection, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      settings_(settings),
+      selection_(selection),
+      ui_(std::make_unique<Ui::frmExportDataXL>()) {
   ui_->setupUi(this);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
   for (int index = 0; index < 3; ++index)
@@ -59,7 +62,7 @@ frmExportDataXL::~frmExportDataXL() = default;
 
 void frmExportDataXL::FormLoad() {
   modFormUtilities::CentreForm(this);
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, scenarios::CurrentSelection().CurrentScenarioName(), {}, false,
+  ListUtils::PopulateScenarioCombo(ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
                                    false);
   cboScenario_Click();
   exchange::OfferAllPeriods(model_.Periods, *ui_->cboStartYear, *ui_->cboFinalYear);
@@ -132,7 +135,8 @@ void frmExportDataXL::cmdOK_Click() {
     case exchange::ExcelExportStop::FinalBeforeStart: ui_->cboFinalYear->setFocus(); return;
     default: return;
   }
-  exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(model_, choices, path);
+  exchange::ExportScenarioSettings settings =
+      exchange::ExcelExportSettings(model_, settings_.ProgramVersion, choices, path);
   exchange::ExportWorkbookFile workbook(path);
   widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
   settings.Workbook = &workbook;

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "database/open_model.h"
+#include "scenarios/selection/selection.h"
 
 namespace Ui {
 class frmExportDataXL;
@@ -20,8 +22,9 @@ class frmExportDataXL : public QDialog {
   Q_OBJECT
 
  public:
-  // A dialog on the model.
-  explicit frmExportDataXL(database::OpenModel& model, QWidget* parent = nullptr);
+  // A dialog on the model, with the settings and the selection the main window holds.
+  frmExportDataXL(database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
+                  QWidget* parent = nullptr);
   ~frmExportDataXL() override;
 
   void FormLoad();
@@ -46,6 +49,8 @@ class frmExportDataXL : public QDialog {
   void SetRunning(bool running);
 
   database::OpenModel& model_;
+  const core::Settings& settings_;
+  const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmExportDataXL> ui_;
   std::vector<std::string> offeredRegions_;
   std::vector<std::string> selectedRegions_;

@@ -4,23 +4,25 @@
 
 #include <ctime>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "exchange/forms/export_dialog_parts.h"
 #include "exchange/import_run.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
 #include "scenarios/forms/scenario_combo.h"
-#include "scenarios/selection/current_selection.h"
 #include "ui_frmExportScenario.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 #include "widgets/label_progress.h"
 
-frmExportScenario::frmExportScenario(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmExportScenario>()) {
+frmExportScenario::frmExportScenario(database::OpenModel& model, const core::Settings& settings,
+                                     const scenarios::Selection& selection, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      settings_(settings),
+      selection_(selection),
+      ui_(std::make_unique<Ui::frmExportScenario>()) {
   ui_->setupUi(this);
   widgets::InstallItemNameFilter(ui_->txtScenarioDisk, "", "an Item");
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
@@ -39,7 +41,7 @@ frmExportScenario::~frmExportScenario() = default;
 
 void frmExportScenario::FormLoad() {
   modFormUtilities::CentreForm(this);
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, scenarios::CurrentSelection().CurrentScenarioName(), {}, false,
+  ListUtils::PopulateScenarioCombo(ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
                                    false);
   cboScenario_Click();
   exchange::OfferAllPeriods(model_.Periods, *ui_->cboStartYear, *ui_->cboFinalYear);
@@ -128,7 +130,7 @@ void frmExportScenario::cmdOK_Click() {
   settings.Progress = &progress;
   settings.Clock = std::time(nullptr);
   settings.DatabaseFileName = model_.ModelDatabasePath;
-  settings.ProgramVersion = core::State().ProgramVersion;
+  settings.ProgramVersion = settings_.ProgramVersion;
   SetRunning(true);
   exchange::ExportCommandResult result;
   {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "database/open_model.h"
+#include "scenarios/selection/selection.h"
 
 namespace Ui {
 class frmExportScenario;
@@ -19,8 +21,9 @@ class frmExportScenario : public QDialog {
   Q_OBJECT
 
  public:
-  // A dialog on the model.
-  explicit frmExportScenario(database::OpenModel& model, QWidget* parent = nullptr);
+  // A dialog on the model, with the settings and the selection the main window holds.
+  frmExportScenario(database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
+                    QWidget* parent = nullptr);
   ~frmExportScenario() override;
 
   void FormLoad();
@@ -45,6 +48,8 @@ class frmExportScenario : public QDialog {
   void SetRunning(bool running);
 
   database::OpenModel& model_;
+  const core::Settings& settings_;
+  const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmExportScenario> ui_;
   std::vector<std::string> offeredRegions_;
   std::vector<std::string> selectedRegions_;

@@ -32,8 +32,12 @@ std::string Text(const QAbstractButton* control) { return control->text().toStdS
 
 }  // namespace
 
-frmImportDataXL::frmImportDataXL(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmImportDataXL>()), dialog_(model) {
+frmImportDataXL::frmImportDataXL(database::OpenModel& model, scenarios::Selection& selection, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      selection_(selection),
+      ui_(std::make_unique<Ui::frmImportDataXL>()),
+      dialog_(model) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   // The design size is the smallest: widths follow the window, the list takes the height.
@@ -343,7 +347,7 @@ void frmImportDataXL::cmdOK_Click() {
   LabelProgress progress(ui_->lblProgress, closePressed_);
   exchange::ImportDataXLRunPorts ports;
   ports.Progress = &progress;
-  exchange::ImportDataXLRun(model_, dialog_, ports).cmdOK_Click();
+  exchange::ImportDataXLRun(model_, selection_, dialog_, ports).cmdOK_Click();
   running_ = false;
   for (QWidget* control : turnedOff) control->setEnabled(true);
   ShowState();
@@ -381,8 +385,8 @@ void frmImportDataXL::done(int result) {
 
 namespace exchange {
 
-void ShowImportDataXL(database::OpenModel& model) {
-  frmImportDataXL dialog(model, QApplication::activeWindow());
+void ShowImportDataXL(database::OpenModel& model, scenarios::Selection& selection) {
+  frmImportDataXL dialog(model, selection, QApplication::activeWindow());
   dialog.Form_Load();
   dialog.exec();
 }

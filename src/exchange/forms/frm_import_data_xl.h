@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "exchange/import_data_xl_dialog.h"
+#include "scenarios/selection/selection.h"
 
 namespace Ui {
 class frmImportDataXL;
@@ -19,8 +20,8 @@ class frmImportDataXL : public QDialog {
   Q_OBJECT
 
  public:
-  // Imports into the model.
-  explicit frmImportDataXL(database::OpenModel& model, QWidget* parent = nullptr);
+  // Imports into the model; the selection is the one the home page's lists show.
+  frmImportDataXL(database::OpenModel& model, scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmImportDataXL() override;
 
   // Opening: the dialog's state is loaded and shown.
@@ -63,6 +64,7 @@ class frmImportDataXL : public QDialog {
   std::optional<std::vector<std::string>> PickRegions(const exchange::ImportRegionChoice& choice);
 
   database::OpenModel& model_;
+  scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmImportDataXL> ui_;
   exchange::ImportDataXLDialog dialog_;
   bool showing_ = false;
@@ -74,6 +76,6 @@ class frmImportDataXL : public QDialog {
 namespace exchange {
 
 // File, Import, "Model Data from Excel...": a new dialog on the model, shown modally.
-void ShowImportDataXL(database::OpenModel& model);
+void ShowImportDataXL(database::OpenModel& model, scenarios::Selection& selection);
 
 }  // namespace exchange

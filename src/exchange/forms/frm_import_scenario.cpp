@@ -7,21 +7,19 @@
 #include <QTimer>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "regions/forms/frm_select_regions.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "scenarios/list_upkeep.h"
-#include "scenarios/selection/current_selection.h"
 #include "ui_frmImportScenario.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 #include "widgets/label_progress.h"
 
-frmImportScenario::frmImportScenario(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmImportScenario>()) {
+frmImportScenario::frmImportScenario(database::OpenModel& model, scenarios::Selection& selection, QWidget* parent)
+    : QDialog(parent), model_(model), selection_(selection), ui_(std::make_unique<Ui::frmImportScenario>()) {
   ui_->setupUi(this);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
   widgets::InstallComboItemNameFilter(ui_->cboScenario);
@@ -91,7 +89,7 @@ void frmImportScenario::RefreshFileList() {
 }
 
 void frmImportScenario::FillScenarioCombo() {
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, scenarios::CurrentSelection().CurrentScenarioName(), {}, false,
+  ListUtils::PopulateScenarioCombo(ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
                                    false);
 }
 
@@ -154,7 +152,7 @@ void frmImportScenario::cmdOK_Click() {
   exchange::ScenarioImportCommand command;
   if (!exchange::CheckImportRegions(model_, examination_, [this] { ChooseRegions(); }, command.RegionsToCreate)) return;
   const std::string scenario = modUtilities::TrimBlanks(ui_->cboScenario->currentText().toStdString());
-  if (!exchange::MayImportInto(database::DatabaseOf(model_), scenarios::CurrentSelection(), scenario)) return;
+  if (!exchange::MayImportInto(database::DatabaseOf(model_), selection_, scenario)) return;
   const bool newScenario =
       ui_->cboScenario->findText(QString::fromStdString(scenario), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
   command.NewScenario = newScenario;
@@ -171,13 +169,13 @@ void frmImportScenario::cmdOK_Click() {
   arguments.StrongChecking = ui_->chkStrongChecking->isChecked();
   arguments.Progress = &progress;
   arguments.RefreshScenarioLists = [this](const std::string& imported) {
-    ListUtils::RefreshScenarioListsAndSelect(database::DatabaseOf(model_), scenarios::CurrentSelection(), imported);
+    ListUtils::RefreshScenarioListsAndSelect(database::DatabaseOf(model_), selection_, imported);
   };
   SetRunning(true);
   std::string target;
   {
     ui::BusyCursor busy;
-    exchange::RunScenarioImportCommand(model_, std::move(command), target);
+    exchange::RunScenarioImportCommand(model_, selection_, std::move(command), target);
   }
   SetRunning(false);
   if (newScenario) FillScenarioCombo();

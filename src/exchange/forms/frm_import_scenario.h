@@ -9,6 +9,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "scenarios/selection/selection.h"
 #include "exchange/scenario_file_dialogs.h"
 
 namespace Ui {
@@ -19,8 +20,8 @@ class frmImportScenario : public QDialog {
   Q_OBJECT
 
  public:
-  // A dialog on the model.
-  explicit frmImportScenario(database::OpenModel& model, QWidget* parent = nullptr);
+  // A dialog on the model and the selection the main window holds.
+  frmImportScenario(database::OpenModel& model, scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmImportScenario() override;
 
   void FormLoad();
@@ -50,6 +51,7 @@ class frmImportScenario : public QDialog {
   void SetRunning(bool running);
 
   database::OpenModel& model_;
+  scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmImportScenario> ui_;
   int examinedRow_ = -1;
   std::string examinedFile_;

@@ -7,14 +7,15 @@
 
 namespace exchange {
 
-void ShowImportScenario(database::OpenModel& model) {
-  frmImportScenario dialog(model, QApplication::activeWindow());
+void ShowImportScenario(database::OpenModel& model, scenarios::Selection& selection) {
+  frmImportScenario dialog(model, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }
 
-void ShowExportScenario(database::OpenModel& model) {
-  frmExportScenario dialog(model, QApplication::activeWindow());
+void ShowExportScenario(database::OpenModel& model, const core::Settings& settings,
+                        const scenarios::Selection& selection) {
+  frmExportScenario dialog(model, settings, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

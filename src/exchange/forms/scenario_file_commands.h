@@ -1,11 +1,14 @@
 #pragma once
 // The File menu's scenario-file dialogs, each a new modal dialog over the active window.
 
+#include "core/settings.h"
 #include "database/open_model.h"
+#include "scenarios/selection/selection.h"
 
 namespace exchange {
 
-void ShowImportScenario(database::OpenModel& model);
-void ShowExportScenario(database::OpenModel& model);
+void ShowImportScenario(database::OpenModel& model, scenarios::Selection& selection);
+void ShowExportScenario(database::OpenModel& model, const core::Settings& settings,
+                        const scenarios::Selection& selection);
 
 }  // namespace exchange

@@ -129,16 +129,18 @@ frmFilter::frmFilter(QWidget* parent)
 
 frmFilter::~frmFilter() = default;
 
-void frmFilter::PopulateForm(grid::ColumnFilters& FiltersTS, grid::ColumnFilters& FiltersTID, bool bSelectAll,
-                             selector::SelectorState* CSel, std::vector<selector::SelectorState*> colSels) {
-  editor_->Populate(FiltersTS, FiltersTID, bSelectAll, CSel, std::move(colSels));
+void frmFilter::PopulateForm(dao::Database& db, int& dataMode, grid::ColumnFilters& FiltersTS,
+                             grid::ColumnFilters& FiltersTID, bool bSelectAll, selector::SelectorState* CSel,
+                             std::vector<selector::SelectorState*> colSels) {
+  editor_->Populate(db, dataMode, FiltersTS, FiltersTID, bSelectAll, CSel, std::move(colSels));
   ShowEditor();
 }
 
-void frmFilter::PopulateAndShowFilterForm(grid::ColumnFilters& FiltersTS, grid::ColumnFilters& FiltersTID,
-                                          bool bSelectAll, selector::SelectorState* CSel,
+void frmFilter::PopulateAndShowFilterForm(dao::Database& db, int& dataMode, grid::ColumnFilters& FiltersTS,
+                                          grid::ColumnFilters& FiltersTID, bool bSelectAll,
+                                          selector::SelectorState* CSel,
                                           std::vector<selector::SelectorState*> colSels) {
-  PopulateForm(FiltersTS, FiltersTID, bSelectAll, CSel, std::move(colSels));
+  PopulateForm(db, dataMode, FiltersTS, FiltersTID, bSelectAll, CSel, std::move(colSels));
   exec();
 }
 

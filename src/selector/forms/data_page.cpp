@@ -283,7 +283,7 @@ void DataPage::CreateSelectorForTab(const std::string& component, const ItemPane
                                               component, hasDefaultUnits, parentsTabIndex);
   for (const char* gridName : {"vasT", "vasTID"}) {
     grid::SheetGrid& grid = home_.Window()->findChild<grid::SheetGridView*>(gridName)->Grid();
-    auto table = std::make_unique<CTable>();
+    auto table = std::make_unique<CTable>(home_.GridControllerInputs());
     table->Construct(std::string(gridName) == "vasTID", &grid, &grid);
     table->SetDesign(&GridDesign);
     selector->AddTable(std::move(table));

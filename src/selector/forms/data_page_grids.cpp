@@ -9,6 +9,7 @@
 #include "platform/prompt/prompt.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
+#include "selector/forms/home_window.h"
 
 namespace selector {
 
@@ -67,7 +68,9 @@ std::optional<FilterFormResult> DataPage::ShowFilterForm(bool selectAll) {
   std::vector<SelectorState*> selectors;
   for (const auto& each : m_colCsels) selectors.push_back(each.get());
   frmFilter& form = frmFilter::Instance();
-  form.PopulateAndShowFilterForm(m_ctblTS->Filters(), m_ctblTID->Filters(), selectAll, m_cselCurrent, selectors);
+  const grid::ControllerInputs inputs = home_.GridControllerInputs();
+  form.PopulateAndShowFilterForm(database::DatabaseOf(inputs.model()), inputs.dataMode, m_ctblTS->Filters(),
+                                 m_ctblTID->Filters(), selectAll, m_cselCurrent, selectors);
   if (form.CancelPressed()) return std::nullopt;
   return FilterFormResult{form.RowCompOption(), form.SelectAll()};
 }

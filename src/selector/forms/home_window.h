@@ -1,6 +1,8 @@
 #pragma once
 // What the data page asks of the main window that holds it. The main window implements it.
 
+#include "grid/grid_controller_inputs.h"
+
 class QWidget;
 
 namespace core {
@@ -31,6 +33,9 @@ class HomeWindow {
   virtual void RefreshModifyDates() = 0;
   // Closes the energy system diagram window when the home page is shown.
   virtual void UnloadRES() = 0;
+  // What the data grids' controllers read: the open model, the settings, the selection and the
+  // data mode the main window holds.
+  virtual grid::ControllerInputs GridControllerInputs() = 0;
 
   // What the page and its selectors work on: the open model (raises error 91 while none is
   // open), the program's settings, the user's selection, and the data mode shown (0 none,

@@ -1,0 +1,17 @@
+#pragma once
+// The inputs of a data grid's controller as the main window hands them: the program's open model,
+// settings, selection and data mode, which a test sets as the program does.
+
+#include "core/program_state.h"
+#include "database/current_model.h"
+#include "grid/grid_controller_inputs.h"
+#include "scenarios/selection/current_selection.h"
+
+namespace testsupport {
+
+inline grid::ControllerInputs ProgramGridInputs() {
+  return {[]() -> database::OpenModel& { return database::Model(); }, core::State(), scenarios::CurrentSelection(),
+          core::State().DataMode};
+}
+
+}  // namespace testsupport
