@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite in a variant that CI does not run, each in a build folder
 # of its own:
-#   scripts/test-variants.sh release  [ctest options]   optimized as a Release build (-O3) of the program
-#                                                        (build/release-tests)
+#   scripts/test-variants.sh release  [ctest options]   optimized as a Release build (-O3) of the program,
+#                                                        compiled file by file (build/release-tests)
 #   scripts/test-variants.sh sanitize [ctest options]   address and undefined-behaviour sanitizers
 #                                                        (build/sanitize); any report fails its test
 # ZORVEL_JOBS sets the number of parallel build and test jobs (the number of processors by default).
@@ -14,8 +14,10 @@ case "$variant" in
   release)
     build=build/release-tests
     # The highest optimization the program is built with: undefined behaviour that -O2 survives shows here.
+    # File by file, not in unity batches: a file that compiles only beside the others of its batch
+    # (an include it lacks) fails here.
     options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -g1 -DNDEBUG"
-             "-DCMAKE_C_FLAGS_RELEASE=-O3 -g1 -DNDEBUG")
+             "-DCMAKE_C_FLAGS_RELEASE=-O3 -g1 -DNDEBUG" -DZORVEL_UNITY=OFF)
     ;;
   sanitize)
     build=build/sanitize

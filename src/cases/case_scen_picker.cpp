@@ -4,18 +4,18 @@ namespace cases {
 
 namespace {
 
-CaseScenPicker& Installed() {
+CaseScenPicker& InstalledPicker() {
   static CaseScenPicker picker;
   return picker;
 }
 
 }  // namespace
 
-void SetCaseScenPicker(CaseScenPicker picker) { Installed() = std::move(picker); }
+void SetCaseScenPicker(CaseScenPicker picker) { InstalledPicker() = std::move(picker); }
 
 std::optional<std::vector<std::string>> PickCasesOrScenarios(const CaseScenPickerRequest& request) {
-  if (!Installed()) return std::nullopt;
-  return Installed()(request);
+  if (!InstalledPicker()) return std::nullopt;
+  return InstalledPicker()(request);
 }
 
 }  // namespace cases

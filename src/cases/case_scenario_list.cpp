@@ -10,12 +10,6 @@
 
 namespace modCaseAndRunModelUtils {
 
-namespace {
-
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
-
-}  // namespace
-
 std::vector<std::string> CaseScenarioList::Names() const {
   std::vector<std::string> names;
   for (const CaseScenarioRow& row : rows_) names.push_back(row.name);
@@ -74,23 +68,23 @@ void AddScenariosToCaseScenarioList(dao::Database& db, CaseScenarioList& list) {
 void RemoveScenariosFromCaseScenarioList(CaseScenarioList& list) {
   const std::optional<size_t> current = list.Current();
   if (!current) return;
-  if (*current == 0) return Inform("You cannot remove the BASE scenario.");
+  if (*current == 0) return ui::Inform("You cannot remove the BASE scenario.");
   list.Remove(*current);
 }
 
 void MoveScenarioUpInCaseScenarioList(CaseScenarioList& list) {
   const std::optional<size_t> current = list.Current();
   if (!current) return;
-  if (*current == 0) return Inform("You cannot move the BASE scenario higher in the order.");
-  if (*current == 1) return Inform("You cannot move this scenario any higher in the order.");
+  if (*current == 0) return ui::Inform("You cannot move the BASE scenario higher in the order.");
+  if (*current == 1) return ui::Inform("You cannot move this scenario any higher in the order.");
   list.Move(*current, *current - 1);
 }
 
 void MoveScenarioDownInCaseScenarioList(CaseScenarioList& list) {
   const std::optional<size_t> current = list.Current();
   if (!current) return;
-  if (*current == 0) return Inform("You cannot move the BASE scenario lower in the order.");
-  if (*current + 1 == list.Rows().size()) return Inform("You cannot move this scenario any lower in the order.");
+  if (*current == 0) return ui::Inform("You cannot move the BASE scenario lower in the order.");
+  if (*current + 1 == list.Rows().size()) return ui::Inform("You cannot move this scenario any lower in the order.");
   list.Move(*current, *current + 1);
 }
 

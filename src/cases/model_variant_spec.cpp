@@ -4,18 +4,18 @@ namespace cases {
 
 namespace {
 
-ModelVariantSpecDialog& Installed() {
+ModelVariantSpecDialog& InstalledSpecDialog() {
   static ModelVariantSpecDialog dialog;
   return dialog;
 }
 
 }  // namespace
 
-void SetModelVariantSpecDialog(ModelVariantSpecDialog dialog) { Installed() = std::move(dialog); }
+void SetModelVariantSpecDialog(ModelVariantSpecDialog dialog) { InstalledSpecDialog() = std::move(dialog); }
 
 std::optional<ModelVariantValues> ShowModelVariantSpec(ModelVariantSpecRequest& request) {
-  if (!Installed()) return std::nullopt;
-  return Installed()(request);
+  if (!InstalledSpecDialog()) return std::nullopt;
+  return InstalledSpecDialog()(request);
 }
 
 }  // namespace cases

@@ -5,13 +5,12 @@
 #include "copy/across_scenarios.h"
 #include "copy/copy_failures.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "platform/prompt/prompt.h"
 
 namespace copyitems {
 
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
 
 std::string ChosenName(const scenarios::ScenarioComboEntries& entries, int index) {
   return entries.names.at(static_cast<size_t>(index));

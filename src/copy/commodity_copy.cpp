@@ -14,7 +14,7 @@ namespace copyitems {
 
 namespace {
 
-constexpr const char* kBase = "BASE";
+constexpr const char* kBaseScenario = "BASE";
 
 RegionLines LinesOf(const CommodityCopyMode& mode) {
   const std::string indent = mode.indent ? "  " : "";
@@ -81,7 +81,7 @@ bool UpdateOrAddNewTblSetsAssocIOCommodity(dao::Database& db, const std::string&
                                            const std::string& originRegion, const std::vector<std::string>& items,
                                            const std::string& destinationRegion, DeclarationLists& lists) {
   lists = {};
-  if (originScenario == kBase && destinationRegion == originRegion) return true;
+  if (originScenario == kBaseScenario && destinationRegion == originRegion) return true;
   try {
     dao::Params params = {dao::Value(originScenario), dao::Value(originRegion)};
     // An item's BASE row comes before its origin-scenario row: the first row of each item counts.
@@ -98,15 +98,15 @@ bool UpdateOrAddNewTblSetsAssocIOCommodity(dao::Database& db, const std::string&
       if (!first && item == previous) continue;
       first = false;
       previous = item;
-      destination.Seek("=", {dao::Value(kBase), dao::Value(destinationRegion), dao::Value(item)});
+      destination.Seek("=", {dao::Value(kBaseScenario), dao::Value(destinationRegion), dao::Value(item)});
       if (!destination.NoMatch()) continue;
       destination.AddNew();
-      destination.Set("ScenarioName", dao::Value(kBase));
+      destination.Set("ScenarioName", dao::Value(kBaseScenario));
       destination.Set("Region", dao::Value(destinationRegion));
       destination.Set("Item", dao::Value(item));
       destination.Set("GroupFlags", origin.Get(2));
       UpdateOrPassOver(destination);
-      (origin.Get(1).TextOr() == kBase ? lists.baseDeclared : lists.scenarioDeclared).push_back(item);
+      (origin.Get(1).TextOr() == kBaseScenario ? lists.baseDeclared : lists.scenarioDeclared).push_back(item);
     }
     return true;
   } catch (const std::exception& e) {
@@ -134,7 +134,7 @@ bool UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(dao::Database& db, con
     dao::Params params = {dao::Value(originRegion)};
     std::vector<std::string> conditions;
     if (!lists.baseDeclared.empty())
-      conditions.push_back(DeclaredCondition(kBase, itemColumn, lists.baseDeclared, params));
+      conditions.push_back(DeclaredCondition(kBaseScenario, itemColumn, lists.baseDeclared, params));
     if (!lists.scenarioDeclared.empty())
       conditions.push_back(DeclaredCondition(originScenario, itemColumn, lists.scenarioDeclared, params));
     sql += conditions.size() == 1 ? conditions[0] : "(" + conditions[0] + " OR " + conditions[1] + ")";
@@ -156,7 +156,7 @@ bool UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(dao::Database& db, con
     while (origin.Next()) {
       std::vector<dao::Value> key = {dao::Value(destinationRegion), dao::Value("-")};
       for (int i = 0; i < 4; ++i) key.push_back(origin.Get(i));
-      key.insert(key.end(), {dao::Value("-"), dao::Value("-"), dao::Value(kBase), origin.Get(5)});
+      key.insert(key.end(), {dao::Value("-"), dao::Value("-"), dao::Value(kBaseScenario), origin.Get(5)});
       destination.Seek("=", key);
       if (!destination.NoMatch()) continue;
       destination.AddNew();
@@ -165,7 +165,7 @@ bool UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(dao::Database& db, con
       for (int i = 0; i < 4; ++i) destination.Set("Item" + std::to_string(i + 1), origin.Get(i));
       destination.Set("Item5", dao::Value("-"));
       destination.Set("Item6", dao::Value("-"));
-      destination.Set("ScenarioName", dao::Value(kBase));
+      destination.Set("ScenarioName", dao::Value(kBaseScenario));
       destination.Set("Parameter", origin.Get(5));
       destination.Set("LibraryOperator", LibraryOperatorForCopiedRow(originRegion, destinationRegion, origin.Get(4)));
       destination.Set("HasComment", dao::Value(false));

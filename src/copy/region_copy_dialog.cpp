@@ -5,6 +5,7 @@
 
 #include "copy/copy_failures.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -13,8 +14,6 @@
 namespace copyitems {
 
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
 
 bool HasRow(dao::Recordset& table, const std::vector<dao::Value>& key) {
   table.Seek("=", key);

@@ -7,7 +7,7 @@ namespace diagram {
 
 namespace {
 
-constexpr const char* kSection = "SubTitles";
+constexpr const char* kSubTitlesSection = "SubTitles";
 constexpr int kRemembered = 4;
 
 }  // namespace
@@ -15,7 +15,7 @@ constexpr int kRemembered = 4;
 std::vector<std::string> RememberedSubTitles() {
   std::vector<std::string> subTitles;
   for (int key = 1; key <= kRemembered; ++key)
-    if (std::string subTitle = settings::GetSetting(kSection, std::to_string(key)); !subTitle.empty())
+    if (std::string subTitle = settings::GetSetting(kSubTitlesSection, std::to_string(key)); !subTitle.empty())
       subTitles.push_back(std::move(subTitle));
   return subTitles;
 }
@@ -25,9 +25,9 @@ void RememberSubTitle(const std::string& subTitle, const std::vector<std::string
   const std::string trimmed = modUtilities::TrimBlanks(subTitle);
   for (const std::string& entry : shown)
     if (modUtilities::TrimBlanks(entry) == trimmed) return;
-  settings::SaveSetting(kSection, "1", subTitle);
+  settings::SaveSetting(kSubTitlesSection, "1", subTitle);
   for (int key = 2; key <= kRemembered && static_cast<size_t>(key - 2) < shown.size(); ++key)
-    settings::SaveSetting(kSection, std::to_string(key), shown[static_cast<size_t>(key - 2)]);
+    settings::SaveSetting(kSubTitlesSection, std::to_string(key), shown[static_cast<size_t>(key - 2)]);
 }
 
 }  // namespace diagram

@@ -11,14 +11,14 @@ namespace diagram {
 namespace {
 
 constexpr int kTop = 1000;
-constexpr int kRowPitch = 720;
+constexpr int kCommodityRowPitch = 720;
 constexpr int kBarWidth = 800;
 constexpr int kLink = 1350;
 
 }  // namespace
 
 int CommodityViewRows(double surfaceHeight) {
-  return static_cast<int>(std::floor((surfaceHeight - kTop) / kRowPitch + 0.3));
+  return static_cast<int>(std::floor((surfaceHeight - kTop) / kCommodityRowPitch + 0.3));
 }
 
 void ResDiagram::ShowCommodityRES(DrawSurface& surface, const std::string& commodity, const std::string& description,
@@ -71,11 +71,11 @@ void ResDiagram::DrawColumn(DrawSurface& surface, bool printing, bool left, int 
   for (int k = first; k <= count; ++k) {
     const int r = k - first + 1;
     if (r > rows) break;
-    const int y = kTop + kRowPitch * (r - 1);
+    const int y = kTop + kCommodityRowPitch * (r - 1);
     surface.SetForeColor(commodityColour);
     surface.Line(edge, y, linkEnd, y);
-    if (k == first && first > 1) surface.Line(edge, y, edge, y - kRowPitch / 2);
-    if (k < count) surface.Line(edge, y, edge, r < rows ? y + kRowPitch : y + kRowPitch / 2);
+    if (k == first && first > 1) surface.Line(edge, y, edge, y - kCommodityRowPitch / 2);
+    if (k < count) surface.Line(edge, y, edge, r < rows ? y + kCommodityRowPitch : y + kCommodityRowPitch / 2);
     surface.SetCurrent(linkEnd, y);
 
     const ColumnProcess& process = processes[k - 1];

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/line_break.h"
 #include "database/item_lookups.h"
 #include "database/sql_lookups.h"
 
@@ -10,7 +11,6 @@ namespace diagram {
 namespace {
 
 constexpr long kModeCount = 8;
-constexpr const char* kCrLf = "\r\n";
 
 // Per mode: the caption's kind, the message's sentence and the ending of the no-rows message.
 struct ModeTexts {
@@ -74,13 +74,13 @@ std::string BrowseMessage(const BrowseParamsInSpreadProperties& properties, cons
   const ModeTexts* texts = TextsOf(properties.BrowseParamsInSpreadMode);
   std::string message =
       std::string("The spread displays Emissions Derived from ENV_ENT/ENV_MAT and Input/Output Parameters ") +
-      (texts ? texts->sentence : "") + kCrLf +
+      (texts ? texts->sentence : "") + kLineBreak +
       " Emissions corresponding to Input, Output Parameters have 'In', 'Out' resp. in column 0, prefixed by 'S-' "
       "for rows that are sums." +
-      kCrLf +
+      kLineBreak +
       "(Any Derived Emissions associated with TID Input/Output Parameters or LED/LAG Parameters are not "
       "considered.)" +
-      kCrLf + "NOTE: Emissions corresponding to Input, Output Parameters appear on the RHS, LHS respectively of the RES "
+      kLineBreak + "NOTE: Emissions corresponding to Input, Output Parameters appear on the RHS, LHS respectively of the RES "
       "diagram.";
   ReplaceAll(message, "{ScenarioName}", scenario);
   return WithItemAndRegion(std::move(message), properties);

@@ -9,14 +9,14 @@ namespace diagram {
 
 namespace {
 
-constexpr const char* kSection = "RES";
+constexpr const char* kColoursSection = "RES";
 constexpr const char* kCommodityNames[] = {"Comm End-Use Demand Color", "Comm Energy Carrier Color",
                                            "Comm Material Color", "Comm Emission Color"};
 constexpr const char* kTechnologyNames[] = {"Tech Conversion Color", "Tech Demand Color", "Tech Process Color",
                                             "Tech Resource Color", "Blending Process Color"};
 
 Colour Read(const char* name, Colour fallback) {
-  return core::ColourFromText(settings::GetSetting(kSection, name, std::to_string(fallback)));
+  return core::ColourFromText(settings::GetSetting(kColoursSection, name, std::to_string(fallback)));
 }
 
 template <class Map>

@@ -10,7 +10,7 @@ namespace diagram {
 
 namespace {
 
-constexpr const char* kSection = "RES";
+constexpr const char* kDisplaySection = "RES";
 constexpr const char* kNames[] = {"EmissionsOnCommodityRES", "ShowDerivedEmissions",  "ShowExplicitEmissions",
                                   "ScrollLHSRHSTogether",    "IncreaseColorContrast", "BlackBackground"};
 constexpr bool kDefaults[] = {false, false, true, true, false, true};
@@ -33,7 +33,7 @@ bool DisplaySettings::Get(DisplaySetting setting) const {
 
 void DisplaySettings::Set(DisplaySetting setting, bool value) {
   values_[IndexOf(setting)] = value;
-  settings::SaveSetting(kSection, ValueName(setting), value ? "True" : "False");
+  settings::SaveSetting(kDisplaySection, ValueName(setting), value ? "True" : "False");
 }
 
 void DisplaySettings::Load() {
@@ -41,7 +41,7 @@ void DisplaySettings::Load() {
     const auto setting = static_cast<DisplaySetting>(i);
     const bool fallback = kDefaults[i];
     const bool value =
-        dao::Value(settings::GetSetting(kSection, kNames[i], fallback ? "True" : "False")).BoolOr(fallback);
+        dao::Value(settings::GetSetting(kDisplaySection, kNames[i], fallback ? "True" : "False")).BoolOr(fallback);
     Set(setting, value);
     if (setting == DisplaySetting::ShowDerivedEmissions) Set(setting, Get(setting));
   }

@@ -14,14 +14,14 @@ namespace {
 
 constexpr int kBoxWidth = 6000;
 constexpr int kBoxTop = 1000;
-constexpr int kRowPitch = 250;
+constexpr int kProcessRowPitch = 250;
 constexpr int kMinimumRows = 4;
 constexpr int kLine = 500;
 
 }  // namespace
 
 int ProcessViewRows(double surfaceHeight, size_t inputs, size_t outputs) {
-  int rows = static_cast<int>(std::floor((surfaceHeight - kBoxTop) / kRowPitch)) - 1;
+  int rows = static_cast<int>(std::floor((surfaceHeight - kBoxTop) / kProcessRowPitch)) - 1;
   rows = std::min(rows, static_cast<int>(std::max(inputs, outputs)));
   return std::max(rows, kMinimumRows);
 }
@@ -44,7 +44,7 @@ void ResDiagram::DrawTechnologyRES(DrawSurface& surface, bool printing, bool kee
   const Colour defaultColour = BeginDrawing(surface, printing, 1, technology_, technologyDesc_);
   const int x0 = Twips((surface.Width() - kBoxWidth) * 0.5);
   const int rows = ProcessViewRows(surface.Height(), inputs_.size(), outputs_.size());
-  const int boxHeight = rows * kRowPitch;
+  const int boxHeight = rows * kProcessRowPitch;
   if (!printing)
     SetScrollBars(static_cast<int>(inputs_.size()), static_cast<int>(outputs_.size()), rows, firstInput_, firstOutput_,
                   keepScrollRange);

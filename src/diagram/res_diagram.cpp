@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "diagram/env_ent_tables.h"
@@ -11,8 +12,6 @@
 namespace diagram {
 
 namespace {
-
-constexpr const char* kBreak = "\r\n";
 
 std::vector<std::string> DiagramScenarios(const scenarios::Selection& selection, bool forData) {
   return forData ? selection.SelectedScenarioNames() : selection.SelectedCasesScenarioNames();
@@ -47,8 +46,8 @@ void ResDiagram::SetItem(DrawSurface& surface, std::string_view key) {
 
   const ItemInfo info = GetItemInfo(name);
   if (!info.found) {
-    Say(std::string("Commodity/technology ") + name + " in region " + region_ + " no longer exists." + kBreak +
-            "Perhaps you deleted/renamed it since drawing the RES?" + kBreak + "Suggest you Close the RES.",
+    Say(std::string("Commodity/technology ") + name + " in region " + region_ + " no longer exists." + kLineBreak +
+            "Perhaps you deleted/renamed it since drawing the RES?" + kLineBreak + "Suggest you Close the RES.",
         ui::Icon::Exclamation);
     return;
   }
@@ -142,8 +141,8 @@ void ResDiagram::Say(std::string text, ui::Icon icon) {
 }
 
 void ResDiagram::SayVanished(std::string_view kind, std::string_view name, std::string_view advice) {
-  Say(std::string(kind) + " " + std::string(name) + " no longer exists." + kBreak +
-          "Perhaps you deleted/renamed it since drawing the RES?" + kBreak + std::string(advice),
+  Say(std::string(kind) + " " + std::string(name) + " no longer exists." + kLineBreak +
+          "Perhaps you deleted/renamed it since drawing the RES?" + kLineBreak + std::string(advice),
       ui::Icon::Exclamation);
 }
 

@@ -15,7 +15,6 @@ namespace exchange {
 
 namespace {
 
-constexpr const char* kExcelFilesInDatabaseFolder = "ExcelFilesInDatabaseFolder";
 constexpr const char* kImportDataFromExcelPath = "ImportDataFromExcelPath";
 const std::vector<std::string> kWorkbookFilters = {"Excel Files (*.xls*)|*.xls*", "All Files (*.*)|*.*"};
 

@@ -20,6 +20,9 @@
 
 namespace exchange {
 
+// The tblUniversal entry that remembers whether the workbooks are looked for in the database's folder.
+inline constexpr const char* kExcelFilesInDatabaseFolder = "ExcelFilesInDatabaseFolder";
+
 // The statuses of the listed workbooks, with their pictures in the main window's image list.
 struct WorkbookStatus {
   const char* text;

@@ -8,6 +8,7 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/quoted_sql_list.h"
 #include "exchange/import_data_xl_dialog.h"
 #include "exchange/import_region_lists.h"
@@ -23,8 +24,6 @@
 namespace exchange {
 
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
 
 enum class SheetKind { Regions, DataHeading };
 // Where a sheet names its regions, as the import reads them.

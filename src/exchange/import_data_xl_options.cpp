@@ -2,6 +2,7 @@
 // option flags, the "Details..." texts and the options kept in the settings store.
 
 #include "database/universal_settings.h"
+#include "core/line_break.h"
 #include "exchange/import_data_xl_dialog.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
@@ -11,8 +12,6 @@ namespace exchange {
 namespace {
 
 constexpr const char* kSettingsSection = "Import DataXL Option";
-constexpr const char* kExcelFilesInDatabaseFolder = "ExcelFilesInDatabaseFolder";
-constexpr const char* kLineBreak = "\r\n";
 
 const char* BooleanText(bool value) { return value ? "True" : "False"; }
 

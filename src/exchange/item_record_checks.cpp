@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "exchange/item_validators.h"
 #include "exchange/scenario_file_format.h"
@@ -29,8 +30,6 @@ std::vector<std::string> DeclarationUnitComponents(std::string_view component) {
 namespace ListUtils {
 
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
 
 std::string RecordHeading(const exchange::ImportRun& run) { return "Record " + std::to_string(run.RecordNumber); }
 

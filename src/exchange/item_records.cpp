@@ -4,6 +4,7 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "exchange/item_writer.h"
 
@@ -11,7 +12,6 @@ namespace ListUtils {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kGlobalComponents = "CWS";
 
 std::string AdmittedComponents(const database::OpenModel& model, bool excelImport) {

@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "database/current_model.h"
 
 namespace ListUtils {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr std::int32_t kNoCapacityReportBit = 16;
 
 std::string NearRecord(const exchange::ImportRun& run) { return " near record " + std::to_string(run.RecordNumber); }

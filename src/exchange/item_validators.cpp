@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/line_break.h"
 #include "core/windows1252.h"
 #include "exchange/set_lists.h"
 
@@ -10,7 +11,6 @@ namespace modNewImportExcel {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr std::size_t kDescriptionLimit = 100;
 
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -4,6 +4,7 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "exchange/comment_blocks.h"
 #include "exchange/item_record_checks.h"
@@ -19,7 +20,6 @@ namespace ListUtils {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kGlobal = "_GLOBAL";
 constexpr int kMaxRegionFields = 9;
 constexpr int kMaxRegionSets = 8;

@@ -5,6 +5,7 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/import_fields.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
@@ -28,7 +29,6 @@ namespace exchange {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kOlderFormat = "This is an older format IMP file that does not specify region.";
 constexpr int kMostFirstLineFields = 50;
 constexpr int kFileNotFound = 53;

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "exchange/comment_blocks.h"
 #include "exchange/scenario_file_format.h"
@@ -15,7 +16,6 @@ namespace ListUtils {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kRefusal = "User decided not to proceed with Import Scenario.";
 
 std::string RecordText(const exchange::ImportRun& run) { return "Record " + std::to_string(run.RecordNumber); }

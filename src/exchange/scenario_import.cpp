@@ -6,6 +6,7 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "database/scenario_lookups.h"
 #include "exchange/refused_records.h"
@@ -23,10 +24,6 @@
 namespace ListUtils {
 
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
-
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
 
 // The reading of one file: the sections handed to their readers until the end, a fatal record or
 // a cancel.
@@ -201,13 +198,13 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
       run.ShowCaption(finished);
       transaction.Rollback();
       rolledBack("no regions");
-      Inform("Import Scenario for " + fileName + " cancelled. No Selected Regions.");
+      ui::Inform("Import Scenario for " + fileName + " cancelled. No Selected Regions.");
       return outcome;
     }
     if (run.Cancelled) {
       transaction.Rollback();
       rolledBack("cancelled");
-      Inform("Import Scenario for " + fileName + " cancelled.");
+      ui::Inform("Import Scenario for " + fileName + " cancelled.");
       return outcome;
     }
     if (run.SelectedRegions.size() == 1) finished += " for region " + run.SelectedRegions.front();
@@ -222,7 +219,7 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
     if (!Proceed(run)) {
       transaction.Rollback();
       rolledBack("declined");
-      Inform("Import Scenario for " + fileName + " cancelled.");
+      ui::Inform("Import Scenario for " + fileName + " cancelled.");
       return outcome;
     }
     if (!basGlob::StampScenarioModified(arguments.Scenario))
@@ -241,7 +238,7 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
     }
     throw;
   }
-  Inform(outcome.Bad == 0 ? "All " + std::to_string(outcome.Good) + " scenario records were successfully imported."
+  ui::Inform(outcome.Bad == 0 ? "All " + std::to_string(outcome.Good) + " scenario records were successfully imported."
                           : std::to_string(outcome.Good) + " scenario records were successfully imported.");
   if (arguments.RefreshScenarioLists) arguments.RefreshScenarioLists(arguments.Scenario);
   return outcome;

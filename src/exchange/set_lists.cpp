@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/import_fields.h"
+#include "core/line_break.h"
 #include "core/set_flags.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
@@ -13,8 +14,6 @@
 namespace ListUtils {
 
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
 
 void AddProblem(std::string& problems, const std::string& line) {
   if (!problems.empty()) problems += kLineBreak;

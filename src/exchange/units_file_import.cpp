@@ -210,21 +210,19 @@ class UnitsImport {
   FileMoneyUnit macroMoney_;
 };
 
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
-
 // After a complete reading: the user's decision on rejected records, then the closing message.
 bool Conclude(exchange::ImportRun& run, const UnitsImportOptions& options) {
   if (run.BadRecordCount != 0) {
     if (!exchange::ProceedDespiteRefusedRecords(run, "units settings records", "Import Units Settings")) {
-      if (!options.addOnly) Inform("Import Units Settings cancelled.");
+      if (!options.addOnly) ui::Inform("Import Units Settings cancelled.");
       return false;
     }
-    if (!options.addOnly) Inform(std::to_string(run.GoodRecordCount) + " units records were successfully imported.");
+    if (!options.addOnly) ui::Inform(std::to_string(run.GoodRecordCount) + " units records were successfully imported.");
     return true;
   }
   std::string message = std::to_string(run.GoodRecordCount) + " units settings records were successfully imported.";
   if (!options.note.empty()) message += "\r\n\r\n" + options.note;
-  if (!options.addOnly) Inform(message);
+  if (!options.addOnly) ui::Inform(message);
   return true;
 }
 

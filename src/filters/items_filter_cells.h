@@ -17,6 +17,9 @@
 
 namespace modRatRule {
 
+// The region under which tblItemsFiltersCells keeps the cells of the items filters.
+inline constexpr const char* kItemsFilterRegion = "-";
+
 inline constexpr int kFilterGridRows = 7;
 inline constexpr int kFilterGridColumns = 9;
 

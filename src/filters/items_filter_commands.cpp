@@ -16,7 +16,7 @@ namespace modItemsFilterManagement {
 
 namespace {
 
-constexpr const char* kRegion = "-";
+using modRatRule::kItemsFilterRegion;
 constexpr const char* kOperatorMapTable = "tblMapOperatorParamsToTIMESParams";
 // The old engine's duplicate values in an index (3022) or in a key of a new row (3399).
 constexpr int kDuplicateInIndex = 3399;
@@ -28,8 +28,8 @@ bool HasOperatorMap(dao::Database& db) { return db.TableExists(kOperatorMapTable
 // The eight condition texts of the filter's stored cells; none after the builder's message.
 std::optional<std::array<std::string, 8>> BuildTexts(dao::Database& db, const std::string& name) {
   std::array<std::string, 4> included, excluded;
-  if (!modRatRule::BuildFilter1_To_Filter4(db, kRegion, name, true, included)) return std::nullopt;
-  if (!modRatRule::BuildFilter1_To_Filter4(db, kRegion, name, false, excluded)) return std::nullopt;
+  if (!modRatRule::BuildFilter1_To_Filter4(db, kItemsFilterRegion, name, true, included)) return std::nullopt;
+  if (!modRatRule::BuildFilter1_To_Filter4(db, kItemsFilterRegion, name, false, excluded)) return std::nullopt;
   std::array<std::string, 8> texts;
   for (int i = 0; i < 4; ++i) {
     texts[i] = included[i];
@@ -42,9 +42,9 @@ std::optional<std::array<std::string, 8>> BuildTexts(dao::Database& db, const st
 std::optional<std::array<std::string, 8>> StoreCells(dao::Database& db, const filters::CriteriaGrid& included,
                                                       const filters::CriteriaGrid& excluded,
                                                       const std::string& oldName, const std::string& name) {
-  db.Execute("DELETE FROM tblItemsFiltersCells WHERE Region = ? AND Item = ?", {dao::Value(kRegion), oldName});
-  if (!SaveSpreadContents(db, included, true, kRegion, name)) return std::nullopt;
-  if (!SaveSpreadContents(db, excluded, false, kRegion, name)) return std::nullopt;
+  db.Execute("DELETE FROM tblItemsFiltersCells WHERE Region = ? AND Item = ?", {dao::Value(kItemsFilterRegion), oldName});
+  if (!SaveSpreadContents(db, included, true, kItemsFilterRegion, name)) return std::nullopt;
+  if (!SaveSpreadContents(db, excluded, false, kItemsFilterRegion, name)) return std::nullopt;
   return BuildTexts(db, name);
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
 #include "filters/filter_failure.h"
@@ -12,8 +13,6 @@
 namespace filters {
 
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
 
 CriteriaGrid EmptyGrid() { return CriteriaGrid(modRatRule::kFilterGridRows); }
 

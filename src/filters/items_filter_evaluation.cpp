@@ -14,7 +14,7 @@ namespace modItemsFilterManagement {
 
 namespace {
 
-constexpr const char* kRegion = "-";
+using modRatRule::kItemsFilterRegion;
 
 void Append(dao::BoundSql& sql, std::string_view text, const dao::Params& params = {}) {
   sql.text += text;
@@ -123,8 +123,8 @@ void BuildTblInputOrOutputCommoditiesTemp(dao::Database& db, int mode, bool isIn
 void BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(dao::Database& db, int mode, std::string_view filter,
                                                                const ItemsFilterLists& lists) {
   try {
-    const modRatRule::FilterCellGrid included = modRatRule::ReadFilterCellGrid(db, kRegion, filter, true);
-    const modRatRule::FilterCellGrid excluded = modRatRule::ReadFilterCellGrid(db, kRegion, filter, false);
+    const modRatRule::FilterCellGrid included = modRatRule::ReadFilterCellGrid(db, kItemsFilterRegion, filter, true);
+    const modRatRule::FilterCellGrid excluded = modRatRule::ReadFilterCellGrid(db, kItemsFilterRegion, filter, false);
     if (included.HasCellsIn(4, 6) || excluded.HasCellsIn(4, 6)) RefillCommodityTable(db, mode, true, lists);
     if (included.HasCellsIn(7, 9) || excluded.HasCellsIn(7, 9)) RefillCommodityTable(db, mode, false, lists);
   } catch (const std::exception& error) {
@@ -138,7 +138,7 @@ dao::BoundSql BuildItemsFilterUnionSQL(dao::Database& db, int mode, std::string_
                                        const ItemsFilterLists& lists, bool& ok) {
   try {
     const modRatRule::FilterParts parts = modRatRule::BuildFilterPartsFromCellGrid(
-        db, modRatRule::ReadFilterCellGrid(db, kRegion, filter, included), MembershipTable(mode));
+        db, modRatRule::ReadFilterCellGrid(db, kItemsFilterRegion, filter, included), MembershipTable(mode));
     if (!parts.error.empty()) throw dao::DbError(dao::err::kSyntaxError, parts.error);
     dao::BoundSql query;
     for (int part = 0; part < 4; ++part) {

@@ -5,6 +5,7 @@
 
 #include "core/current_filter_names.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/value_format.h"
@@ -14,7 +15,6 @@ namespace filters {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kTechnologyTab = "Technology tab";
 constexpr const char* kDataTab = "Parameter tab for Data";
 constexpr const char* kResultsTab = "Parameter tab for Results";

@@ -1,4 +1,5 @@
 #include "grid/add_row_lists.h"
+#include "grid/grid_table_columns.h"
 
 #include <cstddef>
 
@@ -6,7 +7,7 @@ namespace grid {
 
 namespace {
 
-constexpr int kParameterColumn = 2;
+using grid::kParameterColumn;
 constexpr int kFirstValueColumnWithoutKeys = 12;
 
 int ColumnOfPosition(int position) { return position + 5; }

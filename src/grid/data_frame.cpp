@@ -4,15 +4,15 @@ namespace grid {
 
 namespace {
 
-DataFrameHeight& Installed() {
+DataFrameHeight& InstalledHeight() {
   static DataFrameHeight height;
   return height;
 }
 
 }  // namespace
 
-void SetDataFrameInnerHeight(DataFrameHeight height) { Installed() = std::move(height); }
+void SetDataFrameInnerHeight(DataFrameHeight height) { InstalledHeight() = std::move(height); }
 
-int DataFrameInnerHeight() { return Installed() ? Installed()() : 0; }
+int DataFrameInnerHeight() { return InstalledHeight() ? InstalledHeight()() : 0; }
 
 }  // namespace grid

@@ -1,10 +1,11 @@
 #include "grid/display_filter.h"
 
 #include "core/program_state.h"
+#include "selector/data_modes.h"
 
 namespace {
 
-constexpr int kResults = 3;
+using selector::kResults;
 
 }  // namespace
 

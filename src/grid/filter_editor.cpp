@@ -11,6 +11,7 @@
 #include "grid/spread_filter_utils.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
+#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace grid {
@@ -18,7 +19,7 @@ namespace grid {
 namespace {
 
 constexpr int kBrowseData = 2;
-constexpr int kResults = 3;
+using selector::kResults;
 
 bool InResults() { return core::State().DataMode == kResults; }
 

@@ -7,12 +7,13 @@
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
+#include "selector/data_modes.h"
 
 namespace grid {
 
 namespace {
 
-constexpr int kResults = 3;
+using selector::kResults;
 
 std::string Left(const std::string& text, int characters) {
   return QString::fromStdString(text).left(characters).toStdString();

@@ -6,6 +6,7 @@
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "grid/data_frame.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kRowHeaderWidening = 2.5;  // characters
 constexpr int kEnlargedMarginTwips = 30;
-constexpr int kItemPositions = 6;
+using grid::kItemPositions;
 
 // The clock of click stamps: controllers take its present value when made, a click advances it.
 std::int64_t g_clickClock = 0;

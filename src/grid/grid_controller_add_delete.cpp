@@ -9,6 +9,7 @@
 #include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/current_selection.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr int kFirstItemColumn = 6;
-constexpr int kLastItemColumn = 11;
+using grid::kFirstItemColumn;
+using grid::kLastItemColumn;
 
 std::vector<std::string> ComponentsOf(const std::string& parameter) {
   std::vector<std::string> components;

@@ -10,25 +10,27 @@
 #include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_options.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/current_selection.h"
+#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-constexpr int kEditData = 1;
-constexpr int kParameterColumn = 2;
-constexpr int kDecimalsColumn = 3;
-constexpr int kRegionColumn = 4;
-constexpr int kFirstItemColumn = 6;
-constexpr int kLastKeyColumn = 11;
+using selector::kEditData;
+using grid::kParameterColumn;
+using grid::kDecimalsColumn;
+using grid::kRegionColumn;
+using grid::kFirstItemColumn;
+using grid::kLastKeyColumn;
 constexpr int kFirstKeyPosition = -1;
 constexpr int kLastKeyPosition = 6;
 constexpr int kIEKey = 8;
-constexpr int kStandardDecimals = 4;
+using grid::kStandardDecimals;
 
 std::string BooleanWord(bool value) { return value ? "True" : "False"; }
 

@@ -14,15 +14,17 @@
 #include "grid/grid_dialog_ports.h"
 #include "grid/grid_options.h"
 #include "grid/grid_popup_state.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
+#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-constexpr int kResults = 3;
+using selector::kResults;
 constexpr int kDetailsColumn = 3;
-constexpr int kLastKeyColumn = 11;
+using grid::kLastKeyColumn;
 constexpr int kIEColumn = 12;
 
 enum PopupActionCode { kNoAction = 0, kAddRowDescriptions = 1, kCellDescriptions = 2, kDetails = 3 };

@@ -5,15 +5,17 @@
 #include "database/grid_column_widths.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_options.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
+#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-constexpr int kResults = 3;
-constexpr int kRegionColumn = 4;
-constexpr int kRegion2Column = 5;
-constexpr int kLastKeyColumn = 11;
+using selector::kResults;
+using grid::kRegionColumn;
+using grid::kRegion2Column;
+using grid::kLastKeyColumn;
 constexpr int kPeriodKind = 12, kValueKind = 13, kIEKind = 14;
 
 bool InResults() { return core::State().DataMode == kResults; }

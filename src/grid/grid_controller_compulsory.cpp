@@ -6,21 +6,24 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "grid/grid_controller.h"
+#include "grid/grid_table_columns.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
+#include "regions/region_collections.h"
 #include "scenarios/selection/current_selection.h"
 #include "selector/applicability.h"
+#include "selector/data_modes.h"
 #include "timeslices/time_slice_items.h"
 
 namespace {
 
-constexpr int kItemPositions = 6;
-constexpr int kResults = 3;
+using grid::kItemPositions;
+using selector::kResults;
 constexpr const char* kUnused = "-";
 constexpr const char* kGlobalItem = "_";
-constexpr const char* kIncompleteItem = "-none-";
-constexpr const char* kGlobalRegion = "_GLOBAL";
+using grid::kIncompleteItem;
+using modMultiRegion::kGlobalRegion;
 
 // Compulsory for (or allowed to) the item at position p: in a set of `mask` and in none the
 // parameter excludes.

@@ -13,20 +13,20 @@
 #include "database/unit_captions.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_dialog_ports.h"
+#include "grid/grid_table_columns.h"
 #include "grid/parameter_details.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
+#include "selector/data_modes.h"
 
 namespace {
 
-constexpr int kEditData = 1;
-constexpr int kResults = 3;
-constexpr int kFirstItemColumn = 6;
-constexpr int kPositions = 6;
+using grid::kItemPositions;
+using selector::kEditData;
+using selector::kResults;
+using grid::kFirstItemColumn;
 constexpr const char* kAddRowComment = "You cannot enter a comment until the add row has been added to the database!";
-
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
 
 // The condition on a row's comment by the row's key; its values come in the order in which the
 // comment's insert names the fields: scenario, parameter, regions, items.
@@ -57,7 +57,7 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
   dao::Reader definition =
       database::ModelDatabase().OpenReader("SELECT * FROM " + paramTable + " WHERE Parameter = ?", {parameter});
   if (!definition.Next()) {
-    Inform("The parameter " + parameter + " has no definition in " + paramTable + ".");
+    ui::Inform("The parameter " + parameter + " has no definition in " + paramTable + ".");
     return std::nullopt;
   }
   const auto field = [&](const std::string& name) { return definition.Get(name); };
@@ -75,7 +75,7 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
   const std::string denominator = modUtilities::TrimBlanks(field("UnitCompDen").TextOr());
   const auto numeratorPosition = static_cast<std::int32_t>(field("UnitItemPosNum").ToLong());
   const auto denominatorPosition = static_cast<std::int32_t>(field("UnitItemPosDen").ToLong());
-  for (int i = 0; i < kPositions; ++i) {
+  for (int i = 0; i < kItemPositions; ++i) {
     const std::string p = std::to_string(i + 1);
     f.positions[static_cast<size_t>(i)] = {field("Component" + p).TextOr(), field("GroupFlags" + p).ToInt32(),
                                            field("GroupFlagsExcl" + p).ToInt32()};
@@ -88,7 +88,7 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
     f.region2Description = basGlob::LookupValue("tblRegions", "Region", f.region2, "Description").TextOr();
 
   modUnits::UnitItemList unitItems;
-  for (int j = 0; j < kPositions; ++j) {
+  for (int j = 0; j < kItemPositions; ++j) {
     grid::ParameterDetailsFacts::Item& item = f.items[static_cast<size_t>(j)];
     item.item = trimmed(kFirstItemColumn + j);
     unitItems[static_cast<size_t>(j + 1)] = item.item;
@@ -116,13 +116,13 @@ void CTable::ShowParameterDetails(int Row) {
   const core::ProgramState& state = core::State();
   sheet.SetActiveCell(sheet.ActiveCell().col, Row);
   if (sheet.CellText(2, Row).empty()) {
-    Inform("No parameter selected.");
+    ui::Inform("No parameter selected.");
     return;
   }
   const std::optional<std::string> text = ParameterDetails(Row);
   if (!text) return;
   if (state.DataMode == kResults) {
-    Inform(*text);
+    ui::Inform(*text);
     return;
   }
 

@@ -11,6 +11,7 @@
 #include "database/scenario_lookups.h"
 #include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "grid/tab_list.h"
 #include "newdb/ie_option_codes.h"
@@ -20,13 +21,11 @@
 
 namespace {
 
-constexpr int kFirstItemColumn = 6;
-constexpr int kLastItemColumn = 11;
-constexpr int kPositions = 6;
+using grid::kItemPositions;
+using grid::kFirstItemColumn;
+using grid::kLastItemColumn;
 constexpr int kBiTradeCluster = 41;
-constexpr const char* kIncompleteItem = "-none-";
-
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
+using grid::kIncompleteItem;
 
 // What identifies a row apart from column `col`: the texts of columns 1 to 11 without it.
 std::string KeyTextWithout(const grid::SheetGrid& sheet, int row, int col) {
@@ -49,13 +48,13 @@ bool CTable::DirectCellEdit(int Row, int Col) {
     const std::string parameter = sheet.CellText(2, Row);
     if (core::IsTimesFamily()) {
       if (parameter == "TS_PARENT" && Col == 10) {
-        Inform(std::string("For the ") + "TS_PARENT" +
+        ui::Inform(std::string("For the ") + "TS_PARENT" +
                " parameter, Direct Cell Edit and View Descriptions are only allowed in the second TimeSlice column.");
         return false;
       }
     } else if (basGlob::LookupValue("tblParamData", "Parameter", parameter, "Cluster6").ToLong() == kBiTradeCluster &&
                Col != 9) {
-      Inform("You cannot use Direct Cell Edit or View Descriptions with 'Bi-lateral Trade, Region x Region' "
+      ui::Inform("You cannot use Direct Cell Edit or View Descriptions with 'Bi-lateral Trade, Region x Region' "
              "Parameters, except for the TimeSlice column.");
       return false;
     }
@@ -89,7 +88,7 @@ bool CTable::DirectCellEdit(int Row, int Col) {
 std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCurrent) const {
   const grid::SheetGrid& sheet = *m_vasTable;
   const int position = Col - 5;
-  if (position > kPositions) return modInterExtrapolateOptions::GetIEOptCodeList(database::ModelDatabase());
+  if (position > kItemPositions) return modInterExtrapolateOptions::GetIEOptCodeList(database::ModelDatabase());
 
   const bool ownItems = m_sComponent != "P" && m_sComponent != "R" && m_sComponent != "G" && m_sComponent != "H" &&
                         std::to_string(position) == m_sClusterItemPos;
@@ -162,15 +161,15 @@ void CTable::AfterDirectEditSave(int Col, int Row) {
   const grid::SheetGrid& sheet = *m_vasTable;
   const std::string parameter = sheet.CellText(2, Row);
   std::string region, region2;
-  std::vector<std::string> items(kPositions);
+  std::vector<std::string> items(kItemPositions);
   if (!parameter.empty()) {
     region = sheet.CellText(4, Row);
     region2 = sheet.CellText(5, Row);
-    for (int j = 0; j < kPositions; ++j) items[static_cast<size_t>(j)] = sheet.CellText(kFirstItemColumn + j, Row);
+    for (int j = 0; j < kItemPositions; ++j) items[static_cast<size_t>(j)] = sheet.CellText(kFirstItemColumn + j, Row);
   }
   if (FilterApplied() &&
       !RowMatchesFilter(scenarios::CurrentSelection().EditScenarioName(), parameter, region, region2, items))
-    Inform("The record created by this direct cell edit has been saved to the database.\n\nNote: It does not "
+    ui::Inform("The record created by this direct cell edit has been saved to the database.\n\nNote: It does not "
            "satisfy the current multiple-row Filter, and so will not be displayed if you re-apply the current Filter.");
   if (Col == kFirstItemColumn || Col == kFirstItemColumn + 1) UnitConflictCheck(parameter, region, items);
 }

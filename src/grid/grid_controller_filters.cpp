@@ -4,13 +4,15 @@
 #include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "grid/grid_controller.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
+#include "selector/data_modes.h"
 
 namespace {
 
-constexpr int kResults = 3;
+using selector::kResults;
 constexpr const char* kShowAllRows = "Show All Rows";
-constexpr int kDecimalsColumn = 3;
+using grid::kDecimalsColumn;
 
 // The column filter of a data-grid column: 1 the scenario or case, 2 the parameter, 4 and 5 the
 // regions, 6 to 11 the items; -1 for a column without a filter.

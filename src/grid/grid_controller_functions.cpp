@@ -12,10 +12,11 @@
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/current_selection.h"
+#include "selector/data_modes.h"
 
 namespace {
 
-constexpr int kEditData = 1;
+using selector::kEditData;
 
 // Errors by which the database refuses one row; the walk skips that row and goes on. Any other
 // error ends the call.
@@ -33,14 +34,12 @@ bool IsRowRefusal(int number) {
   }
 }
 
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
-
 }  // namespace
 
 bool CTable::ValidateNumericEntry(const std::string& sEntry, double& dValue) const {
   bool refused = false;
   const std::optional<double> value = grid::NumericEntryValue(sEntry, refused);
-  if (refused) Inform("You did not enter a valid numeric expression.");
+  if (refused) ui::Inform("You did not enter a valid numeric expression.");
   if (!value) return false;
   dValue = *value;
   return true;
@@ -63,7 +62,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
   const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   if (state.DataMode != kEditData) {
-    Inform("Functions require you to be in edit mode");
+    ui::Inform("Functions require you to be in edit mode");
     return;
   }
 
@@ -82,7 +81,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
   }
   if (!editable) {
     ui::CurrentPrompt().Beep();
-    Inform("The row(s) that you have selected are not editable.");
+    ui::Inform("The row(s) that you have selected are not editable.");
     return;
   }
 
@@ -94,7 +93,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
     if (!ValidateNumericEntry(reply, constant)) return;
     if (Code == grid::kGrowthByPercent) stored = reply;
     if (Code == grid::kDivideByConstant && constant == 0) {
-      Inform("You cannot divide by zero.");
+      ui::Inform("You cannot divide by zero.");
       stored.clear();
       return;
     }
@@ -148,6 +147,6 @@ void CTable::ApplyFunctionToSelection(int Code) {
 
   for (int r : added) AfterNewRecord(r);
   if (written) basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
-  if (failed > 0) Inform(grid::UnfittedRowsMessage(Code, failed));
+  if (failed > 0) ui::Inform(grid::UnfittedRowsMessage(Code, failed));
   if (!added.empty() || refused) ChangeItem();
 }

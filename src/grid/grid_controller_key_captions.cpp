@@ -11,11 +11,12 @@
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "selector/data_modes.h"
 
 namespace {
 
-constexpr int kEditData = 1;
-constexpr int kResults = 3;
+using selector::kEditData;
+using selector::kResults;
 
 }  // namespace
 

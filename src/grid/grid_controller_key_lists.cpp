@@ -13,12 +13,14 @@
 #include "grid/tab_list.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "regions/region_collections.h"
 #include "scenarios/selection/current_selection.h"
+#include "selector/data_modes.h"
 
 namespace {
 
-constexpr int kEditData = 1;
-constexpr const char* kGlobalRegion = "_GLOBAL";
+using selector::kEditData;
+using modMultiRegion::kGlobalRegion;
 
 std::string SlashForUnderscore(std::string text) {
   std::replace(text.begin(), text.end(), '_', '/');

@@ -10,17 +10,16 @@
 #include "grid/sheet_grid_key_codes.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/current_selection.h"
+#include "selector/data_modes.h"
 
 namespace {
 
-constexpr int kEditData = 1;
+using selector::kEditData;
 constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
 constexpr int kKeyInsert = 45;
 constexpr int kKeyDelete = 46;
 constexpr int kKeyV = 86;
-
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void CTable::SpreadDblClick(int Col, int Row) {
   if (Col != 0) return;
   const core::ProgramState& state = core::State();
   if (state.DataMode != kEditData) {
-    Inform("You must be in edit mode to add or delete data.");
+    ui::Inform("You must be in edit mode to add or delete data.");
     return;
   }
   grid::SheetGrid& sheet = *m_vasTable;
@@ -39,7 +38,7 @@ void CTable::SpreadDblClick(int Col, int Row) {
     for (int c = 6; c <= 11; ++c) items.push_back(sheet.CellText(c, Row));
     if (parameter.empty() || region.empty() ||
         std::any_of(items.begin(), items.end(), [](const std::string& item) { return item.empty(); })) {
-      Inform("Add row is not yet complete.");
+      ui::Inform("Add row is not yet complete.");
       return;
     }
     if (!UnitConflictCheck(parameter, region, items) || !CheckBiTradeRow(Row)) return;
@@ -51,7 +50,7 @@ void CTable::SpreadDblClick(int Col, int Row) {
   if (Row == 0) return;
   const std::string scenario = sheet.CellText(1, Row);
   if (!IsEditableScenario(scenario)) {
-    Inform("You cannot delete data for scenario " + scenario + " while editing scenario " +
+    ui::Inform("You cannot delete data for scenario " + scenario + " while editing scenario " +
            scenarios::CurrentSelection().EditScenarioName() + ".");
     return;
   }
@@ -91,7 +90,7 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
   }
   if (KeyCode != kKeyDelete) return;
   if (state.DataMode != kEditData) {
-    Inform("You must be in edit mode to perform deletions.");
+    ui::Inform("You must be in edit mode to perform deletions.");
     return;
   }
   std::string sOperator;

@@ -8,6 +8,7 @@
 #include "database/item_presence.h"
 #include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/sql_text.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kDecimalsColumn = 3;
+using grid::kDecimalsColumn;
 
 // Why the database refused a pasted line; empty for an error that is no refusal of one line.
 std::string RefusalReason(int number) {

@@ -17,6 +17,7 @@
 #include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_dialog_ports.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -32,7 +33,11 @@ namespace {
 
 constexpr const char* kOperation = "Copy Parameter(s) from Region To Region(s)...";
 constexpr const char* kLogName = "CopyLocalParametersToRegions.log";
-constexpr int kScenarioColumn = 1, kParameterColumn = 2, kRegionColumn = 4, kRegion2Column = 5, kFirstItemColumn = 6;
+constexpr int kScenarioColumn = 1;
+using grid::kParameterColumn;
+using grid::kRegionColumn;
+using grid::kRegion2Column;
+using grid::kFirstItemColumn;
 
 void Warn(const std::string& text, const std::string& title) {
   ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);

@@ -11,18 +11,19 @@
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/current_selection.h"
+#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-constexpr int kEditData = 1;
-constexpr int kResults = 3;
+using selector::kEditData;
+using selector::kResults;
 constexpr int kNonBase = 0;
 constexpr int kBaseOnly = 2;
 constexpr const char* kHideIdenticalRows = "Hide Identical Rows";
 constexpr const char* kStochasticItems = "(Item6 IN";
 
-bool InResults() { return core::State().DataMode == kResults; }
+bool InResultsMode() { return core::State().DataMode == kResults; }
 
 // Appends a condition with its values to the list of conditions joined by AND.
 void AddCondition(std::vector<dao::BoundSql>& conditions, std::string text, const dao::Params& params = {}) {
@@ -96,7 +97,7 @@ grid::RecordSource CTable::BuildRecordSourceSQL(const std::string& modeWord, con
   // A grid that was never given its cluster has no rows to show.
   if (!OnParameterTab() && m_sClusterItemPos.empty()) return {};
   const database::OpenModel& openModel = database::Model();
-  const bool results = InResults();
+  const bool results = InResultsMode();
   const std::string dataTable = m_sTablePrefix + modeWord;
   const std::string table = dao::QuoteIdent(dataTable);
   const std::string parameters = dao::QuoteIdent(paramTable);
@@ -194,7 +195,7 @@ dao::BoundSql CTable::ColumnFilterCondition(const std::string& dataTable) const 
   dao::BoundSql condition;
   const int rows = m_colFilters.At(0).NumberOfRows();
   auto fieldOf = [&](const std::string& key) {
-    if (key == "CaseScenario") return std::string(InResults() ? "CaseName" : "ScenarioName");
+    if (key == "CaseScenario") return std::string(InResultsMode() ? "CaseName" : "ScenarioName");
     if (key == "Parameter") return dao::QuoteIdent(dataTable) + ".Parameter";
     return key;
   };
@@ -214,7 +215,7 @@ dao::BoundSql CTable::ColumnFilterCondition(const std::string& dataTable) const 
 }
 
 long long CTable::CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql& condition) const {
-  const bool results = InResults();
+  const bool results = InResultsMode();
   const dao::BoundSql overrideCondition = condition.text.empty() ? dao::BoundSql{} : ItemRegionCondition(condition);
   const grid::RecordSource source = BuildRecordSourceSQL(results ? "RESULTS" : "DATA",
                                                          results ? "tblPARAMRESULTS" : "tblPARAMDATA", false, true,
@@ -242,7 +243,7 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
   const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   TakeSelection();
-  const bool results = InResults();
+  const bool results = InResultsMode();
   std::string modeWord = results ? "RESULTS" : "DATA";
   const std::string paramTable = results ? "tblPARAMRESULTS" : "tblPARAMDATA";
 
@@ -328,7 +329,7 @@ void CTable::ResetColumnHeaderStyles() {
   m_vasTable->SetHeaderAlignment(1, 11, grid::HeaderAlign::Left);
   if (m_bTID) {
     m_vasTable->SetHeaderAlignment(12, 12, grid::HeaderAlign::Centre);
-  } else if (InResults()) {
+  } else if (InResultsMode()) {
     m_vasTable->SetHeaderAlignment(12, m_nResultsCols, grid::HeaderAlign::Centre);
   } else {
     int firstYear = 12;

@@ -13,7 +13,7 @@ namespace {
 
 // The plain query's columns: case, parameter, decimals, region, second region, Item1..Item6, then
 // the value columns.
-constexpr size_t kCaseColumn = 0, kParameterColumn = 1, kRegionColumn = 3, kFirstValueColumn = 11;
+constexpr size_t kCaseField = 0, kParameterField = 1, kRegionField = 3, kFirstValueField = 11;
 
 std::string JoinedColumns(const std::vector<std::string>& names) {
   std::string out;
@@ -52,21 +52,21 @@ size_t CTable::ComparedCaseCount() const {
 // other whatever the grid is sorted by.
 void CTable::BuildIdenticalRowsTemp(const grid::RecordSource& source) {
   const size_t compared = ComparedCaseCount();
-  const std::string parameter = source.columns[kParameterColumn].expression;
-  std::vector<std::string> selected = {source.columns[kCaseColumn].expression, parameter};
+  const std::string parameter = source.columns[kParameterField].expression;
+  std::vector<std::string> selected = {source.columns[kCaseField].expression, parameter};
   std::vector<std::string> written = {"CaseName", "Parameter"};
   std::vector<std::string> order = {parameter};
-  for (size_t c = kRegionColumn; c < source.columns.size(); ++c) {
+  for (size_t c = kRegionField; c < source.columns.size(); ++c) {
     const std::string& expression = source.columns[c].expression;
     selected.push_back(expression);
     written.push_back(expression);
-    if (c < kFirstValueColumn) order.push_back(expression);
+    if (c < kFirstValueField) order.push_back(expression);
   }
-  order.push_back(source.columns[kCaseColumn].expression);
+  order.push_back(source.columns[kCaseField].expression);
   const std::string query = "SELECT " + JoinedColumns(selected) + " FROM " + source.from +
                             (source.where.empty() ? "" : " WHERE " + source.where) + " ORDER BY " +
                             JoinedColumns(order);
-  const size_t firstValue = 2 + (kFirstValueColumn - kRegionColumn);
+  const size_t firstValue = 2 + (kFirstValueField - kRegionField);
   const std::string workTable = dao::QuoteIdent(m_sTablePrefix + "ResultsTemp");
 
   dao::Database& db = database::ModelDatabase();

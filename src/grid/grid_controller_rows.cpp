@@ -10,22 +10,24 @@
 #include "exchange/bilateral_trade_names.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_options.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
 #include "scenarios/selection/current_selection.h"
+#include "selector/data_modes.h"
 #include "selector/selector_lookup.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-constexpr int kEditData = 1;
-constexpr int kResults = 3;
-constexpr int kDecimalsColumn = 3;
-constexpr int kFirstItemColumn = 6;
-constexpr int kLastKeyColumn = 11;
-constexpr int kStandardDecimals = 4;
-constexpr const char* kIncompleteItem = "-none-";
+using selector::kEditData;
+using selector::kResults;
+using grid::kDecimalsColumn;
+using grid::kFirstItemColumn;
+using grid::kLastKeyColumn;
+using grid::kStandardDecimals;
+using grid::kIncompleteItem;
 
 // What the marks and formats of a data row depend on, taken when the rows are laid out.
 struct RowLook {

@@ -13,6 +13,7 @@
 #include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_dialog_ports.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "grid/tab_list.h"
 #include "grid/view_descriptions.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr int kParameterColumn = 2;
-constexpr int kLastItemColumn = 11;
+using grid::kParameterColumn;
+using grid::kLastItemColumn;
 
 // Where the descriptions of a column's entries are found, and how wide its entries are shown.
 struct DescriptionSource {

@@ -1,11 +1,12 @@
 #include "grid/grid_popup_state.h"
+#include "selector/data_modes.h"
 
 namespace grid {
 
 namespace {
 
-constexpr int kEditData = 1;
-constexpr int kResults = 3;
+using selector::kEditData;
+using selector::kResults;
 
 PopupEntryState Shown(bool visible) { return {.visible = visible}; }
 

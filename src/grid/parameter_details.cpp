@@ -1,12 +1,12 @@
 #include "grid/parameter_details.h"
 
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 
 namespace grid {
 
 namespace {
 
-constexpr const char* kNL = "\r\n";
 constexpr const char* kIND = "\r\n     ";
 // The flag under which tblGROUPS keeps the set that a negative flags value stands for.
 constexpr std::int32_t kNegativeFlagsSet = -1073741824;
@@ -22,11 +22,11 @@ void AddDomain(const ParameterDetailsFacts& facts, std::string& text) {
   bool first = true;
   for (const ParameterDetailsFacts::Position& position : facts.positions) {
     if (position.component == "G" || position.component == "X") continue;
-    text += first ? std::string("DOMAIN OF DEFINITION:") + kNL : std::string("     x") + kNL;
+    text += first ? std::string("DOMAIN OF DEFINITION:") + kLineBreak : std::string("     x") + kLineBreak;
     first = false;
     auto add = [&](std::int32_t flag, const char* lead) {
       if (const GroupSet* set = FindSet(facts.groups, position.component, flag))
-        text += lead + StripLeadingStar(set->description) + kNL;
+        text += lead + StripLeadingStar(set->description) + kLineBreak;
     };
     if (position.groupFlags < 0) {
       add(kNegativeFlagsSet, "     ");
@@ -49,22 +49,22 @@ std::string StripLeadingStar(std::string_view text) {
 
 std::string ParameterDetailsText(const ParameterDetailsFacts& f) {
   std::string text = (f.results ? "CASE:" : "SCENARIO:") + std::string(kIND) + f.scenario + " : " +
-                     f.scenarioDescription + kNL + kNL;
-  text += "PARAMETER:" + std::string(kIND) + f.parameter + " : " + f.description + kNL + kNL;
+                     f.scenarioDescription + kLineBreak + kLineBreak;
+  text += "PARAMETER:" + std::string(kIND) + f.parameter + " : " + f.description + kLineBreak + kLineBreak;
   AddDomain(f, text);
-  text += kNL;
-  text += "REGION:    " + std::string(kIND) + f.region + " : " + f.regionDescription + kNL + kNL;
-  if (f.region2 != "-") text += "REGION2:    " + std::string(kIND) + f.region2 + " : " + f.region2Description + kNL + kNL;
+  text += kLineBreak;
+  text += "REGION:    " + std::string(kIND) + f.region + " : " + f.regionDescription + kLineBreak + kLineBreak;
+  if (f.region2 != "-") text += "REGION2:    " + std::string(kIND) + f.region2 + " : " + f.region2Description + kLineBreak + kLineBreak;
   for (const ParameterDetailsFacts::Item& item : f.items) {
     if (item.item == "_" || item.item == "-") continue;
     text += modUtilities::UpperCase(item.componentDescription) + ":    " + kIND;
-    text += item.item.empty() ? std::string(kNL) : item.item + " : " + item.description + kNL + kNL;
+    text += item.item.empty() ? std::string(kLineBreak) : item.item + " : " + item.description + kLineBreak + kLineBreak;
   }
   text += "UNITS:" + std::string(kIND) + f.numeratorUnit;
   if (f.hasDenominator) text += "/" + f.denominatorUnit;
   text += " : " + f.numeratorDescription;
   if (f.hasDenominator) text += "/" + f.denominatorDescription;
-  return text + kNL;
+  return text + kLineBreak;
 }
 
 }  // namespace grid

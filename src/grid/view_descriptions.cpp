@@ -1,10 +1,11 @@
 #include "grid/view_descriptions.h"
+#include "grid/grid_table_columns.h"
 
 namespace grid {
 
 namespace {
-constexpr int kParameterColumn = 2;
-constexpr int kLastItemColumn = 11;
+using grid::kParameterColumn;
+using grid::kLastItemColumn;
 }  // namespace
 
 std::string PickLine(const std::string& entry, std::size_t width, const std::string& description) {

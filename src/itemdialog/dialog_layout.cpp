@@ -17,7 +17,7 @@ bool HasUnits(const std::string& component, bool timesFamily) {
          (component == "D" && !timesFamily);
 }
 
-enum Row { kCommodity = 0, kActivity = 1, kCapacity = 2, kValue = 3 };
+enum LabelRow { kCommodityUnitRow = 0, kActivityUnitRow = 1, kCapacityUnitRow = 2, kValueUnitRow = 3 };
 
 void ArrangeUnits(const LayoutInput& in, Arrangement& out) {
   const bool technology = in.component == "T";
@@ -30,31 +30,31 @@ void ArrangeUnits(const LayoutInput& in, Arrangement& out) {
     out.noUnitsText = "(There are no Units associated with " + in.componentPlural + " Items.)";
     return;
   }
-  if (in.component == "F") labels[kCommodity] = "Specification Units:";
-  if (in.component == "C") labels[kCommodity] = "Constraint Units:";
-  if (technology) labels[kCommodity] = "Input(DMD)/Output(PRC) Commodity Units:";
+  if (in.component == "F") labels[kCommodityUnitRow] = "Specification Units:";
+  if (in.component == "C") labels[kCommodityUnitRow] = "Constraint Units:";
+  if (technology) labels[kCommodityUnitRow] = "Input(DMD)/Output(PRC) Commodity Units:";
   out.unitRowShown = {true, true, true, true};
   if (!technology) {
-    labels[kActivity] = "Conversion " + labels[kActivity];
-    labels[kCapacity] = "Conversion " + labels[kCapacity];
-    out.unitRowShown[kValue] = false;
+    labels[kActivityUnitRow] = "Conversion " + labels[kActivityUnitRow];
+    labels[kCapacityUnitRow] = "Conversion " + labels[kCapacityUnitRow];
+    out.unitRowShown[kValueUnitRow] = false;
   }
   if (in.mode != core::kEditDefaultUnits) {
-    if (!technology) out.unitRowShown[kActivity] = out.unitRowShown[kCapacity] = false;
-    if (technology && !in.commodityUnitRule) out.unitRowShown[kCommodity] = false;
+    if (!technology) out.unitRowShown[kActivityUnitRow] = out.unitRowShown[kCapacityUnitRow] = false;
+    if (technology && !in.commodityUnitRule) out.unitRowShown[kCommodityUnitRow] = false;
     return;
   }
   out.commentTabShown = false;
-  for (Row row : {kActivity, kCapacity}) {
+  for (LabelRow row : {kActivityUnitRow, kCapacityUnitRow}) {
     labels[row] = "Default " + labels[row];
     if (in.timesFamily) labels[row] = modUtilities::ReplaceAll(labels[row], "Technology", "Process");
   }
   if (!technology && !(in.component == "E" && !in.timesFamily))
-    out.unitRowShown[kActivity] = out.unitRowShown[kCapacity] = false;
+    out.unitRowShown[kActivityUnitRow] = out.unitRowShown[kCapacityUnitRow] = false;
   if (technology) {
-    labels[kCommodity] = "Default " + labels[kCommodity];
-    labels[kValue] = in.timesFamily ? "Default PRC_CAPACT Value:" : "Default CAPUNIT Value:";
-    if (in.timesFamily) out.unitRowShown[kCommodity] = false;
+    labels[kCommodityUnitRow] = "Default " + labels[kCommodityUnitRow];
+    labels[kValueUnitRow] = in.timesFamily ? "Default PRC_CAPACT Value:" : "Default CAPUNIT Value:";
+    if (in.timesFamily) out.unitRowShown[kCommodityUnitRow] = false;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
@@ -28,7 +29,6 @@ namespace {
 
 using processes::OkControl;
 
-constexpr const char* kCRLF = "\r\n";
 constexpr const char* kBase = "BASE";
 constexpr size_t kSliceNameWidth = 3;
 constexpr size_t kSliceDescriptionWidth = 40;
@@ -138,7 +138,7 @@ bool ItemOkChain::CheckNameFreeInRegion() {
   const std::string region = modUtilities::TrimBlanks(view_.RegionText());
   const std::optional<std::string> reason = processes::NameUseInRegion(
       db_, Name(), region, state_.Component(), state_.ComponentDescription(), EditScenario());
-  return !reason || Refuse(*reason + kCRLF + kCRLF + "Please specify a different Name.", OkControl::txtName);
+  return !reason || Refuse(*reason + kLineBreak + kLineBreak + "Please specify a different Name.", OkControl::txtName);
 }
 
 bool ItemOkChain::CheckNameFreeInAllRegions() {
@@ -158,7 +158,7 @@ bool ItemOkChain::CheckNameFreeInAllRegions() {
                                       {dao::Value(name), dao::Value(state_.Component())});
     if (same.Next()) reason = name + " is already being used as a " + state_.ComponentDescription() + " Name.";
   }
-  return reason.empty() || Refuse(reason + kCRLF + kCRLF + "Please specify a different Name.", OkControl::txtName);
+  return reason.empty() || Refuse(reason + kLineBreak + kLineBreak + "Please specify a different Name.", OkControl::txtName);
 }
 
 void ItemOkChain::RestoreNameDescriptionAndUnits() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "items/item_rename.h"
@@ -14,7 +15,6 @@ namespace itemdialog {
 
 namespace {
 
-constexpr const char* kCRLF = "\r\n";
 constexpr const char* kCommodity = "E";
 constexpr const char* kDifferentName = "Please specify a different Name.";
 constexpr const char* kDifferentDescription = "Please specify a different Description.";
@@ -31,7 +31,7 @@ std::string OfCommodityRegions(const std::string& table) {
 }
 
 std::optional<MasterCommodityRefusal> Refusal(const std::string& text, bool nameBox) {
-  return MasterCommodityRefusal{text + kCRLF + kCRLF + (nameBox ? kDifferentName : kDifferentDescription), nameBox};
+  return MasterCommodityRefusal{text + kLineBreak + kLineBreak + (nameBox ? kDifferentName : kDifferentDescription), nameBox};
 }
 
 struct FoundItem {
@@ -82,7 +82,7 @@ void EditMasterCommodityInAllRegions(dao::Database& db, const MasterCommodityEdi
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     core::ShowWarning("frmAddItem::EditMasterCommodityInAllRegions - unexpected error " + std::to_string(info.number) +
-                      " " + info.description + "." + kCRLF + "Please contact Veltrane!");
+                      " " + info.description + "." + kLineBreak + "Please contact Veltrane!");
     throw Shown();
   }
 }
@@ -119,8 +119,8 @@ void RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(dao::Dat
 
 std::string MasterCommodityQuestion(const std::string& commodity, const std::string& tradeProcesses) {
   return "The Commodity " + commodity + " that you are Editing is a Master Commodity for the following Trade Processes:" +
-         kCRLF + kCRLF + tradeProcesses + kCRLF + kCRLF + "If you proceed, then all editing changes to " + commodity +
-         " will be applied in every Scenario and Region in which " + commodity + " occurs." + kCRLF + kCRLF +
+         kLineBreak + kLineBreak + tradeProcesses + kLineBreak + kLineBreak + "If you proceed, then all editing changes to " + commodity +
+         " will be applied in every Scenario and Region in which " + commodity + " occurs." + kLineBreak + kLineBreak +
          "Are you sure that you wish to proceed with this Edit?";
 }
 

@@ -1,5 +1,6 @@
 #include "items/item_deletion_texts.h"
 
+#include "core/line_break.h"
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
 
@@ -9,12 +10,11 @@ namespace {
 
 using modUtilities::TrimBlanks;
 
-constexpr const char* kBreak = "\r\n";
 constexpr const char* kTwoBreaks = "\r\n\r\n";
 
 std::string Count(int number) { return std::to_string(number); }
 
-ui::Message Information(const std::string& text, const std::string& title) {
+ui::Message DeletionInformation(const std::string& text, const std::string& title) {
   return ui::Message{text, title, ui::Buttons::OK, ui::Icon::Information};
 }
 
@@ -24,8 +24,8 @@ std::string ParametersNote(const std::string& involved, const std::string& scena
 
 std::string LibraryChoices(const std::string& these, const std::string& items, const std::string& their) {
   return std::string("Click 'Yes' to delete ") + these + items + " and delete " + their + " associated Child Items." +
-         kBreak + "Click 'No' to delete " + these + items + " and change " + their +
-         " associated Child Items to Local Region Items." + kBreak + "Click 'Cancel' to cancel the delete.";
+         kLineBreak + "Click 'No' to delete " + these + items + " and change " + their +
+         " associated Child Items to Local Region Items." + kLineBreak + "Click 'Cancel' to cancel the delete.";
 }
 
 std::string SeveralItemsText(const ConfirmationFacts& facts, const std::string& scenario) {
@@ -80,23 +80,23 @@ std::string ItemAndRegion(const std::string& item, const std::string& region) {
 }  // namespace
 
 ui::Message EditModeRefusal() {
-  return Information("You cannot delete Items unless you are in Edit mode.", "Cannot Delete Unless In Edit Mode");
+  return DeletionInformation("You cannot delete Items unless you are in Edit mode.", "Cannot Delete Unless In Edit Mode");
 }
 
 ui::Message LibraryMixRefusal() {
-  return Information(
+  return DeletionInformation(
       "If you wish to Delete Library Region Items, please select Library Region Items only, rather than a mix of "
       "Library Region Items and non-Library Region Items.",
       "To Delete Library Region Items, select Library Region Items only");
 }
 
 ui::Message TimeSliceBaseRefusal() {
-  return Information("You cannot delete TimeSlice Items unless you are editing the BASE Scenario.",
+  return DeletionInformation("You cannot delete TimeSlice Items unless you are editing the BASE Scenario.",
                      "Cannot Delete TimeSlice Items unless Editing BASE Scenario");
 }
 
 ui::Message TimeSliceEditModeRefusal() {
-  return Information("You cannot delete TimeSlice Items unless you are in edit mode.",
+  return DeletionInformation("You cannot delete TimeSlice Items unless you are in edit mode.",
                      "Cannot Delete Unless In Edit Mode");
 }
 
@@ -165,7 +165,7 @@ std::string OtherScenariosDataReason(const std::string& componentDescription, co
   const std::string itemLine = region.empty() ? TrimBlanks(item) : ItemAndRegion(item, region);
   return DeletionOf(componentDescription, itemLine, description, "BASE") + "This " + componentDescription +
          " is referenced" + (region.empty() ? " (for region " + dataRegion + ")" : "") +
-         " in the following non-BASE scenarios:" + kBreak + "    " +
+         " in the following non-BASE scenarios:" + kLineBreak + "    " +
          ListUtils::BuildQuotedSqlList(scenarios, false, true);
 }
 

@@ -19,8 +19,6 @@ namespace {
 constexpr int kEditData = 1;
 constexpr int kResults = 3;
 
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
-
 int IndexOf(const std::vector<std::string>& entries, const std::string& entry) {
   const auto found = std::find(entries.begin(), entries.end(), entry);
   return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
@@ -115,13 +113,13 @@ bool OperatorParamForm::cmdOK_Click() {
   const bool descriptionUsed =
       !nameUsed && Properties.Description != initialDescription_ && Used("Description", Properties.Description);
   if (nameUsed) {
-    Inform("The Name '" + Properties.ShortName +
+    ui::Inform("The Name '" + Properties.ShortName +
            "' is already being used for an existing Parameter. Please specify a different Name.");
     focus = Focus::Name;
     return false;
   }
   if (descriptionUsed) {
-    Inform("The Description '" + Properties.Description +
+    ui::Inform("The Description '" + Properties.Description +
            "' is already being used for an existing Parameter. Please specify a different Description.");
     focus = Focus::Description;
     return false;
@@ -141,7 +139,7 @@ bool OperatorParamForm::PopulateComboWithNamedFilters() {
   try {
     const std::vector<selector::NamedItemsFilter> filters = selector::ReadNamedItemsFilters(db_);
     if (filters.empty()) {
-      Inform("This database has no Named Items Filters. Unexpected behaviour will occur.");
+      ui::Inform("This database has no Named Items Filters. Unexpected behaviour will occur.");
       return false;
     }
     for (const selector::NamedItemsFilter& filter : filters)

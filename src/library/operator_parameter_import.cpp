@@ -19,8 +19,6 @@ constexpr long kFileNotFound = 53;
 constexpr int kParamSection = 0;
 constexpr const char* kNull = "null";
 
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
-
 // The lines of the two sections, read into the run's transaction.
 class OperatorParamsReader {
  public:
@@ -100,14 +98,14 @@ class OperatorParamsReader {
 bool Conclude(const exchange::ImportRun& run) {
   const std::string imported = std::to_string(run.GoodRecordCount);
   if (run.BadRecordCount == 0) {
-    Inform("All " + imported + " Operator Parameter records were successfully imported.");
+    ui::Inform("All " + imported + " Operator Parameter records were successfully imported.");
     return true;
   }
   if (!exchange::ProceedDespiteRefusedRecords(run, "Operator Parameter records", "Import Operator Parameters")) {
-    Inform("Import Operator Parameters cancelled.");
+    ui::Inform("Import Operator Parameters cancelled.");
     return false;
   }
-  Inform(imported + " Operator Parameter records were successfully imported.");
+  ui::Inform(imported + " Operator Parameter records were successfully imported.");
   return true;
 }
 

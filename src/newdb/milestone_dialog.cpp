@@ -8,8 +8,6 @@ namespace newdb {
 
 namespace {
 
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
-
 // The summary line of each rule's failure.
 std::string FailureSummary(BandERule rule) {
   switch (rule) {
@@ -61,7 +59,7 @@ void MilestoneYearsDialog::cmdAutoGenerateBandE_Click() {
   const BandERule rule = grid_.rule;
   if (rule == BandERule::None) return;
   if (CheckResult failure = Generate(grid_)) {
-    Inform(FailureSummary(rule) + "\n\n" + failure->message);
+    ui::Inform(FailureSummary(rule) + "\n\n" + failure->message);
     FocusOn(rule == BandERule::Alternative ? failure->cell : FirstB());
     generationFailed_ = true;
     return;
@@ -87,7 +85,7 @@ bool MilestoneYearsDialog::AutoGenerateSucceeded() {
 // A list without its option entry would lose its last milestone year in every reader.
 bool MilestoneYearsDialog::RuleSelected() {
   if (grid_.rule != BandERule::None) return true;
-  Inform("Please select one of the Beginning Year and Ending Year options.");
+  ui::Inform("Please select one of the Beginning Year and Ending Year options.");
   return false;
 }
 
@@ -102,7 +100,7 @@ void MilestoneYearsDialog::cmdSaveAsDefaultMYears_Click(const database::OpenMode
   if (!RuleSelected() || !AutoGenerateSucceeded()) return;
   MilestoneYearsBandE = BuildEntriesFromGrid(grid_);
   if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(database::DatabaseOf(model), MilestoneYearsBandE))
-    Inform("Current Milestone Years, B and E have been saved as Defaults for this database.");
+    ui::Inform("Current Milestone Years, B and E have been saved as Defaults for this database.");
 }
 
 void MilestoneYearsDialog::cmdLoadDefaultMYears_Click(const database::OpenModel& model) {

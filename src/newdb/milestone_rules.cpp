@@ -13,7 +13,7 @@ const std::string kNoSolution =
     "There is no solution for the First B and Milestone Years that you have specified, please specify a different "
     "First B and/or different Milestone Years and try again.";
 
-std::string Text(long long value) { return std::to_string(value); }
+std::string YearText(long long value) { return std::to_string(value); }
 
 long long FloorHalf(long long sum) { return sum >= 0 ? sum / 2 : (sum - 1) / 2; }
 
@@ -37,8 +37,8 @@ void Offer(std::map<long long, Path>& ends, long long end, Path path) {
 void WriteEndingYears(MilestoneGrid& grid, const std::vector<long long>& ends) {
   const std::vector<size_t> ticked = TickedColumns(grid);
   for (size_t t = 0; t < ticked.size(); ++t) {
-    grid.columns[ticked[t]].e = Text(ends[t]);
-    if (t > 0) grid.columns[ticked[t]].b = Text(ends[t - 1] + 1);
+    grid.columns[ticked[t]].e = YearText(ends[t]);
+    if (t > 0) grid.columns[ticked[t]].b = YearText(ends[t - 1] + 1);
   }
 }
 
@@ -104,8 +104,8 @@ CheckResult GenerateHalfwayBandE(MilestoneGrid& grid) {
   const std::vector<size_t> ticked = TickedColumns(grid);
   for (size_t t = 0; t + 1 < ticked.size(); ++t) {
     const long long e = FloorHalf(static_cast<long long>(grid.columns[ticked[t]].year) + grid.columns[ticked[t + 1]].year);
-    grid.columns[ticked[t]].e = Text(e);
-    grid.columns[ticked[t + 1]].b = Text(e + 1);
+    grid.columns[ticked[t]].e = YearText(e);
+    grid.columns[ticked[t + 1]].b = YearText(e + 1);
   }
   return std::nullopt;
 }
@@ -131,7 +131,7 @@ CheckResult GenerateAlternativeBandE(MilestoneGrid& grid) {
     if (CheckResult failure = CheckEveryE(grid, t)) return failure;
     ends.push_back(CellNumber(grid.columns[ticked[t]].e));
   }
-  for (size_t t = 1; t < ticked.size(); ++t) grid.columns[ticked[t]].b = Text(ends[t - 1] + 1);
+  for (size_t t = 1; t < ticked.size(); ++t) grid.columns[ticked[t]].b = YearText(ends[t - 1] + 1);
   return std::nullopt;
 }
 
@@ -140,8 +140,8 @@ CheckResult CheckETSAPCondition(const MilestoneGrid& grid) {
     const MilestoneYearColumn& year = grid.columns[column];
     const long long middle = FloorHalf(CellNumber(year.b) + CellNumber(year.e));
     if (middle != year.year)
-      return CheckFailure{"For Milestone Year " + Text(year.year) + ", Floor((B+E)/2) has the value " + Text(middle) +
-                              " (<> " + Text(year.year) + ").",
+      return CheckFailure{"For Milestone Year " + YearText(year.year) + ", Floor((B+E)/2) has the value " + YearText(middle) +
+                              " (<> " + YearText(year.year) + ").",
                           MilestoneCell{column, MilestoneRow::E}};
   }
   return std::nullopt;

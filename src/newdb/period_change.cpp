@@ -2,17 +2,12 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "database/error_words.h"
 #include "platform/prompt/prompt.h"
 
 namespace newdb {
-
-namespace {
-
-constexpr const char* kCrLf = "\r\n";
-
-}  // namespace
 
 const PeriodChangeTexts& AddPeriodsTexts() {
   static const PeriodChangeTexts texts{
@@ -43,10 +38,10 @@ const PeriodChangeTexts& DeletePeriodsTexts() {
 
 std::string ConfirmationText(const PeriodChangeTexts& texts, const std::vector<std::string>& dataYears,
                              const std::vector<std::string>& resultsYears) {
-  std::string text = texts.confirmHeader + kCrLf + kCrLf;
-  if (!dataYears.empty()) text += "  Data Time Periods: " + ListUtils::JoinWithCommas(dataYears) + kCrLf;
-  if (!resultsYears.empty()) text += "  Results Time Periods: " + ListUtils::JoinWithCommas(resultsYears) + kCrLf;
-  return text + kCrLf + texts.note;
+  std::string text = texts.confirmHeader + kLineBreak + kLineBreak;
+  if (!dataYears.empty()) text += "  Data Time Periods: " + ListUtils::JoinWithCommas(dataYears) + kLineBreak;
+  if (!resultsYears.empty()) text += "  Results Time Periods: " + ListUtils::JoinWithCommas(resultsYears) + kLineBreak;
+  return text + kLineBreak + texts.note;
 }
 
 std::string SecondConfirmationText(const std::string& confirmation) {

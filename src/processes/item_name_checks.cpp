@@ -1,16 +1,13 @@
 #include "processes/item_name_checks.h"
 
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "database/component_lookups.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 
 namespace processes {
-
-namespace {
-constexpr const char* kCRLF = "\r\n";
-}  // namespace
 
 std::optional<std::string> NameUseInRegion(dao::Database& db, const std::string& name, const std::string& region,
                                            const std::string& component, const std::string& componentDescription,
@@ -109,7 +106,7 @@ std::string MembershipChangeQuestion(const std::string& componentDescription, co
   if (editScenario != "BASE" && others.inBase && list != "'BASE'")
     text += "Note that one of these other scenario(s) is the BASE scenario. ";
   return text + "Changes to its Description/Set Memberships/Units will flow through to the other scenario(s)." +
-         kCRLF + kCRLF + "Are you sure that you want to make these changes?";
+         kLineBreak + kLineBreak + "Are you sure that you want to make these changes?";
 }
 
 }  // namespace processes

@@ -11,11 +11,6 @@ namespace processes {
 
 namespace {
 
-constexpr const char* kGroup = "D";
-
-void Require(bool written, const std::string& what) {
-  if (!written) throw std::runtime_error(what + " could not be written");
-}
 
 bool HasRow(dao::Database& db, const std::string& sql, const dao::Params& key) {
   return db.Scalar("SELECT count(*) FROM " + sql, key).LongOr(0) > 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "platform/dao/nocase.h"
@@ -17,7 +18,6 @@ namespace processes {
 
 namespace {
 
-constexpr const char* kCRLF = "\r\n";
 constexpr const char* kBase = "BASE";
 
 ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1) {
@@ -135,9 +135,9 @@ bool ProcessOkChain::TestNameFreeInRegion(const std::string& name, const std::st
   if (component == "D")
     *reason = std::string("The Process Name must be such that '-G' can be appended to form a Commodity Group Name that "
                          "is not already being used.") +
-             kCRLF + kCRLF + *reason;
+             kLineBreak + kLineBreak + *reason;
   ShowSetsAndUnitsTab();
-  Inform(*reason + kCRLF + kCRLF + "Please specify a different Process Name.");
+  Inform(*reason + kLineBreak + kLineBreak + "Please specify a different Process Name.");
   return Stop(OkControl::txtName);
 }
 
@@ -177,10 +177,10 @@ bool ProcessOkChain::CheckNameAndDescriptionChanges() {
             " is fully defined in both the BASE scenario and in non-BASE scenario(s) " + others.Text() +
             ".  Changes to its Name/Description/Units in the BASE scenario will flow through to these non-BASE "
             "scenario(s), and to any results involving " +
-            desc + " " + oldItem + " in region " + region + " ! " + kCRLF +
+            desc + " " + oldItem + " in region " + region + " ! " + kLineBreak +
             "But any changes to the I/O Commodities and Commodities comprising the PCG will not flow through to these "
             "non-BASE scenario(s)." +
-            kCRLF + kCRLF + "Are you sure that you want to make these changes?";
+            kLineBreak + kLineBreak + "Are you sure that you want to make these changes?";
         if (!ConfirmEditReachingOtherScenarios(others, baseQuestion, desc, oldItem, editScenario_,
                                                [this] { RestoreNameDescriptionAndUnits(); }))
           return false;

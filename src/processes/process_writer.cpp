@@ -27,7 +27,6 @@ using modTradeProcessTIMES::SeekTidDataRow;
 using modTradeProcessTIMES::TidDataRow;
 
 constexpr const char* kProcess = "T";
-constexpr const char* kGroup = "D";
 constexpr std::int32_t kGroupFlags = 3;
 constexpr size_t kGroupDescriptionWidth = 100;
 
@@ -51,10 +50,6 @@ void Step(const std::string& procedure, Work&& work) {
     core::ShowWarning(core::UnexpectedErrorText("frmAddItemTIMES::" + procedure, error));
     throw Shown();
   }
-}
-
-void Require(bool written, const std::string& what) {
-  if (!written) throw std::runtime_error(what + " could not be written");
 }
 
 // A procedure that shows its own failure and gives false.
@@ -316,6 +311,10 @@ class Writer {
 };
 
 }  // namespace
+
+void Require(bool written, const std::string& what) {
+  if (!written) throw std::runtime_error(what + " could not be written");
+}
 
 std::string PCGGroupDescription(const std::string& group, const std::string& processDescription) {
   const std::string process = group.size() >= 2 ? group.substr(0, group.size() - 2) : group;

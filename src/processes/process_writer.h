@@ -17,6 +17,12 @@
 
 namespace processes {
 
+// The component of the process commodity groups.
+inline constexpr const char* kGroup = "D";
+
+// Throws "<what> could not be written" unless it was.
+void Require(bool written, const std::string& what);
+
 // What the dialog hands the writer: the process item's declaration (its component is the
 // writer's) and what the process adds.
 struct ProcessWriteRequest : ItemDeclaration {

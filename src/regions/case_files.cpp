@@ -1,17 +1,12 @@
 #include "regions/case_files.h"
 
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 
 namespace modMultiRegion {
-
-namespace {
-
-constexpr const char* kLineBreak = "\r\n";
-
-}  // namespace
 
 std::vector<std::string> GetCaseRegions(dao::Database& db, const std::string& caseName, bool includeTrade,
                                         bool& multiRegion) {

@@ -5,9 +5,9 @@
 #include <exception>
 #include <string>
 
-namespace regions {
+#include "core/line_break.h"
 
-inline constexpr const char* kLineBreak = "\r\n";
+namespace regions {
 
 // "ERROR #<number> - <description>" of a caught error.
 std::string ErrorNumberText(const std::exception& error);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "database/open_model.h"
 #include "database/model_family.h"
@@ -163,7 +164,7 @@ bool DeleteRegion(database::OpenModel& model, const std::string& region) {
     transaction.Commit();
     deleted = true;
   } catch (const std::exception& error) {
-    core::ShowWarning("An error occurred whilst attempting to delete region '" + region + "'" + regions::kLineBreak +
+    core::ShowWarning("An error occurred whilst attempting to delete region '" + region + "'" + kLineBreak +
                           regions::ErrorNumberText(error),
                       "Error Attempting to Delete Region");
   }

@@ -1,6 +1,7 @@
 #include "regions/region_management.h"
 
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/open_model.h"
@@ -13,7 +14,6 @@ namespace regions {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr std::int16_t kPlainImage = 16;
 
 ui::Message Information(const std::string& title, const std::string& text) {
@@ -61,15 +61,15 @@ std::optional<ui::Message> NewRegionAdvice(const database::CapabilityFlags& flag
     return Information("New External Region created",
                        "The new External Region " + region + " has been created, containing the ANNUAL TimeSlice.");
   const std::string drate =
-      std::string(kCrLf) + "  1. Move to the Global tab and specify values for G_DRATE (in Region " + region + ").";
+      std::string(kLineBreak) + "  1. Move to the Global tab and specify values for G_DRATE (in Region " + region + ").";
   if (flags.SameTimeSlicesInEveryRegion)
     return Information("New Region needs values for G_DRATE and for G_YRFR",
                        "The new Region '" + region + "' contains the same TimeSlice Items as existing Regions. You should:" +
-                           drate + kCrLf + "  2. Move to the TimeSlice tab and specify G_YRFR Values for TimeSlices in Region " +
+                           drate + kLineBreak + "  2. Move to the TimeSlice tab and specify G_YRFR Values for TimeSlices in Region " +
                            region + ".");
   return Information("New Internal Region needs values for G_DRATE and may need additional TimeSlices",
                      "The new Internal Region " + region + " contains only the ANNUAL TimeSlice. You should:" + drate +
-                         kCrLf + "  2. Move to the TimeSlice tab and specify any additional TimeSlices needed in Region " +
+                         kLineBreak + "  2. Move to the TimeSlice tab and specify any additional TimeSlices needed in Region " +
                          region + ".");
 }
 
@@ -86,7 +86,7 @@ bool cmdDelete(database::OpenModel& model, const std::string& region) {
   }
   const ui::Answer answer = ui::CurrentPrompt().Say(
       "Please confirm that you wish to delete the Region '" + region + "' and all associated Data and Results." +
-          kCrLf + "NOTE: This deletion cannot be undone!",
+          kLineBreak + "NOTE: This deletion cannot be undone!",
       ui::Buttons::OKCancel, ui::Icon::Exclamation, "Confirm Deletion of Region '" + region + "'", 2);
   if (answer != ui::Answer::OK) return false;
   modMultiRegion::DeleteRegion(model, region);

@@ -24,8 +24,6 @@ namespace {
 
 constexpr const char* kLimitText = " on the number of runs in a batch.";
 
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
-
 std::vector<BatchCaseEntry>& Entries() {
   static std::vector<BatchCaseEntry> entries;
   return entries;
@@ -39,7 +37,7 @@ std::optional<size_t> Move(const database::OpenModel& model, std::optional<size_
   if (!selected || *selected >= list.size()) return selected;
   const size_t row = *selected;
   if ((step < 0 && row == 0) || (step > 0 && row + 1 == list.size())) {
-    Inform(refusal);
+    ui::Inform(refusal);
     return selected;
   }
   const size_t to = step < 0 ? row - 1 : row + 1;
@@ -89,7 +87,7 @@ std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const std:
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   const size_t placesLeft = kBatchRunLimit - std::min<size_t>(list.size(), kBatchRunLimit);
   if (caseNames.size() > placesLeft)
-    Inform("Only the first " + std::to_string(placesLeft) +
+    ui::Inform("Only the first " + std::to_string(placesLeft) +
            " Cases that you selected will be added to the Batch Run form, because ZORVEL has an internal limit of " +
            std::to_string(kBatchRunLimit) + kLimitText);
   for (const std::string& name : caseNames) {
@@ -104,7 +102,7 @@ std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const std:
 std::optional<size_t> cmdAddCase_Click(database::OpenModel& model, std::optional<size_t> selected) {
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (list.size() >= static_cast<size_t>(kBatchRunLimit)) {
-    Inform("You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit of " +
+    ui::Inform("You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit of " +
            std::to_string(kBatchRunLimit) + kLimitText);
     return selected;
   }
@@ -154,7 +152,7 @@ std::optional<size_t> cmdMoveDown_Click(const database::OpenModel& model, std::o
 std::optional<size_t> cmdLoadBatch_Click(database::OpenModel& model, std::optional<size_t> selected) {
   dao::Database& db = database::DatabaseOf(model);
   if (modBatchManagement::CountBatches(db) < 1) {
-    Inform("There are no stored Batches of Cases to Load.");
+    ui::Inform("There are no stored Batches of Cases to Load.");
     return selected;
   }
   const cases::BatchManagementResult chosen = cases::ManageBatches(1);
@@ -165,14 +163,14 @@ std::optional<size_t> cmdLoadBatch_Click(database::OpenModel& model, std::option
 void cmdSaveBatch_Click(const database::OpenModel& model) {
   const std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (list.empty()) {
-    Inform("There are no Cases on the Batch Run form to Save.");
+    ui::Inform("There are no Cases on the Batch Run form to Save.");
     return;
   }
   std::vector<std::string> names;
   std::set<std::string> seen;
   for (const BatchCaseEntry& entry : list)
     if (seen.insert(modUtilities::UpperCase(entry.CaseName)).second) names.push_back(entry.CaseName);
-  if (!cases::ManageBatches(2, names).BatchAdded) Inform("The Cases on the Batch Run form were not Saved.");
+  if (!cases::ManageBatches(2, names).BatchAdded) ui::Inform("The Cases on the Batch Run form were not Saved.");
 }
 
 void DropDeletedCases(database::OpenModel& model) {

@@ -5,6 +5,7 @@
 #include "cases/case_rows.h"
 #include "core/error_text.h"
 #include "core/import_fields.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
@@ -35,9 +36,8 @@ namespace runs {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kJob = "frmBatchRun::CreateAndSubmitBatchJob";
-constexpr int kPathFileAccessError = 75;
+using dao::err::kPathFileAccessError;
 constexpr size_t kMostScenarios = 100;
 
 void Say(const std::string& text, ui::Icon icon) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, icon); }
@@ -48,7 +48,7 @@ const std::vector<std::string>& ScenariosOf(const BatchCaseEntry& entry) {
   return entry.ScenarioNames;
 }
 
-ListUtils::CaseRecord RecordOf(const BatchCaseEntry& entry) {
+ListUtils::CaseRecord EntryCaseRecord(const BatchCaseEntry& entry) {
   ListUtils::CaseRecord record;
   record.Description = entry.Description;
   record.Comment = entry.Comment;
@@ -72,7 +72,7 @@ bool AddBatchCaseScenarios(dao::Database& db, const std::vector<std::string>& ca
   return modCaseAndRunModelUtils::AddNewCaseScenarios(db, list, caseNames);
 }
 
-modRunModelUtils::RunInputs RunControlInputs(const BatchCaseEntry& entry) {
+modRunModelUtils::RunInputs EntryRunInputs(const BatchCaseEntry& entry) {
   modRunModelUtils::RunInputs run;
   run.runName = BatchRunName(entry);
   run.runDescription = entry.Description;
@@ -93,7 +93,7 @@ modRunModelUtils::RunInputs RunControlInputs(const BatchCaseEntry& entry) {
   return run;
 }
 
-modRunModelUtils::RelayRun RelayOf(const BatchCaseEntry& entry, int run) {
+modRunModelUtils::RelayRun EntryRelay(const BatchCaseEntry& entry, int run) {
   const std::string program = modRunModelUtils::WindowsProgramFolderText();
   modRunModelUtils::RelayRun relay;
   relay.batchNumber = std::to_string(run);
@@ -143,12 +143,12 @@ bool WriteBatch(database::OpenModel& model, std::vector<BatchCaseEntry>& entries
   }
   for (size_t index = 0; index < entries.size(); ++index) {
     const BatchCaseEntry& entry = entries[index];
-    if (!modRunModelUtils::CreateTIMESGenFile(model, core::State().GamsSourceFolder, RunControlInputs(entry))) {
+    if (!modRunModelUtils::CreateTIMESGenFile(model, core::State().GamsSourceFolder, EntryRunInputs(entry))) {
       Say(std::string("Exiting ") + kJob + " because of error in CreateTIMESGenFile!", ui::Icon::Exclamation);
       return false;
     }
     std::string error, shellRelay;
-    if (!modRunModelUtils::CreateRunBatchFiles(RelayOf(entry, static_cast<int>(index + 1)), error, shellRelay)) {
+    if (!modRunModelUtils::CreateRunBatchFiles(EntryRelay(entry, static_cast<int>(index + 1)), error, shellRelay)) {
       Say(std::string("Exiting ") + kJob + error, ui::Icon::Critical);
       return false;
     }
@@ -235,7 +235,7 @@ bool HandleBatchCase(const database::OpenModel& model, BatchCaseEntry& entry, co
       scenarios::DeleteCaseRows(db, modUtilities::TrimBlanks(caseName), false, progress);
     if (progress) progress->Show("Please wait: Adding records for new Case " + entry.CaseName, -1);
     dao::DateTime created;
-    if (!ListUtils::AddNewCase(model, change.created, RecordOf(entry), entry.MilestoneYears, entry.IsStochastic,
+    if (!ListUtils::AddNewCase(model, change.created, EntryCaseRecord(entry), entry.MilestoneYears, entry.IsStochastic,
                                created))
       return false;
     entry.CreateDate = dao::Value(created);

@@ -11,7 +11,7 @@ namespace runs {
 
 namespace {
 
-constexpr int kPathFileAccessError = 75;
+using dao::err::kPathFileAccessError;
 
 }  // namespace
 

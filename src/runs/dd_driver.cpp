@@ -27,7 +27,7 @@ using runs::GamsWorkFile;
 
 constexpr size_t kMaxScenarios = 100;
 constexpr size_t kMaxRegions = 299;
-constexpr int kSubscriptOutOfRange = 9;
+using dao::err::kSubscriptOutOfRange;
 constexpr const char* kTrade = "TRADE";
 
 // What the driver writes for one run.

@@ -69,7 +69,7 @@ namespace modRunModelUtils {
 
 namespace {
 
-constexpr const char* kNoNoneItems =
+constexpr const char* kNoNoneItems1To6 =
     "AND (Item1 <> '-none-') AND (Item2 <> '-none-') AND (Item3 <> '-none-') AND (Item4 <> '-none-') "
     "AND (Item5 <> '-none-') AND (Item6 <> '-none-') ";
 
@@ -90,7 +90,7 @@ constexpr const char* kWrittenParameters =
 std::string WrittenRowsSource(std::string_view dataTable, const runs::BoundSql& regionCondition,
                               std::string_view index = "") {
   const std::string indexedBy = index.empty() ? "" : " INDEXED BY " + dao::QuoteIdent(std::string(index));
-  return "FROM tblPARAMDATA CROSS JOIN " + std::string(dataTable) + " AS tblTorTIDData" + indexedBy + " ON tblPARAMDATA.Parameter = tblTorTIDData.Parameter " + kWrittenParameters + kNoNoneItems +
+  return "FROM tblPARAMDATA CROSS JOIN " + std::string(dataTable) + " AS tblTorTIDData" + indexedBy + " ON tblPARAMDATA.Parameter = tblTorTIDData.Parameter " + kWrittenParameters + kNoNoneItems1To6 +
          regionCondition.text + "AND ((tblTorTIDData.ScenarioName) = ?) ";
 }
 
@@ -163,7 +163,7 @@ runs::BoundSql BuildParamDataSQLExcludingRules(std::string_view dataTable, std::
                     "AND NOT EXISTS (SELECT * FROM tblITEMS INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND "
                     "(tblITEMS.Region = tblSETS.Region) WHERE (tblITEMS.Region = " + t + ".Region) AND (tblITEMS.Item = " +
                     t + ".Item1) AND (tblITEMS.Component = 'C') AND (MOD(IDIV(tblSETS.GroupFlags, " +
-                    std::to_string(ruleConstraintSetFlag) + "), 2) = 1)) " + kNoNoneItems + condition +
+                    std::to_string(ruleConstraintSetFlag) + "), 2) = 1)) " + kNoNoneItems1To6 + condition +
                     "AND ((" + t + ".ScenarioName) = ?) ORDER BY tblPARAMDATA.GAMSArgs, " + t +
                     ".Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6";
   return WithScenario(std::move(sql), regionCondition, scenario);

@@ -34,7 +34,7 @@ class ProgressCounter {
 };
 
 // Runs a section; a failure is shown as the section's warning and gives false.
-bool Reported(const char* section, const std::function<bool()>& work) {
+bool RunSection(const char* section, const std::function<bool()>& work) {
   try {
     return work();
   } catch (const std::exception& error) {
@@ -112,7 +112,7 @@ void WarnOfUndirectedRows(const DdFile& file, const std::vector<runs::Undirected
 }  // namespace
 
 bool CreateSingleDDSFileSets(DdFile& file, std::string_view scenario, std::string_view sectionRegion) {
-  return Reported("CreateSingleDDSFileSets", [&] {
+  return RunSection("CreateSingleDDSFileSets", [&] {
     const bool realRegion = sectionRegion != "_GLOBAL";
     const bool systemSets = file.context.timesFamily && realRegion;
     bool complete = true;
@@ -139,7 +139,7 @@ bool CreateSingleDDSFileSets(DdFile& file, std::string_view scenario, std::strin
 
 bool CreateSingleDDSFileTID(DdFile& file, std::string_view scenario, const runs::BoundSql& regionCondition,
                             std::string_view ruleConstraintList) {
-  return Reported("CreateSingleDDSFileTID", [&] {
+  return RunSection("CreateSingleDDSFileTID", [&] {
     runs::TidLayout layout(file.lines, file.context);
     if (!FeedDataRows(file, DataQuery(file, "tblTIDData", scenario, regionCondition, ruleConstraintList), false,
                       layout))
@@ -153,7 +153,7 @@ bool CreateSingleDDSFileTID(DdFile& file, std::string_view scenario, const runs:
 
 bool CreateSingleDDSFileTS(DdFile& file, std::string_view scenario, const runs::BoundSql& regionCondition,
                            std::string_view ruleConstraintList) {
-  return Reported("CreateSingleDDSFileTS", [&] {
+  return RunSection("CreateSingleDDSFileTS", [&] {
     runs::TsLayout layout(file.lines, file.context);
     if (!FeedDataRows(file, DataQuery(file, "tblTData", scenario, regionCondition, ruleConstraintList), true, layout))
       return false;

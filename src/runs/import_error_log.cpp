@@ -1,5 +1,6 @@
 #include "runs/import_error_log.h"
 
+#include "platform/dao/db_error.h"
 #include "platform/folders/text_files.h"
 #include "platform/prompt/prompt.h"
 
@@ -7,7 +8,7 @@ namespace runs {
 
 namespace {
 
-constexpr int kPathFileAccessError = 75;
+using dao::err::kPathFileAccessError;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "cases/run_names.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/sql_text.h"
@@ -19,9 +20,6 @@ namespace runs {
 namespace {
 
 constexpr const char* kPlaceholder = "-none-";
-constexpr const char* kLineBreak = "\r\n";
-
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
 
 long long PlaceholderCount(dao::Database& db, const char* table, const std::vector<std::string>& scenarioNames,
                            const std::vector<std::string>& regions) {
@@ -111,7 +109,7 @@ std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, const RunDialogSt
 
   const std::string& name = state.Name;  // from here on as typed
   if (input.stochastic && !(name.size() >= 4 && name.compare(name.size() - 4, 4, "-001") == 0)) {
-    Inform("ZORVEL requires Name for a stochastic run end to with '-001'.");
+    ui::Inform("ZORVEL requires Name for a stochastic run end to with '-001'.");
     dialog.FocusName();
     return std::nullopt;
   }
@@ -153,7 +151,7 @@ bool RestartFileIsValid(const RunDialogState& state, RunDialogPort& dialog) {
                                  ? "Select a different Basis Restart option button."
                                  : "The [Modify...] button will be automatically clicked to enable you to select a "
                                    "valid GAMS Restart File.";
-  Inform(problem + kLineBreak + kLineBreak + advice);
+  ui::Inform(problem + kLineBreak + kLineBreak + advice);
   if (mode == kUserBasisFile) dialog.ChooseRestartFile();
   return false;
 }

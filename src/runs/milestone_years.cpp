@@ -38,14 +38,14 @@ void ReadRows(dao::Database& db, const char* table, const std::string& caseName,
     list.push_back(rows.Get(0).TextOr("") + rows.Get(1).TextOr("") + rows.Get(2).TextOr(""));
 }
 
-std::string Part(const std::string& entry, size_t start) { return start < entry.size() ? entry.substr(start, 4) : ""; }
-
 void Report(const char* procedure, const std::exception& error) {
   core::ShowWarning(core::UnexpectedErrorText(std::string("modRunModelUtils::") + procedure, error,
                                               core::ContactNote::OwnLine));
 }
 
 }  // namespace
+
+std::string EntryPart(const std::string& entry, size_t start) { return start < entry.size() ? entry.substr(start, 4) : ""; }
 
 MilestoneYearList GetMilestoneYearsBandE(const database::OpenModel& model, const std::string& caseName) {
   MilestoneYearList list;
@@ -108,7 +108,7 @@ bool SaveDefaultMilestoneYearsBandE(dao::Database& db, const MilestoneYearList& 
     for (const std::string& entry : list)
       db.Execute(
           "INSERT INTO tblDefaultMilestoneYears (CaseName, MilestoneYear, BeginYear, EndYear) VALUES (?, ?, ?, ?)",
-          {kDefaultMilestoneCase, Part(entry, 0), Part(entry, 4), Part(entry, 8)});
+          {kDefaultMilestoneCase, EntryPart(entry, 0), EntryPart(entry, 4), EntryPart(entry, 8)});
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {

@@ -29,6 +29,9 @@ MilestoneYearList GetMilestoneYearsBandE(const database::OpenModel& model, const
 // the computation's failure gives an empty list and stores nothing.
 MilestoneYearList GetDefaultMilestoneYearsBandE(const database::OpenModel& model);
 
+// The four characters of an entry from `start` (0 the year, 4 its B, 8 its E); empty past its end.
+std::string EntryPart(const std::string& entry, size_t start);
+
 // The default from the model's results years: every results year a milestone year,
 // inner boundaries halfway between neighbours, the first and last periods mirrored around their
 // years, and the option entry of 9901. Raises error 9 without a results year and error 6 when a

@@ -18,7 +18,7 @@ namespace modRunModelUtils {
 
 namespace {
 
-constexpr int kPathFileAccessError = 75;
+using dao::err::kPathFileAccessError;
 constexpr const char* kRunScriptStem = "ZOR_RUN";
 constexpr const char* kShellScript = "ZOR_RUN.sh";
 

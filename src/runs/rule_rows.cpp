@@ -88,7 +88,7 @@ constexpr const char* kKeyFields[] = {"Region", "Region2", "Item1", "Item2", "It
 
 // Runs a routine; a failure is shown with the routine's name and gives false.
 template <class Work>
-bool Reported(const char* routine, Work&& work) {
+bool RunRoutine(const char* routine, Work&& work) {
   try {
     work();
     return true;
@@ -124,7 +124,7 @@ std::int32_t SetWord(const dao::Value& value) { return static_cast<std::int32_t>
 }  // namespace
 
 bool AddNewOrReplace(const ConstraintDataRow& row, RuleWorkTable& work) {
-  return Reported("AddNewOrReplace", [&] {
+  return RunRoutine("AddNewOrReplace", [&] {
     EditOrAdd(work, row, row.items[2], row.parameter);
     CopyValues(work, row);
     work.rows.Update();
@@ -133,7 +133,7 @@ bool AddNewOrReplace(const ConstraintDataRow& row, RuleWorkTable& work) {
 
 bool AddNewOrEditAdding(database::OpenModel& model, const ConstraintDataRow& row, dao::Recordset& sets,
                         const std::string& technology, RuleWorkTable& work) {
-  return Reported("AddNewOrEditAdding", [&] {
+  return RunRoutine("AddNewOrEditAdding", [&] {
     const std::string parameter = RuleParamToConstraintParam(row.parameter);
     if (EditOrAdd(work, row, technology, parameter)) {
       work.rows.Set("HasComment", !ItemSetMembershipsOKForParam(model, sets, row.region, technology, parameter));
@@ -150,7 +150,7 @@ bool AddNewOrEditAdding(database::OpenModel& model, const ConstraintDataRow& row
 bool ResolveRatRuleRecordNew(database::OpenModel& model, const ConstraintDataRow& row, dao::Recordset& sets,
                              RuleWorkTable& work, const runs::RuleFilterProcesses& processes) {
   bool complete = true;
-  const bool started = Reported("ResolveRatRuleRecordNew", [&] {
+  const bool started = RunRoutine("ResolveRatRuleRecordNew", [&] {
     for (const std::string& technology : processes.Of(row.items[2]))
       if (!AddNewOrEditAdding(model, row, sets, technology, work)) {
         complete = false;

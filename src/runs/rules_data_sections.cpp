@@ -22,7 +22,7 @@ using runs::ConstraintDataRow;
 using runs::DdFile;
 using runs::RulesRun;
 
-constexpr const char* kNoNoneItems =
+constexpr const char* kNoNoneItems2To6 =
     "AND (Item2 <> '-none-') AND (Item3 <> '-none-') AND (Item4 <> '-none-') AND (Item5 <> '-none-') "
     "AND (Item6 <> '-none-') ";
 
@@ -48,7 +48,7 @@ dao::BoundSql GatheringQuery(const Section& section, const RulesRun& run) {
                "AND ((tblPARAMDATA.Parameter LIKE 'UC_*') OR (tblPARAMDATA.Parameter LIKE 'UCRULE_*')) " +
                "AND (Item1 <> '-none-') ";
   if (!run.constraints.empty()) query.text += "AND (Item1 IN (" + dao::BindInList(run.constraints, query.params) + ")) ";
-  query.text += std::string(kNoNoneItems) + "AND (" + t + ".Region = ?) AND (Cluster6 = 0) ";
+  query.text += std::string(kNoNoneItems2To6) + "AND (" + t + ".Region = ?) AND (Cluster6 = 0) ";
   query.params.push_back(run.region);
   query.text += "AND (" + t + ".ScenarioName IN (" + dao::BindInList(run.scenarios, query.params) + ")) " +
                 "AND (tblCasesScenarios.CaseName = ?) ORDER BY Item1, ScenarioOrder DESC, tblPARAMDATA.Parameter, " +

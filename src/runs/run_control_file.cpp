@@ -43,7 +43,7 @@ constexpr std::array<std::string_view, kPlaceholderCount> kPlaceholders = {
 };
 using Replacements = std::array<std::string, kPlaceholderCount>;
 
-constexpr int kPathFileAccessError = 75;
+using dao::err::kPathFileAccessError;
 
 void Say(const std::string& text, ui::Icon icon) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, icon); }
 

@@ -8,13 +8,14 @@
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
+#include "runs/milestone_years.h"
 
 namespace modRunModelUtils {
 
 namespace {
 
 constexpr size_t kMostScenarios = 100;
-constexpr int kSubscriptOutOfRange = 9;
+using dao::err::kSubscriptOutOfRange;
 
 void Tell(const std::string& where, const std::exception& error, ui::Icon icon) {
   const core::ErrorInfo info = core::ErrorOf(error);
@@ -31,8 +32,6 @@ void AddLine(std::string& text, const std::string& line) {
 
 // The milestone-year entries of a list: all but the last, which is the option entry.
 size_t MilestoneCount(const MilestoneYearList& list) { return list.empty() ? 0 : list.size() - 1; }
-
-std::string Part(const std::string& entry, size_t start) { return start < entry.size() ? entry.substr(start, 4) : ""; }
 
 }  // namespace
 
@@ -85,7 +84,7 @@ std::string GetObjectiveFunctionLinesTIMES(const std::string& objSetting, const 
 std::string GetMilestoneYears(const MilestoneYearList& milestoneYears) {
   std::string text;
   for (size_t i = 0; i < MilestoneCount(milestoneYears); ++i)
-    text += (i == 0 ? "" : ", ") + Part(milestoneYears[i], 0);
+    text += (i == 0 ? "" : ", ") + EntryPart(milestoneYears[i], 0);
   return text;
 }
 
@@ -103,8 +102,8 @@ std::optional<std::string> GetParameterBandParameterE(const MilestoneYearList& m
     for (size_t i = 0; i < MilestoneCount(milestoneYears); ++i) {
       const std::string& entry = milestoneYears[i];
       const std::string separator = i == 0 ? "" : ", ";
-      b += separator + Part(entry, 0) + " " + Part(entry, 4);
-      e += separator + Part(entry, 0) + " " + Part(entry, 8);
+      b += separator + EntryPart(entry, 0) + " " + EntryPart(entry, 4);
+      e += separator + EntryPart(entry, 0) + " " + EntryPart(entry, 8);
     }
     return b + " /;" + kRunControlLineBreak + e + " /;";
   } catch (const std::exception& error) {

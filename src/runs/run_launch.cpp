@@ -5,6 +5,7 @@
 
 #include "cases/case_rows.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/sql_text.h"
@@ -33,7 +34,6 @@ namespace runs {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kReportDirectivesFile = "RUNRPT.INC";
 
 void ShowError(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Critical); }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "platform/prompt/prompt.h"
 #include "runs/end_marker.h"
 #include "runs/run_end_status.h"
@@ -16,8 +17,6 @@
 namespace runs {
 
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
 
 RunWatcher* installed = nullptr;
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/external_viewers.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "database/session_port.h"
@@ -24,8 +25,6 @@
 namespace runs {
 
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
 
 // The runs of the batch as Run Batch took them, whatever became of the dialog's list since.
 int BatchRunCount() { return static_cast<int>(CurrentRunState().BatchRunTables.size()); }

@@ -9,7 +9,7 @@ namespace runs {
 
 namespace {
 
-constexpr int kPathFileAccessError = 75;
+using dao::err::kPathFileAccessError;
 constexpr size_t kFlushSize = 1 << 20;
 
 }  // namespace

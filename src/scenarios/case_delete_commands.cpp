@@ -22,8 +22,6 @@ namespace {
 constexpr const char* kCompactedLine = "\n\nThe database has been Repaired and Compacted.";
 constexpr const char* kRememberedWords = " and Case Definitions have been remembered";
 
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
-
 // Repairs and compacts the database, reopening it (which fills the home lists again): the closing
 // line of the message, empty when the compaction failed (it has been reported).
 std::string RepairAndCompact() {
@@ -70,7 +68,7 @@ void DeleteCases(dao::Database& db, Selection& selection) {
   EnableCaseMoveButtons(true);
   if (!choice.AutoRepairAndCompact) return;
   const std::string compacted = RepairAndCompact();
-  Inform("The selected Case(s) " + ListUtils::BuildQuotedSqlList(names, false, true) + " have been Deleted" +
+  ui::Inform("The selected Case(s) " + ListUtils::BuildQuotedSqlList(names, false, true) + " have been Deleted" +
          (choice.RememberCaseDefn ? kRememberedWords : "") + "." + compacted);
 }
 
@@ -92,7 +90,7 @@ void DeleteAllCases(dao::Database& db, Selection& selection) {
     text = std::string("All Cases have been Deleted") + (choice.RememberCaseDefn ? kRememberedWords : "") + ".";
     if (choice.AutoRepairAndCompact) text += RepairAndCompact();
   }
-  Inform(text);
+  ui::Inform(text);
 }
 
 }  // namespace scenarios

@@ -12,15 +12,15 @@ class CancellingCaseDialog : public CaseDialog {
   std::string SelectedCase() const override { return {}; }
 };
 
-CaseDialog* installed = nullptr;
+CaseDialog* installedCaseDialog = nullptr;
 
 }  // namespace
 
 CaseDialog& CurrentCaseDialog() {
   static CancellingCaseDialog cancelling;
-  return installed ? *installed : cancelling;
+  return installedCaseDialog ? *installedCaseDialog : cancelling;
 }
 
-void SetCaseDialog(CaseDialog* dialog) { installed = dialog; }
+void SetCaseDialog(CaseDialog* dialog) { installedCaseDialog = dialog; }
 
 }  // namespace scenarios

@@ -9,15 +9,15 @@ class CancellingDeleteCaseDialog : public DeleteCaseDialog {
   DeleteCaseChoice Show(const DeleteCaseRequest&) override { return {}; }
 };
 
-DeleteCaseDialog* installedDialog = nullptr;
+DeleteCaseDialog* installedDeleteCaseDialog = nullptr;
 
 }  // namespace
 
 DeleteCaseDialog& CurrentDeleteCaseDialog() {
   static CancellingDeleteCaseDialog cancelling;
-  return installedDialog ? *installedDialog : cancelling;
+  return installedDeleteCaseDialog ? *installedDeleteCaseDialog : cancelling;
 }
 
-void SetDeleteCaseDialog(DeleteCaseDialog* dialog) { installedDialog = dialog; }
+void SetDeleteCaseDialog(DeleteCaseDialog* dialog) { installedDeleteCaseDialog = dialog; }
 
 }  // namespace scenarios

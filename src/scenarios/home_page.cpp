@@ -5,18 +5,18 @@
 namespace scenarios {
 
 namespace {
-HomePage* installed = nullptr;
+HomePage* installedHomePage = nullptr;
 }  // namespace
 
 HomePage& CurrentHomePage() {
-  if (!installed) throw std::logic_error("No home page is installed.");
-  return *installed;
+  if (!installedHomePage) throw std::logic_error("No home page is installedHomePage.");
+  return *installedHomePage;
 }
 
-void SetCurrentHomePage(HomePage* page) { installed = page; }
+void SetCurrentHomePage(HomePage* page) { installedHomePage = page; }
 
 void ForgetHomePage(const HomePage* page) {
-  if (installed == page) installed = nullptr;
+  if (installedHomePage == page) installedHomePage = nullptr;
 }
 
 }  // namespace scenarios

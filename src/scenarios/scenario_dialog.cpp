@@ -198,15 +198,15 @@ class CancellingScenarioDialog : public ScenarioDialog {
   std::string m_sNewScenario() const override { return {}; }
 };
 
-ScenarioDialog* installedDialog = nullptr;
+ScenarioDialog* installedScenarioDialog = nullptr;
 
 }  // namespace
 
 ScenarioDialog& CurrentScenarioDialog() {
   static CancellingScenarioDialog cancelling;
-  return installedDialog ? *installedDialog : cancelling;
+  return installedScenarioDialog ? *installedScenarioDialog : cancelling;
 }
 
-void SetScenarioDialog(ScenarioDialog* dialog) { installedDialog = dialog; }
+void SetScenarioDialog(ScenarioDialog* dialog) { installedScenarioDialog = dialog; }
 
 }  // namespace scenarios

@@ -30,8 +30,6 @@ GridTarget* OtherGrid(GridSide side) {
   return GridOf(side == GridSide::TimeSeries ? GridSide::TimeIndependent : GridSide::TimeSeries);
 }
 
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
-
 }  // namespace
 
 GridTarget* ActiveGrid() {
@@ -173,10 +171,10 @@ void mnuFunctionsItem_Click(int index) {
       if (bothGrids)
         Grid_KeyDown(GridSide::TimeIndependent, key, 0);
       else
-        Inform("This function is not valid for Time Independent Data!");
+        ui::Inform("This function is not valid for Time Independent Data!");
       break;
     case GridFocus::None:
-      Inform(bothGrids ? "Neither data grid has not got the focus. Click directly on either grid and retry."
+      ui::Inform(bothGrids ? "Neither data grid has not got the focus. Click directly on either grid and retry."
                        : "The Time Series data grid has not got the focus. Click directly on it and retry.");
       break;
   }

@@ -1,5 +1,6 @@
 #include "selector/item_info.h"
 
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
@@ -8,12 +9,11 @@ namespace selector {
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
 constexpr const char* kIndent = "    ";
 
 // A heading, an empty line, the indented value and an empty line.
 std::string Block(const std::string& heading, const std::string& value) {
-  return heading + kLineEnd + kLineEnd + kIndent + modUtilities::TrimBlanks(value) + kLineEnd + kLineEnd;
+  return heading + kLineBreak + kLineBreak + kIndent + modUtilities::TrimBlanks(value) + kLineBreak + kLineBreak;
 }
 
 }  // namespace
@@ -35,18 +35,18 @@ std::string CommodityNotGroupText(const std::string& item, const std::string& re
 std::string ItemSetsText(dao::Database& db, const ItemInfoInputs& in) {
   const bool tradeTab = in.component == "H";
   const bool parameterTab = in.component == "P" || in.component == "R";
-  std::string text = "Current " + modUtilities::TrimBlanks(in.componentDescription) + ":" + kLineEnd + kLineEnd + kIndent +
-                     modUtilities::TrimBlanks(in.item) + ": " + modUtilities::TrimBlanks(in.description) + kLineEnd + kLineEnd;
+  std::string text = "Current " + modUtilities::TrimBlanks(in.componentDescription) + ":" + kLineBreak + kLineBreak + kIndent +
+                     modUtilities::TrimBlanks(in.item) + ": " + modUtilities::TrimBlanks(in.description) + kLineBreak + kLineBreak;
   if (!tradeTab && !parameterTab) text += Block("Region: ", in.region);
   if (!parameterTab) text += Block(in.scenarioLabel, in.scenario);
-  text += std::string("SET Memberships:") + kLineEnd + kLineEnd;
+  text += std::string("SET Memberships:") + kLineBreak + kLineBreak;
 
   dao::Recordset sets = db.OpenSnapshot(
       "SELECT ShortDesc, Flag FROM tblGROUPS WHERE Component = ? AND DisplayToUser = True ORDER BY GroupOrder",
       {dao::Value(in.component)});
   const auto setLine = [&](std::int64_t flag) {
     sets.FindFirst("Flag = ?", {dao::Value(flag)});
-    if (!sets.NoMatch()) text += kIndent + modUtilities::TrimBlanks(sets.Get("ShortDesc").TextOr()) + kLineEnd;
+    if (!sets.NoMatch()) text += kIndent + modUtilities::TrimBlanks(sets.Get("ShortDesc").TextOr()) + kLineBreak;
   };
   std::int64_t flags = in.groupFlags;
   if (flags <= 0) {

@@ -1,5 +1,6 @@
 #include "selector/parameter_information.h"
 
+#include "core/line_break.h"
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
 #include "platform/prompt/prompt.h"
@@ -10,7 +11,6 @@ namespace selector {
 namespace {
 
 constexpr size_t kParameterWidth = 20;
-constexpr const char* kLineEnd = "\r\n";
 
 std::string ClusterError(const std::string& separator, int cluster, const std::string& component) {
   return "Error in CSelector" + separator + "GetClusterInfo2: Illegal ClusterNo " + std::to_string(cluster) +
@@ -42,7 +42,7 @@ ParameterInformation ParameterInformationTexts(const ApplicabilityInputs& in, co
     std::string name = line.parameter;
     if (name.size() < kParameterWidth) name.resize(kParameterWidth, ' ');
     const int group = line.status == 'I' ? 0 : line.status == 'X' ? 1 : line.status == 'C' ? 2 : 3;
-    groups[line.tid ? 1 : 0][group] += std::string{line.data, line.status} + "  " + name + " " + line.description + kLineEnd;
+    groups[line.tid ? 1 : 0][group] += std::string{line.data, line.status} + "  " + name + " " + line.description + kLineBreak;
   }
   ParameterInformation info;
   info.caption = Caption(in);

@@ -67,6 +67,7 @@
 #include "timeslices/global_region.h"
 #include "timeslices/home_commands.h"
 #include "widgets/event_guard.h"
+#include "widgets/indexed_names.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ constexpr const char* kNotEditingBase = "Not Editing BASE scenario!";
 constexpr int kLogonPassword = 1;
 constexpr int kBaseModelEditPassword = 2;
 
-std::string Member(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
+using widgets::IndexedName;
 
 std::string WorkFile(const std::string& name) {
   return modUtilities::CombinePath(folders::ProgramPath(core::State().WorkFolder), name);
@@ -135,7 +136,7 @@ void frmHome::On(const char* name, std::function<void()> command) {
 void frmHome::ConnectCommands() {
   // File.
   for (int i = 0; i < 5; ++i)
-    On(Member("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
+    On(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
   On("mnuFileExportScenario", [] { exchange::ShowExportScenario(database::Model()); });
   On("mnuFileExportDataXL", [] { exchange::ShowExportDataXL(database::Model()); });
@@ -150,7 +151,7 @@ void frmHome::ConnectCommands() {
   On("mnuFileImportScenario", [this] { mnuFileImportScenario_Click(); });
   On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
   On("mnuFileImportUnits", [] { items::ShowImportUnits(database::Model(), scenarios::CurrentSelection()); });
-  for (int i = 0; i < 5; ++i) On(Member("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
+  for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
   On("mnuFileAddRememberSettingsByScenario", [this] { mnuFileAddRememberSettingsByScenario_Click(); });
   On("mnuFileUpdateSysTables", [this] { mnuFileUpdateSysTables_Click(); });
@@ -167,7 +168,7 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 4; ++i) {
     const auto command = [run = scenarioCommands[i].second] { run(database::Model(), scenarios::CurrentSelection()); };
     On(scenarioCommands[i].first, command);
-    On(Member("mnuEditScenario", i).c_str(), command);
+    On(IndexedName("mnuEditScenario", i).c_str(), command);
   }
   On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
   using CaseCommand = void (*)(dao::Database&, scenarios::Selection&);
@@ -176,10 +177,10 @@ void frmHome::ConnectCommands() {
   };
   CaseCommand caseMenu[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
                             scenarios::DeleteAllCases, scenarios::EditCaseCommand};
-  for (int i = 0; i < 5; ++i) On(Member("mnuEditCase", i).c_str(), onModel(caseMenu[i]));
+  for (int i = 0; i < 5; ++i) On(IndexedName("mnuEditCase", i).c_str(), onModel(caseMenu[i]));
   CaseCommand caseButtons[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
                                scenarios::EditCaseCommand};
-  for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), onModel(caseButtons[i]));
+  for (int i = 0; i < 4; ++i) On(IndexedName("cmdEditCase", i).c_str(), onModel(caseButtons[i]));
   using ItemCommand = void (*)(const items::CommandSubject&);
   const std::pair<const char*, ItemCommand> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
                                                               {"cmdCopy", items::cmdCopy_Click},
@@ -189,7 +190,7 @@ void frmHome::ConnectCommands() {
   const auto onSubject = [](ItemCommand command) { return [command] { command(ItemCommandSubject()); }; };
   for (int i = 0; i < 5; ++i) {
     On(itemCommands[i].first, onSubject(itemCommands[i].second));
-    On(Member("mnuEditItem", i).c_str(), onSubject(itemCommands[i].second));
+    On(IndexedName("mnuEditItem", i).c_str(), onSubject(itemCommands[i].second));
   }
   for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, onSubject(items::cmdMove_Click));
   On("mnuPopupCopyItemsToScenario", [] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(), 0); });
@@ -204,7 +205,7 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"})
     On(name, [this] { SelectAllItemsWithFilter(true); });
   for (int i = 0; i < 4; ++i)
-    On(Member("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
+    On(IndexedName("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
   On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
   On("mnuEditUnitDefaultsForCurrentCSel", [] { items::EditUnitDefault(ItemCommandSubject()); });
   selector::SetUnitDefaultsCommand(
@@ -221,9 +222,9 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 5; ++i) {
     // The entry of the mode shown is checked: choosing it again does nothing. Qt has toggled the
     // mark before the handlers run; the first gives the entry back the mark it had.
-    QAction* entry = MenuEntry(Member("mnuNavigateItem", i));
+    QAction* entry = MenuEntry(IndexedName("mnuNavigateItem", i));
     connect(entry, &QAction::triggered, this, [entry](bool checkedNow) { entry->setChecked(!checkedNow); });
-    On(Member("mnuNavigateItem", i).c_str(), [entry, page = pages[i]] {
+    On(IndexedName("mnuNavigateItem", i).c_str(), [entry, page = pages[i]] {
       if (!entry->isChecked()) page();
     });
     On(pageButtons[i], pages[i]);
@@ -256,7 +257,7 @@ void frmHome::ConnectCommands() {
   On("mnuDefaultModelVariants", [] { runs::mnuDefaultModelVariants_Click(database::Model()); });
 
   // Tools, the grid toolbar buttons and Functions.
-  for (int i : {0, 1, 4}) On(Member("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
+  for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
   for (const char* name : {"mnuToolsItem(2)", "cmdItemInfo"}) On(name, selector::cmdItemInfo_Click);
   for (const char* name : {"mnuToolsItem(3)", "cmdClusterInfo"}) On(name, [this] { cmdClusterInfo_Click(); });
   On("mnuToolsDefaultFolderLocations", [this] { mnuToolsDefaultFolderLocations_Click(); });
@@ -273,10 +274,10 @@ void frmHome::ConnectCommands() {
   On("mnuToolsResetCol", selector::mnuToolsResetCol_Click);
   On("mnuToolsOptions", [this] { mnuToolsOptions_Click(); });
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
-    On(Member("mnuFunctionsItem", i).c_str(), [i] { selector::mnuFunctionsItem_Click(i); });
+    On(IndexedName("mnuFunctionsItem", i).c_str(), [i] { selector::mnuFunctionsItem_Click(i); });
 
   // Help.
-  for (int i = 0; i <= 11; ++i) On(Member("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
+  for (int i = 0; i <= 11; ++i) On(IndexedName("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
 
   // The rest of the home page and the data page.
   On("cmdBatchManagement", runs::cmdBatchManagement_Click);

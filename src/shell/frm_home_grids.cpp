@@ -12,12 +12,13 @@
 #include "selector/grid_commands.h"
 #include "selector/home_commands.h"
 #include "shell/frm_home.h"
+#include "widgets/indexed_names.h"
 
 namespace {
 
 using selector::GridSide;
 
-std::string Member(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
+using widgets::IndexedName;
 
 class GridEvents : public grid::SheetGridListener {
  public:
@@ -73,10 +74,10 @@ void frmHome::ConnectGridEvents() {
       {"mnuPopupTableDetails", selector::mnuPopupTableDetails_Click}};
   for (const auto& [name, command] : entries) On(name, command);
   for (int i = 0; i < 6; ++i)
-    On(Member("mnuPopupTableFilterParamRecordsOptions", i).c_str(),
+    On(IndexedName("mnuPopupTableFilterParamRecordsOptions", i).c_str(),
        [i] { selector::mnuPopupTableFilterParamRecordsOptions_Click(i); });
   for (int i = 0; i < 9; ++i)
-    On(Member("mnuPopupTableFunctionsItem", i).c_str(), [i] { selector::mnuFunctionsItem_Click(i); });
+    On(IndexedName("mnuPopupTableFunctionsItem", i).c_str(), [i] { selector::mnuFunctionsItem_Click(i); });
 }
 
 void frmHome::ShowGridPopup(const grid::PopupState& state) {

@@ -9,6 +9,7 @@
 #include "shell/frm_home.h"
 #include "shell/home_layout.h"
 #include "widgets/form_placement.h"
+#include "widgets/indexed_names.h"
 #include "widgets/list_columns.h"
 #include "widgets/twips.h"
 
@@ -30,7 +31,7 @@ void Place(QWidget* client, const shell::Layout& layout) {
     if (auto* control = client->findChild<QWidget*>(QString::fromStdString(name))) control->setGeometry(PixelRect(box));
 }
 
-QString Member(const char* array, int index) { return QString("%1(%2)").arg(array).arg(index); }
+using widgets::IndexedQName;
 
 }  // namespace
 
@@ -63,16 +64,16 @@ void frmHome::Form_Resize() {
   const QRect items = PixelRect(layout.at("lvItems(0)"));
   const QRect groups = PixelRect(layout.at("cboGroups(0)"));
   const QRect cluster = PixelRect(layout.at("cboCluster(0)"));
-  for (int i = 1; auto* groupsCopy = client_->findChild<QWidget*>(Member("cboGroups", i)); ++i) {
+  for (int i = 1; auto* groupsCopy = client_->findChild<QWidget*>(IndexedQName("cboGroups", i)); ++i) {
     groupsCopy->resize(groups.width(), groupsCopy->height());
-    if (auto* itemsCopy = client_->findChild<QWidget*>(Member("lvItems", i))) itemsCopy->resize(items.size());
-    if (auto* clusterCopy = client_->findChild<QWidget*>(Member("cboCluster", i)))
+    if (auto* itemsCopy = client_->findChild<QWidget*>(IndexedQName("lvItems", i))) itemsCopy->resize(items.size());
+    if (auto* clusterCopy = client_->findChild<QWidget*>(IndexedQName("cboCluster", i)))
       clusterCopy->setGeometry(clusterCopy->x(), cluster.y(), cluster.width(), clusterCopy->height());
   }
   for (const char* list : {"lvScenarios", "lvSelectedScenarios", "lvCases", "lvSelectedCases"})
     ListUtils::SizeScenarioOrCaseListColumns(client_->findChild<QTreeWidget*>(list));
   const database::OpenModel* model = database::CurrentModel();
-  for (int i = 0; auto* itemList = client_->findChild<QTreeWidget*>(Member("lvItems", i)); ++i)
+  for (int i = 0; auto* itemList = client_->findChild<QTreeWidget*>(IndexedQName("lvItems", i)); ++i)
     ListUtils::ResizeListViewColumns(itemList, model ? model->ItemNameWidth : database::kDefaultItemNameWidth);
 }
 

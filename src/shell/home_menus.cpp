@@ -1,4 +1,5 @@
 #include "shell/home_menus.h"
+#include "widgets/indexed_names.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -12,7 +13,7 @@ namespace shell {
 
 namespace {
 
-std::string Member(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
+using widgets::IndexedName;
 
 class MenuBuilder {
  public:
@@ -65,19 +66,19 @@ MenuBuilder TopMenu(QMainWindow* window, const char* name, const char* caption) 
 
 void FileMenu(QMainWindow* window) {
   MenuBuilder file = TopMenu(window, "mnuFile", "&File");
-  file.Entry(Member("mnuFileItem", 0), "&New Database...", QKeySequence("Ctrl+N"));
-  file.Entry(Member("mnuFileItem", 1), "&Open Database...", QKeySequence("Ctrl+O"));
-  file.Entry(Member("mnuFileItem", 2), "&Close Database");
+  file.Entry(IndexedName("mnuFileItem", 0), "&New Database...", QKeySequence("Ctrl+N"));
+  file.Entry(IndexedName("mnuFileItem", 1), "&Open Database...", QKeySequence("Ctrl+O"));
+  file.Entry(IndexedName("mnuFileItem", 2), "&Close Database");
   file.Separator();
-  file.Disabled(Member("mnuFileItem", 3), "Add New Time Periods to Database...");
-  file.Disabled(Member("mnuFileItem", 4), "Delete Time Periods from Database...");
-  file.Disabled(Member("mnuFileItem", 5), "Increase Scenario and Case Name Length...");
+  file.Disabled(IndexedName("mnuFileItem", 3), "Add New Time Periods to Database...");
+  file.Disabled(IndexedName("mnuFileItem", 4), "Delete Time Periods from Database...");
+  file.Disabled(IndexedName("mnuFileItem", 5), "Increase Scenario and Case Name Length...");
   file.Separator("mnuFileLibrarySep")->setVisible(false);
   const char* checks[] = {"Check Compatibility/Integrity between Library Region and Local Regions...",
                           "Refresh Link between Library Region and Local Regions...", "Check Integrity of TimeSlices...",
                           "Generate Global Region TimeSlices from Region TimeSlices...",
                           "Edit Global TimeSlice Order (SET ALL_TS)..."};
-  for (int i = 0; i < 5; ++i) file.Hidden(Member("mnuFileCheckRefreshTimeSliceOrLibDB", i), checks[i]);
+  for (int i = 0; i < 5; ++i) file.Hidden(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i), checks[i]);
   file.Separator();
 
   MenuBuilder exports = file.Submenu("mnuFileExport", "&Export");
@@ -102,14 +103,14 @@ void FileMenu(QMainWindow* window) {
 
   const char* prints[] = {"Print Item Subsets...", "Print Item(s) Data...", "Print Item Subsets for Library Items...",
                           "Print Item(s) Data for Library Items...", "Print Operator Parameter Details..."};
-  for (int i = 0; i < 5; ++i) file.Disabled(Member("mnuFilePrintItemSubsets", i), prints[i]);
+  for (int i = 0; i < 5; ++i) file.Disabled(IndexedName("mnuFilePrintItemSubsets", i), prints[i]);
   file.Separator();
   file.Disabled("mnuFileAddLibraryRegionFacilities", "Add &Library Region Facilities");
   file.Disabled("mnuFileAddRememberSettingsByScenario",
                 "Add &Remember Settings by Scenario to Import Model Data from Excel");
   file.Entry("mnuFileUpdateSysTables", "Update System Tables from Excel...");
-  file.Separator(Member("mnuFileArray", 0).c_str())->setVisible(false);
-  for (int slot = 1; slot <= 4; ++slot) file.Hidden(Member("mnuFileArray", slot), "");
+  file.Separator(IndexedName("mnuFileArray", 0).c_str())->setVisible(false);
+  for (int slot = 1; slot <= 4; ++slot) file.Hidden(IndexedName("mnuFileArray", slot), "");
   file.Separator();
   file.Entry("mnuFileExit", "E&xit");
 }
@@ -119,14 +120,14 @@ void EditMenu(QMainWindow* window) {
   edit.Entry("mnuEditRegionManagement", "&Region Management...");
   edit.Separator();
   const char* scenarios[] = {"&New Scenario...", "&Copy Scenario...", "&Delete Scenario", "&Edit Scenario..."};
-  for (int i = 0; i < 4; ++i) edit.Entry(Member("mnuEditScenario", i), scenarios[i]);
+  for (int i = 0; i < 4; ++i) edit.Entry(IndexedName("mnuEditScenario", i), scenarios[i]);
   edit.Entry("mnuEmptyDeletedScenario", "Empty Deleted Scenario");
   edit.Separator();
   const char* cases[] = {"New Case...", "Copy Case...", "Delete &Case...", "Delete All Cases...", "Edit C&ase..."};
-  for (int i = 0; i < 5; ++i) edit.Disabled(Member("mnuEditCase", i), cases[i]);
+  for (int i = 0; i < 5; ++i) edit.Disabled(IndexedName("mnuEditCase", i), cases[i]);
   edit.Separator();
   const char* items[] = {"New &Item...", "Cop&y Item...", "Delete I&tem", "Edit Ite&m...", "&Browse Item..."};
-  for (int i = 0; i < 5; ++i) edit.Entry(Member("mnuEditItem", i), items[i]);
+  for (int i = 0; i < 5; ++i) edit.Entry(IndexedName("mnuEditItem", i), items[i]);
   edit.Entry("mnuMoveItem", "Mo&ve Item");
   edit.Hidden("mnuEditRestoreMissingZYs", "Restore Missing Season-Time of Day TimeSlices...");
   edit.Entry("mnuEditSelectAllItems", "&Select All Items");
@@ -135,32 +136,32 @@ void EditMenu(QMainWindow* window) {
                             "Delete TS and TID Parameters not Matching Process Topology",
                             "Display COM_GMAP Parameters for True CGs not Matching Process Topology",
                             "Delete COM_GMAP Parameters for True CGs not Matching Process Topology"};
-  for (int i = 0; i < 4; ++i) edit.Entry(Member("mnuParamsNotMatchingProcessTopology", i), topology[i]);
+  for (int i = 0; i < 4; ++i) edit.Entry(IndexedName("mnuParamsNotMatchingProcessTopology", i), topology[i]);
   edit.Separator();
   edit.Entry("mnuEditUnits", "&Units...");
   edit.Entry("mnuEditUnitDefaultsForCurrentCSel", "Unit De&faults...");
-  edit.Submenu("mnuEditUnitDefaultsHeader", "Unit De&faults").Hidden(Member("mnuEditUnitDefaults", 0), "");
+  edit.Submenu("mnuEditUnitDefaultsHeader", "Unit De&faults").Hidden(IndexedName("mnuEditUnitDefaults", 0), "");
 }
 
 void ViewMenu(QMainWindow* window) {
   MenuBuilder view = TopMenu(window, "mnuNavigate", "&View");
   view.Entry("mnuNavigateHome", "&Home", QKeySequence("Ctrl+H"));
   view.Separator();
-  view.Checkable(Member("mnuNavigateItem", 0), "&Edit Data", QKeySequence("Ctrl+E"));
-  view.Checkable(Member("mnuNavigateItem", 1), "&Browse Data", QKeySequence("Ctrl+B"));
-  view.Checkable(Member("mnuNavigateItem", 2), "&Results", QKeySequence("Ctrl+R"));
-  view.Checkable(Member("mnuNavigateItem", 3), "Results (tab)");
-  view.Checkable(Member("mnuNavigateItem", 4), "Synchronise Selected Scenarios with Selected Cases");
+  view.Checkable(IndexedName("mnuNavigateItem", 0), "&Edit Data", QKeySequence("Ctrl+E"));
+  view.Checkable(IndexedName("mnuNavigateItem", 1), "&Browse Data", QKeySequence("Ctrl+B"));
+  view.Checkable(IndexedName("mnuNavigateItem", 2), "&Results", QKeySequence("Ctrl+R"));
+  view.Checkable(IndexedName("mnuNavigateItem", 3), "Results (tab)");
+  view.Checkable(IndexedName("mnuNavigateItem", 4), "Synchronise Selected Scenarios with Selected Cases");
   view.Separator();
   view.Checkable("mnuViewRESGraphics", "RES &Graphics", QKeySequence("Ctrl+G"));
   view.Disabled("mnuViewLstFile", "GAMS &Listing File...");
   view.Disabled("mnuViewQC", "&Quality Assurance Checking (QA_CHECK.LOG)...");
   view.Disabled("mnuViewCaseFile", "Case F&ile...");
   view.Separator("mnuNavigateComponentsSep")->setVisible(false);
-  view.Checkable(Member("mnuNavComponent", 0), "")->setVisible(false);
+  view.Checkable(IndexedName("mnuNavComponent", 0), "")->setVisible(false);
   view.Separator("mnuNavigateLinkedSep")->setVisible(false);
   MenuBuilder linked = view.Submenu("mnuNavigateLinked", "&Subset Parameters");
-  linked.Checkable(Member("mnuLinkedItem", 0), "")->setVisible(false);
+  linked.Checkable(IndexedName("mnuLinkedItem", 0), "")->setVisible(false);
   linked.Action()->setVisible(false);
   view.Separator("mnuViewRefreshSep")->setVisible(false);
   view.Hidden("mnuViewRefresh", "Re&fresh");
@@ -195,14 +196,14 @@ void RunMenu(QMainWindow* window) {
 
 void ToolsMenu(QMainWindow* window) {
   MenuBuilder tools = TopMenu(window, "mnuTools", "&Tools");
-  tools.Entry(Member("mnuToolsItem", 0), "Change Base Model &Edit Password...");
-  tools.Entry(Member("mnuToolsItem", 1), "Change Logon Pass&word...");
+  tools.Entry(IndexedName("mnuToolsItem", 0), "Change Base Model &Edit Password...");
+  tools.Entry(IndexedName("mnuToolsItem", 1), "Change Logon Pass&word...");
   tools.Separator();
-  tools.Entry(Member("mnuToolsItem", 2), "Set &Information");
-  tools.Entry(Member("mnuToolsItem", 3), "&Parameter Information", QKeySequence("Ctrl+P"));
+  tools.Entry(IndexedName("mnuToolsItem", 2), "Set &Information");
+  tools.Entry(IndexedName("mnuToolsItem", 3), "&Parameter Information", QKeySequence("Ctrl+P"));
   tools.Separator();
-  tools.Entry(Member("mnuToolsItem", 4), "&Repair and Compact Database...");
-  tools.Hidden(Member("mnuToolsItem", 5), "&Delete Start Files...");
+  tools.Entry(IndexedName("mnuToolsItem", 4), "&Repair and Compact Database...");
+  tools.Hidden(IndexedName("mnuToolsItem", 5), "&Delete Start Files...");
   tools.Separator();
   tools.Entry("mnuToolsDefaultFolderLocations", "Default File Locations...");
   tools.Entry("mnuToolsFolderLocations", "File Locatio&ns...");
@@ -232,12 +233,12 @@ void FunctionsMenu(QMainWindow* window) {
                               {6, "&Multiply by Constant...", "F8"}, {7, "&Divide by Constant...", "F9"},
                               {9, "&Add Constant...", "F11"}};
   for (const Function& each : entries)
-    functions.Entry(Member("mnuFunctionsItem", each.index), each.caption, QKeySequence(each.key))->setEnabled(false);
+    functions.Entry(IndexedName("mnuFunctionsItem", each.index), each.caption, QKeySequence(each.key))->setEnabled(false);
 }
 
 void HelpMenu(QMainWindow* window) {
   MenuBuilder help = TopMenu(window, "mnuHelp", "&Help");
-  help.Hidden(Member("mnuHelpItem", 0), "ZORVEL &Help Topics...");
+  help.Hidden(IndexedName("mnuHelpItem", 0), "ZORVEL &Help Topics...");
   const char* manuals[] = {"ZORVEL-TIMES &Getting Started Manual",
                            "ZAZUVAd6-TIMES &User Manual",
                            "ZAZUVAd6-TIMES Smart Excel &Workbook Manual",  // S is the database status's key
@@ -245,11 +246,11 @@ void HelpMenu(QMainWindow* window) {
                            "ZORVEL-TIMES Smart Excel Workbook Manual, ver1-691 (64-bit Excel Compatible)",
                            "ZORVEL-TIMES Smart Excel Workbook Manual, ver2-691 (64-bit Excel Compatible)",
                            "Results Analysis &Tool Guide"};
-  for (int i = 0; i < 7; ++i) help.Entry(Member("mnuHelpItem", i + 1), manuals[i]);
-  help.Separator(Member("mnuHelpItem", 8).c_str());
-  help.Entry(Member("mnuHelpItem", 9), "&About ZORVEL...");
-  help.Separator(Member("mnuHelpItem", 10).c_str());
-  help.Entry(Member("mnuHelpItem", 11), "&Status of Current Database");
+  for (int i = 0; i < 7; ++i) help.Entry(IndexedName("mnuHelpItem", i + 1), manuals[i]);
+  help.Separator(IndexedName("mnuHelpItem", 8).c_str());
+  help.Entry(IndexedName("mnuHelpItem", 9), "&About ZORVEL...");
+  help.Separator(IndexedName("mnuHelpItem", 10).c_str());
+  help.Entry(IndexedName("mnuHelpItem", 11), "&Status of Current Database");
 }
 
 // The grid popup; a right click on a grid decides which entries it shows.
@@ -278,7 +279,7 @@ void GridPopup(MenuBuilder entries) {
   auto* operatorGroup = new QActionGroup(operators.Action());
   const char* operatorCaptions[] = {"All", "L only", "x only", "+ only", "O only", "U only"};
   for (int i = 0; i < 6; ++i) {
-    QAction* entry = operators.Checkable(Member("mnuPopupTableFilterParamRecordsOptions", i), operatorCaptions[i]);
+    QAction* entry = operators.Checkable(IndexedName("mnuPopupTableFilterParamRecordsOptions", i), operatorCaptions[i]);
     entry->setActionGroup(operatorGroup);
     entry->setChecked(i == 0);
   }
@@ -290,7 +291,7 @@ void GridPopup(MenuBuilder entries) {
   const char* functionCaptions[] = {"Extend Constant",       "Linear Interpolate",      "Linear Extrapolate",
                                     "Geometric Interpolate", "Geometric Extrapolate",   "Geometric Extrapolate...",
                                     "Multiply by Constant...", "Divide by Constant...", "Add Constant..."};
-  for (int i = 0; i < 9; ++i) functions.Entry(Member("mnuPopupTableFunctionsItem", i), functionCaptions[i]);
+  for (int i = 0; i < 9; ++i) functions.Entry(IndexedName("mnuPopupTableFunctionsItem", i), functionCaptions[i]);
 }
 
 // The popups: of the item and scenario popups only the entries that the menu state sets are made

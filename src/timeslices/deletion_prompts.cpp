@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "platform/dao/recordset.h"
 
@@ -9,10 +10,8 @@ namespace modNewTimeSliceTIMES {
 
 namespace {
 
-constexpr const char* kBreak = "\r\n";
-
 bool IsGlobal(const std::string& region) { return modUtilities::LowerCase(region) == "_global"; }
-bool IsAnnual(const std::string& timeSlice) { return modUtilities::LowerCase(timeSlice) == "annual"; }
+bool IsAnnualAnyCase(const std::string& timeSlice) { return modUtilities::LowerCase(timeSlice) == "annual"; }
 
 // "((tblITEMS.Region = ? AND tblITEMS.Item IN (?, ...)) OR ...)" over the pairs outside _GLOBAL;
 // empty when there are none.
@@ -72,7 +71,7 @@ void Count(TimeSliceLevelCounts& counts, std::int64_t groupFlags) {
 }
 
 std::string CountLine(long count, const char* what) {
-  return count > 0 ? "    " + std::to_string(count) + what + kBreak : "";
+  return count > 0 ? "    " + std::to_string(count) + what + kLineBreak : "";
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ std::string TimeSliceDeletionText(const TimeSliceLevelCounts& counts, bool inAll
   std::string text = inAllRegions ? "You have selected the following distinct TimeSlice Names for deletion (excluding "
                                     "Global Region TimeSlices):"
                                   : "You have selected for deletion (excluding Global Region TimeSlices):";
-  text += kBreak;
+  text += kLineBreak;
   text += CountLine(counts.annual, " Annual TimeSlice(s) - Deletion not allowed");
   text += CountLine(counts.seasonal, " Seasonal TimeSlice(s)");
   text += CountLine(counts.weekly, " Weekly TimeSlice(s)");
@@ -95,11 +94,11 @@ std::string TimeSliceDeletionText(const TimeSliceLevelCounts& counts, bool inAll
     return text + "You have selected only Annual TimeSlice(s) where deletion is not allowed.";
   text += std::string("If you proceed with deletion, these Seasonal/Weekly/Day-Night TimeSlice(s) and all associated "
                       "Data and Results for the TimeSlice(s) will also be deleted") +
-          (inAllRegions ? ", IN ALL REGIONS." : ".") + kBreak + kBreak;
+          (inAllRegions ? ", IN ALL REGIONS." : ".") + kLineBreak + kLineBreak;
   if (counts.seasonal > 0 || counts.weekly > 0)
     text += std::string("WARNING: Deletion of Seasonal/Weekly TimeSlices will leave their Child TimeSlices without a "
                         "Parent.") +
-            kBreak + kBreak;
+            kLineBreak + kLineBreak;
   return text + (inAllRegions ? "Are you sure that you wish to delete the selected TimeSlice(s), IN ALL REGIONS? You "
                                 "will not be able to undo this deletion."
                               : "Are you sure that you wish to delete the selected TimeSlice(s)? You will not be able "
@@ -126,7 +125,7 @@ TimeSliceDeletionPrompt BuildTimeSliceDeletionPromptRegIndependent(dao::Database
                             const std::int64_t groupFlags = row.GetLong(1);
                             Count(counts, groupFlags);
                             const std::string name = row.Get(0).ToText();
-                            if (groupFlags != 3 && !IsAnnual(name)) prompt.names.push_back(name);
+                            if (groupFlags != 3 && !IsAnnualAnyCase(name)) prompt.names.push_back(name);
                           }))
     return OnlyGlobal();
   prompt.onlyAnnual = prompt.names.empty();
@@ -140,7 +139,7 @@ TimeSliceSelection DeletableTimeSlices(const TimeSliceSelection& selection) {
     if (IsGlobal(region.region)) continue;
     RegionTimeSlices kept{region.region, {}};
     for (const std::string& timeSlice : region.timeSlices)
-      if (!IsAnnual(timeSlice)) kept.timeSlices.push_back(timeSlice);
+      if (!IsAnnualAnyCase(timeSlice)) kept.timeSlices.push_back(timeSlice);
     if (!kept.timeSlices.empty()) deletable.push_back(std::move(kept));
   }
   return deletable;

@@ -16,7 +16,7 @@ namespace modNewTimeSliceTIMES {
 
 namespace {
 
-constexpr double kUnplaced = 9999;
+constexpr double kUnplacedPosition = 9999;
 
 // The level's time slices with their positions, in order.
 template <typename Visit>
@@ -98,7 +98,7 @@ bool PlaceTimeSlicesInListedOrder(dao::Database& db, const std::vector<std::stri
       std::vector<std::string> placed;
       std::vector<std::string> unplaced;
       ForEachOrderRow(db, parameter, [&](std::string slice, const dao::Value& position) {
-        const bool waiting = position.IsNullOrEmpty() || position.ToDouble() == kUnplaced;
+        const bool waiting = position.IsNullOrEmpty() || position.ToDouble() == kUnplacedPosition;
         (waiting ? unplaced : placed).push_back(std::move(slice));
       });
       std::stable_sort(unplaced.begin(), unplaced.end(),

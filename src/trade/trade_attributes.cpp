@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/line_break.h"
 #include "database/model_family.h"
 #include "platform/prompt/prompt.h"
 #include "trade/reported.h"
@@ -16,15 +17,12 @@ namespace {
 using modTradeProcessTIMES::TradeLink;
 using modTradeProcessTIMES::TradeLinkFromKey;
 
-constexpr const char* kLineBreak = "\r\n";
-
 std::vector<TradeLink> LinksOf(const NameSet& keys) {
   std::vector<TradeLink> links;
   for (const auto& entry : keys)
     if (std::optional<TradeLink> link = TradeLinkFromKey(entry.item)) links.push_back(std::move(*link));
   return links;
 }
-
 
 void ShowTopIreProblems(const std::string& message) {
   ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information, kTopIreProblemsTitle);

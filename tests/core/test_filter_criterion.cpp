@@ -13,12 +13,12 @@ namespace {
 
 using modUtilities::CriterionToSqlCondition;
 using modUtilities::FilterExpressionToSql;
-using Names = std::set<std::string>;
+using NameSet = std::set<std::string>;
 
-const Names kAllNames{"BASE", "FEQ", "TOTAL_ELC", "TOTALXGAS", "O'NEIL", "2005", "2030", "2050", "2060"};
+const NameSet kAllNames{"BASE", "FEQ", "TOTAL_ELC", "TOTALXGAS", "O'NEIL", "2005", "2030", "2050", "2060"};
 
-Names AllBut(const Names& excluded) {
-  Names rest;
+NameSet AllBut(const NameSet& excluded) {
+  NameSet rest;
   for (const auto& n : kAllNames)
     if (!excluded.contains(n)) rest.insert(n);
   return rest;
@@ -44,8 +44,8 @@ class FilterCriterion : public ::testing::Test {
 
   dao::Database& db() { return *database::Model().ModelDatabase; }
 
-  Names Select(const std::string& condition, const dao::Params& params = {}) {
-    Names names;
+  NameSet Select(const std::string& condition, const dao::Params& params = {}) {
+    NameSet names;
     auto reader = db().OpenReader("SELECT Name FROM tblNames WHERE " + condition, params);
     while (reader.Next()) names.insert(reader.Get(0).ToText());
     return names;
@@ -59,7 +59,7 @@ TEST_F(FilterCriterion, GeneralFormsAreStoredAndRunAsSql) {
     const char* criterion;
     int kind;
     const char* stored;
-    Names selected;
+    NameSet selected;
   } cases[] = {
       {"BASE", 0, R"(= "BASE")", {"BASE"}},
       {"= base", 0, R"(= "base")", {"BASE"}},
@@ -116,8 +116,8 @@ TEST_F(FilterCriterion, UserTextIsBoundOrQuotedNeverSpliced) {
   const auto condition = CriterionToSqlCondition("x' OR 'a' = 'a, O'NEIL");
   EXPECT_EQ(condition.sql, "IN (?, ?)");
   EXPECT_EQ(condition.Inline(), "IN ('x'' OR ''a'' = ''a', 'O''NEIL')");
-  EXPECT_EQ(Select("Name " + condition.sql, condition.params), Names{"O'NEIL"});
-  EXPECT_EQ(Select("Name " + condition.Inline()), Names{"O'NEIL"});
+  EXPECT_EQ(Select("Name " + condition.sql, condition.params), NameSet{"O'NEIL"});
+  EXPECT_EQ(Select("Name " + condition.Inline()), NameSet{"O'NEIL"});
 }
 
 TEST_F(FilterCriterion, RefusedCriteriaGiveTheirErrorWithoutNot) {
@@ -204,8 +204,8 @@ TEST_F(FilterCriterion, GroupFlagBitTestsSelectRowsHoldingEveryBit) {
   db().Execute("DELETE FROM tblNames");
   for (int flags : {1, 4, 5, 262145, 262148})
     db().Execute("INSERT INTO tblNames VALUES (?, ?)", {dao::Value(std::to_string(flags)), dao::Value(flags)});
-  EXPECT_EQ(Select(modUtilities::BuildGroupFlagsBitTest(5, false)), Names{"5"});
-  EXPECT_EQ(Select("1 = 1 " + modUtilities::BuildGroupFlagsBitTest(262144, true)), (Names{"262145", "262148"}));
+  EXPECT_EQ(Select(modUtilities::BuildGroupFlagsBitTest(5, false)), NameSet{"5"});
+  EXPECT_EQ(Select("1 = 1 " + modUtilities::BuildGroupFlagsBitTest(262144, true)), (NameSet{"262145", "262148"}));
 }
 
 TEST(IsPowerOfTwo, ExactlyOneSet) {

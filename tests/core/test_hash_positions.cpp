@@ -8,18 +8,18 @@
 namespace {
 
 // Keys added under a hash of the test's choosing, then each found at its own position.
-struct Case {
+struct HashCase {
   const char* name;
   std::size_t (*hash)(int key);
 };
 
 TEST(HashPositions, FindsEveryKeyAtItsPositionThroughCollisionsAndGrowth) {
-  const Case cases[] = {
+  const HashCase cases[] = {
       {"distinct hashes", [](int key) { return static_cast<std::size_t>(key) * 7919; }},
       {"one hash for all", [](int) { return std::size_t{42}; }},
       {"hashes differing only in high bits", [](int key) { return static_cast<std::size_t>(key % 4) << 60; }},
   };
-  for (const Case& c : cases) {
+  for (const HashCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<int> keys;
     core::HashPositions index;

@@ -14,7 +14,7 @@ using dao::TableDef;
 
 namespace {
 
-FieldDef Text(const std::string& name, int size) {
+FieldDef TextField(const std::string& name, int size) {
   FieldDef f;
   f.name = name;
   f.size = size;
@@ -26,15 +26,15 @@ class Relations : public daotest::DbTest {
  protected:
   void SetUp() override {
     DbTest::SetUp();
-    db->CreateTable({"tblScenarios", {Text("ScenarioName", 8)}, {{"PrimaryKey", {"ScenarioName"}, true, true}}, {}});
-    db->CreateTable({"tblRegions", {Text("Region", 8)}, {{"PrimaryKey", {"Region"}, true, true}}, {}});
+    db->CreateTable({"tblScenarios", {TextField("ScenarioName", 8)}, {{"PrimaryKey", {"ScenarioName"}, true, true}}, {}});
+    db->CreateTable({"tblRegions", {TextField("Region", 8)}, {{"PrimaryKey", {"Region"}, true, true}}, {}});
     const std::vector<std::string> key{"ScenarioName", "Region", "Item"};
-    TableDef sets{"tblSets", {Text("ScenarioName", 8), Text("Region", 8), Text("Item", 16)}, {{"PrimaryKey", key, true, true}}, {}};
+    TableDef sets{"tblSets", {TextField("ScenarioName", 8), TextField("Region", 8), TextField("Item", 16)}, {{"PrimaryKey", key, true, true}}, {}};
     sets.relations.push_back({"", "tblScenarios", "tblSets", {"ScenarioName"}, {"ScenarioName"}});
     // Regions refuse instead of cascading.
     sets.relations.push_back({"", "tblRegions", "tblSets", {"Region"}, {"Region"}, RelationAction::Restrict, RelationAction::Restrict});
     db->CreateTable(sets);
-    TableDef comments{"tblItemsComments", {Text("ScenarioName", 8), Text("Region", 8), Text("Item", 16), daotest::Field("Comment", FieldType::Memo)},
+    TableDef comments{"tblItemsComments", {TextField("ScenarioName", 8), TextField("Region", 8), TextField("Item", 16), daotest::Field("Comment", FieldType::Memo)},
                       {{"PrimaryKey", key, true, true}}, {}};
     db->CreateTable(comments);
     db->CreateRelation({"tblSetstblItemsComments", "tblSets", "tblItemsComments", key, key, RelationAction::Cascade, RelationAction::Cascade, true});

@@ -14,7 +14,7 @@ namespace {
 using testsupport::QueryRows;
 
 // "name type" of every column after the table's fixed ones (those not named T<digits>).
-std::vector<std::string> YearColumns(dao::Database& db, const std::string& table) {
+std::vector<std::string> YearColumnsOf(dao::Database& db, const std::string& table) {
   std::vector<std::string> columns;
   for (const auto& row : QueryRows(db, "SELECT name, type FROM pragma_table_info(?) ORDER BY cid", {table}))
     if (row[0].size() > 1 && row[0][0] == 'T' && row[0].find_first_not_of("0123456789", 1) == std::string::npos)
@@ -42,22 +42,22 @@ TEST(AppendPeriodColumns, AppendsYearsInAscendingOrderToEveryPeriodTable) {
                             "tblTDataENV_ENTDetailedOutputTemp", "tblTDataENV_ENTSummaryInputTemp",
                             "tblTDataENV_ENTSummaryOutputTemp", "tblMapLibraryTechnologyParametersToDatabase",
                             "tblMapLibraryItemsParametersToDatabase", "tblTIMESToOperatorParameterTDataTemp"})
-    EXPECT_EQ(YearColumns(*copy.db, table), data) << table;
+    EXPECT_EQ(YearColumnsOf(*copy.db, table), data) << table;
   const std::vector<std::string> results = {"T2005 FLOAT", "T2010 FLOAT"};
   for (const char* table : {"tblTRESULTS", "tblTResultsTemp"})
-    EXPECT_EQ(YearColumns(*copy.db, table), results) << table;
+    EXPECT_EQ(YearColumnsOf(*copy.db, table), results) << table;
   // The year columns follow the fixed fields: the first year of tblTDATA is field 13.
   EXPECT_EQ(copy.db->Scalar("SELECT cid FROM pragma_table_info('tblTDATA') WHERE name = 'T2005'").ToLong(), 13);
-  EXPECT_TRUE(YearColumns(*copy.db, "tblTIDDATA").empty());
+  EXPECT_TRUE(YearColumnsOf(*copy.db, "tblTIDDATA").empty());
 
   database::AppendPeriodColumns(*copy.db, {2030}, {});
-  EXPECT_EQ(YearColumns(*copy.db, "tblTDATA").back(), "T2030 DOUBLE");
+  EXPECT_EQ(YearColumnsOf(*copy.db, "tblTDATA").back(), "T2030 DOUBLE");
 }
 
 TEST(AppendPeriodColumns, SkipsTheOptionalTablesATemplateLacks) {
   TemplateCopy copy("TemplateTIMESMultiV6.mdb");
   database::AppendPeriodColumns(*copy.db, {2005}, {2005});
-  EXPECT_EQ(YearColumns(*copy.db, "tblTDATA"), std::vector<std::string>{"T2005 DOUBLE"});
+  EXPECT_EQ(YearColumnsOf(*copy.db, "tblTDATA"), std::vector<std::string>{"T2005 DOUBLE"});
   EXPECT_FALSE(copy.db->Scalar("SELECT count(*) FROM sqlite_master WHERE name = 'tblTIMESToOperatorParameterTDataTemp'")
                    .ToLong());
 }
@@ -77,8 +77,8 @@ TEST(AppendPeriodColumns, RefusesBadYearsAndChangesNothing) {
     TemplateCopy copy("TemplateTIMESMultiV6.mdb");
     database::AppendPeriodColumns(*copy.db, {2005}, {2005});
     EXPECT_THROW(database::AppendPeriodColumns(*copy.db, c.data, c.results), dao::DbError) << c.what;
-    EXPECT_EQ(YearColumns(*copy.db, "tblTDATA"), std::vector<std::string>{"T2005 DOUBLE"}) << c.what;
-    EXPECT_EQ(YearColumns(*copy.db, "tblTRESULTS"), std::vector<std::string>{"T2005 FLOAT"}) << c.what;
+    EXPECT_EQ(YearColumnsOf(*copy.db, "tblTDATA"), std::vector<std::string>{"T2005 DOUBLE"}) << c.what;
+    EXPECT_EQ(YearColumnsOf(*copy.db, "tblTRESULTS"), std::vector<std::string>{"T2005 FLOAT"}) << c.what;
   }
 }
 
@@ -91,8 +91,8 @@ TEST(AppendPeriodColumns, AMissingPeriodTableStopsItBeforeAnyChange) {
   } catch (const dao::DbError& e) {
     EXPECT_EQ(e.Number(), dao::err::kTableNotFound);
   }
-  EXPECT_TRUE(YearColumns(*copy.db, "tblTDATA").empty());
-  EXPECT_TRUE(YearColumns(*copy.db, "tblTRESULTS").empty());
+  EXPECT_TRUE(YearColumnsOf(*copy.db, "tblTDATA").empty());
+  EXPECT_TRUE(YearColumnsOf(*copy.db, "tblTRESULTS").empty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 
 using dao::Value;
 
-const diagram::ChartDocument kChart{{"Coal", "Reference run", "Years", "Petajoules", 53},
+const diagram::ChartDocument kFileChart{{"Coal", "Reference run", "Years", "Petajoules", 53},
                                     {{Value(), Value("BASE\r2005"), Value(2010.0)},
                                      {Value("ACT_BND"), Value(1.5), Value()},
                                      {Value("HIGH"), Value(), Value(-2.0)}}};
@@ -35,14 +35,14 @@ TEST(ChartFile, KeepsTheFivePropertiesAndTypedCells) {
   testsupport::TempDir dir;
   const std::string path = dir.File("coal.cht");
   WriteBytes(path, "an older chart");
-  ASSERT_TRUE(diagram::SaveChartFile(path, kChart, NoErrors));
-  EXPECT_EQ(diagram::OpenChartFile(path, NoErrors), kChart);
+  ASSERT_TRUE(diagram::SaveChartFile(path, kFileChart, NoErrors));
+  EXPECT_EQ(diagram::OpenChartFile(path, NoErrors), kFileChart);
 }
 
 TEST(ChartFile, FilesOfOtherFormatsOrVersionsHoldNoChart) {
-  std::string later = diagram::ChartFileText(kChart);
+  std::string later = diagram::ChartFileText(kFileChart);
   later.replace(later.find("\"version\": 1"), 12, "\"version\": 2");
-  std::string otherFormat = diagram::ChartFileText(kChart);
+  std::string otherFormat = diagram::ChartFileText(kFileChart);
   otherFormat.replace(otherFormat.find("ZorvelChart"), 11, "OtherChart!");
   for (const std::string& bytes : {later, otherFormat, std::string(), std::string("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\x00", 9),
                                    std::string("{\"format\": \"ZorvelChart\", \"version\": 1}")})
@@ -94,9 +94,9 @@ TEST(ChartFile, AFailedStepRunsAgainOnlyWhenTheAnswerIsRetry) {
     if (asked.size() == 1) std::filesystem::create_directory(dir.File("gone"));
     return asked.size() == 1 ? 0 : 2;
   };
-  EXPECT_TRUE(diagram::SaveChartFile(missingFolder, kChart, retryOnce));
+  EXPECT_TRUE(diagram::SaveChartFile(missingFolder, kFileChart, retryOnce));
   EXPECT_EQ(asked, std::vector<int>({76}));
-  EXPECT_EQ(diagram::OpenChartFile(missingFolder, NoErrors), kChart);
+  EXPECT_EQ(diagram::OpenChartFile(missingFolder, NoErrors), kFileChart);
 
   asked.clear();
   EXPECT_FALSE(diagram::OpenChartFile(dir.File("none.cht"), [&](int number) {
@@ -115,7 +115,7 @@ TEST(ChartFile, ASaveIntoAFolderWithoutWritePermissionTellsOfTheAccess) {
   const int code = testsupport::ExitCodeOfUnprivileged([&] {
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::OK);
-    const bool saved = diagram::SaveChartFile(path, kChart, diagram::FileErrors);
+    const bool saved = diagram::SaveChartFile(path, kFileChart, diagram::FileErrors);
     const bool told = prompt.Texts() == std::vector<std::string>({"Can't open your file for that type of access."});
     return !saved && told ? 0 : 1;
   });

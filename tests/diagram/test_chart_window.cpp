@@ -29,7 +29,7 @@ namespace {
 
 using dao::Value;
 
-const selector::ChartData kTable = {{Value(), Value(2005.0), Value(2010.0)},
+const selector::ChartData kWindowTable = {{Value(), Value(2005.0), Value(2010.0)},
                                     {Value("BASE"), Value(1.0), Value(2.0)},
                                     {Value("HIGH"), Value(), Value("n/a")}};
 
@@ -46,7 +46,7 @@ class ChartWindow : public ::testing::Test {
     window = new frmChartForm;
     window->SetChartTitle("Coal");
     window->SetChartType(53);
-    window->CreateChart(kTable);
+    window->CreateChart(kWindowTable);
     window->resize(640, 480);
     window->show();
   }

@@ -14,13 +14,14 @@
 #include "support/files.h"
 #include "support/temp_dir.h"
 #include "support/workbook_builder.h"
+#include "value_cells.h"
 
 namespace {
 
 using testsupport::ZipEntry;
-const dao::Value E;
+using diagramtest::E;
 
-dao::Value T(const char* text) { return dao::Value(std::string(text)); }
+using diagramtest::T;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -19,18 +19,19 @@
 #include "support/office_csv.h"
 #include "support/temp_dir.h"
 #include "support/workbook_builder.h"
+#include "value_cells.h"
 
 namespace {
 
-using Table = std::vector<std::vector<dao::Value>>;
-const dao::Value E;
+using CellTable = std::vector<std::vector<dao::Value>>;
+using diagramtest::E;
 
-dao::Value T(const char* text) { return dao::Value(std::string(text)); }
+using diagramtest::T;
 
-const Table kExport = {{T("Scenario"), T("Parameter"), T("Units"), T("Item1"), 2005.0, 2010.0},
+const CellTable kExportRows = {{T("Scenario"), T("Parameter"), T("Units"), T("Item1"), 2005.0, 2010.0},
                        {T("BASE"), T("ACT_BND"), T("PJ"), T("PP1, \"coal\""), 1.5, E},
                        {T("HIGH"), T("NCAP_COST"), T("MEUR/GW"), 2030.0, 123456.789, 4.0}};
-const Table kChart = {{E, T("2005\rBASE"), T("2010\rBASE"), T("2005\rHIGH"), T("2010\rHIGH")},
+const CellTable kChartRows = {{E, T("2005\rBASE"), T("2010\rBASE"), T("2005\rHIGH"), T("2010\rHIGH")},
                       {T("ACT_BND: PP1"), 1.0, 2.0, 3.0, 4.0},
                       {T("ACT_BND: PP2"), 5.0, 0.5, 6.0, 7.0},
                       {T("ACT_BND: PP3"), 2.0, 3.0, E, 1.0}};
@@ -39,7 +40,7 @@ const std::vector<int> kChartCodes = {3, 4, -4169, 53, -4100, 55, 12345};
 std::string Program(const char* name) { return QStandardPaths::findExecutable(name).toStdString(); }
 
 // Every cell of the sheet as written: the CSV has no more rows or filled columns than the table.
-void ExpectSheet(const Table& written, const std::string& csvFile) {
+void ExpectSheet(const CellTable& written, const std::string& csvFile) {
   const auto fields = testsupport::ParseCsv(testsupport::ReadFile(csvFile));
   ASSERT_EQ(fields.size(), written.size()) << csvFile;
   for (std::size_t r = 0; r < written.size(); ++r) {
@@ -67,7 +68,7 @@ TEST(ExcelWorkbooksInLibreOffice, EverySheetHoldsItsTableAndEveryChartIsDrawn) {
   testsupport::TempDir dir;
   int written = 0;
   diagram::ExcelChart excel(dir.Path().string(), [&written] { return "book" + std::to_string(++written); });
-  excel.CreateSheet(kExport);
+  excel.CreateSheet(kExportRows);
   std::vector<std::string> books = {excel.LastWorkbook()}, charts;
   for (const int code : kChartCodes) {
     excel.SetChartType(static_cast<std::int16_t>(code));
@@ -75,17 +76,17 @@ TEST(ExcelWorkbooksInLibreOffice, EverySheetHoldsItsTableAndEveryChartIsDrawn) {
     excel.SetChartSubTitle("BASE and HIGH");
     excel.SetXLabel("Cases and Years");
     excel.SetYLabel("Petajoules");
-    excel.CreateChart(kChart);
+    excel.CreateChart(kChartRows);
     books.push_back(excel.LastWorkbook());
     charts.push_back(excel.LastWorkbook());
   }
 
   // One run of the converter for all the workbooks, one for the charts: each start is slow.
   ASSERT_EQ(testsupport::ConvertSheetsToCsv(soffice, books, dir.File("out")), "");
-  ExpectSheet(kExport, dir.File("out/AnalyzeWithExcel_book1-Zorvel Export.csv"));
+  ExpectSheet(kExportRows, dir.File("out/AnalyzeWithExcel_book1-Zorvel Export.csv"));
   for (std::size_t i = 1; i < books.size(); ++i) {
     const std::string stem = std::filesystem::path(books[i]).stem().string();
-    ExpectSheet(kChart, dir.File("out/" + stem + "-Sheet1.csv"));
+    ExpectSheet(kChartRows, dir.File("out/" + stem + "-Sheet1.csv"));
   }
 
   ASSERT_EQ(testsupport::ConvertWithOffice(soffice, "pdf", charts, dir.File("out")), "");

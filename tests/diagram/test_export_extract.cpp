@@ -10,15 +10,16 @@
 #include "database/open_model.h"
 #include "diagram/spread_extract.h"
 #include "extract_fixture.h"
+#include "value_cells.h"
 
 namespace {
 
 using diagramtest::ExtractTest;
 using diagramtest::GridRow;
 using Table = selector::ExportTable;
-const dao::Value E;
+using diagramtest::E;
 
-dao::Value T(const char* text) { return dao::Value(std::string(text)); }
+using diagramtest::T;
 
 database::ExtractColumnModes Modes(std::initializer_list<std::pair<int, int>> changes, int others = 1) {
   database::ExtractColumnModes modes{};

@@ -11,15 +11,16 @@
 #include "diagram/spread_extract.h"
 #include "extract_fixture.h"
 #include "platform/dao/db_error.h"
+#include "value_cells.h"
 
 namespace {
 
 using diagramtest::ExtractTest;
 using diagramtest::GridRow;
-using Table = selector::ChartData;
-const dao::Value E;
+using ChartTable = selector::ChartData;
+using diagramtest::E;
 
-dao::Value T(const char* text) { return dao::Value(std::string(text)); }
+using diagramtest::T;
 
 // HIGH and BASE rows of ACT_BND for PP1 and PP2 in R1 and R2, a BASE row of NCAP_COST and two of
 // COM_PROJ that differ only in their second region.
@@ -46,7 +47,7 @@ TEST_F(ExtractTest, EachKindOfSelectionHasItsTableAndProposals) {
   struct Case {
     const char* what;
     grid::Block block;
-    Table table;
+    ChartTable table;
     std::string title, xLabel, yLabel;
     int chartType;
     bool hideForSingleRegion = false;
@@ -56,7 +57,7 @@ TEST_F(ExtractTest, EachKindOfSelectionHasItsTableAndProposals) {
   const std::vector<dao::Value> periods = {E, years[0], years[1], years[2]};
   const std::vector<dao::Value> highThenBase = {E, T("2005\rHIGH"), T("2010\rHIGH"), T("2015\rHIGH"),
                                                 E, T("2005\rBASE"), T("2010\rBASE"), T("2015\rBASE")};
-  const Table byRegion = {highThenBase,
+  const ChartTable byRegion = {highThenBase,
                           {T("ACT_BND: PP1"), 4.0, 5.0, 6.0, E, 1.0, 2.0, 3.0},
                           {T("ACT_BND: PP2"), E, E, E, E, 7.0, 8.0, 9.0}};
   const std::vector<Case> cases = {
@@ -174,7 +175,7 @@ TEST_F(ExtractTest, ValueCellsChartTheirNumberNotTheRoundedText) {
   ASSERT_EQ(grid.CellText(12, 1), "0.00");
   grid.SetSelection({12, 1, 14, 1});
   diagram::SpreadExtract extract(grid, Opened(), dataMode);
-  const Table table = extract.Extract();
+  const ChartTable table = extract.Extract();
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table[1], (std::vector<dao::Value>{T("BASE"), 0.004, 1234.5678, E}));
 }

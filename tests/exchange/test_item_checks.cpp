@@ -12,7 +12,7 @@ namespace {
 using exchange::ItemUnit;
 using Units = std::vector<ItemUnit>;
 
-std::string Entry(const std::string& message, const std::string& line) { return message + "\n" + line + "\n\n"; }
+std::string LogEntry(const std::string& message, const std::string& line) { return message + "\n" + line + "\n\n"; }
 
 // Sets of component 5 (the template has none) so that a "U" declaration can pass.
 class ItemChecks : public EngineTest {
@@ -217,7 +217,7 @@ TEST_F(ItemChecks, Declarations) {
     EXPECT_EQ(d.CommentLineCount, 0);
     EXPECT_EQ(Raised(d), c.raised);
     std::string log;
-    for (const std::string& message : c.log) log += Entry(modUtilities::ReplaceAll(message, "\r\n", "\n"), c.line);
+    for (const std::string& message : c.log) log += LogEntry(modUtilities::ReplaceAll(message, "\r\n", "\n"), c.line);
     EXPECT_EQ(LogText(), log);
     EXPECT_EQ(r.BadRecordCount, static_cast<long>(c.log.size()));
   }
@@ -274,7 +274,7 @@ TEST_F(ItemChecks, SetsRecords) {
                                c.regionMode);
     EXPECT_EQ(flags, c.flags);
     EXPECT_EQ(error, !c.log.empty());
-    EXPECT_EQ(LogText(), c.log.empty() ? "" : Entry(modUtilities::ReplaceAll(c.log, "\r\n", "\n"), c.line));
+    EXPECT_EQ(LogText(), c.log.empty() ? "" : LogEntry(modUtilities::ReplaceAll(c.log, "\r\n", "\n"), c.line));
   }
 
   exchange::ImportRun& r = NewRun();
@@ -320,7 +320,7 @@ TEST_F(ItemChecks, UnitsRecords) {
     EXPECT_EQ(units.List, c.units);
     EXPECT_EQ(error, c.raised);
     std::string log;
-    for (const std::string& message : c.log) log += Entry(message, c.line);
+    for (const std::string& message : c.log) log += LogEntry(message, c.line);
     EXPECT_EQ(LogText(), log);
     EXPECT_EQ(r.BadRecordCount, static_cast<long>(c.log.size()));
   }

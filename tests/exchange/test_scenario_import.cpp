@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 // Lines [from, to) of the lines.
 Lines Part(const Lines& lines, size_t from, size_t to) { return Lines(lines.begin() + from, lines.begin() + to); }
 
-Lines Join(Lines first, const Lines& second) {
+Lines JoinedLines(Lines first, const Lines& second) {
   first.insert(first.end(), second.begin(), second.end());
   return first;
 }
@@ -50,9 +50,9 @@ TEST_F(ScenarioImport, FatalFilesAreRefusedWholeInBothLayouts) {
       {"empty", false, {}, "Fatal error: compulsory section 'SCENARIO' is missing!"},
       {"empty", true, {}, "Fatal error: compulsory section '*** SCENARIO ***' is missing!"},
       {"no keyword first", false, {"junk", "SCENARIO"}, "Fatal error: compulsory section 'SCENARIO' is missing!"},
-      {"items after scenario", false, Join(Header(false), {"ITEMS\tREGION1", ""}),
+      {"items after scenario", false, JoinedLines(Header(false), {"ITEMS\tREGION1", ""}),
        "Fatal error: compulsory section 'REGIONS' is missing!"},
-      {"items after scenario", true, Join(Header(true), {"*** ITEMS ***\tREGION1", ""}),
+      {"items after scenario", true, JoinedLines(Header(true), {"*** ITEMS ***\tREGION1", ""}),
        "Fatal error: compulsory section '*** REGIONS ***' is missing!"},
       {"end after scenario", false, Header(false), "Fatal error: compulsory section 'REGIONS' is missing!"},
       {"end after scenario", true, Header(true), "Fatal error: compulsory section '*** REGIONS ***' is missing!"},
@@ -60,12 +60,12 @@ TEST_F(ScenarioImport, FatalFilesAreRefusedWholeInBothLayouts) {
       {"created by first", false, {"SCENARIO", "Created By:\tx", "Creation Date:\tx"},
        "Fatal error: record 2 expected to start with 'Creation Date:'!\nCreated By:\tx\nImport Scenario will be "
        "cancelled.\n"},
-      {"comment after periods", false, Join(Part(Header(false), 0, 6), {"Comment:"}),
+      {"comment after periods", false, JoinedLines(Part(Header(false), 0, 6), {"Comment:"}),
        "Fatal error: record 7 expected to be a section header (eg *** ITEMS ***)"},
-      {"no scenario comment", true, Join(Part(Header(true), 0, 6), {"*** REGIONS ***"}),
+      {"no scenario comment", true, JoinedLines(Part(Header(true), 0, 6), {"*** REGIONS ***"}),
        "Fatal error: record 7 expected to start with 'Comment:'!"},
       {"region group without comment", true,
-       Join(Header(true), {"*** REGIONS ***", "Region:\tREGION1\tRegion 1", "Sets:\tALL_REG\tREG",
+       JoinedLines(Header(true), {"*** REGIONS ***", "Region:\tREGION1\tRegion 1", "Sets:\tALL_REG\tREG",
                            "Region:\tREGION2\tRegion 2"}),
        "Fatal error: record 14 expected to start with 'Comment:'!"},
   };
@@ -90,7 +90,7 @@ TEST_F(ScenarioImport, FatalFilesAreRefusedWholeInBothLayouts) {
 Lines OneRegionFile(const std::string& scenarioLine, const std::string& periods) {
   Lines lines = {"SCENARIO\tREGION1", "Creation Date:\tx", "Created By:\tx", "ZORVEL Version:\tx", scenarioLine,
                  periods, ""};
-  return Join(lines, NewRegions({"REGION1"}));
+  return JoinedLines(lines, NewRegions({"REGION1"}));
 }
 
 TEST_F(ScenarioImport, QuestionsOfTheScenarioSection) {
@@ -192,9 +192,9 @@ TEST_F(ScenarioImport, TheBaseScenarioKeepsItsDescriptionByDefault) {
 
 // Three regions in the file, each with its sections, then both trade sections.
 Lines ThreeRegionFile() {
-  Lines lines = Join(Header(false, "REGION1,REGION2,REGION3"), NewRegions({"REGION1", "region2", "REGION3"}));
-  for (const std::string region : {"REGION1", "region2", "REGION3"}) lines = Join(lines, RegionSections(region));
-  return Join(lines, kTrade);
+  Lines lines = JoinedLines(Header(false, "REGION1,REGION2,REGION3"), NewRegions({"REGION1", "region2", "REGION3"}));
+  for (const std::string region : {"REGION1", "region2", "REGION3"}) lines = JoinedLines(lines, RegionSections(region));
+  return JoinedLines(lines, kTrade);
 }
 
 TEST_F(ScenarioImport, SectionsOfUnselectedRegionsAreSkipped) {
@@ -237,7 +237,7 @@ TEST_F(ScenarioImport, RegionsFromTheFirstLineInBothLayouts) {
   for (const bool oldLayout : {true, false}) {
     SCOPED_TRACE(oldLayout ? "old" : "new");
     Lines file = Header(oldLayout, "REGION2, REGION1");
-    file = Join(file, oldLayout ? Lines{"*** REGIONS ***"} : NewRegions({}));
+    file = JoinedLines(file, oldLayout ? Lines{"*** REGIONS ***"} : NewRegions({}));
     prompt.Press(ui::Answer::OK);
     ListUtils::ImportScenarioArguments arguments = Arguments(file, oldLayout, {"REGION3"});
     arguments.RegionsFromFirstLine = true;
@@ -247,8 +247,8 @@ TEST_F(ScenarioImport, RegionsFromTheFirstLineInBothLayouts) {
 
 TEST_F(ScenarioImport, AKeywordTwiceIsReadTwice) {
   prompt.Press(ui::Answer::OK);
-  Lines file = Join(Join(Header(false), NewRegions({"REGION1"})), RegionSections("REGION1"));
-  ListUtils::ImportScenario(database::Model(), Arguments(Join(file, RegionSections("REGION1")), false, {"REGION1"}));
+  Lines file = JoinedLines(JoinedLines(Header(false), NewRegions({"REGION1"})), RegionSections("REGION1"));
+  ListUtils::ImportScenario(database::Model(), Arguments(JoinedLines(file, RegionSections("REGION1")), false, {"REGION1"}));
   EXPECT_EQ(std::count(display.captions.begin(), display.captions.end(), "Importing Items info for region REGION1 ..."),
             2);
 }
@@ -256,7 +256,7 @@ TEST_F(ScenarioImport, AKeywordTwiceIsReadTwice) {
 TEST_F(ScenarioImport, CombinedSectionsAreReadOverAsErrors) {
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No).Press(ui::Answer::OK);
   launcher::ScriptedLauncher launcher;
-  Lines file = Join(Join(Header(false), NewRegions({"REGION1"})), {"TS&TID DATA\tREGION1", "x", ""});
+  Lines file = JoinedLines(JoinedLines(Header(false), NewRegions({"REGION1"})), {"TS&TID DATA\tREGION1", "x", ""});
   const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), Arguments(file, false, {"REGION1"}));
   EXPECT_EQ(outcome.Bad, 1);
   EXPECT_TRUE(Logged("Record 11 has error: section 'TS&TID DATA' cannot be imported\nTS&TID DATA\tREGION1\n\n"));
@@ -283,7 +283,7 @@ TEST_F(ScenarioImport, ReadersGiveTheIndexOfTheNextSection) {
     return ListUtils::SkipScenarioSection(r, "Skipping", "*** ITEMS ***", region, fatal);
   };
   const Lines body = Part(Header(false), 1, 7);
-  EXPECT_EQ(read(Join(body, {"REGIONS\tR1"}), scenario), std::make_pair(1, std::string("R1")));
+  EXPECT_EQ(read(JoinedLines(body, {"REGIONS\tR1"}), scenario), std::make_pair(1, std::string("R1")));
   EXPECT_EQ(read(body, scenario).first, 9);
   EXPECT_EQ(read({"x", "TID DATA\tr2"}, skip), std::make_pair(5, std::string("R2")));
   EXPECT_EQ(read({"x", "TID DATA"}, skip).first, 5);
@@ -323,7 +323,7 @@ TEST_F(ScenarioImport, AnUnreadableFileIsLoggedAndReachesTheCaller) {
 
 // REGION3 is created, and a line of ten fields is one bad record.
 Lines FileWithABadRecord() {
-  return Join(Header(false, "REGION3"),
+  return JoinedLines(Header(false, "REGION3"),
               {"REGIONS", "REGION3\tRegion 3\tALL_REG,REG\t", "REGION1\ta\tb\tc\td\te\tf\tg\th\ti", ""});
 }
 
@@ -369,7 +369,7 @@ TEST_F(ScenarioImport, AValidFileIsCommittedAndStamped) {
 }
 
 TEST_F(ScenarioImport, ACancelRollsBackWithinAHundredRecords) {
-  Lines file = Join(Join(Header(false), NewRegions({"REGION3"})), {"ITEMS\tREGION1"});
+  Lines file = JoinedLines(JoinedLines(Header(false), NewRegions({"REGION3"})), {"ITEMS\tREGION1"});
   for (int k = 0; k < 400; ++k) file.push_back("x");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   display.cancelAt = 250;

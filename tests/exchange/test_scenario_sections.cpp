@@ -23,7 +23,7 @@ const Reader kTIDData = ListUtils::ProcessScenarioTIDDataInfo;
 const Reader kTSTrade = ListUtils::ProcessScenarioTSTradeInfo;
 const Reader kTIDTrade = ListUtils::ProcessScenarioTIDTradeInfo;
 
-std::string Join(const Lines& fields, const std::string& separator = "\t") {
+std::string JoinFields(const Lines& fields, const std::string& separator = "\t") {
   std::string text;
   for (size_t k = 0; k < fields.size(); ++k) text += (k ? separator : "") + fields[k];
   return text;
@@ -134,7 +134,7 @@ TEST_F(ScenarioSections, FieldCountsOfDataLines) {
             Lines fields = DataLine(shape.kind, file, 6);
             if (v.extra < 0) fields.pop_back();
             for (int k = 1; k <= v.extra; ++k) fields.push_back(k == 1 ? "a{/t}b" : "x");
-            const std::string line = Join(fields) + (v.trailingTab ? "\t" : "");
+            const std::string line = JoinFields(fields) + (v.trailingTab ? "\t" : "");
             const SectionResult result = Read(*shape.reader, {line, ""}, file);
             const bool wrongCount = result.log.find("Record 1 has wrong number of arguments") != std::string::npos;
             EXPECT_EQ(wrongCount, !v.data) << result.log;
@@ -253,9 +253,9 @@ TEST_F(ScenarioSections, SectionEnds) {
   EXPECT_EQ(end.region, "REGION1");
 
   Lines wide(110, "1");
-  const SectionResult unknown = Read(kTIDData, {"*** X ***", Join(wide), ""});
+  const SectionResult unknown = Read(kTIDData, {"*** X ***", JoinFields(wide), ""});
   EXPECT_EQ(unknown.log, "Record 1 has wrong number of arguments\n*** X ***\n\n"
-                         "Record 2 has error: more than 109 fields\n" + Join(wide) + "\n\n");
+                         "Record 2 has error: more than 109 fields\n" + JoinFields(wide) + "\n\n");
   EXPECT_EQ(unknown.bad, 2);
 }
 

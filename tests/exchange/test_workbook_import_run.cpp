@@ -13,29 +13,29 @@ using testsupport::WorkbookBuilder;
 
 const std::string kMarker = "UPDATE tblScenarios SET Description = 'imported' WHERE ScenarioName = 'NEWS'";
 
-enum class Kind { Clean, Errors, Skipped, FatalFirst, FatalSecond, Refused, Unreadable };
+enum class RunKind { Clean, Errors, Skipped, FatalFirst, FatalSecond, Refused, Unreadable };
 
 class WorkbookImportRun : public WorkbookImportTest {
  protected:
   // ITEMS and TS DATA for REGION1, a TS DATA sheet of an unselected region for Skipped, one
   // unrecognised sheet for Refused, and no workbook at all for Unreadable.
-  std::string BookOf(Kind kind) {
-    if (kind == Kind::Unreadable) {
+  std::string BookOf(RunKind kind) {
+    if (kind == RunKind::Unreadable) {
       const std::string path = logFolder.File("random.xlsx");
       std::ofstream(path, std::ios::binary) << "\x13\x07 not a workbook at all";
       return path;
     }
     WorkbookBuilder builder;
-    if (kind == Kind::Refused) return Book(builder.Sheet("Notes", {{"Nothing to see"}}));
+    if (kind == RunKind::Refused) return Book(builder.Sheet("Notes", {{"Nothing to see"}}));
     builder.Sheet("Items", {{"ITEMS", "REGION1"}}).Sheet("TS", {{"TS DATA", "REGION1"}});
-    if (kind == Kind::Skipped) builder.Sheet("Other", {{"TS DATA", "REGION9"}});
+    if (kind == RunKind::Skipped) builder.Sheet("Other", {{"TS DATA", "REGION9"}});
     return Book(builder);
   }
-  void Prepare(Kind kind) {
+  void Prepare(RunKind kind) {
     effects["ItemDataRegionLists"].sql = kMarker;
-    if (kind == Kind::Errors) effects["TSDataNew"] = {.good = 5, .bad = 2};
-    if (kind == Kind::FatalFirst) effects["ItemDataRegionLists"].fatal = true;
-    if (kind == Kind::FatalSecond) effects["TSDataNew"].fatal = true;
+    if (kind == RunKind::Errors) effects["TSDataNew"] = {.good = 5, .bad = 2};
+    if (kind == RunKind::FatalFirst) effects["ItemDataRegionLists"].fatal = true;
+    if (kind == RunKind::FatalSecond) effects["TSDataNew"].fatal = true;
   }
   bool MarkerWritten() { return Db().Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = 'NEWS'").TextOr() == "imported"; }
 
@@ -64,30 +64,30 @@ TEST_F(WorkbookImportRun, TheErrorOptionAndTheAnswersDecideTheOutcome) {
   enum Question { QFatal, QSummary, QImport };
   const struct {
     int option;
-    Kind kind;
+    RunKind kind;
     std::vector<Answer> answers;
     const char* outcome;
     bool abort;
     std::vector<Question> questions;
   } cases[] = {
-      {0, Kind::Clean, {}, "committed", false, {}},
-      {0, Kind::Errors, {}, "committed", false, {}},
-      {0, Kind::Skipped, {}, "committed", false, {}},
-      {0, Kind::FatalFirst, {Answer::No}, "fatal", false, {QFatal}},
-      {0, Kind::FatalSecond, {Answer::Yes}, "fatal", true, {QFatal}},
-      {0, Kind::Refused, {Answer::No}, "fatal", false, {QFatal}},
-      {0, Kind::Unreadable, {Answer::Yes}, "fatal", true, {QFatal}},
-      {1, Kind::Clean, {}, "committed", false, {}},
-      {1, Kind::Errors, {}, "rolled back", false, {}},
-      {1, Kind::Skipped, {}, "rolled back", false, {}},
-      {1, Kind::FatalSecond, {Answer::No}, "fatal", false, {QFatal}},
-      {2, Kind::Clean, {}, "committed", false, {}},
-      {2, Kind::Errors, {Answer::No, Answer::Yes}, "committed", false, {QSummary, QImport}},
-      {2, Kind::Errors, {Answer::No, Answer::No}, "rolled back", false, {QSummary, QImport}},
-      {2, Kind::Skipped, {Answer::No, Answer::No}, "rolled back", false, {QSummary, QImport}},
-      {2, Kind::Skipped, {Answer::No, Answer::Cancel}, "rolled back", true, {QSummary, QImport}},
-      {2, Kind::FatalFirst, {Answer::Yes}, "fatal", true, {QFatal}},
-      {2, Kind::Refused, {Answer::No}, "fatal", false, {QFatal}},
+      {0, RunKind::Clean, {}, "committed", false, {}},
+      {0, RunKind::Errors, {}, "committed", false, {}},
+      {0, RunKind::Skipped, {}, "committed", false, {}},
+      {0, RunKind::FatalFirst, {Answer::No}, "fatal", false, {QFatal}},
+      {0, RunKind::FatalSecond, {Answer::Yes}, "fatal", true, {QFatal}},
+      {0, RunKind::Refused, {Answer::No}, "fatal", false, {QFatal}},
+      {0, RunKind::Unreadable, {Answer::Yes}, "fatal", true, {QFatal}},
+      {1, RunKind::Clean, {}, "committed", false, {}},
+      {1, RunKind::Errors, {}, "rolled back", false, {}},
+      {1, RunKind::Skipped, {}, "rolled back", false, {}},
+      {1, RunKind::FatalSecond, {Answer::No}, "fatal", false, {QFatal}},
+      {2, RunKind::Clean, {}, "committed", false, {}},
+      {2, RunKind::Errors, {Answer::No, Answer::Yes}, "committed", false, {QSummary, QImport}},
+      {2, RunKind::Errors, {Answer::No, Answer::No}, "rolled back", false, {QSummary, QImport}},
+      {2, RunKind::Skipped, {Answer::No, Answer::No}, "rolled back", false, {QSummary, QImport}},
+      {2, RunKind::Skipped, {Answer::No, Answer::Cancel}, "rolled back", true, {QSummary, QImport}},
+      {2, RunKind::FatalFirst, {Answer::Yes}, "fatal", true, {QFatal}},
+      {2, RunKind::Refused, {Answer::No}, "fatal", false, {QFatal}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.option) + " " + std::to_string(static_cast<int>(c.kind)) + " " + c.outcome);
@@ -105,8 +105,8 @@ TEST_F(WorkbookImportRun, TheErrorOptionAndTheAnswersDecideTheOutcome) {
     EXPECT_EQ(result.Committed, result.Outcome == "committed");
     EXPECT_EQ(MarkerWritten(), result.Committed);
     EXPECT_EQ(result.AbortFurtherImports, c.abort);
-    EXPECT_EQ(result.SkippedSheets, c.kind == Kind::Skipped ? 1 : 0);
-    EXPECT_EQ(result.ErrorCount, c.kind == Kind::Errors ? 2 : 0);
+    EXPECT_EQ(result.SkippedSheets, c.kind == RunKind::Skipped ? 1 : 0);
+    EXPECT_EQ(result.ErrorCount, c.kind == RunKind::Errors ? 2 : 0);
     EXPECT_EQ(result.Committed, result.Reason.empty()) << result.Reason;
     std::vector<std::string> expected;
     for (const Question question : c.questions)
@@ -125,12 +125,12 @@ TEST_F(WorkbookImportRun, TheErrorOptionAndTheAnswersDecideTheOutcome) {
 
 TEST_F(WorkbookImportRun, YesToTheLogOpensItInTheEditorBeforeTheLastQuestion) {
   launcher::ScriptedLauncher launcher;
-  Prepare(Kind::Errors);
+  Prepare(RunKind::Errors);
   options.ErrorOption = DataImport::kPromptUserToDecide;
   prompt.Clear();
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::Yes);
 
-  const auto result = Import(BookOf(Kind::Errors));
+  const auto result = Import(BookOf(RunKind::Errors));
 
   EXPECT_TRUE(result.Committed);
   ASSERT_EQ(launcher.Requests().size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(WorkbookImportRun, ACancelRollsBackAndSaysWhere) {
   progress.record = &one;
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  const std::string book = BookOf(Kind::Clean);
+  const std::string book = BookOf(RunKind::Clean);
 
   const auto result = DataImport::ImportExcelData(database::Model(), book, options, lookups, readers);
 

@@ -13,7 +13,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using ui::Answer;
 
-const std::string kImported = "book.xlsx: 0 records were imported. There were no skipped ZORVEL sheets and no errors.";
+const std::string kNothingImported = "book.xlsx: 0 records were imported. There were no skipped ZORVEL sheets and no errors.";
 
 class DependencyRun : public ImportRunTest {
  protected:
@@ -40,7 +40,7 @@ TEST_F(DependencyRun, NoProblemAsksNothingAndImports) {
   Prepare(13, {{"Dependencies"}, {}, {}, {}, {"", "Child.xls", "Parent"}});
   prompt.Press(Answer::OK);
   Import();
-  EXPECT_EQ(prompt.Texts(), Strings{kImported});
+  EXPECT_EQ(prompt.Texts(), Strings{kNothingImported});
   EXPECT_EQ(calls.size(), 1u);
   EXPECT_NE(testsupport::ReadFile(WorkFile("CheckXLSDependency.log")).find("Dependency XLS specifying Child and Parent "
                                                                            "XLS Files: deps.xlsx\n"),

@@ -13,6 +13,13 @@
 
 namespace gridtest {
 
+// The data grid's columns as the tests read them: the items, the I/E code, the first two years,
+// the last year, the decimals, the operator and the comment mark; kAll every row.
+inline constexpr int kDecimals = 3, kItem1 = 6, kIE = 12, k2005 = 13, k2010 = 14, kLastYear = 18, kOperator = 19;
+inline constexpr int kHasComment = 20, kAll = -1;
+// The back colours of an editable cell and of a cell with a problem.
+inline constexpr grid::Colour kEditColour = 0xFFFFFF, kProblem = 0xC0C0FF;
+
 // Grid columns of the time-series source: 1 Scenario, 2 Parameter, 3 Decimals, 4 Region,
 // 5 Region2, 6..11 Item1..Item6, then I/E (when asked) and one column per year, then
 // LibraryOperator and HasComment.

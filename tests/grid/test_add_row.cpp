@@ -10,10 +10,11 @@
 
 namespace {
 
+using gridtest::kProblem;
 using gridtest::kEdit;
 using gridtest::Selection;
 
-constexpr grid::Colour kAdd = 0xFFFFC0, kAddSingle = 0xFF8000, kProblem = 0xC0C0FF;
+constexpr grid::Colour kAdd = 0xFFFFC0, kAddSingle = 0xFF8000;
 
 // The process cluster offers three parameters by sets: NCAP_COST to set 1, ACT_BND to set 2 and
 // ACT_CSTPL to set 1 unless every selected item is in set 2. P1 is in set 1, P2 in sets 1 and 2.

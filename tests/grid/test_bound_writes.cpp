@@ -7,11 +7,16 @@
 
 namespace {
 
+using gridtest::k2005;
+using gridtest::k2010;
+using gridtest::kDecimals;
+using gridtest::kHasComment;
+using gridtest::kItem1;
+using gridtest::kOperator;
 using dao::Value;
 using grid::SheetGrid;
 
-constexpr int kDecimals = 3, kItem1 = 6, k2005 = 13, k2010 = 14, k2015 = 15;
-constexpr int kOperator = 19, kHasComment = 20;
+constexpr int k2015 = 15;
 
 class BoundWrites : public ::testing::Test {
  protected:

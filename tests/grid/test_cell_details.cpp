@@ -11,12 +11,13 @@
 
 namespace {
 
+using gridtest::kHasComment;
+using gridtest::kProblem;
 using gridtest::kBrowse;
 using gridtest::kEdit;
 using gridtest::kResults;
 
-constexpr int kDetails = 3, kHasComment = 20;
-constexpr grid::Colour kProblem = 0xC0C0FF;
+constexpr int kDetails = 3;
 constexpr const char* kAddRowComment = "You cannot enter a comment until the add row has been added to the database!";
 
 class CellDetails : public gridtest::GridControllerTest {
@@ -69,7 +70,7 @@ class CellDetails : public gridtest::GridControllerTest {
 };
 
 // Lines joined by CR LF, each ended by it.
-std::string Lines(const std::vector<std::string>& lines) {
+std::string JoinedLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
@@ -92,7 +93,7 @@ TEST_F(CellDetails, DetailsSpellOutTheRowAndTheParameterDomain) {
        "UPDATE tblPARAMDATA SET GroupFlags1 = 5, GroupFlagsExcl1 = 8, Component2 = 'E', GroupFlags2 = -1 "
        "WHERE Parameter = 'ACT_BND'",
        false, "ACT_BND",
-       Lines({"SCENARIO:", "     S : Scenario S", "", "PARAMETER:", "     ACT_BND : Bound on the activity of a process", "",
+       JoinedLines({"SCENARIO:", "     S : Scenario S", "", "PARAMETER:", "     ACT_BND : Bound on the activity of a process", "",
               "DOMAIN OF DEFINITION:", "     All processes", "     Combined *heat", "     but excluding Heat generation",
               "     x", "     Every commodity", "     x", "     All time slices", "     x", "     Bound types of a bound",
               "", "REGION:    ", "     REGION1 : First region", "", "PROCESS:    ", "     P1 : Process one", "",
@@ -100,7 +101,7 @@ TEST_F(CellDetails, DetailsSpellOutTheRowAndTheParameterDomain) {
       {"a global first position: only the second's sets, no x; a unit pair",
        "UPDATE tblPARAMDATA SET Component1 = 'G', Component2 = 'E', GroupFlags2 = 2 WHERE Parameter = 'PRC_CAPACT'",
        true, "PRC_CAPACT",
-       Lines({"SCENARIO:", "     BASE : Base scenario", "", "PARAMETER:",
+       JoinedLines({"SCENARIO:", "     BASE : Base scenario", "", "PARAMETER:",
               "     PRC_CAPACT : Activity produced by one unit of capacity running a whole year", "",
               "DOMAIN OF DEFINITION:", "     Demand commodities", "", "REGION:    ", "     REGION1 : First region", "",
               "GLOBAL:    ", "     P1 : Process one", "", "UNITS:", "     PJ/GW : Petajoules/Gigawatts"})},

@@ -7,11 +7,15 @@
 
 namespace {
 
+using gridtest::k2005;
+using gridtest::k2010;
+using gridtest::kIE;
+using gridtest::kItem1;
 using gridtest::kBrowse;
 using gridtest::kEdit;
 using gridtest::kResults;
 
-constexpr int kRegion = 4, kItem1 = 6, kIE = 12, k2005 = 13, k2010 = 14;
+constexpr int kRegion = 4;
 
 class ColumnLayout : public gridtest::GridControllerTest {
  protected:

@@ -11,12 +11,15 @@
 
 namespace {
 
+using gridtest::kEditColour;
+using gridtest::kIE;
+using gridtest::kItem1;
 using gridtest::kEdit;
 
-constexpr int kItem1 = 6, kItem2 = 7, kIE = 12;
+constexpr int kItem2 = 7;
 // A set of the test's commodities alone, so that the template's own commodities stay out of the lists.
 constexpr int kOwnSet = 1 << 20;
-constexpr grid::Colour kEditColour = 0xFFFFFF, kAddColour = 0xFFFFC0;
+constexpr grid::Colour kAddColour = 0xFFFFC0;
 
 // A controller whose one-row filter test and unit check are stand-ins.
 class StandInTable : public CTable {

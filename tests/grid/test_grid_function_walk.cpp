@@ -9,10 +9,13 @@
 
 namespace {
 
+using gridtest::k2005;
+using gridtest::k2010;
+using gridtest::kLastYear;
 using gridtest::kBrowse;
 using gridtest::kEdit;
 
-constexpr int k2005 = 13, k2010 = 14, k2020 = 16, kLastYear = 18;
+constexpr int k2020 = 16;
 constexpr int kF3 = 114, kF8 = 119, kF9 = 120, kF10 = 121;
 
 class FunctionWalkTest : public gridtest::GridControllerTest {

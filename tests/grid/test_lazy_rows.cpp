@@ -17,6 +17,8 @@
 
 namespace {
 
+using gridtest::k2005;
+using gridtest::kItem1;
 std::atomic<long long> g_allocations{0};
 
 }  // namespace
@@ -33,7 +35,6 @@ namespace {
 
 constexpr int kRows = 100'000;
 constexpr int kScreen = 40;
-constexpr int kItem1 = 6, k2005 = 13;
 
 class LazyRows : public ::testing::Test {
  protected:

@@ -8,9 +8,9 @@
 
 namespace {
 
+using gridtest::kAll;
 using gridtest::kEdit;
 
-constexpr int kAll = -1;
 
 class RowDeletionTest : public gridtest::GridControllerTest {
  protected:

@@ -7,11 +7,15 @@
 
 namespace {
 
+using gridtest::k2005;
+using gridtest::k2010;
+using gridtest::kAll;
+using gridtest::kIE;
+using gridtest::kLastYear;
 using gridtest::kBrowse;
 using gridtest::kEdit;
 
-constexpr int kAll = -1, kInsert = 45, kDown = 40, kRight = 39, kDelete = 46, kV = 86, kCtrl = 2;
-constexpr int kIE = 12, k2005 = 13, k2010 = 14, kLastYear = 18;
+constexpr int kInsert = 45, kDown = 40, kRight = 39, kDelete = 46, kV = 86, kCtrl = 2;
 
 struct FakeClipboard : grid::ClipboardText {
   std::optional<std::string> text;

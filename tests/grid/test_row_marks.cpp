@@ -10,13 +10,19 @@
 
 namespace {
 
+using gridtest::k2005;
+using gridtest::k2010;
+using gridtest::kDecimals;
+using gridtest::kEditColour;
+using gridtest::kHasComment;
+using gridtest::kOperator;
 using gridtest::kBrowse;
 using gridtest::kEdit;
 using gridtest::kResults;
 using RowMarks = gridtest::GridControllerTest;
 
-constexpr int kDecimals = 3, kItem3 = 8, k2005 = 13, k2010 = 14, kOperator = 19, kHasComment = 20;
-constexpr grid::Colour kEditColour = 0xFFFFFF, kBrowseColour = 0xC0C0C0, kFilterColour = 0x80FFFF;
+constexpr int kItem3 = 8;
+constexpr grid::Colour kBrowseColour = 0xC0C0C0, kFilterColour = 0x80FFFF;
 
 class RowMarksTest : public RowMarks {
  protected:

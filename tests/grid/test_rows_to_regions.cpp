@@ -19,10 +19,10 @@
 
 namespace {
 
+using gridtest::kAll;
 using gridtest::kEdit;
 using Lines = std::vector<std::string>;
 
-constexpr int kAll = -1;
 constexpr const char* kOperation = "Copy Parameter(s) from Region To Region(s)...";
 
 // The process tab's time-series grid in Edit Data, S edited, with P1 and P2 of REGION1 and P1 of

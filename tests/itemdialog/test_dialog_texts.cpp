@@ -90,7 +90,7 @@ TEST(ItemDialogTexts, EveryRowOfTheCaptionAndInstructionTables) {
 
 // "C-A-V-M-N": the commodity, activity, capacity and value rows shown (1) or hidden (0), then
 // Change Units shown and enabled and the no-units label, each as 1 or 0.
-std::string Rows(const itemdialog::Arrangement& a) {
+std::string RowsText(const itemdialog::Arrangement& a) {
   std::string text;
   for (bool shown : a.unitRowShown) text += shown ? "1" : "0";
   return text + "-" + (a.changeUnitsShown ? "1" : "0") + (a.changeUnitsEnabled ? "1" : "0") + "-" +
@@ -136,7 +136,7 @@ TEST(ItemDialogArrangement, PanelsUnitRowsAndLabelsByModeComponentAndFamily) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.component + " " + std::to_string(c.mode) + (c.times ? " TIMES" : " other"));
     const itemdialog::Arrangement a = itemdialog::ArrangeForMode({c.mode, c.component, "Commodity groups", c.times, c.rule});
-    EXPECT_EQ(Rows(a), c.rows);
+    EXPECT_EQ(RowsText(a), c.rows);
     if (!a.noUnitsShown) EXPECT_EQ(a.unitLabels, c.labels);
     EXPECT_EQ(a.copyFramesShown, c.mode == core::kCopyItem || c.mode == core::kMoveItem);
     EXPECT_EQ(a.infoShown, c.mode != core::kEditDefaultUnits);

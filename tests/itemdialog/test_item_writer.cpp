@@ -16,27 +16,27 @@ namespace {
 using itemdialogtest::ItemOkTest;
 using testsupport::QueryRows;
 using testsupport::TextRow;
-using Rows = std::vector<TextRow>;
+using TextRows = std::vector<TextRow>;
 
 class ItemWriter : public ItemOkTest {
  public:
-  Rows Items(const std::string& item) {
+  TextRows Items(const std::string& item) {
     return QueryRows(Db(), "SELECT Component, Region, Item, Description, IsLibraryTechnology FROM tblITEMS "
                            "WHERE Item = ? ORDER BY Region", {item});
   }
-  Rows Sets(const std::string& item) {
+  TextRows Sets(const std::string& item) {
     return QueryRows(Db(), "SELECT ScenarioName, Region, GroupFlags FROM tblSETS WHERE Item = ? "
                            "ORDER BY Region, ScenarioName", {item});
   }
-  Rows Comments(const std::string& item) {
+  TextRows Comments(const std::string& item) {
     return QueryRows(Db(), "SELECT ScenarioName, Region, Comment FROM tblItemsComments WHERE Item = ? "
                            "ORDER BY Region, ScenarioName", {item});
   }
-  Rows Units(const std::string& item) {
+  TextRows Units(const std::string& item) {
     return QueryRows(Db(), "SELECT Region, UnitComponent, UnitID FROM tblITEMSUNITS WHERE Item = ? ORDER BY Region",
                      {item});
   }
-  Rows Data(const std::string& item) {
+  TextRows Data(const std::string& item) {
     return QueryRows(Db(), "SELECT ScenarioName, Region, Parameter FROM tblTDATA WHERE Item2 = ? "
                            "ORDER BY Region, ScenarioName", {item});
   }
@@ -57,10 +57,10 @@ TEST_F(ItemWriter, NewDeclaresTheItemInTheEditedScenario) {
     Type("NEWC", "new commodity");
     view.comment = "it's new";
     Written();
-    EXPECT_EQ(Items("NEWC"), (Rows{{"E", "REGION1", "NEWC", "new commodity", "0"}}));
-    EXPECT_EQ(Units("NEWC"), (Rows{{"REGION1", "COMM", "PJ"}}));
-    EXPECT_EQ(Sets("NEWC"), (Rows{{scenario, "REGION1", "5"}}));
-    EXPECT_EQ(Comments("NEWC"), (Rows{{scenario, "REGION1", "it's new"}}));
+    EXPECT_EQ(Items("NEWC"), (TextRows{{"E", "REGION1", "NEWC", "new commodity", "0"}}));
+    EXPECT_EQ(Units("NEWC"), (TextRows{{"REGION1", "COMM", "PJ"}}));
+    EXPECT_EQ(Sets("NEWC"), (TextRows{{scenario, "REGION1", "5"}}));
+    EXPECT_EQ(Comments("NEWC"), (TextRows{{scenario, "REGION1", "it's new"}}));
     const items::ItemDialogResult result = state->Result();
     EXPECT_EQ(result.m_sAddedItem, "NEWC");
     EXPECT_EQ(result.m_sAddedItemDesc, "new commodity");
@@ -77,13 +77,13 @@ TEST_F(ItemWriter, EditRenamesTheItemWithItsRowsAndData) {
   Type("ELEC", "electricity renamed");
   view.comment = "new";
   Written();
-  EXPECT_EQ(Items("ELEC"), (Rows{{"E", "REGION1", "ELEC", "electricity renamed", "0"}}));
-  EXPECT_EQ(Items("ELC"), (Rows{{"E", "REGION2", "ELC", "electricity two", "0"}}));
-  EXPECT_EQ(Sets("ELEC"), (Rows{{"BASE", "REGION1", "5"}}));
-  EXPECT_EQ(Units("ELEC"), (Rows{{"REGION1", "COMM", "PJ"}}));
-  EXPECT_EQ(Comments("ELEC"), (Rows{{"BASE", "REGION1", "new"}}));
-  EXPECT_EQ(Data("ELEC"), (Rows{{"BASE", "REGION1", "COM_PROJ"}, {"S1", "REGION1", "COM_PROJ"}}));
-  EXPECT_EQ(Data("ELC"), Rows{});
+  EXPECT_EQ(Items("ELEC"), (TextRows{{"E", "REGION1", "ELEC", "electricity renamed", "0"}}));
+  EXPECT_EQ(Items("ELC"), (TextRows{{"E", "REGION2", "ELC", "electricity two", "0"}}));
+  EXPECT_EQ(Sets("ELEC"), (TextRows{{"BASE", "REGION1", "5"}}));
+  EXPECT_EQ(Units("ELEC"), (TextRows{{"REGION1", "COMM", "PJ"}}));
+  EXPECT_EQ(Comments("ELEC"), (TextRows{{"BASE", "REGION1", "new"}}));
+  EXPECT_EQ(Data("ELEC"), (TextRows{{"BASE", "REGION1", "COM_PROJ"}, {"S1", "REGION1", "COM_PROJ"}}));
+  EXPECT_EQ(Data("ELC"), TextRows{});
 }
 
 TEST_F(ItemWriter, EditOfMembershipsReachesEveryScenarioAndACommentItsOwn) {
@@ -92,9 +92,9 @@ TEST_F(ItemWriter, EditOfMembershipsReachesEveryScenarioAndACommentItsOwn) {
   prompt.Press(ui::Answer::OK);
   view.comment = "first";
   Written();
-  EXPECT_EQ(Sets("GAS"), (Rows{{"BASE", "REGION1", "69"}, {"S1", "REGION1", "69"}, {"S2", "REGION1", "69"}}));
-  EXPECT_EQ(Comments("GAS"), (Rows{{"BASE", "REGION1", "first"}}));
-  EXPECT_EQ(Items("GAS"), (Rows{{"E", "REGION1", "GAS", "natural gas", "0"}}));
+  EXPECT_EQ(Sets("GAS"), (TextRows{{"BASE", "REGION1", "69"}, {"S1", "REGION1", "69"}, {"S2", "REGION1", "69"}}));
+  EXPECT_EQ(Comments("GAS"), (TextRows{{"BASE", "REGION1", "first"}}));
+  EXPECT_EQ(Items("GAS"), (TextRows{{"E", "REGION1", "GAS", "natural gas", "0"}}));
 }
 
 TEST_F(ItemWriter, CopyAndMoveDeclareInTheEditedScenarioAddingTheItemOnlyWhereMissing) {
@@ -105,9 +105,9 @@ TEST_F(ItemWriter, CopyAndMoveDeclareInTheEditedScenarioAddingTheItemOnlyWhereMi
     view.comment = "copied";
     if (mode == items::kCopyItem) prompt.Press(ui::Answer::OK);  // the redundant copy
     Written();
-    EXPECT_EQ(Items("ELC"), (Rows{{"E", "REGION1", "ELC", "electricity", "0"}, {"E", "REGION2", "ELC", "electricity two", "0"}}));
-    EXPECT_EQ(Sets("ELC"), (Rows{{"BASE", "REGION1", "5"}, {"S1", "REGION1", "5"}, {"BASE", "REGION2", "5"}}));
-    EXPECT_EQ(Comments("ELC"), (Rows{{"S1", "REGION1", "copied"}}));
+    EXPECT_EQ(Items("ELC"), (TextRows{{"E", "REGION1", "ELC", "electricity", "0"}, {"E", "REGION2", "ELC", "electricity two", "0"}}));
+    EXPECT_EQ(Sets("ELC"), (TextRows{{"BASE", "REGION1", "5"}, {"S1", "REGION1", "5"}, {"BASE", "REGION2", "5"}}));
+    EXPECT_EQ(Comments("ELC"), (TextRows{{"S1", "REGION1", "copied"}}));
     EXPECT_EQ(state->Result().m_sOldScenario, "BASE");
     EXPECT_EQ(state->Result().m_sOldItem, "ELC");
     Db().Rollback();
@@ -117,9 +117,9 @@ TEST_F(ItemWriter, CopyAndMoveDeclareInTheEditedScenarioAddingTheItemOnlyWhereMi
   Type("ELC2", "electricity copy");
   view.region = "REGION2";
   Written();
-  EXPECT_EQ(Items("ELC2"), (Rows{{"E", "REGION2", "ELC2", "electricity copy", "0"}}));
-  EXPECT_EQ(Units("ELC2"), (Rows{{"REGION2", "COMM", "PJ"}}));
-  EXPECT_EQ(Sets("ELC2"), (Rows{{"BASE", "REGION2", "5"}}));
+  EXPECT_EQ(Items("ELC2"), (TextRows{{"E", "REGION2", "ELC2", "electricity copy", "0"}}));
+  EXPECT_EQ(Units("ELC2"), (TextRows{{"REGION2", "COMM", "PJ"}}));
+  EXPECT_EQ(Sets("ELC2"), (TextRows{{"BASE", "REGION2", "5"}}));
 }
 
 TEST_F(ItemWriter, ARefusedRowLeavesNothingOfTheItemAndTheDialogOpen) {
@@ -147,7 +147,7 @@ TEST_F(ItemWriter, AnOtherFamilyTimeSliceIsWrittenInEveryRegion) {
   Choose(3);
   Type("SUM", "Summer");
   Written();
-  const Rows regions = QueryRows(Db(), "SELECT Region FROM tblRegions ORDER BY Region");
+  const TextRows regions = QueryRows(Db(), "SELECT Region FROM tblRegions ORDER BY Region");
   EXPECT_EQ(QueryRows(Db(), "SELECT Region FROM tblITEMS WHERE Item = 'SUM' ORDER BY Region"), regions);
 
   Db().Execute("CREATE TEMP TRIGGER refuse_items BEFORE INSERT ON tblITEMS BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -159,7 +159,7 @@ TEST_F(ItemWriter, AnOtherFamilyTimeSliceIsWrittenInEveryRegion) {
   EXPECT_EQ(prompt.Texts().size(), 1u);
   EXPECT_FALSE(state->m_bAdded);
   EXPECT_TRUE(state->CancelPressed);
-  EXPECT_EQ(Items("WIN"), Rows{});
+  EXPECT_EQ(Items("WIN"), TextRows{});
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 using deletiontest::Keys;
 using modNewTimeSliceTIMES::TimeSliceSelection;
 
-constexpr int kTimeSlicesTab = 5;
-constexpr const char* kOldDate = "2001-01-01 00:00:00";
+constexpr int kTimeSlicesTabIndex = 5;
+constexpr const char* kOldDateStamp = "2001-01-01 00:00:00";
 
 // The seasons S and W of REGION1 and REGION2, BASE edited.
 class TimeSliceDeletionCommand : public selectortest::DataPageTest {
@@ -24,14 +24,14 @@ class TimeSliceDeletionCommand : public selectortest::DataPageTest {
     model.Region("REGION2");
     for (const char* region : {"REGION1", "REGION2"})
       for (const char* slice : {"S", "W"}) model.Item(region, "W", slice, 5, slice);
-    model.Db().Execute("UPDATE tblScenarios SET ModifyDate = ?", {dao::Value(kOldDate)});
+    model.Db().Execute("UPDATE tblScenarios SET ModifyDate = ?", {dao::Value(kOldDateStamp)});
     Open();
   }
   void TearDown() override {
     modMARKAL_TIMES::SetModelFamily(false);
     DataPageTest::TearDown();
   }
-  CSelector& TimeSliceTab() { return deletiontest::EditTab(Page(), Home(), kTimeSlicesTab, "BASE", {"BASE"}); }
+  CSelector& TimeSliceTab() { return deletiontest::EditTab(Page(), Home(), kTimeSlicesTabIndex, "BASE", {"BASE"}); }
   std::string BaseDate() {
     return database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").TextOr();
   }
@@ -62,12 +62,12 @@ TEST_F(TimeSliceDeletionCommand, TheSelectionGoesToTheConfirmationAsPairs) {
   items::DeleteTimeSliceItemsTIMES(itemstest::WindowSubject(), deletion, Recorder(false));
   EXPECT_EQ(Pairs(handed), expected);
   EXPECT_FALSE(deletiontest::ListRebuilt(tab));
-  EXPECT_EQ(BaseDate(), kOldDate);
+  EXPECT_EQ(BaseDate(), kOldDateStamp);
 
   items::DeleteTimeSliceItemsTIMES(itemstest::WindowSubject(), deletion, Recorder(true));
   EXPECT_EQ(Pairs(handed), expected);
   EXPECT_TRUE(deletiontest::ListRebuilt(tab));
-  EXPECT_NE(BaseDate(), kOldDate);
+  EXPECT_NE(BaseDate(), kOldDateStamp);
   EXPECT_TRUE(prompt.Texts().empty());
 }
 
@@ -109,7 +109,7 @@ TEST_F(TimeSliceDeletionCommand, TheOtherFamilysDeleteAndRestore) {
   EXPECT_EQ(prompt.Messages()[1].text,
             "The following missing Season-Time of Day Time Slices have been restored: 'S-D', 'W-D'");
   EXPECT_TRUE(deletiontest::ListRebuilt(tab));
-  EXPECT_NE(BaseDate(), kOldDate);
+  EXPECT_NE(BaseDate(), kOldDateStamp);
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ TEST_P(TimeSliceDeletionOnTheDemo, DeletesWinterOfOneRegion) {
     db.Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'SameTimeSlicesInEveryRegion'",
                {dao::Value(c.sameTimeSlicesInEveryRegion ? "True" : "False")});
   });
-  CSelector& tab = deletiontest::EditTab(Page(), Home(), kTimeSlicesTab, "BASE", {"BASE"});
+  CSelector& tab = deletiontest::EditTab(Page(), Home(), kTimeSlicesTabIndex, "BASE", {"BASE"});
   deletiontest::Select(tab, {"W!REGION1"}, "W!REGION1");
   items::SelectorDeletionTab deletion(tab, Page());
   prompt.Clear();

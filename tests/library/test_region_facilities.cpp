@@ -17,7 +17,7 @@ namespace {
 using librarytest::LibraryModelTest;
 using Strings = std::vector<std::string>;
 
-const char* const kSuccess = "This ZORVEL-TIMES database is now aware of Library Region Facilities.";
+const char* const kFacilitiesSuccess = "This ZORVEL-TIMES database is now aware of Library Region Facilities.";
 const Strings kFacilityTables = {library::kLibraryItemsTemp, library::kMapOperatorParams,
                                  library::kParamOperatorParams, library::kOperatorTDataTemp,
                                  library::kOperatorTIDDataTemp};
@@ -48,7 +48,7 @@ class RegionFacilities : public LibraryModelTest {
   void RunToSuccess() {
     prompt.Press(ui::Answer::OK);
     modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model());
-    EXPECT_EQ(prompt.Texts().back(), kSuccess);
+    EXPECT_EQ(prompt.Texts().back(), kFacilitiesSuccess);
     EXPECT_TRUE(database::Model().LibraryRegionDatabase);
   }
   // What each of the nine steps leaves, in step order.

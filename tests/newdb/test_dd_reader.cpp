@@ -14,7 +14,6 @@ namespace {
 using newdb::dd::Data;
 using newdb::dd::Entry;
 using newdb::dd::SymbolKind;
-using newdb::dd::Value;
 
 // The entries of a symbol as "TUPLE=value" (parameters) or "TUPLE 'text'" (sets).
 std::vector<std::string> Shown(const Data& data, const std::string& symbol) {
@@ -27,16 +26,16 @@ std::vector<std::string> Shown(const Data& data, const std::string& symbol) {
       if (!e.text.empty()) line += " '" + e.text + "'";
     } else {
       switch (e.value.kind) {
-        case Value::Kind::Number:
+        case newdb::dd::Value::Kind::Number:
           line += "=" + std::to_string(e.value.number);
           break;
-        case Value::Kind::Eps:
+        case newdb::dd::Value::Kind::Eps:
           line += "=EPS";
           break;
-        case Value::Kind::Inf:
+        case newdb::dd::Value::Kind::Inf:
           line += "=INF";
           break;
-        case Value::Kind::MinusInf:
+        case newdb::dd::Value::Kind::MinusInf:
           line += "=-INF";
           break;
       }

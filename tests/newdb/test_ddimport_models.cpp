@@ -31,7 +31,7 @@ using newdbtest::ModelsFolder;
 
 std::string TemplatePath() { return testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6.mdb"); }
 
-const ddimport::Definitions& Definitions() {
+const ddimport::Definitions& TemplateDefinitions() {
   static const ddimport::Definitions definitions = ddimport::Definitions::Load(TemplatePath());
   return definitions;
 }
@@ -122,7 +122,7 @@ class ImportChecks {
   std::map<std::string, std::vector<std::string>> parameters_;
 };
 
-newdb::dd::Data Read(const std::vector<fs::path>& files) {
+newdb::dd::Data ReadModelFiles(const std::vector<fs::path>& files) {
   newdb::dd::Data data;
   for (const fs::path& file : files) newdb::dd::ReadFile(file.string(), data);
   return data;
@@ -136,10 +136,10 @@ newdb::dd::Data Read(const std::vector<fs::path>& files) {
 std::vector<std::string> ConvertModel(const std::string& model) {
   const fs::path folder = ModelsFolder() / model;
   const std::vector<fs::path> runSets = {folder / "ts.dd", folder / "milestonyr.dd"};
-  const newdb::dd::Data runContext = Read(runSets);
+  const newdb::dd::Data runContext = ReadModelFiles(runSets);
   std::vector<fs::path> withBase = {folder / "base.dd"};
   withBase.insert(withBase.end(), runSets.begin(), runSets.end());
-  const newdb::dd::Data baseContext = Read(withBase);
+  const newdb::dd::Data baseContext = ReadModelFiles(withBase);
   static const ImportChecks checks;
 
   std::vector<fs::path> files;
@@ -151,8 +151,8 @@ std::vector<std::string> ConvertModel(const std::string& model) {
     const std::string name = file.filename().string();
     const Conversion& c = conversions[name] =
         name == "base.dd"
-            ? ddimport::Convert(Read({file}), runContext, Definitions(), {})
-            : ddimport::Convert(Read({file}), baseContext, Definitions(), {.mergeValues = name == "syssettings.dd"});
+            ? ddimport::Convert(ReadModelFiles({file}), runContext, TemplateDefinitions(), {})
+            : ddimport::Convert(ReadModelFiles({file}), baseContext, TemplateDefinitions(), {.mergeValues = name == "syssettings.dd"});
     for (const auto& region : c.regions)
       for (const auto& item : region.items) declared[region.name + ":" + item.name] = item.component;
   }

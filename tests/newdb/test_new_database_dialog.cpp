@@ -16,6 +16,7 @@
 #include "support/qt_application.h"
 #include "ui_PeriodSideWidget.h"
 #include "ui_frmNewDatabaseTIMES.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using newdb::kDataSide;
 using newdb::kResultsSide;
 
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+using widgets::BoxText;
 
 std::vector<std::string> Entries(const QListWidget* list) {
   std::vector<std::string> entries;
@@ -81,7 +82,7 @@ TEST_F(NewDatabaseDialog, WithoutSettingsBothSidesListNoYearsAndOKWaits) {
   EXPECT_EQ(Form().lstModel->currentItem()->text().toStdString(), "TIMESv6 Library Region - Max. Item Length = 16");
   EXPECT_TRUE(Form().opt12->isChecked());
   EXPECT_FALSE(Form().opt8->isEnabled());
-  EXPECT_EQ(Text(Form().txtName), "BASE");
+  EXPECT_EQ(BoxText(Form().txtName), "BASE");
   EXPECT_TRUE(Form().chkCreateInitialRegion->isChecked() && Form().chkSameTimeSlicesInEveryRegion->isChecked());
   EXPECT_TRUE(dialog.Cancel());
 }
@@ -92,14 +93,14 @@ TEST_F(NewDatabaseDialog, EqualSpacingFromTheSettingsShowsTheDefaultsAndTheirEnd
   const Ui::PeriodSideWidget& data = SideControls(kDataSide);
   EXPECT_TRUE(data.optEqual->isChecked());
   EXPECT_FALSE(data.fraEqual->isHidden());
-  EXPECT_EQ(Text(data.txtStart), "2000");
-  EXPECT_EQ(Text(data.txtPeriod), "5");
-  EXPECT_EQ(Text(data.txtNumberofPeriods), "9");
-  EXPECT_EQ(Text(data.txtEnd), "2040");
+  EXPECT_EQ(BoxText(data.txtStart), "2000");
+  EXPECT_EQ(BoxText(data.txtPeriod), "5");
+  EXPECT_EQ(BoxText(data.txtNumberofPeriods), "9");
+  EXPECT_EQ(BoxText(data.txtEnd), "2040");
   data.txtNumberofPeriods->setText("3");
-  EXPECT_EQ(Text(data.txtEnd), "2010");
+  EXPECT_EQ(BoxText(data.txtEnd), "2010");
   data.txtStart->setText("");
-  EXPECT_EQ(Text(data.txtEnd), "");
+  EXPECT_EQ(BoxText(data.txtEnd), "");
 }
 
 TEST_F(NewDatabaseDialog, OKWaitsForADescriptionAndACompleteSideOnEachSide) {
@@ -169,17 +170,17 @@ TEST_F(NewDatabaseDialog, LeavingARejectedBoxShowsOneMessageAndTakesTheFocusBack
   results.txtPeriod->setText("0");
   results.txtStart->setFocus();
   results.txtStart->setText("1899");
-  EXPECT_EQ(Text(results.txtEnd), "");
+  EXPECT_EQ(BoxText(results.txtEnd), "");
 
   prompt.Press(ui::Answer::OK);
   QTest::keyClick(results.txtStart, Qt::Key_Tab);  // on to txtPeriod, whose 0 is not checked meanwhile
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The Starting Period must be >= 1900."});
   EXPECT_EQ(QApplication::focusWidget(), results.txtStart);
-  EXPECT_EQ(Text(results.txtEnd), "");
+  EXPECT_EQ(BoxText(results.txtEnd), "");
 
   results.txtStart->setText("2000");
   QTest::keyClick(results.txtStart, Qt::Key_Tab);
-  EXPECT_EQ(Text(results.txtEnd), "");
+  EXPECT_EQ(BoxText(results.txtEnd), "");
   EXPECT_EQ(QApplication::focusWidget(), results.txtPeriod);
   prompt.Press(ui::Answer::OK);
   QTest::keyClick(results.txtPeriod, Qt::Key_Tab);
@@ -195,10 +196,10 @@ TEST_F(NewDatabaseDialog, PeriodBoxesTakeDigitsOnlyAndTheDescriptionNoQuotes) {
   QLineEdit* start = SideControls(kDataSide).txtStart;
   start->setFocus();
   QTest::keyClicks(start, "2a0-05");
-  EXPECT_EQ(Text(start), "2005");
+  EXPECT_EQ(BoxText(start), "2005");
   Form().txtDescription->setFocus();
   QTest::keyClicks(Form().txtDescription, "It's \"mine\"");
-  EXPECT_EQ(Text(Form().txtDescription), "Its mine");
+  EXPECT_EQ(BoxText(Form().txtDescription), "Its mine");
 }
 
 TEST_F(NewDatabaseDialog, APresetFromTheDataDictionaryListsItsDistinctYearsAndReadsNoSetting) {
@@ -211,7 +212,7 @@ TEST_F(NewDatabaseDialog, APresetFromTheDataDictionaryListsItsDistinctYearsAndRe
   dialog.BeforeShow();
   EXPECT_EQ(dialog.windowTitle().toStdString(),
             "New TIMES Database or New TIMES Library Region Database for Import TIMES GAMS DD");
-  EXPECT_EQ(Text(Form().txtDescription), "DD model");
+  EXPECT_EQ(BoxText(Form().txtDescription), "DD model");
   EXPECT_TRUE(SideControls(kDataSide).optUnequal->isChecked());
   EXPECT_EQ(Entries(SideControls(kDataSide).lstMilestoneYears), (std::vector<std::string>{"2005", "2010"}));
   EXPECT_EQ(Entries(SideControls(kResultsSide).lstMilestoneYears), (std::vector<std::string>{"2010", "2020"}));
@@ -256,7 +257,7 @@ TEST_F(NewDatabaseDialog, OKCreatesTheDatabaseAndTheNextOpeningShowsTheChoicesIt
   next.BeforeShow();
   const Ui::PeriodSideWidget& nextData = next.Side(kDataSide).Controls();
   EXPECT_TRUE(nextData.optEqual->isChecked());
-  EXPECT_EQ(Text(nextData.txtStart) + " " + Text(nextData.txtPeriod) + " " + Text(nextData.txtNumberofPeriods),
+  EXPECT_EQ(BoxText(nextData.txtStart) + " " + BoxText(nextData.txtPeriod) + " " + BoxText(nextData.txtNumberofPeriods),
             "2000 5 3");
   EXPECT_EQ(Entries(next.Side(kResultsSide).Controls().lstMilestoneYears), (std::vector<std::string>{"2005", "2010"}));
   EXPECT_TRUE(next.Controls().chkCreateInitialRegion->isChecked());
@@ -330,7 +331,7 @@ TEST_F(NewDatabaseDialog, TheDescriptionTakesWhatTheChosenTemplateTakes) {
   FillLists();
   EXPECT_EQ(Form().txtDescription->maxLength(), 100);
   Form().txtDescription->setText(QString(101, 'd'));
-  EXPECT_EQ(Text(Form().txtDescription), std::string(100, 'd'));
+  EXPECT_EQ(BoxText(Form().txtDescription), std::string(100, 'd'));
 
   Form().txtDescription->setText(QString(21, 'd'));
   Form().lstModel->setCurrentRow(4);  // Other...
@@ -342,7 +343,7 @@ TEST_F(NewDatabaseDialog, TheDescriptionTakesWhatTheChosenTemplateTakes) {
                 "' takes. Please shorten it.");
   EXPECT_EQ(prompt.FileDialogs().size(), 1u);  // no new file asked for
   EXPECT_TRUE(dialog.Cancel());
-  EXPECT_EQ(Text(Form().txtDescription), std::string(21, 'd'));
+  EXPECT_EQ(BoxText(Form().txtDescription), std::string(21, 'd'));
 }
 
 }  // namespace

@@ -21,12 +21,13 @@
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmNewDatabase.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+using widgets::BoxText;
 
 class OtherFamilyNewDatabase : public newdbtest::CreationTest {
  protected:
@@ -36,8 +37,8 @@ class OtherFamilyNewDatabase : public newdbtest::CreationTest {
   }
   Ui::frmNewDatabase& Form() { return dialog.Controls(); }
   std::string Periods() {
-    return Text(Form().txtStart) + " " + Text(Form().txtPeriod) + " " + Text(Form().txtNumberofPeriods) + " " +
-           Text(Form().txtEnd);
+    return BoxText(Form().txtStart) + " " + BoxText(Form().txtPeriod) + " " + BoxText(Form().txtNumberofPeriods) + " " +
+           BoxText(Form().txtEnd);
   }
   // A copy of a TIMES template in the program folder, chosen through "Other...".
   std::string TemplateCopy() {
@@ -54,9 +55,9 @@ TEST_F(OtherFamilyNewDatabase, WithoutSettingsItShowsTheDefaultsAndOKWaitsForADe
   EXPECT_EQ(dialog.windowTitle(), "New Database");
   ASSERT_EQ(Form().lstModel->count(), 3);
   EXPECT_EQ(Form().lstModel->currentItem()->text(), "FLEXTS MARKAL, Rule-based Constraints");
-  EXPECT_EQ(Text(Form().txtName), "BASE");
+  EXPECT_EQ(BoxText(Form().txtName), "BASE");
   EXPECT_TRUE(Form().txtName->isReadOnly());
-  EXPECT_EQ(Text(Form().txtDescription), "");
+  EXPECT_EQ(BoxText(Form().txtDescription), "");
   EXPECT_EQ(Periods(), "2000 5 9 2040");
   EXPECT_TRUE(Form().opt12->isChecked());
   EXPECT_TRUE(Form().chkCreateStandardMarkalTimeSlices->isChecked());
@@ -70,11 +71,11 @@ TEST_F(OtherFamilyNewDatabase, WithoutSettingsItShowsTheDefaultsAndOKWaitsForADe
   for (QLineEdit* box : {Form().txtStart, Form().txtPeriod, Form().txtNumberofPeriods}) {
     const QString kept = box->text();
     box->clear();
-    EXPECT_EQ(Text(Form().txtEnd), "") << box->objectName().toStdString();
+    EXPECT_EQ(BoxText(Form().txtEnd), "") << box->objectName().toStdString();
     EXPECT_FALSE(Form().cmdOK->isEnabled()) << box->objectName().toStdString();
     box->setText(kept);
   }
-  EXPECT_EQ(Text(Form().txtEnd), "2040");
+  EXPECT_EQ(BoxText(Form().txtEnd), "2040");
 }
 
 TEST_F(OtherFamilyNewDatabase, AStoredNameLengthSelectsItsOptionAndAnyOtherEightChars) {
@@ -99,12 +100,12 @@ TEST_F(OtherFamilyNewDatabase, LeavingAPeriodBoxChecksItOnceAndTakesTheFocusBack
   start->setFocus();
   start->setText("1900");
   QTest::keyClick(start, Qt::Key_Tab);
-  EXPECT_EQ(Text(Form().txtEnd), "1940");
+  EXPECT_EQ(BoxText(Form().txtEnd), "1940");
   EXPECT_EQ(dialog.Creation().StartYear().ToText(), "1900");
 
   start->setFocus();
   start->setText("1899");
-  EXPECT_EQ(Text(Form().txtEnd), "") << "blank while typing";
+  EXPECT_EQ(BoxText(Form().txtEnd), "") << "blank while typing";
   prompt.Press(ui::Answer::OK);
   QTest::keyClick(start, Qt::Key_Tab);
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The start year must be greater than 1900!"});
@@ -114,7 +115,7 @@ TEST_F(OtherFamilyNewDatabase, LeavingAPeriodBoxChecksItOnceAndTakesTheFocusBack
   EXPECT_EQ(dialog.Creation().StartYear().ToText(), "1900") << "the rejected value is not kept";
 
   QTest::keyClicks(Form().txtPeriod, "a\"");
-  EXPECT_EQ(Text(Form().txtPeriod), "5") << "digits only";
+  EXPECT_EQ(BoxText(Form().txtPeriod), "5") << "digits only";
 }
 
 TEST_F(OtherFamilyNewDatabase, CancellingEitherFileDialogKeepsTheDialogOpenAndCreatesNothing) {
@@ -192,7 +193,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
 
   std::string shownAgain;
   testsupport::WhenModalShows<frmNewDatabase>([&](frmNewDatabase& shown) {
-    shownAgain = Text(shown.Controls().txtDescription) + " " + Text(shown.Controls().txtNumberofPeriods);
+    shownAgain = BoxText(shown.Controls().txtDescription) + " " + BoxText(shown.Controls().txtNumberofPeriods);
     shown.Controls().cmdCancel->click();
   });
   EXPECT_FALSE(newdb::ShowNewDatabase().has_value());

@@ -12,7 +12,7 @@ namespace {
 using processes::ProcessUnits;
 
 // The controls as the dialog would show them.
-struct RecordingView : processes::ProcessUnitsView {
+struct UnitsRecordingView : processes::ProcessUnitsView {
   void ShowUnitCombo(const processes::UnitComboModel& combo) override {
     (combo.UnitComponent() == "TACT" ? activity : capacity) =
         combo.Selected() < 0 ? "" : combo.Entries()[static_cast<size_t>(combo.Selected())];
@@ -50,7 +50,7 @@ class ProcessUnitsModel : public processestest::ProcessUnitsTest {
     Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', ?)", {item});
   }
 
-  RecordingView view;
+  UnitsRecordingView view;
   ProcessUnits units;
 };
 

@@ -15,7 +15,7 @@ namespace {
 using dao::Value;
 using ddtest::DataRow;
 
-std::string Golden(const std::string& name) {
+std::string WorkedExampleGolden(const std::string& name) {
   return testsupport::ReadFile(std::filesystem::path(testsupport::SourceFolder()) / "tests" / "runs" / "dd_golden" /
                                name);
 }
@@ -73,10 +73,10 @@ std::string TimeSeriesSection(bool ieColumn) {
 }
 
 void ExpectTheWorkedExample() {
-  EXPECT_EQ(SetsSection(), Golden("worked_sets.dd"));
-  EXPECT_EQ(TimeIndependentSection(), Golden("worked_tid.dd"));
-  EXPECT_EQ(TimeSeriesSection(false), Golden("worked_ts.dd"));
-  EXPECT_EQ(TimeSeriesSection(true), Golden("worked_ts_ie.dd"));
+  EXPECT_EQ(SetsSection(), WorkedExampleGolden("worked_sets.dd"));
+  EXPECT_EQ(TimeIndependentSection(), WorkedExampleGolden("worked_tid.dd"));
+  EXPECT_EQ(TimeSeriesSection(false), WorkedExampleGolden("worked_ts.dd"));
+  EXPECT_EQ(TimeSeriesSection(true), WorkedExampleGolden("worked_ts_ie.dd"));
 }
 
 TEST(DataDictionaryLayout, TheWorkedExampleByteForByte) { ExpectTheWorkedExample(); }

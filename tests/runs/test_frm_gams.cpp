@@ -20,7 +20,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using runstest::RunDialogModel;
 
-void BuildModel(RunDialogModel& model) {
+void BuildGamsModel(RunDialogModel& model) {
   model.Fixture().Region("REGION2").Scenario("S1", "One").Scenario("S2", "Two").Scenario("S3", "Three").Scenario("S4", "Four");
   model.Case("RUN12", {"BASE", "S1", "S2"}, "2023-01-01 10:00:00").CaseRegions("RUN12", {"REGION1", "REGION2"});
 }
@@ -44,7 +44,7 @@ class RunDialogWindow : public ::testing::Test {
   }
   void SelectRow(int row) { ui().lvCaseScenarios->setCurrentItem(ui().lvCaseScenarios->topLevelItem(row)); }
 
-  RunDialogModel model{BuildModel};
+  RunDialogModel model{BuildGamsModel};
   frmGAMS form{database::Model()};
 };
 

@@ -17,7 +17,7 @@ namespace {
 using rulestest::RulesModel;
 using testsupport::ReadFile;
 
-std::string Golden(const std::string& name) {
+std::string RulesGolden(const std::string& name) {
   return ReadFile(std::filesystem::path(testsupport::SourceFolder()) / "tests" / "runs" / "dd_golden" / name);
 }
 
@@ -42,8 +42,8 @@ TEST_F(RulesFile, ARegionWithoutRuleBasedConstraintsGetsOneLine) {
 // announced before its UC_UCN only; C's time-independent right-hand side from BASE, its empty
 // value written " 0".
 TEST_F(RulesFile, TheWholeFileAtItemNameWidthEight) {
-  EXPECT_EQ(Written(Context(8, false)), Golden("rules_w8.dds"));
-  EXPECT_EQ(Written(Context(8, true)), Golden("rules_w8_ie.dds"));
+  EXPECT_EQ(Written(Context(8, false)), RulesGolden("rules_w8.dds"));
+  EXPECT_EQ(Written(Context(8, true)), RulesGolden("rules_w8_ie.dds"));
 }
 
 TEST_F(RulesFile, TheSetsSectionAtItemNameWidthSixteen) {

@@ -24,8 +24,8 @@ namespace {
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 
-fs::path FakeGams(const std::string& name) { return fs::path(testsupport::SourceFolder()) / "tests" / "fake_gams" / name; }
-fs::path Golden(const std::string& name) { return fs::path(testsupport::SourceFolder()) / "tests" / "runs" / "gen_golden" / name; }
+fs::path FakeGamsFile(const std::string& name) { return fs::path(testsupport::SourceFolder()) / "tests" / "fake_gams" / name; }
+fs::path RunControlGolden(const std::string& name) { return fs::path(testsupport::SourceFolder()) / "tests" / "runs" / "gen_golden" / name; }
 
 modRunModelUtils::RunInputs GoldenRun() {
   return {.runName = "RUN1",
@@ -53,7 +53,7 @@ class RunControlFile : public ::testing::Test {
         "INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "Value) VALUES ('REGION1', '-', '-', '-', '-', '-', '-', '-', 'BASE', 'G_DYEAR', 2005)");
     modRunModelUtils::GetTIMESModelDefaults(model.Model());
-    fs::copy_file(FakeGams("Template.GEN"), root.GamsSource() / "Template.GEN");
+    fs::copy_file(FakeGamsFile("Template.GEN"), root.GamsSource() / "Template.GEN");
   }
   fs::path Gen() const { return root.GamsWork() / "RUN1.GEN"; }
 
@@ -66,7 +66,7 @@ TEST_F(RunControlFile, TheTemplateGivesTheGoldenFiles) {
     modRunModelUtils::RunInputs run = GoldenRun();
     run.discountSetting = discount;
     ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), core::State().GamsSourceFolder, run)) << discount;
-    EXPECT_EQ(ReadFile(Gen()), ReadFile(Golden(std::string("RUN1_discount") + discount + ".GEN"))) << discount;
+    EXPECT_EQ(ReadFile(Gen()), ReadFile(RunControlGolden(std::string("RUN1_discount") + discount + ".GEN"))) << discount;
   }
 }
 
@@ -90,7 +90,7 @@ TEST_F(RunControlFile, AMissingTemplateIsMadeFromItsDefaultTwinOrTheRunStops) {
             "Your Template.GEN file was missing from the current Gams Source folder Gams_SrcTI! A new version has "
             "been created by copying the default Template.GEN file.");
   EXPECT_EQ(model.prompt.Messages()[0].icon, ui::Icon::Exclamation);
-  EXPECT_EQ(ReadFile(Gen()), ReadFile(Golden("RUN1_discount0.GEN")));
+  EXPECT_EQ(ReadFile(Gen()), ReadFile(RunControlGolden("RUN1_discount0.GEN")));
 
   fs::remove(Gen());
   fs::remove(root.GamsSource() / "Template.GEN");

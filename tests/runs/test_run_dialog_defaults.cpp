@@ -21,11 +21,11 @@ using runstest::RunDialogModel;
 
 const Strings kStoredYears = {"201020082015", "202020162025", "990100000000"};
 
-Strings Names(const RunDialogState& state) { return state.Scenarios.Names(); }
+Strings ScenarioNames(const RunDialogState& state) { return state.Scenarios.Names(); }
 
 // Regions REGION1 and REGION2 (internal), EXT1 (external) and _LIBRARY; scenarios S1 to S5;
 // cases using S2 (two ordinary, one stochastic), S3 (stochastic only) and S5 (Null description).
-void BuildModel(RunDialogModel& model) {
+void BuildDefaultsModel(RunDialogModel& model) {
   model.Fixture()
       .Region("REGION2")
       .Region("EXT1", false)
@@ -62,7 +62,7 @@ RunDialogState Loaded(RunDialogModel& model, const std::string& scenario) {
 }
 
 TEST(RunDialogDefaults, ProposeTheNewestCaseOrANewOneWithTheDatabaseDefaults) {
-  RunDialogModel model(BuildModel);
+  RunDialogModel model(BuildDefaultsModel);
   const Strings offered = {"REGION1", "REGION2"};
   const Strings defaultYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(database::Model());
   const runs::RunModelSettings universal{.ModelName = "TIMES",
@@ -102,7 +102,7 @@ TEST(RunDialogDefaults, ProposeTheNewestCaseOrANewOneWithTheDatabaseDefaults) {
     EXPECT_EQ(state.Comment, c.comment);
     EXPECT_EQ(state.ModelDesc, "Standard TIMES");
     EXPECT_EQ(state.Model, c.model);
-    EXPECT_EQ(Names(state), c.rows);
+    EXPECT_EQ(ScenarioNames(state), c.rows);
     EXPECT_EQ(state.Scenarios.Current(), c.current);
     EXPECT_EQ(state.Scenarios.Rows()[0].icon, modCaseAndRunModelUtils::kBaseScenarioIcon);
     EXPECT_EQ(state.Scenarios.Rows()[1].icon, modCaseAndRunModelUtils::kScenarioIcon);
@@ -118,18 +118,18 @@ TEST(RunDialogDefaults, BaseUsedByNoCaseRunsAlone) {
   RunDialogModel model([](RunDialogModel& m) { m.Fixture().Scenario("S1"); });
   const RunDialogState state = Loaded(model, "BASE");
   EXPECT_EQ(state.Name, "BASE");
-  EXPECT_EQ(Names(state), Strings{"BASE"});
+  EXPECT_EQ(ScenarioNames(state), Strings{"BASE"});
   EXPECT_EQ(state.Scenarios.Current(), 0u);
 }
 
 TEST(RunDialogDefaults, FailuresAreToldAndLoadingGoesOn) {
-  RunDialogModel model(BuildModel);
+  RunDialogModel model(BuildDefaultsModel);
   model.prompt.Press(ui::Answer::OK);
   const RunDialogState nullDescription = Loaded(model, "S5");
   EXPECT_EQ(model.prompt.Texts(), Strings{"Error in frmGAMS GetRunDefaults: 94 Invalid use of Null"});
   EXPECT_EQ(model.prompt.Messages()[0].icon, ui::Icon::None);
   EXPECT_EQ(nullDescription.Name, "NULLD");
-  EXPECT_EQ(Names(nullDescription), (Strings{"BASE", "S5"}));
+  EXPECT_EQ(ScenarioNames(nullDescription), (Strings{"BASE", "S5"}));
 
   // A gap in the run order ends the filling with the rows so far.
   model.prompt.Clear();
@@ -157,7 +157,7 @@ class RunDialogCommands : public ::testing::Test {
 
 TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
   RunDialogModel model([](RunDialogModel& m) {
-    BuildModel(m);
+    BuildDefaultsModel(m);
     m.Case("FIX", {"BASE", "S4", "S1"}, "2023-06-01 10:00:00").CaseRegions("FIX", {"REGION1", "EXT1"});
     m.Db().Execute(
         "UPDATE tblCases SET FIXBOHRestartFile = 'MyRun', FIXBOH = '2015', ModelDesc = 'Standard TIMES+FIXBOH' "
@@ -193,7 +193,7 @@ TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
   EXPECT_EQ(state.ModelDesc, "Standard TIMES+FIXBOH");
   EXPECT_EQ(state.Model.FIXBOH, "2015");
   EXPECT_EQ(state.Model.FIXBOHRestartFile, "MyRun");
-  EXPECT_EQ(Names(state), (Strings{"BASE", "S4", "S1"}));
+  EXPECT_EQ(ScenarioNames(state), (Strings{"BASE", "S4", "S1"}));
   EXPECT_EQ(state.Scenarios.Current(), 2u);  // S2 is not among them: the last row
   EXPECT_EQ(state.RunRegions, (Strings{"EXT1", "REGION1"}));
   EXPECT_EQ(state.RunMilestoneYears, modRunModelUtils::GetDefaultMilestoneYearsBandE(database::Model()));
@@ -208,7 +208,7 @@ TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
 }
 
 TEST_F(RunDialogCommands, TheModelVariantDialogsOkSetsTheVariantAndTheRestartOption) {
-  RunDialogModel model(BuildModel);
+  RunDialogModel model(BuildDefaultsModel);
   settings::SaveSetting("Run Model Option", "GamsRestartModeOption", "1");
   RunDialogState state = Loaded(model, "S1");
   state.Name = " S1 ";

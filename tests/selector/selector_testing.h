@@ -23,6 +23,10 @@
 
 namespace selectortest {
 
+// The data page's tabs that the tests show.
+inline constexpr int kProcessesTab = 2;
+inline constexpr int kParametersTab = 8;
+
 class DataPageTest : public shelltest::ShellTest {
  protected:
   explicit DataPageTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}

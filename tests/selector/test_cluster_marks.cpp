@@ -19,7 +19,7 @@ namespace {
 
 using selectortest::DataPageTest;
 
-constexpr int kProcessesTab = 2;
+using selectortest::kProcessesTab;
 
 // Processes A1, A2 and A3 of REGION1 (PRC); clusters 34 (one compulsory parameter Z_COMP, held by
 // A1) and 35 (one optional parameter Z_OPT, without data) on the process tab.

@@ -15,7 +15,7 @@ namespace {
 
 using selectortest::DataPageTest;
 
-constexpr int kProcessesTab = 2;
+using selectortest::kProcessesTab;
 
 class GridReload : public DataPageTest {
  protected:

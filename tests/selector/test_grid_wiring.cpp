@@ -21,7 +21,7 @@ namespace {
 
 using selectortest::DataPageTest;
 
-constexpr int kProcessesTab = 2;
+using selectortest::kProcessesTab;
 
 class GridWiring : public DataPageTest {
  protected:

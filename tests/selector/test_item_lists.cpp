@@ -15,10 +15,10 @@ namespace {
 
 using selectortest::DataPageTest;
 
-constexpr int kProcessesTab = 2;
+using selectortest::kProcessesTab;
 constexpr int kTradeTab = 3;
 constexpr int kGlobalTab = 7;
-constexpr int kParametersTab = 8;
+using selectortest::kParametersTab;
 
 // Processes A1 (in both regions), A_1, PBOTH (BASE and HIGH) and PSCEN (HIGH only); A1 has data
 // in HIGH in REGION1.

@@ -19,8 +19,8 @@ namespace {
 
 using selectortest::DataPageTest;
 
-constexpr int kProcessesTab = 2;
-constexpr int kParametersTab = 8;
+using selectortest::kProcessesTab;
+using selectortest::kParametersTab;
 
 // Processes A1 and A2 in two regions, the template's TOTAL_PRC in every region and _GLOBAL.
 class ItemSelection : public DataPageTest {

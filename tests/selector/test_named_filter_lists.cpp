@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kProcessesTab = 2;
+using selectortest::kProcessesTab;
 
 class NamedFilterLists : public selectortest::DataPageTest {
  protected:

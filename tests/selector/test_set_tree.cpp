@@ -15,7 +15,7 @@ namespace {
 
 using selector::SetEntryState;
 
-constexpr std::int32_t kBit30 = 1 << 30;
+constexpr std::int32_t kSetBit30 = 1 << 30;
 
 TEST(SetFlags, HighestBitsAndTheFlagOfAChoice) {
   struct Case {
@@ -24,7 +24,7 @@ TEST(SetFlags, HighestBitsAndTheFlagOfAChoice) {
     std::int32_t highest;
   };
   for (const Case& c : std::vector<Case>{{0, 1, 0}, {1, 1, 1}, {11, 1, 8}, {11, 2, 10}, {5, 3, 5},
-                                         {kBit30 | 1, 1, kBit30}, {kBit30 | 6, 2, kBit30 | 4}}) {
+                                         {kSetBit30 | 1, 1, kSetBit30}, {kSetBit30 | 6, 2, kSetBit30 | 4}}) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(selector::HighestFlagBits(c.value, c.n), c.highest);
   }
@@ -40,8 +40,8 @@ TEST(SetFlags, HighestBitsAndTheFlagOfAChoice) {
            {7, 1, 6, false},                      // root plus two ticks
            {2, 1, 2, true},                       // a node alone
            {66, 1, 66, false},                    // a node plus one tick
-           {kBit30 | 1, 1, kBit30, true},         // bit 30 as the one tick
-           {kBit30 | 3, 1, kBit30 | 2, false}}) {  // bit 30 and another
+           {kSetBit30 | 1, 1, kSetBit30, true},         // bit 30 as the one tick
+           {kSetBit30 | 3, 1, kSetBit30 | 2, false}}) {  // bit 30 and another
     SCOPED_TRACE(c.current);
     EXPECT_EQ(selector::CurrentFlagWithoutRootUnlessOnlyRoot(c.current, c.root), c.saved);
     EXPECT_EQ(selector::IsSingleSetSelection(c.current, c.root), c.single);

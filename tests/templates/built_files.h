@@ -12,6 +12,9 @@
 
 namespace templatetests {
 
+// The template of the TIMES family without its examples.
+inline constexpr const char* kPlain = "TemplateTIMESMultiV6.mdb";
+
 inline std::vector<std::string> TemplateFiles() {
   std::vector<std::string> files;
   for (const auto& kind : maketemplates::TemplateKinds()) files.push_back(kind.fileName);

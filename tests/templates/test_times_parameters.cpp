@@ -22,10 +22,10 @@ using testsupport::QueryColumn;
 using testsupport::QueryRows;
 using testsupport::TextRow;
 
-constexpr const char* kPlain = "TemplateTIMESMultiV6.mdb";
+using templatetests::kPlain;
 
 // One definition row of tblPARAMDATA or tblPARAMRESULTS with the fields the checks read.
-struct Definition {
+struct ParameterDefinition {
   std::string parameter, gamsArgs, limOrBd;
   std::string component[7];
   long long regionNum[7] = {}, cluster[7] = {}, groupFlags[7] = {}, compulsoryFlags[7] = {};
@@ -35,7 +35,7 @@ struct Definition {
   long long unitPosNum = 0, unitPosDen = 0;
 };
 
-std::vector<Definition> ReadDefinitions(dao::Database& db, const std::string& table) {
+std::vector<ParameterDefinition> ReadDefinitions(dao::Database& db, const std::string& table) {
   std::string fields =
       "Parameter, IFNULL(GAMSArgs, ''), IFNULL(LIMorBD, ''), TID, Bound, RegionInDD, "
       "IsGlobalParam, IOinName, GroupFlags, UnitCompNum, UnitCompDen, UnitItemPosNum, "
@@ -45,9 +45,9 @@ std::vector<Definition> ReadDefinitions(dao::Database& db, const std::string& ta
     fields +=
         ", Component" + n + ", Component" + n + "RegionNum, Cluster" + n + ", GroupFlags" + n + ", GroupFlagsComp" + n;
   }
-  std::vector<Definition> definitions;
+  std::vector<ParameterDefinition> definitions;
   for (const TextRow& row : QueryRows(db, "SELECT " + fields + " FROM " + table + " ORDER BY Parameter")) {
-    Definition d;
+    ParameterDefinition d;
     d.parameter = row[0];
     d.gamsArgs = row[1];
     d.limOrBd = row[2];
@@ -77,7 +77,7 @@ std::vector<Definition> ReadDefinitions(dao::Database& db, const std::string& ta
 bool IsDigits(const std::string& s) { return !s.empty() && std::all_of(s.begin(), s.end(), ::isdigit); }
 
 // What is wrong with the template of one definition, or empty text.
-std::string TemplateProblem(const Definition& d, const std::set<std::string>& unitComponents) {
+std::string TemplateProblem(const ParameterDefinition& d, const std::set<std::string>& unitComponents) {
   if (d.gamsArgs.empty()) return "";
   const auto args = ParseGamsArgs(d.gamsArgs);
   std::set<long long> stored;
@@ -116,7 +116,7 @@ std::string TemplateProblem(const Definition& d, const std::set<std::string>& un
 }
 
 // What is wrong with the positions of one definition (independent of its template), or empty text.
-std::string PositionProblem(const Definition& d) {
+std::string PositionProblem(const ParameterDefinition& d) {
   bool bound = false;
   for (int p = 1; p <= 6; ++p) {
     if ((d.component[p] == "X") != (d.groupFlags[p] == 0)) return "GroupFlags" + std::to_string(p);
@@ -280,13 +280,13 @@ TEST(TimesParameters, TablesThatNameParametersNameDefinedOnesAndTheirUnitsExist)
 
 TEST(TimesParameters, ResultLinesFillTheColumnsTheirDefinitionUses) {
   auto db = OpenBuilt(kPlain);
-  std::map<std::string, Definition> definitions;
+  std::map<std::string, ParameterDefinition> definitions;
   for (const auto& d : ReadDefinitions(*db, "tblPARAMRESULTS")) definitions[d.parameter] = d;
   std::vector<std::string> problems;
   for (const TextRow& row : QueryRows(*db,
                                       "SELECT Parameter, NumArgs, TID, [ItemPos-1], ItemPos0, ItemPos1, "
                                       "ItemPos2, ItemPos3, ItemPos4, ItemPos5, ItemPos6 FROM tblGAMSTOZORVEL")) {
-    const Definition& d = definitions[row[0]];
+    const ParameterDefinition& d = definitions[row[0]];
     const long long numArgs = std::stoll(row[1]);
     if ((row[2] == "1") != d.tid) problems.push_back(row[0] + ": TID");
     for (int column = -1; column <= 6; ++column) {

@@ -16,7 +16,7 @@ using testsupport::QueryColumn;
 using testsupport::QueryRows;
 using testsupport::TextRow;
 
-constexpr const char* kPlain = "TemplateTIMESMultiV6.mdb";
+using templatetests::kPlain;
 
 bool IsSingleBit(long long flag) { return flag > 0 && (flag & (flag - 1)) == 0; }
 

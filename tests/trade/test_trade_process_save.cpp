@@ -62,7 +62,7 @@ Lines Without(const Lines& from, const Lines& less) {
   return rest;
 }
 
-struct RecordingView : trade::TradeDialogView {
+struct SaveRecordingView : trade::TradeDialogView {
   void ShowSetMembershipsTab(const std::string& message) override { messages.push_back(message); }
   void ShowTab(int) override {}
   void SetCommodityComboText(const std::string&) override {}
@@ -451,7 +451,7 @@ TEST_F(TradeProcessSave, StoredLinksStayAndMalformedKeysArePassedOver) {
 
 TEST_F(TradeProcessSave, TheIreRuleShowsTheFirstTab) {
   TradeDialogState state;
-  RecordingView view;
+  SaveRecordingView view;
   state.mlCurGroupFlags = kFlags;
   EXPECT_TRUE(trade::CheckIRESetMembership(state, view));
   EXPECT_TRUE(view.messages.empty());

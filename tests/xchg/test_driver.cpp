@@ -15,13 +15,14 @@
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 #include "xchg/driver.h"
+#include "xchg_testing.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
-std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
+using xchgtest::BuildDir;
+using xchgtest::Demo;
 
 using ToolRun = testsupport::CommandOutput;
 
@@ -30,7 +31,7 @@ ToolRun Tool(const std::string& tool, const std::string& arguments) {
   return testsupport::RunCommand(BuildDir() + "/tools/" + tool + "/" + tool + " " + arguments + " 2>/dev/null");
 }
 
-bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+using xchgtest::Has;
 
 // The refusal of a file of these bytes as no text: where its first control character stands.
 std::string NotText(const std::string& bytes) {

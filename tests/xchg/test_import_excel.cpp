@@ -30,13 +30,13 @@ namespace fs = std::filesystem;
 
 std::string Xchg() { return std::string(std::getenv("ZORVEL_BUILD_DIR")) + "/tools/xchg/xchg"; }
 
-struct ToolRun {
+struct ExcelToolRun {
   int code = -1;
   std::string out;
 };
 
-ToolRun RunXchg(const std::string& arguments) {
-  ToolRun run;
+ExcelToolRun RunXchg(const std::string& arguments) {
+  ExcelToolRun run;
   FILE* pipe = ::popen((Xchg() + " " + arguments + " 2>/dev/null").c_str(), "r");
   char buffer[4096];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
@@ -120,7 +120,7 @@ TEST(ImportExcel, RandomBytesAreRefusedByTheExaminationWithTheDatabaseUnchanged)
   for (int i = 0; i < 5000; ++i) out.put(static_cast<char>(bytes()));
   out.close();
 
-  const ToolRun run = RunXchg(model.Path() + " import-excel " + random + " --scenario NEWS --merge 2 --in-place");
+  const ExcelToolRun run = RunXchg(model.Path() + " import-excel " + random + " --scenario NEWS --merge 2 --in-place");
 
   EXPECT_EQ(run.code, 1) << run.out;
   EXPECT_NE(run.out.find("outcome: rolled back\n"), std::string::npos) << run.out;
@@ -136,7 +136,7 @@ TEST(ImportExcel, TheLogGoesToTheFileGivenByLog) {
   testsupport::ModelFixture model;
   BuildTarget(model, 4);
   const std::string log = dir.File("mine.log");
-  const ToolRun run =
+  const ExcelToolRun run =
       RunXchg(model.Path() + " import-excel " + OneSheetBook(dir) + " --scenario NEWS --log " + log + " --in-place");
   EXPECT_EQ(run.out.find("does not know"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("log file: " + log + "\n"), std::string::npos) << run.out;
@@ -161,7 +161,7 @@ TEST(ImportExcel, SeveralWorkbooksRunAsTheDialogRunsThem) {
   };
   const std::string good = book("good.xlsx", "C0"), bad = book("bad.xlsx", "NOSUCH");
 
-  const ToolRun run =
+  const ExcelToolRun run =
       RunXchg(model.Path() + " import-excel " + good + " " + bad + " --scenario NEWS --errors 1 --in-place " +
               "--answers no");
 

@@ -8,11 +8,12 @@
 #include "support/files.h"
 #include "support/import_kill.h"
 #include "support/temp_dir.h"
+#include "xchg_testing.h"
 
 namespace {
 
-std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
-std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
+using xchgtest::BuildDir;
+using xchgtest::Demo;
 
 std::string Generate(const testsupport::TempDir& folder, const std::string& name, const std::string& options) {
   const std::string path = folder.File(name);

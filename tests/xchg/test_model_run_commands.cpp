@@ -14,14 +14,15 @@
 #include "support/temp_dir.h"
 #include "support/workbook_builder.h"
 #include "xchg/driver.h"
+#include "xchg_testing.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
+using xchgtest::BuildDir;
 
-bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+using xchgtest::Has;
 
 class ModelRunCommands : public ::testing::Test {
  protected:

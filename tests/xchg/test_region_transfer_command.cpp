@@ -11,14 +11,15 @@
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
+#include "xchg_testing.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
+using xchgtest::BuildDir;
 
-bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+using xchgtest::Has;
 
 class RegionTransferCommand : public ::testing::Test {
  protected:

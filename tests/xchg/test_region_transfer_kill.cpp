@@ -10,11 +10,12 @@
 #include "platform/dao/database.h"
 #include "support/import_kill.h"
 #include "support/temp_dir.h"
+#include "xchg_testing.h"
 
 namespace {
 
-std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
-std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
+using xchgtest::BuildDir;
+using xchgtest::Demo;
 
 // The demonstration model with 10,000 more commodities in REGION1, each with a time-series and a
 // time-independent row, and new descriptions of its processes: a transfer of a second or more.

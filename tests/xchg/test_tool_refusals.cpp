@@ -15,12 +15,13 @@
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
+#include "xchg_testing.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
+using xchgtest::BuildDir;
 
 // The bytes of a literal, NULs included.
 template <size_t N>

@@ -14,23 +14,24 @@
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
 #include "xchg/driver.h"
+#include "xchg_testing.h"
 
 namespace {
 
-std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
-std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
+using xchgtest::BuildDir;
+using xchgtest::Demo;
 
-testsupport::CommandOutput Tool(const std::string& tool, const std::string& arguments) {
+testsupport::CommandOutput RunTool(const std::string& tool, const std::string& arguments) {
   return testsupport::RunCommand(BuildDir() + "/tools/" + tool + "/" + tool + " " + arguments + " 2>/dev/null");
 }
 
-bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+using xchgtest::Has;
 
 class WorkbookRoad : public ::testing::Test {
  protected:
   std::string Generate(const std::string& name, const std::string& options) {
     const std::string path = folder.File(name);
-    EXPECT_EQ(Tool("scengen", Demo() + " " + path + " " + options).code, 0) << options;
+    EXPECT_EQ(RunTool("scengen", Demo() + " " + path + " " + options).code, 0) << options;
     return path;
   }
   testsupport::TempDir folder;
@@ -44,7 +45,7 @@ TEST_F(WorkbookRoad, GeneratedWorkbooksImportAsTheirSidecarsSay) {
       const std::string book = Generate(format + (home.empty() ? "" : "-home") + ".xlsx",
                                         "--workbook " + format + home + " --seed 5 --items 3 --ts 6 --tid 6 --trade 3 "
                                         "--comments 0.5 --nulls 0.2");
-      const auto run = Tool("xchg", Demo() + " import-excel " + book + " --scenario POLICY --ie --expect " + book +
+      const auto run = RunTool("xchg", Demo() + " import-excel " + book + " --scenario POLICY --ie --expect " + book +
                                         ".expect.json");
       EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
       EXPECT_TRUE(Has(run.out, "bad: 0")) << run.out;
@@ -82,10 +83,10 @@ TEST_F(WorkbookRoad, GeneratedWorkbooksDeclareWhatTheScenarioFileDeclares) {
     const std::string file = Generate(format + ".imp", "--layout " + format + options);
     const std::string book = Generate(format + ".xlsx", "--workbook " + format + options);
 
-    const auto imported = Tool("xchg", fromFile.Path() + " import-scenario " + file + " --scenario GENSCEN " +
+    const auto imported = RunTool("xchg", fromFile.Path() + " import-scenario " + file + " --scenario GENSCEN " +
                                            "--regions REGION1,REGION2 --in-place --expect " + file + ".expect.json");
     ASSERT_EQ(imported.code, xchg::kCommitted) << imported.out;
-    const auto read = Tool("xchg", fromBook.Path() + " import-excel " + book + " --scenario GENSCEN " +
+    const auto read = RunTool("xchg", fromBook.Path() + " import-excel " + book + " --scenario GENSCEN " +
                                        "--regions REGION1,REGION2 --in-place --expect " + book + ".expect.json");
     ASSERT_EQ(read.code, xchg::kCommitted) << read.out;
     EXPECT_TRUE(Has(read.out, "bad: 0")) << read.out;
@@ -106,7 +107,7 @@ TEST_F(WorkbookRoad, GeneratedSecondNewFormatWorkbooksImportAsTheirSidecarsSay) 
                                     "--seed 4 --items 40 --regions REGION2"}) {
     SCOPED_TRACE(options);
     const std::string book = Generate("v2.xlsx", "--workbook v2 " + options);
-    const auto run = Tool("xchg", Demo() + " import-excel " + book + " --scenario POLICY --expect " + book + ".expect.json");
+    const auto run = RunTool("xchg", Demo() + " import-excel " + book + " --scenario POLICY --expect " + book + ".expect.json");
     EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
     EXPECT_TRUE(Has(run.out, "format: 4")) << run.out;
     EXPECT_TRUE(Has(run.out, "bad: 0")) << run.out;
@@ -115,13 +116,13 @@ TEST_F(WorkbookRoad, GeneratedSecondNewFormatWorkbooksImportAsTheirSidecarsSay) 
 
 // Each planted fault gives the sidecar's log entries and counts, and costs at least one error.
 TEST_F(WorkbookRoad, EachSecondNewFormatVariantGivesItsEntriesAndCounts) {
-  const auto listed = Tool("scengen", "- - --workbook v2 --variant list");
+  const auto listed = RunTool("scengen", "- - --workbook v2 --variant list");
   std::istringstream variants(listed.out);
   int planted = 0;
   for (std::string variant; std::getline(variants, variant); ++planted) {
     SCOPED_TRACE(variant);
     const std::string book = Generate(variant + ".xlsx", "--workbook v2 --seed 7 --items 12 --variant " + variant);
-    const auto run = Tool("xchg", Demo() + " import-excel " + book + " --scenario POLICY --expect " + book + ".expect.json");
+    const auto run = RunTool("xchg", Demo() + " import-excel " + book + " --scenario POLICY --expect " + book + ".expect.json");
     EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
     EXPECT_FALSE(Has(run.out, "bad: 0")) << run.out;
   }
@@ -133,11 +134,11 @@ TEST_F(WorkbookRoad, EachSecondNewFormatVariantGivesItsEntriesAndCounts) {
 TEST_F(WorkbookRoad, OneBadCellRollsBackAWorkbookThatMustBeFreeOfErrors) {
   const std::string model = folder.File("model.mdb");
   std::filesystem::copy_file(Demo(), model);
-  ASSERT_EQ(Tool("xchg", model + " export-units " + folder.File("units.unt") + " --in-place").code, 0);
+  ASSERT_EQ(RunTool("xchg", model + " export-units " + folder.File("units.unt") + " --in-place").code, 0);
   const testsupport::TableDigests before = testsupport::DigestTables(model);
   const std::string book = Generate("bad-cell.xlsx", "--workbook v2 --seed 8 --items 10 --variant row-without-name");
 
-  const auto run = Tool("xchg", model + " import-excel " + book + " --scenario POLICY --errors 1 --in-place");
+  const auto run = RunTool("xchg", model + " import-excel " + book + " --scenario POLICY --errors 1 --in-place");
 
   EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
   EXPECT_TRUE(Has(run.out, "bad: 1")) << run.out;
@@ -147,22 +148,22 @@ TEST_F(WorkbookRoad, OneBadCellRollsBackAWorkbookThatMustBeFreeOfErrors) {
 
 TEST_F(WorkbookRoad, TheListingOfAWorkbook) {
   const std::string book = Generate("listed.xlsx", "--workbook new --home-sheet --seed 2 --regions REGION1");
-  const auto listed = Tool("xchg", "workbook " + book + " --cells");
+  const auto listed = RunTool("xchg", "workbook " + book + " --cells");
   EXPECT_EQ(listed.code, 0) << listed.out;
   for (const std::string line : {"sheet: Home\thidden: no\trows: 1\tcolumns: 1", "cell: A1\tText\tZORv6-Home",
                                  "cell: A1\tText\tREGIONS", "cell: B1\tText\tREGION1", "cell: A8\tText\tREGION1"})
     EXPECT_TRUE(Has(listed.out, line)) << line << "\n" << listed.out;
   EXPECT_NE(listed.out.find("\tNumber\t"), std::string::npos) << listed.out;
-  const auto sheetsOnly = Tool("xchg", "workbook " + book);
+  const auto sheetsOnly = RunTool("xchg", "workbook " + book);
   EXPECT_EQ(sheetsOnly.out.find("cell: "), std::string::npos) << sheetsOnly.out;
   EXPECT_TRUE(Has(sheetsOnly.out, "sheet: REGION1-Items\thidden: no\trows: 16\tcolumns: 7")) << sheetsOnly.out;
 
   const std::string noise = folder.File("noise.xlsx");
   testsupport::WriteFile(noise, "not a workbook at all");
-  const auto refused = Tool("xchg", "workbook " + noise);
+  const auto refused = RunTool("xchg", "workbook " + noise);
   EXPECT_EQ(refused.code, 1);
   EXPECT_TRUE(refused.out.starts_with("reason: The workbook " + noise + " cannot be read")) << refused.out;
-  EXPECT_EQ(Tool("xchg", "workbook").code, xchg::kUsage);
+  EXPECT_EQ(RunTool("xchg", "workbook").code, xchg::kUsage);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ void ShowCase(const std::string& argument) {
   cases::SetModelVariantSpecDialog({});
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool caseFormsRegistered = formview::RegisterForms({
     {"frmModelVariantSpec", "the case of the run dialog (default POLICY_RUN), or _DEFAULT for the database's defaults",
      ShowModelVariantSpec},
     {"frmManageBatchesOfRuns", "none: two batches of the database's cases are stored first", ShowManageBatchesOfRuns},

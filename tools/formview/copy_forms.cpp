@@ -66,7 +66,7 @@ void ShowRegionCopy(copyitems::RegionCopyVariant variant, const std::string& arg
   frmCopyWithSelectRegions::Show(model, setup);
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool copyFormsRegistered = formview::RegisterForms({
     {"frmCopyMoveAcrossScenarios",
      "\"copy\" (default) or \"move\"; the selection is the first two energy commodities of REGION1",
      ShowCopyMoveAcrossScenarios},

@@ -76,7 +76,7 @@ void ShowBrowseParamsInSpread(const std::string& argument) {
   window.exec();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool derivedEmissionsFormsRegistered = formview::RegisterForms({
     {"frmBrowseParamsInSpread", "<mode>:<item>!<region> (default 1:PPCOAL!REGION1)", ShowBrowseParamsInSpread},
 });
 

@@ -113,7 +113,7 @@ void ShowExtract(const std::string& argument) {
   dialog.exec();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool diagramFormsRegistered = formview::RegisterForms({
     {"frmChartOptions", "the process whose time-series rows are extracted (default PPCOAL)", ShowChartOptions},
     {"frmChartForm", "PROCESS:CODE, the process's time-series rows charted in a style (default PPCOAL and the proposal)",
      ShowChartForm},

@@ -92,7 +92,7 @@ void ShowImportItemsFilters(const std::string&) {
   dialog.exec();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool filterFormsRegistered = formview::RegisterForms({
     {"frmItemsFilterManagement", "the filter to select (default the process tab's current one)",
      ShowItemsFilterManagement},
     {"frmItemsFilter", "the filter to edit (default the database's first)", ShowItemsFilter},

@@ -97,7 +97,7 @@ void ShowGeneralItemDialog(const std::string& argument) {
   dialog.ShowModal();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool generalItemFormsRegistered = formview::RegisterForms({
     {"frmAddItem", "\"<component> <new|edit|browse|copy|move|units> [<item> <region> [library]]\" (default \"E edit\")",
      ShowGeneralItemDialog},
 });

@@ -29,7 +29,7 @@ void ShowImportWithFiles(const std::string& argument) {
   dialog.exec();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool importFormsRegistered = formview::RegisterForms({
     {"frmImportTIMESGAMSDD", "the DD file and the RUN file joined by '|' (default: the remembered files, no step)",
      ShowImportWithFiles},
 });

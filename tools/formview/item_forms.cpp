@@ -59,7 +59,7 @@ void ShowChoose(const std::string&) {
   picker.Show();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool itemFormsRegistered = formview::RegisterForms({
     {"frmCaseScen", "(none: the scenarios a new case may add)", ShowCaseScen},
     {"frmSelectItems", "the region (default REGION1)", ShowSelectItems},
     {"frmIO", "(none: the commodities)", ShowIO},

@@ -129,7 +129,7 @@ void ShowEditLibTechParams(const std::string& argument) {
   dialog.exec();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool libraryEditorFormsRegistered = formview::RegisterForms({
     {"frmEditLibTechParams",
      "\"0:<technology>\" (mode 0 in REGION1, e.g. 0:PPCOAL) or \"2\" (PPCOAL's time-series rows selected), on a "
      "library that the filler makes and links",

@@ -147,7 +147,7 @@ void ShowOperatorParam(const std::string& argument) {
   showDialog(properties);
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool libraryFormsRegistered = formview::RegisterForms({
     {"frmCheckLibrary",
      "\"check\" (default: after a test run on planted children), \"refresh\", \"refresh-run\" (after a refresh of "
      "children made of REGION1's items) or \"before\" (linked to a library made for it), on the database given the "

@@ -23,7 +23,7 @@ void ShowOtherFamilyNewDatabase(const std::string&) {
   modMARKAL_TIMES::SetModelFamily(false);
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool newDatabaseFormsRegistered = formview::RegisterForms({
     {"frmIncreaseScenarioAndCaseNameLength", "(none: the open database's names)", ShowIncreaseNameLength},
     {"frmNewDatabase", "(none: the other family's dialog with its stored choices)", ShowOtherFamilyNewDatabase},
 });

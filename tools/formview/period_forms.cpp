@@ -27,7 +27,7 @@ void ShowDeletePeriods(const std::string&) {
   dialog.exec();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool periodFormsRegistered = formview::RegisterForms({
     {"frmAddPeriodsToDatabase", "data years listed as remembered, joined by ',' (default: the remembered years)",
      ShowAddPeriods},
     {"frmDeletePeriodsFromDatabase", "none", ShowDeletePeriods},

@@ -59,7 +59,7 @@ void ShowProcessDialog(const std::string& argument) {
   dialog.ShowModal();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool processFormsRegistered = formview::RegisterForms({
     {"frmAddItemTIMES",
      "\"New\" (default), or \"<Edit|Browse|Copy> <item>!<region> [<edited scenario>] [<tab>]\"",
      ShowProcessDialog},

@@ -38,7 +38,7 @@ void ShowRegionTransfer(const std::string& argument) {
   fs::remove(external, ignored);
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool regionFormsRegistered = formview::RegisterForms({
     {"frmImpExpDataFromZorvel", "\"import\" (default) or \"export\", with a copy of the database as the other file",
      ShowRegionTransfer},
 });

@@ -50,7 +50,7 @@ void ShowDiagram(const std::string& argument) {
   diagram::SetDiagramHost(nullptr);
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool resFormsRegistered = formview::RegisterForms({
     {"frmRES", "an item-region key (default ELC!REGION1)", ShowDiagram},
 });
 

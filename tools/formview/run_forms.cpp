@@ -69,7 +69,7 @@ void ShowEditor(const std::string& argument) {
   editor.EditMacro(gen, dialog.State().DoNotRun, 1);
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool runFormsRegistered = formview::RegisterForms({
     {"frmGAMS", "the scenario the run is for (default POLICY)", ShowRunDialog},
     {"frmEditor", "the Template.GEN of the run control file (default the GAMS source folder's)", ShowEditor},
 });

@@ -6,7 +6,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool scenarioFormsRegistered = formview::RegisterForms({
     {"frmScenarioDetails", "the case (default POLICY_RUN)",
      [](const std::string& argument) {
        scenarios::ShowScenarioDetails(database::ModelDatabase(), argument.empty() ? "POLICY_RUN" : argument);

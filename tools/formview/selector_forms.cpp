@@ -36,7 +36,7 @@ void ShowParameterInfo(const std::string&) {
   selector::ShowParameterDetails(message, row.Get(6).TextOr(), true);
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool selectorFormsRegistered = formview::RegisterForms({
     {"frmEnhanceSubsetItems", "component letter and opening flag (default T and its first saved combination)",
      ShowSetsFilter},
     {"frmParameterInfo", "none: the first commented time-series row", ShowParameterInfo},

@@ -19,7 +19,7 @@ void ShowTimeSliceDialog(const std::string& argument) {
   dialog.ShowModal();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool timeSliceFormsRegistered = formview::RegisterForms({
     {"frmAddItemTIMESTimeSlice", "\"New\" (default), or \"<Edit|Browse|Copy> <slice>!<region>\"", ShowTimeSliceDialog},
     {"frmEditGlobalTSOrder", "(none: the three levels of the open database)",
      [](const std::string&) { timeslices::ShowEditGlobalTSOrder(database::ModelDatabase()); }},

@@ -110,7 +110,7 @@ void ShowTradeProcessDialog(const std::string& argument) {
   dialog.ShowModal();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool tradeFormsRegistered = formview::RegisterForms({
     {"fraTradedCommodities", "<process> [BI|MKT [<market region>]] (default TRDELC)",
      [](const std::string& argument) { ShowFrame<fraTradedCommodities>(argument, "Traded Commodities"); }},
     {"fraTradeMatrix", "<process> [BI|MKT [<market region>]] (default TRDELC)",

@@ -16,7 +16,7 @@ void ShowZorUpdate(const std::string& argument) {
   dialog.exec();
 }
 
-[[maybe_unused]] const bool registered = formview::RegisterForms({
+[[maybe_unused]] const bool zorUpdateFormsRegistered = formview::RegisterForms({
     {"frmZorUpdate", "the update workbook's path (default Update.xlsx)", ShowZorUpdate},
 });
 

@@ -38,7 +38,7 @@ std::vector<ui::Answer> ButtonsOf(ui::Buttons buttons) {
 }
 
 // One line of text: line breaks shown as "\n".
-std::string OneLine(const std::string& text) {
+std::string EscapedLineBreaks(const std::string& text) {
   return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "\r\n", "\\n"), "\n", "\\n");
 }
 
@@ -93,7 +93,7 @@ std::optional<std::string> AnswersPrompt::ChooseFolder(const std::string& title,
 }
 
 void AnswersPrompt::Note(const std::string& title, const std::string& text, const std::string& answer) {
-  lines_.push_back("dialog: " + OneLine(title) + " | " + OneLine(text) + " | " + answer);
+  lines_.push_back("dialog: " + EscapedLineBreaks(title) + " | " + EscapedLineBreaks(text) + " | " + answer);
 }
 
 }  // namespace xchg

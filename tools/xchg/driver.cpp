@@ -111,7 +111,7 @@ int Usage(std::ostream& out) {
   return kUsage;
 }
 
-std::string OneLine(const std::string& text) {
+std::string OneLineOfText(const std::string& text) {
   std::string line;
   for (char c : text) line += c == '\n' ? ' ' : c;
   return line;
@@ -173,7 +173,7 @@ CommandResult Refused(const std::string& reason) {
 void ProgressSink::Show(const std::string& caption, double) {
   if (const size_t at = caption.find("Record count = "); at != std::string::npos)
     shown_ = std::strtol(caption.c_str() + at + 15, nullptr, 10);
-  Event("caption: " + OneLine(caption));
+  Event("caption: " + OneLineOfText(caption));
 }
 
 void ProgressSink::Event(const std::string& event) {

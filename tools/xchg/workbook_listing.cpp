@@ -25,7 +25,7 @@ const char* KindName(workbook::CellKind kind) {
   }
 }
 
-std::string OneLine(std::string_view text) {
+std::string EscapedLine(std::string_view text) {
   std::string line;
   for (const char c : text) {
     if (c == '\t') line += "\\t";
@@ -51,7 +51,7 @@ void Describe(const std::string& path, bool cells, const workbook::Limits& limit
         const workbook::Cell cell = sheet.At(r, c);
         if (cell.IsEmpty()) continue;
         const std::string text = cell.kind == workbook::CellKind::Error ? std::string(cell.text) : workbook::CellText(cell);
-        out << "cell: " << workbook::ColumnLetters(c) << r << "\t" << KindName(cell.kind) << "\t" << OneLine(text) << "\n";
+        out << "cell: " << workbook::ColumnLetters(c) << r << "\t" << KindName(cell.kind) << "\t" << EscapedLine(text) << "\n";
       }
   }
   for (const std::string& note : book->Notes()) out << "note: " << note << "\n";

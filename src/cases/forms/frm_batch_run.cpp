@@ -19,6 +19,7 @@
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
 #include "widgets/list_views.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr int kDefaultWidth = 12075;  // twips
 constexpr int kDefaultHeight = 7350;
 constexpr const char* kStopRun = "Stop Run";
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+using widgets::Q;
 
 }  // namespace
 
@@ -116,9 +117,9 @@ void frmBatchRun::ShowRows(std::optional<size_t> selected) {
   QTreeWidget* list = ui_->lvCases;
   list->clear();
   for (const runs::BatchCaseEntry& entry : runs::BatchCaseList(*model_)) {
-    auto* item = new QTreeWidgetItem(list, {Text(entry.CaseName), Text(entry.Description), Text(entry.ScenarioList),
-                                            Text(folders::GetFileBaseNameToFirstDot(entry.RestartFile)),
-                                            Text(folders::GetFileBaseNameToFirstDot(entry.SaveFile))});
+    auto* item = new QTreeWidgetItem(list, {Q(entry.CaseName), Q(entry.Description), Q(entry.ScenarioList),
+                                            Q(folders::GetFileBaseNameToFirstDot(entry.RestartFile)),
+                                            Q(folders::GetFileBaseNameToFirstDot(entry.SaveFile))});
     ListUtils::SetItemKey(item, entry.CaseName);
     const auto run = runIcons_.find(entry.BatchRunNumber);
     ListUtils::SetItemIcon(item, run == runIcons_.end() ? runs::kBatchCaseIcon : run->second);

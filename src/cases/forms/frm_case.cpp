@@ -24,13 +24,14 @@
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 #include "widgets/list_views.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 namespace {
 
 constexpr int kDescriptionPadding = 12;  // pixels beside a column's text, within its cell
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+using widgets::Q;
 
 }  // namespace
 
@@ -88,7 +89,7 @@ template <class Command>
 void frmCase::Run(const char* procedure, Command command) {
   widgets::RunTellingFailure(std::string("frmCase::") + procedure, command);
   ShowScenarioList();
-  ui_->txtModelDesc->setText(Text(state_.Variant.ModelDesc));
+  ui_->txtModelDesc->setText(Q(state_.Variant.ModelDesc));
 }
 
 void frmCase::BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCaseName) {
@@ -112,8 +113,8 @@ void frmCase::BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCa
   } catch (const std::exception&) {
     ui_->txtDescription->setMaxLength(255);
   }
-  setWindowTitle(Text(state_.Caption()));
-  ui_->lblTitle->setText(Text(state_.Title()));
+  setWindowTitle(Q(state_.Caption()));
+  ui_->lblTitle->setText(Q(state_.Title()));
   ShowBoxes();
   ShowScenarioList();
   // Filling the boxes counts as a change when it gives them a text, as typing would.
@@ -129,10 +130,10 @@ void frmCase::Show() {
 
 void frmCase::ShowBoxes() {
   showing_ = true;
-  ui_->txtName->setText(Text(state_.Name));
-  ui_->txtDescription->setText(Text(state_.Description));
+  ui_->txtName->setText(Q(state_.Name));
+  ui_->txtDescription->setText(Q(state_.Description));
   ui_->txtComment->setPlainText(modUtilities::CommentForBox(state_.Comment));
-  ui_->txtModelDesc->setText(Text(state_.Variant.ModelDesc));
+  ui_->txtModelDesc->setText(Q(state_.Variant.ModelDesc));
   showing_ = false;
 }
 
@@ -141,7 +142,7 @@ void frmCase::ShowScenarioList() {
   QTreeWidget* list = ui_->lvCaseScenarios;
   list->clear();
   for (const modCaseAndRunModelUtils::CaseScenarioRow& row : state_.Scenarios.Rows()) {
-    auto* item = new QTreeWidgetItem(list, {Text(row.name), Text(row.description), Text(row.modified)});
+    auto* item = new QTreeWidgetItem(list, {Q(row.name), Q(row.description), Q(row.modified)});
     ListUtils::SetItemKey(item, row.name);
     ListUtils::SetItemIcon(item, row.icon);
   }

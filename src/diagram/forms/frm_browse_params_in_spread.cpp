@@ -21,6 +21,7 @@
 #include "platform/prompt/prompt.h"
 #include "ui_frmBrowseParamsInSpread.h"
 #include "widgets/form_placement.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr grid::KeyColumn kKeys[kKeyColumns] = {{"Scenario", 1}, {"Parameter", 2
                                                 {"Technology", 6}, {"Emission", 7}, {"Energy/Material", 8},
                                                 {"TimeSlice", 9}};
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+using widgets::Q;
 
 }  // namespace
 

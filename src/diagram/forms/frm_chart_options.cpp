@@ -3,10 +3,11 @@
 #include "diagram/chart_options.h"
 #include "ui_frmChartOptions.h"
 #include "widgets/form_placement.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+using widgets::Q;
 
 }  // namespace
 

@@ -15,7 +15,7 @@ namespace DataImport {
 
 namespace {
 
-constexpr int kFirstItemRow = 8;
+using modNewImportExcel::kFirstItemRow;
 
 class DataSheetPreparation {
  public:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/collections.h"
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "exchange/item_record_checks.h"
 #include "exchange/item_validators.h"
@@ -16,8 +17,7 @@ namespace DataImport {
 namespace {
 
 constexpr int kColumns = 6;
-constexpr int kFirstItemRow = 8;
-constexpr const char* kLineBreak = "\r\n";
+using modNewImportExcel::kFirstItemRow;
 
 // What the keyword in A1 makes of a declaration sheet.
 struct DeclarationKind {
@@ -26,7 +26,7 @@ struct DeclarationKind {
   std::vector<std::string> UnitLabels;
 };
 
-bool KindOf(const std::string& keyword, DeclarationKind& kind) {
+bool DeclarationKindOf(const std::string& keyword, DeclarationKind& kind) {
   if (keyword == "Commodities") {
     kind = {"E", {"COMM"}, {"CommUnit"}};
     return true;
@@ -161,7 +161,7 @@ class DeclarationSheetReader {
 void ProcessExcelCommTechConstrInfo(WorkbookRun& shared, SheetVisit& visit) {
   DeclarationKind kind;
   const std::string keyword = modUtilities::TrimBlanks(workbook::CellTextAt(visit.Sheet.UsedRange(), 1, 1));
-  if (!KindOf(keyword, kind)) {
+  if (!DeclarationKindOf(keyword, kind)) {
     shared.Run.Log.Write("Logic error in DataImport::ProcessExcelCommTechConstrInfo.");
     shared.Fatal = true;
     return;

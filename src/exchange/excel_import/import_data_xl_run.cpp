@@ -3,6 +3,7 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
@@ -31,7 +32,6 @@ namespace exchange {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kNothingChanged = "Nothing was changed in the database.";
 
 ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title = {},

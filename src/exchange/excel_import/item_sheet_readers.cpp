@@ -20,8 +20,8 @@ namespace DataImport {
 namespace {
 
 constexpr int kItemColumns = 7;  // region list (or keyword), component, item, description, units, sets, comment
-constexpr const char* kKeywords[] = {"Item:", "Sets:", "Units:", "Comment:"};
-enum Keyword { kItem, kSets, kUnits, kComment };
+constexpr const char* kItemSheetKeywords[] = {"Item:", "Sets:", "Units:", "Comment:"};
+enum ItemSheetKeyword { kItemLine, kItemSetsLine, kItemUnitsLine, kItemCommentLine };
 
 class OldItemSheetReader {
  public:
@@ -67,13 +67,13 @@ class OldItemSheetReader {
     // A cell holding an error value: its row is out of sequence when column A is one, else the
     // item in hand is not written.
     if (array_.At(r, 1).kind == workbook::CellKind::Error) {
-      Fatal(expected_ > kComment ? kItem : expected_);
+      Fatal(expected_ > kItemCommentLine ? kItemLine : expected_);
       return;
     }
     if (record_.Field(1).starts_with("*") || record_.Count == 0) return;
-    if (expected_ > kComment || (expected_ == kComment && record_.Field(1) != kKeywords[kComment]))
-      expected_ = kItem;
-    if (record_.Field(1) != kKeywords[expected_]) {
+    if (expected_ > kItemCommentLine || (expected_ == kItemCommentLine && record_.Field(1) != kItemSheetKeywords[kItemCommentLine]))
+      expected_ = kItemLine;
+    if (record_.Field(1) != kItemSheetKeywords[expected_]) {
       Fatal(expected_);
       return;
     }
@@ -85,7 +85,7 @@ class OldItemSheetReader {
     lastGroupRecord_ = record_.Text;
     const bool misplaced = group_.ItemError;
     switch (expected_) {
-      case kItem:
+      case kItemLine:
         if (complete_) WriteGroup();
         group_ = {};
         group_.Region = visit_.SheetRegion;
@@ -94,23 +94,23 @@ class OldItemSheetReader {
         ListUtils::ParseItemRecord(run_, group_, record_, true, run_.LibraryOperatorInfo);
         if (misplaced) group_.ItemError = true;
         break;
-      case kSets:
+      case kItemSetsLine:
         ListUtils::CheckSetsRecord(run_, group_.SetsError, group_.GroupFlags, group_.Component, group_.Region,
                                    group_.Item, record_, false);
         break;
-      case kUnits:
+      case kItemUnitsLine:
         group_.Units = {};
         ListUtils::CheckUnitsRecord(run_, group_.UnitsError, group_.Units, group_.Component, record_);
         complete_ = true;
         break;
-      case kComment:
+      case kItemCommentLine:
         group_.Comment = ListUtils::ReadCommentLinesFromSheet(run_, array_, row, group_.CommentLineCount);
         break;
     }
     ++expected_;
   }
 
-  void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kKeywords[expected]); }
+  void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kItemSheetKeywords[expected]); }
 
   // The group to the writer; with the option on, an item it wrote or updated that has set
   // memberships gets its compulsory parameters.
@@ -128,7 +128,7 @@ class OldItemSheetReader {
   const workbook::Sheet& array_;
   exchange::ImportRecord record_;
   exchange::ItemDeclaration group_;
-  int expected_ = kItem;
+  int expected_ = kItemLine;
   bool inHand_ = false;    // an "Item:" record was read
   bool complete_ = false;  // and its "Units:" record
   std::string lastGroupRecord_;

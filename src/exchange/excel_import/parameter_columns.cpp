@@ -117,7 +117,7 @@ struct DataSheetKind {
   int FirstDataColumn = 0;
 };
 
-bool KindOf(const std::string& keyword, DataSheetKind& kind) {
+bool DataSheetKindOf(const std::string& keyword, DataSheetKind& kind) {
   if (keyword == "CommData") kind = {"Comm_Param", "CommData", 5};
   else if (keyword == "ProcData") kind = {"Proc_Param", "ProcData", 8};
   else return false;
@@ -186,7 +186,7 @@ void ProcessExcelCommTechConstrDataParam(WorkbookRun& shared, SheetVisit& visit)
   exchange::ImportRun& run = shared.Run;
   const workbook::Sheet& array = visit.Sheet.UsedRange();
   DataSheetKind kind;
-  if (!KindOf(visit.Sheet.Keyword(), kind)) {
+  if (!DataSheetKindOf(visit.Sheet.Keyword(), kind)) {
     core::ShowWarning(core::LogicErrorText("DataImport::ProcessExcelCommTechConstrDataParam") +
                       " Please contact Veltrane!");
     return;

@@ -19,8 +19,8 @@ namespace {
 constexpr int kRegionColumns = 4;
 constexpr int kNewCommentField = 4;
 constexpr const char* kGlobal = "_GLOBAL";
-constexpr const char* kKeywords[] = {"Region:", "Sets:", "Comment:"};
-enum Keyword { kRegion, kSets, kComment };
+constexpr const char* kRegionSheetKeywords[] = {"Region:", "Sets:", "Comment:"};
+enum RegionSheetKeyword { kRegionLine, kRegionSetsLine, kRegionCommentLine };
 
 // The row's record (cells A to D, up to the first empty one after A); False for a comment row or
 // a row without fields. Each cell holding an error value is logged and counted as the record's error.
@@ -61,9 +61,9 @@ class OldRegionSheetReader {
       return;
     }
     if (!hasFields) return;
-    if (expected_ > kComment || (expected_ == kComment && record_.Field(1) != kKeywords[kComment]))
-      expected_ = kRegion;
-    if (record_.Field(1) != kKeywords[expected_]) {
+    if (expected_ > kRegionCommentLine || (expected_ == kRegionCommentLine && record_.Field(1) != kRegionSheetKeywords[kRegionCommentLine]))
+      expected_ = kRegionLine;
+    if (record_.Field(1) != kRegionSheetKeywords[expected_]) {
       Fatal(expected_);
       return;
     }
@@ -72,14 +72,14 @@ class OldRegionSheetReader {
       errorValue = true;
     }
     switch (expected_) {
-      case kRegion:
+      case kRegionLine:
         if (pending_) ListUtils::ProcessRegionGroup(run_, group_, selected_);
         group_ = {};
         pending_ = false;
         ListUtils::ParseRegionRecord(run_, group_, record_);
         selected_ = ListUtils::IsInCollection(group_.Region, run_.SelectedRegions);
         break;
-      case kSets:
+      case kRegionSetsLine:
         if (group_.Region == kGlobal) {
           group_.GroupFlags = 1;
           group_.SetsError = false;
@@ -89,7 +89,7 @@ class OldRegionSheetReader {
         }
         pending_ = true;
         break;
-      case kComment:
+      case kRegionCommentLine:
         group_.Comment = ListUtils::ReadCommentLinesFromSheet(run_, array_, row, group_.CommentLineCount);
         break;
     }
@@ -97,7 +97,7 @@ class OldRegionSheetReader {
     ++expected_;
   }
 
-  void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kKeywords[expected]); }
+  void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kRegionSheetKeywords[expected]); }
 
   WorkbookRun& shared_;
   exchange::ImportRun& run_;
@@ -105,7 +105,7 @@ class OldRegionSheetReader {
   const workbook::Sheet& array_;
   exchange::ImportRecord record_;
   exchange::RegionGroup group_;
-  int expected_ = kRegion;
+  int expected_ = kRegionLine;
   bool pending_ = false;   // the group's "Sets:" record was read
   bool selected_ = false;  // the group's region is selected for the import
 };

@@ -9,12 +9,12 @@ namespace DataImport {
 
 namespace {
 
-struct Keyword {
+struct SheetKeyword {
   std::string_view text;
   SheetFamily family;
 };
 
-constexpr std::array<Keyword, 18> kKeywords = {{
+constexpr std::array<SheetKeyword, 18> kSheetKeywords = {{
     {"*** REGIONS ***", SheetFamily::OldFormat},
     {"*** ITEMS ***", SheetFamily::OldFormat},
     {"*** TS DATA ***", SheetFamily::OldFormat},
@@ -38,7 +38,7 @@ constexpr std::array<Keyword, 18> kKeywords = {{
 }  // namespace
 
 SheetFamily FamilyOfKeyword(std::string_view keyword) {
-  for (const Keyword& k : kKeywords)
+  for (const SheetKeyword& k : kSheetKeywords)
     if (k.text == keyword) return k.family;
   return SheetFamily::None;
 }

@@ -27,6 +27,9 @@ enum class ErrorValue { Raises, CountsAsData };
 // header rows, else 2.
 int FirstDataRow(bool homeSheetPresent);
 
+// The first item row of the declaration and data sheets, below their 7 header rows.
+inline constexpr int kFirstItemRow = 8;
+
 // Cell (r, c)'s text trimmed of blanks; nothing when it holds an error value.
 std::optional<std::string> TrimmedCellText(const workbook::Sheet& array, int r, int c);
 

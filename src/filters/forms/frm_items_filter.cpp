@@ -17,6 +17,7 @@
 #include "ui_frmItemsFilter.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const char* const kColumnCaptions[frmItemsFilter::kColumns] = {
 bool IsSetColumn(int col) { return col == 3 || col == 6 || col == 9; }
 bool IsDescriptionColumn(int col) { return col == 2 || col == 5 || col == 8; }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+using widgets::Q;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "ui_frmImpTechItemsFilters.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr const char* kKind = "Process";
 constexpr const char* kExtension = ".fil";
 constexpr const char* kImportLog = "ImportTechnologyItemsFilters.log";
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+using widgets::Q;
 
 void ReplaceInText(QWidget* control, const char* from) {
   if (auto* label = qobject_cast<QLabel*>(control)) label->setText(label->text().replace(from, kKind));

@@ -17,6 +17,7 @@
 #include "scenarios/forms/scenario_details.h"
 #include "ui_frmResolveRuleBasedConstraint.h"
 #include "widgets/form_placement.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr int kFirstItemColumn = 4;
 constexpr grid::KeyColumn kKeys[kKeyColumns] = {{"Scenario", 1}, {"Parameter", 2}, {"Region", 4}, {"", 6}, {"", 7},
                                                 {"", 8},         {"", 9},          {"", 10},       {"", 11}};
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+using widgets::Q;
 
 void Inform(const std::string& text, const std::string& title = {}) {
   ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);

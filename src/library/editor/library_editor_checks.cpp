@@ -14,10 +14,6 @@ namespace library {
 
 namespace {
 
-void Warn(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
-}
-
 }  // namespace
 
 bool LibraryEditor::HasCommodityCombo(int row) const {
@@ -45,7 +41,7 @@ bool LibraryEditor::CheckNoDuplicateCommodities() {
     const std::string combination = "Scenario " + CellString(kScenarioColumn, r) + ", I/O Parameter " +
                                     CellString(kParameterColumn, r) + ", Region " + CellString(kRegionColumn, r) +
                                     ", Technology " + CellString(kTechnologyColumn, r);
-    Warn("The combo boxes specify duplicate Commodities. There are " + std::to_string(clashes + 1) +
+    ui::Warn("The combo boxes specify duplicate Commodities. There are " + std::to_string(clashes + 1) +
              " instances for " + combination + " that specify the Commodity " + grid.CellText(kCommodityColumn, r) +
              ". The first duplicate instance has focus.\r\n\r\nChange the combo box settings for " + combination +
              " so that no duplicate Commodities are specified.",
@@ -87,7 +83,7 @@ bool LibraryEditor::CheckCommoditiesNotAlreadyMapped() {
                                CellString(kParameterColumn, first) + ", Region " + CellString(kRegionColumn, first) +
                                ", Technology " + CellString(kTechnologyColumn, first) + ", Commodity " +
                                grid.CellText(kCommodityColumn, first);
-  Warn("There is (are) " + std::to_string(count) +
+  ui::Warn("There is (are) " + std::to_string(count) +
            " instance(s) where the combo boxes specify Commodities that would create Scenario, I/O Parameter, Region, "
            "Technology, Commodity combination(s) already in the local database as Library Technology Parameter(s)."
            "\r\n\r\nThe first such instance is for " + instance +

@@ -27,10 +27,6 @@ namespace {
 
 constexpr const char* kSaveErrorTitle = "Error Saving Parameter Instance";
 
-void Warn(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
-}
-
 // One changed instance as the grid shows it.
 struct GridInstance {
   ParameterInstance keys;  // the library and local items; item2 the new commodity
@@ -119,7 +115,7 @@ bool LibraryEditor::SaveParameterInstances() {
   for (const GridInstance& instance : changed) {
     const ParameterInstance& keys = instance.keys;
     if (instance.mapRow == 0) {
-      Warn("The link of the parameter instance:\r\n" + InstanceLine(instance, instance.oldCommodity) +
+      ui::Warn("The link of the parameter instance:\r\n" + InstanceLine(instance, instance.oldCommodity) +
                "\r\nwas not found. Therefore this instance will not be saved.",
            kSaveErrorTitle);
       continue;
@@ -201,12 +197,12 @@ bool LibraryEditor::SaveParameterInstances() {
     }
     if (!error) continue;
     if (error->number == dao::err::kDuplicateKey && !mapFailed)
-      Warn("Saving the parameter instance:\r\n" + InstanceLine(instance, instance.oldCommodity) + "\r\nas:\r\n" +
+      ui::Warn("Saving the parameter instance:\r\n" + InstanceLine(instance, instance.oldCommodity) + "\r\nas:\r\n" +
                InstanceLine(instance, keys.item2) +
                "\r\nwould create a duplicate entry. Therefore this instance will not be saved.",
            "Duplicate Parameter Instance");
     else
-      Warn("Error# " + std::to_string(error->number) +
+      ui::Warn("Error# " + std::to_string(error->number) +
                " occurred whilst attempting to saving the following parameter instance:\r\n" +
                InstanceLine(instance, keys.item2) + "\r\nTherefore this instance will not be saved.",
            kSaveErrorTitle);
@@ -216,7 +212,7 @@ bool LibraryEditor::SaveParameterInstances() {
     try {
       rewrite->Finish();
     } catch (const std::exception& failure) {
-      Warn("Error# " + std::to_string(core::ErrorOf(failure).number) +
+      ui::Warn("Error# " + std::to_string(core::ErrorOf(failure).number) +
                " occurred whilst moving the saved parameter instances back to scenario '" + scenario +
                "'. Nothing has been saved.",
            kSaveErrorTitle);

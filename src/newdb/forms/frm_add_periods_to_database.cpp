@@ -19,12 +19,6 @@
 using newdb::kDataSide;
 using newdb::kResultsSide;
 
-namespace {
-
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
-
-}  // namespace
-
 frmAddPeriodsToDatabase::frmAddPeriodsToDatabase(database::OpenModel& model, QWidget* parent)
     : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmAddPeriodsToDatabase>()) {
   ui_->setupUi(this);
@@ -73,7 +67,7 @@ void frmAddPeriodsToDatabase::cmdAdd_Click(int kind) {
   AddPeriodsSideWidget& side = Side(kind);
   std::vector<std::string> listed = side.Listed();
   if (auto message = newdb::AddToPeriodsToBeAdded(side.SelectedSourceYears(), listed, Current(kind))) {
-    Inform(*message);
+    ui::Inform(*message);
     return;
   }
   side.ShowListed(listed);
@@ -84,7 +78,7 @@ void frmAddPeriodsToDatabase::cmdRemove_Click(int kind) {
   AddPeriodsSideWidget& side = Side(kind);
   std::vector<std::string> listed = side.Listed();
   if (auto message = newdb::RemoveFromPeriodsToBeAdded(side.SelectedListedPositions(), listed)) {
-    Inform(*message);
+    ui::Inform(*message);
     return;
   }
   side.ShowListed(listed);
@@ -95,7 +89,7 @@ void frmAddPeriodsToDatabase::cmdAddSelectedToOther_Click(int kind) {
   std::vector<std::string> otherListed = Side(other).Listed();
   if (auto message =
           newdb::AddSelectedToOther(kind, Side(kind).SelectedListedYears(), otherListed, Current(other))) {
-    Inform(*message);
+    ui::Inform(*message);
     return;
   }
   Side(other).ShowListed(otherListed);

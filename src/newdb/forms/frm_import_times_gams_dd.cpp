@@ -13,6 +13,7 @@
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmImportTIMESGAMSDD.h"
 #include "widgets/form_placement.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr const char* kSection = "Import TIMES DD Option";
 constexpr int kFewestDigits = 8;
 constexpr int kMostDigits = 14;
 
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+using widgets::BoxText;
 
 }  // namespace
 
@@ -90,8 +91,8 @@ void frmImportTIMESGAMSDD::Form_Load() {
 }
 
 void frmImportTIMESGAMSDD::Form_Unload() {
-  settings::SaveSetting(kSection, "TIMES GAMS DD", Text(ui_->txtGAMSDD));
-  settings::SaveSetting(kSection, "TIMES RUN File", Text(ui_->txtRunFile));
+  settings::SaveSetting(kSection, "TIMES GAMS DD", BoxText(ui_->txtGAMSDD));
+  settings::SaveSetting(kSection, "TIMES RUN File", BoxText(ui_->txtRunFile));
   settings::SaveSetting(kSection, "Sparse Import", ui_->optSparseData->isChecked() ? "True" : "False");
   settings::SaveSetting(kSection, "No. Significant Digits", ui_->cboNumSignificantDigits->currentText().toStdString());
 }

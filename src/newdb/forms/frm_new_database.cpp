@@ -15,10 +15,11 @@
 #include "ui_frmNewDatabase.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+using widgets::BoxText;
 
 QString TextOf(const dao::Value& value) { return QString::fromStdString(value.ToText()); }
 
@@ -34,7 +35,7 @@ frmNewDatabase::frmNewDatabase(QWidget* parent) : QDialog(parent), ui_(std::make
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this] {
       EnableOK();
-      const newdb::PeriodSide side{true, Text(ui_->txtStart), Text(ui_->txtPeriod), Text(ui_->txtNumberofPeriods), {}};
+      const newdb::PeriodSide side{true, BoxText(ui_->txtStart), BoxText(ui_->txtPeriod), BoxText(ui_->txtNumberofPeriods), {}};
       ui_->txtEnd->setText(QString::fromStdString(newdb::EndingPeriodText(side)));
     });
   }
@@ -81,22 +82,22 @@ void frmNewDatabase::FillPeriodFields() {
 }
 
 void frmNewDatabase::CalcEndYear() {
-  const bool blank = Text(ui_->txtStart).find_first_not_of(' ') == std::string::npos ||
-                     Text(ui_->txtPeriod).find_first_not_of(' ') == std::string::npos ||
-                     Text(ui_->txtNumberofPeriods).find_first_not_of(' ') == std::string::npos;
+  const bool blank = BoxText(ui_->txtStart).find_first_not_of(' ') == std::string::npos ||
+                     BoxText(ui_->txtPeriod).find_first_not_of(' ') == std::string::npos ||
+                     BoxText(ui_->txtNumberofPeriods).find_first_not_of(' ') == std::string::npos;
   ui_->txtEnd->setText(blank ? QString() : TextOf(creation_->EndYear()));
 }
 
 void frmNewDatabase::EnableOK() {
-  ui_->cmdOK->setEnabled(newdb::OtherFamilyOKEnabled(Text(ui_->txtDescription), Text(ui_->txtStart),
-                                                     Text(ui_->txtPeriod), Text(ui_->txtName),
-                                                     Text(ui_->txtNumberofPeriods)));
+  ui_->cmdOK->setEnabled(newdb::OtherFamilyOKEnabled(BoxText(ui_->txtDescription), BoxText(ui_->txtStart),
+                                                     BoxText(ui_->txtPeriod), BoxText(ui_->txtName),
+                                                     BoxText(ui_->txtNumberofPeriods)));
 }
 
 void frmNewDatabase::CheckPeriodBox(QLineEdit* box) {
   validating_ = true;
   try {
-    const dao::Value value(Text(box));
+    const dao::Value value(BoxText(box));
     if (box == ui_->txtStart) creation_->SetStartYear(value);
     else if (box == ui_->txtPeriod) creation_->SetPeriod(value);
     else creation_->SetNumberOfPeriods(value);
@@ -135,18 +136,18 @@ void frmNewDatabase::cmdOK_Click() {
 }
 
 void frmNewDatabase::CreateDatabase() {
-  const std::string start = Text(ui_->txtStart);
-  const std::string period = Text(ui_->txtPeriod);
+  const std::string start = BoxText(ui_->txtStart);
+  const std::string period = BoxText(ui_->txtPeriod);
   creation_->SetStartYear(dao::Value(newdb::WholeNumberOf(start)));
   creation_->SetPeriod(dao::Value(newdb::WholeNumberOf(period)));
-  creation_->SetNumberOfPeriods(dao::Value(newdb::WholeNumberOf(Text(ui_->txtNumberofPeriods))));
-  creation_->SetMilestoneYears(newdb::MilestoneYearsOf(start, period, Text(ui_->txtEnd)));
+  creation_->SetNumberOfPeriods(dao::Value(newdb::WholeNumberOf(BoxText(ui_->txtNumberofPeriods))));
+  creation_->SetMilestoneYears(newdb::MilestoneYearsOf(start, period, BoxText(ui_->txtEnd)));
   for (QRadioButton* option : {ui_->opt8, ui_->opt12, ui_->opt16})
     if (option->isChecked()) scenCaseMaxLen_ = static_cast<std::int16_t>(option->property("Tag").toInt());
   creation_->SetScenCaseMaxLen(scenCaseMaxLen_);
-  const std::string description = Text(ui_->txtDescription);
+  const std::string description = BoxText(ui_->txtDescription);
   creation_->SetDescription(description);
-  creation_->SetName(Text(ui_->txtName));
+  creation_->SetName(BoxText(ui_->txtName));
   FillPeriodFields();
 
   const std::optional<std::string> templatePath = newdb::ChooseOtherFamilyTemplate(ui_->lstModel->currentRow());

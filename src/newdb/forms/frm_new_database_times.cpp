@@ -20,6 +20,7 @@
 #include "ui_frmNewDatabaseTIMES.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
+#include "widgets/qt_text.h"
 
 using newdb::kDataSide;
 using newdb::kResultsSide;
@@ -30,9 +31,7 @@ namespace {
 constexpr PeriodBox kPeriodBoxes[] = {PeriodBox::Start, PeriodBox::Period, PeriodBox::NumberOfPeriods};
 constexpr int kUnlimitedText = 32767;  // a text box's own maximum
 
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
-
-void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
+using widgets::BoxText;
 
 }  // namespace
 
@@ -118,7 +117,7 @@ newdb::PeriodSides frmNewDatabaseTIMES::Sides() const {
 }
 
 void frmNewDatabaseTIMES::EnableOK() {
-  ui_->cmdOK->setEnabled(newdb::OKEnabled(Sides(), Text(ui_->txtDescription)));
+  ui_->cmdOK->setEnabled(newdb::OKEnabled(Sides(), BoxText(ui_->txtDescription)));
 }
 
 void frmNewDatabaseTIMES::UpdateEndingPeriod(int side) {
@@ -132,14 +131,14 @@ bool frmNewDatabaseTIMES::IsPeriodInList(int side, const std::string& year) cons
 
 bool frmNewDatabaseTIMES::CheckBox(int side, PeriodBox kind) {
   QLineEdit* box = Box(side, kind);
-  const auto problem = newdb::PeriodBoxProblem(kind, Text(box));
+  const auto problem = newdb::PeriodBoxProblem(kind, BoxText(box));
   if (!problem) {
     UpdateEndingPeriod(side);
     return true;
   }
   // The focus that the message and the box take back leaves other boxes unchecked.
   const bool wasChecking = std::exchange(checkingBox_, true);
-  Inform(*problem);
+  ui::Inform(*problem);
   box->setFocus();
   QCoreApplication::processEvents();
   checkingBox_ = wasChecking;
@@ -157,7 +156,7 @@ bool frmNewDatabaseTIMES::eventFilter(QObject* watched, QEvent* event) {
   if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
   for (int side : {kDataSide, kResultsSide})
     for (PeriodBox kind : kPeriodBoxes)
-      if (watched == Box(side, kind) && !checkingBox_ && !modUtilities::TrimBlanks(Text(Box(side, kind))).empty()) {
+      if (watched == Box(side, kind) && !checkingBox_ && !modUtilities::TrimBlanks(BoxText(Box(side, kind))).empty()) {
         try {
           CheckBox(side, kind);
         } catch (...) {
@@ -180,7 +179,7 @@ void frmNewDatabaseTIMES::cmdAdd_Click(int side) {
   PeriodSideWidget& widget = Side(side);
   const std::vector<std::string> selected = widget.SelectedSourceYears();
   if (selected.empty()) {
-    Inform(newdb::NothingToAddText());
+    ui::Inform(newdb::NothingToAddText());
   } else {
     widget.AddYears(selected);
     widget.ClearSourceSelection();
@@ -191,7 +190,7 @@ void frmNewDatabaseTIMES::cmdAdd_Click(int side) {
 void frmNewDatabaseTIMES::cmdRemove_Click(int side) {
   PeriodSideWidget& widget = Side(side);
   if (widget.SelectedListedYears().empty()) {
-    Inform(newdb::NothingToRemoveText());
+    ui::Inform(newdb::NothingToRemoveText());
   } else {
     widget.RemoveSelectedYears();
   }
@@ -202,7 +201,7 @@ void frmNewDatabaseTIMES::cmdAddSelectedToOther_Click(int side) {
   PeriodSideWidget& widget = Side(side);
   const std::vector<std::string> selected = widget.SelectedListedYears();
   if (selected.empty()) {
-    Inform(newdb::NothingToAddToOtherText(side));
+    ui::Inform(newdb::NothingToAddToOtherText(side));
   } else {
     Side(side == kDataSide ? kResultsSide : kDataSide).AddYears(selected);
     widget.ClearListedSelection();
@@ -250,11 +249,11 @@ void frmNewDatabaseTIMES::CreateDatabase() {
   }
   newdb::SaveDialogSettings(choices, dataYears, resultsYears, scenCaseMaxLen_);
 
-  const std::string description = Text(ui_->txtDescription);
+  const std::string description = BoxText(ui_->txtDescription);
   creation.SetMilestoneYears(dataYears);
   creation.SetMilestoneYearsResults(resultsYears);
   creation.SetDescription(modUtilities::TrimBlanks(description));
-  creation.SetName(Text(ui_->txtName));
+  creation.SetName(BoxText(ui_->txtName));
   const std::optional<std::string> templatePath = newdb::ChooseTemplate(ChosenModel(), isLibraryDatabase_);
   if (!templatePath) return;
   if (templateCheck_ && !templateCheck_(*templatePath)) return;

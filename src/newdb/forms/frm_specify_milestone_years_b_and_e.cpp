@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kRowCount = 4;
 constexpr int kYearDigits = 4;
-constexpr double kYearColumnWidth = 7;
-constexpr double kRowHeaderWidth = 26;
+constexpr double kMilestoneYearColumnWidth = 7;
+constexpr double kMilestoneRowHeaderWidth = 26;
 
 int Row(MilestoneRow row) { return static_cast<int>(row); }
 
@@ -85,7 +85,7 @@ void frmSpecifyMilestoneYearsBandE::SetupYearGrid() {
   grid.SetRowHeaderText(Row(MilestoneRow::B), "Beginning Year (B)");
   grid.SetRowHeaderText(Row(MilestoneRow::Year), "Allowable Milestone Years");
   grid.SetRowHeaderText(Row(MilestoneRow::E), "Ending Year (E)");
-  grid.SetColWidth(0, kRowHeaderWidth);
+  grid.SetColWidth(0, kMilestoneRowHeaderWidth);
   grid.SetCellKind({-1, Row(MilestoneRow::Tick), -1, Row(MilestoneRow::Tick)}, grid::CellKind::Check);
   grid.Apply({-1, Row(MilestoneRow::Year), -1, Row(MilestoneRow::Year)},
              {.locked = true, .backColour = colours.BrowseColor});
@@ -93,7 +93,7 @@ void frmSpecifyMilestoneYearsBandE::SetupYearGrid() {
     const std::string year = std::to_string(dialog_.Grid().columns[static_cast<size_t>(col - 1)].year);
     grid.SetColumnCaption(col, year);
     grid.SetCellText(col, Row(MilestoneRow::Year), year);
-    grid.SetColWidth(col, kYearColumnWidth);
+    grid.SetColWidth(col, kMilestoneYearColumnWidth);
     grid.SetKeyRule(col, [](int& keyCode) { modFormUtilities::DigitsOnlyKeyPress(keyCode); });
     grid.SetMaxEditLength(col, kYearDigits);
   }

@@ -8,14 +8,15 @@
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "ui_frmZorUpdate.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+using widgets::BoxText;
 
 // The file chosen in the open dialog into the box; a cancel keeps the box as it is.
 void Browse(QLineEdit* box, ui::FileDialog dialog) {
-  dialog.fileName = Text(box);
+  dialog.fileName = BoxText(box);
   std::optional<std::string> chosen;
   try {
     chosen = ui::CurrentPrompt().OpenFile(dialog);
@@ -84,7 +85,7 @@ void frmZorUpdate::cmdBrowseXLSs_Click() {
 void frmZorUpdate::cmdOK_Click() {
   ui::BusyCursor busy;
   newdb::UpdateOutcome outcome = newdb::UpdateOutcome::DatabaseRefused;
-  const std::string databaseFile = Text(ui_->txtMDBFilename), workbookFile = Text(ui_->txtXLSFilename);
+  const std::string databaseFile = BoxText(ui_->txtMDBFilename), workbookFile = BoxText(ui_->txtXLSFilename);
   const auto work = [&] {
     outcome = run_.UpdateSystemTables(databaseFile, workbookFile, core::State().MinDatabaseVersion);
     if (outcome == newdb::UpdateOutcome::Completed)

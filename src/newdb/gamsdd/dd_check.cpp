@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "platform/folders/text_files.h"
 
@@ -10,7 +11,6 @@ namespace newdb {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr size_t kListedAtMost = 20;
 
 std::vector<std::vector<std::string>> FileLines(const std::string& path, bool required) {

@@ -1,14 +1,13 @@
 #include "newdb/gamsdd/dd_import_inputs.h"
 
 #include "core/gams_source_files.h"
+#include "core/line_break.h"
 #include "newdb/dd_text_extraction.h"
 #include "platform/folders/paths.h"
 
 namespace newdb {
 
 namespace {
-
-constexpr const char* kBreak = "\r\n";
 
 struct Extraction {
   bool fromDD;           // else from the RUN file
@@ -32,23 +31,23 @@ std::optional<InputProblem> CheckImportTIMES_GAMS_DDInputs(const std::string& so
                                                            const std::string& workPath, const std::string& ddText,
                                                            const std::string& runText) {
   if (!folders::FolderExists(sourcePath))
-    return InputProblem{"GAMS Source Folder " + sourcePath + " does not exist." + kBreak + kBreak +
+    return InputProblem{"GAMS Source Folder " + sourcePath + " does not exist." + kLineBreak + kLineBreak +
                             "Please use 'Tools, File Locations' to specify a valid GAMS Source Folder and try again!",
                         "GAMS Source Folder does not exist"};
   std::string missing;
   if (!folders::FileExists(folders::JoinPath(sourcePath, core::kImportDDScript1))) missing = core::kImportDDScript1;
   if (!folders::FileExists(folders::JoinPath(sourcePath, core::kImportDDScript2))) missing += std::string("  ") + core::kImportDDScript2;
   if (!missing.empty())
-    return InputProblem{"GAMS Source Folder " + sourcePath + " does not contain file(s):" + kBreak + "    " + missing +
-                            kBreak + "needed to carry out Import TIMES GAMS DD." + kBreak + kBreak +
+    return InputProblem{"GAMS Source Folder " + sourcePath + " does not contain file(s):" + kLineBreak + "    " + missing +
+                            kLineBreak + "needed to carry out Import TIMES GAMS DD." + kLineBreak + kLineBreak +
                             "Please contact Veltrane to obtain an update for the files in your GAMS Source Folder.",
                         "GAMS Source Folder does not contain file(s) " + missing};
   if (!folders::FileExists(ddText))
-    return InputProblem{"the TIMES GAMS DD " + ddText + " does not exist or is not accessible." + kBreak +
+    return InputProblem{"the TIMES GAMS DD " + ddText + " does not exist or is not accessible." + kLineBreak +
                             "Please select another file!",
                         "TIMES GAMS DD " + folders::GetFileBaseName(ddText) + " does not exist", InputFocus::BrowseDD};
   if (!folders::FileExists(runText))
-    return InputProblem{"the RUN File " + runText + " does not exist or is not accessible." + kBreak +
+    return InputProblem{"the RUN File " + runText + " does not exist or is not accessible." + kLineBreak +
                             "Please select another file!",
                         "RUN file " + folders::GetFileBaseName(runText) + " does not exist", InputFocus::BrowseRun};
   for (const Extraction& e : kExtractions) {
@@ -62,7 +61,7 @@ std::optional<InputProblem> CheckImportTIMES_GAMS_DDInputs(const std::string& so
                                          : "Please either rectify the problem for this RUN File, or specify an "
                                            "alternate RUN File.";
     return InputProblem{"in trying to find " + std::string(e.findWhat) + " " + e.fileWords + file +
-                            " the following problem arose:" + kBreak + kBreak + message + kBreak + kBreak + rectify,
+                            " the following problem arose:" + kLineBreak + kLineBreak + message + kLineBreak + kLineBreak + rectify,
                         e.titleWords + folders::GetFileBaseName(file),
                         e.fromDD ? InputFocus::BrowseDD : InputFocus::BrowseRun};
   }

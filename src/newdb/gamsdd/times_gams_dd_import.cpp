@@ -6,6 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/gams_source_files.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
@@ -25,8 +26,6 @@ namespace newdb {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kBreak = "\r\n";
 
 std::string MarkerName(int run) { return run == 1 ? "END_IMPDD1.TXT" : "END_IMPDD2.TXT"; }
 
@@ -163,7 +162,7 @@ void ImportTIMESGAMSDD::AfterRun1() {
   if (!folders::FileExists(maxItemLenFile_)) {
     step1Done_ = false;
     SetProgress("Import TIMES GAMS DD run 1 failed - check file " + folders::JoinPath(workPath_, "RUNIMPDD1.LST") + ".");
-    core::ShowWarning(progress_ + kBreak + kBreak +
+    core::ShowWarning(progress_ + kLineBreak + kLineBreak +
                       "If unable to resolve why Import TIMES GAMS DD run 1 failed, contact Veltrane!");
     return;
   }
@@ -175,7 +174,7 @@ void ImportTIMESGAMSDD::AfterRun1() {
 void ImportTIMESGAMSDD::AfterRun2() {
   if (!folders::FileExists(impFile_)) {
     SetProgress("Import TIMES GAMS DD run 2 failed - check file " + folders::JoinPath(workPath_, "RUNIMPDD2.LST") + ".");
-    core::ShowWarning(progress_ + kBreak + kBreak +
+    core::ShowWarning(progress_ + kLineBreak + kLineBreak +
                       "If unable to resolve why the Import TIMES GAMS DD run 2 failed, contact Veltrane!");
     return;
   }
@@ -184,7 +183,7 @@ void ImportTIMESGAMSDD::AfterRun2() {
   if (const auto warning = NotHeldWarning(NotHeldLines(listing), listing)) Show(*warning);
   const ui::Answer answer =
       ui::CurrentPrompt().Say("Text file " + impFile_ + " created on disk for importing into scenario " + scenario_ +
-                                  "." + kBreak + "Proceed with import?",
+                                  "." + kLineBreak + "Proceed with import?",
                               ui::Buttons::YesNo, ui::Icon::Question, "Proceed with import?");
   if (answer == ui::Answer::Yes) {
     CarryOutImportOfIMPFile();
@@ -197,7 +196,7 @@ void ImportTIMESGAMSDD::AfterRun2() {
 bool ImportTIMESGAMSDD::CompleteImportStep1() {
   std::string message;
   if (!GetInformationFromTIMES_GAMS_DD_Run1(message)) {
-    Say("There was a problem getting information from TIMES GAMS DD Run 1:" + std::string(kBreak) + kBreak + message,
+    Say("There was a problem getting information from TIMES GAMS DD Run 1:" + std::string(kLineBreak) + kLineBreak + message,
         "Insufficient information available from TIMES GAMS DD Run 1", ui::Icon::Information);
     return false;
   }
@@ -207,7 +206,7 @@ bool ImportTIMESGAMSDD::CompleteImportStep1() {
   }
   if (newDatabase_) {
     if (!CreateNewDatabaseFromDDInfo(message)) {
-      Say("There was a problem Creating the New Database from DD information:" + std::string(kBreak) + kBreak +
+      Say("There was a problem Creating the New Database from DD information:" + std::string(kLineBreak) + kLineBreak +
               message,
           "Problem Creating New Database", ui::Icon::Information);
       return false;
@@ -226,7 +225,7 @@ bool ImportTIMESGAMSDD::GetInformationFromTIMES_GAMS_DD_Run1(std::string& messag
         sparse_ ? GetStringFromFile(workPath_, true, "DATAYEAR", "DATAYEAR.TXT", dataError) : resultsTimePeriods_;
     message = lengthError;
     for (const std::string* error : {&dataError, &resultsError})
-      if (!error->empty()) message += kBreak + *error;
+      if (!error->empty()) message += kLineBreak + *error;
     return message.empty();
   } catch (const std::exception& error) {
     ShowUnexpected("GetInformationFromTIMES_GAMS_DD_Run1", error);
@@ -277,14 +276,14 @@ bool ImportTIMESGAMSDD::CompareDDInfoWithCurrentDatabase() {
   std::string text;
   if (dataDiffer && sparse_)
     text += std::string("You have specified Sparse import of TS Data, but the Data Time Periods in the Current ") +
-            "Database do not match SET DATAYEAR in the TIMES GAMS DD." + kBreak +
-            "If you proceed with the Import, Dense import of TS Data will occur." + kBreak + kBreak;
+            "Database do not match SET DATAYEAR in the TIMES GAMS DD." + kLineBreak +
+            "If you proceed with the Import, Dense import of TS Data will occur." + kLineBreak + kLineBreak;
   if (resultsDiffer)
     text += std::string("The Results Time Periods in the Current Database do not match SET MILESTONYR ") +
-            "in the *.RUN file." + kBreak +
+            "in the *.RUN file." + kLineBreak +
             "If you proceed with the Import, parameters B and E (begining and ending of periods) " +
             "in the TIMES GAMS DD will be ignored and it will be your responsibility to define them " +
-            "in the Current Database." + kBreak + kBreak;
+            "in the Current Database." + kLineBreak + kLineBreak;
   if (text.empty()) return true;
   const bool yes = ui::CurrentPrompt().Say(text + "Do you wish to proceed with the Import?", ui::Buttons::YesNo,
                                            ui::Icon::Information, "Import Warning Message") == ui::Answer::Yes;

@@ -16,6 +16,7 @@ inline constexpr int kDuplicateCollectionKey = 457;
 inline constexpr int kNotInCollection = 5;  // invalid procedure call or argument
 inline constexpr int kDivisionByZero = 11;
 inline constexpr int kSubscriptOutOfRange = 9;
+inline constexpr int kPathFileAccessError = 75;
 // Database engine errors.
 inline constexpr int kInvalidArgument = 3001;
 inline constexpr int kNoCurrentIndex = 3019;

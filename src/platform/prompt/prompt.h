@@ -71,6 +71,14 @@ void SetCurrentPrompt(Prompt* prompt);
 // The current prompt, or nullptr when none is installed.
 Prompt* InstalledPrompt();
 
+// The information message box with its OK button.
+inline void Inform(const std::string& text) { CurrentPrompt().Say(text, Buttons::OK, Icon::Information); }
+
+// The warning message box with its OK button.
+inline void Warn(const std::string& text, const std::string& title) {
+  CurrentPrompt().Say(text, Buttons::OK, Icon::Exclamation, title);
+}
+
 // Holds the busy cursor for a scope.
 class BusyCursor {
  public:

@@ -7,6 +7,7 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
+#include "core/line_break.h"
 #include "core/program_state.h"
 #include "database/session_port.h"
 #include "database/universal_settings.h"
@@ -29,7 +30,6 @@ namespace runs {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr int kCreatedColumn = 3;
 
 // The progress of one step: the progress window, or the batch dialog's label while a batch runs.

@@ -30,6 +30,7 @@
 #include "selector/selector_lookup.h"
 #include "widgets/control_arrays.h"
 #include "widgets/event_guard.h"
+#include "widgets/indexed_names.h"
 #include "widgets/twips.h"
 
 namespace selector {
@@ -39,7 +40,7 @@ namespace {
 // The old runtime's error for a member of a control array that the design does not hold.
 constexpr int kNoSuchControlArrayElement = 340;
 
-QString MemberName(const QString& array, int index) { return QString("%1(%2)").arg(array).arg(index); }
+using widgets::IndexedQName;
 
 // The array's name: the member's name without "(index)".
 QString ArrayName(const QObject* member) { return member->objectName().section('(', 0, 0); }
@@ -127,7 +128,7 @@ void DataPage::Repaint() { home_.Window()->repaint(); }
 QAction* DataPage::AddMenuMember(std::vector<QAction*>& members) {
   QAction* design = members.front();
   auto* entry = new QAction(design->parent());
-  entry->setObjectName(MemberName(ArrayName(design), static_cast<int>(members.size())));
+  entry->setObjectName(IndexedQName(ArrayName(design), static_cast<int>(members.size())));
   entry->setCheckable(design->isCheckable());
   if (QMenu* menu = MenuOf(design)) {
     const QList<QAction*> entries = menu->actions();
@@ -141,7 +142,7 @@ QAction* DataPage::AddMenuMember(std::vector<QAction*>& members) {
 QComboBox* DataPage::AddChooser() {
   QComboBox* design = choosers_.front();
   auto* chooser = new QComboBox(design->parentWidget());
-  chooser->setObjectName(MemberName(ArrayName(design), static_cast<int>(choosers_.size())));
+  chooser->setObjectName(IndexedQName(ArrayName(design), static_cast<int>(choosers_.size())));
   chooser->setGeometry(design->geometry());
   chooser->setVisible(false);
   if (QLayout* layout = design->parentWidget()->layout()) layout->addWidget(chooser);

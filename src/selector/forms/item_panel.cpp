@@ -6,18 +6,19 @@
 #include <QTreeWidget>
 
 #include "ui_item_panel.h"
+#include "widgets/indexed_names.h"
 
 namespace selector {
 
 namespace {
 
-QString MemberName(const QString& array, int index) { return QString("%1(%2)").arg(array).arg(index); }
+using widgets::IndexedQName;
 
 // Moves a control of the form into the data page under its array member's name.
 template <class T>
 T* Take(T* control, QWidget* dataPage, int index, const QWidget* designed) {
   control->setParent(dataPage);
-  control->setObjectName(MemberName(control->objectName(), index));
+  control->setObjectName(IndexedQName(control->objectName(), index));
   if (designed) {
     control->setGeometry(designed->geometry());
     control->setVisible(!designed->isHidden());
@@ -41,12 +42,12 @@ ItemPanel MakeItemPanel(QWidget* dataPage, int index, const ItemPanel* design) {
   panel.optSetsFilter = ui.optSetsFilter;
   panel.optNamedFilter = ui.optNamedFilter;
   for (QRadioButton* option : {panel.optSetsFilter, panel.optNamedFilter})
-    option->setObjectName(MemberName(option->objectName(), index));
+    option->setObjectName(IndexedQName(option->objectName(), index));
   return panel;
 }
 
 ItemPanel FindItemPanel(const QWidget* dataPage, int index) {
-  const auto member = [index](const char* array) { return MemberName(array, index); };
+  const auto member = [index](const char* array) { return IndexedQName(array, index); };
   ItemPanel panel;
   panel.lvItems = dataPage->findChild<QTreeWidget*>(member("lvItems"));
   panel.cboCluster = dataPage->findChild<QComboBox*>(member("cboCluster"));

@@ -15,14 +15,15 @@
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 #include "widgets/list_views.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
 constexpr int kItemDescriptionWidth = 2;  // tblITEMS in DescriptionWidths
 constexpr int kSmallestDescriptionWidth = 100;
 
-std::string Text(const QString& text) { return text.toStdString(); }
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+using widgets::StdText;
+QString StdText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -138,19 +139,19 @@ void frmAddItemTIMESTimeSlice::cmdOK_Click() {
   });
 }
 
-std::string frmAddItemTIMESTimeSlice::NameText() const { return Text(ui_->txtName->text()); }
-std::string frmAddItemTIMESTimeSlice::DescriptionText() const { return Text(ui_->txtDescription->text()); }
-std::string frmAddItemTIMESTimeSlice::CommentText() const { return Text(ui_->txtComment->toPlainText()); }
-std::string frmAddItemTIMESTimeSlice::RegionText() const { return Text(ui_->cboRegion->currentText()); }
+std::string frmAddItemTIMESTimeSlice::NameText() const { return StdText(ui_->txtName->text()); }
+std::string frmAddItemTIMESTimeSlice::DescriptionText() const { return StdText(ui_->txtDescription->text()); }
+std::string frmAddItemTIMESTimeSlice::CommentText() const { return StdText(ui_->txtComment->toPlainText()); }
+std::string frmAddItemTIMESTimeSlice::RegionText() const { return StdText(ui_->cboRegion->currentText()); }
 
 std::string frmAddItemTIMESTimeSlice::ScenarioName() const {
   return ListUtils::GetNameOrDescriptionFromCombo(ui_->cboScenario, 1);
 }
 
 void frmAddItemTIMESTimeSlice::ShowCaptions(const timeslices::DialogCaptions& captions) {
-  setWindowTitle(Text(captions.caption));
-  ui_->lblMain->setText(Text(captions.main));
-  ui_->lblMessage->setText(Text(captions.message));
+  setWindowTitle(StdText(captions.caption));
+  ui_->lblMain->setText(StdText(captions.main));
+  ui_->lblMessage->setText(StdText(captions.message));
 }
 
 void frmAddItemTIMESTimeSlice::FillScenarioCombo(const std::string& listed, const std::string& toSelect) {
@@ -165,11 +166,11 @@ void frmAddItemTIMESTimeSlice::FillRegionCombo(const timeslices::RegionComboFill
   if (fill.newMode) {
     modMultiRegion::PopulateRegionsCombo(regions, model_, true, nullptr, true);
     std::vector<std::string> entries;
-    for (int i = 0; i < regions->count(); ++i) entries.push_back(Text(regions->itemText(i)));
+    for (int i = 0; i < regions->count(); ++i) entries.push_back(StdText(regions->itemText(i)));
     regions->setCurrentIndex(timeslices::PreselectedRegion(entries, fill.lastRegion));
   } else {
     regions->clear();
-    regions->addItem(Text(fill.region));
+    regions->addItem(StdText(fill.region));
     regions->setCurrentIndex(0);
   }
   regions->setEnabled(fill.enabled);
@@ -177,32 +178,32 @@ void frmAddItemTIMESTimeSlice::FillRegionCombo(const timeslices::RegionComboFill
 
 void frmAddItemTIMESTimeSlice::SetNameText(const std::string& text) {
   const QSignalBlocker blocker(ui_->txtName);
-  ui_->txtName->setText(Text(text));
+  ui_->txtName->setText(StdText(text));
 }
 
 void frmAddItemTIMESTimeSlice::SetDescriptionText(const std::string& text) {
   const QSignalBlocker blocker(ui_->txtDescription);
-  ui_->txtDescription->setText(Text(text));
+  ui_->txtDescription->setText(StdText(text));
 }
 
 void frmAddItemTIMESTimeSlice::SetCommentText(const std::string& text) {
   const QSignalBlocker blocker(ui_->txtComment);
-  ui_->txtComment->setPlainText(Text(text));
+  ui_->txtComment->setPlainText(StdText(text));
 }
 
 void frmAddItemTIMESTimeSlice::ShowRegionOnlyOption(const timeslices::RegionOnlyOption& option) {
   Ui::frmAddItemTIMESTimeSlice& ui = *ui_;
-  ui.lblNameAndDescChangesOnlyToThisRegion->setText(Text(option.note));
+  ui.lblNameAndDescChangesOnlyToThisRegion->setText(StdText(option.note));
   ui.lblNameAndDescChangesOnlyToThisRegion->setVisible(option.shown);
   const QSignalBlocker blocker(ui.chkNameAndDescChangesOnlyToThisRegion);
-  ui.chkNameAndDescChangesOnlyToThisRegion->setText(Text(option.caption));
+  ui.chkNameAndDescChangesOnlyToThisRegion->setText(StdText(option.caption));
   ui.chkNameAndDescChangesOnlyToThisRegion->setChecked(false);
   ui.chkNameAndDescChangesOnlyToThisRegion->setVisible(option.shown);
   ui.chkNameAndDescChangesOnlyToThisRegion->setEnabled(option.shown);
 }
 
 void frmAddItemTIMESTimeSlice::ShowSameTimeSlicesNote(const std::string& note, bool ticked) {
-  ui_->lblSameTimeSliceSetting->setText(Text(note));
+  ui_->lblSameTimeSliceSetting->setText(StdText(note));
   ui_->chkApplyTimeSliceToAllRegions->setChecked(ticked);
   ui_->chkApplyTimeSliceToAllRegions->setEnabled(false);
 }
@@ -222,7 +223,7 @@ void frmAddItemTIMESTimeSlice::ShowParentList() {
   const QSignalBlocker blocker(ui_->cboParentTimeSlice);
   modNewTimeSliceTIMES::PopulateParentTimeSliceCombo(*ui_->cboParentTimeSlice, dialog_.parents.choices);
   ui_->cboParentTimeSlice->setCurrentIndex(dialog_.parents.selected);
-  ui_->lblParentTimeSlice->setText(Text(dialog_.parents.note));
+  ui_->lblParentTimeSlice->setText(StdText(dialog_.parents.note));
 }
 
 void frmAddItemTIMESTimeSlice::ShowOKEnabled(bool enabled) { ui_->cmdOK->setEnabled(enabled); }

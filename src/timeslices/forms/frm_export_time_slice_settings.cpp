@@ -12,10 +12,11 @@
 #include "ui_frmExportTimeSliceSettings.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
-std::string Text(const QString& text) { return text.toStdString(); }
+using widgets::StdText;
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void frmExportTimeSliceSettings::Form_Load() {
 }
 
 void frmExportTimeSliceSettings::ProposeFileName() {
-  const std::string region = ui_->cboRegion->currentIndex() >= 0 ? Text(ui_->cboRegion->currentText()) : "";
+  const std::string region = ui_->cboRegion->currentIndex() >= 0 ? StdText(ui_->cboRegion->currentText()) : "";
   if (region.empty()) return;
   const QString proposed =
       QString::fromStdString(timeslices::ProposedTimeSliceSettingsFile(model_.ModelDatabasePath, region));

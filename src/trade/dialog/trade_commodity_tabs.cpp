@@ -5,6 +5,7 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
+#include "core/line_break.h"
 #include "database/model_family.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -19,8 +20,6 @@ namespace {
 
 using modTradeProcessTIMES::TradeLink;
 using modTradeProcessTIMES::TradeLinkFromKey;
-
-constexpr const char* kLineBreak = "\r\n";
 
 bool TradesUnderOneName(const std::string& key, const std::string& commodity) {
   const std::optional<TradeLink> link = TradeLinkFromKey(key);

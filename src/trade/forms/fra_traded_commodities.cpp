@@ -9,7 +9,7 @@ namespace {
 
 using Model = trade::TradedCommoditiesModel;
 
-constexpr grid::Colour kWhite = 0x00FFFFFF;
+constexpr grid::Colour kWhiteBack = 0x00FFFFFF;
 
 std::string Tick(bool ticked) { return ticked ? "1" : "0"; }
 
@@ -77,7 +77,7 @@ void fraTradedCommodities::ShowTradedCommodities() {
   sheet.SetMaxRows(traded.RowCount());
   sheet.Apply({Model::kNameColumn, -1, Model::kSpecifiedColumn, -1}, {.locked = true});
   sheet.Apply({Model::kSpecifiedColumn, -1, Model::kMasterColumn, -1},
-              {.backColour = kWhite, .kind = grid::CellKind::Check});
+              {.backColour = kWhiteBack, .kind = grid::CellKind::Check});
   sheet.Apply({Model::kMasterColumn, -1, Model::kMasterColumn, -1}, {.locked = false});
   for (int row = 1; row <= traded.RowCount(); ++row) {
     const trade::TradedCommodity& commodity = traded.Row(row);
