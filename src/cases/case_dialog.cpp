@@ -195,12 +195,13 @@ std::optional<CaseRefusal> CaseDialogState::CheckInput(const database::OpenModel
   return refusal;
 }
 
-void CaseDialogState::StoreNew(dao::Database& db, bool stochastic) {
+void CaseDialogState::StoreNew(const database::OpenModel& model, bool stochastic) {
+  dao::Database& db = database::DatabaseOf(model);
   ListUtils::CaseRecord record{Description, Comment, Variant.ModelName, Variant.ModelDesc, Variant.FIXBOH,
                                Variant.FIXBOHRestartFile, Variant.TimeStep, Variant.Overlap, Variant.ObjSetting,
                                Variant.DiscountSetting, scenarios::CaseStatus::RememberedCaseDefn};
   dao::DateTime created{};
-  Step(ListUtils::AddNewCase(db, {Name}, record, MilestoneYears, stochastic, created));
+  Step(ListUtils::AddNewCase(model, {Name}, record, MilestoneYears, stochastic, created));
   Step(modCaseAndRunModelUtils::AddNewCaseScenarios(db, Scenarios, {Name}));
   ListUtils::AddNewCaseRegions(db, {Name}, Regions);
 }
@@ -239,14 +240,15 @@ void CaseDialogState::StoreEdit(dao::Database& db, bool stochastic, const dao::D
     Step(modBatchManagement::UpdateTblBatchesCases(db, givenName_, Name));
 }
 
-bool CaseDialogState::Store(dao::Database& db, const dao::DateTime& now) {
+bool CaseDialogState::Store(const database::OpenModel& model, const dao::DateTime& now) {
+  dao::Database& db = database::DatabaseOf(model);
   const bool stochastic = modRunModelUtils::IsStochasticModelDesc(Variant.ModelDesc);
   try {
     dao::TransactionGuard transaction(db);
     if (mode_ == kEditCaseMode)
       StoreEdit(db, stochastic, now);
     else
-      StoreNew(db, stochastic);
+      StoreNew(model, stochastic);
     transaction.Commit();
     return true;
   } catch (const AlreadyTold&) {
@@ -263,7 +265,7 @@ std::optional<CaseRefusal> CaseDialogState::cmdOK_Click(const database::OpenMode
   Description = modUtilities::TrimBlanks(Description);
   Comment = modUtilities::TrimBlanks(Comment);
   if (std::optional<CaseRefusal> refusal = CheckInput(model)) return refusal;
-  if (!Store(database::DatabaseOf(model), now)) return std::nullopt;
+  if (!Store(model, now)) return std::nullopt;
   stored = true;
   SelectedCase = Name;
   mbCancelled = false;

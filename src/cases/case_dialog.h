@@ -66,7 +66,7 @@ class CaseDialogState {
   std::optional<CaseRefusal> CheckInput(const database::OpenModel& model);
   // Stores the case in one transaction with `now` as an edited case's CreateDate; false after a
   // failure was told, with nothing stored.
-  bool Store(dao::Database& db, const dao::DateTime& now);
+  bool Store(const database::OpenModel& model, const dao::DateTime& now);
   // Trims, checks and stores: the refusal of a check, or nothing once stored (SelectedCase set)
   // or after a failed store (`stored` false).
   std::optional<CaseRefusal> cmdOK_Click(const database::OpenModel& model, const dao::DateTime& now, bool& stored);
@@ -77,7 +77,7 @@ class CaseDialogState {
  private:
   void FillScenarios(dao::Database& db);
   bool NameChanged() const;
-  void StoreNew(dao::Database& db, bool stochastic);
+  void StoreNew(const database::OpenModel& model, bool stochastic);
   void StoreEdit(dao::Database& db, bool stochastic, const dao::DateTime& now);
 
   int mode_ = kNewCaseMode;

@@ -107,8 +107,9 @@ void CopyProcesses(dao::Database& db, const CopyTables& tables, const BulkCopyRe
 }
 
 // Step 8.
-void CopyComponent(dao::Database& db, const CopyTables& tables, const BulkCopyRequest& request, CopyLog& log,
-                   const CopyClock& clock, RegionProgress& progress, BulkCopyResult& result) {
+void CopyComponent(const database::OpenModel& model, const CopyTables& tables, const BulkCopyRequest& request,
+                   CopyLog& log, const CopyClock& clock, RegionProgress& progress, BulkCopyResult& result) {
+  dao::Database& db = database::DatabaseOf(model);
   const RegionCopyResult& chosen = request.chosen;
   const std::string& component = request.tab.component;
   if (!IsCommodityTab(component) && component != "W" && component != "T") return;
@@ -132,7 +133,8 @@ void CopyComponent(dao::Database& db, const CopyTables& tables, const BulkCopyRe
   Require(QuickCopyCommodityItemsToRegions(db, tables, copy, mode, log, clock));
   // The time slices of _GLOBAL follow the regions'; a failure there has shown its warning and
   // leaves the copy as it is.
-  if (component == "W") modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db);
+  if (component == "W")
+    modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db, model.Flags.SameTimeSlicesInEveryRegion);
 }
 
 }  // namespace
@@ -155,7 +157,7 @@ BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyReque
     readings[0] = clock();
     BuildLibraryWorkTables(db, tables, request, clock, readings);
     const double t4 = clock();
-    CopyComponent(db, tables, request, log, clock, regions, result);
+    CopyComponent(model, tables, request, log, clock, regions, result);
     const double t5 = clock();
     basGlob::StampScenarioModified(chosen.DestinationScenarioSelected);
     transaction.Commit();

@@ -35,7 +35,8 @@ std::vector<std::string> Position4Items(dao::Database& db, const dao::Recordset&
   const std::string component = definition.Get("Component4").TextOr();
   if (component == "X") return {kUnused};
   if (component == "W")
-    return modNewTimeSlice::GetTimeSliceItemsInSet(db, region, selector::SetWordOf(definition.Get("GroupFlags4")));
+    return modNewTimeSlice::GetTimeSliceItemsInSet(db, region, selector::SetWordOf(definition.Get("GroupFlags4")),
+                                                   database::Model().Flags.FlexTSLAware);
   if (p == "4") return {item};
   return {kIncompleteItem};
 }

@@ -295,7 +295,7 @@ bool ProcessOkChain::WriteProcess() {
   request.retainParamInstances = dialog_.retainParamInstances;
   request.initial = dialog_.topology.Initial();
   request.current = dialog_.topology.Current();
-  if (!processes::WriteProcess(db_, request, dialog_.units)) return false;
+  if (!processes::WriteProcess(model_, request, dialog_.units)) return false;
   dialog_.m_sOldScenario = request.oldScenario;
   dialog_.m_sOldItem = request.oldItem;
   dialog_.m_sAddedItem = request.name;

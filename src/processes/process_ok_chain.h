@@ -27,7 +27,8 @@ class ProcessOkChain {
   // `capacityParameter` names the family's capacity parameter in its messages.
   ProcessOkChain(const database::OpenModel& model, std::string editScenario, std::string capacityParameter,
                  ProcessDialog& dialog, ProcessDialogView& view)
-      : db_(database::DatabaseOf(model)),
+      : model_(model),
+        db_(database::DatabaseOf(model)),
         itemNameWidth_(model.ItemNameWidth),
         editScenario_(std::move(editScenario)),
         capacityParameter_(std::move(capacityParameter)),
@@ -69,6 +70,7 @@ class ProcessOkChain {
   bool DescriptionTest(const std::string& description, const std::string& oldRegion);
   bool InMode(std::initializer_list<int> modes) const;
 
+  const database::OpenModel& model_;
   dao::Database& db_;
   int itemNameWidth_;
   std::string editScenario_;

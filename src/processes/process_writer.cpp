@@ -90,8 +90,8 @@ ProcessRows RowsOf(const ProcessWriteRequest& r, const std::string& table) {
 
 class Writer {
  public:
-  Writer(dao::Database& db, ProcessWriteRequest& request, const ProcessUnits& units)
-      : db_(db), r_(request), units_(units) {}
+  Writer(const database::OpenModel& model, ProcessWriteRequest& request, const ProcessUnits& units)
+      : model_(model), db_(database::DatabaseOf(model)), r_(request), units_(units) {}
 
   void SaveProcessItem() {
     Step("SaveProcessItem", [&] {
@@ -148,10 +148,10 @@ class Writer {
       while (rows.Next()) clusters.push_back(static_cast<std::int16_t>(rows.Get(0).ToLong()));
     }
     for (const std::int16_t cluster : clusters) {
-      RequireShown(basGlob::Copy_tblTDATA2("1", cluster, r_.oldScenario, r_.scenario, r_.oldItem, r_.name, r_.region,
-                                          r_.region));
-      RequireShown(
-          basGlob::Copy_tblTIDDATA2("1", cluster, r_.oldScenario, r_.scenario, r_.oldItem, r_.name, r_.region, r_.region));
+      RequireShown(basGlob::Copy_tblTDATA2(model_, "1", cluster, r_.oldScenario, r_.scenario, r_.oldItem, r_.name,
+                                          r_.region, r_.region));
+      RequireShown(basGlob::Copy_tblTIDDATA2(model_, "1", cluster, r_.oldScenario, r_.scenario, r_.oldItem, r_.name,
+                                            r_.region, r_.region));
     }
     Step("UpdateDatabaseForTIMESChanges", [&] {
       if (r_.initial.pcgMembers.size() > 1) {
@@ -304,6 +304,7 @@ class Writer {
     });
   }
 
+  const database::OpenModel& model_;
   dao::Database& db_;
   ProcessWriteRequest& r_;
   const ProcessUnits& units_;
@@ -320,10 +321,10 @@ std::string PCGGroupDescription(const std::string& group, const std::string& pro
   return ("PCG for " + process + " (" + processDescription + ")").substr(0, kGroupDescriptionWidth);
 }
 
-bool WriteProcess(dao::Database& db, ProcessWriteRequest request, const ProcessUnits& units) {
+bool WriteProcess(const database::OpenModel& model, ProcessWriteRequest request, const ProcessUnits& units) {
   try {
-    dao::TransactionGuard savepoint(db);
-    Writer writer(db, request, units);
+    dao::TransactionGuard savepoint(database::DatabaseOf(model));
+    Writer writer(model, request, units);
     writer.SaveProcessItem();
     writer.UpdateDatabaseForTIMESChanges();
     Step("cmdOK_Click", [&] { savepoint.Commit(); });

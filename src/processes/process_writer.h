@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "processes/item_declaration.h"
 #include "processes/process_units.h"
@@ -36,7 +37,7 @@ struct ProcessWriteRequest : ItemDeclaration {
 // SaveProcessItem and then UpdateDatabaseForTIMESChanges in one savepoint. True when written (Move
 // writes the declaration alone); false after the failing procedure's message, nothing written.
 // `units` is the dialog's units model, whose choice the item rows take.
-bool WriteProcess(dao::Database& db, ProcessWriteRequest request, const ProcessUnits& units);
+bool WriteProcess(const database::OpenModel& model, ProcessWriteRequest request, const ProcessUnits& units);
 
 // The "-G" group's description: "PCG for <process> (<description>)" cut at 100 characters.
 std::string PCGGroupDescription(const std::string& group, const std::string& processDescription);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
@@ -39,10 +39,10 @@ void CopyScenarioRows(dao::Database& db, const char* table, const std::string& t
 }
 
 // One item's rows of a data table into the destination scenario.
-bool CopyItemRows(const char* procedure, const char* table, bool timeSeries, std::string_view itemPosition,
-                  std::int16_t cluster, std::string_view source, std::string_view destination, std::string_view item,
-                  std::string_view newItem, std::string_view region, std::string_view newRegion) {
-  const database::OpenModel& model = database::Model();
+bool CopyItemRows(const database::OpenModel& model, const char* procedure, const char* table, bool timeSeries,
+                  std::string_view itemPosition, std::int16_t cluster, std::string_view source,
+                  std::string_view destination, std::string_view item, std::string_view newItem,
+                  std::string_view region, std::string_view newRegion) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     if (itemPosition.size() != 1 || itemPosition[0] < '1' || itemPosition[0] > '6')
@@ -147,17 +147,17 @@ void CopyScenarioTDataComments(dao::Database& db, std::string_view source, std::
   CopyScenarioRows(db, "tblTDataComments", ", Parameter, Comment", source, destination, dao::ExecOption::NoFail);
 }
 
-bool Copy_tblTIDDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,
-                      std::string_view destination, std::string_view item, std::string_view newItem,
-                      std::string_view region, std::string_view newRegion) {
-  return CopyItemRows("Copy_tblTIDDATA2", "tblTIDDATA", false, itemPosition, cluster, source, destination, item,
+bool Copy_tblTIDDATA2(const database::OpenModel& model, std::string_view itemPosition, std::int16_t cluster,
+                      std::string_view source, std::string_view destination, std::string_view item,
+                      std::string_view newItem, std::string_view region, std::string_view newRegion) {
+  return CopyItemRows(model, "Copy_tblTIDDATA2", "tblTIDDATA", false, itemPosition, cluster, source, destination, item,
                       newItem, region, newRegion);
 }
 
-bool Copy_tblTDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,
-                    std::string_view destination, std::string_view item, std::string_view newItem,
-                    std::string_view region, std::string_view newRegion) {
-  return CopyItemRows("Copy_tblTDATA2", "tblTDATA", true, itemPosition, cluster, source, destination, item, newItem,
+bool Copy_tblTDATA2(const database::OpenModel& model, std::string_view itemPosition, std::int16_t cluster,
+                    std::string_view source, std::string_view destination, std::string_view item,
+                    std::string_view newItem, std::string_view region, std::string_view newRegion) {
+  return CopyItemRows(model, "Copy_tblTDATA2", "tblTDATA", true, itemPosition, cluster, source, destination, item, newItem,
                       region, newRegion);
 }
 

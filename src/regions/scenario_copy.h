@@ -34,11 +34,11 @@ void CopyScenarioTDataComments(dao::Database& db, std::string_view source, std::
 // takes only the source's values. A failure warns "Unexpected error in basGlob::Copy_tblTIDDATA2:
 // <number> - <description>" (Copy_tblTDATA2) and gives false; the rows written before it stay for
 // the caller to keep or roll back.
-bool Copy_tblTIDDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,
-                      std::string_view destination, std::string_view item, std::string_view newItem,
-                      std::string_view region, std::string_view newRegion);
-bool Copy_tblTDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,
-                    std::string_view destination, std::string_view item, std::string_view newItem,
-                    std::string_view region, std::string_view newRegion);
+bool Copy_tblTIDDATA2(const database::OpenModel& model, std::string_view itemPosition, std::int16_t cluster,
+                      std::string_view source, std::string_view destination, std::string_view item,
+                      std::string_view newItem, std::string_view region, std::string_view newRegion);
+bool Copy_tblTDATA2(const database::OpenModel& model, std::string_view itemPosition, std::int16_t cluster,
+                    std::string_view source, std::string_view destination, std::string_view item,
+                    std::string_view newItem, std::string_view region, std::string_view newRegion);
 
 }  // namespace basGlob

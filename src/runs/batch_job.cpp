@@ -128,7 +128,7 @@ bool WriteBatch(database::OpenModel& model, std::vector<BatchCaseEntry>& entries
                 std::vector<BatchCaseChange>& changes) {
   dao::Database& db = database::DatabaseOf(model);
   for (BatchCaseEntry& entry : entries) {
-    if (!HandleBatchCase(db, entry, &progress, changes.emplace_back())) {
+    if (!HandleBatchCase(model, entry, &progress, changes.emplace_back())) {
       Say("Exiting frmBatchRun because of unexpected error in frmBatchRun.HandleBatchCase!", ui::Icon::Critical);
       return false;
     }
@@ -143,7 +143,7 @@ bool WriteBatch(database::OpenModel& model, std::vector<BatchCaseEntry>& entries
   }
   for (size_t index = 0; index < entries.size(); ++index) {
     const BatchCaseEntry& entry = entries[index];
-    if (!modRunModelUtils::CreateTIMESGenFile(model, EntryRunInputs(entry))) {
+    if (!modRunModelUtils::CreateTIMESGenFile(model, core::State().GamsSourceFolder, EntryRunInputs(entry))) {
       Say(std::string("Exiting ") + kJob + " because of error in CreateTIMESGenFile!", ui::Icon::Exclamation);
       return false;
     }
@@ -215,7 +215,9 @@ std::string BatchRunName(const BatchCaseEntry& entry) {
   return entry.IsStochastic ? StemOfCase(entry.CaseName) : entry.CaseName;
 }
 
-bool HandleBatchCase(dao::Database& db, BatchCaseEntry& entry, core::Progress* progress, BatchCaseChange& change) {
+bool HandleBatchCase(const database::OpenModel& model, BatchCaseEntry& entry, core::Progress* progress,
+                     BatchCaseChange& change) {
+  dao::Database& db = database::DatabaseOf(model);
   try {
     const std::string stem = BatchRunName(entry);
     const std::vector<std::string> scenarioNames = ScenariosOf(entry);
@@ -233,12 +235,13 @@ bool HandleBatchCase(dao::Database& db, BatchCaseEntry& entry, core::Progress* p
       scenarios::DeleteCaseRows(db, modUtilities::TrimBlanks(caseName), false, progress);
     if (progress) progress->Show("Please wait: Adding records for new Case " + entry.CaseName, -1);
     dao::DateTime created;
-    if (!ListUtils::AddNewCase(db, change.created, EntryCaseRecord(entry), entry.MilestoneYears, entry.IsStochastic, created))
+    if (!ListUtils::AddNewCase(model, change.created, EntryCaseRecord(entry), entry.MilestoneYears, entry.IsStochastic,
+                               created))
       return false;
     entry.CreateDate = dao::Value(created);
     if (!AddBatchCaseScenarios(db, change.created, scenarioNames)) return false;
     ListUtils::AddNewCaseRegions(db, change.created, entry.Regions);
-    ListUtils::AddNewCaseItems(db, change.created, entry.Regions, scenarioNames);
+    ListUtils::AddNewCaseItems(model, change.created, entry.Regions, scenarioNames);
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

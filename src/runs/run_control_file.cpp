@@ -148,10 +148,10 @@ bool CreateFileFromTemplate(const database::OpenModel& model, const std::string&
   }
 }
 
-bool CreateTIMESGenFile(const database::OpenModel& model, const RunInputs& run) {
+bool CreateTIMESGenFile(const database::OpenModel& model, const std::string& gamsSourceFolder, const RunInputs& run) {
   try {
     std::string templatePath;
-    if (!ListUtils::CreateMissingTemplateFromDefault("Template.GEN", templatePath)) return false;
+    if (!ListUtils::CreateMissingTemplateFromDefault(gamsSourceFolder, "Template.GEN", templatePath)) return false;
     return CreateFileFromTemplate(model, templatePath, runs::GamsWorkFile(run.runName + ".GEN"), run);
   } catch (const std::exception& error) {
     TellError("CreateTIMESGenFile", error, ui::Icon::None);

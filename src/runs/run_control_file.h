@@ -32,9 +32,10 @@ struct RunInputs {
   std::string discountSetting;
 };
 
-// Makes <run>.GEN in the GAMS work folder from Template.GEN, which is first made again from its
-// default twin when missing. False, after a message, when the file was not made.
-bool CreateTIMESGenFile(const database::OpenModel& model, const RunInputs& run);
+// Makes <run>.GEN in the GAMS work folder from Template.GEN of the GAMS source folder
+// `gamsSourceFolder`, which is first made again from its default twin when missing. False, after a
+// message, when the file was not made.
+bool CreateTIMESGenFile(const database::OpenModel& model, const std::string& gamsSourceFolder, const RunInputs& run);
 
 // Makes the output file from the template. Every replacement text is computed first (their
 // messages come before the template is read); a text that could not be computed, a template

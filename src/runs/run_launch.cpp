@@ -129,12 +129,12 @@ bool WriteRun(database::OpenModel& model, RunDialogState& state, const LaunchInp
   for (const std::string& caseName : input.overwritten) scenarios::DeleteCaseRows(db, caseName, false, &ports.progress);
 
   ports.progress.Show("Please wait: Adding records for new Case " + input.caseNames.front(), -1);
-  if (!ListUtils::AddNewCase(db, input.caseNames, RecordOf(state), state.RunMilestoneYears, input.stochastic, created))
+  if (!ListUtils::AddNewCase(model, input.caseNames, RecordOf(state), state.RunMilestoneYears, input.stochastic, created))
     return false;
   if (!modCaseAndRunModelUtils::AddNewCaseScenarios(db, state.Scenarios, input.caseNames)) return false;
   ListUtils::AddNewCaseRegions(db, input.caseNames, state.RunRegions);
   if (state.Flag(RunOption::ImportResultsIntoZorvel))
-    ListUtils::AddNewCaseItems(db, input.caseNames, state.RunRegions, input.scenarioNames);
+    ListUtils::AddNewCaseItems(model, input.caseNames, state.RunRegions, input.scenarioNames);
 
   if (state.Flag(RunOption::DerivedEmissionsInDDFile) && model.DerivedEmissionsEnabled)
     FillDerivedEmissionsForRun(state.RunRegions);
@@ -146,7 +146,7 @@ bool WriteRun(database::OpenModel& model, RunDialogState& state, const LaunchInp
     ShowError("Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
     return false;
   }
-  if (!modRunModelUtils::CreateTIMESGenFile(model, RunControlInputs(state, input))) {
+  if (!modRunModelUtils::CreateTIMESGenFile(model, core::State().GamsSourceFolder, RunControlInputs(state, input))) {
     ShowError("Exiting frmGAMS::cmdOK_Click because of serious error attempting to create file needed for running model!");
     return false;
   }

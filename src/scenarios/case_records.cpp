@@ -6,7 +6,7 @@
 #include "core/error_text.h"
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -46,8 +46,9 @@ std::string CaseRecordErrorText(std::string_view procedure, const std::exception
 
 }  // namespace
 
-bool AddNewCase(dao::Database& db, const std::vector<std::string>& caseNames, const CaseRecord& record,
+bool AddNewCase(const database::OpenModel& model, const std::vector<std::string>& caseNames, const CaseRecord& record,
                 const std::vector<std::string>& milestoneYears, bool stochastic, dao::DateTime& createDate) {
+  dao::Database& db = database::DatabaseOf(model);
   try {
     dao::Recordset cases = db.OpenTable("tblCases");
     for (const std::string& caseName : caseNames) {
@@ -56,7 +57,7 @@ bool AddNewCase(dao::Database& db, const std::vector<std::string>& caseNames, co
       SetRecordFields(cases, caseName, record, stochastic);
       cases.Update();
       createDate = db.Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = ?", {dao::Value(caseName)}).ToDate();
-      if (database::Model().CaseMilestoneYearsInUse) AddNewCaseMilestoneYears(db, {caseName}, milestoneYears);
+      if (model.CaseMilestoneYearsInUse) AddNewCaseMilestoneYears(db, {caseName}, milestoneYears);
     }
     return true;
   } catch (const std::exception& error) {
@@ -109,11 +110,12 @@ void AddNewCaseRegions(dao::Database& db, const std::vector<std::string>& caseNa
     }
 }
 
-void AddNewCaseItems(dao::Database& db, const std::vector<std::string>& caseNames,
+void AddNewCaseItems(const database::OpenModel& model, const std::vector<std::string>& caseNames,
                      const std::vector<std::string>& regions, const std::vector<std::string>& scenarioNames) {
   if (caseNames.empty()) return;
+  dao::Database& db = database::DatabaseOf(model);
   std::vector<std::string> caseRegions = regions;
-  if (regions.size() > 1 && database::Model().Flags.GlobalRegion) caseRegions.push_back(modMultiRegion::kGlobalRegion);
+  if (regions.size() > 1 && model.Flags.GlobalRegion) caseRegions.push_back(modMultiRegion::kGlobalRegion);
   dao::Params params{dao::Value(caseNames.front())};
   const std::string scenarioList = dao::BindInList(scenarioNames, params);
   const std::string regionList = dao::BindInList(caseRegions, params);

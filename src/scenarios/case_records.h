@@ -10,6 +10,10 @@
 #include "platform/dao/value.h"
 #include "scenarios/case_status.h"
 
+namespace database {
+struct OpenModel;
+}
+
 namespace ListUtils {
 
 // The attributes of a tblCases row that its writers take, named after the fields. The option texts
@@ -28,12 +32,12 @@ struct CaseRecord {
   scenarios::CaseStatus Status = scenarios::CaseStatus::RememberedCaseDefn;
 };
 
-// Adds one tblCases row per name, in order, each followed by its milestone rows while milestone
-// years are in use. The stored rows' StateOfWorld is the last two characters of the name when
+// Adds one tblCases row per name into the model's database, in order, each followed by its
+// milestone rows while the model has milestone years in use. The stored rows' StateOfWorld is the last two characters of the name when
 // `stochastic`, else Null. `createDate` receives the CreateDate the database gave the last row.
 // The first failure is shown ("Unexpected error in ListUtils::AddNewCase - ...") and ends the
 // procedure with False: the caller rolls back.
-bool AddNewCase(dao::Database& db, const std::vector<std::string>& caseNames, const CaseRecord& record,
+bool AddNewCase(const database::OpenModel& model, const std::vector<std::string>& caseNames, const CaseRecord& record,
                 const std::vector<std::string>& milestoneYears, bool stochastic, dao::DateTime& createDate);
 
 // Rewrites the tblCases row keyed `key` once per new name (a row is added when the key is not
@@ -51,10 +55,10 @@ void AddNewCaseMilestoneYears(dao::Database& db, const std::vector<std::string>&
 void AddNewCaseRegions(dao::Database& db, const std::vector<std::string>& caseNames,
                        const std::vector<std::string>& regions);
 // The set memberships of every item-region that one of `scenarioNames` declares in one of the
-// regions (and in _GLOBAL when more than one region is given and the database has it), taken from
+// regions (and in _GLOBAL when more than one region is given and the model has it), taken from
 // the scenario latest in the first case's run order, written for every case. The first case's
 // tblCasesScenarios rows must exist. Failures raise.
-void AddNewCaseItems(dao::Database& db, const std::vector<std::string>& caseNames,
+void AddNewCaseItems(const database::OpenModel& model, const std::vector<std::string>& caseNames,
                      const std::vector<std::string>& regions, const std::vector<std::string>& scenarioNames);
 
 }  // namespace ListUtils

@@ -1,7 +1,6 @@
 #include "scenarios/run_templates.h"
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "platform/folders/file_copy.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -16,8 +15,9 @@ constexpr const char* kSettingsAdvice =
 
 }  // namespace
 
-bool CreateMissingTemplateFromDefault(const std::string& fileName, std::string& outputPath) {
-  const std::string& folder = core::State().GamsSourceFolder;
+bool CreateMissingTemplateFromDefault(const std::string& gamsSourceFolder, const std::string& fileName,
+                                      std::string& outputPath) {
+  const std::string& folder = gamsSourceFolder;
   const std::string folderPath = folders::ProgramPath(folder);
   outputPath = modUtilities::CombinePath(folderPath, fileName);
   ui::Prompt& prompt = ui::CurrentPrompt();

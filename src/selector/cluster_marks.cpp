@@ -36,7 +36,8 @@ std::string GetClusterGroupInfo(dao::Database& db, const ApplicabilityInputs& in
     char status = ' ';
     if (in.TradeTab() || Applies(rule, flags, in.region, globalTest)) {
       if (judgeCompulsory)
-        status = CompulsoryStatus(rule, flags, hasData, [&] { return TimeSliceMissing(db, rule, in.region, rows); });
+        status = CompulsoryStatus(rule, flags, hasData,
+                                  [&] { return TimeSliceMissing(db, rule, in.region, rows, in.flexTSLAware); });
     } else if (hasData) {
       status = 'I';
     }

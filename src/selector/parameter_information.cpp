@@ -89,8 +89,9 @@ std::optional<ParameterInformation> GetClusterInfo2(dao::Database& db, const App
     InformationLine line{rule.parameter, rule.description, rule.tid, hasData ? '*' : ' ', ' '};
     if (Applies(rule, in.groupFlags, in.region, globalTest)) {
       if (judged)
-        line.status =
-            CompulsoryStatus(rule, in.groupFlags, hasData, [&] { return TimeSliceMissing(db, rule, in.region, rows); });
+        line.status = CompulsoryStatus(rule, in.groupFlags, hasData, [&] {
+          return TimeSliceMissing(db, rule, in.region, rows, in.flexTSLAware);
+        });
     } else if (hasData) {
       line.status = 'I';
     } else {

@@ -70,8 +70,9 @@ bool DataRows::HasTimeSlice(const std::string& parameter, const std::string& tim
   return false;
 }
 
-bool TimeSliceMissing(dao::Database& db, const ParameterRule& rule, const std::string& region, const DataRows& rows) {
-  return AnyTimeSliceMissing(modNewTimeSlice::GetTimeSliceItemsInSet(db, region, rule.timeSliceLevel),
+bool TimeSliceMissing(dao::Database& db, const ParameterRule& rule, const std::string& region, const DataRows& rows,
+                      bool flexTSLAware) {
+  return AnyTimeSliceMissing(modNewTimeSlice::GetTimeSliceItemsInSet(db, region, rule.timeSliceLevel, flexTSLAware),
                              [&](const std::string& timeSlice) { return rows.HasTimeSlice(rule.parameter, timeSlice); });
 }
 

@@ -21,6 +21,7 @@ struct ApplicabilityInputs {
   bool multipleSelected = false;
   bool allSelected = false;
   bool isGlobalParamField = false;  // the definitions table has IsGlobalParam
+  bool flexTSLAware = false;        // the model's time-slice memberships are flag bits
   std::vector<std::string> scenarios;  // the selected scenarios (Results: the cases)
   std::string item;
   std::string region;
@@ -62,6 +63,7 @@ class DataRows {
 
 // Whether a compulsory time-slice parameter lacks a row for a time slice of its level in the
 // region.
-bool TimeSliceMissing(dao::Database& db, const ParameterRule& rule, const std::string& region, const DataRows& rows);
+bool TimeSliceMissing(dao::Database& db, const ParameterRule& rule, const std::string& region, const DataRows& rows,
+                      bool flexTSLAware);
 
 }  // namespace selector

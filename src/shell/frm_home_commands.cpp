@@ -483,7 +483,8 @@ void frmHome::mnuEditUnits_Click() {
 void frmHome::EditTemplate(const std::string& fileName) {
   try {
     std::string path;
-    if (ListUtils::CreateMissingTemplateFromDefault(fileName, path)) modFormUtilities::DisplayTextEditor(path);
+    if (ListUtils::CreateMissingTemplateFromDefault(core::State().GamsSourceFolder, fileName, path))
+      modFormUtilities::DisplayTextEditor(path);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Beep();
@@ -530,7 +531,9 @@ void frmHome::mnuGenerateGlobalTimeSlices_Click() {
   {
     ui::BusyCursor busy;
     sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(database::ModelDatabase(), message);
-    if (sameLevels) rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(database::ModelDatabase());
+    if (sameLevels)
+      rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(
+          database::ModelDatabase(), database::Model().Flags.SameTimeSlicesInEveryRegion);
     if (rebuilt) selector::RefreshTimeSliceOrParameterList();
   }
   if (rebuilt) {

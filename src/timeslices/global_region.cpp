@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "timeslices/attribute_rows.h"
@@ -170,9 +169,9 @@ bool DeleteSuperfluousGlobalRegionTimeSlices(dao::Database& db) {
   return superfluous.empty() || CarryOutDeleteOfTimeSliceItemsTIMES(db, superfluous);
 }
 
-bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db) {
+bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db, bool sameTimeSlicesInEveryRegion) {
   return RunOrWarn("modNewTimeSliceTIMES::GenerateGlobalRegionTimeSlicesFromRegionTimeSlices", "", [&] {
-    const bool templateRegionToo = database::Model().Flags.SameTimeSlicesInEveryRegion;
+    const bool templateRegionToo = sameTimeSlicesInEveryRegion;
     dao::Recordset items = db.OpenTable("tblITEMS", "PrimaryKey");
     dao::Recordset sets = db.OpenTable("tblSETS", "PrimaryKey");
     dao::Recordset tidData = db.OpenTable("tblTIDDATA", "PrimaryKey");
@@ -195,10 +194,10 @@ bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db) {
   });
 }
 
-bool RebuildGlobalRegionTimeSlices(dao::Database& db) {
+bool RebuildGlobalRegionTimeSlices(dao::Database& db, bool sameTimeSlicesInEveryRegion) {
   return RunOrWarn("modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices", "", [&] {
     dao::TransactionGuard transaction(db);
-    if (!DeleteSuperfluousGlobalRegionTimeSlices(db) || !GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(db))
+    if (!DeleteSuperfluousGlobalRegionTimeSlices(db) || !GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(db, sameTimeSlicesInEveryRegion))
       return false;
     transaction.Commit();
     return true;

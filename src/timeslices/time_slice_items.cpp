@@ -1,12 +1,12 @@
 #include "timeslices/time_slice_items.h"
 
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 
 namespace modNewTimeSlice {
 
-std::vector<std::string> GetTimeSliceItemsInSet(dao::Database& db, const std::string& region, std::int32_t setFlag) {
-  const std::string flagTest = database::Model().Flags.FlexTSLAware ? "AND ((GroupFlags / ?) % 2 = 1)" : "AND GroupFlags = ?";
+std::vector<std::string> GetTimeSliceItemsInSet(dao::Database& db, const std::string& region, std::int32_t setFlag,
+                                                bool flexTSLAware) {
+  const std::string flagTest = flexTSLAware ? "AND ((GroupFlags / ?) % 2 = 1)" : "AND GroupFlags = ?";
   std::vector<std::string> items;
   dao::Reader rows = db.OpenReader(
       "SELECT DISTINCT tblITEMS.Item AS Item FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Item = tblSETS.Item "

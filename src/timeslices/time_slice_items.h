@@ -10,7 +10,8 @@
 namespace modNewTimeSlice {
 
 // The time-slice items (component "W") of the region whose memberships in any scenario hold the
-// set flag: its bit in a FlexTSLAware database (the open model's flags), else exactly the flag.
-std::vector<std::string> GetTimeSliceItemsInSet(dao::Database& db, const std::string& region, std::int32_t setFlag);
+// set flag: its bit in a FlexTSLAware database (`flexTSLAware`, the model's flag), else exactly the flag.
+std::vector<std::string> GetTimeSliceItemsInSet(dao::Database& db, const std::string& region, std::int32_t setFlag,
+                                                bool flexTSLAware);
 
 }  // namespace modNewTimeSlice

@@ -25,8 +25,10 @@ struct ItemCopy {
 };
 
 const ItemCopy kCopies[] = {
-    {"Copy_tblTIDDATA2", basGlob::Copy_tblTIDDATA2, "tblTIDDATA", "Value"},
-    {"Copy_tblTDATA2", basGlob::Copy_tblTDATA2, "tblTDATA", "IEOptCode || '/' || T2005 || '/' || T2030"},
+    {"Copy_tblTIDDATA2", [](auto... key) { return basGlob::Copy_tblTIDDATA2(database::Model(), key...); }, "tblTIDDATA",
+     "Value"},
+    {"Copy_tblTDATA2", [](auto... key) { return basGlob::Copy_tblTDATA2(database::Model(), key...); }, "tblTDATA",
+     "IEOptCode || '/' || T2005 || '/' || T2030"},
 };
 
 class ItemDataCopy : public coretest::OpenModelTest {

@@ -46,7 +46,7 @@ class CaseRecords : public ::testing::Test {
   bool Add(const Strings& names, const CaseRecord& record = Standard(), const Strings& milestones = {},
            bool stochastic = false) {
     dao::DateTime created;
-    return ListUtils::AddNewCase(Db(), names, record, milestones, stochastic, created);
+    return ListUtils::AddNewCase(database::Model(), names, record, milestones, stochastic, created);
   }
 
   testsupport::ModelFixture model;
@@ -60,7 +60,7 @@ TEST_F(CaseRecords, NewCasesStoreTheirAttributesStateOfWorldAndMilestoneYears) {
   record.FIXBOH = "2010";
   record.Status = scenarios::CaseStatus::RunPending;
   dao::DateTime created;
-  ASSERT_TRUE(ListUtils::AddNewCase(Db(), {"STOCH-001", "STOCH-002"}, record,
+  ASSERT_TRUE(ListUtils::AddNewCase(database::Model(), {"STOCH-001", "STOCH-002"}, record,
                                     {"201020082012", "202020132027", "203020282032", "990100000000"}, true, created));
   ASSERT_TRUE(Add({"PLAIN-001"}));
 
@@ -147,7 +147,7 @@ TEST_F(CaseRecords, CaseItemsTakeTheMembershipsOfTheLatestScenarioOfTheRunOrder)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Db().Execute("DELETE FROM tblCasesItems");
-    ListUtils::AddNewCaseItems(Db(), {"RUN1", "RUN2"}, c.regions, {"BASE", "S1"});
+    ListUtils::AddNewCaseItems(database::Model(), {"RUN1", "RUN2"}, c.regions, {"BASE", "S1"});
     // The template's own BASE memberships aside.
     EXPECT_EQ(Column("SELECT CaseName || ' ' || Region || ' ' || upper(Item) || ' ' || GroupFlags FROM tblCasesItems "
                      "WHERE Item IN ('PP1', 'PP2', 'PP3', 'W001') ORDER BY CaseName, Region, Item"),
@@ -155,7 +155,7 @@ TEST_F(CaseRecords, CaseItemsTakeTheMembershipsOfTheLatestScenarioOfTheRunOrder)
   }
   database::Model().Flags.GlobalRegion = false;
   Db().Execute("DELETE FROM tblCasesItems");
-  ListUtils::AddNewCaseItems(Db(), {"RUN1"}, {"REGION1", "REGION2"}, {"BASE", "S1"});
+  ListUtils::AddNewCaseItems(database::Model(), {"RUN1"}, {"REGION1", "REGION2"}, {"BASE", "S1"});
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesItems WHERE Region = '_GLOBAL'"), "0");
 }
 

@@ -22,7 +22,9 @@ std::string Read(const fs::path& path) {
 
 class RunTemplates : public ::testing::Test {
  protected:
-  bool Check(const std::string& fileName) { return ListUtils::CreateMissingTemplateFromDefault(fileName, path); }
+  bool Check(const std::string& fileName) {
+    return ListUtils::CreateMissingTemplateFromDefault(folder, fileName, path);
+  }
 
   testsupport::RunRoot root;
   testsupport::StrictPrompt prompt;

@@ -67,6 +67,7 @@ class ParameterInformation : public ::testing::Test {
     in.region = "REGION1";
     in.groupFlags = 1;
     in.isGlobalParamField = true;
+    in.flexTSLAware = true;
     return in;
   }
   // The selection condition of the given items of REGION1 at position 1.

@@ -34,7 +34,9 @@ class GlobalRegionTimeSlices : public timeslicetest::TimeSliceTest {
         "Parameter IN ('TS_ORD_SEASON', 'TS_ORD_WEEKLY', 'TS_ORD_DAYNITE')) ORDER BY 1",
         {region});
   }
-  bool Rebuild() { return modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db()); }
+  bool Rebuild() {
+    return modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), database::Model().Flags.SameTimeSlicesInEveryRegion);
+  }
 };
 
 TEST_F(GlobalRegionTimeSlices, TheNameCheck) {
@@ -160,7 +162,7 @@ TEST_F(DemoTimeSlices, AreAsTheProgramKeepsThem) {
   ASSERT_TRUE(database::Model().Flags.SameTimeSlicesInEveryRegion);
   for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) database::Model().gcolInternalRegions.Add(region, region);
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  ASSERT_TRUE(modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db()));
+  ASSERT_TRUE(modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), true));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   modNewTimeSliceTIMES::IntegrityLog log;
   EXPECT_TRUE(modNewTimeSliceTIMES::RunTimeSliceIntegrityChecks(Opened(), log));

@@ -117,7 +117,7 @@ void ShowCase(const std::string& argument) {
   cases::SetModelVariantSpecDialog([&variants](cases::ModelVariantSpecRequest& request) {
     return variants.Show(database::Model(), core::State().Options.ProblemColor, request);
   });
-  frmCase dialog;
+  frmCase dialog([]() -> database::OpenModel& { return database::Model(); });
   dialog.BeforeShow(argument.empty() ? scenarios::CaseDialogMode::New : scenarios::CaseDialogMode::Edit, argument);
   dialog.Show();
   cases::SetModelVariantSpecDialog({});

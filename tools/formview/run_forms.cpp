@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
@@ -57,7 +58,9 @@ void ShowEditor(const std::string& argument) {
   const modRunModelUtils::RunInputs run = RunControlInputs(dialog);
 
   std::string templatePath = argument;
-  if (templatePath.empty() && !ListUtils::CreateMissingTemplateFromDefault("Template.GEN", templatePath)) return;
+  if (templatePath.empty() &&
+      !ListUtils::CreateMissingTemplateFromDefault(core::State().GamsSourceFolder, "Template.GEN", templatePath))
+    return;
   const QTemporaryDir folder;
   if (!folder.isValid()) return;
   const std::string gen = folders::JoinPath(folder.path().toStdString(), run.runName + ".GEN");

@@ -13,7 +13,7 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/regions_with_data.h"
@@ -35,7 +35,8 @@ using widgets::Q;
 
 }  // namespace
 
-frmCase::frmCase(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmCase>()) {
+frmCase::frmCase(ModelOf model, QWidget* parent)
+    : QDialog(parent), model_(std::move(model)), ui_(std::make_unique<Ui::frmCase>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -64,8 +65,9 @@ void frmCase::ConnectControls() {
     if (!showing_ && item) state_.Scenarios.SetCurrent(static_cast<size_t>(ui_->lvCaseScenarios->indexOfTopLevelItem(item)));
   });
   connect(ui.cmdAddScen, &QPushButton::clicked, this, [this] {
-    Run("cmdAddScen_Click",
-        [this] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::ModelDatabase(), state_.Scenarios); });
+    Run("cmdAddScen_Click", [this] {
+      modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::DatabaseOf(model_()), state_.Scenarios);
+    });
   });
   connect(ui.cmdRemoveScen, &QPushButton::clicked, this, [this] {
     Run("cmdRemoveScen_Click", [this] { modCaseAndRunModelUtils::RemoveScenariosFromCaseScenarioList(state_.Scenarios); });
@@ -93,20 +95,21 @@ void frmCase::Run(const char* procedure, Command command) {
 void frmCase::BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCaseName) {
   const int mode = static_cast<int>(nMode);
   try {
+    database::OpenModel& model = model_();
     const modRunModelUtils::MilestoneYearList years = mode == cases::kNewCaseMode
-                                                          ? modRunModelUtils::GetDefaultMilestoneYearsBandE(database::Model())
-                                                          : modRunModelUtils::GetMilestoneYearsBandE(database::Model(), sCaseName);
-    if (!state_.BeforeShow(database::Model(), mode, sCaseName, years)) return;
+                                                          ? modRunModelUtils::GetDefaultMilestoneYearsBandE(model)
+                                                          : modRunModelUtils::GetMilestoneYearsBandE(model, sCaseName);
+    if (!state_.BeforeShow(model, mode, sCaseName, years)) return;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Say("Error in frmCase BeforeShow: " + std::to_string(info.number) + " " + info.description);
     state_.mbCancelled = true;
     return;
   }
-  const database::OpenModel& program = database::Model();
-  ui_->txtName->setMaxLength(program.ScenarioNameWidth);
+  const database::OpenModel& model = model_();
+  ui_->txtName->setMaxLength(model.ScenarioNameWidth);
   try {
-    ui_->txtDescription->setMaxLength(std::max(255, database::ModelDatabase().FieldSize("tblCases", "Description")));
+    ui_->txtDescription->setMaxLength(std::max(255, database::DatabaseOf(model).FieldSize("tblCases", "Description")));
   } catch (const std::exception&) {
     ui_->txtDescription->setMaxLength(255);
   }
@@ -155,7 +158,7 @@ void frmCase::cmdOK_Click() {
   bool stored = false;
   std::optional<cases::CaseRefusal> refusal;
   widgets::RunTellingFailure("frmCase::cmdOK_Click", [&] {
-    refusal = state_.cmdOK_Click(database::Model(), dao::DateTime::Now(), stored);
+    refusal = state_.cmdOK_Click(model_(), dao::DateTime::Now(), stored);
   });
   ShowBoxes();
   if (stored) {
@@ -193,7 +196,7 @@ void frmCase::cmdSpecifyModelVariant_Click() {
 }
 
 void frmCase::cmdSpecifyMilestoneYears_Click() {
-  frmSpecifyMilestoneYearsBandE dialog(database::Model(), this);
+  frmSpecifyMilestoneYearsBandE dialog(model_(), this);
   dialog.SetCallingMode(state_.SubDialogMode());
   dialog.SetCaseName(state_.GivenName());
   dialog.SetMilestoneYearsBandE(state_.MilestoneYears);
@@ -203,7 +206,7 @@ void frmCase::cmdSpecifyMilestoneYears_Click() {
 
 void frmCase::cmdRegions_Click() {
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(database::ModelDatabase(), state_.OfferedRegions);
+  picker.PopulateLV(database::DatabaseOf(model_()), state_.OfferedRegions);
   picker.SelectRegions(state_.Regions);
   picker.SetOperation(state_.Caption());
   picker.SetDescription("Select Regions for Case");
@@ -214,8 +217,7 @@ void frmCase::cmdRegions_Click() {
 
 void frmCase::mnuPopupRegionsWithDataInScenario_Click() {
   if (const std::optional<size_t> current = state_.Scenarios.Current())
-    modMultiRegion::ShowRegionsWithDataInScenario(database::ModelDatabase(),
-                                                  state_.Scenarios.Rows()[*current].name);
+    modMultiRegion::ShowRegionsWithDataInScenario(database::DatabaseOf(model_()), state_.Scenarios.Rows()[*current].name);
 }
 
 bool frmCase::eventFilter(QObject* watched, QEvent* event) {
@@ -236,7 +238,7 @@ bool frmCase::eventFilter(QObject* watched, QEvent* event) {
 
 void frmCase::SizeColumns() {
   QTreeWidget* list = ui_->lvCaseScenarios;
-  const int name = widgets::Pixels(156 * database::Model().ScenarioNameWidth);
+  const int name = widgets::Pixels(156 * model_().ScenarioNameWidth);
   const int modified = widgets::Pixels(1500);
   list->setColumnWidth(0, name);
   list->setColumnWidth(1, std::max(0, list->width() - name - modified - widgets::Pixels(310)));

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,10 @@ class frmCase : public QDialog, public scenarios::CaseDialog {
   Q_OBJECT
 
  public:
-  explicit frmCase(QWidget* parent = nullptr);
+  // The open model each time the dialog is prepared or used; the dialog outlives a model.
+  using ModelOf = std::function<database::OpenModel&()>;
+
+  explicit frmCase(ModelOf model, QWidget* parent = nullptr);
   ~frmCase() override;
 
   void BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCaseName) override;
@@ -54,6 +58,7 @@ class frmCase : public QDialog, public scenarios::CaseDialog {
   void SizeColumns();
   void WidenToDescriptions();
 
+  ModelOf model_;
   std::unique_ptr<Ui::frmCase> ui_;
   cases::CaseDialogState state_;
   bool placed_ = false;

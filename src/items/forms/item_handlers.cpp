@@ -67,13 +67,14 @@ void CopyItemData(dao::Database& db, const std::string& edited, const CSelector&
                   bool everyCluster) {
   std::vector<selector::TabCluster> clusters = selector::ReadTabClusters(db, selector.Component());
   if (!everyCluster && clusters.size() > 1) clusters.resize(1);
+  const database::OpenModel& model = database::Model();
   for (const selector::TabCluster& cluster : clusters) {
     const std::string position = std::to_string(cluster.itemPosition);
-    Require(basGlob::Copy_tblTIDDATA2(position, cluster.parameterCluster, r.m_sOldScenario, edited, r.m_sOldItem,
-                                      r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
+    Require(basGlob::Copy_tblTIDDATA2(model, position, cluster.parameterCluster, r.m_sOldScenario, edited,
+                                      r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
             "basGlob::Copy_tblTIDDATA2");
-    Require(basGlob::Copy_tblTDATA2(position, cluster.parameterCluster, r.m_sOldScenario, edited, r.m_sOldItem,
-                                    r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
+    Require(basGlob::Copy_tblTDATA2(model, position, cluster.parameterCluster, r.m_sOldScenario, edited,
+                                    r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
             "basGlob::Copy_tblTDATA2");
   }
 }

@@ -19,7 +19,7 @@ namespace newdb {
 namespace {
 
 bool KeepModelCalendar(const database::OpenModel& model, dao::Database& db, const DDScenarioImport& import) {
-  if (!modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db) ||
+  if (!modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db, model.Flags.SameTimeSlicesInEveryRegion) ||
       !modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(db, import.calendar.timeSliceOrder))
     return false;
   const std::vector<int>& milestoneYears = import.calendar.milestoneYears;

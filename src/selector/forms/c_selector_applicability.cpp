@@ -31,6 +31,7 @@ selector::ApplicabilityInputs CSelector::ApplicabilityOfCurrentItem() const {
   in.multipleSelected = mbMultipleItemsSelected;
   in.allSelected = mbAllItemsSelected;
   in.isGlobalParamField = openModel.Flags.IsGlobalParam;
+  in.flexTSLAware = openModel.Flags.FlexTSLAware;
   in.scenarios = in.Results() ? m_frmHome.Selection().SelectedCaseNames() : m_frmHome.Selection().SelectedScenarioNames();
   if (m_rsItems && m_rsItems->IsOpen() && !m_rsItems->Bof() && !m_rsItems->Eof()) {
     in.item = FieldText(*m_rsItems, "Item");
