@@ -31,12 +31,12 @@ bool InSetsOf(const dao::Recordset& definition, const std::string& mask, const s
 
 // The values position 4 takes in turn.
 std::vector<std::string> Position4Items(dao::Database& db, const dao::Recordset& definition, const std::string& p,
-                                        const std::string& item, const std::string& region) {
+                                        const std::string& item, const std::string& region, bool flexTSLAware) {
   const std::string component = definition.Get("Component4").TextOr();
   if (component == "X") return {kUnused};
   if (component == "W")
     return modNewTimeSlice::GetTimeSliceItemsInSet(db, region, selector::SetWordOf(definition.Get("GroupFlags4")),
-                                                   database::Model().Flags.FlexTSLAware);
+                                                   flexTSLAware);
   if (p == "4") return {item};
   return {kIncompleteItem};
 }
@@ -69,7 +69,7 @@ bool CTable::CreateItem(int nCluster, const std::string& sNewItem, const std::st
         items[k - 1] = component == "X" ? kUnused : component == "G" ? kGlobalItem : kIncompleteItem;
       }
       if (p != "4") items[std::stoi(p) - 1] = sNewItem;
-      for (const std::string& position4 : Position4Items(db, definitions, p, sNewItem, sRegion)) {
+      for (const std::string& position4 : Position4Items(db, definitions, p, sNewItem, sRegion, state.Flags.FlexTSLAware)) {
         items[3] = position4;
         if (!IncompleteRowMissing(dataTable, sRegion, parameter, items)) continue;
         try {

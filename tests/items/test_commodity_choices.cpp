@@ -14,7 +14,7 @@ struct Listed {
 };
 void PrintTo(const Listed& row, std::ostream* out) { *out << row.name << "|" << row.description << "|" << row.type; }
 
-std::vector<Listed> Rows(const std::vector<items::CommodityChoice>& choices) {
+std::vector<Listed> ListedRows(const std::vector<items::CommodityChoice>& choices) {
   std::vector<Listed> rows;
   for (const auto& choice : choices) rows.push_back({choice.name, choice.description, choice.type});
   return rows;
@@ -62,7 +62,7 @@ TEST_F(CommodityChoices, OneRowPerCommodityWithTheTypeOfBaseOrOfTheFirstScenario
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("region '" + c.region + "', type '" + c.type + "'");
-    EXPECT_EQ(Rows(items::ReadCommodityChoices(Db(), c.region, c.leaveOut, c.type)), c.expected);
+    EXPECT_EQ(ListedRows(items::ReadCommodityChoices(Db(), c.region, c.leaveOut, c.type)), c.expected);
   }
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 // Each row as "<owner> <Region> <Region2> <Parameter> <Item1> .. <Item6>", but the template's year fractions.
-std::vector<std::string> Rows(dao::Database& db, const std::string& table, const std::string& owner) {
+std::vector<std::string> TableRows(dao::Database& db, const std::string& table, const std::string& owner) {
   std::vector<std::string> rows;
   for (const auto& row : testsupport::QueryRows(db, "SELECT " + owner + ", Region, Region2, Parameter, Item1, Item2, "
                                                     "Item3, Item4, Item5, Item6 FROM " + table +
@@ -56,9 +56,9 @@ class ItemRename : public coretest::OpenModelTest {
     OpenModel();
   }
 
-  std::vector<std::string> Data() { return Rows(Db(), "tblTDATA", "ScenarioName"); }
-  std::vector<std::string> TidData() { return Rows(Db(), "tblTIDDATA", "ScenarioName"); }
-  std::vector<std::string> Results(const char* table) { return Rows(Db(), table, "CaseName"); }
+  std::vector<std::string> Data() { return TableRows(Db(), "tblTDATA", "ScenarioName"); }
+  std::vector<std::string> TidData() { return TableRows(Db(), "tblTIDDATA", "ScenarioName"); }
+  std::vector<std::string> Results(const char* table) { return TableRows(Db(), table, "CaseName"); }
   std::vector<std::string> CaseItems() {
     return testsupport::QueryColumn(Db(), "SELECT CaseName || ' ' || Region || ' ' || Item FROM tblCasesItems "
                                           "ORDER BY CaseName, Region, Item");

@@ -26,13 +26,13 @@ using newdb::kResultsSide;
 
 using widgets::BoxText;
 
-std::vector<std::string> Entries(const QListWidget* list) {
+std::vector<std::string> ListEntries(const QListWidget* list) {
   std::vector<std::string> entries;
   for (int row = 0; row < list->count(); ++row) entries.push_back(list->item(row)->text().toStdString());
   return entries;
 }
 
-void Select(QListWidget* list, std::initializer_list<const char*> entries) {
+void SelectEntries(QListWidget* list, std::initializer_list<const char*> entries) {
   for (const char* entry : entries) {
     const auto found = list->findItems(entry, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << entry;
@@ -49,7 +49,7 @@ class NewDatabaseDialog : public newdbtest::CreationTest {
   void FillLists() {
     Form().txtDescription->setText("My model");
     for (int side : {kDataSide, kResultsSide}) {
-      Select(SideControls(side).lstSource, {"2005", "2010"});
+      SelectEntries(SideControls(side).lstSource, {"2005", "2010"});
       dialog.cmdAdd_Click(side);
     }
   }
@@ -110,7 +110,7 @@ TEST_F(NewDatabaseDialog, OKWaitsForADescriptionAndACompleteSideOnEachSide) {
   Form().txtDescription->setText("   ");
   EXPECT_FALSE(Form().cmdOK->isEnabled());
   Form().txtDescription->setText("My model");
-  Select(SideControls(kResultsSide).lstMilestoneYears, {"2005", "2010"});
+  SelectEntries(SideControls(kResultsSide).lstMilestoneYears, {"2005", "2010"});
   dialog.cmdRemove_Click(kResultsSide);
   EXPECT_FALSE(Form().cmdOK->isEnabled());
   const Ui::PeriodSideWidget& results = SideControls(kResultsSide);
@@ -125,20 +125,20 @@ TEST_F(NewDatabaseDialog, OKWaitsForADescriptionAndACompleteSideOnEachSide) {
 TEST_F(NewDatabaseDialog, YearsAreListedInAscendingOrderOnceEachAndCopiedToTheOtherSide) {
   dialog.BeforeShow();
   const Ui::PeriodSideWidget& data = SideControls(kDataSide);
-  Select(data.lstSource, {"2010"});
+  SelectEntries(data.lstSource, {"2010"});
   dialog.cmdAdd_Click(kDataSide);
-  Select(data.lstSource, {"2005"});
+  SelectEntries(data.lstSource, {"2005"});
   dialog.cmdAdd_Click(kDataSide);
-  Select(data.lstSource, {"2005"});
+  SelectEntries(data.lstSource, {"2005"});
   dialog.cmdAdd_Click(kDataSide);
-  EXPECT_EQ(Entries(data.lstMilestoneYears), (std::vector<std::string>{"2005", "2010"}));
+  EXPECT_EQ(ListEntries(data.lstMilestoneYears), (std::vector<std::string>{"2005", "2010"}));
   EXPECT_TRUE(data.lstSource->selectedItems().isEmpty());
   EXPECT_TRUE(dialog.IsPeriodInList(kDataSide, "2010"));
   EXPECT_FALSE(dialog.IsPeriodInList(kResultsSide, "2010"));
 
-  Select(data.lstMilestoneYears, {"2010"});
+  SelectEntries(data.lstMilestoneYears, {"2010"});
   dialog.cmdAddSelectedToOther_Click(kDataSide);
-  EXPECT_EQ(Entries(SideControls(kResultsSide).lstMilestoneYears), (std::vector<std::string>{"2010"}));
+  EXPECT_EQ(ListEntries(SideControls(kResultsSide).lstMilestoneYears), (std::vector<std::string>{"2010"}));
   EXPECT_TRUE(data.lstMilestoneYears->selectedItems().isEmpty());
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -214,8 +214,8 @@ TEST_F(NewDatabaseDialog, APresetFromTheDataDictionaryListsItsDistinctYearsAndRe
             "New TIMES Database or New TIMES Library Region Database for Import TIMES GAMS DD");
   EXPECT_EQ(BoxText(Form().txtDescription), "DD model");
   EXPECT_TRUE(SideControls(kDataSide).optUnequal->isChecked());
-  EXPECT_EQ(Entries(SideControls(kDataSide).lstMilestoneYears), (std::vector<std::string>{"2005", "2010"}));
-  EXPECT_EQ(Entries(SideControls(kResultsSide).lstMilestoneYears), (std::vector<std::string>{"2010", "2020"}));
+  EXPECT_EQ(ListEntries(SideControls(kDataSide).lstMilestoneYears), (std::vector<std::string>{"2005", "2010"}));
+  EXPECT_EQ(ListEntries(SideControls(kResultsSide).lstMilestoneYears), (std::vector<std::string>{"2010", "2020"}));
   EXPECT_FALSE(Form().chkCreateInitialRegion->isChecked());
   EXPECT_TRUE(Form().chkSameTimeSlicesInEveryRegion->isChecked());
   EXPECT_TRUE(Form().cmdOK->isEnabled());
@@ -259,7 +259,7 @@ TEST_F(NewDatabaseDialog, OKCreatesTheDatabaseAndTheNextOpeningShowsTheChoicesIt
   EXPECT_TRUE(nextData.optEqual->isChecked());
   EXPECT_EQ(BoxText(nextData.txtStart) + " " + BoxText(nextData.txtPeriod) + " " + BoxText(nextData.txtNumberofPeriods),
             "2000 5 3");
-  EXPECT_EQ(Entries(next.Side(kResultsSide).Controls().lstMilestoneYears), (std::vector<std::string>{"2005", "2010"}));
+  EXPECT_EQ(ListEntries(next.Side(kResultsSide).Controls().lstMilestoneYears), (std::vector<std::string>{"2005", "2010"}));
   EXPECT_TRUE(next.Controls().chkCreateInitialRegion->isChecked());
   EXPECT_FALSE(next.Controls().chkSameTimeSlicesInEveryRegion->isChecked());
   EXPECT_EQ(settings::GetSetting("NewDatabase", "StringofYearsResults"), "2005,2010");

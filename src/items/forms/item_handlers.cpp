@@ -63,11 +63,10 @@ void CreateCompulsoryRows(CSelector& selector, const std::string& item, const st
 // process's flows of a commodity, a user constraint on it), which must not come to name the copy.
 // A moved item, whose origin is deleted whole, takes the rows of every cluster, each at its own
 // item position, and loses none.
-void CopyItemData(dao::Database& db, const std::string& edited, const CSelector& selector, const ItemDialogResult& r,
-                  bool everyCluster) {
+void CopyItemData(const database::OpenModel& model, dao::Database& db, const std::string& edited,
+                  const CSelector& selector, const ItemDialogResult& r, bool everyCluster) {
   std::vector<selector::TabCluster> clusters = selector::ReadTabClusters(db, selector.Component());
   if (!everyCluster && clusters.size() > 1) clusters.resize(1);
-  const database::OpenModel& model = database::Model();
   for (const selector::TabCluster& cluster : clusters) {
     const std::string position = std::to_string(cluster.itemPosition);
     Require(basGlob::Copy_tblTIDDATA2(model, position, cluster.parameterCluster, r.m_sOldScenario, edited,
@@ -190,7 +189,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
         break;
       }
       if (mode == kCopyItem && r.m_bCopyDeclarationOnly) break;
-      CopyItemData(db, edited, selector, r, mode == kMoveItem);
+      CopyItemData(model, db, edited, selector, r, mode == kMoveItem);
       if (selector.Component() == "T" && core::IsTimesFamily())
         processes::CopyProcessGroup(db, {.originScenario = r.m_sOldScenario,
                                          .originItem = r.m_sOldItem,
