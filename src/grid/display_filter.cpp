@@ -1,10 +1,10 @@
 #include "grid/display_filter.h"
+#include "core/data_modes.h"
 
-#include "selector/data_modes.h"
 
 namespace {
 
-using selector::kResults;
+using core::kResults;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data_modes.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "platform/dao/database.h"
@@ -11,7 +12,6 @@
 #include "grid/spread_filter_utils.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
-#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace grid {
@@ -19,7 +19,7 @@ namespace grid {
 namespace {
 
 constexpr int kBrowseData = 2;
-using selector::kResults;
+using core::kResults;
 
 // Sets the data page's mode for a scope and gives the old one back however the scope ends.
 class DataModeScope {

@@ -2,17 +2,17 @@
 
 #include <QString>
 
+#include "core/data_modes.h"
 #include "platform/dao/database.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
-#include "selector/data_modes.h"
 
 namespace grid {
 
 namespace {
 
-using selector::kResults;
+using core::kResults;
 
 std::string Left(const std::string& text, int characters) {
   return QString::fromStdString(text).left(characters).toStdString();

@@ -2,6 +2,7 @@
 // its parameter list, the loading of the chosen parameter and the value cells it fills.
 #include <algorithm>
 
+#include "core/data_modes.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
 #include "database/item_lookups.h"
@@ -13,12 +14,11 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
-#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-using selector::kEditData;
+using core::kEditData;
 using grid::kParameterColumn;
 using grid::kDecimalsColumn;
 using grid::kRegionColumn;

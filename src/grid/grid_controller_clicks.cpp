@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "core/data_modes.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "database/item_lookups.h"
@@ -16,12 +17,11 @@
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
-#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-using selector::kResults;
+using core::kResults;
 constexpr int kDetailsColumn = 3;
 using grid::kLastKeyColumn;
 constexpr int kIEColumn = 12;

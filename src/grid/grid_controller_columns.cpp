@@ -1,16 +1,16 @@
 // The grid controller's columns: the widths by column kind shared by both grids, and the columns
 // hidden on the user's request.
+#include "core/data_modes.h"
 #include "database/grid_column_widths.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_options.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
-#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-using selector::kResults;
+using core::kResults;
 using grid::kRegionColumn;
 using grid::kRegion2Column;
 using grid::kLastKeyColumn;

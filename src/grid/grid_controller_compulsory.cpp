@@ -2,6 +2,7 @@
 // scenario, and the rows its sets no longer allow deleted.
 #include <exception>
 
+#include "core/data_modes.h"
 #include "core/error_text.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_table_columns.h"
@@ -10,13 +11,12 @@
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 #include "selector/applicability.h"
-#include "selector/data_modes.h"
 #include "timeslices/time_slice_items.h"
 
 namespace {
 
 using grid::kItemPositions;
-using selector::kResults;
+using core::kResults;
 constexpr const char* kUnused = "-";
 constexpr const char* kGlobalItem = "_";
 using grid::kIncompleteItem;

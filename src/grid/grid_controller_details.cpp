@@ -2,6 +2,7 @@
 // its parameter, shown with the row's comment, which a row of the edited scenario may change.
 #include <exception>
 
+#include "core/data_modes.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
@@ -16,13 +17,12 @@
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
-#include "selector/data_modes.h"
 
 namespace {
 
 using grid::kItemPositions;
-using selector::kEditData;
-using selector::kResults;
+using core::kEditData;
+using core::kResults;
 using grid::kFirstItemColumn;
 constexpr const char* kAddRowComment = "You cannot enter a comment until the add row has been added to the database!";
 

@@ -1,14 +1,14 @@
 // The grid controller's column filters: the applied flag per data mode, the emptiness test, the
 // captions, the filter by the selected cell, and one column's rows as a condition.
+#include "core/data_modes.h"
 #include "database/filter_criterion.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
-#include "selector/data_modes.h"
 
 namespace {
 
-using selector::kResults;
+using core::kResults;
 constexpr const char* kShowAllRows = "Show All Rows";
 using grid::kDecimalsColumn;
 

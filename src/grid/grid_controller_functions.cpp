@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/data_modes.h"
 #include "core/error_text.h"
 #include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
-#include "selector/data_modes.h"
 
 namespace {
 
-using selector::kEditData;
+using core::kEditData;
 
 // Errors by which the database refuses one row; the walk skips that row and goes on. Any other
 // error ends the call.

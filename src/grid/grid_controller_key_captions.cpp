@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "core/data_modes.h"
 #include "core/import_fields.h"
 #include "database/key_column_captions.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
-#include "selector/data_modes.h"
 
 namespace {
 
-using selector::kEditData;
-using selector::kResults;
+using core::kEditData;
+using core::kResults;
 
 }  // namespace
 

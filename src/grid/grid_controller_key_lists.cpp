@@ -2,6 +2,7 @@
 // column of the chosen parameter, and the value each column takes at once.
 #include <algorithm>
 
+#include "core/data_modes.h"
 #include "database/item_lookups.h"
 #include "database/model_family.h"
 #include "database/sql_lookups.h"
@@ -12,11 +13,10 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "regions/region_collections.h"
-#include "selector/data_modes.h"
 
 namespace {
 
-using selector::kEditData;
+using core::kEditData;
 using modMultiRegion::kGlobalRegion;
 
 std::string SlashForUnderscore(std::string text) {

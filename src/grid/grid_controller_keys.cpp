@@ -2,16 +2,16 @@
 // rows, clearing values, and the arithmetic functions' keys.
 #include <algorithm>
 
+#include "core/data_modes.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_functions.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_key_codes.h"
 #include "platform/prompt/prompt.h"
-#include "selector/data_modes.h"
 
 namespace {
 
-using selector::kEditData;
+using core::kEditData;
 constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
 constexpr int kKeyInsert = 45;

@@ -4,18 +4,18 @@
 #include <exception>
 #include <string_view>
 
+#include "core/data_modes.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
-#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-using selector::kEditData;
-using selector::kResults;
+using core::kEditData;
+using core::kResults;
 constexpr int kNonBase = 0;
 constexpr int kBaseOnly = 2;
 constexpr const char* kHideIdenticalRows = "Hide Identical Rows";

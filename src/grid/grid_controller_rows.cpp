@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/data_modes.h"
 #include "core/error_text.h"
 #include "database/scenario_lookups.h"
 #include "exchange/bilateral_trade_names.h"
@@ -12,14 +13,13 @@
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
-#include "selector/data_modes.h"
 #include "selector/selector_lookup.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-using selector::kEditData;
-using selector::kResults;
+using core::kEditData;
+using core::kResults;
 using grid::kDecimalsColumn;
 using grid::kFirstItemColumn;
 using grid::kLastKeyColumn;

@@ -1,12 +1,12 @@
 #include "grid/grid_popup_state.h"
-#include "selector/data_modes.h"
+#include "core/data_modes.h"
 
 namespace grid {
 
 namespace {
 
-using selector::kEditData;
-using selector::kResults;
+using core::kEditData;
+using core::kResults;
 
 PopupEntryState Shown(bool visible) { return {.visible = visible}; }
 

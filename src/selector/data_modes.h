@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/data_modes.h"
+
 namespace selector {
 
 // The data modes: 1 Edit Data, 2 Browse Data, 3 Results.
-inline constexpr int kEditData = 1;
-inline constexpr int kBrowseData = 2;
-inline constexpr int kResults = 3;
+using core::kBrowseData;
+using core::kEditData;
+using core::kResults;
 
 struct DataModeEntry {
   std::string text;
