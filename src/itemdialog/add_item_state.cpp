@@ -20,6 +20,7 @@ namespace itemdialog {
 namespace {
 
 constexpr std::int32_t kTrueCommodityGroupNode = 3;
+constexpr size_t kYbasLevel = 3;
 constexpr size_t kYniteLevel = 4;
 
 bool IsModeShown(std::int32_t mode) {
@@ -208,7 +209,8 @@ bool AddItemState::OtherFamilyTimeSliceRules() const {
 
 bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entries, size_t index) const {
   if (!OtherFamilyTimeSliceRules() || entries[index].state != selector::SetEntryState::Empty) return true;
-  if (!modNewTimeSlice::YNITEOptionButtonIsSelected(entries)) return true;
+  if (!modNewTimeSlice::YNITEOptionButtonIsSelected(entries, model_.OtherFamilyTimeSliceLevelFlags[kYniteLevel]))
+    return true;
   ui::CurrentPrompt().Say(
       "The YBAS checkbox is not appropriate when the YNITE radio button is selected. It may be appropriate when the "
       "YDAY radio button is selected.",
@@ -220,7 +222,7 @@ void AddItemState::AfterEntryClick(std::vector<selector::SetEntry>& entries, siz
   if (!OtherFamilyTimeSliceRules()) return;
   const std::int32_t ynite = model_.OtherFamilyTimeSliceLevelFlags[kYniteLevel];
   if (entries[index].key == selector::SetEntryKey(ynite) && entries[index].state == selector::SetEntryState::Chosen)
-    modNewTimeSlice::SetYBASCheckboxToUnchecked(entries);
+    modNewTimeSlice::SetYBASCheckboxToUnchecked(entries, model_.OtherFamilyTimeSliceLevelFlags[kYbasLevel]);
 }
 
 bool GetIsLibraryTechnology(dao::Database& db, const std::string& item, const std::string& region) {
