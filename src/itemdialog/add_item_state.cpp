@@ -46,8 +46,12 @@ bool NameAndDescriptionEntered(const std::string& component, const std::string& 
   return !name.empty() && (component == "S" || !description.empty());
 }
 
-AddItemState::AddItemState(const database::OpenModel& model, const scenarios::Selection& selection)
-    : sets(processes::GeneralItemSetPolicy()), model_(model), selection_(selection) {
+AddItemState::AddItemState(const database::OpenModel& model, const scenarios::Selection& selection,
+                           const std::string& capacityParameter)
+    : sets(processes::GeneralItemSetPolicy()),
+      units(capacityParameter, selection),
+      model_(model),
+      selection_(selection) {
   processes::SetMembershipPolicy& policy = sets.Policy();
   policy.acceptNodeClick = [this](const selector::SetTreeNode& node, bool ownSelection) {
     return AcceptNodeClick(node, ownSelection);

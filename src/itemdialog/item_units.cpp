@@ -1,5 +1,7 @@
 #include "itemdialog/item_units.h"
 
+#include <utility>
+
 #include "core/error_text.h"
 #include "core/item_units.h"
 #include "core/program_state.h"
@@ -75,8 +77,10 @@ std::string CommodityUnitComponent(const std::string& component) {
   return "COMM";
 }
 
-ItemUnits::ItemUnits()
-    : rows_{processes::UnitComboModel("COMM"), processes::UnitComboModel("TACT"), processes::UnitComboModel("TCAP")} {}
+ItemUnits::ItemUnits(std::string capacityParameter, const scenarios::Selection& selection)
+    : capacityParameter_(std::move(capacityParameter)),
+      selection_(selection),
+      rows_{processes::UnitComboModel("COMM"), processes::UnitComboModel("TACT"), processes::UnitComboModel("TCAP")} {}
 
 void ItemUnits::SetItem(std::int32_t mode, const std::string& component, const std::string& item,
                         const std::string& region) {
@@ -144,7 +148,8 @@ void ItemUnits::FillUnitCombo(dao::Database& db, UnitRow row, std::int32_t group
 }
 
 void ItemUnits::FillCapUnitValue(dao::Database& db, std::int32_t groupFlags) {
-  m_sIniCapUnitValue_ = m_sCapUnitValue_ = processes::CapUnitValueOf(db, Source(), groupFlags);
+  m_sIniCapUnitValue_ = m_sCapUnitValue_ = processes::CapUnitValueOf(db, Source(), groupFlags, capacityParameter_,
+                                                                           selection_.EditScenarioName());
 }
 
 void ItemUnits::RevertUnits(dao::Database& db) {

@@ -14,6 +14,7 @@
 #include "platform/dao/database.h"
 #include "processes/commodity_unit_change.h"
 #include "processes/unit_combo.h"
+#include "scenarios/selection/selection.h"
 
 namespace processes {
 class SetMemberships;
@@ -56,7 +57,9 @@ class ItemUnitsView {
 
 class ItemUnits {
  public:
-  ItemUnits();
+  // A stored technology's capacity value is its factor of `capacityParameter`, the family's, in
+  // the selection's editable scenario.
+  ItemUnits(std::string capacityParameter, const scenarios::Selection& selection);
 
   void SetView(ItemUnitsView* view) { view_ = view; }
   // frmCOMMtoTECHUnit, asked when a commodity's unit change concerns its technologies' capacity;
@@ -125,6 +128,8 @@ class ItemUnits {
   void ShowEnabled();
   void ShowAll();
 
+  std::string capacityParameter_;
+  const scenarios::Selection& selection_;
   ItemUnitsView* view_ = nullptr;
   processes::CapacityUnitQuestion* question_ = nullptr;
   std::int32_t mode_ = 0;

@@ -42,7 +42,7 @@ frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& s
       model_(model),
       selection_(selection),
       ui_(std::make_unique<Ui::frmAddItem>()),
-      state_(model, selection),
+      state_(model, selection, settings.Family.CapacityParameter),
       otherFamily_(settings.Family.ModelFamilyName == core::kMarkalFamilyName),
       capacityQuestion_(database::DatabaseOf(model), settings.Family.CapacityParameterCaption, this) {
   ui_->setupUi(this);

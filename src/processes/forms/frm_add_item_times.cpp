@@ -30,6 +30,7 @@ frmAddItemTIMES::frmAddItemTIMES(database::OpenModel& model, const scenarios::Se
       selection_(selection),
       capacityParameter_(settings.Family.CapacityParameter),
       ui_(std::make_unique<Ui::frmAddItemTIMES>()),
+      dialog_(capacityParameter_, selection),
       picker_(database::DatabaseOf(model)) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);

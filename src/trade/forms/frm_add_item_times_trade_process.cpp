@@ -33,15 +33,15 @@ void FillCombo(QComboBox* combo, const std::vector<std::string>& entries, const 
 
 frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(const database::OpenModel& model,
                                                          const scenarios::Selection& selection,
-                                                         grid::Colour gridColour, QWidget* parent)
+                                                         const core::Settings& settings, QWidget* parent)
     : QDialog(parent),
       model_(model),
       ui_(std::make_unique<Ui::frmAddItemTIMESTradeProcess>()),
-      dialog_(model, selection, *this) {
+      dialog_(model, selection, settings.Family.CapacityParameter, *this) {
   ui_->setupUi(this);
   fraTradedCommodities_ = new fraTradedCommodities(database::DatabaseOf(model), ui_->tabTradedCommodities);
   ui_->layoutTradedCommoditiesTab->addWidget(fraTradedCommodities_);
-  fraTradeMatrix_ = new fraTradeMatrix(gridColour, ui_->tabTradeMatrix);
+  fraTradeMatrix_ = new fraTradeMatrix(settings.Options.GridColor, ui_->tabTradeMatrix);
   ui_->layoutTradeMatrixTab->addWidget(fraTradeMatrix_);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setMinimumSize(size());
