@@ -76,7 +76,7 @@ bool AddItemState::BeforeShow(dao::Database& db, const std::string& sComponent, 
   msComponentPlural = modUtilities::TrimBlanks(basGlob::GetComponentPlural(component_));
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
   units.SetItem(nMode, component_, oldItem_, oldRegion_);
-  units.AttachTo(sets, db);
+  units.AttachTo(sets, db, model_.OtherFamilyFlags);
   return true;
 }
 

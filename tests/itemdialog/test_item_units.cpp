@@ -68,7 +68,7 @@ class ItemUnitsTest : public processestest::ProcessUnitsTest {
     units.SetCapacityQuestion(&question);
     units.DisableUnitRows();
     units.ClearUnitRows();
-    units.FillUnitRows(Db(), flags);
+    units.FillUnitRows(Db(), TheModel().OtherFamilyFlags, flags);
     return units;
   }
   static int Entry(const ItemUnits& units, itemdialog::UnitRow row, const std::string& description) {
