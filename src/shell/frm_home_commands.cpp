@@ -595,7 +595,7 @@ void frmHome::mnuHelpItem_Click(int index) {
     frmAbout(this).exec();
   } else if (index == 11) {
     if (session::DatabaseIsOpen())
-      database::ShowDatabaseStatus(false);
+      database::ShowDatabaseStatus(database::Model(), core::IsTimesFamily(), false);
     else
       Inform("Unable to provide status information, since there is no currently open database.",
              "No Current Database");

@@ -91,7 +91,7 @@ class GridControllerTest : public ::testing::Test {
     model.Close();
     core::ProgramState& state = core::State();
     database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
-    basGlob::OpenRecordsets();
+    basGlob::OpenRecordsets(openModel, core::IsTimesFamily());
     basGlob::LoadComponentLookups();
     openModel.Periods = {};
     openModel.gcolRegions.Clear();

@@ -7,6 +7,7 @@
 #include "database/current_model.h"
 #include "deletion_testing.h"
 #include "support/missing_items.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "window_subject.h"
 
@@ -388,7 +389,7 @@ class LibraryDeletion : public shelltest::ShellTest {
   }
   void TearDown() override {
     home_.reset();
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     ShellTest::TearDown();
   }
 
