@@ -114,7 +114,9 @@ bool CTable::SettleUnitConflict(const core::UnitConflictRequest& request) {
       if (timeIndependent)
         saved = timeIndependent->UpdateCAPUNIT(request.technology, request.region, outcome.capUnitValue);
       else
-        basGlob::SaveCapacityUnitValue(false, request.technology, request.region, outcome.capUnitValue);
+        basGlob::SaveCapacityUnitValue(db, m_inputs.settings.Family.CapacityParameter,
+                                       m_inputs.selection.EditScenarioName(), false, request.technology,
+                                       request.region, outcome.capUnitValue);
     }
     if (!saved) {
       db.Rollback();

@@ -248,11 +248,13 @@ void ItemUnits::AddItemUnits(dao::Database& db, const std::string& item, const s
       basGlob::UpdateTblItemsUnits(db, true, item, region, rows_[row].UnitComponent(), rows_[row].CurrentUnitID());
 }
 
-bool ItemUnits::UpdateChangedItemUnits(dao::Database& db, const std::string& item, const std::string& region) const {
+bool ItemUnits::UpdateChangedItemUnits(dao::Database& db, const std::string& capacityParameter, const std::string& item,
+                                       const std::string& region) const {
   if (IsCommodityUnitChanged()) {
     const processes::UnitComboModel& row = rows_[kCommodityRow];
     basGlob::UpdateTblItemsUnits(db, false, item, region, row.UnitComponent(), row.CurrentUnitID());
-    if (!processes::ApplyCommodityUnitChange(db, item, region, row.UnitComponent(), row.CurrentUnitID(), capacity_))
+    if (!processes::ApplyCommodityUnitChange(db, capacityParameter, item, region, row.UnitComponent(),
+                                             row.CurrentUnitID(), capacity_))
       return false;
   }
   if (IsTechActivityUnitChanged())

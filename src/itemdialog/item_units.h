@@ -105,8 +105,10 @@ class ItemUnits {
   // The unit rows of a new item-region; rows without a unit write nothing. Failures raise.
   void AddItemUnits(dao::Database& db, const std::string& item, const std::string& region) const;
   // Edit: the changed rows, a commodity's change repairing its technologies' units as well; false
-  // when that repair failed (it has warned). Other failures raise.
-  bool UpdateChangedItemUnits(dao::Database& db, const std::string& item, const std::string& region) const;
+  // when that repair failed (it has warned). Other failures raise. The repair writes capacity values
+  // as rows of `capacityParameter`.
+  bool UpdateChangedItemUnits(dao::Database& db, const std::string& capacityParameter, const std::string& item,
+                              const std::string& region) const;
   // Edit Default Units: the rows' units, and a technology's capacity value, become the component's
   // defaults under the highest bit of the chosen flags. Failures raise.
   void SaveUnitDefaults(dao::Database& db, std::int32_t groupFlags) const;

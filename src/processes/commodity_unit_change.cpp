@@ -102,9 +102,9 @@ bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const 
   return true;
 }
 
-bool ApplyCommodityUnitChange(dao::Database& db, const std::string& item, const std::string& region,
-                              const std::string& unitComponent, const std::string& newUnitID,
-                              const std::optional<CapacityChoice>& capacity) {
+bool ApplyCommodityUnitChange(dao::Database& db, const std::string& capacityParameter, const std::string& item,
+                              const std::string& region, const std::string& unitComponent,
+                              const std::string& newUnitID, const std::optional<CapacityChoice>& capacity) {
   const ui::BusyCursor busy;
   try {
     dao::TransactionGuard transaction(db);
@@ -128,7 +128,7 @@ bool ApplyCommodityUnitChange(dao::Database& db, const std::string& item, const 
         basGlob::UpdateTblItemsUnits(db, false, technology, region, "TACT", newUnitID);
         if (!rule.adviseUser || !capacity) continue;  // no capacity was asked for this rule
         basGlob::UpdateTblItemsUnits(db, false, technology, region, "TCAP", capacity->unitId);
-        basGlob::SaveCapUnitValueInScenario(scenario, technology, region, capacity->value);
+        basGlob::SaveCapUnitValueInScenario(db, capacityParameter, scenario, technology, region, capacity->value);
       }
     }
     transaction.Commit();

@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/capacity_unit_value.h"
 #include "database/money_units.h"
 #include "database/unit_captions.h"
 #include "open_model.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -130,17 +128,18 @@ TEST_F(Units, UnitsWithoutAGroupAreDeleted) {
 }
 
 TEST_F(Units, SavingACapacityValueTwiceKeepsOneRow) {
-  core::State().Family.CapacityParameter = "PRC_CAPACT";
-  scenarios::CurrentSelection().SetEditScenarioName("S1");
-  basGlob::SaveCapacityUnitValue(false, "PP1", "REGION1", "31.536");
-  basGlob::SaveCapacityUnitValue(false, "PP1", "REGION1", "8.76");
-  basGlob::SaveCapacityUnitValue(false, "PP2", "REGION1", "1");
+  const auto save = [&](bool add, const char* item, const char* value) {
+    basGlob::SaveCapacityUnitValue(Db(), "PRC_CAPACT", "S1", add, item, "REGION1", value);
+  };
+  save(false, "PP1", "31.536");
+  save(false, "PP1", "8.76");
+  save(false, "PP2", "1");
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblTIDDATA WHERE Item1 = 'PP1'").ToLong(), 1);
   EXPECT_EQ(Scalar("SELECT [Value] FROM tblTIDDATA WHERE Item1 = 'PP1' AND ScenarioName = 'S1' AND Region2 = '-' "
                    "AND Parameter = 'PRC_CAPACT' AND Item2 || Item3 || Item4 || Item5 || Item6 = '-----'"),
             Value(8.76));
-  EXPECT_THROW(basGlob::SaveCapacityUnitValue(true, "PP1", "REGION1", "1"), dao::DbError);  // the row exists
-  EXPECT_THROW(basGlob::SaveCapacityUnitValue(false, "PP3", "REGION1", "abc"), dao::DbError);
+  EXPECT_THROW(save(true, "PP1", "1"), dao::DbError);  // the row exists
+  EXPECT_THROW(save(false, "PP3", "abc"), dao::DbError);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblTIDDATA WHERE ScenarioName = 'S1'").ToLong(), 2);
 }
 

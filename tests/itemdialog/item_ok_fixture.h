@@ -105,7 +105,8 @@ class ItemOkTest : public coretest::OpenModelTest {
     view.description = description;
   }
   bool OK() {
-    return itemdialog::ItemOkChain(database::Model(), scenarios::CurrentSelection().EditScenarioName(), *state, view)
+    return itemdialog::ItemOkChain(database::Model(), scenarios::CurrentSelection().EditScenarioName(),
+                                   core::State().Family.CapacityParameter, *state, view)
         .cmdOK_Click(false);
   }
 

@@ -94,7 +94,7 @@ TEST_F(UnitConflicts, ACommodityChangeWithoutConflictAsksNothingYetRepairsUnderE
   EXPECT_TRUE(CheckCommodity("ELC", "PJ"));  // D1 is in PJ already
   // GAS's only rule advises nobody: no question, but P2 follows it.
   EXPECT_TRUE(CheckCommodity("GAS", "TWh"));
-  EXPECT_TRUE(processes::ApplyCommodityUnitChange(Db(), "GAS", "REGION1", "COMM", "TWh", capacity));
+  EXPECT_TRUE(processes::ApplyCommodityUnitChange(Db(), "PRC_CAPACT", "GAS", "REGION1", "COMM", "TWh", capacity));
   EXPECT_EQ(UnitsOf("P2"), (std::vector<std::string>{"TACT TWh", "TCAP GW"}));
   EXPECT_TRUE(question.asked.empty());
 }
@@ -120,7 +120,7 @@ TEST_F(UnitConflicts, TheCapacityRepairWritesTheValueOnceInTheFirstConflictingSc
   prompt.Press(ui::Answer::Yes);
   ASSERT_TRUE(CheckCommodity("DEM1", "kt"));
   ASSERT_TRUE(capacity);
-  EXPECT_TRUE(processes::ApplyCommodityUnitChange(Db(), "DEM1", "REGION1", "COMM", "kt", capacity));
+  EXPECT_TRUE(processes::ApplyCommodityUnitChange(Db(), "PRC_CAPACT", "DEM1", "REGION1", "COMM", "kt", capacity));
   EXPECT_EQ(UnitsOf("D1"), (std::vector<std::string>{"TACT kt", "TCAP PJa"}));
   EXPECT_EQ(CapacityValuesOf("D1"), std::vector<std::string>{"BASE 3.5"});  // the existing row, updated
   EXPECT_EQ(UnitsOf("D3"), (std::vector<std::string>{"TACT kt", "TCAP GW"}));  // in the new unit already
@@ -134,7 +134,8 @@ TEST_F(UnitConflicts, AFailedCapacityWriteTakesBackTheWholeRepair) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblTIDDATA WHEN NEW.Parameter = 'PRC_CAPACT' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(processes::ApplyCommodityUnitChange(Db(), "DEM1", "REGION1", "COMM", "kt", CapacityChoice{"PJa", 3.5}));
+  EXPECT_FALSE(processes::ApplyCommodityUnitChange(Db(), "PRC_CAPACT", "DEM1", "REGION1", "COMM", "kt",
+                                                   CapacityChoice{"PJa", 3.5}));
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in frmAddItem::ApplyCommodityUnitChange: ", 0), 0u)
       << prompt.Messages().back().text;
   EXPECT_EQ(UnitsOf("D1"), (std::vector<std::string>{"TACT PJ", "TCAP GW"}));
