@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/error_words.h"
 #include "database/schema_queries.h"
 #include "platform/dao/nocase.h"
@@ -85,8 +84,8 @@ dao::FieldDef TakeField(std::vector<dao::FieldDef>& fields, std::string_view nam
 
 // Walks every case in key order, letting `edit` change the row.
 template <class Edit>
-void EditEveryCase(Edit edit) {
-  dao::Recordset cases = database::ModelDatabase().OpenTable(kCases, "PrimaryKey");
+void EditEveryCase(dao::Database& db, Edit edit) {
+  dao::Recordset cases = db.OpenTable(kCases, "PrimaryKey");
   for (; !cases.Eof(); cases.MoveNext()) {
     cases.Edit();
     edit(cases);
@@ -100,16 +99,17 @@ void EditEveryCase(Edit edit) {
 void AddFilledModelDesc(dao::Database& db) {
   db.AppendField(kCases, TextField("ModelDesc", 255, false));
   EditEveryCase(
-      [](dao::Recordset& row) { row.Set("ModelDesc", ModelDescOf(row.Get("ModelName")).value_or("Standard TIMES")); });
+      db, [](dao::Recordset& row) { row.Set("ModelDesc", ModelDescOf(row.Get("ModelName")).value_or("Standard TIMES")); });
 }
 
 }  // namespace
 
-bool RestructureTblCases1(bool& restructured) {
+bool RestructureTblCases1(dao::Database& db, bool& restructured) {
   try {
-    restructured = basGlob::FieldExists(kCases, "LumpyInvestFlag") && basGlob::FieldExists(kCases, "CollapseFlag");
+    restructured =
+        basGlob::FieldExists(db, kCases, "LumpyInvestFlag") && basGlob::FieldExists(db, kCases, "CollapseFlag");
     if (restructured)
-      EditEveryCase([](dao::Recordset& row) {
+      EditEveryCase(db, [](dao::Recordset& row) {
         row.Set("ModelName", ModelNameFromFlags(row.Get("CollapseFlag"), row.Get("LumpyInvestFlag")));
       });
     return true;
@@ -119,9 +119,8 @@ bool RestructureTblCases1(bool& restructured) {
   }
 }
 
-bool RestructureTblCases2() {
+bool RestructureTblCases2(dao::Database& db) {
   try {
-    dao::Database& db = database::ModelDatabase();
     const bool addModelDesc = !db.GetTableDef(kCases).Field("ModelDesc");
     if (addModelDesc) AddFilledModelDesc(db);
     dao::TableDef def = db.GetTableDef(kCases);
@@ -151,9 +150,9 @@ bool RestructureTblCases2() {
   }
 }
 
-bool QuickUpdateFieldsInTblCases() {
+bool QuickUpdateFieldsInTblCases(dao::Database& db) {
   try {
-    EditEveryCase([](dao::Recordset& row) {
+    EditEveryCase(db, [](dao::Recordset& row) {
       if (const std::optional<std::string> desc = ModelDescOf(row.Get("ModelName"))) {
         row.Set("ModelDesc", *desc);
       } else {

@@ -29,7 +29,7 @@ constexpr std::array<DescriptionColumn, 7> kDescriptionColumns = {{
 
 // Widens the column to its floor when it is narrower; gives its width afterwards.
 int WidenToFloor(dao::Database& database, const DescriptionColumn& column) {
-  const int width = basGlob::CurrentFieldSize(column.table, column.field);
+  const int width = basGlob::CurrentFieldSize(database, column.table, column.field);
   if (width >= column.floor) return width;
   database.ResizeTextField(column.table, column.field, column.floor);
   return column.floor;
@@ -40,8 +40,8 @@ int WidenToFloor(dao::Database& database, const DescriptionColumn& column) {
 void LoadNameAndDescriptionWidths() {
   database::OpenModel& state = database::Model();
   dao::Database& database = database::ModelDatabase();
-  state.ItemNameWidth = basGlob::CurrentFieldSize("tblITEMS", "Item");
-  state.ScenarioNameWidth = basGlob::CurrentFieldSize("tblScenarios", "ScenarioName");
+  state.ItemNameWidth = basGlob::CurrentFieldSize(database, "tblITEMS", "Item");
+  state.ScenarioNameWidth = basGlob::CurrentFieldSize(database, "tblScenarios", "ScenarioName");
   if (database.TableExists("tblTradeProcessAttributes") &&
       database.FieldSize("tblTradeProcessAttributes", "ScenarioName") != state.ScenarioNameWidth)
     database.ResizeTextField("tblTradeProcessAttributes", "ScenarioName", state.ScenarioNameWidth);

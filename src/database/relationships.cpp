@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "database/current_model.h"
 #include "database/error_words.h"
 #include "platform/dao/nocase.h"
 
@@ -13,9 +12,9 @@ void DropRelationshipsFrom(dao::Database& db, std::string_view table) {
     if (dao::EqualsNoCase(relation.primaryTable, table)) db.DropRelation(relation.name);
 }
 
-bool DeleteRelationshipsFrom(std::string_view table) {
+bool DeleteRelationshipsFrom(dao::Database& db, std::string_view table) {
   try {
-    DropRelationshipsFrom(database::ModelDatabase(), table);
+    DropRelationshipsFrom(db, table);
     return true;
   } catch (const std::exception& e) {
     ShowInformation("Unexpected error in DeleteRelationshipsFrom - for table " + std::string(table) +

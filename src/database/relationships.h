@@ -11,8 +11,8 @@ namespace modDatabase {
 // it is the related table stay. Failures reach the caller.
 void DropRelationshipsFrom(dao::Database& db, std::string_view table);
 
-// DropRelationshipsFrom on the model database, as the open runs it for tblGroups: True, or False
+// DropRelationshipsFrom as the open runs it on the model database for tblGroups: True, or False
 // after telling what failed.
-bool DeleteRelationshipsFrom(std::string_view table);
+bool DeleteRelationshipsFrom(dao::Database& db, std::string_view table);
 
 }  // namespace modDatabase

@@ -1,19 +1,18 @@
 #include "database/schema_queries.h"
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 
 namespace basGlob {
 
 bool TableExists(const dao::Database& database, std::string_view table) { return database.TableExists(table); }
 
-bool FieldExists(std::string_view table, std::string_view field) {
-  return database::ModelDatabase().GetTableDef(table).Field(field) != nullptr;
+bool FieldExists(const dao::Database& database, std::string_view table, std::string_view field) {
+  return database.GetTableDef(table).Field(field) != nullptr;
 }
 
-std::int16_t CurrentFieldSize(std::string_view table, std::string_view field) {
+std::int16_t CurrentFieldSize(const dao::Database& database, std::string_view table, std::string_view field) {
   try {
-    return static_cast<std::int16_t>(database::ModelDatabase().FieldSize(table, field));
+    return static_cast<std::int16_t>(database.FieldSize(table, field));
   } catch (const dao::DbError& e) {
     core::ShowWarning("Unexpected error in basGlob::CurrentFieldSize " + std::to_string(e.Number()) + " " +
                       e.Description() + ".\nPlease contact Veltrane!");

@@ -10,11 +10,11 @@ namespace basGlob {
 
 bool TableExists(const dao::Database& database, std::string_view table);
 
-// Whether the table of the model database has the field; a missing table raises 3078.
-bool FieldExists(std::string_view table, std::string_view field);
+// Whether the table of the database has the field; a missing table raises 3078.
+bool FieldExists(const dao::Database& database, std::string_view table, std::string_view field);
 
-// The defined size of the field in the model database (a text field's width in characters); a
-// missing table or field is reported with a warning and gives 0.
-std::int16_t CurrentFieldSize(std::string_view table, std::string_view field);
+// The defined size of the field in the database (a text field's width in characters); a missing
+// table or field is reported with a warning and gives 0.
+std::int16_t CurrentFieldSize(const dao::Database& database, std::string_view table, std::string_view field);
 
 }  // namespace basGlob

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/error_words.h"
 #include "database/relationships.h"
 #include "database/schema_queries.h"
@@ -18,17 +17,17 @@ void ShowStepError(const std::string& procedure, const std::exception& error) {
 
 }  // namespace
 
-bool AddNewTextFieldToTable(std::string_view table, std::string_view field, int size, bool required,
-                            bool allowZeroLength) {
+bool AddNewTextFieldToTable(dao::Database& db, std::string_view table, std::string_view field, int size,
+                            bool required, bool allowZeroLength) {
   try {
-    if (basGlob::FieldExists(table, field)) return true;
+    if (basGlob::FieldExists(db, table, field)) return true;
     dao::FieldDef def;
     def.name = std::string(field);
     def.type = dao::FieldType::Text;
     def.size = size;
     def.required = required;
     def.allowZeroLength = allowZeroLength;
-    database::ModelDatabase().AppendField(table, def);
+    db.AppendField(table, def);
     return true;
   } catch (const std::exception& e) {
     ShowStepError("AddNewTextFieldToTable", e);
@@ -36,15 +35,16 @@ bool AddNewTextFieldToTable(std::string_view table, std::string_view field, int 
   }
 }
 
-bool AddNewBooleanYesNoFieldToTable(std::string_view table, std::string_view field, bool required, bool defaultValue) {
+bool AddNewBooleanYesNoFieldToTable(dao::Database& db, std::string_view table, std::string_view field, bool required,
+                                    bool defaultValue) {
   try {
-    if (basGlob::FieldExists(table, field)) return true;
+    if (basGlob::FieldExists(db, table, field)) return true;
     dao::FieldDef def;
     def.name = std::string(field);
     def.type = dao::FieldType::YesNo;
     def.required = required;
     def.defaultValue = dao::Value(defaultValue);
-    database::ModelDatabase().AppendField(table, def);
+    db.AppendField(table, def);
     return true;
   } catch (const std::exception& e) {
     ShowStepError("AddNewBooleanYesNoFieldToTable", e);
@@ -52,9 +52,9 @@ bool AddNewBooleanYesNoFieldToTable(std::string_view table, std::string_view fie
   }
 }
 
-bool AddIndexToField(std::string_view table, std::string_view field) {
+bool AddIndexToField(dao::Database& db, std::string_view table, std::string_view field) {
   try {
-    database::ModelDatabase().CreateIndex(table, dao::IndexDef{std::string(field), {std::string(field)}});
+    db.CreateIndex(table, dao::IndexDef{std::string(field), {std::string(field)}});
     return true;
   } catch (const dao::DbError& e) {
     if (e.Number() == dao::err::kIndexExists) return true;
@@ -66,9 +66,8 @@ bool AddIndexToField(std::string_view table, std::string_view field) {
   }
 }
 
-bool DeleteTable(std::string_view table) {
+bool DeleteTable(dao::Database& db, std::string_view table) {
   try {
-    dao::Database& db = database::ModelDatabase();
     if (!basGlob::TableExists(db, table)) return true;
     DropRelationshipsFrom(db, table);
     db.DropTable(table);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -112,12 +111,12 @@ std::unique_ptr<dao::Database> OpenUpdateDatabase(const std::string& path) {
 
 }  // namespace
 
-bool UpdateTblGroupsIfNeeded() {
-  if (database::ModelDatabase().FieldExists("tblGroups", "NewGroup")) return true;
-  return UpdateTblGroupsFromNewTblGroups();
+bool UpdateTblGroupsIfNeeded(dao::Database& db) {
+  if (db.FieldExists("tblGroups", "NewGroup")) return true;
+  return UpdateTblGroupsFromNewTblGroups(db);
 }
 
-bool UpdateTblGroupsFromNewTblGroups() {
+bool UpdateTblGroupsFromNewTblGroups(dao::Database& db) {
   const std::string path = folders::ProgramPath(kUpdateFile);
   if (!folders::FileExists(path)) {
     core::ShowWarning("Unable to find the database " + path + " that is needed to update current entries in tblGroups!");
@@ -128,7 +127,6 @@ bool UpdateTblGroupsFromNewTblGroups() {
     core::ShowWarning("Unable to open the database " + path + " that is needed to update current entries in tblGroups!");
     return false;
   }
-  dao::Database& db = database::ModelDatabase();
   try {
     dao::TransactionGuard transaction(db);
     Upgrade(*update, db);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/error_words.h"
 
 namespace modDatabase {
@@ -29,9 +28,9 @@ constexpr std::array<UniversalDefault, 9> kCaseDefaults = {{{"DefaultDiscountSet
 
 }  // namespace
 
-bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups() {
+bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups(dao::Database& db) {
   try {
-    database::ModelDatabase().Execute("UPDATE tblSETS SET GroupFlags = 5 WHERE Item IN('DEM','ENV','FIN','MAT','NRG')");
+    db.Execute("UPDATE tblSETS SET GroupFlags = 5 WHERE Item IN('DEM','ENV','FIN','MAT','NRG')");
     return true;
   } catch (const std::exception& e) {
     ShowInformation("Unexpected error in UpdateTableSetsGroupFlagsPredefinedCommTypeGroups. Error Number " +
@@ -40,9 +39,9 @@ bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups() {
   }
 }
 
-bool AddNewRowsToTblUniversal() {
+bool AddNewRowsToTblUniversal(dao::Database& db) {
   try {
-    dao::Recordset universal = database::ModelDatabase().OpenTable("tblUniversal", "PrimaryKey");
+    dao::Recordset universal = db.OpenTable("tblUniversal", "PrimaryKey");
     for (const UniversalDefault& row : kCaseDefaults)
       if (!AddRowToTblUniversal(universal, row.key, row.value)) return false;
     return true;

@@ -1,5 +1,5 @@
 #pragma once
-// Rows that the version upgrade sets in the model database itself: the memberships of the
+// Rows that the version upgrade sets in the model database itself (the one given): the memberships of the
 // predefined commodity-type groups and the case-default keys of tblUniversal. Each returns True on
 // success and False after showing its own message.
 
@@ -11,11 +11,11 @@ namespace modDatabase {
 
 // GroupFlags = 5 on every tblSETS row of the items DEM, ENV, FIN, MAT and NRG, in every scenario
 // and region.
-bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups();
+bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups(dao::Database& db);
 
 // Adds those of the nine case-default keys (DefaultModelName, ...) that tblUniversal lacks; a key
 // that is there keeps its value.
-bool AddNewRowsToTblUniversal();
+bool AddNewRowsToTblUniversal(dao::Database& db);
 
 // Adds the key with its value when the tblUniversal recordset (a table recordset on "PrimaryKey")
 // has no row for it.

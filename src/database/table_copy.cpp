@@ -1,7 +1,5 @@
 #include "database/table_copy.h"
 
-#include "database/current_model.h"
-
 namespace modDatabase {
 
 bool CopyDBTable(const dao::Database& source, std::string_view sourceTable, dao::Database& target,
@@ -21,9 +19,9 @@ bool CopyDBTable(const dao::Database& source, std::string_view sourceTable, dao:
   }
 }
 
-bool CreateOneToOneRelationshipBetweenTables(std::string_view primaryTable, std::string_view primaryField,
-                                             std::string_view foreignTable, std::string_view foreignField,
-                                             std::string& errorText) {
+bool CreateOneToOneRelationshipBetweenTables(dao::Database& db, std::string_view primaryTable,
+                                             std::string_view primaryField, std::string_view foreignTable,
+                                             std::string_view foreignField, std::string& errorText) {
   dao::RelationDef relation;
   relation.name = std::string(primaryTable) + std::string(foreignTable);
   relation.primaryTable = std::string(primaryTable);
@@ -32,7 +30,7 @@ bool CreateOneToOneRelationshipBetweenTables(std::string_view primaryTable, std:
   relation.foreignFields = {std::string(foreignField)};
   relation.oneToOne = true;
   try {
-    database::ModelDatabase().CreateRelation(relation);
+    db.CreateRelation(relation);
     return true;
   } catch (const dao::DbError& e) {
     if (e.Number() == dao::err::kObjectExists) return true;

@@ -1,6 +1,6 @@
 #pragma once
 // A table's structure copied into a new empty table, and the one-to-one relation between two
-// tables of the open model database.
+// tables of a database.
 
 #include <string>
 #include <string_view>
@@ -20,8 +20,8 @@ bool CopyDBTable(const dao::Database& source, std::string_view sourceTable, dao:
 // Relates the primary table's field one-to-one to the foreign table's field, with cascading
 // updates and deletes, under the name primary table + foreign table. True when the relation is
 // there afterwards (also when it existed); False with `errorText` set otherwise.
-bool CreateOneToOneRelationshipBetweenTables(std::string_view primaryTable, std::string_view primaryField,
-                                             std::string_view foreignTable, std::string_view foreignField,
-                                             std::string& errorText);
+bool CreateOneToOneRelationshipBetweenTables(dao::Database& db, std::string_view primaryTable,
+                                             std::string_view primaryField, std::string_view foreignTable,
+                                             std::string_view foreignField, std::string& errorText);
 
 }  // namespace modDatabase

@@ -1,6 +1,5 @@
 #include "database/template_rows.h"
 
-#include "database/current_model.h"
 #include "database/error_words.h"
 #include "database/schema_queries.h"
 #include "platform/dao/recordset.h"
@@ -10,8 +9,8 @@ namespace modDatabase {
 
 namespace {
 
-dao::Database& Template() {
-  auto& db = database::Model().TemplateDatabase;
+dao::Database& TemplateOf(const database::OpenModel& model) {
+  const auto& db = model.TemplateDatabase;
   if (!db || !db->IsOpen())
     throw dao::DbError(91, "Object variable or With block variable not set", "TemplateDatabase");
   return *db;
@@ -19,9 +18,9 @@ dao::Database& Template() {
 
 // Both databases hold the table with the same field names at the same positions; otherwise the
 // difference is shown and False returned.
-bool SameLayoutInBoth(std::string_view table) {
-  dao::Database& source = Template();
-  dao::Database& target = database::ModelDatabase();
+bool SameLayoutInBoth(const database::OpenModel& model, std::string_view table) {
+  dao::Database& source = TemplateOf(model);
+  dao::Database& target = database::DatabaseOf(model);
   const std::string name(table);
   if (!basGlob::TableExists(source, table) || !basGlob::TableExists(target, table)) {
     ShowInformation("Table " + name + " does not exist in either Template database or Destination database.");
@@ -57,11 +56,12 @@ void CopyFields(const dao::Reader& from, dao::Recordset& to, KeptPositions kept)
 
 }  // namespace
 
-bool UpdateTable(std::string_view table, const std::vector<std::string>& keyFields, KeptPositions kept) {
+bool UpdateTable(database::OpenModel& model, std::string_view table, const std::vector<std::string>& keyFields,
+                 KeptPositions kept) {
   try {
-    if (!SameLayoutInBoth(table)) return false;
-    dao::Recordset target = database::ModelDatabase().OpenTable(table, "PrimaryKey");
-    for (dao::Reader source = Template().OpenReader(TemplateRowsSql(table, keyFields)); source.Next();) {
+    if (!SameLayoutInBoth(model, table)) return false;
+    dao::Recordset target = database::DatabaseOf(model).OpenTable(table, "PrimaryKey");
+    for (dao::Reader source = TemplateOf(model).OpenReader(TemplateRowsSql(table, keyFields)); source.Next();) {
       std::vector<dao::Value> key;
       for (const std::string& field : keyFields) {
         key.push_back(source.Get(field));
@@ -85,13 +85,13 @@ bool UpdateTable(std::string_view table, const std::vector<std::string>& keyFiel
   }
 }
 
-bool DeleteExistingRowsCopyTemplateRows(std::string_view table) {
+bool DeleteExistingRowsCopyTemplateRows(database::OpenModel& model, std::string_view table) {
   try {
-    if (!SameLayoutInBoth(table)) return false;
-    dao::Database& db = database::ModelDatabase();
+    if (!SameLayoutInBoth(model, table)) return false;
+    dao::Database& db = database::DatabaseOf(model);
     db.Execute("DELETE FROM " + dao::QuoteIdent(table));
     dao::Recordset target = db.OpenTable(table, "PrimaryKey");
-    for (dao::Reader source = Template().OpenReader("SELECT * FROM " + dao::QuoteIdent(table)); source.Next();) {
+    for (dao::Reader source = TemplateOf(model).OpenReader("SELECT * FROM " + dao::QuoteIdent(table)); source.Next();) {
       target.AddNew();
       CopyFields(source, target, {});
       target.Update();

@@ -1,6 +1,6 @@
 #pragma once
-// Rows of system tables brought up to date from the template database (core::State()
-// .TemplateDatabase) during the version upgrade. Rows are copied field position by field
+// Rows of system tables of the model's database brought up to date from its template database
+// (OpenModel::TemplateDatabase) during the version upgrade. Rows are copied field position by field
 // position, so the table must have the same fields, under the same names, at the same positions
 // in both databases; both layouts are compared before any row is touched. Each returns True on
 // success and False after showing its own message.
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "database/open_model.h"
 
 namespace modDatabase {
 
@@ -21,9 +23,10 @@ struct KeptPositions {
 // none; rows the template lacks stay. `keyFields` (one to three) lead the table's primary key, in
 // its order. When the first key field is Region only the template's rows of region "-" are used;
 // when the second is, only those of region "-" in scenario BASE. A Null key value is an error.
-bool UpdateTable(std::string_view table, const std::vector<std::string>& keyFields, KeptPositions kept = {});
+bool UpdateTable(database::OpenModel& model, std::string_view table, const std::vector<std::string>& keyFields,
+                 KeptPositions kept = {});
 
 // Replaces every row of the table by the template's rows.
-bool DeleteExistingRowsCopyTemplateRows(std::string_view table);
+bool DeleteExistingRowsCopyTemplateRows(database::OpenModel& model, std::string_view table);
 
 }  // namespace modDatabase

@@ -4,7 +4,6 @@
 
 #include "core/error_text.h"
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "database/error_words.h"
 #include "database/schema_queries.h"
 #include "database/universal_settings.h"
@@ -19,28 +18,31 @@ namespace {
 // The template stays open for the steps while the upgrade runs and is closed on every way out.
 class OpenTemplate {
  public:
-  explicit OpenTemplate(const std::string& path) {
-    database::Model().TemplateDatabase = dao::Database::Open(path, dao::OpenMode::ReadOnly);
+  OpenTemplate(database::OpenModel& model, const std::string& path) : model_(model) {
+    model_.TemplateDatabase = dao::Database::Open(path, dao::OpenMode::ReadOnly);
   }
-  ~OpenTemplate() { database::Model().TemplateDatabase.reset(); }
+  ~OpenTemplate() { model_.TemplateDatabase.reset(); }
   OpenTemplate(const OpenTemplate&) = delete;
   OpenTemplate& operator=(const OpenTemplate&) = delete;
+
+ private:
+  database::OpenModel& model_;
 };
 
 constexpr int kSetDescriptionWidth = 80;
 
 void WidenSetDescriptions(dao::Database& db) {
   for (const char* field : {"Description", "ShortDesc"})
-    if (basGlob::CurrentFieldSize("tblGROUPS", field) < kSetDescriptionWidth)
+    if (basGlob::CurrentFieldSize(db, "tblGROUPS", field) < kSetDescriptionWidth)
       db.ResizeTextField("tblGROUPS", field, kSetDescriptionWidth);
 }
 
 // The steps, the set descriptions and the new version, all or nothing.
-bool UpgradeInOneTransaction(const std::string& targetVersion) {
-  dao::Database& db = database::ModelDatabase();
+bool UpgradeInOneTransaction(database::OpenModel& model, const std::string& targetVersion) {
+  dao::Database& db = database::DatabaseOf(model);
   dao::TransactionGuard transaction(db);
   WidenSetDescriptions(db);
-  if (!RunUpgradeSteps() || !basGlob::PutToTblUniversal("DbValue", dao::Value(targetVersion))) {
+  if (!RunUpgradeSteps(model) || !basGlob::PutToTblUniversal(db, "DbValue", dao::Value(targetVersion))) {
     transaction.Rollback();
     return false;
   }
@@ -50,10 +52,9 @@ bool UpgradeInOneTransaction(const std::string& targetVersion) {
 
 }  // namespace
 
-std::string UpgradeTemplatePath() {
-  return folders::JoinPath(folders::InstallFolder(), database::Model().LibraryRegionDatabase
-                                                         ? "TemplateTIMESMultiV6-Library.mdb"
-                                                         : "TemplateTIMESMultiV6.mdb");
+std::string UpgradeTemplatePath(bool libraryRegionDatabase) {
+  return folders::JoinPath(folders::InstallFolder(),
+                           libraryRegionDatabase ? "TemplateTIMESMultiV6-Library.mdb" : "TemplateTIMESMultiV6.mdb");
 }
 
 std::string GetDbValueForTemplateDatabase(dao::Database& database) {
@@ -70,7 +71,7 @@ std::string GetDbValueForTemplateDatabase(dao::Database& database) {
   }
 }
 
-bool UpdateDatabaseSystemTablesFromTemplateDatabase(const std::string& targetVersion) {
+bool UpdateDatabaseSystemTablesFromTemplateDatabase(database::OpenModel& model, const std::string& targetVersion) {
   const auto refuseTemplate = [&](const std::string& problem) {
     core::ShowWarning(
         problem + "\nUnable to update System Tables in Current Database to version " + targetVersion + "!",
@@ -78,15 +79,15 @@ bool UpdateDatabaseSystemTablesFromTemplateDatabase(const std::string& targetVer
     return false;
   };
   try {
-    const std::string databaseName = database::ModelDatabase().Path();
-    const std::string templatePath = UpgradeTemplatePath();
+    const std::string databaseName = database::DatabaseOf(model).Path();
+    const std::string templatePath = UpgradeTemplatePath(model.LibraryRegionDatabase);
     if (!std::filesystem::is_regular_file(templatePath))
       return refuseTemplate("Template Database " + templatePath + " does not exist.");
-    OpenTemplate open(templatePath);
-    const std::string templateVersion = GetDbValueForTemplateDatabase(*database::Model().TemplateDatabase);
+    OpenTemplate open(model, templatePath);
+    const std::string templateVersion = GetDbValueForTemplateDatabase(*model.TemplateDatabase);
     if (templateVersion != targetVersion)
       return refuseTemplate("Template Database " + templatePath + " exists, but is version " + templateVersion + ".");
-    if (!UpgradeInOneTransaction(targetVersion)) {
+    if (!UpgradeInOneTransaction(model, targetVersion)) {
       core::ShowWarning("Errors were detected while trying to update System Tables in Current Database (" +
                             databaseName + ") to version " + targetVersion + ", and no updating was carried out.",
                         "Errors - Current Database not updated to version " + targetVersion);

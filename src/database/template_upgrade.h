@@ -5,21 +5,21 @@
 
 #include <string>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 
 namespace modDatabase {
 
 // The template the upgrade reads: TemplateTIMESMultiV6-Library.mdb for a database with the
-// library-region tables (database::Model().LibraryRegionDatabase), else TemplateTIMESMultiV6.mdb, in
-// the program's install folder.
-std::string UpgradeTemplatePath();
+// library-region tables (`libraryRegionDatabase`), else TemplateTIMESMultiV6.mdb, in the program's
+// install folder.
+std::string UpgradeTemplatePath(bool libraryRegionDatabase);
 
-// Upgrades the open model database to `targetVersion` from its template, which must exist and hold
+// Upgrades the model's database to `targetVersion` from its template, which must exist and hold
 // that DbValue. True after the commit; False, with the file unchanged, when the template is
 // missing or of another version, a step fails or an unexpected error occurs (each told here or by
-// the failing step). database::Model().TemplateDatabase is open only while this runs.
-bool UpdateDatabaseSystemTablesFromTemplateDatabase(const std::string& targetVersion);
+// the failing step). The model's TemplateDatabase is open only while this runs.
+bool UpdateDatabaseSystemTablesFromTemplateDatabase(database::OpenModel& model, const std::string& targetVersion);
 
 // The DbValue of another open database (the template): the empty text when it has none, and,
 // after a warning, when it has no tblUniversal or cannot be read.

@@ -95,9 +95,8 @@ bool SetTblUniversalValues(const std::vector<std::pair<std::string, dao::Value>>
   return true;
 }
 
-bool PutToTblUniversal(std::string_view key, const dao::Value& value) {
+bool PutToTblUniversal(dao::Database& db, std::string_view key, const dao::Value& value) {
   try {
-    dao::Database& db = database::ModelDatabase();
     const dao::Value stored = StoredValue(value);
     if (db.Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = ?", {stored, dao::Value(key)}) == 0)
       db.Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES (?, ?)", {dao::Value(key), stored});

@@ -35,9 +35,9 @@ bool SetTblUniversalValues(const std::vector<std::pair<std::string, dao::Value>>
 // row. Failures raise, with no edit left open.
 void WriteTblUniversalRow(dao::Recordset& universal, std::string_view key, const dao::Value& value, bool& existed);
 
-// Writes the key's value by query, without the long-lived recordset and without touching the
-// cache. False after a failure, which is shown.
-bool PutToTblUniversal(std::string_view key, const dao::Value& value);
+// Writes the key's value into the database's tblUniversal by query, without the long-lived
+// recordset and without touching the cache. False after a failure, which is shown.
+bool PutToTblUniversal(dao::Database& db, std::string_view key, const dao::Value& value);
 
 // The key's value in the tblUniversal of any open database (a template, the technology library);
 // Empty when the key is absent or the table cannot be read.

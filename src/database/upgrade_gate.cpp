@@ -4,7 +4,6 @@
 
 #include "core/error_text.h"
 #include "database/backup_copy.h"
-#include "database/current_model.h"
 #include "database/error_words.h"
 #include "database/schema_version.h"
 #include "database/sql_lookups.h"
@@ -27,19 +26,19 @@ void RemoveObsoleteManual() {
 }
 
 // Closes the model database, copies its file to the backup and opens it again exclusively.
-void BackUpModelDatabase() {
-  std::unique_ptr<dao::Database>& model = database::Model().ModelDatabase;
-  const std::string path = database::ModelDatabase().Path();
-  model.reset();
+void BackUpModelDatabase(database::OpenModel& model) {
+  const std::string path = database::DatabaseOf(model).Path();
+  model.ModelDatabase.reset();
   MakeBackupCopy(path);
-  model = dao::Database::Open(path, dao::OpenMode::Exclusive);
+  model.ModelDatabase = dao::Database::Open(path, dao::OpenMode::Exclusive);
 }
 
 }  // namespace
 
-bool ConfirmDatabaseUpdate(const std::string& currentVersion, const std::string& targetVersion) {
+bool ConfirmDatabaseUpdate(const std::string& databasePath, const std::string& currentVersion,
+                           const std::string& targetVersion) {
   const std::string text =
-      "The current database (" + database::ModelDatabase().Path() + ") is version " + currentVersion + " \n" +
+      "The current database (" + databasePath + ") is version " + currentVersion + " \n" +
       "and needs to be updated to make version " + targetVersion + " facilities available.\n\n" +
       "Click on 'OK' to perform the update.  Before the update occurs a backup copy of version " + currentVersion +
       " of the database \n" + "will automatically be created with filetype of .bak rather than .mdb.\n\n" +
@@ -54,14 +53,14 @@ bool ConfirmDatabaseUpdate(const std::string& currentVersion, const std::string&
   return false;
 }
 
-bool UpdateDatabaseSystemTablesToLatestVersion(const std::string& targetVersion) {
+bool UpdateDatabaseSystemTablesToLatestVersion(database::OpenModel& model, const std::string& targetVersion) {
   try {
     const std::string current = basGlob::LookupValue("tblUniversal", "Key", dao::Value("DbValue"), "Value").ToText();
     if (GetVersionNumber(current) >= GetVersionNumber(targetVersion)) return true;
-    if (!ConfirmDatabaseUpdate(current, targetVersion)) return false;
+    if (!ConfirmDatabaseUpdate(database::DatabaseOf(model).Path(), current, targetVersion)) return false;
     RemoveObsoleteManual();
-    BackUpModelDatabase();
-    return UpdateDatabaseSystemTablesFromTemplateDatabase(targetVersion);
+    BackUpModelDatabase(model);
+    return UpdateDatabaseSystemTablesFromTemplateDatabase(model, targetVersion);
   } catch (const std::exception& e) {
     core::ShowWarning("Unexpected error in modDatabase::UpdateDatabaseSystemTablesToLatestVersion - " +
                       NumberAndDescription(e) + "\nPlease contact Veltrane!");

@@ -1,7 +1,6 @@
 #include "database/upgrade_steps.h"
 
 #include "database/cases_restructure.h"
-#include "database/current_model.h"
 #include "database/schema_queries.h"
 #include "database/schema_steps.h"
 #include "database/set_group_upgrade.h"
@@ -13,58 +12,61 @@ namespace modDatabase {
 
 namespace {
 
-bool RestructureCases() {
+bool RestructureCases(dao::Database& db) {
   bool restructured = false;
-  if (!RestructureTblCases1(restructured)) return false;
-  return !restructured || (RestructureTblCases2() && QuickUpdateFieldsInTblCases());
+  if (!RestructureTblCases1(db, restructured)) return false;
+  return !restructured || (RestructureTblCases2(db) && QuickUpdateFieldsInTblCases(db));
 }
 
 // Creates the table from the template's definition when the model database lacks it.
-bool CopyTemplateTableWhenMissing(const char* table) {
-  dao::Database& model = database::ModelDatabase();
-  return basGlob::TableExists(model, table) || CopyDBTable(*database::Model().TemplateDatabase, table, model, table);
+bool CopyTemplateTableWhenMissing(database::OpenModel& model, const char* table) {
+  dao::Database& db = database::DatabaseOf(model);
+  return basGlob::TableExists(db, table) || CopyDBTable(*model.TemplateDatabase, table, db, table);
 }
 
-bool AddParamDataFields() {
-  return AddNewTextFieldToTable("tblParamData", "LIMorBD", 4, false, true) &&
-         AddNewTextFieldToTable("tblParamData", "IEOptCodeDefault", 4, false, true) &&
-         AddNewTextFieldToTable("tblParamData", "INOUT", 4, false, true) &&
-         AddNewBooleanYesNoFieldToTable("tblParamData", "IOinName", true, false);
+bool AddParamDataFields(dao::Database& db) {
+  return AddNewTextFieldToTable(db, "tblParamData", "LIMorBD", 4, false, true) &&
+         AddNewTextFieldToTable(db, "tblParamData", "IEOptCodeDefault", 4, false, true) &&
+         AddNewTextFieldToTable(db, "tblParamData", "INOUT", 4, false, true) &&
+         AddNewBooleanYesNoFieldToTable(db, "tblParamData", "IOinName", true, false);
 }
 
-bool UpdateVariantTables() {
-  return CopyTemplateTableWhenMissing("tblSingleVariants") &&
-         UpdateTable("tblSingleVariants", {"VariantName", "VariantNo"}) &&
-         CopyTemplateTableWhenMissing("tblUnsupportedVariantCombinations") &&
-         UpdateTable("tblUnsupportedVariantCombinations", {"VariantName1", "VariantName2"});
+bool UpdateVariantTables(database::OpenModel& model) {
+  return CopyTemplateTableWhenMissing(model, "tblSingleVariants") &&
+         UpdateTable(model, "tblSingleVariants", {"VariantName", "VariantNo"}) &&
+         CopyTemplateTableWhenMissing(model, "tblUnsupportedVariantCombinations") &&
+         UpdateTable(model, "tblUnsupportedVariantCombinations", {"VariantName1", "VariantName2"});
 }
 
-bool CreateTopologyWorkTables() {
-  return CopyTemplateTableWhenMissing("tblProcessesTemp") &&
-         CopyTemplateTableWhenMissing("tblProcessIOCommOrPCGTemp") &&
-         CopyTemplateTableWhenMissing("tblProcessTrueCGTemp");
+bool CreateTopologyWorkTables(database::OpenModel& model) {
+  return CopyTemplateTableWhenMissing(model, "tblProcessesTemp") &&
+         CopyTemplateTableWhenMissing(model, "tblProcessIOCommOrPCGTemp") &&
+         CopyTemplateTableWhenMissing(model, "tblProcessTrueCGTemp");
 }
 
 // The template's set rows replace the database's. A database made before the sets had their second
 // names (tblGroups without NewGroup) is given them first, with the set names of its filters
 // converted, so that its table has the template's layout.
-bool ReplaceSetRows() {
-  return modNewGroupInTblGroups::UpdateTblGroupsIfNeeded() && DeleteExistingRowsCopyTemplateRows("tblGroups");
+bool ReplaceSetRows(database::OpenModel& model) {
+  return modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(database::DatabaseOf(model)) &&
+         DeleteExistingRowsCopyTemplateRows(model, "tblGroups");
 }
 
 }  // namespace
 
-bool RunUpgradeSteps() {
-  return DeleteTable("tblModelVariants") && RestructureCases() && AddParamDataFields() &&
-         AddIndexToField("tblSets", "Item") && UpdateTable("tblComponents", {"Component"}) &&
-         UpdateTable("tblClusters", {"ClusterNo"}) && ReplaceSetRows() &&
-         UpdateTable("tblCreateItem", {"Component", "FlagsSelected"}) &&
-         UpdateTable("tblParamData", {"Parameter"}, {30, 30}) &&
-         UpdateTable("tblParamResults", {"Parameter"}, {24, 24}) &&
-         UpdateTable("tblGAMSTOZORVEL", {"GamsParam"}, {1, 1}) && UpdateTable("tblItems", {"Region", "Item"}, {1, 2}) &&
-         UpdateTable("tblSets", {"ScenarioName", "Region", "Item"}, {0, 2}) &&
-         UpdateTableSetsGroupFlagsPredefinedCommTypeGroups() && UpdateVariantTables() && CreateTopologyWorkTables() &&
-         AddNewRowsToTblUniversal();
+bool RunUpgradeSteps(database::OpenModel& model) {
+  dao::Database& db = database::DatabaseOf(model);
+  return DeleteTable(db, "tblModelVariants") && RestructureCases(db) && AddParamDataFields(db) &&
+         AddIndexToField(db, "tblSets", "Item") && UpdateTable(model, "tblComponents", {"Component"}) &&
+         UpdateTable(model, "tblClusters", {"ClusterNo"}) && ReplaceSetRows(model) &&
+         UpdateTable(model, "tblCreateItem", {"Component", "FlagsSelected"}) &&
+         UpdateTable(model, "tblParamData", {"Parameter"}, {30, 30}) &&
+         UpdateTable(model, "tblParamResults", {"Parameter"}, {24, 24}) &&
+         UpdateTable(model, "tblGAMSTOZORVEL", {"GamsParam"}, {1, 1}) &&
+         UpdateTable(model, "tblItems", {"Region", "Item"}, {1, 2}) &&
+         UpdateTable(model, "tblSets", {"ScenarioName", "Region", "Item"}, {0, 2}) &&
+         UpdateTableSetsGroupFlagsPredefinedCommTypeGroups(db) && UpdateVariantTables(model) &&
+         CreateTopologyWorkTables(model) && AddNewRowsToTblUniversal(db);
 }
 
 }  // namespace modDatabase

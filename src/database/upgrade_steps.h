@@ -1,11 +1,12 @@
 #pragma once
-#include "database/current_model.h"
 // The steps of the version upgrade, run in order inside its transaction.
+
+#include "database/open_model.h"
 
 namespace modDatabase {
 
-// Runs the steps in their order; the first that fails ends the sequence with False (it has shown
-// its own message). Needs database::Model().TemplateDatabase open.
-bool RunUpgradeSteps();
+// Runs the steps on the model's database in their order; the first that fails ends the sequence
+// with False (it has shown its own message). Needs the model's TemplateDatabase open.
+bool RunUpgradeSteps(database::OpenModel& model);
 
 }  // namespace modDatabase

@@ -16,7 +16,8 @@ void CreateFromTemplate(const database::OpenModel& model, const char* table, con
   try {
     dao::Database& db = database::DatabaseOf(model);
     if (!db.TableExists(table)) {
-      const auto source = dao::Database::Open(modDatabase::UpgradeTemplatePath(), dao::OpenMode::ReadOnly);
+      const auto source = dao::Database::Open(modDatabase::UpgradeTemplatePath(model.LibraryRegionDatabase),
+                                             dao::OpenMode::ReadOnly);
       dao::TableDef definition = source->GetTableDef(table);
       for (dao::FieldDef& field : definition.fields)
         if (field.name == "ScenarioName") field.size = model.ScenarioNameWidth;

@@ -78,11 +78,11 @@ FacilityStep CreateTblParamOperatorParams(const database::OpenModel& model) {
   }
 }
 
-FacilityStep CreateOperatorParamsRelationship() {
+FacilityStep CreateOperatorParamsRelationship(const database::OpenModel& model) {
   FacilityStep step;
-  step.ok = modDatabase::CreateOneToOneRelationshipBetweenTables(library::kParamOperatorParams, "Parameter",
-                                                                  library::kMapOperatorParams, "OperatorParameter",
-                                                                  step.message);
+  step.ok = modDatabase::CreateOneToOneRelationshipBetweenTables(
+      database::DatabaseOf(model), library::kParamOperatorParams, "Parameter", library::kMapOperatorParams,
+      "OperatorParameter", step.message);
   return step;
 }
 
@@ -142,7 +142,7 @@ void UpdateTablesForLibraryRegionFacilities(database::OpenModel& state) {
       [&] { return CreateTblLibraryItemsTemp(state); },
       [&] { return CreateTblMapOperatorParamsToMarkalParams(state); },
       [&] { return CreateTblParamOperatorParams(state); },
-      CreateOperatorParamsRelationship,
+      [&] { return CreateOperatorParamsRelationship(state); },
       [&] { return CreateTblMarkalToOperatorParameterTorTIDDataTemp(state, false); },
       [&] { return CreateTblMarkalToOperatorParameterTorTIDDataTemp(state, true); },
       [&] { return AddNewOperatorParamGroupToTblGroups(state); },

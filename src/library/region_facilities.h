@@ -21,7 +21,7 @@ struct FacilityStep {
 FacilityStep CreateTblLibraryItemsTemp(const database::OpenModel& model);
 FacilityStep CreateTblMapOperatorParamsToMarkalParams(const database::OpenModel& model);
 FacilityStep CreateTblParamOperatorParams(const database::OpenModel& model);
-FacilityStep CreateOperatorParamsRelationship();
+FacilityStep CreateOperatorParamsRelationship(const database::OpenModel& model);
 FacilityStep CreateTblMarkalToOperatorParameterTorTIDDataTemp(const database::OpenModel& model, bool timeIndependent);
 FacilityStep AddNewOperatorParamGroupToTblGroups(const database::OpenModel& model);
 FacilityStep EditParameterRowInTblCreateItem(const database::OpenModel& model);

@@ -63,7 +63,7 @@ void AddMissingFacilities() {
   modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase(database::Model());
   modBatchManagement::AddBatchManagementTablesToDatabase(database::Model());
   modItemsFilterManagement::Replace_ALLTECHby_ALLPROC(database::ModelDatabase());
-  database::Model().Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded();
+  database::Model().Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(database::ModelDatabase());
   modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters(database::Model());
   modRunModelUtils::AddDataDictionaryIndexes(database::ModelDatabase());
 }
@@ -121,15 +121,16 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
   if (!IsOfThisFamily(path)) return false;
-  modDatabase::DeleteRelationshipsFrom("tblGroups");
+  modDatabase::DeleteRelationshipsFrom(database::DatabaseOf(openModel), "tblGroups");
   openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
-  if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(modDatabase::kSchemaVersion)) return false;
+  if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(openModel, modDatabase::kSchemaVersion)) return false;
+  dao::Database& database = database::DatabaseOf(openModel);  // the upgrade may have opened it anew
 
   modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
   modRunModelUtils::GetTIMESModelDefaults(openModel);
   database::LoadNameAndDescriptionWidths();
   AddMissingFacilities();
-  openModel.Flags.IsGlobalParam = basGlob::FieldExists("tblParamData", "IsGlobalParam");
+  openModel.Flags.IsGlobalParam = basGlob::FieldExists(database, "tblParamData", "IsGlobalParam");
   openModel.Flags.GlobalRegion =
       basGlob::LookupValue("tblRegions", "Region", dao::Value("_GLOBAL"), "Region").TextOr("") == "_GLOBAL";
 
@@ -138,7 +139,6 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   basGlob::LoadDatabaseLookups();
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   modDatabase::EnsureProcPCGInEachInternalRegion();
-  dao::Database& database = database::ModelDatabase();
   openModel.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&
                                     basGlob::TableExists(database, "tblImportFromExcelFiles");
 
@@ -151,7 +151,8 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   basGlob::AddTmpScenIfMissing();
   openModel.Flags.HideForSingleRegion = basGlob::IsTrueText(basGlob::GetTblUniversalValue("HideForSingleRegion"));
   openModel.Flags.IEColumn =
-      basGlob::TableExists(database, "tblInterExtrapolateOptions") && basGlob::FieldExists("tblTData", "IEOptCode");
+      basGlob::TableExists(database, "tblInterExtrapolateOptions") &&
+      basGlob::FieldExists(database, "tblTData", "IEOptCode");
   if (openModel.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes(openModel);
   modDatabase::EnsureProcPCGInEachInternalRegion();
   openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, core::IsTimesFamily());

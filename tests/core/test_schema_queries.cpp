@@ -18,10 +18,10 @@ TEST_F(SchemaQueries, TablesAndFieldsAreFoundWhateverTheirLetterCase) {
   EXPECT_TRUE(basGlob::TableExists(Db(), "TBLITEMS"));
   EXPECT_FALSE(basGlob::TableExists(Db(), "tblItem"));
 
-  EXPECT_TRUE(basGlob::FieldExists("tblitems", "DESCRIPTION"));
-  EXPECT_FALSE(basGlob::FieldExists("tblITEMS", "Descr"));
+  EXPECT_TRUE(basGlob::FieldExists(Db(), "tblitems", "DESCRIPTION"));
+  EXPECT_FALSE(basGlob::FieldExists(Db(), "tblITEMS", "Descr"));
   try {
-    basGlob::FieldExists("tblNoSuch", "Item");
+    basGlob::FieldExists(Db(), "tblNoSuch", "Item");
     ADD_FAILURE() << "a missing table must raise";
   } catch (const dao::DbError& e) {
     EXPECT_EQ(e.Number(), dao::err::kTableNotFound);
@@ -29,13 +29,13 @@ TEST_F(SchemaQueries, TablesAndFieldsAreFoundWhateverTheirLetterCase) {
 }
 
 TEST_F(SchemaQueries, CurrentFieldSizeGivesTheWidthOrWarnsAndGivesZero) {
-  EXPECT_EQ(basGlob::CurrentFieldSize("tblItems", "item"), 16);
-  EXPECT_EQ(basGlob::CurrentFieldSize("tblITEMS", "Description"), 100);
+  EXPECT_EQ(basGlob::CurrentFieldSize(Db(), "tblItems", "item"), 16);
+  EXPECT_EQ(basGlob::CurrentFieldSize(Db(), "tblITEMS", "Description"), 100);
   EXPECT_TRUE(prompt.Texts().empty());
 
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_EQ(basGlob::CurrentFieldSize("tblITEMS", "NoSuch"), 0);
-  EXPECT_EQ(basGlob::CurrentFieldSize("tblNoSuch", "Item"), 0);
+  EXPECT_EQ(basGlob::CurrentFieldSize(Db(), "tblITEMS", "NoSuch"), 0);
+  EXPECT_EQ(basGlob::CurrentFieldSize(Db(), "tblNoSuch", "Item"), 0);
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with("Unexpected error in basGlob::CurrentFieldSize 3265 "));
   EXPECT_TRUE(prompt.Messages()[1].text.starts_with("Unexpected error in basGlob::CurrentFieldSize 3078 "));

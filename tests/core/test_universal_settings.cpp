@@ -86,15 +86,15 @@ TEST_F(UniversalSettings, AFailedWriteIsReportedAndLeavesTheCacheAsItWas) {
 
 TEST_F(UniversalSettings, PutToTblUniversalWritesByQueryWithoutTouchingTheCache) {
   EXPECT_EQ(basGlob::GetTblUniversalValue("DbValue"), Value("6.9.22"));
-  EXPECT_TRUE(basGlob::PutToTblUniversal("DbValue", Value("6.9.30")));
-  EXPECT_TRUE(basGlob::PutToTblUniversal("O'Key", Value(true)));
+  EXPECT_TRUE(basGlob::PutToTblUniversal(Db(), "DbValue", Value("6.9.30")));
+  EXPECT_TRUE(basGlob::PutToTblUniversal(Db(), "O'Key", Value(true)));
   EXPECT_EQ(Stored("DbValue"), Value("6.9.30"));
   EXPECT_EQ(Stored("O'Key"), Value("True"));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUniversal WHERE [Key] = 'O''Key'").ToLong(), 1);
   EXPECT_EQ(basGlob::GetTblUniversalValue("DbValue"), Value("6.9.22"));
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(basGlob::PutToTblUniversal("DbValue", Value(kTooLong)));
+  EXPECT_FALSE(basGlob::PutToTblUniversal(Db(), "DbValue", Value(kTooLong)));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("basGlob::PutToTblUniversal - unexpected error 3163 "));
   EXPECT_TRUE(prompt.Texts()[0].ends_with("\nContact Veltrane!"));

@@ -92,7 +92,7 @@ std::vector<std::string> RelationTexts(dao::Database& db) {
 
 void ModelDatabaseTest::OpenModel() {
   model.Close();
-  testsupport::OpenModelFile(model.Path());
+  opened_ = &testsupport::OpenModelFile(model.Path());
 }
 
 void ModelDatabaseTest::Exec(std::initializer_list<std::string> statements) {
@@ -100,7 +100,7 @@ void ModelDatabaseTest::Exec(std::initializer_list<std::string> statements) {
 }
 
 void ModelDatabaseTest::OpenTemplate(const std::string& templateFile) {
-  database::Model().TemplateDatabase = dao::Database::Open(install.File(templateFile), dao::OpenMode::ReadOnly);
+  Opened().TemplateDatabase = dao::Database::Open(install.File(templateFile), dao::OpenMode::ReadOnly);
 }
 
 }  // namespace databasetest

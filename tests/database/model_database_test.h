@@ -54,7 +54,9 @@ class ModelDatabaseTest : public ::testing::Test {
 
   // Makes the fixture's file the open model database.
   void OpenModel();
-  dao::Database& Db() { return database::ModelDatabase(); }
+  // The model OpenModel opened, which the test hands to the code under test.
+  database::OpenModel& Opened() { return *opened_; }
+  dao::Database& Db() { return database::DatabaseOf(Opened()); }
   void Exec(std::initializer_list<std::string> statements);
   dao::Value Scalar(const std::string& sql, const dao::Params& params = {}) { return Db().Scalar(sql, params); }
   // Opens a template copy of the install folder as the upgrade's template database.
@@ -63,6 +65,9 @@ class ModelDatabaseTest : public ::testing::Test {
   InstallFolder install;
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
+
+ private:
+  database::OpenModel* opened_ = nullptr;
 };
 
 }  // namespace databasetest

@@ -20,7 +20,7 @@ class TableCopy : public databasetest::ModelDatabaseTest {
     OpenModel();
     OpenTemplate(kLibraryTemplate);
   }
-  dao::Database& Template() { return *database::Model().TemplateDatabase; }
+  dao::Database& Template() { return *Opened().TemplateDatabase; }
 };
 
 TEST_F(TableCopy, CopiesFieldsAndIndexesButNotRowsRelationsOrTheirIndexes) {
@@ -61,7 +61,7 @@ TEST_F(TableCopy, RelatesOperatorParametersOneToOne) {
   Db().DropRelation(name);
   std::string error;
   ASSERT_TRUE(modDatabase::CreateOneToOneRelationshipBetweenTables(
-      "tblParamOperatorParams", "Parameter", "tblMapOperatorParamsToTIMESParams", "OperatorParameter", error));
+      Db(), "tblParamOperatorParams", "Parameter", "tblMapOperatorParamsToTIMESParams", "OperatorParameter", error));
   const auto relations = Db().Relations();
   const auto made =
       std::find_if(relations.begin(), relations.end(), [&](const dao::RelationDef& r) { return r.name == name; });
@@ -73,9 +73,9 @@ TEST_F(TableCopy, RelatesOperatorParametersOneToOne) {
   EXPECT_EQ(made->onDelete, dao::RelationAction::Cascade);
 
   EXPECT_TRUE(modDatabase::CreateOneToOneRelationshipBetweenTables(
-      "tblParamOperatorParams", "Parameter", "tblMapOperatorParamsToTIMESParams", "OperatorParameter", error));
+      Db(), "tblParamOperatorParams", "Parameter", "tblMapOperatorParamsToTIMESParams", "OperatorParameter", error));
   EXPECT_TRUE(error.empty());
-  EXPECT_FALSE(modDatabase::CreateOneToOneRelationshipBetweenTables("tblParamOperatorParams", "Parameter",
+  EXPECT_FALSE(modDatabase::CreateOneToOneRelationshipBetweenTables(Db(), "tblParamOperatorParams", "Parameter",
                                                                     "tblNoSuchTable", "OperatorParameter", error));
   EXPECT_EQ(error,
             "Error in modDatabase::CreateOneToOneRelationshipBetweenTables - Error No. 3078  The table does not "

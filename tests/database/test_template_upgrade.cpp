@@ -73,7 +73,7 @@ class TemplateUpgrade : public databasetest::ModelDatabaseTest {
 
   bool Upgrade() {
     OpenModel();
-    return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(modDatabase::kSchemaVersion);
+    return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(Opened(), modDatabase::kSchemaVersion);
   }
 
   testsupport::TempDir programRoot;
@@ -92,7 +92,7 @@ TEST_F(TemplateUpgrade, BringsAnOlderDatabaseToTheTemplatesSchemaAndKeepsTheData
   EXPECT_EQ(prompt.Messages()[1].text,
             "System Tables in Current Database (" + model.Path() + ") have been updated to version 6.9.22.");
   EXPECT_FALSE(std::filesystem::exists(manual));
-  EXPECT_FALSE(database::Model().TemplateDatabase);
+  EXPECT_FALSE(Opened().TemplateDatabase);
 
   dao::Database& db = Db();
   EXPECT_EQ(Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'DbValue'"), dao::Value("6.9.22"));
@@ -100,7 +100,7 @@ TEST_F(TemplateUpgrade, BringsAnOlderDatabaseToTheTemplatesSchemaAndKeepsTheData
 
   // The structure is the template's again.
   OpenTemplate();
-  dao::Database& templ = *database::Model().TemplateDatabase;
+  dao::Database& templ = *Opened().TemplateDatabase;
   for (const char* table :
        {"tblPARAMDATA", "tblGROUPS", "tblCases", "tblSingleVariants", "tblUnsupportedVariantCombinations",
         "tblProcessesTemp", "tblProcessIOCommOrPCGTemp", "tblProcessTrueCGTemp"})
@@ -151,7 +151,7 @@ TEST_F(TemplateUpgrade, BringsAnOlderDatabaseToTheTemplatesSchemaAndKeepsTheData
   EXPECT_EQ(QueryRows(db, variants), QueryRows(templ, variants));
 
   // The backup is the database as it was before, replacing the older backup.
-  database::Model().ModelDatabase.reset();
+  Opened().ModelDatabase.reset();
   auto backup = dao::Database::Open(modDatabase::BackupFilePath(model.Path()), dao::OpenMode::ReadOnly);
   EXPECT_EQ(backup->Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'DbValue'"), dao::Value("6.9.10"));
   EXPECT_TRUE(backup->TableExists("tblModelVariants"));
@@ -176,7 +176,7 @@ TEST_F(TemplateUpgrade, ADatabaseWithoutTheSetsSecondNamesGetsThemFirst) {
   EXPECT_EQ(prompt.Messages()[2].title, "Current Database successfully updated to version 6.9.22");
   dao::Database& db = Db();
   OpenTemplate();
-  dao::Database& templ = *database::Model().TemplateDatabase;
+  dao::Database& templ = *Opened().TemplateDatabase;
   EXPECT_EQ(FieldLayout(db.GetTableDef("tblGROUPS")), FieldLayout(templ.GetTableDef("tblGROUPS")));
   EXPECT_TRUE(db.GetTableDef("tblGROUPS").Index("NewGroup"));
   const std::string groups = "SELECT * FROM tblGROUPS ORDER BY [Group], Component";
@@ -202,7 +202,7 @@ TEST_P(FailingUpgrade, RollsEverythingBackAndKeepsTheBackup) {
 
   EXPECT_FALSE(Upgrade());
   EXPECT_EQ(TableChecksums(Db()), before);
-  EXPECT_FALSE(database::Model().TemplateDatabase);
+  EXPECT_FALSE(Opened().TemplateDatabase);
   EXPECT_TRUE(std::filesystem::exists(modDatabase::BackupFilePath(model.Path())));
 
   const auto& messages = prompt.Messages();

@@ -78,7 +78,7 @@ class VersionGate : public ModelDatabaseTest {
     database::SetCurrentModel(nullptr);
     model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'DbValue'", {version});
   }
-  bool Gate() { return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(kSchemaVersion); }
+  bool Gate() { return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(Opened(), kSchemaVersion); }
   std::string Backup() const { return modDatabase::BackupFilePath(model.Path()); }
   // The model's tables as they are on disk.
   std::map<std::string, size_t> FileChecksums() {
@@ -183,7 +183,7 @@ TEST_F(VersionGate, AMissingTemplateOrOneOfAnotherVersionIsRefusedAfterTheBackup
     problem.arrange(changedInstall);
     std::filesystem::remove(Backup());
     OpenModel();
-    database::Model().LibraryRegionDatabase = problem.libraryDatabase;
+    Opened().LibraryRegionDatabase = problem.libraryDatabase;
     prompt.Clear();
     prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
 
@@ -193,7 +193,7 @@ TEST_F(VersionGate, AMissingTemplateOrOneOfAnotherVersionIsRefusedAfterTheBackup
     EXPECT_EQ(prompt.Messages()[1].text, "Template Database " + changedInstall.File(problem.templateFile) +
                                              problem.problem +
                                              "\nUnable to update System Tables in Current Database to version 6.9.22!");
-    EXPECT_FALSE(database::Model().TemplateDatabase);
+    EXPECT_FALSE(Opened().TemplateDatabase);
     EXPECT_TRUE(std::filesystem::exists(Backup()));
     EXPECT_EQ(FileChecksums(), before);
   }
@@ -219,10 +219,10 @@ TEST_F(LibraryVersionGate, ALibraryDatabaseIsUpgradedFromTheLibraryTemplate) {
   databasetest::MakeOlder(model.Db());
   install.Change(databasetest::kTemplate, {"UPDATE tblUniversal SET [Value] = '6.9.20' WHERE [Key] = 'DbValue'"});
   OpenModel();
-  database::Model().LibraryRegionDatabase = true;
+  Opened().LibraryRegionDatabase = true;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
 
-  EXPECT_TRUE(modDatabase::UpdateDatabaseSystemTablesToLatestVersion(kSchemaVersion));
+  EXPECT_TRUE(modDatabase::UpdateDatabaseSystemTablesToLatestVersion(Opened(), kSchemaVersion));
   EXPECT_EQ(prompt.Messages().back().title, "Current Database successfully updated to version 6.9.22");
   EXPECT_EQ(Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'DbValue'"), dao::Value("6.9.22"));
 }

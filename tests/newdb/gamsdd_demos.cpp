@@ -329,7 +329,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     EXPECT_EQ(preset, wide ? "TIMESv6 Library Region - Max. Item Length = 24"
                            : "TIMESv6 Library Region - Max. Item Length = 16");
     EXPECT_EQ(database::Model().ModelDatabasePath, files.File("model.mdb"));
-    EXPECT_EQ(basGlob::CurrentFieldSize("tblItems", "Item"), GetParam().itemWidth);
+    EXPECT_EQ(basGlob::CurrentFieldSize(database::ModelDatabase(), "tblItems", "Item"), GetParam().itemWidth);
     templateRows = DatabaseTotals(database::ModelDatabase(), "BASE");
 
     ASSERT_TRUE(ui.cmdStep2->isEnabled());

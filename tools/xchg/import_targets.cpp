@@ -82,7 +82,8 @@ const std::vector<std::string> kOperatorTables{"tblParamOperatorParams", "tblPar
 std::vector<std::string> OperatorParamsSeeds(dao::Database&, std::uint64_t) {
   const database::OpenModel& model = database::Model();
   if (!modLibraryUtils::CreateTblMapOperatorParamsToMarkalParams(model).ok ||
-      !modLibraryUtils::CreateTblParamOperatorParams(model).ok || !modLibraryUtils::CreateOperatorParamsRelationship().ok)
+      !modLibraryUtils::CreateTblParamOperatorParams(model).ok ||
+      !modLibraryUtils::CreateOperatorParamsRelationship(model).ok)
     return {};
   return {Exported("seed.opp", [](dao::Database& db, const std::string& path) {
     const std::string filter = db.Scalar("SELECT Item FROM tblItemsFilters ORDER BY Item").TextOr();

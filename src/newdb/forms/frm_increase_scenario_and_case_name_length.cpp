@@ -30,7 +30,7 @@ frmIncreaseScenarioAndCaseNameLength::~frmIncreaseScenarioAndCaseNameLength() = 
 void frmIncreaseScenarioAndCaseNameLength::Form_Load() {
   Ui::frmIncreaseScenarioAndCaseNameLength& ui = *ui_;
   cancel_ = true;
-  length_ = basGlob::CurrentFieldSize("tblScenarios", "ScenarioName");
+  length_ = basGlob::CurrentFieldSize(database::DatabaseOf(model_), "tblScenarios", "ScenarioName");
   ui.lblHeaderMessage->setText(ui.lblHeaderMessage->text() +
                                QString::fromStdString("  (Current Maximum Length = " + std::to_string(length_) + ")"));
   const newdb::NameLengthChoices choices = newdb::NameLengthChoicesFor(length_);

@@ -237,7 +237,7 @@ bool ImportTIMESGAMSDD::GetInformationFromTIMES_GAMS_DD_Run1(std::string& messag
 // name too long for the widest template, or entries are in a second currency.
 std::optional<Refusal> ImportTIMESGAMSDD::RefusalAfterRun1() {
   check_ = ReadDDCheck(CheckPath());
-  const int width = newDatabase_ ? kWidestItemTemplate : basGlob::CurrentFieldSize("tblItems", "Item");
+  const int width = newDatabase_ ? kWidestItemTemplate : basGlob::CurrentFieldSize(database::ModelDatabase(), "tblItems", "Item");
   if (auto refusal = NamesRefusal(check_, width, CheckPath())) return refusal;
   return CurrencyRefusal(check_, CheckPath());
 }
