@@ -97,12 +97,13 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
                                                                           f.region2, static_cast<std::int16_t>(j + 1));
     item.description = ListUtils::GetItemDescription(item.item, region);
   }
-  const modUnits::ItemUnit num = modUnits::GetItemUnit(numerator, numeratorPosition, unitItems, f.region);
+  const modUnits::ItemUnit num = modUnits::GetItemUnit(Db(), numerator, numeratorPosition, unitItems, f.region);
   f.numeratorUnit = modUtilities::TrimBlanks(num.UnitID);
   f.numeratorDescription = modUtilities::TrimBlanks(num.UnitDesc);
   f.hasDenominator = denominator != "-";
   if (f.hasDenominator) {
-    const modUnits::ItemUnit den = modUnits::GetItemUnit(denominator, denominatorPosition, unitItems, f.region);
+    const modUnits::ItemUnit den =
+        modUnits::GetItemUnit(Db(), denominator, denominatorPosition, unitItems, f.region);
     f.denominatorUnit = modUtilities::TrimBlanks(den.UnitID);
     f.denominatorDescription = modUtilities::TrimBlanks(den.UnitDesc);
   }
