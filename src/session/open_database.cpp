@@ -127,7 +127,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
 
   modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
   modRunModelUtils::GetTIMESModelDefaults(openModel);
-  database::LoadNameAndDescriptionWidths();
+  database::LoadNameAndDescriptionWidths(openModel);
   AddMissingFacilities();
   openModel.Flags.IsGlobalParam = basGlob::FieldExists("tblParamData", "IsGlobalParam");
   openModel.Flags.GlobalRegion =
