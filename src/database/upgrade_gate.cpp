@@ -56,7 +56,7 @@ bool ConfirmDatabaseUpdate(const std::string& currentVersion, const std::string&
 
 bool UpdateDatabaseSystemTablesToLatestVersion(const std::string& targetVersion) {
   try {
-    const std::string current = basGlob::LookupValue("tblUniversal", "Key", dao::Value("DbValue"), "Value").ToText();
+    const std::string current = basGlob::LookupValue(database::ModelDatabase(), "tblUniversal", "Key", dao::Value("DbValue"), "Value").ToText();
     if (GetVersionNumber(current) >= GetVersionNumber(targetVersion)) return true;
     if (!ConfirmDatabaseUpdate(current, targetVersion)) return false;
     RemoveObsoleteManual();

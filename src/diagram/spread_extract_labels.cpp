@@ -117,7 +117,7 @@ std::string SpreadExtract::GetScenarioWord(bool plural) const {
 
 std::string SpreadExtract::GetParameterDescription(const std::string& parameter) const {
   try {
-    return basGlob::LookupValue(ParameterTable(), "Parameter", dao::Value(parameter), "Description").TextOr();
+    return basGlob::LookupValue(*db_, ParameterTable(), "Parameter", dao::Value(parameter), "Description").TextOr();
   } catch (const std::exception&) {
     return {};
   }

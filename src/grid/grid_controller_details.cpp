@@ -65,8 +65,9 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
   f.results = results;
   f.scenario = trimmed(1);
   f.scenarioDescription = results
-                              ? basGlob::LookupValue("tblCases", "CaseName", f.scenario, "Description").TextOr()
-                              : basGlob::LookupValue("tblScenarios", "ScenarioName", f.scenario, "Description").TextOr();
+                              ? basGlob::LookupValue(Db(), "tblCases", "CaseName", f.scenario, "Description").TextOr()
+                              : basGlob::LookupValue(Db(), "tblScenarios", "ScenarioName", f.scenario, "Description")
+                                    .TextOr();
   f.parameter = modUtilities::TrimBlanks(parameter);
   f.description = modUtilities::TrimBlanks(field("Description").TextOr());
   const std::string numerator = modUtilities::TrimBlanks(field("UnitCompNum").TextOr());
@@ -80,10 +81,10 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
   }
   f.groups = ReadGroupSets(Db());
   f.region = trimmed(4);
-  f.regionDescription = basGlob::LookupValue("tblRegions", "Region", f.region, "Description").TextOr();
+  f.regionDescription = basGlob::LookupValue(Db(), "tblRegions", "Region", f.region, "Description").TextOr();
   f.region2 = trimmed(5);
   if (f.region2 != "-")
-    f.region2Description = basGlob::LookupValue("tblRegions", "Region", f.region2, "Description").TextOr();
+    f.region2Description = basGlob::LookupValue(Db(), "tblRegions", "Region", f.region2, "Description").TextOr();
 
   modUnits::UnitItemList unitItems;
   for (int j = 0; j < kItemPositions; ++j) {

@@ -54,7 +54,7 @@ std::string IndexLine(dao::Database& db, const dao::Reader& row, const std::stri
     items[static_cast<size_t>(k)] = item;
     if (std::to_string(k) == position || item.empty() || item == "-") continue;
     descriptions.push_back(
-        TrimBlanks(basGlob::LookupValueInRegion("tblItems", "Item", dao::Value(item), "Description", region).TextOr()));
+        TrimBlanks(basGlob::LookupValueInRegion(db, "tblItems", "Item", dao::Value(item), "Description", region).TextOr()));
   }
   std::string line = "  ";
   if (!descriptions.empty()) {

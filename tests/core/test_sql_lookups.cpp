@@ -76,20 +76,22 @@ TEST_F(SqlLookups, LookupValueReadsTheFirstMatchingRow) {
       {"tblNumbered", "Id", Value("1"), "Code", Value("ONE")},    // text against a number field
   };
   for (const Case& c : cases)
-    EXPECT_EQ(basGlob::LookupValue(c.table, c.keyField, c.key, c.returnField), c.expected)
+    EXPECT_EQ(basGlob::LookupValue(Db(), c.table, c.keyField, c.key, c.returnField), c.expected)
         << c.table << " " << dao::DebugText(c.key) << " " << c.returnField;
 }
 
 TEST_F(SqlLookups, LookupValueInRegionLimitsToTheRegion) {
-  EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", "REGION2"), Value("Power"));
-  EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", "REGION3"), Value(""));
-  EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", ""),
-            basGlob::LookupValue("tblITEMS", "Item", Value("ELC"), "Description"));
+  EXPECT_EQ(basGlob::LookupValueInRegion(Db(), "tblITEMS", "Item", Value("ELC"), "Description", "REGION2"),
+            Value("Power"));
+  EXPECT_EQ(basGlob::LookupValueInRegion(Db(), "tblITEMS", "Item", Value("ELC"), "Description", "REGION3"),
+            Value(""));
+  EXPECT_EQ(basGlob::LookupValueInRegion(Db(), "tblITEMS", "Item", Value("ELC"), "Description", ""),
+            basGlob::LookupValue(Db(), "tblITEMS", "Item", Value("ELC"), "Description"));
 }
 
 TEST_F(SqlLookups, LookupValueRaisesForAMissingTableOrField) {
-  EXPECT_THROW(basGlob::LookupValue("tblNoSuch", "Item", Value("X"), "Description"), dao::DbError);
-  EXPECT_THROW(basGlob::LookupValue("tblITEMS", "Item", Value("ELC"), "NoSuchField"), dao::DbError);
+  EXPECT_THROW(basGlob::LookupValue(Db(), "tblNoSuch", "Item", Value("X"), "Description"), dao::DbError);
+  EXPECT_THROW(basGlob::LookupValue(Db(), "tblITEMS", "Item", Value("ELC"), "NoSuchField"), dao::DbError);
 }
 
 TEST_F(SqlLookups, StampScenarioModifiedSetsTheTimeOfTheNamedScenarioOnly) {

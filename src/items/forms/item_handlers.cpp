@@ -45,9 +45,9 @@ void RemoveMovedItem(dao::Database& db, CSelector& selector, const std::string& 
   DeleteItem(db, tab.State(), tab, scenario, item, region, libraryTechnology);
 }
 
-bool IsLibraryTechnology(const std::string& item, const std::string& region) {
+bool IsLibraryTechnology(dao::Database& db, const std::string& item, const std::string& region) {
   const dao::Value flag =
-      basGlob::LookupValueInRegion("tblItems", "Item", dao::Value(item), "IsLibraryTechnology", region);
+      basGlob::LookupValueInRegion(db, "tblItems", "Item", dao::Value(item), "IsLibraryTechnology", region);
   return !flag.IsNullOrEmpty() && flag.ToBool();
 }
 
@@ -163,7 +163,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
         everyRegion = EditTimeSlice(subject, r);
         break;
       }
-      if (IsLibraryTechnology(item, region) && r.LocalTechnologyChecked)
+      if (IsLibraryTechnology(db, item, region) && r.LocalTechnologyChecked)
         ChangeLibraryTechnologyToLocal(db, item, region);
       if (region != modMultiRegion::kLibraryRegion)
         Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
@@ -198,7 +198,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
                                          .item = item,
                                          .region = region});
       if (selector.Component() == "T") {
-        libraryTechnology = IsLibraryTechnology(r.m_sOldItem, r.m_sOldRegion);
+        libraryTechnology = IsLibraryTechnology(db, r.m_sOldItem, r.m_sOldRegion);
         if (libraryTechnology) {
           ChangeIOCommoditiesForLibraryTechnology(db, r.m_sOldScenario, edited, r.m_sOldItem, item, r.m_sOldRegion,
                                                   region);
@@ -251,7 +251,7 @@ std::optional<HandledItem> HandleTIMESProcess(const CommandSubject& subject, CSe
       break;
     case kEditItem:
     case kCopyItem:
-      if (mode == kEditItem && IsLibraryTechnology(item, region) && r.LocalTechnologyChecked)
+      if (mode == kEditItem && IsLibraryTechnology(db, item, region) && r.LocalTechnologyChecked)
         ChangeLibraryTechnologyToLocal(db, item, region);
       Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
                                                         r.m_sCapUnitValue),
