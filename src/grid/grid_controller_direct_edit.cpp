@@ -149,7 +149,7 @@ std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCu
 
 void CTable::DataFill(int Col, int Row, int /*DataType*/, bool fGetData, bool& /*Cancel*/) {
   if (Col != m_lMarkCol || Row != m_lMarkRow || !m_bMarkPending || fGetData) return;
-  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
+  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
   m_bDirectEditWritten = true;
 }
 

@@ -153,7 +153,7 @@ bool ResolveConstraintRows(database::OpenModel& model, const dao::BoundSql& cons
   dao::Database& db = database::DatabaseOf(model);
   RuleWorkTable work = OpenEmptyRuleWorkTable(db, true, model.Periods.PeriodYears, model.Flags.IEColumn);
   dao::Recordset sets = db.OpenTable("tblSETS");
-  ListUtils::LoadScenarioNames();
+  ListUtils::LoadScenarioNames(model);
   const RuleFilterProcesses processes(db, region);
   dao::Reader rows = db.OpenReader(constraintRows.text, constraintRows.params);
   const ConstraintDataRowReader read(rows, work);

@@ -219,7 +219,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
       library::CarryLibraryChildNote(db, r.m_sOldRegion, r.m_sOldItem, region, item);
     RemoveMovedItem(db, selector, r.m_sOldScenario, r.m_sOldItem, r.m_sOldRegion, libraryTechnology);
   }
-  Require(basGlob::StampScenarioModified(edited), "basGlob::StampScenarioModified");
+  Require(basGlob::StampScenarioModified(db, edited), "basGlob::StampScenarioModified");
   const bool times = core::IsTimesFamily();
   HandledItem handled{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags,
                       times && timeSlices ? selector::kTimeIndependentGridOnly : selector::kBothGrids, everyRegion, ""};
@@ -266,7 +266,7 @@ std::optional<HandledItem> HandleTIMESProcess(const CommandSubject& subject, CSe
     default:
       ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESProcess.");
   }
-  Require(basGlob::StampScenarioModified(subject.selection.EditScenarioName()),
+  Require(basGlob::StampScenarioModified(database::DatabaseOf(subject.model), subject.selection.EditScenarioName()),
           "basGlob::StampScenarioModified");
   return HandledItem{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags, selector::kBothGrids, false, ""};
 }
@@ -277,7 +277,7 @@ std::optional<HandledItem> HandleTIMESTradeProcess(const CommandSubject& subject
   if (mode == kBrowseItem) return std::nullopt;
   if (mode < kNewItem || mode > kCopyFromLibrary)
     ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESTradeProcess.");
-  Require(basGlob::StampScenarioModified(subject.selection.EditScenarioName()),
+  Require(basGlob::StampScenarioModified(database::DatabaseOf(subject.model), subject.selection.EditScenarioName()),
           "basGlob::StampScenarioModified");
   // Trade processes are processes: the process tab lists them too.
   return HandledItem{r.m_sAddedItem, r.m_lGroupFlags, selector::kBothGrids, false, "T"};
