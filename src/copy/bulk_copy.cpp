@@ -159,7 +159,7 @@ BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyReque
     const double t4 = clock();
     CopyComponent(model, tables, request, log, clock, regions, result);
     const double t5 = clock();
-    basGlob::StampScenarioModified(chosen.DestinationScenarioSelected);
+    basGlob::StampScenarioModified(db, chosen.DestinationScenarioSelected);
     transaction.Commit();
     if (request.refreshList) request.refreshList();
     const double t6 = clock();

@@ -67,8 +67,9 @@ std::string GetRegionForIndexPosition(std::string_view table, std::string_view p
     regionNumber = paramData.Get(RegionFieldOf(position));
     component = paramData.Get(componentField);
   } else {
-    regionNumber = basGlob::LookupValue(table, "Parameter", dao::Value(parameter), RegionFieldOf(position));
-    component = basGlob::LookupValue(table, "Parameter", dao::Value(parameter), componentField);
+    dao::Database& db = database::ModelDatabase();
+    regionNumber = basGlob::LookupValue(db, table, "Parameter", dao::Value(parameter), RegionFieldOf(position));
+    component = basGlob::LookupValue(db, table, "Parameter", dao::Value(parameter), componentField);
   }
   return GetRegionForComponent(component.TextOr(), regionNumber.LongOr(0), region1, region2);
 }

@@ -279,7 +279,7 @@ void CTable::SetAddRowValuesFromBase() {
   if (!base.Next()) {
     std::string value = m_sAddRowParam == settings.Family.CapacityParameter
                             ? GetCapUnitDefault(m_inputs.selection.EditScenarioName())
-                            : basGlob::LookupValue("tblPARAMDATA", "Parameter", m_sAddRowParam, "Default").TextOr();
+                            : basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", m_sAddRowParam, "Default").TextOr();
     if (ieColumn) m_vasTable->SetCellText(12, row, "0");
     for (int c = m_bTID ? 12 : firstValue; c <= (m_bTID ? 12 : m_nDataCols); ++c)
       m_vasTable->SetCellText(c, row, value);

@@ -109,8 +109,8 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
   const database::OpenModel& openModel = Model();
   const bool results = DataMode() == kResults;
   const std::string text = sheet.CellText(Col, Row);
-  const auto description = [](const char* table, const char* key, const std::string& value) {
-    return basGlob::LookupValue(table, key, value, "Description").TextOr();
+  const auto description = [this](const char* table, const char* key, const std::string& value) {
+    return basGlob::LookupValue(Db(), table, key, value, "Description").TextOr();
   };
 
   if (sheet.BackColour(Col, Row) == settings.Options.ProblemColor) {

@@ -45,9 +45,9 @@ bool CTable::FillKeyColumnList(int position) {
   if (position >= 1) {
     const std::string p = std::to_string(position);
     allowed = static_cast<std::int32_t>(
-        basGlob::LookupValue("tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlags" + p).ToLong());
+        basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlags" + p).ToLong());
     excluded = static_cast<std::int32_t>(
-        basGlob::LookupValue("tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlagsExcl" + p).ToLong());
+        basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlagsExcl" + p).ToLong());
   }
   const dao::BoundSql sql = BuildKeyListSQL(position);
   std::string list;

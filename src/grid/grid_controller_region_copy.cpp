@@ -186,7 +186,7 @@ void CTable::CopyLocalParamsToRegions() {
     SaveRegionCopyLog(m_inputs.settings.WorkFolder, log.text, log.errors);
     return;
   }
-  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
+  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
   if (m_cselParent) m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
   SaveRegionCopyLog(m_inputs.settings.WorkFolder, log.text, log.errors);
@@ -307,7 +307,7 @@ void CTable::ChangeUtoLforLibParams() {
     sheet.SetRowHeaderText(r, "L");
     sheet.SetCellText(m_nDataCols + 1, r, "L");
   }
-  basGlob::StampScenarioModified(edited);
+  basGlob::StampScenarioModified(Db(), edited);
 }
 
 void CTable::EditLibraryTechParams() {

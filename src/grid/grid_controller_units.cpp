@@ -46,7 +46,7 @@ bool CTable::NewCAPUNIT(const std::string& sItem, const std::string& sRegion, co
   const std::string& parameter = settings.Family.CapacityParameter;
   std::vector<std::string> values = {
       "",        m_inputs.selection.EditScenarioName(),
-      parameter, basGlob::LookupValue("tblPARAMDATA", "Parameter", dao::Value(parameter), "Decimals").ToText(),
+      parameter, basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", dao::Value(parameter), "Decimals").ToText(),
       sRegion,   "-",
       sItem};
   values.resize(kValueColumn, "-");
@@ -86,7 +86,8 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
     basGlob::UpdateTblItemsUnits(db, false, technology, region, component1, unit2);
     if (adviseUser)
       ui::CurrentPrompt().Say(
-          basGlob::LookupValue("tblUNITCOMPONENTS", "UnitComponent", dao::Value(component1), "Description").ToText() +
+          basGlob::LookupValue(db, "tblUNITCOMPONENTS", "UnitComponent", dao::Value(component1), "Description")
+                  .ToText() +
               " units for Technology " + technology + " in region " + region + ", previously " + unit1 +
               ",\nhave been updated to " + unit2 + ", to match those of Commodity " + matched + ".",
           ui::Buttons::OK, ui::Icon::Information);

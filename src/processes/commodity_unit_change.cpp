@@ -25,9 +25,9 @@ const char* const kCommodityConflictSelect =
     "ON {T}.Parameter = tblUNITCONFLICTCHECK.Parameter WHERE {T}.Item2 = ? AND {T}.Region = ? "
     "AND tblUNITCONFLICTCHECK.UnitComponent2 = ? AND tblUNITCONFLICTCHECK.AdviseUser <> 0";
 
-std::string Description(std::string_view table, std::string_view keyField, const std::string& key,
+std::string Description(dao::Database& db, std::string_view table, std::string_view keyField, const std::string& key,
                         std::string_view field) {
-  return basGlob::LookupValue(table, keyField, dao::Value(key), field).TextOr();
+  return basGlob::LookupValue(db, table, keyField, dao::Value(key), field).TextOr();
 }
 
 bool SharesBit(const dao::Value& ruleFlags, std::int32_t itemFlags) {
@@ -83,14 +83,14 @@ bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const 
       continue;
     if (rows.Get("AffectsTCAP").ToBool()) capacityNeeded = true;
     lines += "Parameter " + rows.Get("Parameter").TextOr() + ", Technology " + technology + ", " +
-             Description("tblUNITCOMPONENTS", "UnitComponent", component1, "Description") + " Unit " +
-             Description("tblUNITS", "UnitID", technologyUnit, "UnitDesc") + "\r\n";
+             Description(db, "tblUNITCOMPONENTS", "UnitComponent", component1, "Description") + " Unit " +
+             Description(db, "tblUNITS", "UnitID", technologyUnit, "UnitDesc") + "\r\n";
   }
   if (lines.empty()) return true;
   const std::string text =
-      "If you change " + Description("tblUNITCOMPONENTS", "UnitComponent", unitComponent, "Description") +
+      "If you change " + Description(db, "tblUNITCOMPONENTS", "UnitComponent", unitComponent, "Description") +
       " units for " + basGlob::GetItemComponentDescription(item, region) + " " + item + " to " +
-      Description("tblUNITS", "UnitID", newUnitID, "UnitDesc") +
+      Description(db, "tblUNITS", "UnitID", newUnitID, "UnitDesc") +
       ", ZORVEL will automatically make changes to resolve the following unit conflicts:\r\n\r\n" + lines +
       "\r\nAre you sure that you wish to change units?";
   if (ui::CurrentPrompt().Say(text, ui::Buttons::YesNo, ui::Icon::Exclamation, "", 2) != ui::Answer::Yes) return false;

@@ -202,7 +202,7 @@ bool CheckItemUnitChange(dao::Database& db, const std::string& item, const std::
   }
   if (lines.empty()) return true;
   const std::string unitsOf =
-      basGlob::LookupValue("tblUNITCOMPONENTS", "UnitComponent", dao::Value(unitComponent), "Description").TextOr();
+      basGlob::LookupValue(db, "tblUNITCOMPONENTS", "UnitComponent", dao::Value(unitComponent), "Description").TextOr();
   return ui::CurrentPrompt().Say("Changing " + unitsOf + " units for Technology " + item + " to " + newUnitID +
                                      " will create the following Commodity unit conflicts:\r\n\r\n" + lines +
                                      "\r\nAre you sure that you wish to change units?",

@@ -59,22 +59,22 @@ TEST_F(Units, ParameterUnitCaptions) {
       {"COMM", "TACT", 1, 3, "REGION1", "Petajoules/{TACTunit in region REGION1}"},  // no item at position 3
   };
   for (const Case& c : cases)
-    EXPECT_EQ(modUnits::GetParameterUnitCaption(c.numerator, c.denominator, c.numeratorPosition, c.denominatorPosition,
-                                                items, c.region),
+    EXPECT_EQ(modUnits::GetParameterUnitCaption(Db(), c.numerator, c.denominator, c.numeratorPosition,
+                                                c.denominatorPosition, items, c.region),
               c.expected);
   EXPECT_EQ(items[0], "_");
 
-  const modUnits::ItemUnit unit = modUnits::GetItemUnit("COMM", 1, items, "REGION1");
+  const modUnits::ItemUnit unit = modUnits::GetItemUnit(Db(), "COMM", 1, items, "REGION1");
   EXPECT_EQ(unit.UnitID, "PJ");
   EXPECT_EQ(unit.UnitDesc, " Petajoules ");
-  EXPECT_THROW(modUnits::GetItemUnit("COMM", 7, items, "REGION1"), dao::DbError);
+  EXPECT_THROW(modUnits::GetItemUnit(Db(), "COMM", 7, items, "REGION1"), dao::DbError);
 }
 
 TEST_F(Units, SingleMoneyUnitsAreRegisteredAgainForEveryRegion) {
   Exec({"DELETE FROM tblITEMSUNITS WHERE Item = '_' AND Region = 'REGION2' AND UnitComponent = 'MONY'",
         "INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES "
         "('E', 0, 'MONY', 'MEUR'), ('E', 0, 'M-MONY', 'BEUR'), ('E', 0, 'COMM', 'PJ')"});
-  EXPECT_EQ(modUnits::CheckSingleMoneyUnits(), "");
+  EXPECT_EQ(modUnits::CheckSingleMoneyUnits(Db()), "");
   EXPECT_EQ(MoneyRows(), RegisteredEverywhere("MEUR", "BEUR"));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITDEFAULTS WHERE UnitComponent IN ('MONY', 'M-MONY')").ToLong(), 0);
   EXPECT_EQ(Scalar("SELECT UnitDefault FROM tblUNITDEFAULTS WHERE Component = 'E' AND GroupFlags = 0"), Value("PJ"));
@@ -84,7 +84,7 @@ TEST_F(Units, SeveralOrNoMoneyUnitsGiveTheAdviceAndRegisterNothing) {
   Exec({"INSERT INTO tblUNITGROUPS VALUES ('MONY', 'MUSD')", "DELETE FROM tblITEMSUNITS WHERE UnitComponent = 'M-MONY'",
         "DELETE FROM tblUNITGROUPS WHERE UnitComponent = 'M-MONY'"});
   const std::vector<std::string> before = MoneyRows();
-  EXPECT_EQ(modUnits::CheckSingleMoneyUnits(),
+  EXPECT_EQ(modUnits::CheckSingleMoneyUnits(Db()),
             "An ZORVEL database should contain a single Money unit and a single Macro Money unit.\n"
             "This ZORVEL database contains 2 Money units and 0 Macro Money units.\n"
             "You can use the 'Edit, Units...' menu facility to:\n"
@@ -93,21 +93,21 @@ TEST_F(Units, SeveralOrNoMoneyUnitsGiveTheAdviceAndRegisterNothing) {
   EXPECT_EQ(MoneyRows(), before);
 
   Value first("untouched");
-  EXPECT_EQ(modUnits::GetMoneyUnit(true, first), 0);
+  EXPECT_EQ(modUnits::GetMoneyUnit(Db(), true, first), 0);
   EXPECT_EQ(first, Value("untouched"));
-  EXPECT_EQ(modUnits::GetMoneyUnit(false, first), 2);
+  EXPECT_EQ(modUnits::GetMoneyUnit(Db(), false, first), 2);
 }
 
 TEST_F(Units, SetMoneyUnitChangesTheGroupRowAndRegistersIt) {
   auto unitGroups = Db().OpenDynaset("SELECT * FROM tblUNITGROUPS");
-  modUnits::SetMoneyUnit(unitGroups, false, "MUSD");
+  modUnits::SetMoneyUnit(Db(), unitGroups, false, "MUSD");
   EXPECT_EQ(Scalar("SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = 'MONY'"), Value("MUSD"));
   EXPECT_EQ(MoneyRows(), RegisteredEverywhere("MUSD", "BEUR"));
 
   Exec({"DELETE FROM tblITEMSUNITS WHERE UnitComponent = 'M-MONY'",
         "DELETE FROM tblUNITGROUPS WHERE UnitComponent = 'M-MONY'"});
   unitGroups.Requery();
-  modUnits::SetMoneyUnit(unitGroups, true, "BEUR");  // no Macro Money row: nothing happens
+  modUnits::SetMoneyUnit(Db(), unitGroups, true, "BEUR");  // no Macro Money row: nothing happens
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITGROUPS WHERE UnitComponent = 'M-MONY'").ToLong(), 0);
 }
 
@@ -116,13 +116,13 @@ TEST_F(Units, ARegistrationThatFailsKeepsTheEarlierRegistration) {
         "CREATE TRIGGER refuse BEFORE INSERT ON tblITEMSUNITS WHEN NEW.Region = '_GLOBAL' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
   const std::vector<std::string> before = MoneyRows();
-  EXPECT_THROW(modUnits::RegisterMoneyUnitForAllRegions(false, Value("MUSD")), dao::DbError);
+  EXPECT_THROW(modUnits::RegisterMoneyUnitForAllRegions(Db(), false, Value("MUSD")), dao::DbError);
   EXPECT_EQ(MoneyRows(), before);
 }
 
 TEST_F(Units, UnitsWithoutAGroupAreDeleted) {
   const long long units = Scalar("SELECT COUNT(*) FROM tblUNITS").ToLong();
-  modUnits::DeleteUnitsWithoutGroup();
+  modUnits::DeleteUnitsWithoutGroup(Db());
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITS").ToLong(), units - 2);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITS WHERE UnitID IN ('MUSD', 'ORPHAN')").ToLong(), 0);
 }
