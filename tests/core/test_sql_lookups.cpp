@@ -105,8 +105,9 @@ TEST_F(SqlLookups, StampScenarioModifiedSetsTheTimeOfTheNamedScenarioOnly) {
   EXPECT_TRUE(basGlob::StampScenarioModified(Db(), "NOSUCH"));
   Exec({"CREATE TRIGGER refuse BEFORE UPDATE ON tblScenarios BEGIN SELECT RAISE(ABORT, 'refused'); END"});
   EXPECT_FALSE(basGlob::StampScenarioModified(Db(), "S1"));
-  Db().Close();
-  EXPECT_FALSE(basGlob::StampScenarioModified(Db(), "S1"));
+  dao::Database& closed = Db();
+  closed.Close();
+  EXPECT_FALSE(basGlob::StampScenarioModified(closed, "S1"));
 }
 
 TEST_F(SqlLookups, LoadScenarioNamesListsAllButDeletedInNameOrder) {
