@@ -1,7 +1,5 @@
 #include "database/database_status.h"
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 
@@ -18,10 +16,9 @@ std::string Facility(bool present, const std::string& has, const std::string& la
 
 }  // namespace
 
-std::string DatabaseStatusText(bool firstTime) {
-  const database::CapabilityFlags& flags = database::Model().Flags;
+std::string DatabaseStatusText(const CapabilityFlags& flags, bool timesFamily, bool firstTime) {
   std::string text;
-  if (core::IsTimesFamily()) {
+  if (timesFamily) {
     text = std::string("This ZORVEL-TIMES database has TradeProcess tab facilities, Process Items Filter and ") +
            "Rule-based Constraint facilities, and (being TIMES) has Flexible TimeSlice facilities." + kParagraph +
            (flags.SameTimeSlicesInEveryRegion ? "This database has the Same TimeSlices in Every Region."
@@ -45,10 +42,10 @@ std::string DatabaseStatusText(bool firstTime) {
   return text;
 }
 
-void ShowDatabaseStatus(bool firstTime) {
+void ShowDatabaseStatus(const OpenModel& model, bool timesFamily, bool firstTime) {
   ui::CurrentPrompt().Say(
-      DatabaseStatusText(firstTime), ui::Buttons::OK, ui::Icon::Information,
-      "Status of Current Database '" + modUtilities::GetFileBaseName(database::Model().ModelDatabasePath) + ".mdb'");
+      DatabaseStatusText(model.Flags, timesFamily, firstTime), ui::Buttons::OK, ui::Icon::Information,
+      "Status of Current Database '" + modUtilities::GetFileBaseName(model.ModelDatabasePath) + ".mdb'");
 }
 
 }  // namespace database

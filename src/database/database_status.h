@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "database/open_model.h"
+
 namespace database {
 
-// The message text; the first time a database is opened it ends with a note on how to see it again.
-std::string DatabaseStatusText(bool firstTime);
+// The message text for a database of these flags; the first time a database is opened it ends
+// with a note on how to see it again.
+std::string DatabaseStatusText(const CapabilityFlags& flags, bool timesFamily, bool firstTime);
 
-// Shows the message, titled after the database file, with the information icon.
-void ShowDatabaseStatus(bool firstTime);
+// Shows the message of the model, titled after its database file, with the information icon.
+void ShowDatabaseStatus(const OpenModel& model, bool timesFamily, bool firstTime);
 
 }  // namespace database

@@ -8,7 +8,6 @@
 
 #include "core/error_text.h"
 #include "core/set_flags.h"
-#include "database/current_model.h"
 #include "database/schema_queries.h"
 #include "database/universal_settings.h"
 #include "platform/prompt/prompt.h"
@@ -23,12 +22,12 @@ struct SetOfFlag {
   std::int32_t database::OtherFamilySetFlags::*flag;
 };
 
-// Reads the flag of each set into the program-wide record; stops at the first set that is missing
-// (reported with number 0 and no description) or at a failure.
-std::optional<core::ErrorInfo> ReadSetFlags(std::span<const SetOfFlag> sets) {
-  database::OtherFamilySetFlags& flags = database::Model().OtherFamilyFlags;
+// Reads the flag of each set into the model; stops at the first set that is missing (reported with
+// number 0 and no description) or at a failure.
+std::optional<core::ErrorInfo> ReadSetFlags(database::OpenModel& model, std::span<const SetOfFlag> sets) {
+  database::OtherFamilySetFlags& flags = model.OtherFamilyFlags;
   try {
-    dao::Recordset groups = database::ModelDatabase().OpenDynaset("SELECT Component, [Group], Flag FROM tblGROUPS");
+    dao::Recordset groups = database::DatabaseOf(model).OpenDynaset("SELECT Component, [Group], Flag FROM tblGROUPS");
     for (const SetOfFlag& set : sets) {
       bool notFound = false;
       flags.*set.flag = GetGroupFlag(groups, set.component, set.name, notFound);
@@ -42,7 +41,7 @@ std::optional<core::ErrorInfo> ReadSetFlags(std::span<const SetOfFlag> sets) {
 
 }  // namespace
 
-void SetTechnologyAndCommodityFlags() {
+void SetTechnologyAndCommodityFlags(database::OpenModel& model) {
   static constexpr std::array<SetOfFlag, 7> kSets = {{
       {"T", "DMD", &database::OtherFamilySetFlags::DMD},
       {"T", "PRC", &database::OtherFamilySetFlags::PRC},
@@ -52,7 +51,7 @@ void SetTechnologyAndCommodityFlags() {
       {"T", "SEP_IMP", &database::OtherFamilySetFlags::SEP_IMP},
       {"T", "SEP_EXP", &database::OtherFamilySetFlags::SEP_EXP},
   }};
-  const std::optional<core::ErrorInfo> problem = ReadSetFlags(kSets);
+  const std::optional<core::ErrorInfo> problem = ReadSetFlags(model, kSets);
   if (!problem) return;
   ui::CurrentPrompt().Say(
       "Unexpected error in basGlob SetTechnologyAndCommodityFlags: " + std::to_string(problem->number) + " " +
@@ -60,20 +59,20 @@ void SetTechnologyAndCommodityFlags() {
       ui::Buttons::OK, ui::Icon::Critical);
 }
 
-void SetUnitKindSetFlags() {
+void SetUnitKindSetFlags(database::OpenModel& model) {
   static constexpr std::array<SetOfFlag, 4> kSets = {{
       {"T", "DMD", &database::OtherFamilySetFlags::DMD},
       {"T", "PRC", &database::OtherFamilySetFlags::PRC},
       {"E", "LTH", &database::OtherFamilySetFlags::LTH},
       {"E", "ELC", &database::OtherFamilySetFlags::ELC},
   }};
-  database::Model().OtherFamilyFlags = {};
-  for (const SetOfFlag& set : kSets) ReadSetFlags({&set, 1});
+  model.OtherFamilyFlags = {};
+  for (const SetOfFlag& set : kSets) ReadSetFlags(model, {&set, 1});
 }
 
-void UpdateDatabaseDMDandPRC_CommUnits() {
+void UpdateDatabaseDMDandPRC_CommUnits(dao::Database& database) {
   try {
-    database::ModelDatabase().Execute("UPDATE tblUnitConflictCheck SET AdviseUser = True");
+    database.Execute("UPDATE tblUnitConflictCheck SET AdviseUser = True");
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     core::ShowWarning("Error in basGlob_UpdateDatabaseDMDandPRC_CommUnits: " + std::to_string(info.number) + " " +
@@ -81,13 +80,13 @@ void UpdateDatabaseDMDandPRC_CommUnits() {
   }
 }
 
-bool IsLibraryRegionDatabaseAndSetGlobalBooleans() {
+bool IsLibraryRegionDatabaseAndSetGlobalBooleans(database::OpenModel& model) {
   static constexpr std::array<const char*, 5> kLibraryRegionTables = {
       "tblLibraryItemsTemp", "tblMapOperatorParamsToTIMESParams", "tblTIMESToOperatorParameterTDataTemp",
       "tblTIMESToOperatorParameterTIDDataTemp", "tblParamOperatorParams"};
   bool hasAll = true;
   try {
-    const dao::Database& database = database::ModelDatabase();
+    const dao::Database& database = database::DatabaseOf(model);
     for (const char* table : kLibraryRegionTables)
       if (!TableExists(database, table)) {
         hasAll = false;
@@ -99,10 +98,9 @@ bool IsLibraryRegionDatabaseAndSetGlobalBooleans() {
                       " " + info.description);
     return false;
   }
-  database::OpenModel& state = database::Model();
-  state.LibraryRegionDatabase = hasAll;
-  state.RelatedCaseBatchesEnabled = false;
-  state.DerivedEmissionsEnabled = false;
+  model.LibraryRegionDatabase = hasAll;
+  model.RelatedCaseBatchesEnabled = false;
+  model.DerivedEmissionsEnabled = false;
   return hasAll;
 }
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/reported_failure.h"
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 
@@ -42,8 +41,8 @@ void ShowCommodityChangeError(const std::string& procedure, const core::ErrorInf
                     "Error Updating Parameter Instance");
 }
 
-void AddTmpScenIfMissing() {
-  database::ModelDatabase().Execute(
+void AddTmpScenIfMissing(dao::Database& db) {
+  db.Execute(
       "INSERT INTO tblScenarios (ScenarioName, Description, Selected) "
       "SELECT '_TMPSCEN', 'Temporary Work Scenario for Library Database', False "
       "WHERE NOT EXISTS (SELECT 1 FROM tblScenarios WHERE ScenarioName = '_TMPSCEN')");
@@ -75,9 +74,8 @@ std::string LeftoverRows(dao::Database& db) {
 
 }  // namespace
 
-StagedCommodityRewrite::StagedCommodityRewrite(std::string scenario, const std::string& subject)
-    : scenario_(std::move(scenario)) {
-  dao::Database& db = database::ModelDatabase();
+StagedCommodityRewrite::StagedCommodityRewrite(dao::Database& db, std::string scenario, const std::string& subject)
+    : db_(db), scenario_(std::move(scenario)) {
   const std::string leftovers = LeftoverRows(db);
   if (!leftovers.empty() &&
       ui::CurrentPrompt().Say(std::string("The work scenario ") + kWorkScenario +
@@ -92,7 +90,7 @@ StagedCommodityRewrite::StagedCommodityRewrite(std::string scenario, const std::
     // Discarded within the rewrite, so that they come back when it is undone.
     for (const char* table : kDataTables)
       db.Execute(std::string("DELETE FROM ") + table + " WHERE ScenarioName = ?", {kWorkScenario});
-    AddTmpScenIfMissing();
+    AddTmpScenIfMissing(db);
   } catch (...) {
     db.Rollback();
     open_ = false;
@@ -103,23 +101,22 @@ StagedCommodityRewrite::StagedCommodityRewrite(std::string scenario, const std::
 StagedCommodityRewrite::~StagedCommodityRewrite() {
   if (!open_) return;
   try {
-    database::ModelDatabase().Rollback();
+    db_.Rollback();
   } catch (...) {
   }
 }
 
 std::optional<core::ErrorInfo> StagedCommodityRewrite::Stage(const CommodityChange& change,
                                                              const std::function<void()>& alongside) {
-  dao::Database& db = database::ModelDatabase();
   const std::string table = change.timeIndependent ? "tblTIDDATA" : "tblTDATA";
-  dao::TransactionGuard instance(db);
+  dao::TransactionGuard instance(db_);
   try {
-    db.Execute("DELETE FROM " + table + InstanceCondition() + " AND LibraryOperator = 'N'",
+    db_.Execute("DELETE FROM " + table + InstanceCondition() + " AND LibraryOperator = 'N'",
                InstanceParams(change, scenario_, change.newCommodity));
     dao::Params params = {change.newCommodity, kWorkScenario};
     const dao::Params old = InstanceParams(change, scenario_, change.oldCommodity);
     params.insert(params.end(), old.begin(), old.end());
-    db.Execute("UPDATE " + table + " SET Item2 = ?, ScenarioName = ?" + InstanceCondition(), params);
+    db_.Execute("UPDATE " + table + " SET Item2 = ?, ScenarioName = ?" + InstanceCondition(), params);
     if (alongside) alongside();
     instance.Commit();
   } catch (const core::ReportedFailure&) {
@@ -133,10 +130,10 @@ std::optional<core::ErrorInfo> StagedCommodityRewrite::Stage(const CommodityChan
 }
 
 void StagedCommodityRewrite::Finish() {
-  dao::Database& db = database::ModelDatabase();
   for (const char* table : kDataTables)
-    db.Execute(std::string("UPDATE ") + table + " SET ScenarioName = ? WHERE ScenarioName = ?", {scenario_, kWorkScenario});
-  db.CommitTrans();
+    db_.Execute(std::string("UPDATE ") + table + " SET ScenarioName = ? WHERE ScenarioName = ?",
+                {scenario_, kWorkScenario});
+  db_.CommitTrans();
   open_ = false;
 }
 

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "core/error_text.h"
+#include "platform/dao/database.h"
 
 namespace basGlob {
 
 inline constexpr const char* kWorkScenario = "_TMPSCEN";
 
 // Adds "_TMPSCEN" to tblScenarios, not selected, when the database lacks it. Failures reach the caller.
-void AddTmpScenIfMissing();
+void AddTmpScenIfMissing(dao::Database& db);
 
 // One linked instance of a technology whose local commodity (Item2) changes in a scenario: its
 // data rows in tblTIDDATA or tblTDATA with these index items.
@@ -36,12 +37,12 @@ void ShowCommodityChangeError(const std::string& procedure, const core::ErrorInf
 
 // A rewrite of the local commodities of a scenario's linked instances, staged through _TMPSCEN so
 // that instances may exchange their commodities without colliding. The rewrite is one savepoint
-// of the caller's transaction on the model database: it starts only while _TMPSCEN is empty, every
+// of the caller's transaction on the model database it is given: it starts only while _TMPSCEN is empty, every
 // instance is staged in a savepoint of its own, and Finish moves every staged row back. Leaving it
 // without Finish (an error, a mismatch the caller found) undoes the whole rewrite, so no row is
 // ever left in _TMPSCEN.
 //
-//   basGlob::StagedCommodityRewrite rewrite(scenario, technology);
+//   basGlob::StagedCommodityRewrite rewrite(db, scenario, technology);
 //   for (const basGlob::CommodityChange& change : changes)
 //     if (auto error = rewrite.Stage(change)) Report(change, *error);  // that instance kept its commodity
 //   rewrite.Finish();
@@ -50,7 +51,7 @@ class StagedCommodityRewrite {
   // When _TMPSCEN holds rows of an unfinished operation, names them and asks whether to discard them
   // (title "Unfinished Library Operation", No by default): No throws core::ReportedFailure with
   // nothing written; Yes deletes them as the rewrite's first step (an undone rewrite brings them back).
-  StagedCommodityRewrite(std::string scenario, const std::string& subject);
+  StagedCommodityRewrite(dao::Database& db, std::string scenario, const std::string& subject);
   ~StagedCommodityRewrite();
   StagedCommodityRewrite(const StagedCommodityRewrite&) = delete;
   StagedCommodityRewrite& operator=(const StagedCommodityRewrite&) = delete;
@@ -66,6 +67,7 @@ class StagedCommodityRewrite {
   void Finish();
 
  private:
+  dao::Database& db_;
   std::string scenario_;
   bool open_ = false;
 };

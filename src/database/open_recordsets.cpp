@@ -4,8 +4,6 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
 
 namespace basGlob {
 
@@ -22,9 +20,9 @@ void RunReported(Step step) {
   }
 }
 
-void OpenOnPrimaryKey(std::optional<dao::Recordset>& recordset, const char* table) {
+void OpenOnPrimaryKey(const database::OpenModel& model, std::optional<dao::Recordset>& recordset, const char* table) {
   recordset.reset();
-  recordset.emplace(database::ModelDatabase().OpenTable(table, "PrimaryKey"));
+  recordset.emplace(database::DatabaseOf(model).OpenTable(table, "PrimaryKey"));
 }
 
 // The other family's databases may still hold two bilateral-trade parameters under old names.
@@ -53,47 +51,42 @@ int IndexPositionCount(const dao::Recordset& parameter, bool times) {
 
 }  // namespace
 
-void OpenRecordsets() {
-  database::GlobalRecordsets& recordsets = database::Model().Recordsets;
-  RunReported([&] { OpenOnPrimaryKey(recordsets.ParamData, "tblParamData"); });
-  if (!core::IsTimesFamily()) {
+void OpenRecordsets(database::OpenModel& model, bool timesFamily) {
+  database::GlobalRecordsets& recordsets = model.Recordsets;
+  RunReported([&] { OpenOnPrimaryKey(model, recordsets.ParamData, "tblParamData"); });
+  if (!timesFamily) {
     RunReported([&] {
-      RenameOldBilateralTradeParameter(database::ParamDataRecordset(), "BI_TRDELC(Z)(Y)", "BI_TRD(ELC)");
-      RenameOldBilateralTradeParameter(database::ParamDataRecordset(), "BI_TRDCSTELC", "BI_TRDCSTE");
+      RenameOldBilateralTradeParameter(database::ParamDataOf(model), "BI_TRDELC(Z)(Y)", "BI_TRD(ELC)");
+      RenameOldBilateralTradeParameter(database::ParamDataOf(model), "BI_TRDCSTELC", "BI_TRDCSTE");
     });
   }
-  RunReported([&] { OpenOnPrimaryKey(recordsets.InputOutputParams, "tblINPUT_OUTPUT_PARAMS"); });
-  RunReported([&] { OpenOnPrimaryKey(recordsets.ParamResults, "tblParamResults"); });
-  RunReported([&] { OpenOnPrimaryKey(recordsets.Universal, "tblUniversal"); });
-  BuildDataParamArgCountCollection();
+  RunReported([&] { OpenOnPrimaryKey(model, recordsets.InputOutputParams, "tblINPUT_OUTPUT_PARAMS"); });
+  RunReported([&] { OpenOnPrimaryKey(model, recordsets.ParamResults, "tblParamResults"); });
+  RunReported([&] { OpenOnPrimaryKey(model, recordsets.Universal, "tblUniversal"); });
+  BuildDataParamArgCountCollection(model, timesFamily);
 }
 
-void CloseRecordsets() {
-  database::OpenModel* model = database::CurrentModel();
-  if (!model) return;
-  database::OpenModel& state = *model;
-  for (auto* recordset : {&state.Recordsets.ParamData, &state.Recordsets.InputOutputParams,
-                          &state.Recordsets.ParamResults, &state.Recordsets.Universal}) {
+void CloseRecordsets(database::OpenModel& model) {
+  for (auto* recordset : {&model.Recordsets.ParamData, &model.Recordsets.InputOutputParams,
+                          &model.Recordsets.ParamResults, &model.Recordsets.Universal}) {
     try {
       if (*recordset) (*recordset)->Close();
     } catch (...) {
     }
     recordset->reset();
   }
-  state.gcolDataParamIndexWidth.Clear();
+  model.gcolDataParamIndexWidth.Clear();
 }
 
-void BuildDataParamArgCountCollection() {
-  database::OpenModel& state = database::Model();
-  auto& widths = state.gcolDataParamIndexWidth;
+void BuildDataParamArgCountCollection(database::OpenModel& model, bool timesFamily) {
+  auto& widths = model.gcolDataParamIndexWidth;
   widths.Clear();
   try {
-    dao::Recordset& parameters = database::ParamDataRecordset();
-    const bool times = core::IsTimesFamily();
+    dao::Recordset& parameters = database::ParamDataOf(model);
     if (parameters.Bof() && parameters.Eof()) return;
     for (parameters.MoveFirst(); !parameters.Eof(); parameters.MoveNext()) {
-      const int positions = IndexPositionCount(parameters, times);
-      const int width = positions == 0 ? 0 : positions * (state.ItemNameWidth + 3) - 1;
+      const int positions = IndexPositionCount(parameters, timesFamily);
+      const int width = positions == 0 ? 0 : positions * (model.ItemNameWidth + 3) - 1;
       widths.Add(parameters.Get("Parameter").ToText(), static_cast<std::int16_t>(width));
     }
   } catch (const std::exception& error) {

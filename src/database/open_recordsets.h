@@ -3,19 +3,22 @@
 // tblINPUT_OUTPUT_PARAMS, tblParamResults and tblUniversal, each on "PrimaryKey"), and the index
 // widths of the data parameters built from the first of them.
 
+#include "database/open_model.h"
+
 namespace basGlob {
 
-// Opens the four recordsets and builds the index widths. A step that fails is reported and the
-// next one runs. Needs the model database open and ItemNameWidth set.
-void OpenRecordsets();
+// Opens the model's four recordsets and builds the index widths. A step that fails is reported and
+// the next one runs. Needs the model's database open and ItemNameWidth set.
+void OpenRecordsets(database::OpenModel& model, bool timesFamily);
 
-// Closes the recordsets that are open and releases the index widths; harmless when nothing is open.
-void CloseRecordsets();
+// Closes the model's recordsets that are open and releases the index widths; harmless when none is
+// open.
+void CloseRecordsets(database::OpenModel& model);
 
 // For every parameter of tblParamData (in parameter order): the width in characters of its index
 // text in data-dictionary lines, each index position taking ItemNameWidth + 3 characters but the
 // last one 1 less; 0 for a parameter without index positions. A failure is reported and ends the
 // walk, keeping the parameters done so far.
-void BuildDataParamArgCountCollection();
+void BuildDataParamArgCountCollection(database::OpenModel& model, bool timesFamily);
 
 }  // namespace basGlob

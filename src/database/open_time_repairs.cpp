@@ -4,14 +4,12 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
-void UpdateIndexOrderForCOM_CUMNETandPRD_Instances() {
+void UpdateIndexOrderForCOM_CUMNETandPRD_Instances(dao::Database& database) {
   try {
-    dao::Database& database = database::ModelDatabase();
     dao::TransactionGuard transaction(database);
     // A row whose Item1 is "-" as well is in order already: moving it would change nothing.
     const long long moved = database.Execute(
@@ -46,11 +44,11 @@ void AddProcPCGWhereMissing(dao::Database& database, const std::vector<std::stri
   items.Close();
 }
 
-void EnsureProcPCGInEachInternalRegion() {
+void EnsureProcPCGInEachInternalRegion(database::OpenModel& model) {
   try {
-    dao::Database& database = database::ModelDatabase();
+    dao::Database& database = database::DatabaseOf(model);
     dao::TransactionGuard transaction(database);
-    AddProcPCGWhereMissing(database, database::Model().gcolInternalRegions.Items());
+    AddProcPCGWhereMissing(database, model.gcolInternalRegions.Items());
     transaction.Commit();
   } catch (const std::exception& error) {
     core::ShowWarning(
@@ -62,8 +60,7 @@ void EnsureProcPCGInEachInternalRegion() {
 
 namespace basGlob {
 
-void DeleteObsoleteBAndEParameters() {
-  dao::Database& database = database::ModelDatabase();
+void DeleteObsoleteBAndEParameters(dao::Database& database) {
   dao::TransactionGuard transaction(database);
   database.Execute("DELETE FROM tblTData WHERE (Parameter = 'B') OR (Parameter = 'E')");
   database.Execute("DELETE FROM tblParamData WHERE (Parameter = 'B') OR (Parameter = 'E')");

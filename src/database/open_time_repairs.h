@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 
 namespace modDatabase {
@@ -13,11 +14,11 @@ namespace modDatabase {
 // Moves the first year index of COM_CUMNET and COM_CUMPRD rows of tblTIDDATA from Item1 to Item4,
 // just before the second year index in Item5, and says how many rows it moved. A row that would
 // collide with an existing one stops the repair: nothing is moved and the failure is reported.
-void UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
+void UpdateIndexOrderForCOM_CUMNETandPRD_Instances(dao::Database& database);
 
 // Adds the item "<ProcPCG>" (the primary-commodity-group placeholder of PRC_ACTUNT rows) to every
-// internal region that lacks it. A failure adds nothing and is reported.
-void EnsureProcPCGInEachInternalRegion();
+// internal region of the model that lacks it. A failure adds nothing and is reported.
+void EnsureProcPCGInEachInternalRegion(database::OpenModel& model);
 
 // The same for the given regions, in the caller's transaction: region creation and the switch to
 // internal run it before they commit. Failures reach the caller.
@@ -29,6 +30,6 @@ namespace basGlob {
 
 // Deletes the time-series rows and the definitions of the obsolete parameters "B" and "E", both or
 // neither. Failures reach the caller.
-void DeleteObsoleteBAndEParameters();
+void DeleteObsoleteBAndEParameters(dao::Database& database);
 
 }  // namespace basGlob

@@ -1,7 +1,5 @@
 #include "database/passwords.h"
 
-#include "database/current_model.h"
-
 namespace database {
 
 namespace {
@@ -28,7 +26,7 @@ bool PasswordMatches(int kind, dao::Database& database, const std::string& entry
   return stored && *stored == entry;
 }
 
-void WritePassword(int kind, dao::Database& database, const std::string& password) {
+void WritePassword(int kind, dao::Database& database, const std::string& password, OpenModel* openModel) {
   dao::TransactionGuard transaction(database);
   if (kind == kLogonPassword) {
     if (database.Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'Password'", {dao::Value(password)}) == 0)
@@ -39,10 +37,9 @@ void WritePassword(int kind, dao::Database& database, const std::string& passwor
   }
   transaction.Commit();
   // The settings cache of the open database must not keep the old logon password.
-  database::OpenModel* model = database::CurrentModel();
-  if (kind == kLogonPassword && model && model->ModelDatabase.get() == &database &&
-      model->TblUniversalCache.Contains("Password"))
-    model->TblUniversalCache.Remove("Password");
+  if (kind == kLogonPassword && openModel && openModel->ModelDatabase.get() == &database &&
+      openModel->TblUniversalCache.Contains("Password"))
+    openModel->TblUniversalCache.Remove("Password");
 }
 
 size_t CharacterCount(const std::string& entry) {

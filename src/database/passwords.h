@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 
 namespace database {
@@ -24,10 +25,11 @@ std::optional<std::string> StoredPassword(int kind, dao::Database& database);
 // stored password matches only an empty entry, and a missing one nothing.
 bool PasswordMatches(int kind, dao::Database& database, const std::string& entry);
 
-// Stores the password of the kind, an empty one as zero-length text. Raises when it cannot be
-// written, also when there is no BASE row to hold a Base Model Edit password; the stored password
-// then stays as it was.
-void WritePassword(int kind, dao::Database& database, const std::string& password);
+// Stores the password of the kind, an empty one as zero-length text; when `database` is the open
+// model's (`openModel`, null while none is open), its settings cache forgets the logon password.
+// Raises when it cannot be written, also when there is no BASE row to hold a Base Model Edit
+// password; the stored password then stays as it was.
+void WritePassword(int kind, dao::Database& database, const std::string& password, OpenModel* openModel);
 
 // The number of characters of an entry (not of bytes).
 size_t CharacterCount(const std::string& entry);

@@ -385,7 +385,7 @@ void ItemOkChain::WriteLibraryTechnologyRows(const std::string& name, const std:
     UpdateMapFromVasIOCommodities(db_, choices);
   } else if (state_.m_nMode == items::kEditItem && state_.ioGrid) {
     UpdateMapFromVasIOCommodities(db_, choices);
-    UpdateFromVasIOCommoditiesForLibraryTechnology(scenario, name, region, choices,
+    UpdateFromVasIOCommoditiesForLibraryTechnology(db_, scenario, name, region, choices,
                                                    state_.ioGrid->InitialCommodities());
   }
 }

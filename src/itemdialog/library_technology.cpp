@@ -183,7 +183,7 @@ void UpdateMapFromVasIOCommodities(dao::Database& db, const std::vector<LocalCho
         dao::ExecOption::NoFail);
 }
 
-bool UpdateFromVasIOCommoditiesForLibraryTechnology(const std::string& scenario,
+bool UpdateFromVasIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& scenario,
                                                     const std::string& technology, const std::string& region,
                                                     const std::vector<LocalChoice>& rows,
                                                     const std::vector<std::string>& initial) {
@@ -199,7 +199,7 @@ bool UpdateFromVasIOCommoditiesForLibraryTechnology(const std::string& scenario,
       change.parameter = rows[i].parameter;
       change.oldCommodity = initial[i];
       change.newCommodity = rows[i].commodity;
-      if (!rewrite) rewrite.emplace(scenario, technology);
+      if (!rewrite) rewrite.emplace(db, scenario, technology);
       for (const bool tid : {false, true}) {
         change.timeIndependent = tid;
         if (const auto error = rewrite->Stage(change))

@@ -103,7 +103,7 @@ void UpdateMapFromVasIOCommodities(dao::Database& db, const std::vector<LocalCho
 // filled. An instance that cannot be rewritten is told and keeps its commodity; a rewrite that
 // cannot end is undone whole and told. False when nothing was rewritten because of an error of the
 // rewrite as a whole (a logic error, a work scenario that holds rows, a failed move back).
-bool UpdateFromVasIOCommoditiesForLibraryTechnology(const std::string& scenario,
+bool UpdateFromVasIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& scenario,
                                                     const std::string& technology, const std::string& region,
                                                     const std::vector<LocalChoice>& rows,
                                                     const std::vector<std::string>& initial);

@@ -176,7 +176,7 @@ void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::strin
     change.oldCommodity = (originFirst ? a : b)[3].TextOr();
     change.newCommodity = (originFirst ? b : a)[3].TextOr();
     if (change.oldCommodity == change.newCommodity) continue;
-    if (!rewrite) rewrite.emplace(scenario, technology);
+    if (!rewrite) rewrite.emplace(db, scenario, technology);
     if (const auto error = rewrite->Stage(change))
       basGlob::ShowCommodityChangeError(kCommoditiesProcedure, *error, change);
   }

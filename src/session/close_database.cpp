@@ -41,7 +41,7 @@ void CloseDatabase(MainWindowPort& home) {
 void CloseModelHandles() {
   database::OpenModel* model = database::CurrentModel();
   if (!model) return;
-  IgnoringFailure(basGlob::CloseRecordsets);
+  IgnoringFailure([&] { basGlob::CloseRecordsets(*model); });
   IgnoringFailure([&] {
     if (model->ModelDatabase) model->ModelDatabase->Close();
   });

@@ -114,21 +114,20 @@ void SetDefaultExcelImportFolder() {
 
 void ShowStatusTheFirstTime() {
   if (!basGlob::GetTblUniversalValue("DatabaseStatusMessageDisplayed").IsNullOrEmpty()) return;
-  database::ShowDatabaseStatus(true);
+  database::ShowDatabaseStatus(database::Model(), core::IsTimesFamily(), true);
   basGlob::SetTblUniversalValue("DatabaseStatusMessageDisplayed", dao::Value(true));
 }
 
 // Everything after the file was opened; false when the database was refused or the user cancelled.
 bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
   if (!IsOfThisFamily(path)) return false;
   modDatabase::DeleteRelationshipsFrom(database::DatabaseOf(openModel), "tblGroups");
-  openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
+  openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(openModel);
   if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(openModel, modDatabase::kSchemaVersion)) return false;
   dao::Database& database = database::DatabaseOf(openModel);  // the upgrade may have opened it anew
 
-  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
+  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(database);
   modRunModelUtils::GetTIMESModelDefaults(openModel);
   database::LoadNameAndDescriptionWidths(openModel);
   AddMissingFacilities();
@@ -136,11 +135,11 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   openModel.Flags.GlobalRegion =
       basGlob::LookupValue(database, "tblRegions", "Region", dao::Value("_GLOBAL"), "Region").TextOr("") == "_GLOBAL";
 
-  basGlob::DeleteObsoleteBAndEParameters();
-  basGlob::OpenRecordsets();
+  basGlob::DeleteObsoleteBAndEParameters(database);
+  basGlob::OpenRecordsets(openModel, core::IsTimesFamily());
   basGlob::LoadDatabaseLookups();
   openModel.gcolSelectedRegions = openModel.gcolRegions;
-  modDatabase::EnsureProcPCGInEachInternalRegion();
+  modDatabase::EnsureProcPCGInEachInternalRegion(openModel);
   openModel.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&
                                     basGlob::TableExists(database, "tblImportFromExcelFiles");
 
@@ -149,18 +148,18 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
 
   std::optional<ui::BusyCursor> busy(std::in_place);
   home.SetCaption("");
-  basGlob::UpdateDatabaseDMDandPRC_CommUnits();
-  basGlob::AddTmpScenIfMissing();
+  basGlob::UpdateDatabaseDMDandPRC_CommUnits(database);
+  basGlob::AddTmpScenIfMissing(database);
   openModel.Flags.HideForSingleRegion = basGlob::IsTrueText(basGlob::GetTblUniversalValue("HideForSingleRegion"));
   openModel.Flags.IEColumn =
       basGlob::TableExists(database, "tblInterExtrapolateOptions") &&
       basGlob::FieldExists(database, "tblTData", "IEOptCode");
   if (openModel.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes(openModel);
-  modDatabase::EnsureProcPCGInEachInternalRegion();
+  modDatabase::EnsureProcPCGInEachInternalRegion(openModel);
   openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, core::IsTimesFamily());
   basGlob::SetGlobalVariables();
   modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(openModel);
-  openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
+  openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(openModel);
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription(openModel);
   bool rulesTableReady = false;  // the open goes on without it, as it always has
   std::string rulesTableMessage;
@@ -168,7 +167,6 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
                                                             rulesTableMessage);
   SetDefaultExcelImportFolder();
 
-  state.DataMode = 0;
   home.ResetDataPage();
   home.FillScenarioAndCaseLists();
   home.EnableDatabaseCommands({openModel.LibraryRegionDatabase, openModel.Flags.RATRULEAware});

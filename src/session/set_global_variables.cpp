@@ -65,10 +65,10 @@ void SetGlobalVariables() {
     if (times) {
       model.CaseMilestoneYearsInUse = true;
       model.SrcencpSetFlag = 1;
-      SetUnitKindSetFlags();
+      SetUnitKindSetFlags(model);
       return;
     }
-    SetTechnologyAndCommodityFlags();
+    SetTechnologyAndCommodityFlags(model);
     model.CaseMilestoneYearsInUse = false;
     model.SrcencpSetFlag =
         LookupValue(database::DatabaseOf(model), "tblGroups", "Group", dao::Value("SRCENCP"), "Flag").ToInt32();

@@ -73,7 +73,7 @@ bool frmChangePassword::ChangePassword(const std::string& sPassword) {
   const bool logon = whichPassword_ == database::kLogonPassword;
   try {
     if (!db_) throw dao::DbError(91, "Object variable or With block variable not set", "database");
-    database::WritePassword(whichPassword_, *db_, sPassword);
+    database::WritePassword(whichPassword_, *db_, sPassword, database::CurrentModel());
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     core::ShowWarning("The password has not been changed: " + std::to_string(info.number) + " " + info.description);

@@ -24,7 +24,7 @@ inline database::OpenModel& OpenForCopy(const std::string& path, bool libraryReg
   openModel.Flags.IEColumn = true;
   openModel.Flags.IsGlobalParam = true;
   openModel.Periods.PeriodColumnNames = {"T2005", "T2010"};
-  basGlob::OpenRecordsets();
+  basGlob::OpenRecordsets(openModel, core::IsTimesFamily());
   basGlob::LoadComponentLookups();
   return openModel;
 }
@@ -42,7 +42,7 @@ inline int RunCopyOfEveryProcess(const database::OpenModel& model, copyitems::Bu
   copyitems::CopyLog log;
   const copyitems::BulkCopyResult result =
       copyitems::RunBulkCopy(model, request, log, copyitems::SteadyCopyClock(), nullptr);
-  basGlob::CloseRecordsets();
+  testsupport::CloseOpenModelRecordsets();
   return result.outcome == copyitems::BulkCopyOutcome::Committed && prompt.Messages().empty() ? 0 : 1;
 }
 

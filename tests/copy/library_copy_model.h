@@ -145,10 +145,10 @@ class LibraryCopyTest : public ::testing::Test {
     database::Model().Flags.IEColumn = true;
     database::Model().Flags.IsGlobalParam = true;
     database::Model().Periods.PeriodColumnNames = {"T2005", "T2010"};
-    basGlob::OpenRecordsets();
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
   }
   void TearDown() override {
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     testsupport::ResetProgramRecords();
   }
 

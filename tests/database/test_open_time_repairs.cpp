@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "database/current_model.h"
+#include <memory>
+
 #include "database/model_family.h"
 #include "database/open_time_repairs.h"
 #include "regions/region_collections.h"
@@ -20,12 +21,11 @@ using testsupport::TextRow;
 class OpenTimeRepairs : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
-  void TearDown() override { database::SetCurrentModel(nullptr); }
   void Open() {
     model.Close();
-    testsupport::OpenModelFile(model.Path());
+    opened = std::make_unique<testsupport::OpenedModel>(model.Path());
   }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  dao::Database& Db() { return opened->Db(); }
   void AddCumulative(const std::string& parameter, const std::string& item1, const std::string& item4, double value) {
     Db().Execute(
         "INSERT INTO tblTIDDATA (Region, Item1, Item2, Item4, Item5, ScenarioName, Parameter, Value) "
@@ -41,6 +41,7 @@ class OpenTimeRepairs : public ::testing::Test {
   testsupport::TempSettings settingsStore;
   testsupport::ModelFixture model{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
   testsupport::StrictPrompt prompt;
+  std::unique_ptr<testsupport::OpenedModel> opened;
 };
 
 TEST_F(OpenTimeRepairs, FirstYearIndexMovesToItem4OnceWithItsCount) {
@@ -51,7 +52,7 @@ TEST_F(OpenTimeRepairs, FirstYearIndexMovesToItem4OnceWithItsCount) {
   AddCumulative("COM_CUMNET", "-", "-", 4);     // nothing to move
   AddCumulative("COM_CUMPRD", "-", "2010", 5);  // already in order
   prompt.Press(ui::Answer::OK);
-  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
+  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(Db());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "COM_CUMNET/COM_CUMPRD index order updated");
   EXPECT_EQ(prompt.Messages()[0].text,
@@ -64,7 +65,7 @@ TEST_F(OpenTimeRepairs, FirstYearIndexMovesToItem4OnceWithItsCount) {
                                                 {"COM_CUMNET", "-", "-", "2030", "4.0"},
                                                 {"COM_CUMPRD", "-", "2010", "2030", "5.0"}}));
 
-  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances();  // the next open: silent
+  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(Db());  // the next open: silent
   EXPECT_EQ(prompt.Messages().size(), 1u);
 }
 
@@ -75,7 +76,7 @@ TEST_F(OpenTimeRepairs, AMoveThatWouldCollideMovesNothingAndIsReported) {
   AddCumulative("COM_CUMNET", "-", "2010", 3);  // where the second row would go
   const auto before = Cumulative();
   prompt.Press(ui::Answer::OK);
-  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
+  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(Db());
   EXPECT_EQ(Cumulative(), before);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with(
@@ -90,15 +91,15 @@ TEST_F(OpenTimeRepairs, EveryInternalRegionGetsThePlaceholderOnce) {
   Db().Execute("DELETE FROM tblITEMS WHERE Item = '<ProcPCG>' AND Region IN ('REGION1', '_LIBRARY', 'REGION2')");
   Db().Execute(
       "INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', 'REGION2', '<ProcPCG>', 'mine')");
-  modMultiRegion::LoadRegionCollections(database::Model());
+  modMultiRegion::LoadRegionCollections(**opened);
   const std::string placeholders =
       "SELECT Region, Component, Description FROM tblITEMS WHERE Item = '<ProcPCG>' ORDER BY Region";
-  modDatabase::EnsureProcPCGInEachInternalRegion();
+  modDatabase::EnsureProcPCGInEachInternalRegion(**opened);
   const std::vector<TextRow> expected = {{"_LIBRARY", "D", "PCG placeholder for PRC_ACTUNT"},
                                          {"REGION1", "D", "PCG placeholder for PRC_ACTUNT"},
                                          {"REGION2", "T", "mine"}};
   EXPECT_EQ(QueryRows(Db(), placeholders), expected);
-  modDatabase::EnsureProcPCGInEachInternalRegion();
+  modDatabase::EnsureProcPCGInEachInternalRegion(**opened);
   EXPECT_EQ(QueryRows(Db(), placeholders), expected);
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -110,7 +111,7 @@ TEST_F(OpenTimeRepairs, ObsoleteParametersBAndELoseTheirTimeSeriesRowsAndDefinit
       .TimeIndependent({.parameter = "B", .items = {"X1"}}, 4);
   Open();
   Db().Execute("INSERT INTO tblPARAMDATA (Parameter) VALUES ('B'), ('E')");
-  basGlob::DeleteObsoleteBAndEParameters();
+  basGlob::DeleteObsoleteBAndEParameters(Db());
   EXPECT_EQ(QueryColumn(Db(), "SELECT Parameter FROM tblTDATA"), (std::vector<std::string>{"COM_PROJ"}));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Parameter FROM tblTIDDATA WHERE Parameter IN ('B', 'E')"),
             (std::vector<std::string>{"B"}));

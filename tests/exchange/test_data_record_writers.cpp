@@ -4,6 +4,7 @@
 #include "engine_test.h"
 #include "exchange/data_record_writers.h"
 #include "support/missing_items.h"
+#include "support/opened_model.h"
 
 namespace exchangetest {
 namespace {
@@ -230,7 +231,7 @@ TEST_F(DataRecordWriters, TimeIndependentRecords) {
 }
 
 TEST_F(DataRecordWriters, WithoutIsGlobalParamNoRegionIsRefused) {
-  basGlob::CloseRecordsets();
+  testsupport::CloseOpenModelRecordsets();
   Exec("ALTER TABLE tblPARAMDATA DROP COLUMN IsGlobalParam");
   RunCases("tblTIDDATA", {
                              {.name = "global parameter in a local region",

@@ -53,7 +53,7 @@ TEST_F(RunQuestions, TheTargetScenario) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OpenModel();
-    database::WritePassword(database::kBaseModelEditPassword, Db(), "secret");
+    database::WritePassword(database::kBaseModelEditPassword, Db(), "secret", nullptr);
     scenarios::CurrentSelection().SetEditScenarioName(c.editableBase ? "BASE" : "S1");
     int asked = 0;
     scenarios::SetBaseModelEditLogon([&] {

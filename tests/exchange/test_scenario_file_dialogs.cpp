@@ -352,7 +352,7 @@ TEST_F(ScenarioFileDialogs, InvalidRegionNamesAreRefusedBeforeAnythingIsCreated)
 }
 
 TEST_F(ScenarioFileDialogs, BaseIsImportedIntoOnlyWhileEditableOrWithItsPassword) {
-  database::WritePassword(database::kBaseModelEditPassword, Db(), "secret");
+  database::WritePassword(database::kBaseModelEditPassword, Db(), "secret", nullptr);
   const struct {
     std::string target;
     std::string editable;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "cases/case_scen_picker.h"
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
@@ -48,7 +49,7 @@ class ResolveDialog : public ::testing::Test {
         .TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule, .scenario = "S1"}, {1234.5, 2});
     model.Close();
     ddtest::OpenForRuns(model.Path());
-    basGlob::OpenRecordsets();
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
     basGlob::LoadComponentLookups();
     scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
     core::State().gdColWidths.fill(8);

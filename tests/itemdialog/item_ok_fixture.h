@@ -61,7 +61,7 @@ class ItemOkTest : public coretest::OpenModelTest {
     AddToModel();
     OpenModel();
     basGlob::LoadComponentLookups();
-    basGlob::SetUnitKindSetFlags();
+    basGlob::SetUnitKindSetFlags(database::Model());
     itemdialog::ProgramWideRecord() = {};
   }
   // A test's own rows, added before the model is opened.

@@ -45,7 +45,7 @@ class AddItemStateTest : public coretest::OpenModelTest {
         {dao::Value("first line\r\nsecond")});
     OpenModel();
     basGlob::LoadComponentLookups();
-    basGlob::SetUnitKindSetFlags();
+    basGlob::SetUnitKindSetFlags(database::Model());
     scenarios::CurrentSelection().SetEditScenarioName("BASE");
   }
   void TearDown() override {

@@ -56,7 +56,7 @@ class ItemUnitsTest : public processestest::ProcessUnitsTest {
           "('E', 64, 'TACT', 'TWh'), ('E', 64, 'TCAP', 'GW')",
           "INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'ELC', 'TACT', 'TWh'), "
           "('REGION1', 'ELC', 'TCAP', 'GW')"});
-    basGlob::SetUnitKindSetFlags();  // as opening the database sets them
+    basGlob::SetUnitKindSetFlags(database::Model());  // as opening the database sets them
   }
   void TearDown() override {
     database::Model().OtherFamilyFlags = {};

@@ -38,7 +38,7 @@ class DialogLibraryTechnology : public coretest::OpenModelTest {
                        "WHERE Item1 = 'TECH'");
     model.Db().Execute("UPDATE tblPARAMDATA SET GroupFlags2 = 1, GroupFlagsExcl2 = 4 WHERE Parameter = 'TOP-IN'");
     OpenModel();
-    basGlob::AddTmpScenIfMissing();
+    basGlob::AddTmpScenIfMissing(Db());
   }
   static void Map(dao::Database& db, const std::string& scenario, const std::string& commodity) {
     db.Execute(
@@ -107,11 +107,11 @@ TEST_F(DialogLibraryTechnology, TheMapRowsOfACopyTakeTheChosenCommoditiesAndAnEx
 TEST_F(DialogLibraryTechnology, AnEditsChoicesReachTheDataRowsThroughTheWorkScenario) {
   // A and B exchanged; the instance with a third index keeps its commodity.
   EXPECT_TRUE(itemdialog::UpdateFromVasIOCommoditiesForLibraryTechnology(
-      "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B"), Choice("TOP-IN", "LB", "A")}, {"A", "B"}));
+      Db(), "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B"), Choice("TOP-IN", "LB", "A")}, {"A", "B"}));
   EXPECT_EQ(DataRows(), (Strings{"BASE A - L 2.0", "BASE A X L 3.0", "BASE B - L 1.0", "BASE C - N 9.0"}));
   // B to C replaces the plain local row of C.
   EXPECT_TRUE(itemdialog::UpdateFromVasIOCommoditiesForLibraryTechnology(
-      "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "A"), Choice("TOP-IN", "LB", "C")}, {"A", "B"}));
+      Db(), "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "A"), Choice("TOP-IN", "LB", "C")}, {"A", "B"}));
   EXPECT_EQ(DataRows(), (Strings{"BASE A - L 2.0", "BASE A X L 3.0", "BASE C - L 1.0"}));
 }
 
@@ -121,7 +121,7 @@ TEST_F(DialogLibraryTechnology, ARewriteThatCannotEndChangesNothing) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(itemdialog::UpdateFromVasIOCommoditiesForLibraryTechnology(
-      "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B"), Choice("TOP-IN", "LB", "A")}, {"A", "B"}));
+      Db(), "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B"), Choice("TOP-IN", "LB", "A")}, {"A", "B"}));
   EXPECT_EQ(prompt.Messages().back().title, "Error Updating Parameter Instance");
   EXPECT_EQ(prompt.Messages().back().text.rfind(
                 "frmAddItem::UpdateFromVasIOCommoditiesForLibraryTechnology - unexpected error ", 0),
@@ -132,7 +132,7 @@ TEST_F(DialogLibraryTechnology, ARewriteThatCannotEndChangesNothing) {
   // Rows of another scenario in the grid are a logic error: nothing is staged.
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(itemdialog::UpdateFromVasIOCommoditiesForLibraryTechnology(
-      "S2", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B")}, {"A"}));
+      Db(), "S2", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B")}, {"A"}));
   EXPECT_EQ(prompt.Texts().back(), "frmAddItem::UpdateFromVasIOCommoditiesForLibraryTechnology - unexpected error");
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
 }

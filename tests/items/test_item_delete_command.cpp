@@ -7,6 +7,7 @@
 #include "database/current_model.h"
 #include "deletion_testing.h"
 #include "support/missing_items.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "window_subject.h"
 
@@ -199,7 +200,7 @@ TEST_F(ItemDeletion, RefusalsAndTabsWhereDeleteDoesNothing) {
     SCOPED_TRACE(each.name);
     CSelector& tab = Edit(each.tab, each.edited);
     if (!each.selected.empty()) deletiontest::Select(tab, {each.selected}, each.selected);
-    core::State().DataMode = each.mode;
+    Page().SetDataMode(each.mode);
     prompt.Clear();
     if (!each.title.empty()) prompt.Press(ui::Answer::OK);
     items::cmdDelete_Click(itemstest::WindowSubject());
@@ -388,7 +389,7 @@ class LibraryDeletion : public shelltest::ShellTest {
   }
   void TearDown() override {
     home_.reset();
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     ShellTest::TearDown();
   }
 

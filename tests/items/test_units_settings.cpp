@@ -80,7 +80,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
   EXPECT_TRUE(controls.cmdOK->isEnabled());
   EXPECT_EQ(controls.lblUnitsFile->text().toStdString(), "Import from " + (Work() / "units.unt").string() + ":");
 
-  database::WritePassword(database::kBaseModelEditPassword, Db(), "secret");
+  database::WritePassword(database::kBaseModelEditPassword, Db(), "secret", nullptr);
   scenarios::CurrentSelection().SetEditScenarioName("HIGH");
   scenarios::SetBaseModelEditLogon([] { return false; });
   prompt.Press(ui::Answer::OK);

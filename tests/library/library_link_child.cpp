@@ -20,6 +20,7 @@
 #include "program_database.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
+#include "support/opened_model.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     library::SetCheckDialogPort(nullptr);
     const bool linked = database::Model().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
     if (database::Model().TechnologyLibraryDatabase) database::Model().TechnologyLibraryDatabase->Close();
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     return linked ? 0 : 1;
   });
 }

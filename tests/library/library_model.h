@@ -17,6 +17,7 @@
 #include "platform/folders/program_folders.h"
 #include "program_database.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/table_digests.h"
@@ -46,7 +47,7 @@ class LibraryModelTest : public ::testing::Test {
     std::filesystem::create_directory(programFolder.Path() / "Zor_WrkTI");
   }
   void TearDown() override {
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     folders::SetProgramRoot("");
     testsupport::ResetProgramRecords();
   }

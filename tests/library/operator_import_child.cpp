@@ -13,6 +13,7 @@
 #include "program_database.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
+#include "support/opened_model.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
     modOperatorParameter::ImportOperatorParameters(database::Model(), argv[2], std::string(argv[3]) + "/ImportOperatorParameters.log");
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     const bool imported = prompt.Messages().size() == 1 &&
                           prompt.Messages()[0].text.ends_with("Operator Parameter records were successfully imported.");
     return imported ? 0 : 1;

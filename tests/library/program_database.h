@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/name_widths.h"
@@ -25,7 +26,7 @@ inline void OpenAsProgramDatabase(const std::string& path) {
   state.Periods = database::LoadPeriodColumns(db, state.Flags.IEColumn, true);
   modMultiRegion::LoadRegionCollections(state);
   basGlob::LoadComponentLookups();
-  basGlob::OpenRecordsets();
+  basGlob::OpenRecordsets(state, core::IsTimesFamily());
 }
 
 }  // namespace librarytest

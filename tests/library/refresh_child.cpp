@@ -17,6 +17,7 @@
 #include "program_database.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
+#include "support/opened_model.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     library::LibraryCheck& check = library::CheckDialog();
     check.UpdateOnly({database::CurrentModel, core::State().WorkFolder}, false);
     library::SetCheckDialogPort(nullptr);
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     return check.UpdateSuccessful() && prompt.PendingReplies() == 0 ? 0 : 1;
   });
 }

@@ -10,6 +10,7 @@
 #include "library_children.h"
 #include "library_model.h"
 #include "scripted_check.h"
+#include "support/opened_model.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_F(ChildParameterTest, EachRowComparesTheParametersOfItsComponent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     Model({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
     for (const auto& [component, item] : {std::pair{"T", "PRC"}, {"E", "NRG1"}, {"W", "SUMMER"}, {"D", "GRP"},
                                           {"H", "TRD"}}) {

@@ -192,7 +192,7 @@ class CopiedCommodities : public librarytest::LibraryModelTest {
     model().Db().Execute("UPDATE tblTIDDATA SET LibraryOperator = CASE Item2 WHEN 'C' THEN 'N' ELSE 'L' END "
                          "WHERE Item1 IN ('TECH', 'COPY', 'AAA')");
     Open();
-    basGlob::AddTmpScenIfMissing();
+    basGlob::AddTmpScenIfMissing(Db());
   }
   void Map(const std::string& scenario, const std::string& technology, const std::string& parameter,
            const std::string& libraryItem2, const std::string& item2) {

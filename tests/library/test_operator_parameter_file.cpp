@@ -11,6 +11,7 @@
 #include "platform/launcher/scripted_launcher.h"
 #include "support/environment.h"
 #include "support/files.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 
@@ -76,7 +77,7 @@ TEST_F(OperatorParameterFile, AFreshDatabaseImportsTheSameDefinitionsAndMapRows)
   const auto definitions = QueryRows(Db(), kDefinitions);
   const auto data = QueryRows(Db(), kDefinitionData);
   const auto map = QueryRows(Db(), kMapRows);
-  basGlob::CloseRecordsets();
+  testsupport::CloseOpenModelRecordsets();
   database::SetCurrentModel(nullptr);
 
   Model({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});

@@ -26,7 +26,7 @@ inline void OpenForRuns(const std::string& path) {
   database::OpenModel& openModel = testsupport::OpenModelFile(path);
   openModel.ItemNameWidth = openModel.ModelDatabase->FieldSize("tblITEMS", "Item");
   openModel.Recordsets.ParamData.emplace(openModel.ModelDatabase->OpenTable("tblParamData"));
-  basGlob::BuildDataParamArgCountCollection();
+  basGlob::BuildDataParamArgCountCollection(openModel, core::IsTimesFamily());
   openModel.Flags.IEColumn = true;
   openModel.Flags.IsGlobalParam = true;
   openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, true, true);
@@ -47,7 +47,7 @@ inline void OpenDemoCopyForRuns(const std::string& copy) {
 
 // Closes the database and forgets the record, keeping the folder names.
 inline void CloseForRuns() {
-  basGlob::CloseRecordsets();
+  testsupport::CloseOpenModelRecordsets();
   core::ProgramState& state = core::State();
   const std::string folders[] = {state.GamsSourceFolder, state.GamsWorkFolder, state.GamsSaveFolder, state.WorkFolder};
   testsupport::ResetProgramRecords();

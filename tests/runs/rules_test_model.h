@@ -75,7 +75,7 @@ class RulesModel : public ::testing::Test {
   static runs::DdContext Context(int width, bool ieColumn) {
     database::Model().ItemNameWidth = width;
     database::Model().Flags.IEColumn = ieColumn;
-    basGlob::BuildDataParamArgCountCollection();
+    basGlob::BuildDataParamArgCountCollection(database::Model(), core::IsTimesFamily());
     return runs::DdContextOf(database::Model(), core::State().NullMaps);
   }
 

@@ -103,7 +103,7 @@ class DdSections : public ::testing::Test {
   }
 
   void TearDown() override {
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     database::SetCurrentModel(nullptr);
   }
 
@@ -113,7 +113,7 @@ class DdSections : public ::testing::Test {
     database::Model().RuleBasedConstraintSetFlag = 8192;
     database::Model().SrcencpSetFlag = 1;
     database::Model().Recordsets.ParamData.emplace(database::ModelDatabase().OpenTable("tblParamData"));
-    basGlob::BuildDataParamArgCountCollection();
+    basGlob::BuildDataParamArgCountCollection(database::Model(), core::IsTimesFamily());
     runs::DdContext context = runs::DdContextOf(database::Model(), core::State().NullMaps);
     context.dataYears = {2005, 2010};
     context.nullTexts = {" ", " ", " ", " "};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
@@ -45,7 +46,7 @@ class ResolveRuleConstraint : public ::testing::Test {
                     {1, 1});
     model.Close();
     ddtest::OpenForRuns(model.Path());
-    basGlob::OpenRecordsets();
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
     scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
   }
   void TearDown() override { ddtest::CloseForRuns(); }

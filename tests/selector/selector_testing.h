@@ -20,6 +20,7 @@
 #include "shell/frm_home.h"
 #include "shell/shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 
 namespace selectortest {
 
@@ -32,7 +33,7 @@ class DataPageTest : public shelltest::ShellTest {
   explicit DataPageTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}
   void TearDown() override {
     home_.reset();
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     ShellTest::TearDown();
   }
 

@@ -6,11 +6,13 @@
 #include <filesystem>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_recordsets.h"
 #include "platform/folders/program_folders.h"
 #include "session/database_lookups.h"
+#include "support/opened_model.h"
 #include "support/temp_dir.h"
 #include "support/temp_settings.h"
 
@@ -24,7 +26,7 @@ class OpenGlobalsTest : public OpenModelTest {
     folders::SetProgramRoot(programFolder.Path().string());
   }
   void TearDown() override {
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     folders::SetProgramRoot({});
     OpenModelTest::TearDown();
   }
@@ -34,7 +36,7 @@ class OpenGlobalsTest : public OpenModelTest {
     if (!database::ModelDatabaseIsOpen()) OpenModel();
     database::Model().ItemNameWidth = 16;
     database::Model().ScenarioNameWidth = 12;
-    basGlob::OpenRecordsets();
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
     basGlob::LoadDatabaseLookups();
   }
   std::filesystem::path ProgramPath(const std::string& name) const { return programFolder.Path() / name; }

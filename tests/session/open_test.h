@@ -18,6 +18,7 @@
 #include "session/close_database.h"
 #include "session/open_database.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
@@ -79,7 +80,7 @@ class OpenTest : public ::testing::Test {
 
  private:
   static void ClearState() {
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     testsupport::ResetProgramRecords();
   }
 };

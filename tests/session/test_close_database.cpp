@@ -77,15 +77,14 @@ TEST(RecentFiles, TheOpenedPathComesFirstAndTheOthersMoveDown) {
 }
 
 TEST_F(CloseDatabase, TheStatusMessageOfTheTimesFamily) {
-  model.Close();
-  testsupport::OpenedModel opened(model.Path());
-  opened->Flags.SameTimeSlicesInEveryRegion = true;
-  EXPECT_EQ(database::DatabaseStatusText(false),
+  database::CapabilityFlags flags;
+  flags.SameTimeSlicesInEveryRegion = true;
+  EXPECT_EQ(database::DatabaseStatusText(flags, true, false),
             "This ZORVEL-TIMES database has TradeProcess tab facilities, Process Items Filter and Rule-based "
             "Constraint facilities, and (being TIMES) has Flexible TimeSlice facilities.\n\n"
             "This database has the Same TimeSlices in Every Region.");
-  opened->Flags.SameTimeSlicesInEveryRegion = false;
-  EXPECT_TRUE(database::DatabaseStatusText(true).ends_with(
+  flags.SameTimeSlicesInEveryRegion = false;
+  EXPECT_TRUE(database::DatabaseStatusText(flags, true, true).ends_with(
       "This database has Different TimeSlices in Different Regions.\n\n"
       "NOTE: This status information is displayed the first time a database is opened with ZORVEL version 6.\n"
       "To subsequently check the status of this database, invoke 'Help, Status of Current Database' from the menu "

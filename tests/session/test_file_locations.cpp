@@ -56,7 +56,7 @@ TEST_F(FileLocations, AnExistingStoredFolderGivesOnlyItsLastNameAndStaysAsStored
     basGlob::SetFileLocations();
     EXPECT_EQ(core::State().WorkFolder, c.folder) << c.stored;
     EXPECT_EQ(Stored("ZorvelWorkPath"), Value(c.rewritten ? ProgramPath("Zor_WrkTI").string() : c.stored)) << c.stored;
-    basGlob::CloseRecordsets();
+    basGlob::CloseRecordsets(database::Model());
   }
 }
 
@@ -68,7 +68,7 @@ TEST_F(FileLocations, TheSageVariantIsDroppedFromTheDefaultModelOnlyWithoutAnMts
   basGlob::SetFileLocations();
   EXPECT_EQ(Stored("DefaultModel"), Value("STD-TIMES"));
   EXPECT_EQ(Stored("GamsCodeVersion"), Value("STD-TIMES"));
-  basGlob::CloseRecordsets();
+  basGlob::CloseRecordsets(database::Model());
 
   Store("DefaultModel", "STD-TIMES-SAGE");
   fs::create_directories(ProgramPath("Gams_SrcTI"));

@@ -24,8 +24,8 @@ TEST_F(OpenGlobals, TheFourRecordsetsOpenOnTheirKeysAndCloseHarmlesslyTwice) {
   EXPECT_EQ(recordsets.Universal->Get("Value"), Value("6.9.22"));
   EXPECT_GT(database::Model().gcolDataParamIndexWidth.Count(), 200u);
 
-  basGlob::CloseRecordsets();
-  basGlob::CloseRecordsets();
+  basGlob::CloseRecordsets(database::Model());
+  basGlob::CloseRecordsets(database::Model());
   EXPECT_FALSE(recordsets.ParamData || recordsets.InputOutputParams || recordsets.ParamResults || recordsets.Universal);
   EXPECT_TRUE(database::Model().gcolDataParamIndexWidth.Empty());
 }
@@ -44,12 +44,12 @@ TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
   };
   for (const Case& c : {Case{16, 5 * 19 - 1, 2 * 19 - 1}, Case{24, 5 * 27 - 1, 2 * 27 - 1}}) {
     database::Model().ItemNameWidth = c.itemNameWidth;
-    basGlob::OpenRecordsets();
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
     const auto& widths = database::Model().gcolDataParamIndexWidth;
     EXPECT_EQ(widths.Item("ZFIVE"), c.five);
     EXPECT_EQ(widths.Item("ZTWO"), c.two);
     EXPECT_EQ(widths.Item("ZNONE"), 0);
-    basGlob::CloseRecordsets();
+    basGlob::CloseRecordsets(database::Model());
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(OpenGlobals, ARuleAwareDatabaseGetsTheDefaultItemsFilterOnce) {
 TEST_F(OpenGlobals, UnitConflictWarningsAreGivenAgainInEveryOpenedDatabase) {
   OpenModel();
   Exec({"UPDATE tblUNITCONFLICTCHECK SET AdviseUser = False"});
-  basGlob::UpdateDatabaseDMDandPRC_CommUnits();
+  basGlob::UpdateDatabaseDMDandPRC_CommUnits(Db());
   EXPECT_EQ(Scalar("SELECT count(*) FROM tblUNITCONFLICTCHECK WHERE NOT AdviseUser"), Value(0));
 }
 
@@ -110,16 +110,15 @@ TEST(LibraryRegionDatabase, NeedsAllFiveLibraryRegionTables) {
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture library({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
   library.Close();
-  testsupport::OpenModelFile(library.Path());
-  database::Model().RelatedCaseBatchesEnabled = database::Model().DerivedEmissionsEnabled = true;
-  EXPECT_TRUE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans());
-  EXPECT_TRUE(database::Model().LibraryRegionDatabase);
-  EXPECT_FALSE(database::Model().RelatedCaseBatchesEnabled || database::Model().DerivedEmissionsEnabled);
+  testsupport::OpenedModel model(library.Path());
+  model->RelatedCaseBatchesEnabled = model->DerivedEmissionsEnabled = true;
+  EXPECT_TRUE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(*model));
+  EXPECT_TRUE(model->LibraryRegionDatabase);
+  EXPECT_FALSE(model->RelatedCaseBatchesEnabled || model->DerivedEmissionsEnabled);
 
-  database::ModelDatabase().DropTable("tblTIMESToOperatorParameterTIDDataTemp");
-  EXPECT_FALSE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans());
-  EXPECT_FALSE(database::Model().LibraryRegionDatabase);
-  database::SetCurrentModel(nullptr);
+  model.Db().DropTable("tblTIMESToOperatorParameterTIDDataTemp");
+  EXPECT_FALSE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(*model));
+  EXPECT_FALSE(model->LibraryRegionDatabase);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shell/frm_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class HomeDatabase : public shelltest::ShellTest {
     model.Close();
   }
   void TearDown() override {
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     ShellTest::TearDown();
   }
   // Chooses the entry as a user would: it must be shown and enabled.

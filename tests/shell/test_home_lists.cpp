@@ -20,6 +20,7 @@
 #include "shell/frm_logon.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "ui_frmCase.h"
 #include "widgets/list_views.h"
 #include "widgets/twips.h"
@@ -40,7 +41,7 @@ class HomeLists : public shelltest::ShellTest {
   }
   void TearDown() override {
     window.reset();
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     ShellTest::TearDown();
   }
   // Opens the database through File, Open, answering its first status message.

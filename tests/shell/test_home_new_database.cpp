@@ -14,6 +14,7 @@
 #include "shell/frm_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "ui_PeriodSideWidget.h"
 #include "ui_frmNewDatabaseTIMES.h"
 
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 class HomeNewDatabase : public shelltest::ShellTest {
  protected:
   void TearDown() override {
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     ShellTest::TearDown();
   }
 };

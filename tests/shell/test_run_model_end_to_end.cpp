@@ -24,6 +24,7 @@
 #include "support/files.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/query_rows.h"
@@ -60,7 +61,7 @@ class RunModelFromHome : public ::testing::Test {
   virtual bool FreshInstall() const { return false; }
   void TearDown() override {
     home.reset();
-    basGlob::CloseRecordsets();
+    testsupport::CloseOpenModelRecordsets();
     runs::CurrentRunState() = {};
     root.reset();
     testsupport::ResetProgramRecords();

@@ -1,5 +1,7 @@
 #include "support/opened_model.h"
 
+#include "database/open_recordsets.h"
+
 namespace testsupport {
 
 database::OpenModel& OpenModelOn(std::unique_ptr<dao::Database> database) {
@@ -27,5 +29,9 @@ OpenedModel::OpenedModel(FixtureOptions options) : fixture_(std::make_unique<Mod
 OpenedModel::OpenedModel(std::unique_ptr<dao::Database> database) : model_(&OpenModelOn(std::move(database))) {}
 
 OpenedModel::~OpenedModel() { database::SetCurrentModel(nullptr); }
+
+void CloseOpenModelRecordsets() {
+  if (database::OpenModel* model = database::CurrentModel()) basGlob::CloseRecordsets(*model);
+}
 
 }  // namespace testsupport

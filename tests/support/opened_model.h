@@ -52,5 +52,7 @@ class OpenedModel {
 database::OpenModel& OpenModelFile(const std::string& path, dao::OpenMode mode = dao::OpenMode::Exclusive);
 // The same for a database the caller opened or created.
 database::OpenModel& OpenModelOn(std::unique_ptr<dao::Database> database);
+// Closes the table recordsets of the open model, when one is open: for a fixture's TearDown.
+void CloseOpenModelRecordsets();
 
 }  // namespace testsupport
