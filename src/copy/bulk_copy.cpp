@@ -142,7 +142,8 @@ void CopyComponent(const database::OpenModel& model, const CopyTables& tables, c
 BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyRequest& request, CopyLog& log,
                            const CopyClock& clock, core::Progress* progress) {
   dao::Database& db = database::DatabaseOf(model);
-  const CopyTables tables = CopyTablesOf(model);
+  CopyTables tables = CopyTablesOf(model);
+  tables.timesFamily = request.timesFamily;
   const RegionCopyResult& chosen = request.chosen;
   log.Heading(CopyOrUpdateOperation(request.mode));
   log.Line("No. of Items Selected = " + std::to_string(chosen.NoItemsInList) +

@@ -134,8 +134,8 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
     if (!ShowTip || parameter.empty()) return;
     std::string region;
     if (core::IsTimesFamily())
-      region = modMARKAL_TIMES::GetRegionForIndexPosition(results ? "tblParamResults" : "tblParamData", parameter,
-                                                          sheet.CellText(4, Row), sheet.CellText(5, Row),
+      region = modMARKAL_TIMES::GetRegionForIndexPosition(Model(), results ? "tblParamResults" : "tblParamData",
+                                                          parameter, sheet.CellText(4, Row), sheet.CellText(5, Row),
                                                           static_cast<std::int16_t>(Col - 5));
     else
       region = sheet.CellText(Col <= 9 ? 4 : 5, Row);

@@ -94,8 +94,8 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
     if (item.item == "_" || item.item == "-") continue;
     item.componentDescription = basGlob::GetComponentDescription(f.positions[static_cast<size_t>(j)].component);
     if (item.item.empty()) continue;
-    const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition("tblParamData", parameter, f.region,
-                                                                          f.region2, static_cast<std::int16_t>(j + 1));
+    const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
+        Model(), "tblParamData", parameter, f.region, f.region2, static_cast<std::int16_t>(j + 1));
     item.description = ListUtils::GetItemDescription(item.item, region);
   }
   const modUnits::ItemUnit num = modUnits::GetItemUnit(Db(), numerator, numeratorPosition, unitItems, f.region);

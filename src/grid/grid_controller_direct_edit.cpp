@@ -102,7 +102,7 @@ std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCu
   const std::int32_t excluded = definition("GroupFlagsExcl").ToInt32();
   const std::string component = definition("Component").TextOr();
   const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
-      "tblParamData", parameter, rowRegion, sheet.CellText(5, Row), static_cast<std::int16_t>(position));
+      Model(), "tblParamData", parameter, rowRegion, sheet.CellText(5, Row), static_cast<std::int16_t>(position));
 
   dao::BoundSql sql{
       "SELECT DISTINCT tblITEMS.Item, GroupFlags FROM tblITEMS INNER JOIN tblSETS "

@@ -118,7 +118,8 @@ dao::BoundSql CTable::BuildKeyListSQL(int position) const {
   sql.text += "AND ((ScenarioName = ?) OR (ScenarioName = 'BASE')) ";
   sql.params.emplace_back(m_inputs.selection.EditScenarioName());
   const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
-      "tblParamData", m_sAddRowParam, m_asAddRowKeys[0], m_asAddRowKeys[1], static_cast<std::int16_t>(position));
+      Model(), "tblParamData", m_sAddRowParam, m_asAddRowKeys[0], m_asAddRowKeys[1],
+      static_cast<std::int16_t>(position));
   const bool itemPosition = std::to_string(position) == m_sClusterItemPos;
   auto selectedItems = [&](const std::string& key) {
     std::vector<std::string> items;

@@ -223,7 +223,7 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
     rowLine();
   };
   for (const std::string& region : regions) {
-    if (!modMARKAL_TIMES::ParameterItemsExist(items, parameter, region, region2, itemNames)) {
+    if (!modMARKAL_TIMES::ParameterItemsExist(Model(), items, parameter, region, region2, itemNames)) {
       notCopied(region);
       continue;
     }

@@ -300,8 +300,8 @@ std::optional<std::string> ResolvedCellTip(database::OpenModel& model, const Res
   if (col < 4 || col > 9) return std::nullopt;
   const std::string& item = row.items[static_cast<size_t>(col - 4)];
   if (item == "_" || item == "-") return std::nullopt;
-  const std::string itemRegion = modMARKAL_TIMES::GetRegionForIndexPosition("tblPARAMDATA", row.parameter, row.region,
-                                                                           row.region, static_cast<std::int16_t>(col - 3));
+  const std::string itemRegion = modMARKAL_TIMES::GetRegionForIndexPosition(
+      model, "tblPARAMDATA", row.parameter, row.region, row.region, static_cast<std::int16_t>(col - 3));
   return ListUtils::GetItemDescription(item, itemRegion);
 }
 

@@ -42,7 +42,7 @@ class OkChainTest : public coretest::OpenModelTest {
  public:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1").Scenario("S2");
     for (const char* name : {"ELC", "GAS", "COAL"}) model.Item("REGION1", "E", name, 1 | 4, name);
     for (const char* name : {"P5-G", "Q-G", "X9-G", "P1-G"}) model.Item("REGION1", "D", name, 3, name);

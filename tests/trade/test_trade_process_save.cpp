@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "processes/process_units.h"
@@ -84,7 +85,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("A").Region("B").Region("C").Region("D").Scenario("S1").Case("RUN1", 0, {"BASE", "S1"});
     for (const char* region : {"A", "B", "C", "D"})
       for (const char* scenario : {"BASE", "S1"})
