@@ -135,7 +135,7 @@ std::optional<std::string> DerivedEmissionCellTip(dao::Database& db, const Deriv
     case 7: {
       const std::string& item = row.items[col - 4];
       if (item == "_" || item == "-") return std::nullopt;
-      return ListUtils::GetItemDescription(item, row.region);
+      return ListUtils::GetItemDescription(db, item, row.region);
     }
     default: return std::nullopt;
   }

@@ -139,7 +139,7 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
                                                           static_cast<std::int16_t>(Col - 5));
     else
       region = sheet.CellText(Col <= 9 ? 4 : 5, Row);
-    TipText = ListUtils::GetItemDescription(text, region);
+    TipText = ListUtils::GetItemDescription(Db(), text, region);
   } else if (Col == kIEColumn) {
     ShowTip = !m_bTID && !results && openModel.Flags.IEColumn;
     if (!ShowTip) return;

@@ -96,7 +96,7 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
     if (item.item.empty()) continue;
     const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
         Model(), "tblParamData", parameter, f.region, f.region2, static_cast<std::int16_t>(j + 1));
-    item.description = ListUtils::GetItemDescription(item.item, region);
+    item.description = ListUtils::GetItemDescription(Db(), item.item, region);
   }
   const modUnits::ItemUnit num = modUnits::GetItemUnit(Db(), numerator, numeratorPosition, unitItems, f.region);
   f.numeratorUnit = modUtilities::TrimBlanks(num.UnitID);

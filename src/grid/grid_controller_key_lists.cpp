@@ -72,7 +72,7 @@ dao::BoundSql CTable::BuildKeyListSQL(int position) const {
   const database::OpenModel& openModel = Model();
   dao::BoundSql sql;
   auto regionScope = [&] {
-    const bool global = ListUtils::IsGlobalParameter(m_sAddRowParam);
+    const bool global = ListUtils::IsGlobalParameter(Model(), m_sAddRowParam);
     sql.text += std::string(global ? "AND (Region = ?) " : "AND (Region <> ?) ");
     sql.params.emplace_back(kGlobalRegion);
   };

@@ -68,10 +68,11 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
   const std::string& technology = items.at(0);
   const std::string& matched = items.at(1);
   const std::string component1 = rule.Get("UnitComponent1").TextOr();
-  const std::int64_t flags1 = basGlob::GetItemGroupFlagsInEditScenario(technology, region);
-  const std::int64_t flags2 = basGlob::GetItemGroupFlagsInEditScenario(matched, region);
-  const std::string unit1 = basGlob::GetItemUnitID(technology, region, component1);
-  const std::string unit2 = basGlob::GetItemUnitID(matched, region, rule.Get("UnitComponent2").TextOr());
+  const std::string& editScenario = m_inputs.selection.EditScenarioName();
+  const std::int64_t flags1 = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, technology, region);
+  const std::int64_t flags2 = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, matched, region);
+  const std::string unit1 = basGlob::GetItemUnitID(db, technology, region, component1);
+  const std::string unit2 = basGlob::GetItemUnitID(db, matched, region, rule.Get("UnitComponent2").TextOr());
   const bool affectsTCAP = rule.Get("AffectsTCAP").ToBool();
   const bool adviseUser = rule.Get("AdviseUser").ToBool();
   const bool intersects =

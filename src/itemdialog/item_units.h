@@ -63,8 +63,9 @@ class ItemUnits {
   // without one such a change is cancelled.
   void SetCapacityQuestion(processes::CapacityUnitQuestion* question) { question_ = question; }
   // The item whose units are shown: in New and Edit Default Units the component's defaults, else
-  // the origin item's own units in its region.
-  void SetItem(std::int32_t mode, const std::string& component, const std::string& item, const std::string& region);
+  // the origin item's own units in its region; its set memberships are those of `editScenario`.
+  void SetItem(std::int32_t mode, const std::string& component, const std::string& item, const std::string& region,
+               const std::string& editScenario);
   // Every set-tree build and node click locks and empties the rows; an accepted click refills them.
   void AttachTo(processes::SetMemberships& sets, dao::Database& db);
 
@@ -133,6 +134,7 @@ class ItemUnits {
   std::string component_;
   std::string item_;
   std::string region_;
+  std::string editScenario_;
   std::array<processes::UnitComboModel, 3> rows_;
   FilledRows filled_;
   std::string m_sIniCapUnitValue_;

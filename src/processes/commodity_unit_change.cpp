@@ -62,9 +62,10 @@ const char* const kDataRowOrder = " ORDER BY ScenarioName, Region2, Item1, Item3
 
 }  // namespace
 
-bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const std::string& region,
-                              const std::string& unitComponent, const std::string& newUnitID,
-                              CapacityUnitQuestion& question, std::optional<CapacityChoice>& capacity) {
+bool CheckCommodityUnitChange(dao::Database& db, const std::string& editScenario, const std::string& item,
+                              const std::string& region, const std::string& unitComponent,
+                              const std::string& newUnitID, CapacityUnitQuestion& question,
+                              std::optional<CapacityChoice>& capacity) {
   const ui::BusyCursor busy;
   dao::Reader rows = OpenOverBothDataTables(
       db, kCommodityConflictSelect, {dao::Value(item), dao::Value(region), dao::Value(unitComponent)},
@@ -73,12 +74,13 @@ bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const 
   bool capacityNeeded = false;
   std::optional<std::int32_t> itemFlags;
   while (rows.Next()) {
-    if (!itemFlags) itemFlags = basGlob::GetItemGroupFlagsInEditScenario(item, region);
+    if (!itemFlags) itemFlags = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, item, region);
     const std::string technology = rows.Get("Item1").TextOr();
     const std::string component1 = rows.Get("UnitComponent1").TextOr();
-    const std::string technologyUnit = basGlob::GetItemUnitID(technology, region, component1);
+    const std::string technologyUnit = basGlob::GetItemUnitID(db, technology, region, component1);
     if (!SharesBit(rows.Get("GroupFlags2"), *itemFlags) ||
-        !SharesBit(rows.Get("GroupFlags1"), basGlob::GetItemGroupFlagsInEditScenario(technology, region)) ||
+        !SharesBit(rows.Get("GroupFlags1"),
+                   basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, technology, region)) ||
         technologyUnit == newUnitID)
       continue;
     if (rows.Get("AffectsTCAP").ToBool()) capacityNeeded = true;
@@ -89,7 +91,7 @@ bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const 
   if (lines.empty()) return true;
   const std::string text =
       "If you change " + Description(db, "tblUNITCOMPONENTS", "UnitComponent", unitComponent, "Description") +
-      " units for " + basGlob::GetItemComponentDescription(item, region) + " " + item + " to " +
+      " units for " + basGlob::GetItemComponentDescription(db, item, region) + " " + item + " to " +
       Description(db, "tblUNITS", "UnitID", newUnitID, "UnitDesc") +
       ", ZORVEL will automatically make changes to resolve the following unit conflicts:\r\n\r\n" + lines +
       "\r\nAre you sure that you wish to change units?";
@@ -102,13 +104,13 @@ bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const 
   return true;
 }
 
-bool ApplyCommodityUnitChange(dao::Database& db, const std::string& capacityParameter, const std::string& item,
-                              const std::string& region, const std::string& unitComponent,
+bool ApplyCommodityUnitChange(dao::Database& db, const std::string& editScenario, const std::string& capacityParameter,
+                              const std::string& item, const std::string& region, const std::string& unitComponent,
                               const std::string& newUnitID, const std::optional<CapacityChoice>& capacity) {
   const ui::BusyCursor busy;
   try {
     dao::TransactionGuard transaction(db);
-    const std::int32_t itemFlags = basGlob::GetItemGroupFlagsInEditScenario(item, region);
+    const std::int32_t itemFlags = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, item, region);
     for (const Rule& rule : RulesOfSecondUnit(db, unitComponent)) {
       if ((rule.groupFlags2 & itemFlags) == 0) continue;
       // Read whole before the repair writes: a new capacity value row goes into tblTIDDATA.
@@ -118,8 +120,10 @@ bool ApplyCommodityUnitChange(dao::Database& db, const std::string& capacityPara
                                        {dao::Value(rule.parameter), dao::Value(item), dao::Value(region)});
       while (read.Next()) rows.emplace_back(read.Get(0).TextOr(), read.Get(1).TextOr());
       for (const auto& [scenario, technology] : rows) {
-        if ((rule.groupFlags1 & basGlob::GetItemGroupFlagsInEditScenario(technology, region)) == 0 ||
-            basGlob::GetItemUnitID(technology, region, rule.unitComponent1) == newUnitID)
+        const std::int32_t technologyFlags =
+            basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, technology, region);
+        if ((rule.groupFlags1 & technologyFlags) == 0 ||
+            basGlob::GetItemUnitID(db, technology, region, rule.unitComponent1) == newUnitID)
           continue;
         if (!rule.affectsTCAP) {
           basGlob::UpdateTblItemsUnits(db, false, technology, region, rule.unitComponent1, newUnitID);

@@ -302,7 +302,7 @@ std::optional<std::string> ResolvedCellTip(database::OpenModel& model, const Res
   if (item == "_" || item == "-") return std::nullopt;
   const std::string itemRegion = modMARKAL_TIMES::GetRegionForIndexPosition(
       model, "tblPARAMDATA", row.parameter, row.region, row.region, static_cast<std::int16_t>(col - 3));
-  return ListUtils::GetItemDescription(item, itemRegion);
+  return ListUtils::GetItemDescription(db, item, itemRegion);
 }
 
 }  // namespace runs

@@ -63,7 +63,7 @@ class ItemUnitsTest : public processestest::ProcessUnitsTest {
     ProcessUnitsTest::TearDown();
   }
   ItemUnits& Fill(const std::string& component, std::int32_t mode, const std::string& item, std::int32_t flags) {
-    units.SetItem(mode, component, item, item.empty() ? "" : "REGION1");
+    units.SetItem(mode, component, item, item.empty() ? "" : "REGION1", "S1");
     units.SetView(&view);
     units.SetCapacityQuestion(&question);
     units.DisableUnitRows();

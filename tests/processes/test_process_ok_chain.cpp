@@ -84,7 +84,7 @@ class OkChainTest : public coretest::OpenModelTest {
     scenarios::CurrentSelection().SetEditScenarioName(edit);
     dialog = std::make_unique<processes::ProcessDialog>();
     const std::string region = item.empty() ? "" : "REGION1";
-    dialog->BeforeShow(Db(), "T", item, region, listed, mode, 0);
+    dialog->BeforeShow(Db(), edit, "T", item, region, listed, mode, 0);
     if (mode == items::kNewItem) dialog->cboRegion_Click("REGION1");
     if (mode == items::kCopyItem) dialog->LoadOrigin(Db(), item, region);
     if (mode != items::kNewItem) dialog->ReadDescription(Db());

@@ -28,7 +28,7 @@ class ProcessWriterTest : public coretest::OpenModelTest {
     for (const char* name : {"A", "AB", "B", "C", "C1", "C2", "ELC"}) model.Item("REGION1", "E", name, 1 | 4, name);
     OpenModel();
     basGlob::LoadComponentLookups();
-    units.SetItem(true, "T", "", "");
+    units.SetItem(true, "T", "", "", "BASE");
     units.PopulateUnitControls(Db(), 1);
   }
   // A process P declared in `scenario` with its topology and PCG rows, as the writer left them.

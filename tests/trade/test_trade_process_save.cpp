@@ -169,7 +169,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
     state.mcolIniTradeLinkRegions = state.mcolCurTradeLinkRegions = RegionsOf(state.mcolIniTradeLinks);
     state.mcolIniPCGByRegion = state.mcolCurPCGByRegion = trade::ReadPRC_ACTUNTByRegion(Db(), "S1", "TRD");
     EXPECT_TRUE(trade::GetTradeProcessAttributes(database::Model(), state));
-    units.SetItem(false, "T", "TRD", "");
+    units.SetItem(false, "T", "TRD", "", "S1");
     units.PopulateUnitControls(Db(), kFlags);
     return state;
   }
@@ -186,7 +186,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
     state.MarketRegion = "A";
     state.CommodityType = "NRG";
     state.SameCommodityNameInAllRegions = true;
-    units.SetItem(true, "T", "", "");
+    units.SetItem(true, "T", "", "", "S1");
     units.PopulateUnitControls(Db(), kFlags);
     return state;
   }
