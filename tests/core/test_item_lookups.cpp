@@ -6,7 +6,6 @@
 #include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "open_model.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 

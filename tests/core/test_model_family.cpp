@@ -10,7 +10,6 @@
 #include "database/model_family.h"
 #include "open_model.h"
 #include "platform/settings/user_settings.h"
-#include "support/opened_model.h"
 #include "support/temp_settings.h"
 
 namespace {
