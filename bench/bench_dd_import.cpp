@@ -32,6 +32,7 @@
 
 #include "bench_size.h"
 #include "best_time.h"
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "ddimport/definitions.h"
 #include "ddimport/mapping.h"
@@ -213,7 +214,7 @@ std::vector<std::string> YearTexts(const std::vector<int>& years) {
 // A new model database as the DD import makes it: its data years as milestone years.
 void CreateYearsModel() {
   g_setup.yearsModel = g_setup.folder / "Years.mdb";
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   settings::UseFolder(g_setup.folder.string());
   newdb::NewDatabase creation;
   creation.SetTemplateFilename(g_setup.templatePath.string());

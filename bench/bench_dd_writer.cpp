@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
   fs::create_directories(g_folder / kGamsWork);
   const fs::path model = g_folder / "Model.mdb";
   fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", model);
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   folders::SetProgramRoot(g_folder.string());
   Build(*dao::Database::Open(model.string()));
   // The open and the writer answer their messages as the headless tools do.

@@ -21,7 +21,6 @@
 
 #include "bench_size.h"
 #include "best_time.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/period_columns.h"
 #include "database/topology_check.h"
@@ -39,6 +38,7 @@ namespace fs = std::filesystem;
 const char* kRegions[] = {"REGION1", "REGION2"};
 const char* kTimeSeriesParameters[] = {"FLO_COST", "FLO_DELIV", "FLO_SHAR"};
 std::map<std::string, double>& g_best = bench::BestTimes();
+constexpr const char* kWorkFolder = "Zor_WrkTI";
 dao::KeyedCollection<std::string> g_regions;
 
 int Processes() { return static_cast<int>(bench::Size("ZORVEL_BENCH_PROCESSES", 5'000, 100)); }
@@ -104,7 +104,7 @@ void PlainRead() {
 
 int main(int argc, char** argv) {
   const fs::path folder = fs::temp_directory_path() / ("zorvel-bench-topology-" + std::to_string(getpid()));
-  fs::create_directories(folder / "Zor_WrkTI");
+  fs::create_directories(folder / kWorkFolder);
   const fs::path model = folder / "Model.mdb";
   fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", model);
   Build(*dao::Database::Open(model.string()), Processes());
@@ -112,7 +112,6 @@ int main(int argc, char** argv) {
   ui::ScriptedPrompt prompt;  // the checks' messages are answered with their default button
   launcher::ScriptedLauncher launch;
   bench::ProgramModel opened(model.string(), folder.string());
-  core::State().WorkFolder = "Zor_WrkTI";
   for (const char* region : kRegions) g_regions.Add(region, region);
 
   // The read and the two listings take turns, so that all three meet the machine in the same state;
@@ -127,9 +126,15 @@ int main(int argc, char** argv) {
     for (auto _ : s) {
       timed("read/plain", PlainRead);
       timed("check/ts-tid",
-            [] { modDatabase::ListOrDeleteParamsNotMatchingProcessTopology({"BASE"}, g_regions, false); });
+            [] {
+              modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(database::ModelDatabase(), kWorkFolder,
+                                                                        {"BASE"}, g_regions, false);
+            });
       timed("check/com_gmap",
-            [] { modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology({"BASE"}, g_regions, false); });
+            [] {
+              modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(database::ModelDatabase(), kWorkFolder,
+                                                                                {"BASE"}, g_regions, false);
+            });
     }
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);

@@ -38,7 +38,7 @@ void EditBatchModel::Setup(dao::Database& db, int mode, const std::string& batch
   initialDescription_ = description;
   const bool storedBatch = mode == kCopyBatchMode || mode == kEditBatchMode || mode == kSaveOverBatchMode;
   initialComment_ =
-      storedBatch ? basGlob::LookupValue("tblBatches", "BatchName", batch, "Comment").TextOr() : comment;
+      storedBatch ? basGlob::LookupValue(db, "tblBatches", "BatchName", batch, "Comment").TextOr() : comment;
   const std::string named = "\r\n" + batch + ": " + description;
   switch (mode) {
     case kNewBatchMode:

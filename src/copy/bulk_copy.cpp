@@ -142,7 +142,8 @@ void CopyComponent(const database::OpenModel& model, const CopyTables& tables, c
 BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyRequest& request, CopyLog& log,
                            const CopyClock& clock, core::Progress* progress) {
   dao::Database& db = database::DatabaseOf(model);
-  const CopyTables tables = CopyTablesOf(model);
+  CopyTables tables = CopyTablesOf(model);
+  tables.timesFamily = request.timesFamily;
   const RegionCopyResult& chosen = request.chosen;
   log.Heading(CopyOrUpdateOperation(request.mode));
   log.Line("No. of Items Selected = " + std::to_string(chosen.NoItemsInList) +
@@ -159,7 +160,7 @@ BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyReque
     const double t4 = clock();
     CopyComponent(model, tables, request, log, clock, regions, result);
     const double t5 = clock();
-    basGlob::StampScenarioModified(chosen.DestinationScenarioSelected);
+    basGlob::StampScenarioModified(db, chosen.DestinationScenarioSelected);
     transaction.Commit();
     if (request.refreshList) request.refreshList();
     const double t6 = clock();

@@ -9,7 +9,8 @@ namespace copyitems {
 CopyTables CopyTablesOf(const database::OpenModel& model) {
   return {.periodColumns = model.Periods.PeriodColumnNames,
           .ieColumn = model.Flags.IEColumn,
-          .isGlobalParam = model.Flags.IsGlobalParam};
+          .isGlobalParam = model.Flags.IsGlobalParam,
+          .biTradeTabAware = model.Flags.BiTradeTabAware};
 }
 
 std::vector<std::string> ValueColumns(const CopyTables& tables, bool timeIndependent) {

@@ -74,7 +74,8 @@ dao::BoundSql OriginRows(Writer writer, const CopyTables& tables, const DataRowC
   sql.params.insert(sql.params.end(), {dao::Value(copy.originRegion), dao::Value(copy.originScenario)});
   sql.text += dao::BindInList(copy.items, sql.params);
   sql.text += ")) AND (tblPARAMDATA.Cluster" + copy.itemPos + " = ?) AND " +
-              modMARKAL_TIMES::FamilyClusterCondition("tblPARAMDATA.", false) +
+              modMARKAL_TIMES::FamilyClusterCondition(tables.timesFamily, tables.biTradeTabAware, "tblPARAMDATA.",
+                                                      false) +
               "AND (tblSETS.ScenarioName = ?) AND (tblSETS.Region = ?)) ";
   sql.params.insert(sql.params.end(), {dao::Value(copy.cluster), dao::Value(copy.destinationScenario),
                                        dao::Value(copy.destinationRegion)});

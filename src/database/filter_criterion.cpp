@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
+#include "platform/dao/db_error.h"
 #include "platform/dao/like_pattern.h"
 #include "platform/dao/sql_text.h"
 
@@ -173,27 +173,29 @@ bool TranslateDescriptionCriterion(std::string_view text, std::string& error) {
   return refused;
 }
 
-bool SetExists(dao::Database& db, std::string_view component, const std::string& name) {
+bool SetExists(const database::OpenModel& model, std::string_view component, const std::string& name) {
   if (name.empty()) return false;
-  const char* sql = database::Model().Flags.NewGroup
+  const char* sql = model.Flags.NewGroup
                         ? "SELECT 1 FROM tblGroups WHERE Component = ? AND NewGroup = ? LIMIT 1"
                         : "SELECT 1 FROM tblGroups WHERE Component = ? AND [Group] = ? LIMIT 1";
-  return !db.Scalar(sql, {dao::Value(component), dao::Value(name)}).IsEmpty();
+  return !model.ModelDatabase->Scalar(sql, {dao::Value(component), dao::Value(name)}).IsEmpty();
 }
 
-Criterion TranslateSetListCriterion(std::string_view criterion, std::string_view component) {
+Criterion TranslateSetListCriterion(std::string_view criterion, std::string_view component,
+                                    const database::OpenModel* model) {
   std::string list = TrimBlanks(criterion);
   const bool negated = StripLeadingKeyword(list, "not");
   std::erase(list, ' ');
   if (list.empty()) return {};
-  database::OpenModel& state = database::Model();
+  if (!model) throw dao::DbError(91, "Object variable or With block variable not set", "OpenModel");
+  const database::OpenModel& state = *model;
   if (!state.ModelDatabase) throw dao::DbError(dao::err::kGeneric, "No model database is open.", "tblGroups");
   const std::string upper = UpperCase(list);
   std::vector<std::string> names;
   for (size_t start = 0;;) {
     const size_t plus = upper.find('+', start);
     names.push_back(upper.substr(start, plus - start));
-    if (!SetExists(*state.ModelDatabase, component, names.back())) {
+    if (!SetExists(state, component, names.back())) {
       const std::string* plural = state.ComponentPlurals.Find(component);
       return Error("illegal " + (plural ? *plural : std::string()) + " Sets specified between +. " +
                    "The first illegal set is " + names.back());
@@ -238,12 +240,12 @@ bool IsStoredEqualityOrList(std::string_view criterion) {
   return form && c.text == criterion;
 }
 
-Criterion ParseCriterion(std::string_view criterion, int kind) {
+Criterion ParseCriterion(std::string_view criterion, int kind, const database::OpenModel* model) {
   if (criterion.empty()) return {};
   // SQL text ends at a NUL: no criterion may hold one.
   if (criterion.find('\0') != std::string_view::npos) return Error("invalid character in criteria");
-  if (kind == ProcessSets) return TranslateSetListCriterion(criterion, "T");
-  if (kind == CommoditySets) return TranslateSetListCriterion(criterion, "E");
+  if (kind == ProcessSets) return TranslateSetListCriterion(criterion, "T", model);
+  if (kind == CommoditySets) return TranslateSetListCriterion(criterion, "E", model);
   if (kind == Description) {
     std::string error;
     if (TranslateDescriptionCriterion(criterion, error) && !IsStoredEqualityOrList(criterion)) return Error(error);
@@ -253,12 +255,14 @@ Criterion ParseCriterion(std::string_view criterion, int kind) {
 
 }  // namespace
 
-std::string FilterExpressionToSql(std::string_view criterion, int kind) { return ParseCriterion(criterion, kind).text; }
+std::string FilterExpressionToSql(std::string_view criterion, int kind, const database::OpenModel* model) {
+  return ParseCriterion(criterion, kind, model).text;
+}
 
 bool IsExpressionError(std::string_view text) { return StartsWithText(text, kExpressionErrorPrefix); }
 
 CriterionSql CriterionToSqlCondition(std::string_view criterion) {
-  const Criterion c = ParseCriterion(criterion, AnyText);
+  const Criterion c = ParseCriterion(criterion, AnyText, nullptr);
   CriterionSql out;
   switch (c.form) {
     case Form::None: return out;

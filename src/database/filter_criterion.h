@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 
 namespace modUtilities {
@@ -25,8 +26,8 @@ inline constexpr std::string_view kExpressionErrorPrefix = "Error in Expression:
 
 // The stored form of the criterion; the empty text for an empty criterion; or, when it is
 // refused, "Error in Expression: " and the reason. Every stored form translates to itself.
-// Set lists are checked against tblGroups of the open database.
-std::string FilterExpressionToSql(std::string_view criterion, int kind);
+// Set lists are checked against tblGroups of `model`; without a model they raise error 91.
+std::string FilterExpressionToSql(std::string_view criterion, int kind, const database::OpenModel* model = nullptr);
 
 bool IsExpressionError(std::string_view text);
 

@@ -1,30 +1,28 @@
 #include "database/item_lookups.h"
 
 #include "database/component_lookups.h"
-#include "database/current_model.h"
+#include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace ListUtils {
 
-std::int32_t GetItemGroupFlags(std::string_view scenario, std::string_view item, std::string_view region,
-                               std::string_view tableSuffix) {
+std::int32_t GetItemGroupFlags(dao::Database& db, std::string_view scenario, std::string_view item,
+                               std::string_view region, std::string_view tableSuffix) {
   const std::string sql = "SELECT GroupFlags FROM " + dao::QuoteIdent("tblSETS" + std::string(tableSuffix)) +
                           " WHERE ScenarioName = ? AND Item = ? AND Region = ?";
-  const dao::Value flags =
-      database::ModelDatabase().Scalar(sql, {dao::Value(scenario), dao::Value(item), dao::Value(region)});
+  const dao::Value flags = db.Scalar(sql, {dao::Value(scenario), dao::Value(item), dao::Value(region)});
   return flags.IsEmpty() ? 0 : flags.ToInt32();
 }
 
-std::string GetItemDescription(std::string_view item, std::string_view region) {
-  const dao::Value description = database::ModelDatabase().Scalar(
-      "SELECT Description FROM tblITEMS WHERE Item = ? AND Region = ?", {dao::Value(item), dao::Value(region)});
+std::string GetItemDescription(dao::Database& db, std::string_view item, std::string_view region) {
+  const dao::Value description = db.Scalar("SELECT Description FROM tblITEMS WHERE Item = ? AND Region = ?",
+                                           {dao::Value(item), dao::Value(region)});
   return description.ToText();
 }
 
-bool IsGlobalParameter(std::string_view parameter) {
-  if (!database::Model().Flags.IsGlobalParam) return false;
-  dao::Recordset& paramData = database::ParamDataRecordset();
+bool IsGlobalParameter(database::OpenModel& model, std::string_view parameter) {
+  if (!model.Flags.IsGlobalParam) return false;
+  dao::Recordset& paramData = database::ParamDataOf(model);
   paramData.Seek("=", {dao::Value(parameter)});
   if (paramData.NoMatch()) return false;
   return paramData.Get("IsGlobalParam").ToBool();
@@ -34,26 +32,28 @@ bool IsGlobalParameter(std::string_view parameter) {
 
 namespace basGlob {
 
-std::int32_t GetItemGroupFlagsInEditScenario(std::string_view item, std::string_view region) {
+std::int32_t GetItemGroupFlagsInEditScenario(dao::Database& db, std::string_view editScenario, std::string_view item,
+                                             std::string_view region) {
   // The edited scenario's row overrides the BASE row.
-  const dao::Value flags = database::ModelDatabase().Scalar(
+  const dao::Value flags = db.Scalar(
       "SELECT GroupFlags FROM tblSETS WHERE (Item = ?) AND (Region = ?) "
       "AND (ScenarioName = ? OR ScenarioName = 'BASE') "
       "ORDER BY CASE WHEN ScenarioName = 'BASE' THEN 1 ELSE 0 END",
-      {dao::Value(item), dao::Value(region), dao::Value(scenarios::CurrentSelection().EditScenarioName())});
+      {dao::Value(item), dao::Value(region), dao::Value(editScenario)});
   return flags.IsEmpty() ? 0 : flags.ToInt32();
 }
 
-std::string GetItemUnitID(std::string_view item, std::string_view region, std::string_view unitComponent) {
-  const dao::Value unit = database::ModelDatabase().Scalar(
-      "SELECT UnitID FROM tblITEMSUNITS WHERE (Item = ?) AND (Region = ?) AND (UnitComponent = ?)",
-      {dao::Value(item), dao::Value(region), dao::Value(unitComponent)});
+std::string GetItemUnitID(dao::Database& db, std::string_view item, std::string_view region,
+                          std::string_view unitComponent) {
+  const dao::Value unit =
+      db.Scalar("SELECT UnitID FROM tblITEMSUNITS WHERE (Item = ?) AND (Region = ?) AND (UnitComponent = ?)",
+                {dao::Value(item), dao::Value(region), dao::Value(unitComponent)});
   return unit.ToText();
 }
 
-std::string GetItemComponentDescription(std::string_view item, std::string_view region) {
-  const dao::Value component = database::ModelDatabase().Scalar(
-      "SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?", {dao::Value(item), dao::Value(region)});
+std::string GetItemComponentDescription(dao::Database& db, std::string_view item, std::string_view region) {
+  const dao::Value component = db.Scalar("SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?",
+                                         {dao::Value(item), dao::Value(region)});
   if (component.IsEmpty()) return "";
   return GetComponentDescription(component.ToText());
 }

@@ -6,31 +6,36 @@
 #include <string>
 #include <string_view>
 
+#include "database/open_model.h"
+#include "platform/dao/database.h"
+
 namespace ListUtils {
 
 // The GroupFlags of the item's tblSETS row in the scenario, 0 when there is none. `tableSuffix`
 // "Library" reads the technology library's tblSETSLibrary.
-std::int32_t GetItemGroupFlags(std::string_view scenario, std::string_view item, std::string_view region,
-                               std::string_view tableSuffix = "");
+std::int32_t GetItemGroupFlags(dao::Database& db, std::string_view scenario, std::string_view item,
+                               std::string_view region, std::string_view tableSuffix = "");
 
 // The item's Description in tblITEMS, "" when the item is not there.
-std::string GetItemDescription(std::string_view item, std::string_view region);
+std::string GetItemDescription(dao::Database& db, std::string_view item, std::string_view region);
 
-// The parameter's IsGlobalParam, read by a Seek that leaves the long-lived tblParamData
+// The parameter's IsGlobalParam, read by a Seek that leaves the model's long-lived tblParamData
 // recordset on the parameter; False for every parameter when tblParamData lacks the field.
-bool IsGlobalParameter(std::string_view parameter);
+bool IsGlobalParameter(database::OpenModel& model, std::string_view parameter);
 
 }  // namespace ListUtils
 
 namespace basGlob {
 
 // The GroupFlags of the item in the edited scenario, else in BASE; 0 when neither holds a row.
-std::int32_t GetItemGroupFlagsInEditScenario(std::string_view item, std::string_view region);
+std::int32_t GetItemGroupFlagsInEditScenario(dao::Database& db, std::string_view editScenario, std::string_view item,
+                                             std::string_view region);
 
 // The item's UnitID for the unit component, "" when it has none.
-std::string GetItemUnitID(std::string_view item, std::string_view region, std::string_view unitComponent);
+std::string GetItemUnitID(dao::Database& db, std::string_view item, std::string_view region,
+                          std::string_view unitComponent);
 
 // The description of the item's component, "" when the item is not there.
-std::string GetItemComponentDescription(std::string_view item, std::string_view region);
+std::string GetItemComponentDescription(dao::Database& db, std::string_view item, std::string_view region);
 
 }  // namespace basGlob

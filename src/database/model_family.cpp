@@ -1,7 +1,5 @@
 #include "database/model_family.h"
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/sql_lookups.h"
 #include "platform/dao/nocase.h"
 #include "platform/settings/user_settings.h"
@@ -24,51 +22,51 @@ std::string RegionOfNumber(std::int64_t regionNumber, std::string_view region1, 
 
 }  // namespace
 
-void SetModelFamily(bool otherFamily) {
-  core::FamilyConstants& f = core::State().Family;
+void SetModelFamily(core::FamilyConstants& family, bool otherFamily) {
   if (otherFamily) {
-    f = {.ModelFamilyName = core::kMarkalFamilyName,
-         .CapacityParameter = "CAPUNIT",
-         .CapacityParameterCaption = "CAPUNIT Value",
-         .RuleConstraintColumn = "Item2",
-         .RuleTechFilterColumn = "Item1",
-         .RuleParameterPrefix = "RATRULE_",
-         .RuleParameterPattern = "RATRULE_*",
-         .DefaultGamsSourceFolder = "Gams_SrcPRD",
-         .DefaultGamsWorkFolder = "Gams_WrkPRD",
-         .DefaultWorkFolder = "Zor_WrkPRD",
-         .DefaultDatabasesFolder = "Zorvel_Databases"};
+    family = {.ModelFamilyName = core::kMarkalFamilyName,
+              .CapacityParameter = "CAPUNIT",
+              .CapacityParameterCaption = "CAPUNIT Value",
+              .RuleConstraintColumn = "Item2",
+              .RuleTechFilterColumn = "Item1",
+              .RuleParameterPrefix = "RATRULE_",
+              .RuleParameterPattern = "RATRULE_*",
+              .DefaultGamsSourceFolder = "Gams_SrcPRD",
+              .DefaultGamsWorkFolder = "Gams_WrkPRD",
+              .DefaultWorkFolder = "Zor_WrkPRD",
+              .DefaultDatabasesFolder = "Zorvel_Databases"};
   } else {
-    f = {.ModelFamilyName = core::kTimesFamilyName,
-         .CapacityParameter = "PRC_CAPACT",
-         .CapacityParameterCaption = "Capacity-to-Activity Conversion Factor",
-         .RuleConstraintColumn = "Item1",
-         .RuleTechFilterColumn = "Item3",
-         .RuleParameterPrefix = "UCRULE_",
-         .RuleParameterPattern = "UCRULE_*",
-         .DefaultGamsSourceFolder = "Gams_SrcTI",
-         .DefaultGamsWorkFolder = "Gams_WrkTI",
-         .DefaultWorkFolder = "Zor_WrkTI",
-         .DefaultDatabasesFolder = "Zorvel_Databases"};
+    family = {.ModelFamilyName = core::kTimesFamilyName,
+              .CapacityParameter = "PRC_CAPACT",
+              .CapacityParameterCaption = "Capacity-to-Activity Conversion Factor",
+              .RuleConstraintColumn = "Item1",
+              .RuleTechFilterColumn = "Item3",
+              .RuleParameterPrefix = "UCRULE_",
+              .RuleParameterPattern = "UCRULE_*",
+              .DefaultGamsSourceFolder = "Gams_SrcTI",
+              .DefaultGamsWorkFolder = "Gams_WrkTI",
+              .DefaultWorkFolder = "Zor_WrkTI",
+              .DefaultDatabasesFolder = "Zorvel_Databases"};
   }
-  settings::SetApplicationName(f.ModelFamilyName);
+  settings::SetApplicationName(family.ModelFamilyName);
 }
 
-std::string GetRegionForIndexPosition(std::string_view table, std::string_view parameter, std::string_view region1,
-                                      std::string_view region2, std::int16_t position) {
+std::string GetRegionForIndexPosition(database::OpenModel& model, std::string_view table, std::string_view parameter,
+                                      std::string_view region1, std::string_view region2, std::int16_t position) {
   if (position <= 0) return "";
   const std::string componentField = "Component" + std::to_string(position);
   dao::Value regionNumber;
   dao::Value component;
   if (dao::EqualsNoCase(table, "tblPARAMDATA")) {
-    dao::Recordset& paramData = database::ParamDataRecordset();
+    dao::Recordset& paramData = database::ParamDataOf(model);
     paramData.Seek("=", {dao::Value(parameter)});
     if (paramData.NoMatch()) return kUnknownRegion;
     regionNumber = paramData.Get(RegionFieldOf(position));
     component = paramData.Get(componentField);
   } else {
-    regionNumber = basGlob::LookupValue(table, "Parameter", dao::Value(parameter), RegionFieldOf(position));
-    component = basGlob::LookupValue(table, "Parameter", dao::Value(parameter), componentField);
+    dao::Database& db = database::DatabaseOf(model);
+    regionNumber = basGlob::LookupValue(db, table, "Parameter", dao::Value(parameter), RegionFieldOf(position));
+    component = basGlob::LookupValue(db, table, "Parameter", dao::Value(parameter), componentField);
   }
   return GetRegionForComponent(component.TextOr(), regionNumber.LongOr(0), region1, region2);
 }
@@ -95,9 +93,9 @@ std::string GetCommodityTypeFromGroupFlags(std::int32_t groupFlags, dao::Records
   return "";
 }
 
-std::string FamilyClusterCondition(std::string_view prefix, bool nonZero) {
-  if (core::IsTimesFamily()) return "True ";
-  const char* column = database::Model().Flags.BiTradeTabAware ? "Cluster6" : "Cluster5";
+std::string FamilyClusterCondition(bool timesFamily, bool biTradeTabAware, std::string_view prefix, bool nonZero) {
+  if (timesFamily) return "True ";
+  const char* column = biTradeTabAware ? "Cluster6" : "Cluster5";
   return "(" + std::string(prefix) + column + (nonZero ? " <> 0) " : " = 0) ");
 }
 
@@ -112,9 +110,10 @@ std::int16_t GetRegionImageIndex(const dao::Recordset& region) {
   return 16;
 }
 
-bool ParameterItemsExist(dao::Recordset& items, std::string_view parameter, std::string_view region1,
-                         std::string_view region2, const std::array<std::string, 6>& itemNames) {
-  dao::Recordset& paramData = database::ParamDataRecordset();
+bool ParameterItemsExist(database::OpenModel& model, dao::Recordset& items, std::string_view parameter,
+                         std::string_view region1, std::string_view region2,
+                         const std::array<std::string, 6>& itemNames) {
+  dao::Recordset& paramData = database::ParamDataOf(model);
   paramData.Seek("=", {dao::Value(parameter)});
   if (paramData.NoMatch()) return false;
   for (std::int16_t position = 1; position <= 6; ++position) {

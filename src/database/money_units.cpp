@@ -1,7 +1,6 @@
 #include "database/money_units.h"
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 
 namespace modUnits {
@@ -11,12 +10,12 @@ namespace {
 const char* ComponentOf(bool macroMoney) { return macroMoney ? "M-MONY" : "MONY"; }
 
 // Registers the kind's single unit, or gives the advice for a kind with none or several.
-std::string RegisterOrAdvise(bool macroMoney, std::int16_t& count) {
+std::string RegisterOrAdvise(dao::Database& db, bool macroMoney, std::int16_t& count) {
   dao::Value unit;
-  count = GetMoneyUnit(macroMoney, unit);
+  count = GetMoneyUnit(db, macroMoney, unit);
   const std::string kind = macroMoney ? "Macro Money" : "Money";
   if (count == 1) {
-    RegisterMoneyUnitForAllRegions(macroMoney, unit);
+    RegisterMoneyUnitForAllRegions(db, macroMoney, unit);
     return "";
   }
   return count > 1 ? "delete all but a single " + kind + " unit" : "add a single " + kind + " unit";
@@ -24,9 +23,9 @@ std::string RegisterOrAdvise(bool macroMoney, std::int16_t& count) {
 
 }  // namespace
 
-std::int16_t GetMoneyUnit(bool macroMoney, dao::Value& firstUnit) {
-  auto reader = database::ModelDatabase().OpenReader("SELECT UnitID FROM tblUNITGROUPS WHERE (UnitComponent = ?)",
-                                                 {dao::Value(ComponentOf(macroMoney))});
+std::int16_t GetMoneyUnit(dao::Database& db, bool macroMoney, dao::Value& firstUnit) {
+  auto reader =
+      db.OpenReader("SELECT UnitID FROM tblUNITGROUPS WHERE (UnitComponent = ?)", {dao::Value(ComponentOf(macroMoney))});
   std::int16_t count = 0;
   while (reader.Next()) {
     if (count == 0) firstUnit = reader.Get(0);
@@ -35,8 +34,7 @@ std::int16_t GetMoneyUnit(bool macroMoney, dao::Value& firstUnit) {
   return count;
 }
 
-void RegisterMoneyUnitForAllRegions(bool macroMoney, const dao::Value& unit) {
-  dao::Database& db = database::ModelDatabase();
+void RegisterMoneyUnitForAllRegions(dao::Database& db, bool macroMoney, const dao::Value& unit) {
   const dao::Value component(ComponentOf(macroMoney));
   dao::TransactionGuard transaction(db);
   db.Execute("DELETE FROM tblUnitDefaults WHERE UnitComponent = ?", {component});
@@ -49,11 +47,11 @@ void RegisterMoneyUnitForAllRegions(bool macroMoney, const dao::Value& unit) {
   transaction.Commit();
 }
 
-std::string CheckSingleMoneyUnits() {
+std::string CheckSingleMoneyUnits(dao::Database& db) {
   std::int16_t moneyCount = 0;
   std::int16_t macroMoneyCount = 0;
-  const std::string moneyAdvice = RegisterOrAdvise(false, moneyCount);
-  const std::string macroMoneyAdvice = RegisterOrAdvise(true, macroMoneyCount);
+  const std::string moneyAdvice = RegisterOrAdvise(db, false, moneyCount);
+  const std::string macroMoneyAdvice = RegisterOrAdvise(db, true, macroMoneyCount);
   if (moneyAdvice.empty() && macroMoneyAdvice.empty()) return "";
   std::string advice = "An ZORVEL database should contain a single Money unit and a single Macro Money unit.\n";
   advice += "This ZORVEL database contains " + std::to_string(moneyCount) + " Money units and " +
@@ -64,15 +62,15 @@ std::string CheckSingleMoneyUnits() {
   return advice;
 }
 
-void ChangeMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view unit) {
-  dao::TransactionGuard savepoint(database::ModelDatabase());
+void ChangeMoneyUnit(dao::Database& db, dao::Recordset& unitGroups, bool macroMoney, std::string_view unit) {
+  dao::TransactionGuard savepoint(db);
   try {
     unitGroups.FindFirst("UnitComponent = " + dao::Enclose(ComponentOf(macroMoney), '\''));
     if (unitGroups.NoMatch()) return;
     unitGroups.Edit();
     unitGroups.Set("UnitID", dao::Value(unit));
     unitGroups.Update();
-    RegisterMoneyUnitForAllRegions(macroMoney, dao::Value(unit));
+    RegisterMoneyUnitForAllRegions(db, macroMoney, dao::Value(unit));
     savepoint.Commit();
   } catch (const dao::DbError&) {
     if (unitGroups.EditMode()) unitGroups.CancelUpdate();
@@ -80,15 +78,15 @@ void ChangeMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_vi
   }
 }
 
-void SetMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view unit) {
+void SetMoneyUnit(dao::Database& db, dao::Recordset& unitGroups, bool macroMoney, std::string_view unit) {
   try {
-    ChangeMoneyUnit(unitGroups, macroMoney, unit);
+    ChangeMoneyUnit(db, unitGroups, macroMoney, unit);
   } catch (const dao::DbError&) {
   }
 }
 
-void DeleteUnitsWithoutGroup() {
-  database::ModelDatabase().Execute(
+void DeleteUnitsWithoutGroup(dao::Database& db) {
+  db.Execute(
       "DELETE FROM tblUNITS WHERE NOT EXISTS "
       "(SELECT 1 FROM tblUNITGROUPS WHERE tblUNITGROUPS.UnitID = tblUNITS.UnitID "
       "AND tblUNITGROUPS.UnitComponent IS NOT NULL)");

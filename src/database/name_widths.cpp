@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/value_helpers.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/schema_queries.h"
 
 namespace database {
@@ -37,20 +37,19 @@ int WidenToFloor(dao::Database& database, const DescriptionColumn& column) {
 
 }  // namespace
 
-void LoadNameAndDescriptionWidths() {
-  database::OpenModel& state = database::Model();
-  dao::Database& database = database::ModelDatabase();
-  state.ItemNameWidth = basGlob::CurrentFieldSize(database, "tblITEMS", "Item");
-  state.ScenarioNameWidth = basGlob::CurrentFieldSize(database, "tblScenarios", "ScenarioName");
+void LoadNameAndDescriptionWidths(OpenModel& model) {
+  dao::Database& database = DatabaseOf(model);
+  model.ItemNameWidth = basGlob::CurrentFieldSize(database, "tblITEMS", "Item");
+  model.ScenarioNameWidth = basGlob::CurrentFieldSize(database, "tblScenarios", "ScenarioName");
   if (database.TableExists("tblTradeProcessAttributes") &&
-      database.FieldSize("tblTradeProcessAttributes", "ScenarioName") != state.ScenarioNameWidth)
-    database.ResizeTextField("tblTradeProcessAttributes", "ScenarioName", state.ScenarioNameWidth);
-  state.ScenarioNameColumnTwips = static_cast<std::int16_t>(modUtilities::CharsToTwips(state.ScenarioNameWidth));
+      database.FieldSize("tblTradeProcessAttributes", "ScenarioName") != model.ScenarioNameWidth)
+    database.ResizeTextField("tblTradeProcessAttributes", "ScenarioName", model.ScenarioNameWidth);
+  model.ScenarioNameColumnTwips = static_cast<std::int16_t>(modUtilities::CharsToTwips(model.ScenarioNameWidth));
 
   for (const DescriptionColumn& column : kDescriptionColumns) {
     if (column.global < 0 && !database.TableExists(column.table)) continue;
     const int width = WidenToFloor(database, column);
-    if (column.global >= 0) state.DescriptionWidths[column.global] = static_cast<std::int16_t>(width);
+    if (column.global >= 0) model.DescriptionWidths[column.global] = static_cast<std::int16_t>(width);
   }
 }
 

@@ -1,12 +1,10 @@
 #include "database/scenario_dates.h"
 
-#include "database/current_model.h"
-
 namespace basGlob {
 
-dao::DateTime GetScenarioModifyDate(std::string_view scenarioName) {
-  const dao::Value date = database::Model().ModelDatabase->Scalar(
-      "SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {dao::Value(scenarioName)});
+dao::DateTime GetScenarioModifyDate(dao::Database& db, std::string_view scenarioName) {
+  const dao::Value date =
+      db.Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {dao::Value(scenarioName)});
   return (date.IsNull() ? dao::Value() : date).ToDate();
 }
 

@@ -1,13 +1,11 @@
 #include "database/scenario_lookups.h"
 
-#include "database/current_model.h"
-
 namespace basGlob {
 
-bool StampScenarioModified(std::string_view scenario) {
+bool StampScenarioModified(dao::Database& db, std::string_view scenario) {
   try {
-    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = ? WHERE ScenarioName = ?",
-                                  {dao::Value(dao::DateTime::Now()), dao::Value(scenario)});
+    db.Execute("UPDATE tblScenarios SET ModifyDate = ? WHERE ScenarioName = ?",
+               {dao::Value(dao::DateTime::Now()), dao::Value(scenario)});
     return true;
   } catch (const dao::DbError&) {
     return false;
@@ -18,10 +16,10 @@ bool StampScenarioModified(std::string_view scenario) {
 
 namespace ListUtils {
 
-void LoadScenarioNames() {
-  std::vector<std::string>& names = database::Model().ScenarioNameList;
+void LoadScenarioNames(database::OpenModel& model) {
+  std::vector<std::string>& names = model.ScenarioNameList;
   names.clear();
-  auto reader = database::ModelDatabase().OpenReader(
+  auto reader = database::DatabaseOf(model).OpenReader(
       "SELECT ScenarioName FROM tblScenarios WHERE (ScenarioName <> '_DELETED') ORDER BY ScenarioName");
   while (reader.Next()) names.emplace_back(reader.Get(0).ToText());
 }

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
-
 namespace modNewProcessTIMES {
 
-bool IsStorageProcessSetKey(std::string_view key) {
-  const auto& flags = database::Model().StorageProcessSetFlags;
+bool IsStorageProcessSetKey(const StorageProcessSetFlags& flags, std::string_view key) {
   return std::any_of(flags.begin(), flags.end(),
                      [key](std::int32_t flag) { return flag != 0 && key == std::to_string(flag) + "GF"; });
 }
 
-bool AnyStorageProcessSetChecked(const std::vector<std::string>& tickedKeys) {
+bool AnyStorageProcessSetChecked(const StorageProcessSetFlags& flags, const std::vector<std::string>& tickedKeys) {
   return std::any_of(tickedKeys.begin(), tickedKeys.end(),
-                     [](const std::string& key) { return IsStorageProcessSetKey(key); });
+                     [&flags](const std::string& key) { return IsStorageProcessSetKey(flags, key); });
 }
 
 }  // namespace modNewProcessTIMES

@@ -8,7 +8,6 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "database/current_model.h"
 #include "database/topology_scans.h"
 #include "database/topology_work_tables.h"
 #include "platform/prompt/prompt.h"
@@ -62,16 +61,17 @@ struct Scope {
 };
 
 // Runs the check's scans; true when every one ran to its end.
-using Scans = std::function<bool(const Scope& scope, bool deleting, long long& count, TopologyLog& log)>;
+using Scans =
+    std::function<bool(dao::Database& db, const Scope& scope, bool deleting, long long& count, TopologyLog& log)>;
 
 // The tables are rebuilt in one transaction, which costs the file one write rather than one per
 // statement; it is kept also when a table could not be built, which its builder left empty.
-bool BuildWorkTables(const CheckKind& kind, const Scope& scope) {
+bool BuildWorkTables(dao::Database& db, const CheckKind& kind, const Scope& scope) {
   try {
-    dao::TransactionGuard rebuild(database::ModelDatabase());
-    const bool built = BuildTblProcessesTemp(scope.scenarios, scope.regions) &&
-                       BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() &&
-                       (!kind.needsTrueCGs || BuildTblProcessTrueCGTempFromTblProcessesTemp());
+    dao::TransactionGuard rebuild(db);
+    const bool built = BuildTblProcessesTemp(db, scope.scenarios, scope.regions) &&
+                       BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(db) &&
+                       (!kind.needsTrueCGs || BuildTblProcessTrueCGTempFromTblProcessesTemp(db));
     rebuild.Commit();
     return built;
   } catch (const std::exception&) {
@@ -99,15 +99,16 @@ void Report(const CheckKind& kind, const TopologyLog& log, long long count, bool
   modFormUtilities::DisplayTextEditor(log.Path());
 }
 
-void RunCheck(const CheckKind& kind, const std::vector<std::string>& scenarios, const dao::KeyedCollection<std::string>& regions,
-              bool deleting, const Scans& scans) {
+void RunCheck(dao::Database& db, std::string_view workFolder, const CheckKind& kind,
+              const std::vector<std::string>& scenarios, const dao::KeyedCollection<std::string>& regions, bool deleting,
+              const Scans& scans) {
   if (deleting &&
       ui::CurrentPrompt().Say(std::string(kind.confirmText) + "\nYou will not be able to undo these deletions.",
                               ui::Buttons::OKCancel, ui::Icon::Question, kind.confirmTitle) != ui::Answer::OK)
     return;
 
   const Scope scope{scenarios, regions.Items()};
-  if (!BuildWorkTables(kind, scope)) {
+  if (!BuildWorkTables(db, kind, scope)) {
     // A table that is not built whole would make rows whose topology was never read look unmatched.
     core::ShowWarning(
         "The work tables of the process topology check could not be built: no parameter instances were "
@@ -115,7 +116,7 @@ void RunCheck(const CheckKind& kind, const std::vector<std::string>& scenarios, 
     return;
   }
 
-  TopologyLog log(TopologyLogPath(kind.logName));
+  TopologyLog log(TopologyLogPath(workFolder, kind.logName));
   if (!log.Good()) {
     WarnLogNotWritten(log, deleting);
     return;
@@ -124,9 +125,9 @@ void RunCheck(const CheckKind& kind, const std::vector<std::string>& scenarios, 
   bool scanned = false;
   try {
     std::optional<dao::TransactionGuard> transaction;
-    if (deleting) transaction.emplace(database::ModelDatabase());
+    if (deleting) transaction.emplace(db);
     kind.writeHeader(log, deleting);
-    scanned = scans(scope, deleting, count, log);
+    scanned = scans(db, scope, deleting, count, log);
     kind.writeTotal(log, count);
     const bool logWritten = log.Close();
     if (!logWritten) {
@@ -150,26 +151,28 @@ void RunCheck(const CheckKind& kind, const std::vector<std::string>& scenarios, 
 
 }  // namespace
 
-void ListOrDeleteParamsNotMatchingProcessTopology(const std::vector<std::string>& scenarios,
+void ListOrDeleteParamsNotMatchingProcessTopology(dao::Database& db, std::string_view workFolder,
+                                                  const std::vector<std::string>& scenarios,
                                                   const dao::KeyedCollection<std::string>& regions, bool deleting) {
-  RunCheck(kParamsCheck, scenarios, regions, deleting,
-           [](const Scope& scope, bool del, long long& count, TopologyLog& log) {
+  RunCheck(db, workFolder, kParamsCheck, scenarios, regions, deleting,
+           [](dao::Database& db, const Scope& scope, bool del, long long& count, TopologyLog& log) {
              const bool timeSeries = DisplayParamsNotMatchingProcessTopology(
-                 ParamDataTable::TimeSeries, scope.scenarios, scope.regions, del, count, log);
+                 db, ParamDataTable::TimeSeries, scope.scenarios, scope.regions, del, count, log);
              // A failed scan undoes the run's deletions, so a deleting run stops there; a listing goes on.
              if (!timeSeries && del) return false;
              const bool timeIndependent = DisplayParamsNotMatchingProcessTopology(
-                 ParamDataTable::TimeIndependent, scope.scenarios, scope.regions, del, count, log);
+                 db, ParamDataTable::TimeIndependent, scope.scenarios, scope.regions, del, count, log);
              return timeSeries && timeIndependent;
            });
 }
 
-void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(const std::vector<std::string>& scenarios,
+void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(dao::Database& db, std::string_view workFolder,
+                                                          const std::vector<std::string>& scenarios,
                                                           const dao::KeyedCollection<std::string>& regions,
                                                           bool deleting) {
-  RunCheck(kCOM_GMAPCheck, scenarios, regions, deleting,
-           [](const Scope&, bool del, long long& count, TopologyLog& log) {
-             return DeleteCOM_GMAPParamsNotMatchingProcessTopology(del, count, log);
+  RunCheck(db, workFolder, kCOM_GMAPCheck, scenarios, regions, deleting,
+           [](dao::Database& db, const Scope&, bool del, long long& count, TopologyLog& log) {
+             return DeleteCOM_GMAPParamsNotMatchingProcessTopology(db, del, count, log);
            });
 }
 

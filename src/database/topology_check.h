@@ -9,19 +9,24 @@
 // built, nothing is checked.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/dao/database.h"
 #include "platform/dao/keyed_collection.h"
 
 namespace modDatabase {
 
-// Time-series and time-independent rows. `scenarios`: the names of the selected scenarios;
-// `regions` the regions to check.
-void ListOrDeleteParamsNotMatchingProcessTopology(const std::vector<std::string>& scenarios,
+// Time-series and time-independent rows of `db`. `scenarios`: the names of the selected scenarios;
+// `regions` the regions to check; `workFolder` the work folder's name under the program folder,
+// where the log is written.
+void ListOrDeleteParamsNotMatchingProcessTopology(dao::Database& db, std::string_view workFolder,
+                                                  const std::vector<std::string>& scenarios,
                                                   const dao::KeyedCollection<std::string>& regions, bool deleting);
 
 // COM_GMAP rows of the commodity groups that the processes' data rows name.
-void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(const std::vector<std::string>& scenarios,
+void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(dao::Database& db, std::string_view workFolder,
+                                                          const std::vector<std::string>& scenarios,
                                                           const dao::KeyedCollection<std::string>& regions,
                                                           bool deleting);
 

@@ -1,6 +1,5 @@
 #include "database/topology_log.h"
 
-#include "core/program_state.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 
@@ -23,8 +22,8 @@ void WriteHeader(TopologyLog& log, const std::string& title, bool deleting) {
 
 }  // namespace
 
-std::string TopologyLogPath(std::string_view fileName) {
-  return modUtilities::CombinePath(folders::ProgramPath(core::State().WorkFolder), fileName);
+std::string TopologyLogPath(std::string_view workFolder, std::string_view fileName) {
+  return modUtilities::CombinePath(folders::ProgramPath(workFolder), fileName);
 }
 
 TopologyLog::TopologyLog(std::string path)

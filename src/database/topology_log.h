@@ -15,8 +15,8 @@ namespace modDatabase {
 inline constexpr const char* kTopologyLogName = "ParamsNotMatchingProcessTopology.log";
 inline constexpr const char* kCOM_GMAPTopologyLogName = "COM_GMAPParamsNotMatchingProcessTopology.log";
 
-// The log's path: the work folder under the program folder, and the file name.
-std::string TopologyLogPath(std::string_view fileName);
+// The log's path: the work folder (a name under the program folder) and the file name.
+std::string TopologyLogPath(std::string_view workFolder, std::string_view fileName);
 
 // A log begun anew when constructed; it replaces an earlier one only when closed. Dropped unclosed
 // (a failure half-way), it leaves the earlier log as it was.

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/topology_keys.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
@@ -36,8 +35,8 @@ bool ReportFailure(std::string_view procedure, const std::exception& error) {
   return false;
 }
 
-void DeleteRows(const std::string& table, const std::vector<long long>& ids) {
-  database::ModelDatabase().Execute("DELETE FROM " + table + " WHERE rowid IN (SELECT value FROM json_each(?))",
+void DeleteRows(dao::Database& db, const std::string& table, const std::vector<long long>& ids) {
+  db.Execute("DELETE FROM " + table + " WHERE rowid IN (SELECT value FROM json_each(?))",
                                     {dao::JsonNumberArray(ids)});
 }
 
@@ -100,16 +99,15 @@ constexpr int kFirstPosition = 2, kLastPosition = 4;  // the items examined: Ite
 // The positions examined in a parameter's rows, as bits (1 << position), by parameter.
 using ExaminedPositions = std::unordered_map<std::string, int, dao::HashNoCase, dao::EqualNoCase>;
 
-ExaminedPositions PositionsOfParameters(ParamDataTable table) {
+ExaminedPositions PositionsOfParameters(dao::Database& db, ParamDataTable table) {
   const std::string process = "Component1 = 'T' AND GroupFlags <> 0";
   // The topology rows themselves are not examined.
   const std::string notTopology =
       table == ParamDataTable::TimeIndependent ? " AND Parameter <> 'TOP-IN' AND Parameter <> 'TOP-OUT'" : "";
   // Where the parameter takes a commodity group, a commodity standing in its place is examined.
   ExaminedPositions positions;
-  auto reader = database::ModelDatabase().OpenReader("SELECT Parameter, " + process + " AND Component2 = 'E'" +
-                                                 notTopology + ", " + process + " AND Component3 = 'D', " + process +
-                                                 " AND Component4 = 'D' FROM tblPARAMDATA");
+  auto reader = db.OpenReader("SELECT Parameter, " + process + " AND Component2 = 'E'" + notTopology + ", " +
+                              process + " AND Component3 = 'D', " + process + " AND Component4 = 'D' FROM tblPARAMDATA");
   while (reader.Next()) {
     int bits = 0;
     for (int position = kFirstPosition; position <= kLastPosition; ++position)
@@ -125,8 +123,7 @@ using FailingRowsByPosition = std::array<std::vector<FailingRow>, kLastPosition 
 // as the database sorts them: one pass over the table, each row checked against the work tables
 // and items held in memory, which takes a fraction of the time of probing their indexes for every
 // row.
-FailingRowsByPosition FailingRowsOf(const std::string& table, const ExaminedPositions& positions) {
-  dao::Database& db = database::ModelDatabase();
+FailingRowsByPosition FailingRowsOf(dao::Database& db, const std::string& table, const ExaminedPositions& positions) {
   const Topologies topologies = ReadTopologies(db);
   const TopologyKeys commodities = ReadTopologyKeys(db, "SELECT Region, Item FROM tblITEMS WHERE Component = 'E'");
   std::string key;
@@ -157,8 +154,7 @@ FailingRowsByPosition FailingRowsOf(const std::string& table, const ExaminedPosi
 // The membership rows (COM_GMAP) of the true commodity groups whose commodity (Item2) is no TOP-IN
 // or TOP-OUT of a process of the group (Item3), once for every such process, by scenario, region,
 // process, group, commodity and the other key columns.
-std::vector<FailingRow> FailingMemberships() {
-  dao::Database& db = database::ModelDatabase();
+std::vector<FailingRow> FailingMemberships(dao::Database& db) {
   const Topologies topologies = ReadTopologies(db);
   std::string key;
   // The processes of each true group, as the work table names them, by scenario, region and group.
@@ -191,7 +187,8 @@ std::vector<FailingRow> FailingMemberships() {
 
 }  // namespace
 
-bool DisplayParamsNotMatchingProcessTopology(ParamDataTable table, const std::vector<std::string>& scenarios,
+bool DisplayParamsNotMatchingProcessTopology(dao::Database& db, ParamDataTable table,
+                                             const std::vector<std::string>& scenarios,
                                              const std::vector<std::string>& regions, bool deleting, long long& count,
                                              TopologyLog& log) {
   const bool timeSeries = table == ParamDataTable::TimeSeries;
@@ -200,7 +197,7 @@ bool DisplayParamsNotMatchingProcessTopology(ParamDataTable table, const std::ve
   try {
     // The work tables hold the processes of the scenarios and regions given; none given, no row.
     FailingRowsByPosition failing;
-    if (!scenarios.empty() && !regions.empty()) failing = FailingRowsOf(name, PositionsOfParameters(table));
+    if (!scenarios.empty() && !regions.empty()) failing = FailingRowsOf(db, name, PositionsOfParameters(db, table));
     std::unordered_set<long long> deleted;
     for (int position = kFirstPosition; position <= kLastPosition; ++position) {
       WriteTopologyLogSection(log, prefix + "Process parameter instances where Item" + std::to_string(position) +
@@ -213,7 +210,7 @@ bool DisplayParamsNotMatchingProcessTopology(ParamDataTable table, const std::ve
         ids.push_back(row.rowid);
       }
       if (deleting && !ids.empty()) {
-        DeleteRows(name, ids);
+        DeleteRows(db, name, ids);
         // A row deleted here is not found again in the next section.
         deleted.insert(ids.begin(), ids.end());
       }
@@ -224,19 +221,20 @@ bool DisplayParamsNotMatchingProcessTopology(ParamDataTable table, const std::ve
   }
 }
 
-bool DeleteCOM_GMAPParamsNotMatchingProcessTopology(bool deleting, long long& count, TopologyLog& log) {
+bool DeleteCOM_GMAPParamsNotMatchingProcessTopology(dao::Database& db, bool deleting, long long& count,
+                                                    TopologyLog& log) {
   try {
     WriteTopologyLogSection(
         log,
         "COM_GMAP parameter instances where Item2 Commodity for Item3 TrueCG is not an I/O Commodity for the Process");
     std::vector<long long> ids;
-    for (const FailingRow& row : FailingMemberships()) {
+    for (const FailingRow& row : FailingMemberships(db)) {
       ++count;
       WriteParamInstanceLogLine(log, row.key, "(Process " + row.process + ")");
       ids.push_back(row.rowid);
     }
     // A row that fails for several processes is listed for each and deleted once.
-    if (deleting && !ids.empty()) DeleteRows("tblTIDDATA", ids);
+    if (deleting && !ids.empty()) DeleteRows(db, "tblTIDDATA", ids);
     return true;
   } catch (const std::exception& error) {
     return ReportFailure("DeleteCOM_GMAPParamsNotMatchingProcessTopology", error);

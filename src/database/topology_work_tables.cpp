@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/topology_keys.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -16,9 +15,9 @@ namespace modDatabase {
 namespace {
 
 // Empties the table, then fills it; a fill that fails is undone, leaving the table empty.
-bool Build(std::string_view procedure, const std::string& table, const std::function<void(dao::Database&)>& fill) {
+bool Build(dao::Database& db, std::string_view procedure, const std::string& table,
+           const std::function<void(dao::Database&)>& fill) {
   try {
-    dao::Database& db = database::ModelDatabase();
     db.Execute("DELETE FROM " + table);
     dao::TransactionGuard filling(db);
     fill(db);
@@ -32,14 +31,15 @@ bool Build(std::string_view procedure, const std::string& table, const std::func
 }
 
 // Fills the table with one INSERT ... SELECT whose repeated keys are skipped.
-bool BuildBySelect(std::string_view procedure, const std::string& table, const std::string& insert,
+bool BuildBySelect(dao::Database& db, std::string_view procedure, const std::string& table, const std::string& insert,
                    const dao::Params& params = {}) {
-  return Build(procedure, table, [&](dao::Database& db) { db.Execute(insert + " ON CONFLICT DO NOTHING", params); });
+  return Build(db, procedure, table, [&](dao::Database& db) { db.Execute(insert + " ON CONFLICT DO NOTHING", params); });
 }
 
 }  // namespace
 
-bool BuildTblProcessesTemp(const std::vector<std::string>& scenarios, const std::vector<std::string>& regions) {
+bool BuildTblProcessesTemp(dao::Database& db, const std::vector<std::string>& scenarios,
+                           const std::vector<std::string>& regions) {
   dao::Params params;
   std::string sql =
       "INSERT INTO tblProcessesTemp (ScenarioName, Region, Process) "
@@ -49,12 +49,12 @@ bool BuildTblProcessesTemp(const std::vector<std::string>& scenarios, const std:
   if (!regions.empty()) sql += " AND i.Region IN (" + dao::BindInList(regions, params) + ")";
   if (!scenarios.empty()) sql += " AND s.ScenarioName IN (" + dao::BindInList(scenarios, params) + ")";
   sql += " AND i.Item <> 'TOTAL_COM' AND i.Item <> 'TOTAL_PRC'";
-  return BuildBySelect("BuildTblProcessesTemp", "tblProcessesTemp", sql, params);
+  return BuildBySelect(db, "BuildTblProcessesTemp", "tblProcessesTemp", sql, params);
 }
 
-bool BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() {
+bool BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(dao::Database& db) {
   return BuildBySelect(
-      "BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp", "tblProcessIOCommOrPCGTemp",
+      db, "BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp", "tblProcessIOCommOrPCGTemp",
       "INSERT INTO tblProcessIOCommOrPCGTemp (ScenarioName, Region, Process, TopologyParam, IOCommOrPCG) "
       "SELECT d.ScenarioName, d.Region, d.Item1, d.Parameter, "
       "CASE WHEN d.Parameter = 'PRC_ACTUNT' THEN d.Item3 ELSE d.Item2 END "
@@ -65,8 +65,8 @@ bool BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() {
 
 // One pass over each data table, whose rows are checked against the processes and groups held in
 // memory: probing the indexes for every row costs several times the reading.
-bool BuildTblProcessTrueCGTempFromTblProcessesTemp() {
-  return Build("BuildTblProcessTrueCGTempFromTblProcessesTemp", "tblProcessTrueCGTemp", [](dao::Database& db) {
+bool BuildTblProcessTrueCGTempFromTblProcessesTemp(dao::Database& db) {
+  return Build(db, "BuildTblProcessTrueCGTempFromTblProcessesTemp", "tblProcessTrueCGTemp", [](dao::Database& db) {
     const TopologyKeys processes = ReadTopologyKeys(db, "SELECT ScenarioName, Region, Process FROM tblProcessesTemp");
     const TopologyKeys groups = ReadTopologyKeys(db, "SELECT Region, Item FROM tblITEMS WHERE Component = 'D'");
     TopologyKeys seen;

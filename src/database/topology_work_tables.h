@@ -10,18 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/dao/database.h"
+
 namespace modDatabase {
 
 // The processes (component "T") with a set-membership row in a scenario, except in the scenarios
 // where they belong to the inter-regional exchange set IRE, and except TOTAL_COM and TOTAL_PRC. An
 // empty list of scenarios or of regions puts no restriction of that kind.
-bool BuildTblProcessesTemp(const std::vector<std::string>& scenarios, const std::vector<std::string>& regions);
+bool BuildTblProcessesTemp(dao::Database& db, const std::vector<std::string>& scenarios,
+                           const std::vector<std::string>& regions);
 
 // The topology rows of the processes in scope, taken from their own scenario and region.
-bool BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp();
+bool BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(dao::Database& db);
 
 // The items of component "D" in the row's region that time-series or time-independent rows of the
 // processes in scope name in Item3 or Item4, whatever the parameter.
-bool BuildTblProcessTrueCGTempFromTblProcessesTemp();
+bool BuildTblProcessTrueCGTempFromTblProcessesTemp(dao::Database& db);
 
 }  // namespace modDatabase

@@ -1,12 +1,12 @@
 #include "database/unit_captions.h"
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
+#include "platform/dao/db_error.h"
 
 namespace modUnits {
 
-ItemUnit GetItemUnit(std::string_view unitComponent, std::int32_t itemPosition, UnitItemList& items,
-                     std::string_view region) {
+ItemUnit GetItemUnit(dao::Database& db, std::string_view unitComponent, std::int32_t itemPosition,
+                     UnitItemList& items, std::string_view region) {
   items[0] = "_";
   if (itemPosition < 0 || itemPosition > 6) throw dao::DbError(9, "Subscript out of range");
   const std::string& item = items[static_cast<size_t>(itemPosition)];
@@ -15,7 +15,7 @@ ItemUnit GetItemUnit(std::string_view unitComponent, std::int32_t itemPosition, 
     const std::string placeholder = "{" + component + "unit in region " + std::string(region) + "}";
     return {placeholder, placeholder};
   }
-  auto reader = database::ModelDatabase().OpenReader(
+  auto reader = db.OpenReader(
       "SELECT tblUNITS.UnitID AS UnitID, tblUNITS.UnitDesc AS UnitDesc "
       "FROM tblITEMSUNITS INNER JOIN tblUNITS ON tblITEMSUNITS.UnitID = tblUNITS.UnitID "
       "WHERE tblITEMSUNITS.Item = ? AND tblITEMSUNITS.Region = ? AND tblITEMSUNITS.UnitComponent = ?",
@@ -25,11 +25,11 @@ ItemUnit GetItemUnit(std::string_view unitComponent, std::int32_t itemPosition, 
   return {placeholder, placeholder};
 }
 
-std::string GetParameterUnitCaption(std::string_view numeratorComponent, std::string_view denominatorComponent,
-                                    std::int32_t numeratorPosition, std::int32_t denominatorPosition,
-                                    UnitItemList& items, std::string_view region) {
-  const ItemUnit numerator = GetItemUnit(numeratorComponent, numeratorPosition, items, region);
-  const ItemUnit denominator = GetItemUnit(denominatorComponent, denominatorPosition, items, region);
+std::string GetParameterUnitCaption(dao::Database& db, std::string_view numeratorComponent,
+                                    std::string_view denominatorComponent, std::int32_t numeratorPosition,
+                                    std::int32_t denominatorPosition, UnitItemList& items, std::string_view region) {
+  const ItemUnit numerator = GetItemUnit(db, numeratorComponent, numeratorPosition, items, region);
+  const ItemUnit denominator = GetItemUnit(db, denominatorComponent, denominatorPosition, items, region);
   if (denominatorComponent == "-") return modUtilities::TrimBlanks(numerator.UnitDesc);
   return modUtilities::TrimBlanks(numerator.UnitDesc) + "/" + modUtilities::TrimBlanks(denominator.UnitDesc);
 }

@@ -55,7 +55,8 @@ bool ConfirmDatabaseUpdate(const std::string& databasePath, const std::string& c
 
 bool UpdateDatabaseSystemTablesToLatestVersion(database::OpenModel& model, const std::string& targetVersion) {
   try {
-    const std::string current = basGlob::LookupValue("tblUniversal", "Key", dao::Value("DbValue"), "Value").ToText();
+    const std::string current =
+        basGlob::LookupValue(database::DatabaseOf(model), "tblUniversal", "Key", dao::Value("DbValue"), "Value").ToText();
     if (GetVersionNumber(current) >= GetVersionNumber(targetVersion)) return true;
     if (!ConfirmDatabaseUpdate(database::DatabaseOf(model).Path(), current, targetVersion)) return false;
     RemoveObsoleteManual();

@@ -123,19 +123,19 @@ std::vector<DerivedEmissionRow> LoadDerivedEmissions(const database::OpenModel& 
   return rows;
 }
 
-std::optional<std::string> DerivedEmissionCellTip(const DerivedEmissionRow& row, const std::string& scenario,
-                                                  int col) {
+std::optional<std::string> DerivedEmissionCellTip(dao::Database& db, const DerivedEmissionRow& row,
+                                                  const std::string& scenario, int col) {
   switch (col) {
-    case 1: return basGlob::LookupValue("tblScenarios", "ScenarioName", dao::Value(scenario), "Description").TextOr();
-    case 2: return basGlob::LookupValue("tblParamData", "Parameter", dao::Value(row.parameter), "Description").TextOr();
-    case 3: return basGlob::LookupValue("tblRegions", "Region", dao::Value(row.region), "Description").TextOr();
+    case 1: return basGlob::LookupValue(db, "tblScenarios", "ScenarioName", dao::Value(scenario), "Description").TextOr();
+    case 2: return basGlob::LookupValue(db, "tblParamData", "Parameter", dao::Value(row.parameter), "Description").TextOr();
+    case 3: return basGlob::LookupValue(db, "tblRegions", "Region", dao::Value(row.region), "Description").TextOr();
     case 4:
     case 5:
     case 6:
     case 7: {
       const std::string& item = row.items[col - 4];
       if (item == "_" || item == "-") return std::nullopt;
-      return ListUtils::GetItemDescription(item, row.region);
+      return ListUtils::GetItemDescription(db, item, row.region);
     }
     default: return std::nullopt;
   }

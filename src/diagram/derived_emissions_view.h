@@ -53,7 +53,8 @@ std::vector<DerivedEmissionRow> LoadDerivedEmissions(const database::OpenModel& 
                                                      const dao::BoundSql& criteria);
 
 // The tip of grid column `col` (1 scenario, 2 parameter, 3 region, 4 to 7 items) of a row shown for
-// the scenario; nothing for a "-" or "_" item and for the value columns.
-std::optional<std::string> DerivedEmissionCellTip(const DerivedEmissionRow& row, const std::string& scenario, int col);
+// the scenario, described from `db`; nothing for a "-" or "_" item and for the value columns.
+std::optional<std::string> DerivedEmissionCellTip(dao::Database& db, const DerivedEmissionRow& row,
+                                                  const std::string& scenario, int col);
 
 }  // namespace diagram

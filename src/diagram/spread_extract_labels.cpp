@@ -92,8 +92,8 @@ std::string SpreadExtract::GetRowUnits(int row, bool abbreviated) const {
     const auto unitText = [abbreviated](const modUnits::ItemUnit& unit) {
       return modUtilities::TrimBlanks(abbreviated ? unit.UnitID : unit.UnitDesc);
     };
-    std::string units = unitText(modUnits::GetItemUnit(numerator, numeratorPosition, items, region));
-    const modUnits::ItemUnit perUnit = modUnits::GetItemUnit(denominator, denominatorPosition, items, region);
+    std::string units = unitText(modUnits::GetItemUnit(*db_, numerator, numeratorPosition, items, region));
+    const modUnits::ItemUnit perUnit = modUnits::GetItemUnit(*db_, denominator, denominatorPosition, items, region);
     if (denominator != "-") units += "/" + unitText(perUnit);
     return units;
   } catch (const std::exception& error) {
@@ -117,7 +117,7 @@ std::string SpreadExtract::GetScenarioWord(bool plural) const {
 
 std::string SpreadExtract::GetParameterDescription(const std::string& parameter) const {
   try {
-    return basGlob::LookupValue(ParameterTable(), "Parameter", dao::Value(parameter), "Description").TextOr();
+    return basGlob::LookupValue(*db_, ParameterTable(), "Parameter", dao::Value(parameter), "Description").TextOr();
   } catch (const std::exception&) {
     return {};
   }

@@ -222,7 +222,7 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
       ui::Inform("Import Scenario for " + fileName + " cancelled.");
       return outcome;
     }
-    if (!basGlob::StampScenarioModified(arguments.Scenario))
+    if (!basGlob::StampScenarioModified(db, arguments.Scenario))
       throw std::runtime_error("the modification date of scenario " + arguments.Scenario + " could not be set");
     transaction.Commit();
     outcome.Committed = true;

@@ -80,8 +80,8 @@ class UnitsImport {
     if (!groupsRead_ || money_.count != 1 || macroMoney_.count != 1 || !options_.note.empty()) return;
     dao::Value moneyUnit;
     dao::Value macroMoneyUnit;
-    modUnits::GetMoneyUnit(false, moneyUnit);
-    modUnits::GetMoneyUnit(true, macroMoneyUnit);
+    modUnits::GetMoneyUnit(run_.Db, false, moneyUnit);
+    modUnits::GetMoneyUnit(run_.Db, true, macroMoneyUnit);
     if (moneyUnit.TextOr() == money_.unit && macroMoneyUnit.TextOr() == macroMoney_.unit) return;
     const std::string question = "The Money and Macro Money Units in the .UNT file are:\r\n    " + money_.unit +
                                  " and " + macroMoney_.unit +
@@ -94,8 +94,8 @@ class UnitsImport {
     dao::Recordset unitGroups = run_.Db.OpenDynaset("SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
     try {
       dao::TransactionGuard savepoint(run_.Db);
-      modUnits::ChangeMoneyUnit(unitGroups, false, money_.unit);
-      modUnits::ChangeMoneyUnit(unitGroups, true, macroMoney_.unit);
+      modUnits::ChangeMoneyUnit(run_.Db, unitGroups, false, money_.unit);
+      modUnits::ChangeMoneyUnit(run_.Db, unitGroups, true, macroMoney_.unit);
       savepoint.Commit();
     } catch (const dao::DbError& failure) {
       const bool moneyFirst = money_.recordNumber < macroMoney_.recordNumber;

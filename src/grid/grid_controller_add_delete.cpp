@@ -122,7 +122,7 @@ bool CTable::RemoveRecord() {
     }
   }
   for (const Deleted& row : deleted) RegisterNewRecord(row.parameter, row.region, row.items);
-  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
+  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
   m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
   m_cselParent->UpdateCombo2(true);

@@ -279,7 +279,7 @@ void CTable::SetAddRowValuesFromBase() {
   if (!base.Next()) {
     std::string value = m_sAddRowParam == settings.Family.CapacityParameter
                             ? GetCapUnitDefault(m_inputs.selection.EditScenarioName())
-                            : basGlob::LookupValue("tblPARAMDATA", "Parameter", m_sAddRowParam, "Default").TextOr();
+                            : basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", m_sAddRowParam, "Default").TextOr();
     if (ieColumn) m_vasTable->SetCellText(12, row, "0");
     for (int c = m_bTID ? 12 : firstValue; c <= (m_bTID ? 12 : m_nDataCols); ++c)
       m_vasTable->SetCellText(c, row, value);
@@ -299,8 +299,8 @@ std::string CTable::GetCapUnitDefault(const std::string& scenario) const {
   const int row = m_vasTable->MaxRows();
   const std::string process = m_vasTable->CellText(kFirstItemColumn, row);
   const std::string region = m_vasTable->CellText(kRegionColumn, row);
-  std::int32_t flags = ListUtils::GetItemGroupFlags(scenario, process, region);
-  if (flags == 0) flags = ListUtils::GetItemGroupFlags("BASE", process, region);
+  std::int32_t flags = ListUtils::GetItemGroupFlags(Db(), scenario, process, region);
+  if (flags == 0) flags = ListUtils::GetItemGroupFlags(Db(), "BASE", process, region);
   for (auto defaults =
            Db().OpenReader("SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE "
                                             "Component = 'T' ORDER BY rowid");

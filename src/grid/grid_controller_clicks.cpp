@@ -109,8 +109,8 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
   const database::OpenModel& openModel = Model();
   const bool results = DataMode() == kResults;
   const std::string text = sheet.CellText(Col, Row);
-  const auto description = [](const char* table, const char* key, const std::string& value) {
-    return basGlob::LookupValue(table, key, value, "Description").TextOr();
+  const auto description = [this](const char* table, const char* key, const std::string& value) {
+    return basGlob::LookupValue(Db(), table, key, value, "Description").TextOr();
   };
 
   if (sheet.BackColour(Col, Row) == settings.Options.ProblemColor) {
@@ -134,12 +134,12 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
     if (!ShowTip || parameter.empty()) return;
     std::string region;
     if (core::IsTimesFamily())
-      region = modMARKAL_TIMES::GetRegionForIndexPosition(results ? "tblParamResults" : "tblParamData", parameter,
-                                                          sheet.CellText(4, Row), sheet.CellText(5, Row),
+      region = modMARKAL_TIMES::GetRegionForIndexPosition(Model(), results ? "tblParamResults" : "tblParamData",
+                                                          parameter, sheet.CellText(4, Row), sheet.CellText(5, Row),
                                                           static_cast<std::int16_t>(Col - 5));
     else
       region = sheet.CellText(Col <= 9 ? 4 : 5, Row);
-    TipText = ListUtils::GetItemDescription(text, region);
+    TipText = ListUtils::GetItemDescription(Db(), text, region);
   } else if (Col == kIEColumn) {
     ShowTip = !m_bTID && !results && openModel.Flags.IEColumn;
     if (!ShowTip) return;

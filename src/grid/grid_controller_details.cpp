@@ -65,8 +65,9 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
   f.results = results;
   f.scenario = trimmed(1);
   f.scenarioDescription = results
-                              ? basGlob::LookupValue("tblCases", "CaseName", f.scenario, "Description").TextOr()
-                              : basGlob::LookupValue("tblScenarios", "ScenarioName", f.scenario, "Description").TextOr();
+                              ? basGlob::LookupValue(Db(), "tblCases", "CaseName", f.scenario, "Description").TextOr()
+                              : basGlob::LookupValue(Db(), "tblScenarios", "ScenarioName", f.scenario, "Description")
+                                    .TextOr();
   f.parameter = modUtilities::TrimBlanks(parameter);
   f.description = modUtilities::TrimBlanks(field("Description").TextOr());
   const std::string numerator = modUtilities::TrimBlanks(field("UnitCompNum").TextOr());
@@ -80,10 +81,10 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
   }
   f.groups = ReadGroupSets(Db());
   f.region = trimmed(4);
-  f.regionDescription = basGlob::LookupValue("tblRegions", "Region", f.region, "Description").TextOr();
+  f.regionDescription = basGlob::LookupValue(Db(), "tblRegions", "Region", f.region, "Description").TextOr();
   f.region2 = trimmed(5);
   if (f.region2 != "-")
-    f.region2Description = basGlob::LookupValue("tblRegions", "Region", f.region2, "Description").TextOr();
+    f.region2Description = basGlob::LookupValue(Db(), "tblRegions", "Region", f.region2, "Description").TextOr();
 
   modUnits::UnitItemList unitItems;
   for (int j = 0; j < kItemPositions; ++j) {
@@ -93,16 +94,17 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
     if (item.item == "_" || item.item == "-") continue;
     item.componentDescription = basGlob::GetComponentDescription(f.positions[static_cast<size_t>(j)].component);
     if (item.item.empty()) continue;
-    const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition("tblParamData", parameter, f.region,
-                                                                          f.region2, static_cast<std::int16_t>(j + 1));
-    item.description = ListUtils::GetItemDescription(item.item, region);
+    const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
+        Model(), "tblParamData", parameter, f.region, f.region2, static_cast<std::int16_t>(j + 1));
+    item.description = ListUtils::GetItemDescription(Db(), item.item, region);
   }
-  const modUnits::ItemUnit num = modUnits::GetItemUnit(numerator, numeratorPosition, unitItems, f.region);
+  const modUnits::ItemUnit num = modUnits::GetItemUnit(Db(), numerator, numeratorPosition, unitItems, f.region);
   f.numeratorUnit = modUtilities::TrimBlanks(num.UnitID);
   f.numeratorDescription = modUtilities::TrimBlanks(num.UnitDesc);
   f.hasDenominator = denominator != "-";
   if (f.hasDenominator) {
-    const modUnits::ItemUnit den = modUnits::GetItemUnit(denominator, denominatorPosition, unitItems, f.region);
+    const modUnits::ItemUnit den =
+        modUnits::GetItemUnit(Db(), denominator, denominatorPosition, unitItems, f.region);
     f.denominatorUnit = modUtilities::TrimBlanks(den.UnitID);
     f.denominatorDescription = modUtilities::TrimBlanks(den.UnitDesc);
   }

@@ -50,7 +50,8 @@ bool CTable::DirectCellEdit(int Row, int Col) {
                " parameter, Direct Cell Edit and View Descriptions are only allowed in the second TimeSlice column.");
         return false;
       }
-    } else if (basGlob::LookupValue("tblParamData", "Parameter", parameter, "Cluster6").ToLong() == kBiTradeCluster &&
+    } else if (basGlob::LookupValue(Db(), "tblParamData", "Parameter", parameter, "Cluster6").ToLong() ==
+                   kBiTradeCluster &&
                Col != 9) {
       ui::Inform("You cannot use Direct Cell Edit or View Descriptions with 'Bi-lateral Trade, Region x Region' "
              "Parameters, except for the TimeSlice column.");
@@ -95,13 +96,13 @@ std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCu
   const std::string rowRegion = sheet.CellText(4, Row);
   const std::string p = std::to_string(position);
   const auto definition = [&](const std::string& field) {
-    return basGlob::LookupValue("tblPARAMDATA", "Parameter", parameter, field + p);
+    return basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", parameter, field + p);
   };
   const std::int32_t allowed = definition("GroupFlags").ToInt32();
   const std::int32_t excluded = definition("GroupFlagsExcl").ToInt32();
   const std::string component = definition("Component").TextOr();
   const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
-      "tblParamData", parameter, rowRegion, sheet.CellText(5, Row), static_cast<std::int16_t>(position));
+      Model(), "tblParamData", parameter, rowRegion, sheet.CellText(5, Row), static_cast<std::int16_t>(position));
 
   dao::BoundSql sql{
       "SELECT DISTINCT tblITEMS.Item, GroupFlags FROM tblITEMS INNER JOIN tblSETS "
@@ -148,7 +149,7 @@ std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCu
 
 void CTable::DataFill(int Col, int Row, int /*DataType*/, bool fGetData, bool& /*Cancel*/) {
   if (Col != m_lMarkCol || Row != m_lMarkRow || !m_bMarkPending || fGetData) return;
-  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
+  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
   m_bDirectEditWritten = true;
 }
 

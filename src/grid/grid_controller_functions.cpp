@@ -142,7 +142,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
   }
 
   for (int r : added) AfterNewRecord(r);
-  if (written) basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
+  if (written) basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
   if (failed > 0) ui::Inform(grid::UnfittedRowsMessage(Code, failed));
   if (!added.empty() || refused) ChangeItem();
 }

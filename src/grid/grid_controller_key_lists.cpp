@@ -45,9 +45,9 @@ bool CTable::FillKeyColumnList(int position) {
   if (position >= 1) {
     const std::string p = std::to_string(position);
     allowed = static_cast<std::int32_t>(
-        basGlob::LookupValue("tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlags" + p).ToLong());
+        basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlags" + p).ToLong());
     excluded = static_cast<std::int32_t>(
-        basGlob::LookupValue("tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlagsExcl" + p).ToLong());
+        basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlagsExcl" + p).ToLong());
   }
   const dao::BoundSql sql = BuildKeyListSQL(position);
   std::string list;
@@ -72,7 +72,7 @@ dao::BoundSql CTable::BuildKeyListSQL(int position) const {
   const database::OpenModel& openModel = Model();
   dao::BoundSql sql;
   auto regionScope = [&] {
-    const bool global = ListUtils::IsGlobalParameter(m_sAddRowParam);
+    const bool global = ListUtils::IsGlobalParameter(Model(), m_sAddRowParam);
     sql.text += std::string(global ? "AND (Region = ?) " : "AND (Region <> ?) ");
     sql.params.emplace_back(kGlobalRegion);
   };
@@ -118,7 +118,8 @@ dao::BoundSql CTable::BuildKeyListSQL(int position) const {
   sql.text += "AND ((ScenarioName = ?) OR (ScenarioName = 'BASE')) ";
   sql.params.emplace_back(m_inputs.selection.EditScenarioName());
   const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
-      "tblParamData", m_sAddRowParam, m_asAddRowKeys[0], m_asAddRowKeys[1], static_cast<std::int16_t>(position));
+      Model(), "tblParamData", m_sAddRowParam, m_asAddRowKeys[0], m_asAddRowKeys[1],
+      static_cast<std::int16_t>(position));
   const bool itemPosition = std::to_string(position) == m_sClusterItemPos;
   auto selectedItems = [&](const std::string& key) {
     std::vector<std::string> items;

@@ -162,7 +162,7 @@ void CTable::PasteClipboard() {
   if (pasted.empty()) return;
   if (m_inputs.selection.EditScenarioName() != "BASE")
     for (const Pasted& row : pasted) RegisterNewRecord(row.parameter, row.region, row.items);
-  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
+  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
   m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
   m_cselParent->UpdateCombo2(true);

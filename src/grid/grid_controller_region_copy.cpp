@@ -186,7 +186,7 @@ void CTable::CopyLocalParamsToRegions() {
     SaveRegionCopyLog(m_inputs.settings.WorkFolder, log.text, log.errors);
     return;
   }
-  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
+  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
   if (m_cselParent) m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
   SaveRegionCopyLog(m_inputs.settings.WorkFolder, log.text, log.errors);
@@ -223,7 +223,7 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
     rowLine();
   };
   for (const std::string& region : regions) {
-    if (!modMARKAL_TIMES::ParameterItemsExist(items, parameter, region, region2, itemNames)) {
+    if (!modMARKAL_TIMES::ParameterItemsExist(Model(), items, parameter, region, region2, itemNames)) {
       notCopied(region);
       continue;
     }
@@ -307,7 +307,7 @@ void CTable::ChangeUtoLforLibParams() {
     sheet.SetRowHeaderText(r, "L");
     sheet.SetCellText(m_nDataCols + 1, r, "L");
   }
-  basGlob::StampScenarioModified(edited);
+  basGlob::StampScenarioModified(Db(), edited);
 }
 
 void CTable::EditLibraryTechParams() {

@@ -175,7 +175,7 @@ void CTable::ChangeData(int Col, int Col2, int Row) {
     ChangeItem();
     return;
   }
-  basGlob::StampScenarioModified(editScenario);
+  basGlob::StampScenarioModified(Db(), editScenario);
   if (std::exchange(m_bDirectEditWritten, false)) AfterDirectEditSave(m_lMarkCol, Row);
 }
 
@@ -268,7 +268,7 @@ void CTable::AfterNewRecord(int Row) {
   if (m_inputs.selection.EditScenarioName() != "BASE") RegisterNewRecord(parameter, region, items);
   m_cselParent->UpdateCombo2(true);
   m_cselParent->DisplayModifiedItemIndicators();
-  basGlob::StampScenarioModified(m_inputs.selection.EditScenarioName());
+  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
 }
 
 // Tells the tabs that list the row's items, and the parameter tab, that they changed: a bilateral

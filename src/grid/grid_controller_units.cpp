@@ -46,7 +46,7 @@ bool CTable::NewCAPUNIT(const std::string& sItem, const std::string& sRegion, co
   const std::string& parameter = settings.Family.CapacityParameter;
   std::vector<std::string> values = {
       "",        m_inputs.selection.EditScenarioName(),
-      parameter, basGlob::LookupValue("tblPARAMDATA", "Parameter", dao::Value(parameter), "Decimals").ToText(),
+      parameter, basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", dao::Value(parameter), "Decimals").ToText(),
       sRegion,   "-",
       sItem};
   values.resize(kValueColumn, "-");
@@ -68,10 +68,11 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
   const std::string& technology = items.at(0);
   const std::string& matched = items.at(1);
   const std::string component1 = rule.Get("UnitComponent1").TextOr();
-  const std::int64_t flags1 = basGlob::GetItemGroupFlagsInEditScenario(technology, region);
-  const std::int64_t flags2 = basGlob::GetItemGroupFlagsInEditScenario(matched, region);
-  const std::string unit1 = basGlob::GetItemUnitID(technology, region, component1);
-  const std::string unit2 = basGlob::GetItemUnitID(matched, region, rule.Get("UnitComponent2").TextOr());
+  const std::string& editScenario = m_inputs.selection.EditScenarioName();
+  const std::int64_t flags1 = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, technology, region);
+  const std::int64_t flags2 = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, matched, region);
+  const std::string unit1 = basGlob::GetItemUnitID(db, technology, region, component1);
+  const std::string unit2 = basGlob::GetItemUnitID(db, matched, region, rule.Get("UnitComponent2").TextOr());
   const bool affectsTCAP = rule.Get("AffectsTCAP").ToBool();
   const bool adviseUser = rule.Get("AdviseUser").ToBool();
   const bool intersects =
@@ -86,7 +87,8 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
     basGlob::UpdateTblItemsUnits(db, false, technology, region, component1, unit2);
     if (adviseUser)
       ui::CurrentPrompt().Say(
-          basGlob::LookupValue("tblUNITCOMPONENTS", "UnitComponent", dao::Value(component1), "Description").ToText() +
+          basGlob::LookupValue(db, "tblUNITCOMPONENTS", "UnitComponent", dao::Value(component1), "Description")
+                  .ToText() +
               " units for Technology " + technology + " in region " + region + ", previously " + unit1 +
               ",\nhave been updated to " + unit2 + ", to match those of Commodity " + matched + ".",
           ui::Buttons::OK, ui::Icon::Information);
@@ -114,7 +116,9 @@ bool CTable::SettleUnitConflict(const core::UnitConflictRequest& request) {
       if (timeIndependent)
         saved = timeIndependent->UpdateCAPUNIT(request.technology, request.region, outcome.capUnitValue);
       else
-        basGlob::SaveCapacityUnitValue(false, request.technology, request.region, outcome.capUnitValue);
+        basGlob::SaveCapacityUnitValue(db, m_inputs.settings.Family.CapacityParameter,
+                                       m_inputs.selection.EditScenarioName(), false, request.technology,
+                                       request.region, outcome.capUnitValue);
     }
     if (!saved) {
       db.Rollback();

@@ -59,9 +59,10 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
     const bool itemColumn = Col > 5 && Col <= kLastItemColumn;
     std::string region;
     if (itemColumn)
-      region = core::IsTimesFamily() ? modMARKAL_TIMES::GetRegionForIndexPosition(
-                                           "tblParamData", parameter, region1, region2, static_cast<std::int16_t>(position))
-                                     : region1;
+      region = core::IsTimesFamily()
+                   ? modMARKAL_TIMES::GetRegionForIndexPosition(Model(), "tblParamData", parameter, region1, region2,
+                                                                static_cast<std::int16_t>(position))
+                   : region1;
     const std::vector<std::string> entries = grid::TabListEntries(sheet.ComboList(Col, Row));
     if (entries.empty() || modUtilities::TrimBlanks(entries.front()).empty()) {
       ui::CurrentPrompt().Beep();
@@ -83,9 +84,9 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
     }
     std::string itemKind;
     if (itemColumn)
-      itemKind = basGlob::GetComponentPlural(
-                     basGlob::LookupValue("tblParamData", "Parameter", parameter, "Component" + std::to_string(position))
-                         .TextOr()) +
+      itemKind = basGlob::GetComponentPlural(basGlob::LookupValue(Db(), "tblParamData", "Parameter", parameter,
+                                                                  "Component" + std::to_string(position))
+                                                 .TextOr()) +
                  " Item";
     const grid::ChoiceRequest request{grid::PickListCaption(Mode, Col, itemKind, region), lines,
                                       sheet.ComboIndex(Col, Row)};

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "grid/sheet_grid.h"
 
 namespace modSpreadFilterUtils {
 
 // The parsing kind of each criteria column (index: grid column; a column past the end takes kind
-// 0, a plain value criterion). The TS and TID criteria grids use kind 0 throughout.
+// 0, a plain value criterion). The TS and TID criteria grids use kind 0 throughout. Set-list
+// columns are checked against the sets of the model that the validation is given.
 using ColumnKinds = std::vector<int>;
 // The process items filter grids: descriptions in columns 2, 5 and 8, process set lists in 3,
 // commodity set lists in 6 and 9.
@@ -40,14 +42,16 @@ void NameKeyPress(int& keyAscii);
 // menu is shown with its zoom entry disabled when the click fell inside the selection. Nothing
 // on a heading, and no menu when the active cell is invalid.
 void LeaveFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds,
-                     const std::function<void(bool zoomEnabled)>& showMenu);
+                     const database::OpenModel* model, const std::function<void(bool zoomEnabled)>& showMenu);
 // True when the cell's criterion parses; its text then becomes the parser's normalised form. An
 // invalid one is reported ("Invalid Criteria") and its cell edited.
-bool ValidateFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds = {});
+bool ValidateFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds = {},
+                        const database::OpenModel* model = nullptr);
 // Whole rows or whole columns selected become the plain block of the same cells.
 void ShrinkWholeLineSelection(grid::SheetGrid& grid);
 // Validates row by row; the first invalid cell becomes the active cell, edited, and the rest is
 // not checked.
-bool ValidateAllFilterCells(grid::SheetGrid& grid, bool& guard, const ColumnKinds& kinds = {});
+bool ValidateAllFilterCells(grid::SheetGrid& grid, bool& guard, const ColumnKinds& kinds = {},
+                            const database::OpenModel* model = nullptr);
 
 }  // namespace modSpreadFilterUtils

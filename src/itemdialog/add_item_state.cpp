@@ -75,7 +75,7 @@ bool AddItemState::BeforeShow(dao::Database& db, const std::string& sComponent, 
   KeepArguments(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   msComponentPlural = modUtilities::TrimBlanks(basGlob::GetComponentPlural(component_));
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
-  units.SetItem(nMode, component_, oldItem_, oldRegion_);
+  units.SetItem(nMode, component_, oldItem_, oldRegion_, selection_.EditScenarioName());
   units.AttachTo(sets, db, model_.OtherFamilyFlags);
   return true;
 }
@@ -107,7 +107,7 @@ bool AddItemState::LoadOrigin(dao::Database& db, const std::string& item, const 
   const bool wasLibrary = mbIsLibraryTechnology;
   oldItem_ = item;
   oldRegion_ = region;
-  units.SetItem(m_nMode, component_, item, region);
+  units.SetItem(m_nMode, component_, item, region, selection_.EditScenarioName());
   if (item.empty()) {
     mbIsLibraryTechnology = false;
     msLibraryTechnology.clear();
@@ -121,9 +121,9 @@ bool AddItemState::LoadOrigin(dao::Database& db, const std::string& item, const 
   }
   mbIsLibraryTechnology = GetIsLibraryTechnology(db, item, region);
   msLibraryTechnology = mbIsLibraryTechnology ? GetLibraryTechnology(db, oldScenario_, item, region) : "";
-  m_sDescription = ListUtils::GetItemDescription(item, region);
+  m_sDescription = ListUtils::GetItemDescription(db, item, region);
   initialComment_ = processes::GetComment(db, "frmAddItem", oldScenario_, item, region);
-  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(oldScenario_, item, region);
+  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(db, oldScenario_, item, region);
   sets.ShowItemFlags(m_lIniGroupFlags);
   return wasLibrary != mbIsLibraryTechnology;
 }

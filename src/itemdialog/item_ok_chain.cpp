@@ -357,7 +357,7 @@ bool ItemOkChain::WriteItem() {
          [&](dao::Database& db, const std::string& name, const std::string& region) { units.AddItemUnits(db, name, region); },
          "frmAddItem::UpdateChangedItemUnits",
          [&](dao::Database& db, const std::string& name, const std::string& region) {
-           return units.UpdateChangedItemUnits(db, name, region);
+           return units.UpdateChangedItemUnits(db, capacityParameter_, name, region);
          }});
     if (item.libraryTechnology && item.component == "T") WriteLibraryTechnologyRows(item.name, item.region);
     savepoint.Commit();
@@ -430,7 +430,7 @@ bool ItemOkChain::WriteMasterCommodityEdit() {
   edit.oldComment = state_.InitialComment();
   edit.newComment = view_.CommentText();
   const bool written = itemdialog::WriteMasterCommodityEdit(db_, edit, [&] {
-    return state_.units.UpdateChangedItemUnits(db_, edit.newName, state_.OldRegion());
+    return state_.units.UpdateChangedItemUnits(db_, capacityParameter_, edit.newName, state_.OldRegion());
   });
   if (written) state_.wrote = true;
   return written;

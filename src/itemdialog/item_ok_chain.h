@@ -17,12 +17,14 @@ namespace itemdialog {
 
 class ItemOkChain {
  public:
-  // Writes in `model`, declaring the item in `editScenario`.
-  ItemOkChain(database::OpenModel& model, std::string editScenario, AddItemState& state,
-              processes::ItemDialogView& view)
+  // Writes in `model`, declaring the item in `editScenario`; a commodity's unit change writes the
+  // capacity values of its technologies as rows of `capacityParameter`.
+  ItemOkChain(database::OpenModel& model, std::string editScenario, std::string capacityParameter,
+              AddItemState& state, processes::ItemDialogView& view)
       : model_(model),
         db_(database::DatabaseOf(model)),
         editScenario_(std::move(editScenario)),
+        capacityParameter_(std::move(capacityParameter)),
         state_(state),
         view_(view) {}
 
@@ -69,6 +71,7 @@ class ItemOkChain {
   database::OpenModel& model_;
   dao::Database& db_;
   std::string editScenario_;
+  std::string capacityParameter_;
   AddItemState& state_;
   processes::ItemDialogView& view_;
   bool close_ = false;

@@ -85,11 +85,12 @@ ItemUnits::ItemUnits(std::string capacityParameter, const scenarios::Selection& 
       rows_{processes::UnitComboModel("COMM"), processes::UnitComboModel("TACT"), processes::UnitComboModel("TCAP")} {}
 
 void ItemUnits::SetItem(std::int32_t mode, const std::string& component, const std::string& item,
-                        const std::string& region) {
+                        const std::string& region, const std::string& editScenario) {
   mode_ = mode;
   component_ = component;
   item_ = item;
   region_ = region;
+  editScenario_ = editScenario;
   rows_[kCommodityRow] = processes::UnitComboModel(CommodityUnitComponent(component));
   filled_ = {};
   capacity_.reset();
@@ -189,17 +190,18 @@ void ItemUnits::cboCommUnits_Click(dao::Database& db, int index) {
   const processes::UnitComboModel& row = rows_[kCommodityRow];
   NoCapacityQuestion none;
   std::optional<processes::CapacityChoice> capacity;
-  bool allowed = processes::CheckCommodityUnitChange(db, item_, region_, row.UnitComponent(), row.CurrentUnitID(),
-                                                     question_ ? *question_ : none, capacity);
+  bool allowed = processes::CheckCommodityUnitChange(db, editScenario_, item_, region_, row.UnitComponent(),
+                                                     row.CurrentUnitID(), question_ ? *question_ : none, capacity);
   if (allowed) capacity_ = capacity;
-  allowed = allowed && processes::CheckItemUnitChange(db, item_, region_, row.UnitComponent(), row.CurrentUnitID());
+  allowed = allowed && processes::CheckItemUnitChange(db, editScenario_, item_, region_, row.UnitComponent(),
+                                                      row.CurrentUnitID());
   if (!allowed) RevertUnits(db);
 }
 
 void ItemUnits::cboTechActUnits_Click(dao::Database& db, int index) {
   PickUnit(db, kActivityRow, index);
   if (IsTechActivityUnitChanged() &&
-      !processes::CheckItemUnitChange(db, item_, region_, "TACT", rows_[kActivityRow].CurrentUnitID()))
+      !processes::CheckItemUnitChange(db, editScenario_, item_, region_, "TACT", rows_[kActivityRow].CurrentUnitID()))
     RevertUnits(db);
 }
 
@@ -259,11 +261,13 @@ void ItemUnits::AddItemUnits(dao::Database& db, const std::string& item, const s
       basGlob::UpdateTblItemsUnits(db, true, item, region, rows_[row].UnitComponent(), rows_[row].CurrentUnitID());
 }
 
-bool ItemUnits::UpdateChangedItemUnits(dao::Database& db, const std::string& item, const std::string& region) const {
+bool ItemUnits::UpdateChangedItemUnits(dao::Database& db, const std::string& capacityParameter, const std::string& item,
+                                       const std::string& region) const {
   if (IsCommodityUnitChanged()) {
     const processes::UnitComboModel& row = rows_[kCommodityRow];
     basGlob::UpdateTblItemsUnits(db, false, item, region, row.UnitComponent(), row.CurrentUnitID());
-    if (!processes::ApplyCommodityUnitChange(db, item, region, row.UnitComponent(), row.CurrentUnitID(), capacity_))
+    if (!processes::ApplyCommodityUnitChange(db, editScenario_, capacityParameter, item, region, row.UnitComponent(),
+                                             row.CurrentUnitID(), capacity_))
       return false;
   }
   if (IsTechActivityUnitChanged())

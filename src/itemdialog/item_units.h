@@ -69,8 +69,9 @@ class ItemUnits {
   // without one such a change is cancelled.
   void SetCapacityQuestion(processes::CapacityUnitQuestion* question) { question_ = question; }
   // The item whose units are shown: in New and Edit Default Units the component's defaults, else
-  // the origin item's own units in its region.
-  void SetItem(std::int32_t mode, const std::string& component, const std::string& item, const std::string& region);
+  // the origin item's own units in its region; its set memberships are those of `editScenario`.
+  void SetItem(std::int32_t mode, const std::string& component, const std::string& item, const std::string& region,
+               const std::string& editScenario);
   // Every set-tree build and node click locks and empties the rows; an accepted click refills them,
   // with the model's set flags of the other family.
   void AttachTo(processes::SetMemberships& sets, dao::Database& db,
@@ -113,8 +114,10 @@ class ItemUnits {
   // The unit rows of a new item-region; rows without a unit write nothing. Failures raise.
   void AddItemUnits(dao::Database& db, const std::string& item, const std::string& region) const;
   // Edit: the changed rows, a commodity's change repairing its technologies' units as well; false
-  // when that repair failed (it has warned). Other failures raise.
-  bool UpdateChangedItemUnits(dao::Database& db, const std::string& item, const std::string& region) const;
+  // when that repair failed (it has warned). Other failures raise. The repair writes capacity values
+  // as rows of `capacityParameter`.
+  bool UpdateChangedItemUnits(dao::Database& db, const std::string& capacityParameter, const std::string& item,
+                              const std::string& region) const;
   // Edit Default Units: the rows' units, and a technology's capacity value, become the component's
   // defaults under the highest bit of the chosen flags. Failures raise.
   void SaveUnitDefaults(dao::Database& db, std::int32_t groupFlags) const;
@@ -141,6 +144,7 @@ class ItemUnits {
   std::string component_;
   std::string item_;
   std::string region_;
+  std::string editScenario_;
   std::array<processes::UnitComboModel, 3> rows_;
   FilledRows filled_;
   std::string m_sIniCapUnitValue_;

@@ -41,7 +41,7 @@ void DeleteSelectedTimeSlices(const CommandSubject& subject, DeletionTab& tab, c
   const modNewTimeSliceTIMES::TimeSliceSelection selection = SelectedTimeSlices(tab.State());
   dao::Database& db = database::DatabaseOf(subject.model);
   const bool deleted = InOneTransaction(db, "CSelector::" + procedure, [&](std::string&) {
-    return confirmAndDelete(db, selection) && basGlob::StampScenarioModified(edited);
+    return confirmAndDelete(db, selection) && basGlob::StampScenarioModified(db, edited);
   });
   if (deleted) tab.ChangeGroup();
 }

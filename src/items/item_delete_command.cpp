@@ -180,7 +180,7 @@ void DeleteCommand::DeletingPass() {
     RemoveOne(selected);
   }
   if (cannot_ < static_cast<int>(selection_.size()) &&
-      !basGlob::StampScenarioModified(userSelection_.EditScenarioName()))
+      !basGlob::StampScenarioModified(db_, userSelection_.EditScenarioName()))
     throw std::runtime_error("The modification date of scenario " + userSelection_.EditScenarioName() +
                              " could not be written.");
   transaction.Commit();

@@ -45,7 +45,7 @@ std::string DataRowsCondition(const ItemInScenario& at, dao::Params& params) {
 
 // Two blanks; the descriptions of the row's other index items joined by "; " and two blanks; the
 // unit caption in brackets.
-std::string IndexLine(const dao::Reader& row, const std::string& position) {
+std::string IndexLine(dao::Database& db, const dao::Reader& row, const std::string& position) {
   modUnits::UnitItemList items;
   std::vector<std::string> descriptions;
   const std::string region = row.Get("Region").TextOr();
@@ -54,7 +54,7 @@ std::string IndexLine(const dao::Reader& row, const std::string& position) {
     items[static_cast<size_t>(k)] = item;
     if (std::to_string(k) == position || item.empty() || item == "-") continue;
     descriptions.push_back(
-        TrimBlanks(basGlob::LookupValueInRegion("tblItems", "Item", dao::Value(item), "Description", region).TextOr()));
+        TrimBlanks(basGlob::LookupValueInRegion(db, "tblItems", "Item", dao::Value(item), "Description", region).TextOr()));
   }
   std::string line = "  ";
   if (!descriptions.empty()) {
@@ -62,7 +62,7 @@ std::string IndexLine(const dao::Reader& row, const std::string& position) {
     line += "  ";
   }
   const std::string caption = modUnits::GetParameterUnitCaption(
-      row.Get("UnitCompNum").TextOr(), row.Get("UnitCompDen").TextOr(), row.Get("UnitItemPosNum").ToInt32(),
+      db, row.Get("UnitCompNum").TextOr(), row.Get("UnitCompDen").TextOr(), row.Get("UnitItemPosNum").ToInt32(),
       row.Get("UnitItemPosDen").ToInt32(), items, region);
   return line + "(" + TrimBlanks(caption) + ")";
 }
@@ -92,7 +92,7 @@ void PrintTimeSeriesData(dao::Database& db, core::ColumnLineWriter& file, const 
     for (size_t i = 0; i < years.size(); ++i)
       file.Tab(YearColumn(i)).Write(selector::FormatValueForWidth(rows.Get(years[i]), kItemsDataValueWidth));
     file.Tab(lineEnd).EndLine();
-    file.Write(IndexLine(rows, at.position)).EndLine();
+    file.Write(IndexLine(db, rows, at.position)).EndLine();
   }
   if (any) file.EndLine();
 }
@@ -112,7 +112,7 @@ void PrintTimeIndependentData(dao::Database& db, core::ColumnLineWriter& file, c
       any = true;
     }
     file.Write(TrimmedOrNull(rows.Get("Description"))).Tab(62).Write(TrimmedOrNull(rows.Get("Value"))).EndLine();
-    file.Write(IndexLine(rows, at.position)).EndLine();
+    file.Write(IndexLine(db, rows, at.position)).EndLine();
   }
   if (any) file.EndLine();
 }

@@ -16,9 +16,9 @@ bool IsMoneyGroup(const std::string& group) { return group == kMoney || group ==
 
 std::string MoneyKind(const std::string& group) { return group == kMoney ? "Money" : "Macro Money"; }
 
-std::int16_t MoneyUnitCount(const std::string& group) {
+std::int16_t MoneyUnitCount(dao::Database& db, const std::string& group) {
   dao::Value first;
-  return modUnits::GetMoneyUnit(group == kMacroMoney, first);
+  return modUnits::GetMoneyUnit(db, group == kMacroMoney, first);
 }
 
 std::string ErrorNumberText(const std::exception& error) {
@@ -75,13 +75,13 @@ std::string BuildSingleMoneyUnitMessage(const std::string& kind, const std::stri
          kind + " unit!\r\nNote that unit conversion is your responsibility.";
 }
 
-std::optional<std::string> RefuseNewUnit(const std::string& group) {
-  if (!IsMoneyGroup(group) || MoneyUnitCount(group) == 0) return std::nullopt;
+std::optional<std::string> RefuseNewUnit(dao::Database& db, const std::string& group) {
+  if (!IsMoneyGroup(group) || MoneyUnitCount(db, group) == 0) return std::nullopt;
   return BuildSingleMoneyUnitMessage(MoneyKind(group), "add a new");
 }
 
-std::optional<std::string> RefuseDeleteUnit(const std::string& group) {
-  if (!IsMoneyGroup(group) || MoneyUnitCount(group) != 1) return std::nullopt;
+std::optional<std::string> RefuseDeleteUnit(dao::Database& db, const std::string& group) {
+  if (!IsMoneyGroup(group) || MoneyUnitCount(db, group) != 1) return std::nullopt;
   return BuildSingleMoneyUnitMessage(MoneyKind(group), "delete this");
 }
 

@@ -29,9 +29,9 @@ std::string UnitIDFromNodeKey(const std::string& key);
 // kind "Money" or "Macro Money"; action "add a new" or "delete this".
 std::string BuildSingleMoneyUnitMessage(const std::string& kind, const std::string& action);
 // The money-rule message when a new unit may not go into `group` (a money group that has a unit).
-std::optional<std::string> RefuseNewUnit(const std::string& group);
+std::optional<std::string> RefuseNewUnit(dao::Database& db, const std::string& group);
 // The money-rule message when the unit may not leave `group` (the only unit of a money group).
-std::optional<std::string> RefuseDeleteUnit(const std::string& group);
+std::optional<std::string> RefuseDeleteUnit(dao::Database& db, const std::string& group);
 
 // The group's description; empty when there is none.
 std::string UnitComponentDescription(dao::Database& db, const std::string& group);

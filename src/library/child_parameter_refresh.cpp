@@ -97,7 +97,8 @@ std::vector<std::string> UpdateChildItemParametersLinkedToLibrary(LibraryCheck& 
   long count = 0;
   for (const ParentForChild& parent : parents) {
     if (++count % 1000 == 0) check.controls.progress2 = "Number of records processed = " + std::to_string(count);
-    const bool valid = modMARKAL_TIMES::ParameterItemsExist(items, parent.parameter, parent.region, "-", parent.items);
+    const bool valid = modMARKAL_TIMES::ParameterItemsExist(check.CheckedModel(), items, parent.parameter,
+                                                            parent.region, "-", parent.items);
     data.Seek("=", ChildRowKey(parent.region, parent.items, parent.scenario, parent.parameter));
     if (!data.NoMatch()) {
       if (!valid) {

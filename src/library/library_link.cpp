@@ -58,8 +58,8 @@ bool OpenLibraryAndTakeItsRegion(database::OpenModel& state) {
 }
 
 // The model remembers the stamp of the library its children were last updated from.
-void StoreLibraryChangeStamp() {
-  basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(LibraryChangeStamp()));
+void StoreLibraryChangeStamp(dao::Database& db) {
+  basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(LibraryChangeStamp(db)));
 }
 
 }  // namespace
@@ -108,8 +108,9 @@ bool IsZorvelTechnologyDataLibraryDatabase(const std::string& file) {
   return isLibrary;
 }
 
-std::string LibraryChangeStamp() {
-  return modUtilities::NullToEmpty(basGlob::LookupValue("tblScenariosLibrary", "ScenarioName", "BASE", "ModifyDate"));
+std::string LibraryChangeStamp(dao::Database& db) {
+  return modUtilities::NullToEmpty(
+      basGlob::LookupValue(db, "tblScenariosLibrary", "ScenarioName", "BASE", "ModifyDate"));
 }
 
 void OpenAndRelinkTechnologyLibrary(database::OpenModel& state, const std::string& workFolder) {
@@ -117,7 +118,7 @@ void OpenAndRelinkTechnologyLibrary(database::OpenModel& state, const std::strin
   try {
     library::RepointAttachedTables(database::DatabaseOf(state), state.TechnologyLibraryFile);
     const std::string last = modUtilities::NullToEmpty(basGlob::GetTblUniversalValue("TechnologyLibraryLastUpdated"));
-    const std::string current = LibraryChangeStamp();
+    const std::string current = LibraryChangeStamp(database::DatabaseOf(state));
     if (last.empty()) {
       if (!AskYes("You have not linked to the Technology Library Database before.\r\nAn integrity check must be "
                   "performed before the link is activated.\r\n\r\nDo you wish to continue?",
@@ -152,7 +153,7 @@ bool RelinkTechnologyLibraryAndUpdate(database::OpenModel& model, const std::str
   check.CheckBeforeUpdate(subject, initialLink);
   if (!check.UpdatePressed()) return false;
   if (initialLink) {
-    StoreLibraryChangeStamp();
+    StoreLibraryChangeStamp(database::DatabaseOf(model));
   } else {
     UpdateLocalDataFromLibraryRegion(model);
     check.CheckAfterUpdate(subject);
@@ -164,7 +165,7 @@ void UpdateLocalDataFromLibraryRegion(const database::OpenModel& model) {
   dao::TransactionGuard transaction(database::DatabaseOf(model));
   UpdateLocalTableFromLibraryRegion(model, false);
   UpdateLocalTableFromLibraryRegion(model, true);
-  StoreLibraryChangeStamp();
+  StoreLibraryChangeStamp(database::DatabaseOf(model));
   transaction.Commit();
 }
 

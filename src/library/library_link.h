@@ -33,6 +33,6 @@ void UpdateLocalDataFromLibraryRegion(const database::OpenModel& model);
 void UpdateLocalTableFromLibraryRegion(const database::OpenModel& model, bool timeIndependent);
 
 // The library's change stamp: the BASE ModifyDate of tblScenariosLibrary as text, "" when absent.
-std::string LibraryChangeStamp();
+std::string LibraryChangeStamp(dao::Database& db);
 
 }  // namespace modLibraryUtils

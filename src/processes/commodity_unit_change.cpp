@@ -25,9 +25,9 @@ const char* const kCommodityConflictSelect =
     "ON {T}.Parameter = tblUNITCONFLICTCHECK.Parameter WHERE {T}.Item2 = ? AND {T}.Region = ? "
     "AND tblUNITCONFLICTCHECK.UnitComponent2 = ? AND tblUNITCONFLICTCHECK.AdviseUser <> 0";
 
-std::string Description(std::string_view table, std::string_view keyField, const std::string& key,
+std::string Description(dao::Database& db, std::string_view table, std::string_view keyField, const std::string& key,
                         std::string_view field) {
-  return basGlob::LookupValue(table, keyField, dao::Value(key), field).TextOr();
+  return basGlob::LookupValue(db, table, keyField, dao::Value(key), field).TextOr();
 }
 
 bool SharesBit(const dao::Value& ruleFlags, std::int32_t itemFlags) {
@@ -62,9 +62,10 @@ const char* const kDataRowOrder = " ORDER BY ScenarioName, Region2, Item1, Item3
 
 }  // namespace
 
-bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const std::string& region,
-                              const std::string& unitComponent, const std::string& newUnitID,
-                              CapacityUnitQuestion& question, std::optional<CapacityChoice>& capacity) {
+bool CheckCommodityUnitChange(dao::Database& db, const std::string& editScenario, const std::string& item,
+                              const std::string& region, const std::string& unitComponent,
+                              const std::string& newUnitID, CapacityUnitQuestion& question,
+                              std::optional<CapacityChoice>& capacity) {
   const ui::BusyCursor busy;
   dao::Reader rows = OpenOverBothDataTables(
       db, kCommodityConflictSelect, {dao::Value(item), dao::Value(region), dao::Value(unitComponent)},
@@ -73,24 +74,25 @@ bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const 
   bool capacityNeeded = false;
   std::optional<std::int32_t> itemFlags;
   while (rows.Next()) {
-    if (!itemFlags) itemFlags = basGlob::GetItemGroupFlagsInEditScenario(item, region);
+    if (!itemFlags) itemFlags = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, item, region);
     const std::string technology = rows.Get("Item1").TextOr();
     const std::string component1 = rows.Get("UnitComponent1").TextOr();
-    const std::string technologyUnit = basGlob::GetItemUnitID(technology, region, component1);
+    const std::string technologyUnit = basGlob::GetItemUnitID(db, technology, region, component1);
     if (!SharesBit(rows.Get("GroupFlags2"), *itemFlags) ||
-        !SharesBit(rows.Get("GroupFlags1"), basGlob::GetItemGroupFlagsInEditScenario(technology, region)) ||
+        !SharesBit(rows.Get("GroupFlags1"),
+                   basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, technology, region)) ||
         technologyUnit == newUnitID)
       continue;
     if (rows.Get("AffectsTCAP").ToBool()) capacityNeeded = true;
     lines += "Parameter " + rows.Get("Parameter").TextOr() + ", Technology " + technology + ", " +
-             Description("tblUNITCOMPONENTS", "UnitComponent", component1, "Description") + " Unit " +
-             Description("tblUNITS", "UnitID", technologyUnit, "UnitDesc") + "\r\n";
+             Description(db, "tblUNITCOMPONENTS", "UnitComponent", component1, "Description") + " Unit " +
+             Description(db, "tblUNITS", "UnitID", technologyUnit, "UnitDesc") + "\r\n";
   }
   if (lines.empty()) return true;
   const std::string text =
-      "If you change " + Description("tblUNITCOMPONENTS", "UnitComponent", unitComponent, "Description") +
-      " units for " + basGlob::GetItemComponentDescription(item, region) + " " + item + " to " +
-      Description("tblUNITS", "UnitID", newUnitID, "UnitDesc") +
+      "If you change " + Description(db, "tblUNITCOMPONENTS", "UnitComponent", unitComponent, "Description") +
+      " units for " + basGlob::GetItemComponentDescription(db, item, region) + " " + item + " to " +
+      Description(db, "tblUNITS", "UnitID", newUnitID, "UnitDesc") +
       ", ZORVEL will automatically make changes to resolve the following unit conflicts:\r\n\r\n" + lines +
       "\r\nAre you sure that you wish to change units?";
   if (ui::CurrentPrompt().Say(text, ui::Buttons::YesNo, ui::Icon::Exclamation, "", 2) != ui::Answer::Yes) return false;
@@ -102,13 +104,13 @@ bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const 
   return true;
 }
 
-bool ApplyCommodityUnitChange(dao::Database& db, const std::string& item, const std::string& region,
-                              const std::string& unitComponent, const std::string& newUnitID,
-                              const std::optional<CapacityChoice>& capacity) {
+bool ApplyCommodityUnitChange(dao::Database& db, const std::string& editScenario, const std::string& capacityParameter,
+                              const std::string& item, const std::string& region, const std::string& unitComponent,
+                              const std::string& newUnitID, const std::optional<CapacityChoice>& capacity) {
   const ui::BusyCursor busy;
   try {
     dao::TransactionGuard transaction(db);
-    const std::int32_t itemFlags = basGlob::GetItemGroupFlagsInEditScenario(item, region);
+    const std::int32_t itemFlags = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, item, region);
     for (const Rule& rule : RulesOfSecondUnit(db, unitComponent)) {
       if ((rule.groupFlags2 & itemFlags) == 0) continue;
       // Read whole before the repair writes: a new capacity value row goes into tblTIDDATA.
@@ -118,8 +120,10 @@ bool ApplyCommodityUnitChange(dao::Database& db, const std::string& item, const 
                                        {dao::Value(rule.parameter), dao::Value(item), dao::Value(region)});
       while (read.Next()) rows.emplace_back(read.Get(0).TextOr(), read.Get(1).TextOr());
       for (const auto& [scenario, technology] : rows) {
-        if ((rule.groupFlags1 & basGlob::GetItemGroupFlagsInEditScenario(technology, region)) == 0 ||
-            basGlob::GetItemUnitID(technology, region, rule.unitComponent1) == newUnitID)
+        const std::int32_t technologyFlags =
+            basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, technology, region);
+        if ((rule.groupFlags1 & technologyFlags) == 0 ||
+            basGlob::GetItemUnitID(db, technology, region, rule.unitComponent1) == newUnitID)
           continue;
         if (!rule.affectsTCAP) {
           basGlob::UpdateTblItemsUnits(db, false, technology, region, rule.unitComponent1, newUnitID);
@@ -128,7 +132,7 @@ bool ApplyCommodityUnitChange(dao::Database& db, const std::string& item, const 
         basGlob::UpdateTblItemsUnits(db, false, technology, region, "TACT", newUnitID);
         if (!rule.adviseUser || !capacity) continue;  // no capacity was asked for this rule
         basGlob::UpdateTblItemsUnits(db, false, technology, region, "TCAP", capacity->unitId);
-        basGlob::SaveCapUnitValueInScenario(scenario, technology, region, capacity->value);
+        basGlob::SaveCapUnitValueInScenario(db, capacityParameter, scenario, technology, region, capacity->value);
       }
     }
     transaction.Commit();

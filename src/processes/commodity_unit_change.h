@@ -32,19 +32,22 @@ struct CapacityChoice {
 // Whether the change of the item's unit (the item standing second in the rules that advise the
 // user) may go ahead: True when no technology falls into conflict; otherwise the question's Yes,
 // and where a conflicting rule concerns capacity also the capacity dialog's OK, whose choice
-// `capacity` then holds. Failures reach the caller.
-bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const std::string& region,
-                              const std::string& unitComponent, const std::string& newUnitID,
-                              CapacityUnitQuestion& question, std::optional<CapacityChoice>& capacity);
+// `capacity` then holds. Set memberships are those of `editScenario`, else of BASE. Failures reach
+// the caller.
+bool CheckCommodityUnitChange(dao::Database& db, const std::string& editScenario, const std::string& item,
+                              const std::string& region, const std::string& unitComponent,
+                              const std::string& newUnitID, CapacityUnitQuestion& question,
+                              std::optional<CapacityChoice>& capacity);
 
 // Gives the technologies in conflict under every rule (table order; data rows by scenario, then
 // key) the item's new unit; under a rule that concerns capacity also the capacity unit and value
-// chosen, the value written in the scenario of the technology's first conflicting row. A rule that
+// chosen, the value (a row of `capacityParameter`) written in the scenario of the technology's first
+// conflicting row. A rule that
 // did not advise the user had no capacity asked for: its technologies get their activity unit only.
 // All or nothing: a failure takes back every row written, warns
 // "Unexpected error in frmAddItem::ApplyCommodityUnitChange: <number> <description>" and gives false.
-bool ApplyCommodityUnitChange(dao::Database& db, const std::string& item, const std::string& region,
-                              const std::string& unitComponent, const std::string& newUnitID,
-                              const std::optional<CapacityChoice>& capacity);
+bool ApplyCommodityUnitChange(dao::Database& db, const std::string& editScenario, const std::string& capacityParameter,
+                              const std::string& item, const std::string& region, const std::string& unitComponent,
+                              const std::string& newUnitID, const std::optional<CapacityChoice>& capacity);
 
 }  // namespace processes

@@ -14,12 +14,13 @@ namespace processes {
 ProcessDialog::ProcessDialog(std::string capacityParameter, const scenarios::Selection& selection)
     : sets(ProcessSetPolicy()), units(std::move(capacityParameter), selection) {}
 
-void ProcessDialog::BeforeShow(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
-                               const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,
-                               std::int32_t lGroupFlag) {
+void ProcessDialog::BeforeShow(dao::Database& db, const std::string& editScenario, const std::string& sComponent,
+                               const std::string& sOldItem, const std::string& sOldRegion,
+                               const std::string& sOldScenario, std::int32_t nMode, std::int32_t lGroupFlag) {
   KeepArguments(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
-  units.SetItem(IsNew(), component_, oldItem_, oldRegion_);
+  editScenario_ = editScenario;
+  units.SetItem(IsNew(), component_, oldItem_, oldRegion_, editScenario_);
   units.AttachTo(sets, db);
 }
 
@@ -67,10 +68,10 @@ void ProcessDialog::LoadOrigin(dao::Database& db, const std::string& item, const
     sets.SelectRootSetNodeIfLeaf();
     return;
   }
-  m_sDescription = ListUtils::GetItemDescription(item, region);
+  m_sDescription = ListUtils::GetItemDescription(db, item, region);
   initialComment_ = GetComment(db, "frmAddItemTIMES", oldScenario_, item, region);
-  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(oldScenario_, item, region);
-  units.SetItem(false, component_, item, region);
+  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(db, oldScenario_, item, region);
+  units.SetItem(false, component_, item, region, editScenario_);
   sets.ShowItemFlags(m_lIniGroupFlags);
 }
 

@@ -25,11 +25,11 @@ class ProcessDialog : public ItemDialogModel {
   ProcessDialog(std::string capacityParameter, const scenarios::Selection& selection);
 
   // BeforeShow's own steps: the shared ones (ItemDialogModel::KeepArguments), then the units set to
-  // show the new item's defaults or the old item's units. The set group's flags (`lGroupFlag`)
-  // matter only to a copy's origins. Database failures reach the caller.
-  void BeforeShow(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
-                  const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,
-                  std::int32_t lGroupFlag);
+  // show the new item's defaults or the old item's units, edited in `editScenario`. The set group's
+  // flags (`lGroupFlag`) matter only to a copy's origins. Database failures reach the caller.
+  void BeforeShow(dao::Database& db, const std::string& editScenario, const std::string& sComponent,
+                  const std::string& sOldItem, const std::string& sOldRegion, const std::string& sOldScenario,
+                  std::int32_t nMode, std::int32_t lGroupFlag);
   // Edit and Browse: m_sDescription is the old item's description ("" for none or Null).
   void ReadDescription(dao::Database& db);
   // The set tree, with the starting node of the mode: in New the root when it is the only choice;
@@ -65,6 +65,9 @@ class ProcessDialog : public ItemDialogModel {
   ProcessUnits units;  // the set tree's node clicks lock, empty and refill them
   CommodityGrids grids;
   ProcessTopology topology;
+
+ private:
+  std::string editScenario_;  // given to BeforeShow
 };
 
 // The region a New or Copy completed with OK was made in: the next New preselects it. It is kept

@@ -23,11 +23,12 @@ ProcessUnits::ProcessUnits(std::string capacityParameter, const scenarios::Selec
       form_(tradeVariant ? "frmAddItemTIMESTradeProcess" : "frmAddItemTIMES") {}
 
 void ProcessUnits::SetItem(bool newItem, const std::string& component, const std::string& item,
-                           const std::string& region) {
+                           const std::string& region, const std::string& editScenario) {
   newItem_ = newItem;
   component_ = component;
   item_ = item;
   region_ = region;
+  editScenario_ = editScenario;
 }
 
 void ProcessUnits::AttachTo(SetMemberships& sets, dao::Database& db) {
@@ -108,7 +109,7 @@ void ProcessUnits::cboTechActUnits_Click(dao::Database& db, int index) {
   if (!activity_.IsChanged()) return;
   bool allowed = false;
   try {
-    allowed = CheckItemUnitChange(db, item_, region_, "TACT", activity_.CurrentUnitID());
+    allowed = CheckItemUnitChange(db, editScenario_, item_, region_, "TACT", activity_.CurrentUnitID());
   } catch (const std::exception& error) {
     ShowFailure("CheckItemUnitChange", error);
   }
@@ -189,24 +190,25 @@ const char* const kItemConflictSelect =
 
 }  // namespace
 
-bool CheckItemUnitChange(dao::Database& db, const std::string& item, const std::string& region,
-                         const std::string& unitComponent, const std::string& newUnitID) {
+bool CheckItemUnitChange(dao::Database& db, const std::string& editScenario, const std::string& item,
+                         const std::string& region, const std::string& unitComponent, const std::string& newUnitID) {
   dao::Reader rows = OpenOverBothDataTables(
       db, kItemConflictSelect, {dao::Value(item), dao::Value(region), dao::Value(unitComponent)}, "Parameter, Item2");
   std::string lines;
   std::optional<std::int32_t> itemFlags;
   while (rows.Next()) {
-    if (!itemFlags) itemFlags = basGlob::GetItemGroupFlagsInEditScenario(item, region);
+    if (!itemFlags) itemFlags = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, item, region);
     const std::string second = rows.Get("Item2").TextOr();
-    const std::string secondUnit = basGlob::GetItemUnitID(second, region, rows.Get("UnitComponent2").TextOr());
-    const bool conflict = (selector::SetWordOf(rows.Get("GroupFlags2")) & basGlob::GetItemGroupFlagsInEditScenario(second, region)) != 0 &&
+    const std::string secondUnit = basGlob::GetItemUnitID(db, second, region, rows.Get("UnitComponent2").TextOr());
+    const bool conflict = (selector::SetWordOf(rows.Get("GroupFlags2")) &
+                           basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, second, region)) != 0 &&
                           (selector::SetWordOf(rows.Get("GroupFlags1")) & *itemFlags) != 0 && secondUnit != newUnitID;
     if (conflict)
       lines += "Parameter " + rows.Get("Parameter").TextOr() + ", Commodity " + second + ", Units " + secondUnit + "\r\n";
   }
   if (lines.empty()) return true;
   const std::string unitsOf =
-      basGlob::LookupValue("tblUNITCOMPONENTS", "UnitComponent", dao::Value(unitComponent), "Description").TextOr();
+      basGlob::LookupValue(db, "tblUNITCOMPONENTS", "UnitComponent", dao::Value(unitComponent), "Description").TextOr();
   return ui::CurrentPrompt().Say("Changing " + unitsOf + " units for Technology " + item + " to " + newUnitID +
                                      " will create the following Commodity unit conflicts:\r\n\r\n" + lines +
                                      "\r\nAre you sure that you wish to change units?",

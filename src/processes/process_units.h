@@ -40,8 +40,9 @@ class ProcessUnits {
   // The form named in error messages (the process dialog's "frmAddItemTIMES" unless set).
   void SetFormName(std::string form) { form_ = std::move(form); }
   // The item whose units are shown: a new item of the component, or the item in its region (the
-  // origin item in Copy and Move).
-  void SetItem(bool newItem, const std::string& component, const std::string& item, const std::string& region);
+  // origin item in Copy and Move), edited in `editScenario`.
+  void SetItem(bool newItem, const std::string& component, const std::string& item, const std::string& region,
+               const std::string& editScenario);
   // Whether the mode lets the units change at all (the layout's units-editable flag).
   void SetUnitsEditable(bool editable) { unitsEditable_ = editable; }
 
@@ -108,6 +109,7 @@ class ProcessUnits {
   std::string component_;
   std::string item_;
   std::string region_;
+  std::string editScenario_;
   bool unitsEditable_ = true;
   UnitComboModel activity_{"TACT"};
   UnitComboModel capacity_{"TCAP"};
@@ -121,8 +123,9 @@ class ProcessUnits {
 
 // Whether a unit change of the item, standing first in the unit-conflict rules, may go ahead: the
 // data rows it would put into conflict are listed in a question, and only Yes lets it go ahead.
-// Rules whose sets share no bit with the items' never count. Failures reach the caller.
-bool CheckItemUnitChange(dao::Database& db, const std::string& item, const std::string& region,
-                         const std::string& unitComponent, const std::string& newUnitID);
+// Rules whose sets share no bit with the items' (in `editScenario`, else in BASE) never count.
+// Failures reach the caller.
+bool CheckItemUnitChange(dao::Database& db, const std::string& editScenario, const std::string& item,
+                         const std::string& region, const std::string& unitComponent, const std::string& newUnitID);
 
 }  // namespace processes

@@ -67,6 +67,7 @@ SetMemberships::SetMemberships(SetMembershipPolicy policy) : policy_(std::move(p
 void SetMemberships::PopulateSetTree(const database::OpenModel& model, const std::string& component,
                                      selector::SetChoiceTable table) {
   dao::Database& db = database::DatabaseOf(model);
+  policy_.rules.storageProcessSetFlags = model.StorageProcessSetFlags;
   component_ = component;
   sets_.clear();
   tree_.clear();

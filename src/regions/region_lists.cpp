@@ -71,9 +71,9 @@ bool FindScenarioOfSelectedItem(dao::Database& db, const std::vector<std::string
   return false;
 }
 
-bool IsMultiRegionModelVariant(std::string_view modelName) {
+bool IsMultiRegionModelVariant(dao::Database& db, std::string_view modelName) {
   try {
-    return basGlob::LookupValue("tblModelVariants", "ModelName", dao::Value(modelName), "MultiRegion").ToBool();
+    return basGlob::LookupValue(db, "tblModelVariants", "ModelName", dao::Value(modelName), "MultiRegion").ToBool();
   } catch (const std::exception&) {
     return false;
   }

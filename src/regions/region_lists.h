@@ -49,6 +49,6 @@ bool FindScenarioOfSelectedItem(dao::Database& db, const std::vector<std::string
 
 // True when the model variant is flagged multi-region; False without a message when it has no
 // row, the table is missing or the value cannot be read.
-bool IsMultiRegionModelVariant(std::string_view modelName);
+bool IsMultiRegionModelVariant(dao::Database& db, std::string_view modelName);
 
 }  // namespace modMultiRegion

@@ -32,11 +32,12 @@ Instant LocalInstant(const dao::DateTime& date) {
 
 }  // namespace
 
-bool IsDdFileDue(const DdCacheRule& rule, const std::string& path, bool tradeFile, std::string_view scenario) {
+bool IsDdFileDue(dao::Database& db, const DdCacheRule& rule, const std::string& path, bool tradeFile,
+                 std::string_view scenario) {
   if (tradeFile || !folders::FileExists(path)) return true;
   const Instant written = FileTime(path);
   if (rule.batchStart) return written < *rule.batchStart;
-  const Instant changed = LocalInstant(basGlob::GetScenarioModifyDate(scenario));
+  const Instant changed = LocalInstant(basGlob::GetScenarioModifyDate(db, scenario));
   const bool regenerate = scenario == "BASE" ? rule.regenerate.baseDD : rule.regenerate.nonBaseDDs;
   return std::chrono::floor<std::chrono::seconds>(written) <= changed || regenerate;
 }

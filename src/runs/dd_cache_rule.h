@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dao/database.h"
+
 namespace runs {
 
 using Instant = std::chrono::system_clock::time_point;
@@ -27,8 +29,9 @@ struct DdCacheRule {
 // are. In a batch, a file older than the batch start is (a file that this batch wrote is newer). Otherwise a
 // file is written when its time, truncated to whole seconds, is not later than the scenario's
 // ModifyDate (kept in whole seconds, so a change in the same second as the file counts), or when
-// the regenerate option of the scenario's kind is set. Raises when the file's time or the date
-// cannot be read.
-bool IsDdFileDue(const DdCacheRule& rule, const std::string& path, bool tradeFile, std::string_view scenario);
+// the regenerate option of the scenario's kind is set. Raises when the file's time or the date (in
+// `db`) cannot be read.
+bool IsDdFileDue(dao::Database& db, const DdCacheRule& rule, const std::string& path, bool tradeFile,
+                 std::string_view scenario);
 
 }  // namespace runs

@@ -108,7 +108,8 @@ class Driver {
     const std::string& scenario = plan.scenarios[scenarioIndex];
     // The file system stamps files from a coarser clock than the batch start's, so a file this
     // batch wrote may look older than the batch start: it is never written twice.
-    const bool due = !writtenInBatch_.contains(path) && runs::IsDdFileDue(rule_, path, region == kTrade, scenario);
+    const bool due =
+        !writtenInBatch_.contains(path) && runs::IsDdFileDue(scope_.db, rule_, path, region == kTrade, scenario);
     if (due) {
       if (!CreateSingleDDSFile(scope_, path, scenario, region, plan.run.regions, ruleList)) return false;
       if (batch_) writtenInBatch_.insert(path);

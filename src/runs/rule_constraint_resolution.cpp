@@ -153,7 +153,7 @@ bool ResolveConstraintRows(database::OpenModel& model, const dao::BoundSql& cons
   dao::Database& db = database::DatabaseOf(model);
   RuleWorkTable work = OpenEmptyRuleWorkTable(db, true, model.Periods.PeriodYears, model.Flags.IEColumn);
   dao::Recordset sets = db.OpenTable("tblSETS");
-  ListUtils::LoadScenarioNames();
+  ListUtils::LoadScenarioNames(model);
   const RuleFilterProcesses processes(db, region);
   dao::Reader rows = db.OpenReader(constraintRows.text, constraintRows.params);
   const ConstraintDataRowReader read(rows, work);
@@ -289,19 +289,20 @@ std::string LeftOutRowsText(int count) {
          "time.\r\n\r\nYou may wish to check the definition of the Process Items Filters used.";
 }
 
-std::optional<std::string> ResolvedCellTip(const ResolvedRow& row, int col) {
+std::optional<std::string> ResolvedCellTip(database::OpenModel& model, const ResolvedRow& row, int col) {
+  dao::Database& db = database::DatabaseOf(model);
   switch (col) {
-    case 1: return basGlob::LookupValue("tblScenarios", "ScenarioName", row.scenario, "Description").TextOr("");
-    case 2: return basGlob::LookupValue("tblParamData", "Parameter", row.parameter, "Description").TextOr("");
-    case 3: return basGlob::LookupValue("tblRegions", "Region", row.region, "Description").TextOr("");
+    case 1: return basGlob::LookupValue(db, "tblScenarios", "ScenarioName", row.scenario, "Description").TextOr("");
+    case 2: return basGlob::LookupValue(db, "tblParamData", "Parameter", row.parameter, "Description").TextOr("");
+    case 3: return basGlob::LookupValue(db, "tblRegions", "Region", row.region, "Description").TextOr("");
     default: break;
   }
   if (col < 4 || col > 9) return std::nullopt;
   const std::string& item = row.items[static_cast<size_t>(col - 4)];
   if (item == "_" || item == "-") return std::nullopt;
-  const std::string itemRegion = modMARKAL_TIMES::GetRegionForIndexPosition("tblPARAMDATA", row.parameter, row.region,
-                                                                           row.region, static_cast<std::int16_t>(col - 3));
-  return ListUtils::GetItemDescription(item, itemRegion);
+  const std::string itemRegion = modMARKAL_TIMES::GetRegionForIndexPosition(
+      model, "tblPARAMDATA", row.parameter, row.region, row.region, static_cast<std::int16_t>(col - 3));
+  return ListUtils::GetItemDescription(db, item, itemRegion);
 }
 
 }  // namespace runs

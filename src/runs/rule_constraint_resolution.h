@@ -108,7 +108,7 @@ inline constexpr const char* kNoParametersTitle =
 std::string LeftOutRowsText(int count);
 inline constexpr const char* kLeftOutRowsTitle = "Some Process Set Memberships incompatible with UC_* Parameter";
 
-// The text tip of a cell of the grid (column 1 to 9 + years), or nothing.
-std::optional<std::string> ResolvedCellTip(const ResolvedRow& row, int col);
+// The text tip of a cell of the grid (column 1 to 9 + years), described from `model`, or nothing.
+std::optional<std::string> ResolvedCellTip(database::OpenModel& model, const ResolvedRow& row, int col);
 
 }  // namespace runs

@@ -104,7 +104,7 @@ bool Gather(database::OpenModel& model, DdFile& file, const Section& section, co
             runs::RuleWorkTable& work) {
   std::optional<TimeSeriesRows> timeSeries;
   if (section.timeSeries) {
-    ListUtils::LoadScenarioNames();
+    ListUtils::LoadScenarioNames(model);
     timeSeries.emplace(model, file.db, run.region);
   }
   const dao::BoundSql query = GatheringQuery(section, run);

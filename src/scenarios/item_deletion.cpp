@@ -163,8 +163,8 @@ void MoveItemToDeletedScenario(dao::Database& db, const std::vector<selector::Ta
   for (const selector::TabCluster& cluster : tabClusters) {
     const std::string position = std::to_string(cluster.itemPosition);
     const std::int16_t parameters = cluster.parameterCluster;
-    basGlob::MoveItemTSDataToScenario(position, parameters, scenario, kDeletedScenario, item, item, region);
-    basGlob::MoveItemTIDDataToScenario(position, parameters, scenario, kDeletedScenario, item, item, region);
+    basGlob::MoveItemTSDataToScenario(db, position, parameters, scenario, kDeletedScenario, item, item, region);
+    basGlob::MoveItemTIDDataToScenario(db, position, parameters, scenario, kDeletedScenario, item, item, region);
   }
   if (libraryTechnology) {
     move("tblMapLibraryTechnologyToDatabase", "Technology");

@@ -155,8 +155,8 @@ void cmdHomeCopyScen_Click(database::OpenModel& model, Selection& selection) {
 void cmdHomeEditScen_Click(database::OpenModel& model, Selection& selection) {
   const std::string former = selection.CurrentScenarioName();
   std::string written;
-  const auto stamp = [](const std::string& name) {
-    if (!basGlob::StampScenarioModified(name))
+  const auto stamp = [&model](const std::string& name) {
+    if (!basGlob::StampScenarioModified(database::DatabaseOf(model), name))
       throw dao::DbError(dao::err::kNotInCollection, "The modify date of " + name + " could not be stamped.");
   };
   if (!RunScenarioDialog(model, ScenarioDialogMode::Edit, former, "", stamp, written)) return;

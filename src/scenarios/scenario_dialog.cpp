@@ -22,14 +22,14 @@ struct AlreadyReported : std::runtime_error {
   AlreadyReported() : std::runtime_error("already reported") {}
 };
 
-std::string ScenarioField(const std::string& scenario, const char* field) {
-  const dao::Value value = basGlob::LookupValue("tblSCENARIOS", "ScenarioName", dao::Value(scenario), field);
+std::string ScenarioField(dao::Database& db, const std::string& scenario, const char* field) {
+  const dao::Value value = basGlob::LookupValue(db, "tblSCENARIOS", "ScenarioName", dao::Value(scenario), field);
   return modUtilities::TrimBlanks(value.IsNullOrEmpty() ? std::string() : value.ToText());
 }
 
 // A lookup that matches no row gives the empty text.
-bool ScenarioHas(const char* field, const std::string& value) {
-  const dao::Value found = basGlob::LookupValue("tblSCENARIOS", field, dao::Value(value), field);
+bool ScenarioHas(dao::Database& db, const char* field, const std::string& value) {
+  const dao::Value found = basGlob::LookupValue(db, "tblSCENARIOS", field, dao::Value(value), field);
   return !found.IsNullOrEmpty() && !found.ToText().empty();
 }
 
@@ -57,9 +57,10 @@ ScenarioDialogOpening ScenarioDialogLogic::BeforeShow(database::OpenModel& model
   model_ = &model;
   mode_ = nMode;
   m_bCancelled = true;
-  openingName_ = ScenarioField(sScenario, "ScenarioName");
-  openingDescription_ = ScenarioField(sScenario, "Description");
-  openingComment_ = ScenarioField(sScenario, "Comment");
+  dao::Database& db = database::DatabaseOf(model);
+  openingName_ = ScenarioField(db, sScenario, "ScenarioName");
+  openingDescription_ = ScenarioField(db, sScenario, "Description");
+  openingComment_ = ScenarioField(db, sScenario, "Comment");
   const std::string source = "\n" + openingName_ + ": " + openingDescription_;
 
   ScenarioDialogOpening opening;
@@ -116,11 +117,11 @@ ScenarioOkOutcome ScenarioDialogLogic::cmdOK_Click(const ScenarioBoxes& boxes) {
   const bool edit = mode_ == ScenarioDialogMode::Edit;
   const bool newName = !edit || !dao::EqualsNoCase(name, openingName_);
   const bool newDescription = !edit || !dao::EqualsNoCase(description, openingDescription_);
-  if (newName && ScenarioHas("ScenarioName", name)) {
+  if (newName && ScenarioHas(database::DatabaseOf(*model_), "ScenarioName", name)) {
     prompt.Say("This Name is already being used.\nEnter another Name.", ui::Buttons::OK, ui::Icon::Information);
     return {false, ScenarioBox::Name};
   }
-  if (newDescription && ScenarioHas("Description", description)) {
+  if (newDescription && ScenarioHas(database::DatabaseOf(*model_), "Description", description)) {
     prompt.Say("This Description is already being used.\nEnter another Description.", ui::Buttons::OK,
                ui::Icon::Information);
     return {false, ScenarioBox::Description};

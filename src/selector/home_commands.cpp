@@ -86,7 +86,7 @@ void RestoreMissingZYsRegIndependent(dao::Database& db, const std::string& editS
       transaction.Rollback();
       return;
     }
-    if (done && !basGlob::StampScenarioModified(editScenario))
+    if (done && !basGlob::StampScenarioModified(db, editScenario))
       throw std::runtime_error("basGlob::StampScenarioModified did not complete");
     transaction.Commit();
   } catch (const std::exception& error) {

@@ -84,11 +84,12 @@ bool HasEntryOf(const std::vector<SetEntry>& entries, std::int32_t flag) {
 
 std::optional<RefusedTick> RefusalOfTick(const std::vector<SetEntry>& entries, const SetEntry& entry,
                                          const SetListRules& rules) {
-  if (rules.storageProcessSets && modNewProcessTIMES::IsStorageProcessSetKey(entry.key)) {
+  if (rules.storageProcessSets &&
+      modNewProcessTIMES::IsStorageProcessSetKey(rules.storageProcessSetFlags, entry.key)) {
     std::vector<std::string> ticked;
     for (const SetEntry& each : entries)
       if (IsTicked(each)) ticked.push_back(each.key);
-    if (modNewProcessTIMES::AnyStorageProcessSetChecked(ticked))
+    if (modNewProcessTIMES::AnyStorageProcessSetChecked(rules.storageProcessSetFlags, ticked))
       return RefusedTick{StorageRefusalText(entry.text), "At most one of NST, STGTSS, STK checkboxes can be checked"};
   }
   if (rules.yniteFlag != 0 && HasEntryOf(entries, rules.yniteFlag) &&
@@ -173,9 +174,11 @@ NodeForFlag FindNodeForFlag(const SetTree& tree, std::int32_t currentFlag) {
   return found;
 }
 
-SetListRules SetsFilterRules(bool timesFamily, const std::string& component, const std::vector<SetRow>& sets) {
+SetListRules SetsFilterRules(bool timesFamily, const std::string& component, const std::vector<SetRow>& sets,
+                             const std::array<std::int32_t, 3>& storageProcessSetFlags) {
   SetListRules rules;
   rules.storageProcessSets = timesFamily && component == "T";
+  rules.storageProcessSetFlags = storageProcessSetFlags;
   if (!timesFamily && component == "W")
     for (const SetRow& set : sets) {
       if (set.name == "YNITE") rules.yniteFlag = set.flag;

@@ -4,6 +4,7 @@
 // boxes or options, and the flag and texts of a choice. The Set Memberships Items Filter dialog
 // and the item dialogs show them, each under its own SetListRules; nothing here knows a widget.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,8 +92,10 @@ struct SetListRules {
   bool firstOptionByDefault = false;
   // A click on the chosen option leaves it chosen (otherwise it is unchosen).
   bool chosenOptionStays = false;
-  // At most one of the storage-process sets STGTSS, NST and STK may be ticked.
+  // At most one of the storage-process sets STGTSS, NST and STK, whose flags the model gives, may be
+  // ticked.
   bool storageProcessSets = false;
+  std::array<std::int32_t, 3> storageProcessSetFlags{};
   // The other family's time slices: YBAS cannot be ticked while YNITE is chosen, and choosing
   // YNITE unticks YBAS. 0 when the rule does not apply.
   std::int32_t yniteFlag = 0;
@@ -104,9 +107,10 @@ struct SetListRules {
 };
 
 // The rules of the Set Memberships Items Filter dialog: the storage-process rule for the TIMES
-// family's processes, the YNITE and YBAS rule for the other family's time slices (flags of the
-// sets of that name).
-SetListRules SetsFilterRules(bool timesFamily, const std::string& component, const std::vector<SetRow>& sets);
+// family's processes (with the model's `storageProcessSetFlags`), the YNITE and YBAS rule for the
+// other family's time slices (flags of the sets of that name).
+SetListRules SetsFilterRules(bool timesFamily, const std::string& component, const std::vector<SetRow>& sets,
+                             const std::array<std::int32_t, 3>& storageProcessSetFlags);
 
 // The sets the node offers, in GroupOrder, each ticked or chosen when its bit is in `currentFlag`.
 std::vector<SetEntry> SetEntriesOfNode(const SetTreeNode& node, const std::vector<SetRow>& sets,

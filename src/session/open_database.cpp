@@ -49,8 +49,10 @@ std::string UnrecognisedDatabaseText() {
 
 // A TIMES database holds the settings key IsTIMESDatabase; the other family's databases do not.
 bool IsOfThisFamily(const std::string& path) {
-  const bool timesDatabase =
-      !basGlob::LookupValue("tblUniversal", "Key", dao::Value("IsTIMESDatabase"), "Key").TextOr("").empty();
+  const bool timesDatabase = !basGlob::LookupValue(database::ModelDatabase(), "tblUniversal", "Key",
+                                                   dao::Value("IsTIMESDatabase"), "Key")
+                                   .TextOr("")
+                                   .empty();
   if (timesDatabase == core::IsTimesFamily()) return true;
   core::ShowWarning(core::IsTimesFamily()
                         ? path + " is an ZORVEL-MARKAL database. You cannot open it with an ZORVEL-TIMES exe!"
@@ -127,11 +129,11 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
 
   modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(database);
   modRunModelUtils::GetTIMESModelDefaults(openModel);
-  database::LoadNameAndDescriptionWidths();
+  database::LoadNameAndDescriptionWidths(openModel);
   AddMissingFacilities();
   openModel.Flags.IsGlobalParam = basGlob::FieldExists(database, "tblParamData", "IsGlobalParam");
   openModel.Flags.GlobalRegion =
-      basGlob::LookupValue("tblRegions", "Region", dao::Value("_GLOBAL"), "Region").TextOr("") == "_GLOBAL";
+      basGlob::LookupValue(database, "tblRegions", "Region", dao::Value("_GLOBAL"), "Region").TextOr("") == "_GLOBAL";
 
   basGlob::DeleteObsoleteBAndEParameters(database);
   basGlob::OpenRecordsets(openModel, core::IsTimesFamily());

@@ -70,7 +70,8 @@ void SetGlobalVariables() {
     }
     SetTechnologyAndCommodityFlags(model);
     model.CaseMilestoneYearsInUse = false;
-    model.SrcencpSetFlag = LookupValue("tblGroups", "Group", dao::Value("SRCENCP"), "Flag").ToInt32();
+    model.SrcencpSetFlag =
+        LookupValue(database::DatabaseOf(model), "tblGroups", "Group", dao::Value("SRCENCP"), "Flag").ToInt32();
   });
   RunReported([&] {
     model.BatchRunCount = 0;

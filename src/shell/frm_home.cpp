@@ -360,7 +360,7 @@ std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
 void frmHome::Form_Initialize() {
   core::ProgramState& state = core::State();
   try {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     state.HelpFile = folders::ProgramPath("zorhelp.hlp");
     shell::ReadDisplayOptions();
 

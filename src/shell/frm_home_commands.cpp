@@ -470,12 +470,14 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   if (!modeFits || !tabFits) return;
 
   const database::OpenModel& openModel = database::Model();
+  dao::Database& db = database::DatabaseOf(openModel);
+  const std::string& workFolder = core::State().WorkFolder;
   if (processTopology)
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(scenarios::CurrentSelection().SelectedScenarioNames(),
-                                                              openModel.gcolInternalRegions, deleting);
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
+        db, workFolder, scenarios::CurrentSelection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
   else
     modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-        scenarios::CurrentSelection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
+        db, workFolder, scenarios::CurrentSelection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
   const std::optional<shell::SelectorFacts> now = hooks.CurrentSelector();

@@ -9,6 +9,7 @@
 
 #include "cases/case_dialog.h"
 #include "cases/model_variant_spec.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/dao/recordset.h"
@@ -32,7 +33,7 @@ const Strings kC1Years = {"200520032007", "202020082032", "990100000000"};
 class CaseDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1", "first").Scenario("S2", "second");
     model.Region("REGION2").Region("REGION3", false).Region("_LIBRARY");
     model.Case("C1", 1, {"BASE", "S1"}, "the first case").Case("C0", 0, {"BASE"}, "imported");

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     const bool kept = items::InOneTransaction(db, "CSelector::QuickCopyItemAcrossScenarios", [&](std::string&) {
       return copyitems::QuickCopyItemAcrossScenarios(db, tables, tab, "BASE", "S1", selection, false) &&
              (mode == "copy" || copyitems::QuickDeleteItemFromScenario(db, tab, "BASE", selection)) &&
-             basGlob::StampScenarioModified("S1");
+             basGlob::StampScenarioModified(database::ModelDatabase(), "S1");
     });
     return kept && prompt.Messages().empty() ? 0 : 1;
   });

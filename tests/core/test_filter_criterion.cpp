@@ -29,6 +29,7 @@ class FilterCriterion : public ::testing::Test {
  protected:
   void SetUp() override {
     database::OpenModel& state = testsupport::OpenModelOn(dao::Database::Create(dir_.File("model.mdb")));
+    model_ = &state;
     db().Execute("CREATE TABLE tblNames (Name VARCHAR(40) COLLATE NOCASE, GroupFlags INTEGER)");
     for (const auto& name : kAllNames) db().Execute("INSERT INTO tblNames (Name) VALUES (?)", {dao::Value(name)});
     db().Execute(
@@ -52,6 +53,7 @@ class FilterCriterion : public ::testing::Test {
   }
 
   testsupport::TempDir dir_;
+  database::OpenModel* model_ = nullptr;
 };
 
 TEST_F(FilterCriterion, GeneralFormsAreStoredAndRunAsSql) {
@@ -188,11 +190,11 @@ TEST_F(FilterCriterion, SetListsAreCheckedAgainstTheSetTable) {
       {"   ", 2, ""},
       {"", 3, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(FilterExpressionToSql(c.criterion, c.kind), c.result) << c.criterion;
+  for (const auto& c : cases) EXPECT_EQ(FilterExpressionToSql(c.criterion, c.kind, model_), c.result) << c.criterion;
 
-  database::Model().Flags.NewGroup = true;
-  EXPECT_EQ(FilterExpressionToSql("elc_n+CO2_N", 3), "elc_n+CO2_N");
-  EXPECT_EQ(FilterExpressionToSql("elc", 3), illegalCommodities + "ELC");
+  model_->Flags.NewGroup = true;
+  EXPECT_EQ(FilterExpressionToSql("elc_n+CO2_N", 3, model_), "elc_n+CO2_N");
+  EXPECT_EQ(FilterExpressionToSql("elc", 3, model_), illegalCommodities + "ELC");
 }
 
 TEST_F(FilterCriterion, GroupFlagBitTestsSelectRowsHoldingEveryBit) {

@@ -42,7 +42,7 @@ class ItemDataMove : public coretest::OpenModelTest {
 };
 
 TEST_F(ItemDataMove, MovesOnlyTheRowsOfTheItemAtThePositionOfItsCluster) {
-  basGlob::MoveItemTSDataToScenario("1", 31, "S1", "_DELETED", "PP1", "PP1", "REGION1");
+  basGlob::MoveItemTSDataToScenario(Db(), "1", 31, "S1", "_DELETED", "PP1", "PP1", "REGION1");
   EXPECT_EQ(Rows("tblTDATA", "T2005"), (std::vector<std::string>{
                                            "_DELETED REGION1 ACT_BND PP1 - 1",
                                            "_DELETED REGION1 ACT_BND PP1 UP 2",
@@ -52,27 +52,27 @@ TEST_F(ItemDataMove, MovesOnlyTheRowsOfTheItemAtThePositionOfItsCluster) {
                                            "BASE REGION1 ACT_BND PP1 - 6",
                                        }));
 
-  basGlob::MoveItemTIDDataToScenario("1", 32, "S1", "S2", "PP1", "PP1X", "REGION1");
+  basGlob::MoveItemTIDDataToScenario(Db(), "1", 32, "S1", "S2", "PP1", "PP1X", "REGION1");
   EXPECT_EQ(Rows("tblTIDDATA", "[Value]"), (std::vector<std::string>{
                                                "S1 REGION1 ACT_BND PP1 - 7",
                                                "S2 REGION1 FLO_SHAR PP1X - 8",
                                            }));
 
-  basGlob::MoveItemTSDataToScenario("2", 12, "S1", "S2", "PP1", "PP2", "REGION1");
+  basGlob::MoveItemTSDataToScenario(Db(), "2", 12, "S1", "S2", "PP1", "PP2", "REGION1");
   EXPECT_EQ(Rows("tblTDATA", "T2005")[3], "S2 REGION1 FLO_SHAR ELC PP2 4");
-  basGlob::MoveItemTSDataToScenario("1", 31, "S9", "S2", "NONE", "NONE", "REGION1");  // nothing to move
+  basGlob::MoveItemTSDataToScenario(Db(), "1", 31, "S9", "S2", "NONE", "NONE", "REGION1");  // nothing to move
 }
 
 TEST_F(ItemDataMove, ACollisionMovesNoRowAtAll) {
   // The BASE row already holds what the first S1 row would become.
   const auto before = Rows("tblTDATA", "T2005");
-  EXPECT_THROW(basGlob::MoveItemTSDataToScenario("1", 31, "S1", "BASE", "PP1", "PP1", "REGION1"), dao::DbError);
+  EXPECT_THROW(basGlob::MoveItemTSDataToScenario(Db(), "1", 31, "S1", "BASE", "PP1", "PP1", "REGION1"), dao::DbError);
   EXPECT_EQ(Rows("tblTDATA", "T2005"), before);
 }
 
 TEST_F(ItemDataMove, APositionOutsideOneToSixRaises) {
   for (const char* position : {"0", "7", "", "1 OR 1=1"})
-    EXPECT_THROW(basGlob::MoveItemTSDataToScenario(position, 31, "S1", "S2", "PP1", "PP1", "REGION1"), dao::DbError)
+    EXPECT_THROW(basGlob::MoveItemTSDataToScenario(Db(), position, 31, "S1", "S2", "PP1", "PP1", "REGION1"), dao::DbError)
         << position;
 }
 

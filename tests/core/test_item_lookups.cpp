@@ -6,7 +6,6 @@
 #include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "open_model.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -31,15 +30,15 @@ class ItemLookups : public coretest::OpenModelTest {
 };
 
 TEST_F(ItemLookups, GroupFlagsOfAnItemInAScenario) {
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "ELC", "REGION1"), 5);
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("S1", "ELC", "REGION1"), 9);
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "PP1", "REGION1"), 0);   // a row whose flags are 0
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "NONE", "REGION1"), 0);  // no row
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "O'NEIL", "REGION1"), 0);
+  EXPECT_EQ(ListUtils::GetItemGroupFlags(Db(), "BASE", "ELC", "REGION1"), 5);
+  EXPECT_EQ(ListUtils::GetItemGroupFlags(Db(), "S1", "ELC", "REGION1"), 9);
+  EXPECT_EQ(ListUtils::GetItemGroupFlags(Db(), "BASE", "PP1", "REGION1"), 0);   // a row whose flags are 0
+  EXPECT_EQ(ListUtils::GetItemGroupFlags(Db(), "BASE", "NONE", "REGION1"), 0);  // no row
+  EXPECT_EQ(ListUtils::GetItemGroupFlags(Db(), "BASE", "O'NEIL", "REGION1"), 0);
 
   Exec({"CREATE TEMP TABLE tblSETSLibrary (ScenarioName TEXT, Region TEXT, Item TEXT, GroupFlags INTEGER)",
         "INSERT INTO tblSETSLibrary VALUES ('BASE', '_LIBRARY', 'LIBTECH', 64)"});
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "LIBTECH", "_LIBRARY", "Library"), 64);
+  EXPECT_EQ(ListUtils::GetItemGroupFlags(Db(), "BASE", "LIBTECH", "_LIBRARY", "Library"), 64);
 }
 
 TEST_F(ItemLookups, GroupFlagsInTheEditedScenarioOverrideBase) {
@@ -54,22 +53,21 @@ TEST_F(ItemLookups, GroupFlagsInTheEditedScenarioOverrideBase) {
       {"", "ELC", 5},      // no scenario being edited
       {"", "NEWC", 0},    {"S2", "NONE", 0},
   };
-  for (const Case& c : cases) {
-    scenarios::CurrentSelection().SetEditScenarioName(c.editScenario);
-    EXPECT_EQ(basGlob::GetItemGroupFlagsInEditScenario(c.item, "REGION1"), c.expected) << c.editScenario << c.item;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(basGlob::GetItemGroupFlagsInEditScenario(Db(), c.editScenario, c.item, "REGION1"), c.expected)
+        << c.editScenario << c.item;
 }
 
 TEST_F(ItemLookups, UnitDescriptionAndComponentOfAnItem) {
-  EXPECT_EQ(basGlob::GetItemUnitID("ELC", "REGION1", "COMM"), "PJ");
-  EXPECT_EQ(basGlob::GetItemUnitID("ELC", "REGION1", "TACT"), "");
+  EXPECT_EQ(basGlob::GetItemUnitID(Db(), "ELC", "REGION1", "COMM"), "PJ");
+  EXPECT_EQ(basGlob::GetItemUnitID(Db(), "ELC", "REGION1", "TACT"), "");
 
-  EXPECT_EQ(ListUtils::GetItemDescription("elc", "REGION1"), "Electricity");
-  EXPECT_EQ(ListUtils::GetItemDescription("ELC", "REGION2"), "");
+  EXPECT_EQ(ListUtils::GetItemDescription(Db(), "elc", "REGION1"), "Electricity");
+  EXPECT_EQ(ListUtils::GetItemDescription(Db(), "ELC", "REGION2"), "");
 
-  EXPECT_EQ(basGlob::GetItemComponentDescription("PP1", "REGION1"), "Processes");
-  EXPECT_EQ(basGlob::GetItemComponentDescription("X", "REGION1"), "");
-  EXPECT_EQ(basGlob::GetItemComponentDescription("NONE", "REGION1"), "");
+  EXPECT_EQ(basGlob::GetItemComponentDescription(Db(), "PP1", "REGION1"), "Processes");
+  EXPECT_EQ(basGlob::GetItemComponentDescription(Db(), "X", "REGION1"), "");
+  EXPECT_EQ(basGlob::GetItemComponentDescription(Db(), "NONE", "REGION1"), "");
 }
 
 class SetFlags : public coretest::OpenModelTest {
@@ -137,13 +135,13 @@ class GlobalParameters : public coretest::OpenModelTest {
 
 TEST_F(GlobalParameters, IsGlobalParameterReadsTheFlagWhenTheFieldExists) {
   database::Model().Flags.IsGlobalParam = true;
-  EXPECT_TRUE(ListUtils::IsGlobalParameter("G_DYEAR"));
+  EXPECT_TRUE(ListUtils::IsGlobalParameter(database::Model(), "G_DYEAR"));
   EXPECT_EQ(database::Model().Recordsets.ParamData->Get("Parameter"), Value("G_DYEAR"));  // left on the row
-  EXPECT_FALSE(ListUtils::IsGlobalParameter("NCAP_COST"));
-  EXPECT_FALSE(ListUtils::IsGlobalParameter("NOSUCH"));
+  EXPECT_FALSE(ListUtils::IsGlobalParameter(database::Model(), "NCAP_COST"));
+  EXPECT_FALSE(ListUtils::IsGlobalParameter(database::Model(), "NOSUCH"));
 
   database::Model().Flags.IsGlobalParam = false;
-  EXPECT_FALSE(ListUtils::IsGlobalParameter("G_DYEAR"));
+  EXPECT_FALSE(ListUtils::IsGlobalParameter(database::Model(), "G_DYEAR"));
 }
 
 }  // namespace

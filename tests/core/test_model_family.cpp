@@ -10,7 +10,6 @@
 #include "database/model_family.h"
 #include "open_model.h"
 #include "platform/settings/user_settings.h"
-#include "support/opened_model.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -31,7 +30,7 @@ TEST(SetModelFamily, FillsTheConstantsOfEachFamilyAndNamesTheSettingsStore) {
         "Zor_WrkPRD", "Zorvel_Databases"}},
   };
   for (const Case& c : cases) {
-    modMARKAL_TIMES::SetModelFamily(c.otherFamily);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, c.otherFamily);
     const core::FamilyConstants& f = core::State().Family;
     const auto fields = [](const core::FamilyConstants& k) {
       return std::vector<std::string>{k.ModelFamilyName,      k.CapacityParameter,       k.CapacityParameterCaption,
@@ -82,10 +81,11 @@ TEST_F(FamilyProcedures, RegionForIndexPosition) {
       {"tblParamResults", "VAR_FIN", 3, "XXXXXXXXXXX"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(modMARKAL_TIMES::GetRegionForIndexPosition(c.table, c.parameter, "REGION1", "REGION2", c.position),
+    EXPECT_EQ(modMARKAL_TIMES::GetRegionForIndexPosition(database::Model(), c.table, c.parameter, "REGION1", "REGION2",
+                                                         c.position),
               c.expected)
         << c.table << " " << c.parameter << " " << c.position;
-  modMARKAL_TIMES::GetRegionForIndexPosition("tblPARAMDATA", "IRE_FLO", "REGION1", "REGION2", 1);
+  modMARKAL_TIMES::GetRegionForIndexPosition(database::Model(), "tblPARAMDATA", "IRE_FLO", "REGION1", "REGION2", 1);
   EXPECT_EQ(database::Model().Recordsets.ParamData->Get("Parameter"), Value("IRE_FLO"));
 }
 
@@ -125,14 +125,9 @@ TEST(FamilyClusterCondition, TrueInTimesAndTheFifthOrSixthClusterInTheOtherFamil
       {true, false, true, "(tblPARAMDATA.Cluster5 <> 0) "},
       {true, true, true, "(tblPARAMDATA.Cluster6 <> 0) "},
   };
-  testsupport::TempSettings store("unset");
-  testsupport::OpenedModel model;
-  for (const Case& c : cases) {
-    modMARKAL_TIMES::SetModelFamily(c.otherFamily);
-    model->Flags.BiTradeTabAware = c.biTrade;
-    EXPECT_EQ(modMARKAL_TIMES::FamilyClusterCondition("tblPARAMDATA.", c.nonZero), c.expected);
-  }
-  modMARKAL_TIMES::SetModelFamily(false);
+  for (const Case& c : cases)
+    EXPECT_EQ(modMARKAL_TIMES::FamilyClusterCondition(!c.otherFamily, c.biTrade, "tblPARAMDATA.", c.nonZero),
+              c.expected);
 }
 
 TEST_F(FamilyProcedures, ParameterItemsExistChecksEachPositionInItsRegion) {
@@ -141,7 +136,7 @@ TEST_F(FamilyProcedures, ParameterItemsExistChecksEachPositionInItsRegion) {
   auto items = Db().OpenTable("tblITEMS");
   using Names = std::array<std::string, 6>;
   const auto exist = [&](const char* parameter, const char* region1, const char* region2, const Names& names) {
-    return modMARKAL_TIMES::ParameterItemsExist(items, parameter, region1, region2, names);
+    return modMARKAL_TIMES::ParameterItemsExist(database::Model(), items, parameter, region1, region2, names);
   };
   EXPECT_TRUE(exist("IRE_FLO", "REGION1", "REGION2", Names{"PP1", "ELC", "IGNORED", "ANNUAL", "-", "ELC2"}));
   EXPECT_FALSE(exist("IRE_FLO", "REGION1", "REGION2", Names{"PP1", "ELC2", "-", "ANNUAL", "-", "ELC2"}));

@@ -14,10 +14,10 @@ TEST(GetScenarioModifyDate, ReadsTheDateAndRefusesAMissingOne) {
       "CREATE TABLE tblScenarios (ScenarioName VARCHAR(16) COLLATE NOCASE PRIMARY KEY, ModifyDate TEXT);"
       "INSERT INTO tblScenarios VALUES ('BASE', '2024-03-05 14:30:00'), ('S1', NULL);");
 
-  EXPECT_EQ(basGlob::GetScenarioModifyDate("base"), (dao::DateTime{2024, 3, 5, 14, 30, 0}));
+  EXPECT_EQ(basGlob::GetScenarioModifyDate(model.Db(), "base"), (dao::DateTime{2024, 3, 5, 14, 30, 0}));
   for (const char* scenario : {"S1", "S2"}) {
     try {
-      basGlob::GetScenarioModifyDate(scenario);
+      basGlob::GetScenarioModifyDate(model.Db(), scenario);
       ADD_FAILURE() << scenario << " has no date";
     } catch (const dao::DbError& e) {
       EXPECT_EQ(e.Number(), 13) << scenario;

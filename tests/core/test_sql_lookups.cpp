@@ -76,44 +76,47 @@ TEST_F(SqlLookups, LookupValueReadsTheFirstMatchingRow) {
       {"tblNumbered", "Id", Value("1"), "Code", Value("ONE")},    // text against a number field
   };
   for (const Case& c : cases)
-    EXPECT_EQ(basGlob::LookupValue(c.table, c.keyField, c.key, c.returnField), c.expected)
+    EXPECT_EQ(basGlob::LookupValue(Db(), c.table, c.keyField, c.key, c.returnField), c.expected)
         << c.table << " " << dao::DebugText(c.key) << " " << c.returnField;
 }
 
 TEST_F(SqlLookups, LookupValueInRegionLimitsToTheRegion) {
-  EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", "REGION2"), Value("Power"));
-  EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", "REGION3"), Value(""));
-  EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", ""),
-            basGlob::LookupValue("tblITEMS", "Item", Value("ELC"), "Description"));
+  EXPECT_EQ(basGlob::LookupValueInRegion(Db(), "tblITEMS", "Item", Value("ELC"), "Description", "REGION2"),
+            Value("Power"));
+  EXPECT_EQ(basGlob::LookupValueInRegion(Db(), "tblITEMS", "Item", Value("ELC"), "Description", "REGION3"),
+            Value(""));
+  EXPECT_EQ(basGlob::LookupValueInRegion(Db(), "tblITEMS", "Item", Value("ELC"), "Description", ""),
+            basGlob::LookupValue(Db(), "tblITEMS", "Item", Value("ELC"), "Description"));
 }
 
 TEST_F(SqlLookups, LookupValueRaisesForAMissingTableOrField) {
-  EXPECT_THROW(basGlob::LookupValue("tblNoSuch", "Item", Value("X"), "Description"), dao::DbError);
-  EXPECT_THROW(basGlob::LookupValue("tblITEMS", "Item", Value("ELC"), "NoSuchField"), dao::DbError);
+  EXPECT_THROW(basGlob::LookupValue(Db(), "tblNoSuch", "Item", Value("X"), "Description"), dao::DbError);
+  EXPECT_THROW(basGlob::LookupValue(Db(), "tblITEMS", "Item", Value("ELC"), "NoSuchField"), dao::DbError);
 }
 
 TEST_F(SqlLookups, StampScenarioModifiedSetsTheTimeOfTheNamedScenarioOnly) {
   const dao::DateTime before = dao::DateTime::Now();
-  EXPECT_TRUE(basGlob::StampScenarioModified("S1"));
-  EXPECT_TRUE(basGlob::StampScenarioModified("O'HARA"));
+  EXPECT_TRUE(basGlob::StampScenarioModified(Db(), "S1"));
+  EXPECT_TRUE(basGlob::StampScenarioModified(Db(), "O'HARA"));
   EXPECT_GE(Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'S1'").ToDate(), before);
   EXPECT_FALSE(Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'O''HARA'").IsNull());
   EXPECT_TRUE(Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = '_DELETED'").IsNull());
 
-  EXPECT_TRUE(basGlob::StampScenarioModified("NOSUCH"));
+  EXPECT_TRUE(basGlob::StampScenarioModified(Db(), "NOSUCH"));
   Exec({"CREATE TRIGGER refuse BEFORE UPDATE ON tblScenarios BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  EXPECT_FALSE(basGlob::StampScenarioModified("S1"));
-  database::Model().ModelDatabase.reset();
-  EXPECT_FALSE(basGlob::StampScenarioModified("S1"));
+  EXPECT_FALSE(basGlob::StampScenarioModified(Db(), "S1"));
+  dao::Database& closed = Db();
+  closed.Close();
+  EXPECT_FALSE(basGlob::StampScenarioModified(closed, "S1"));
 }
 
 TEST_F(SqlLookups, LoadScenarioNamesListsAllButDeletedInNameOrder) {
   database::Model().ScenarioNameList = {"STALE"};
-  ListUtils::LoadScenarioNames();
+  ListUtils::LoadScenarioNames(database::Model());
   EXPECT_EQ(database::Model().ScenarioNameList, (std::vector<std::string>{"1", "BASE", "O'HARA", "S1"}));
 
   Exec({"DELETE FROM tblScenarios WHERE ScenarioName NOT IN ('BASE', '_DELETED')"});
-  ListUtils::LoadScenarioNames();
+  ListUtils::LoadScenarioNames(database::Model());
   EXPECT_EQ(database::Model().ScenarioNameList, std::vector<std::string>{"BASE"});
 }
 

@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/capacity_unit_value.h"
 #include "database/money_units.h"
 #include "database/unit_captions.h"
 #include "open_model.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -61,22 +59,22 @@ TEST_F(Units, ParameterUnitCaptions) {
       {"COMM", "TACT", 1, 3, "REGION1", "Petajoules/{TACTunit in region REGION1}"},  // no item at position 3
   };
   for (const Case& c : cases)
-    EXPECT_EQ(modUnits::GetParameterUnitCaption(c.numerator, c.denominator, c.numeratorPosition, c.denominatorPosition,
-                                                items, c.region),
+    EXPECT_EQ(modUnits::GetParameterUnitCaption(Db(), c.numerator, c.denominator, c.numeratorPosition,
+                                                c.denominatorPosition, items, c.region),
               c.expected);
   EXPECT_EQ(items[0], "_");
 
-  const modUnits::ItemUnit unit = modUnits::GetItemUnit("COMM", 1, items, "REGION1");
+  const modUnits::ItemUnit unit = modUnits::GetItemUnit(Db(), "COMM", 1, items, "REGION1");
   EXPECT_EQ(unit.UnitID, "PJ");
   EXPECT_EQ(unit.UnitDesc, " Petajoules ");
-  EXPECT_THROW(modUnits::GetItemUnit("COMM", 7, items, "REGION1"), dao::DbError);
+  EXPECT_THROW(modUnits::GetItemUnit(Db(), "COMM", 7, items, "REGION1"), dao::DbError);
 }
 
 TEST_F(Units, SingleMoneyUnitsAreRegisteredAgainForEveryRegion) {
   Exec({"DELETE FROM tblITEMSUNITS WHERE Item = '_' AND Region = 'REGION2' AND UnitComponent = 'MONY'",
         "INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES "
         "('E', 0, 'MONY', 'MEUR'), ('E', 0, 'M-MONY', 'BEUR'), ('E', 0, 'COMM', 'PJ')"});
-  EXPECT_EQ(modUnits::CheckSingleMoneyUnits(), "");
+  EXPECT_EQ(modUnits::CheckSingleMoneyUnits(Db()), "");
   EXPECT_EQ(MoneyRows(), RegisteredEverywhere("MEUR", "BEUR"));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITDEFAULTS WHERE UnitComponent IN ('MONY', 'M-MONY')").ToLong(), 0);
   EXPECT_EQ(Scalar("SELECT UnitDefault FROM tblUNITDEFAULTS WHERE Component = 'E' AND GroupFlags = 0"), Value("PJ"));
@@ -86,7 +84,7 @@ TEST_F(Units, SeveralOrNoMoneyUnitsGiveTheAdviceAndRegisterNothing) {
   Exec({"INSERT INTO tblUNITGROUPS VALUES ('MONY', 'MUSD')", "DELETE FROM tblITEMSUNITS WHERE UnitComponent = 'M-MONY'",
         "DELETE FROM tblUNITGROUPS WHERE UnitComponent = 'M-MONY'"});
   const std::vector<std::string> before = MoneyRows();
-  EXPECT_EQ(modUnits::CheckSingleMoneyUnits(),
+  EXPECT_EQ(modUnits::CheckSingleMoneyUnits(Db()),
             "An ZORVEL database should contain a single Money unit and a single Macro Money unit.\n"
             "This ZORVEL database contains 2 Money units and 0 Macro Money units.\n"
             "You can use the 'Edit, Units...' menu facility to:\n"
@@ -95,21 +93,21 @@ TEST_F(Units, SeveralOrNoMoneyUnitsGiveTheAdviceAndRegisterNothing) {
   EXPECT_EQ(MoneyRows(), before);
 
   Value first("untouched");
-  EXPECT_EQ(modUnits::GetMoneyUnit(true, first), 0);
+  EXPECT_EQ(modUnits::GetMoneyUnit(Db(), true, first), 0);
   EXPECT_EQ(first, Value("untouched"));
-  EXPECT_EQ(modUnits::GetMoneyUnit(false, first), 2);
+  EXPECT_EQ(modUnits::GetMoneyUnit(Db(), false, first), 2);
 }
 
 TEST_F(Units, SetMoneyUnitChangesTheGroupRowAndRegistersIt) {
   auto unitGroups = Db().OpenDynaset("SELECT * FROM tblUNITGROUPS");
-  modUnits::SetMoneyUnit(unitGroups, false, "MUSD");
+  modUnits::SetMoneyUnit(Db(), unitGroups, false, "MUSD");
   EXPECT_EQ(Scalar("SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = 'MONY'"), Value("MUSD"));
   EXPECT_EQ(MoneyRows(), RegisteredEverywhere("MUSD", "BEUR"));
 
   Exec({"DELETE FROM tblITEMSUNITS WHERE UnitComponent = 'M-MONY'",
         "DELETE FROM tblUNITGROUPS WHERE UnitComponent = 'M-MONY'"});
   unitGroups.Requery();
-  modUnits::SetMoneyUnit(unitGroups, true, "BEUR");  // no Macro Money row: nothing happens
+  modUnits::SetMoneyUnit(Db(), unitGroups, true, "BEUR");  // no Macro Money row: nothing happens
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITGROUPS WHERE UnitComponent = 'M-MONY'").ToLong(), 0);
 }
 
@@ -118,29 +116,30 @@ TEST_F(Units, ARegistrationThatFailsKeepsTheEarlierRegistration) {
         "CREATE TRIGGER refuse BEFORE INSERT ON tblITEMSUNITS WHEN NEW.Region = '_GLOBAL' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
   const std::vector<std::string> before = MoneyRows();
-  EXPECT_THROW(modUnits::RegisterMoneyUnitForAllRegions(false, Value("MUSD")), dao::DbError);
+  EXPECT_THROW(modUnits::RegisterMoneyUnitForAllRegions(Db(), false, Value("MUSD")), dao::DbError);
   EXPECT_EQ(MoneyRows(), before);
 }
 
 TEST_F(Units, UnitsWithoutAGroupAreDeleted) {
   const long long units = Scalar("SELECT COUNT(*) FROM tblUNITS").ToLong();
-  modUnits::DeleteUnitsWithoutGroup();
+  modUnits::DeleteUnitsWithoutGroup(Db());
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITS").ToLong(), units - 2);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITS WHERE UnitID IN ('MUSD', 'ORPHAN')").ToLong(), 0);
 }
 
 TEST_F(Units, SavingACapacityValueTwiceKeepsOneRow) {
-  core::State().Family.CapacityParameter = "PRC_CAPACT";
-  scenarios::CurrentSelection().SetEditScenarioName("S1");
-  basGlob::SaveCapacityUnitValue(false, "PP1", "REGION1", "31.536");
-  basGlob::SaveCapacityUnitValue(false, "PP1", "REGION1", "8.76");
-  basGlob::SaveCapacityUnitValue(false, "PP2", "REGION1", "1");
+  const auto save = [&](bool add, const char* item, const char* value) {
+    basGlob::SaveCapacityUnitValue(Db(), "PRC_CAPACT", "S1", add, item, "REGION1", value);
+  };
+  save(false, "PP1", "31.536");
+  save(false, "PP1", "8.76");
+  save(false, "PP2", "1");
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblTIDDATA WHERE Item1 = 'PP1'").ToLong(), 1);
   EXPECT_EQ(Scalar("SELECT [Value] FROM tblTIDDATA WHERE Item1 = 'PP1' AND ScenarioName = 'S1' AND Region2 = '-' "
                    "AND Parameter = 'PRC_CAPACT' AND Item2 || Item3 || Item4 || Item5 || Item6 = '-----'"),
             Value(8.76));
-  EXPECT_THROW(basGlob::SaveCapacityUnitValue(true, "PP1", "REGION1", "1"), dao::DbError);  // the row exists
-  EXPECT_THROW(basGlob::SaveCapacityUnitValue(false, "PP3", "REGION1", "abc"), dao::DbError);
+  EXPECT_THROW(save(true, "PP1", "1"), dao::DbError);  // the row exists
+  EXPECT_THROW(save(false, "PP3", "abc"), dao::DbError);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblTIDDATA WHERE ScenarioName = 'S1'").ToLong(), 2);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "database/open_time_repairs.h"
 #include "regions/region_collections.h"
@@ -20,7 +21,7 @@ using testsupport::TextRow;
 
 class OpenTimeRepairs : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
   void Open() {
     model.Close();
     opened = std::make_unique<testsupport::OpenedModel>(model.Path());

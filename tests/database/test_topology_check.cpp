@@ -29,10 +29,12 @@ std::vector<std::string> Without(std::vector<std::string> rows, const std::vecto
 class TopologyCheck : public topologytest::TopologyModelTest {
  protected:
   void ListParams(bool deleting = false) {
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(selected, regions, deleting);
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(Db(), topologytest::kWorkFolder, selected,
+                                                              regions, deleting);
   }
   void ListMemberships(bool deleting = false) {
-    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(selected, regions, deleting);
+    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(Db(), topologytest::kWorkFolder, selected,
+                                                                      regions, deleting);
   }
   ScriptedLauncher::Request Opened(const std::string& log) const {
     return {ScriptedLauncher::Kind::Document, LogPath(log)};

@@ -25,6 +25,7 @@ inline constexpr long kProcess = 64;    // PRE
 inline constexpr long kTrade = 262144;  // IRE
 inline constexpr long kCommodity = 1;
 inline constexpr long kGroup = 1;
+inline constexpr const char* kWorkFolder = "Zor_WrkTI";
 
 class TopologyModelTest : public coretest::OpenModelTest {
  protected:
@@ -33,19 +34,17 @@ class TopologyModelTest : public coretest::OpenModelTest {
     BuildModel();
     OpenModel();
     folders::SetProgramRoot(programFolder.Path().string());
-    core::State().WorkFolder = "Zor_WrkTI";
     core::State().TextEditorPath.clear();
-    std::filesystem::create_directory(programFolder.Path() / "Zor_WrkTI");
+    std::filesystem::create_directory(programFolder.Path() / kWorkFolder);
     regions.Add("REGION1", "REGION1");
     regions.Add("REGION2", "REGION2");
   }
   void TearDown() override {
     folders::SetProgramRoot("");
-    core::State().WorkFolder.clear();
     OpenModelTest::TearDown();
   }
 
-  std::string LogPath(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }
+  std::string LogPath(const std::string& name) const { return (programFolder.Path() / kWorkFolder / name).string(); }
   std::string ReadLog(const std::string& name) const { return ReadFile(LogPath(name)); }
   static std::string Expected(const std::string& name) {
     return ReadFile(std::string(std::getenv("ZORVEL_SOURCE_DIR")) + "/tests/database/expected/" + name);

@@ -35,7 +35,7 @@ class DerivedEmissionsTest : public ::testing::Test {
       : model(std::move(options)) {}
 
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("REGION2").Scenario("S1");
     for (const char* region : {"REGION1", "REGION2"})
       for (const char* scenario : {"BASE", "S1"}) AddRows(region, scenario);

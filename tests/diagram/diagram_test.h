@@ -33,7 +33,7 @@ inline constexpr int kDemandDevice = 33;  // PRC and DMD: TDMD
 
 class DiagramTest : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
   void TearDown() override {
     res.reset();
     testsupport::ResetProgramRecords();

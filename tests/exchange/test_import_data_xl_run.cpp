@@ -2,6 +2,7 @@
 // layout code handed to the engine, and the one transaction of the run, which keeps everything
 // when a workbook committed and nothing otherwise.
 
+#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/model_family.h"
 #include "import_run_test.h"
@@ -58,10 +59,10 @@ TEST_F(Run, TheOtherFamilyRefusesADatabaseWithoutTimeSlices) {
   OpenModel();
   Prepare({"one.xlsx"});
   Db().Execute("UPDATE tblITEMS SET Component = 'C' WHERE Component = 'W' AND Region = '-'");
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   prompt.Press(Answer::OK);
   Import();
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(Shown().text, "This ZORVEL database does not have any TimeSlices. Before attempting Import from Excel, go "
                           "to the TimeSlice tab and define TimeSlices.");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/current_filter_names.h"
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
@@ -25,7 +26,7 @@ namespace filterstest {
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("R1").Region("R2");
     for (const char* region : {"R1", "R2"})
       model.Item(region, "T", "P1", 1, "Process one").Item(region, "T", "P2", 1, "Process two");

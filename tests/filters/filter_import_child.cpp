@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
@@ -18,7 +19,7 @@
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     database::OpenModel& model = testsupport::OpenModelFile(argv[1]);
     basGlob::LoadComponentLookups();
     ui::ScriptedPrompt prompt;

@@ -37,7 +37,7 @@ using dao::Value;
 class ResolveDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("R1").Region("R2").Scenario("S1", "Scenario one");
     model.Item("R1", "C", "C1", 1, "Coal share").Item("R1", "C", "C1", 8193, "Coal share", "S1");
     model.Item("R1", "T", "P1", 1, "Plant one").Item("R1", "T", "P2", 1, "Plant two").Item("R1", "T", "P3", 16);

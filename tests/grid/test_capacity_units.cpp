@@ -61,7 +61,7 @@ class CapacityUnits : public gridtest::GridControllerTest {
     grid.SetCellText(valueColumn, addRow, "1");
     return addRow;
   }
-  std::string TechnologyUnit() { return basGlob::GetItemUnitID("DMD1", "REGION1", "TACT"); }
+  std::string TechnologyUnit() { return basGlob::GetItemUnitID(database::ModelDatabase(), "DMD1", "REGION1", "TACT"); }
   long long RowsOfS(const std::string& parameter, const std::string& item) {
     return database::ModelDatabase()
         .Scalar("SELECT count(*) FROM tblTIDDATA WHERE ScenarioName = 'S' AND Parameter = ? AND Item1 = ?",

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "grid/filter_editor.h"
@@ -347,7 +348,7 @@ TEST_F(FilterDialog, TheOtherFamilyHidesRegion2Item5AndItem6OutsideTheTradeTab) 
   };
   for (const Case& c : {Case{"TIMES family", false, 0, false}, Case{"other family", true, 0, true},
                         Case{"other family, trade tab", true, 3, false}}) {
-    modMARKAL_TIMES::SetModelFamily(c.otherFamily);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, c.otherFamily);
     prompt.Clear();
     if (c.hidden) prompt.Press(ui::Answer::OK);
     Open(c.tab);
@@ -362,7 +363,7 @@ TEST_F(FilterDialog, TheOtherFamilyHidesRegion2Item5AndItem6OutsideTheTradeTab) 
                                        : std::vector<std::string>{})
         << c.name;
   }
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
 }
 
 TEST_F(FilterDialog, CopyTSToTIDKeepsTheParameterColumn) {

@@ -156,7 +156,7 @@ TEST_F(CriteriaGrid, ARightClickValidatesTheActiveCellBeforeItsMenu) {
                           each.menu != false;
     if (reported) prompt.Press(ui::Answer::OK);
     std::optional<bool> shown;
-    modSpreadFilterUtils::LeaveFilterCell(grid, each.clicked.col, each.clicked.row, guard, {},
+    modSpreadFilterUtils::LeaveFilterCell(grid, each.clicked.col, each.clicked.row, guard, {}, nullptr,
                                           [&](bool zoomEnabled) { shown = zoomEnabled; });
     EXPECT_EQ(shown, each.menu);
     EXPECT_EQ(grid.ActiveCell(), each.activeAfter);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/global_variables.h"
@@ -46,7 +47,7 @@ class ItemOkTest : public coretest::OpenModelTest {
  public:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("REGION2").Scenario("S1").Scenario("S2");
     model.Item("REGION1", "E", "ELC", 5, "electricity").Unit("REGION1", "ELC", "COMM", "PJ");
     for (const char* scenario : {"BASE", "S1", "S2"}) model.Item("REGION1", "E", "GAS", 5, "natural gas", scenario);
@@ -68,7 +69,7 @@ class ItemOkTest : public coretest::OpenModelTest {
   virtual void AddToModel() {}
   void TearDown() override {
     itemdialog::ProgramWideRecord() = {};
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     database::Model().Flags.FlexTSLAware = false;
     database::Model().OtherFamilyTimeSliceLevelFlags = {};
     OpenModelTest::TearDown();
@@ -106,7 +107,8 @@ class ItemOkTest : public coretest::OpenModelTest {
     view.description = description;
   }
   bool OK() {
-    return itemdialog::ItemOkChain(database::Model(), scenarios::CurrentSelection().EditScenarioName(), *state, view)
+    return itemdialog::ItemOkChain(database::Model(), scenarios::CurrentSelection().EditScenarioName(),
+                                   core::State().Family.CapacityParameter, *state, view)
         .cmdOK_Click(false);
   }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/global_variables.h"
@@ -28,7 +29,7 @@ class AddItemStateTest : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("REGION2")
         .Scenario("S1")
         .Item("REGION1", "E", "ELC", 5 | 64, "electricity")
@@ -50,7 +51,7 @@ class AddItemStateTest : public coretest::OpenModelTest {
   }
   void TearDown() override {
     database::Model().OtherFamilyFlags = {};
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     database::Model().OtherFamilyTimeSliceLevelFlags = {};
     OpenModelTest::TearDown();
   }
@@ -267,7 +268,7 @@ TEST_F(AddItemStateTest, TheOtherFamilysYniteAndYbasRulesOnlyWhereTheFlagsExist)
         "INSERT INTO tblGROUPS (Component, [Group], Description, ShortDesc, Flag, GroupOrder, NewGroup) "
         "VALUES ('W', 'YBAS', 'YBAS', 'YBAS', 32, 90, 'YBAS'), ('W', 'YDAY', 'YDAY', 'YDAY', 128, 91, 'YDAY'), "
         "('W', 'YNITE', 'YNITE', 'YNITE', 64, 92, 'YNITE')"});
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   for (const bool flexible : {true, false}) {
     SCOPED_TRACE(flexible);
     database::Model().Flags.FlexTSLAware = flexible;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "item_ok_fixture.h"
 #include "timeslices/every_region_items.h"
@@ -284,7 +285,7 @@ class OtherFamilyTimeSlices : public ItemOkChecks {
  protected:
   void SetUp() override {
     ItemOkChecks::SetUp();
-    modMARKAL_TIMES::SetModelFamily(true);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
     Db().Execute("DELETE FROM tblITEMS WHERE Component = 'W'");
   }
   void FlexTSLAware() {

@@ -63,7 +63,7 @@ class ItemUnitsTest : public processestest::ProcessUnitsTest {
     ProcessUnitsTest::TearDown();
   }
   ItemUnits& Fill(const std::string& component, std::int32_t mode, const std::string& item, std::int32_t flags) {
-    units.SetItem(mode, component, item, item.empty() ? "" : "REGION1");
+    units.SetItem(mode, component, item, item.empty() ? "" : "REGION1", "S1");
     units.SetView(&view);
     units.SetCapacityQuestion(&question);
     units.DisableUnitRows();
@@ -212,7 +212,7 @@ TEST_F(ItemUnitsTest, NewAndEditWriteTheirRows) {
   Fill("E", items::kEditItem, "DEM1", 1 | 2);
   prompt.Press(ui::Answer::Yes);
   units.cboCommUnits_Click(Db(), Entry(units, kCommodityRow, "Thousand tonnes"));
-  EXPECT_TRUE(units.UpdateChangedItemUnits(Db(), "DEM1", "REGION1"));
+  EXPECT_TRUE(units.UpdateChangedItemUnits(Db(), "PRC_CAPACT", "DEM1", "REGION1"));
   EXPECT_EQ(UnitsOf("DEM1"), std::vector<std::string>{"COMM kt"});
   EXPECT_EQ(UnitsOf("D1"), (std::vector<std::string>{"TACT kt", "TCAP PJa"}));
   EXPECT_EQ(CapacityValuesOf("D1"), std::vector<std::string>{"BASE 3.5"});
@@ -221,7 +221,7 @@ TEST_F(ItemUnitsTest, NewAndEditWriteTheirRows) {
   Fill("T", items::kEditItem, "P3", 1);
   units.cboTechActUnits_Click(Db(), Entry(units, kActivityRow, "Ton's"));
   EXPECT_EQ(units.Row(kActivityRow).CurrentUnitID(), "TON");
-  EXPECT_TRUE(units.UpdateChangedItemUnits(Db(), "P3", "REGION1"));
+  EXPECT_TRUE(units.UpdateChangedItemUnits(Db(), "PRC_CAPACT", "P3", "REGION1"));
   EXPECT_EQ(UnitsOf("P3"), std::vector<std::string>{"TACT TON"});
 }
 

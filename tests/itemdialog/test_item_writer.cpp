@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "item_ok_fixture.h"
 #include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
@@ -142,7 +143,7 @@ TEST_F(ItemWriter, ARefusedRowLeavesNothingOfTheItemAndTheDialogOpen) {
 // The other family's time slice is written in every region; a failed write reports itself and
 // leaves the dialog open as cancelled.
 TEST_F(ItemWriter, AnOtherFamilyTimeSliceIsWrittenInEveryRegion) {
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   Open("W", items::kNewItem, "", "", "BASE");
   Choose(3);
   Type("SUM", "Summer");

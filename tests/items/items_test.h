@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "regions/region_collections.h"
@@ -25,7 +26,7 @@ using Names = std::vector<std::string>;
 
 class ItemsTest : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
   void TearDown() override { testsupport::ResetProgramRecords(); }
 
   // Hands the file to the program as its open database.

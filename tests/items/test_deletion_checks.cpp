@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "items/deletion_checks.h"
@@ -106,7 +107,7 @@ TEST_F(DeletionChecks, LibraryInputsAndOutputsAreTestedInTheOtherFamilyOnly) {
       "'-')");
   const DeletionCandidate gas{"GAS", "REGION1", "S1", "Gas"};
   EXPECT_EQ(Reason("E", "S1", gas), std::nullopt);
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   EXPECT_EQ(Reason("E", "S1", gas),
             "Deletion of Commodity\r\n\r\n    GAS, REGION1 : Gas\r\n\r\nfrom scenario S1 is not allowed.\r\n\r\n"
             "This Commodity is an Input/Output for one or more Library Technologies.");
@@ -115,7 +116,7 @@ TEST_F(DeletionChecks, LibraryInputsAndOutputsAreTestedInTheOtherFamilyOnly) {
 
 TEST(DeletionChecksWithLibraryRegion, RowsOfScenariosThatDoNotDeclareTheItemStillRefuse) {
   testsupport::TempSettings settings;
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   testsupport::ModelFixture model({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
   model.Scenario("S2")
       .Item("REGION1", "E", "ELC", 5, "Electricity")

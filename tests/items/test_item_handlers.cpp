@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "item_commands_test.h"
@@ -220,9 +221,9 @@ TEST_F(ItemHandlers, ANewTradeProcessPutsTheProcessListOutOfDate) {
 // of Day slices to make or rename: the warning is shown and the slice stays as the dialog wrote it.
 TEST_F(ItemHandlers, ATimeSliceWithoutSeasonOrTimeOfDayIsKeptAfterTheWarning) {
   CSelector& selector = ShowTab("W");
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   struct TimesAgain {
-    ~TimesAgain() { modMARKAL_TIMES::SetModelFamily(false); }
+    ~TimesAgain() { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
   } timesAgain;
   ScriptNew("W", "PK", kPRC);
   prompt.Clear();

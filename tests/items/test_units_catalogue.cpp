@@ -161,14 +161,14 @@ TEST_F(UnitsCatalogue, TheMoneyRuleRefusesASecondUnitAndTheDeletionOfTheOnlyOne)
       "An ZORVEL database should contain a single Money unit, so you can't add a new Money unit.\r\n"
       "If you want a different Money unit to be displayed inside ZORVEL, edit the current Money unit!\r\n"
       "Note that unit conversion is your responsibility.";
-  EXPECT_EQ(items::RefuseNewUnit("MONY"), addMoney);
-  EXPECT_EQ(items::RefuseNewUnit("COMM"), std::nullopt);
-  EXPECT_EQ(items::RefuseDeleteUnit("M-MONY"), items::BuildSingleMoneyUnitMessage("Macro Money", "delete this"));
+  EXPECT_EQ(items::RefuseNewUnit(Db(), "MONY"), addMoney);
+  EXPECT_EQ(items::RefuseNewUnit(Db(), "COMM"), std::nullopt);
+  EXPECT_EQ(items::RefuseDeleteUnit(Db(), "M-MONY"), items::BuildSingleMoneyUnitMessage("Macro Money", "delete this"));
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('MONY', 'BEUR')");
-  EXPECT_EQ(items::RefuseDeleteUnit("MONY"), std::nullopt);
-  EXPECT_EQ(items::RefuseNewUnit("MONY"), addMoney);
+  EXPECT_EQ(items::RefuseDeleteUnit(Db(), "MONY"), std::nullopt);
+  EXPECT_EQ(items::RefuseNewUnit(Db(), "MONY"), addMoney);
   EmptyMoneyGroup("M-MONY");
-  EXPECT_EQ(items::RefuseNewUnit("M-MONY"), std::nullopt);
+  EXPECT_EQ(items::RefuseNewUnit(Db(), "M-MONY"), std::nullopt);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "scenarios/selection/current_selection.h"
@@ -26,7 +27,7 @@ using Rows = std::vector<TextRow>;
 
 class UnitsTest : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
   void TearDown() override { testsupport::ResetProgramRecords(); }
 
   void Open() {

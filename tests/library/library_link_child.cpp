@@ -47,7 +47,7 @@ class HeadlessLink : public library::CheckDialogPort {
 int main(int argc, char** argv) {
   if (argc != 4 && argc != 5) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     folders::SetProgramRoot(argv[3]);
     core::State().WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directories(std::filesystem::path(argv[3]) / "Zor_WrkTI");

@@ -41,7 +41,7 @@ class LibraryModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     folders::SetProgramRoot(programFolder.Path().string());
     core::State().WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directory(programFolder.Path() / "Zor_WrkTI");

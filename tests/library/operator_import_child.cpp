@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "library/operator_parameter_file.h"
@@ -18,7 +19,7 @@
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     librarytest::OpenAsProgramDatabase(argv[1]);
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");

@@ -21,7 +21,7 @@ namespace librarytest {
 inline void OpenAsProgramDatabase(const std::string& path) {
   database::OpenModel& state = testsupport::OpenModelFile(path);
   dao::Database& db = database::ModelDatabase();
-  database::LoadNameAndDescriptionWidths();
+  database::LoadNameAndDescriptionWidths(state);
   state.Flags.IEColumn = db.TableExists("tblInterExtrapolateOptions") && db.FieldExists("tblTDATA", "IEOptCode");
   state.Periods = database::LoadPeriodColumns(db, state.Flags.IEColumn, true);
   modMultiRegion::LoadRegionCollections(state);

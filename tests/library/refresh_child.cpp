@@ -37,7 +37,7 @@ class HeadlessRefresh : public library::CheckDialogPort {
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     folders::SetProgramRoot(argv[2]);
     core::State().WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directories(std::filesystem::path(argv[2]) / "Zor_WrkTI");

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "newdb/new_database.h"
 #include "platform/dao/database.h"
@@ -27,11 +28,11 @@ inline const std::vector<std::string> kTemplates = {"TemplateTIMESMultiV6.mdb", 
 class CreationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     folders::SetProgramRoot(root.Path().string());
   }
   void TearDown() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     folders::SetProgramRoot({});
   }
 

@@ -24,7 +24,7 @@ namespace gamsddtest {
 class GamsDDModelTest : public GamsDDTest {
  protected:
   GamsDDModelTest() {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     core::State().MinDatabaseVersion = "6.3";
     prompt.OnUnexpected([](const std::string&) {});
   }

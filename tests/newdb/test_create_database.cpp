@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/program_state.h"
 #include "core/table_definitions.h"
 #include "creation_test.h"
 #include "platform/dao/db_error.h"
@@ -259,7 +260,7 @@ TEST_F(CreateDatabase, ATargetThatIsTheTemplateIsRefusedHoweverItIsNamed) {
 }
 
 TEST_F(CreateDatabase, TheOtherFamilyTakesTheDataYearsForResultsDropsTimeSlicesAndRegionsAndSavesItsSettings) {
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   auto creation = Creation();
   creation->SetCreateStandardMarkalTimeSlices(false);
   creation->SetCreateInitialRegion(false);

@@ -29,7 +29,7 @@ constexpr const char* kSection = "Import TIMES DD Option";
 class GamsDDForm : public gamsddtest::GamsDDTest {
  protected:
   GamsDDForm() {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     core::State().MinDatabaseVersion = "6.3";
     model.Close();
     prompt.Press(ui::Answer::OK);  // the status of a database opened the first time

@@ -5,6 +5,7 @@
 
 #include <QRadioButton>
 
+#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/model_family.h"
 #include "newdb/forms/frm_mapping_nulls_in_dd.h"
@@ -21,7 +22,7 @@ using Texts = newdb::NullMappingTexts;
 
 class MappingNulls : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
   void TearDown() override { testsupport::ResetProgramRecords(); }
 
   // The checked option of each frame, 1 to 3 (0: none), and its objects by their indexed names.
@@ -97,7 +98,7 @@ TEST_F(MappingNulls, EachFamilyOffersItsOwnOptions) {
     EXPECT_EQ(Enabled(dialog), (std::array<Row, 4>{Row{true, true, false}, Row{true, true, false},
                                                    Row{true, true, false}, Row{true, true, false}}));
   }
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   frmMappingNullsInDD dialog;
   Load(dialog, {" ", "EPS", "+INF", "+INF"});
   EXPECT_EQ(Checked(dialog), (std::array<int, 4>{1, 3, 3, 3}));

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "newdb/new_database.h"
 #include "platform/dao/db_error.h"
@@ -17,7 +18,7 @@ using newdb::NewDatabase;
 class NewDatabaseProperties : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     folders::SetProgramRoot(root.Path().string());
   }
   void TearDown() override { folders::SetProgramRoot({}); }

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "core/program_state.h"
 #include "creation_test.h"
 #include "database/current_model.h"
 #include "newdb/forms/frm_new_database.h"
@@ -33,7 +34,7 @@ class OtherFamilyNewDatabase : public newdbtest::CreationTest {
  protected:
   void SetUp() override {
     CreationTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(true);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   }
   Ui::frmNewDatabase& Form() { return dialog.Controls(); }
   std::string Periods() {
@@ -213,7 +214,7 @@ class OtherFamilyFileNewDatabase : public sessiontest::OpenTest {};
 
 TEST_F(OtherFamilyFileNewDatabase, OpensTheDatabaseTheDialogMade) {
   OpenFirstTime();
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   const std::string source = (programFolder.Path() / "Copied template.mdb").string();
   fs::copy_file(testsupport::BuiltDatabaseFile(newdbtest::kTemplates[0]), source);
   {  // made a template of this family: no TIMES mark, and the trade sets its open reads

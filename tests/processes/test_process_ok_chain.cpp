@@ -42,7 +42,7 @@ class OkChainTest : public coretest::OpenModelTest {
  public:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1").Scenario("S2");
     for (const char* name : {"ELC", "GAS", "COAL"}) model.Item("REGION1", "E", name, 1 | 4, name);
     for (const char* name : {"P5-G", "Q-G", "X9-G", "P1-G"}) model.Item("REGION1", "D", name, 3, name);
@@ -85,7 +85,7 @@ class OkChainTest : public coretest::OpenModelTest {
     dialog = std::make_unique<processes::ProcessDialog>(core::State().Family.CapacityParameter,
                                                          scenarios::CurrentSelection());
     const std::string region = item.empty() ? "" : "REGION1";
-    dialog->BeforeShow(Db(), "T", item, region, listed, mode, 0);
+    dialog->BeforeShow(Db(), edit, "T", item, region, listed, mode, 0);
     if (mode == items::kNewItem) dialog->cboRegion_Click("REGION1");
     if (mode == items::kCopyItem) dialog->LoadOrigin(Db(), item, region);
     if (mode != items::kNewItem) dialog->ReadDescription(Db());

@@ -37,7 +37,7 @@ class ProcessUnitsModel : public processestest::ProcessUnitsTest {
     units.SetView(&view);
   }
   void Show(bool newItem, const std::string& item, std::int32_t flags) {
-    units.SetItem(newItem, "T", item, newItem ? "" : "REGION1");
+    units.SetItem(newItem, "T", item, newItem ? "" : "REGION1", "S1");
     units.PopulateUnitControls(Db(), flags);
   }
   int EntryOf(const processes::UnitComboModel& combo, const std::string& description) {
@@ -92,7 +92,7 @@ TEST_F(ProcessUnitsModel, RefillsForNewItemsAndStoredUnits) {
 TEST_F(ProcessUnitsModel, ANodeClickRefillsAndLocksTheUnitsAListClickLeavesThem) {
   processes::SetMemberships sets(processes::ProcessSetPolicy());
   units.AttachTo(sets, Db());
-  units.SetItem(true, "T", "", "");
+  units.SetItem(true, "T", "", "", "S1");
   sets.PopulateSetTree(database::Model(), "T");
   EXPECT_EQ(view.enabled, kLocked);
   sets.SelectRootSetNodeIfLeaf();
@@ -150,12 +150,12 @@ TEST_F(ProcessUnitsModel, OnlyChangedUnitsAreWritten) {
 
 TEST_F(ProcessUnitsModel, TheTradeVariantShowsTheItemOfAnyRegionAndTheProcessDefaults) {
   ProcessUnits trade("PRC_CAPACT", selection, true);
-  trade.SetItem(false, "H", "T1", "REGION1");
+  trade.SetItem(false, "H", "T1", "REGION1", "S1");
   trade.PopulateUnitControls(Db(), 1);
   EXPECT_EQ(trade.Activity().CurrentDescription(), "Terawatt-hours");
   EXPECT_EQ(trade.Capacity().CurrentDescription(), "Petajoules per year");
   EXPECT_EQ(trade.m_sCapUnitValue(), "5");
-  trade.SetItem(true, "H", "", "");
+  trade.SetItem(true, "H", "", "", "S1");
   trade.PopulateUnitControls(Db(), 1);
   EXPECT_EQ(trade.Activity().CurrentDescription(), "Petajoules");
   EXPECT_EQ(trade.m_sCapUnitValue(), "1");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "items/item_dialog.h"
@@ -23,12 +24,12 @@ class ProcessWriterTest : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1");
     for (const char* name : {"A", "AB", "B", "C", "C1", "C2", "ELC"}) model.Item("REGION1", "E", name, 1 | 4, name);
     OpenModel();
     basGlob::LoadComponentLookups();
-    units.SetItem(true, "T", "", "");
+    units.SetItem(true, "T", "", "", "BASE");
     units.PopulateUnitControls(Db(), 1);
   }
   // A process P declared in `scenario` with its topology and PCG rows, as the writer left them.

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "scenarios/selection/current_selection.h"
@@ -34,7 +35,7 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("REGION2").Scenario("S1");
     dao::Database& db = model.Db();
     db.Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('TON', 'Ton''s'), ('MWH1', 'Megawatt hour'), "

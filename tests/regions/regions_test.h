@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/period_columns.h"
@@ -23,13 +24,13 @@ using Names = std::vector<std::string>;
 
 class RegionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
   void TearDown() override { testsupport::ResetProgramRecords(); }
 
   // Hands the fixture's file to the program as its open database and loads the region lists.
   void Open(bool otherFamily = false) {
     model.Close();
-    modMARKAL_TIMES::SetModelFamily(otherFamily);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, otherFamily);
     database::OpenModel& state = testsupport::OpenModelFile(model.Path());
     opened = &state;
     state.Flags.IEColumn = Db().TableExists("tblInterExtrapolateOptions") && Db().FieldExists("tblTDATA", "IEOptCode");

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "regions/item_region_key.h"
 #include "regions/region_lists.h"
@@ -51,7 +52,7 @@ TEST_F(RegionCollections, AreSortedByKindFromTheRegionsTable) {
     testsupport::ModelFixture fresh;
     c.change(fresh.Db());
     fresh.Close();
-    modMARKAL_TIMES::SetModelFamily(c.otherFamily);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, c.otherFamily);
     core::ProgramState& state = core::State();
     database::OpenModel& openModel = testsupport::OpenModelFile(fresh.Path());
     openModel.gcolExternalRegions.Add("STALE", "STALE");

@@ -91,13 +91,13 @@ TEST_F(RegionLists, ScenarioOfTheFirstSelectedItemOfItsKind) {
 
 TEST_F(RegionLists, MultiRegionModelVariantIsFalseWithoutItsTable) {
   Open();
-  EXPECT_FALSE(modMultiRegion::IsMultiRegionModelVariant("TIMES-MR"));
+  EXPECT_FALSE(modMultiRegion::IsMultiRegionModelVariant(Db(), "TIMES-MR"));
   Db().Execute("CREATE TABLE tblModelVariants (ModelName VARCHAR(20) COLLATE NOCASE, MultiRegion INTEGER)");
   Db().Execute("INSERT INTO tblModelVariants VALUES ('TIMES-MR', 1), ('TIMES', 0), ('ODD', NULL)");
-  EXPECT_TRUE(modMultiRegion::IsMultiRegionModelVariant("TIMES-MR"));
-  EXPECT_FALSE(modMultiRegion::IsMultiRegionModelVariant("TIMES"));
-  EXPECT_FALSE(modMultiRegion::IsMultiRegionModelVariant("ODD"));
-  EXPECT_FALSE(modMultiRegion::IsMultiRegionModelVariant("MISSING"));
+  EXPECT_TRUE(modMultiRegion::IsMultiRegionModelVariant(Db(), "TIMES-MR"));
+  EXPECT_FALSE(modMultiRegion::IsMultiRegionModelVariant(Db(), "TIMES"));
+  EXPECT_FALSE(modMultiRegion::IsMultiRegionModelVariant(Db(), "ODD"));
+  EXPECT_FALSE(modMultiRegion::IsMultiRegionModelVariant(Db(), "MISSING"));
 }
 
 }  // namespace

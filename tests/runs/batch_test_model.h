@@ -61,7 +61,7 @@ inline void BuildBatchModel(testsupport::ModelFixture& model) {
 
 // Opens the model as the program's database, with the relay extensions of CMD or BAT mode.
 inline void OpenBatchModel(const std::string& path, bool bat = false) {
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   ddtest::OpenForRuns(path);
   database::Model().Flags.RATRULEAware = true;
   database::Model().CaseMilestoneYearsInUse = true;

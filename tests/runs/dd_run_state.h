@@ -50,7 +50,7 @@ inline void OpenForRuns(const std::string& path) {
 // Copies the demonstration model to `copy` and opens the copy for runs, its rule-based constraints
 // switched on as its settings say.
 inline void OpenDemoCopyForRuns(const std::string& copy) {
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), copy);
   OpenForRuns(copy);
   database::Model().Flags.RATRULEAware = true;

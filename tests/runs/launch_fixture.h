@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "dd_run_state.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -44,7 +45,7 @@ class ScriptedDialog : public runs::RunDialogPort {
 class LaunchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     runs::CurrentRunState() = {};
     testsupport::BuildRunModel(model);
     Build(model);

@@ -35,7 +35,7 @@ inline testsupport::FixtureOptions TwoYears() {
 class RulesModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("R1").Region("R2").Scenario("S1").Scenario("S2").Case("RUN", 1, {"BASE", "S1"});
     model.Item("R1", "C", "C", 8193, "Coal share").Item("R1", "C", "C", 8195, "Coal share", "S1");
     model.Item("R1", "C", "C2", 1).Item("R1", "C", "C2", 8193, "", "S2");

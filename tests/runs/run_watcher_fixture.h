@@ -98,7 +98,7 @@ class EventLoopPrompt : public testsupport::StrictPrompt {
 class WatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     runs::CurrentRunState() = {};
     core::State().TextEditorPath = "/usr/bin/editor";
     model.OpenAsProgramDatabase();

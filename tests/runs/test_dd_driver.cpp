@@ -33,7 +33,7 @@ using Names = std::vector<std::string>;
 class DdDriver : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("R1").Region("R2").Region("R3").Region("X1", false).Scenario("S1");
     model.Item("R1", "T", "TRADEP", 1, "Trade process").Item("R1", "E", "ELC", 69, "Electricity");
     model.Item("R2", "T", "PP", 1, "Power plant").Item("R1", "E", "ELC", 69, "", "S1");

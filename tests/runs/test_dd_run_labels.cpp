@@ -36,7 +36,7 @@ class DdRunLabels : public ::testing::Test {
  protected:
   // Opens the model for runs after `change` has added to it.
   static void Open(ModelFixture& model, const std::function<void(ModelFixture&)>& change) {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     BuildModel(model);
     change(model);
     model.Close();

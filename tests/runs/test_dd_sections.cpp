@@ -31,7 +31,7 @@ fs::path GoldenPath(const std::string& name) {
 class DdSections : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     dao::Database& db = model.Db();
     for (const char* sql : {"DELETE FROM tblTIDDATA", "DELETE FROM tblTDATA",
                             "DELETE FROM tblUNITDEFAULTS WHERE UnitComponent IN ('COMM', 'TACT', 'TCAP', 'MONY')",

@@ -31,7 +31,7 @@ using scenariotest::CaseRow;
 class ImportCaseCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     runs::CurrentRunState() = {};
     core::State().TextEditorPath = "/usr/bin/editor";
     model.OpenAsProgramDatabase();

@@ -166,7 +166,7 @@ TEST_F(ResolveRuleConstraint, TextTipsOfTheCells) {
       {8, std::nullopt},
       {10, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedCellTip(row, c.col), c.tip) << c.col;
+  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedCellTip(database::Model(), row, c.col), c.tip) << c.col;
 }
 
 }  // namespace

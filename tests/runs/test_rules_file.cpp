@@ -102,7 +102,7 @@ TEST_F(RulesFile, SetMembershipsOfAnItemAndTheParameterCheck) {
   Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'R1', 'P9')");
   Db().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S2', 'R1', 'P9', 1)");
   Db().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S1', 'R1', 'P9', 16)");
-  ListUtils::LoadScenarioNames();
+  ListUtils::LoadScenarioNames(database::Model());
   dao::Recordset sets = Db().OpenTable("tblSETS");
   using modRunModelUtils::FindGroupFlagsAnyScenario;
   using modRunModelUtils::ItemSetMembershipsOKForParam;

@@ -48,7 +48,7 @@ modRunModelUtils::RunInputs GoldenRun() {
 class RunControlFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Db().Execute(
         "INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "Value) VALUES ('REGION1', '-', '-', '-', '-', '-', '-', '-', 'BASE', 'G_DYEAR', 2005)");

@@ -89,10 +89,12 @@ class ScenarioNameCharacters : public ::testing::Test {
         finds.ddFiles[AsPolicy(file.path().filename().string(), scenario)] =
             AsPolicy(testsupport::ReadFile(file.path()), scenario);
 
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(scenarios::CurrentSelection().SelectedScenarioNames(),
+    const std::string& workFolder = core::State().WorkFolder;
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(database::DatabaseOf(openModel), workFolder,
+                                                              scenarios::CurrentSelection().SelectedScenarioNames(),
                                                               openModel.gcolInternalRegions, false);
-    finds.topologyLog =
-        AsPolicy(testsupport::ReadFile(modDatabase::TopologyLogPath(modDatabase::kTopologyLogName)), scenario);
+    finds.topologyLog = AsPolicy(
+        testsupport::ReadFile(modDatabase::TopologyLogPath(workFolder, modDatabase::kTopologyLogName)), scenario);
     return finds;
   }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "home_page_double.h"
 #include "scenarios/case_deletion.h"
@@ -48,7 +49,7 @@ class CaseDeletion : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1");
     for (const char* name : {"RUN1", "RUN2", "RUN3"}) {
       model.Case(name, 0, {"BASE", "S1"}, std::string(name) + " description");

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "home_page_double.h"
 #include "scenarios/forms/frm_delete_case.h"
@@ -21,7 +22,7 @@ class FrmDeleteCase : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"});
     OpenModel();
     scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "home_page_double.h"
@@ -56,7 +57,7 @@ class ScenarioCommands : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1", "First").Scenario("S2", "Second");
     model.Item("REGION1", "E", "ELC", 5, "Electricity", "S1").Item("REGION1", "E", "GAS", 5, "Gas");
     model.Case("C1", 0, {"BASE", "S1"}).Case("C2", 0, {"BASE", "S2"}).SelectScenario("S1").SelectCase("C1");

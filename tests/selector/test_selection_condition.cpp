@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "platform/dao/sql_text.h"
 #include "selector/item_buttons.h"
@@ -21,7 +22,7 @@ int NoDataMode() { return 0; }
 
 class SelectionConditions : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
 
   // The selection of item-regions in list order.
   static void Select(SelectorState& selector, const std::vector<std::pair<std::string, std::string>>& itemRegions) {

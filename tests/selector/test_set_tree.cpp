@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "selector/set_membership_rows.h"
 #include "selector/set_tree.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 
 namespace {
 
@@ -121,7 +119,7 @@ TEST(SetEntries, OptionsAreChosenOneAtATimeAndAChosenOneUnchosen) {
   std::vector<selector::SetEntry> entries = {{2, "2GF", "A", SetEntryState::Unchosen},
                                              {4, "4GF", "B", SetEntryState::Chosen},
                                              {8, "8GF", "C", SetEntryState::Empty}};
-  const selector::SetListRules rules = selector::SetsFilterRules(true, "E", {});
+  const selector::SetListRules rules = selector::SetsFilterRules(true, "E", {}, {});
   EXPECT_FALSE(selector::ClickSetEntry(entries, 0, rules));
   EXPECT_EQ(entries[0].state, SetEntryState::Chosen);
   EXPECT_EQ(entries[1].state, SetEntryState::Unchosen);
@@ -135,13 +133,11 @@ TEST(SetEntries, OptionsAreChosenOneAtATimeAndAChosenOneUnchosen) {
 }
 
 TEST(SetEntries, ASecondStorageProcessSetIsRefused) {
-  testsupport::ResetProgramRecords();
-  testsupport::OpenedModel model;
-  model->StorageProcessSetFlags = {2048, 524288, 1048576};
+  const std::array<std::int32_t, 3> storageSets = {2048, 524288, 1048576};
   std::vector<selector::SetEntry> entries = {{2048, "2048GF", "Time-slice storage", SetEntryState::Ticked},
                                              {524288, "524288GF", "Night storage", SetEntryState::Empty},
                                              {4096, "4096GF", "Renewable supply", SetEntryState::Empty}};
-  const selector::SetListRules rules = selector::SetsFilterRules(true, "T", {});
+  const selector::SetListRules rules = selector::SetsFilterRules(true, "T", {}, storageSets);
   const auto refused = selector::ClickSetEntry(entries, 1, rules);
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->title, "At most one of NST, STGTSS, STK checkboxes can be checked");
@@ -155,15 +151,15 @@ TEST(SetEntries, ASecondStorageProcessSetIsRefused) {
   EXPECT_FALSE(selector::ClickSetEntry(entries, 0, rules));  // untick the first ...
   EXPECT_FALSE(selector::ClickSetEntry(entries, 1, rules));  // ... and the second may be ticked
   EXPECT_EQ(entries[1].state, SetEntryState::Ticked);
-  EXPECT_FALSE(selector::ClickSetEntry(entries, 0, selector::SetsFilterRules(true, "E", {})));  // the rule is the processes'
-  testsupport::ResetProgramRecords();
+  // the rule is the processes'
+  EXPECT_FALSE(selector::ClickSetEntry(entries, 0, selector::SetsFilterRules(true, "E", {}, storageSets)));
 }
 
 // The other family's time slices: choosing YNITE unticks YBAS, and YBAS cannot be ticked while
 // YNITE is chosen; a list without those entries says nothing.
 TEST(SetEntries, YNITEAndYBASStayApart) {
   const selector::SetListRules rules =
-      selector::SetsFilterRules(false, "W", {{"YBAS", "Base", "", 32}, {"YNITE", "Night", "", 64}});
+      selector::SetsFilterRules(false, "W", {{"YBAS", "Base", "", 32}, {"YNITE", "Night", "", 64}}, {});
   std::vector<selector::SetEntry> entries = {{32, "32GF", "Base", SetEntryState::Ticked},
                                              {64, "64GF", "Night", SetEntryState::Unchosen},
                                              {2, "2GF", "Season", SetEntryState::Unchosen}};

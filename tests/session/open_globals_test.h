@@ -22,7 +22,7 @@ class OpenGlobalsTest : public OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     folders::SetProgramRoot(programFolder.Path().string());
   }
   void TearDown() override {

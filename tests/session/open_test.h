@@ -30,7 +30,7 @@ class OpenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearState();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     core::State().MinDatabaseVersion = "6.3";
     folders::SetProgramRoot(programFolder.Path().string());
   }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "platform/folders/program_folders.h"
 #include "support/modal_dialog.h"
@@ -23,7 +24,7 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramRecords();
     folders::SetProgramRoot(root_.Path().string());
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   }
   void TearDown() override {
     testsupport::ResetProgramRecords();

@@ -54,7 +54,7 @@ TEST_F(HomeSettings, AnEmptyStoreGivesTheDefaults) {
 }
 
 TEST_F(HomeSettings, TheOtherFamilyMapsNullBoundsToItsOwnDefaults) {
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   shell::ReadNullMappings();
   const core::NullMappings& nulls = core::State().NullMaps;
   EXPECT_EQ(nulls.NotBound, " ");
@@ -125,7 +125,7 @@ TEST_F(HomeSettings, WrittenValuesReadBackUnchangedWithColoursAsDecimalText) {
   EXPECT_EQ(settings::GetSetting("Spread Text Tip", "Enabled"), "False");
 
   testsupport::ResetProgramRecords();
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   ReadAll();
   EXPECT_EQ(core::State().Options, written);
   EXPECT_EQ(core::State().NullMaps.LowerBound, "EPS");

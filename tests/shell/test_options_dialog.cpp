@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "database/open_model.h"
 #include "shell/frm_options.h"
@@ -202,7 +203,7 @@ TEST_F(OptionsDialog, TheTimingLogBelongsToTheOtherFamilyOnly) {
   dialog.cmdOK_Click();
   EXPECT_FALSE(dialog.PerDatabase().CreateRunModelTimingLog);
 
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, true});
   EXPECT_TRUE(Check("chkCreateRunModelTimingLog")->isChecked());
   dialog.cmdOK_Click();

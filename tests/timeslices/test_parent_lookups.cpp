@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 
+#include "core/program_state.h"
 #include "support/qt_application.h"
 #include "time_slice_test.h"
 #include "timeslices/forms/parent_time_slice_combo.h"
@@ -48,7 +49,7 @@ TEST_F(ParentLookups, ParentOfATimeSlice) {
   for (const Case& c : cases)
     EXPECT_EQ(modNewTimeSliceTIMES::GetParentTimeSlice(Db(), c.region, c.slice), c.parent)
         << c.region << " " << c.slice;
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   EXPECT_EQ(modNewTimeSliceTIMES::GetParentTimeSlice(Db(), "R1", "WK"), "");
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "selector/season_time_of_day_sets.h"
@@ -26,7 +27,7 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
   void SetUp() override {
     TimeSliceTest::SetUp();
     model.Region("R2");
-    modMARKAL_TIMES::SetModelFamily(true);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
     Opened().Flags.FlexTSLAware = true;
     Opened().OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
     // The template's region "-" has an item N of another component.
@@ -38,7 +39,7 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
       ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), name, description, mask, ""));
   }
   void TearDown() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     TimeSliceTest::TearDown();
   }
   // "<Item> <Description>" of the time slices of the region.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "support/model_fixture.h"
@@ -25,7 +26,7 @@ class TimeSliceTest : public ::testing::Test {
   explicit TimeSliceTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}
   // The model is open on the fixture's file, as the program has it while the dialogs work.
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Close();
     opened_ = &testsupport::OpenModelFile(model.Path());
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "processes/process_units.h"
@@ -85,7 +86,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("A").Region("B").Region("C").Region("D").Scenario("S1").Case("RUN1", 0, {"BASE", "S1"});
     for (const char* region : {"A", "B", "C", "D"})
       for (const char* scenario : {"BASE", "S1"})
@@ -169,7 +170,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
     state.mcolIniTradeLinkRegions = state.mcolCurTradeLinkRegions = RegionsOf(state.mcolIniTradeLinks);
     state.mcolIniPCGByRegion = state.mcolCurPCGByRegion = trade::ReadPRC_ACTUNTByRegion(Db(), "S1", "TRD");
     EXPECT_TRUE(trade::GetTradeProcessAttributes(database::Model(), state));
-    units.SetItem(false, "T", "TRD", "");
+    units.SetItem(false, "T", "TRD", "", "S1");
     units.PopulateUnitControls(Db(), kFlags);
     return state;
   }
@@ -186,7 +187,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
     state.MarketRegion = "A";
     state.CommodityType = "NRG";
     state.SameCommodityNameInAllRegions = true;
-    units.SetItem(true, "T", "", "");
+    units.SetItem(true, "T", "", "", "S1");
     units.PopulateUnitControls(Db(), kFlags);
     return state;
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "regions/region_collections.h"
@@ -38,7 +39,7 @@ class TradeModelTest : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(false);
+    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("R1").Region("R2").Region("R3").Region("X1", false).Region("X2", false).Scenario("S1");
     for (const char* region : {"R1", "R2", "R3", "X1", "X2"})
       for (const char* scenario : {"BASE", "S1"})

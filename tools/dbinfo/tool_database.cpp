@@ -53,7 +53,7 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
     prompt_.ShowPathAs(path, database);
   }
   copied_ = true;
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   settings::UseFolder(work_.path.string());
   core::State().MinDatabaseVersion = "6.3";
   ui::SetCurrentPrompt(&prompt_);

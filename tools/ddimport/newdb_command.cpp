@@ -1,3 +1,4 @@
+#include "core/program_state.h"
 #include "ddimport/newdb_command.h"
 
 #include <algorithm>
@@ -339,7 +340,7 @@ bool MakeDatabase(const Request& request, const Installation& installation, cons
   for (const std::string& item : check.longItems) longest = std::max(longest, static_cast<int>(item.size()));
 
   // The settings the creation reads are those of a fresh user.
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   settings::UseFolder(target.Work().string());
   const std::string building = target.Building().string();
   CreateDatabase(building, installation, planned.front(), longest);

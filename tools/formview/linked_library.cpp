@@ -39,7 +39,7 @@ bool LinkedLibrary::Link() {
     dao::Database& db = database::ModelDatabase();
     library::RepointAttachedTables(db, path);
     basGlob::SetTblUniversalValue("TechnologyLibraryFilename", dao::Value(path));
-    basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(modLibraryUtils::LibraryChangeStamp()));
+    basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(modLibraryUtils::LibraryChangeStamp(db)));
     database::Model().TechnologyLibraryFile = path;
     modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder);
   } catch (const std::exception& error) {

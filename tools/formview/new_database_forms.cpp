@@ -1,6 +1,7 @@
 // The database dialogs of the File menu that formview shows: the name widening over the open
 // database, and the other family's new-database dialog (the family switched for the picture).
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "formview/form_registry.h"
@@ -16,11 +17,11 @@ void ShowIncreaseNameLength(const std::string&) {
 }
 
 void ShowOtherFamilyNewDatabase(const std::string&) {
-  modMARKAL_TIMES::SetModelFamily(true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
   frmNewDatabase dialog;
   dialog.Form_Load();
   dialog.exec();
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
 }
 
 [[maybe_unused]] const bool newDatabaseFormsRegistered = formview::RegisterForms({

@@ -225,7 +225,7 @@ bool OpenModel(const std::string& database, bool inPlace, const std::string& wor
       return false;
     }
   }
-  modMARKAL_TIMES::SetModelFamily(false);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   settings::UseFolder(workFolder);
   core::State().MinDatabaseVersion = "6.3";
   QuietPort home;

@@ -136,7 +136,7 @@ void CopyOrMoveItemsAcrossScenariosOld(database::OpenModel& model, const scenari
              std::to_string(SelectedLocalItemRegions(facts.items)) + ".");
     log.Line();
     tab.ChangeGroup();
-    basGlob::StampScenarioModified(choice.DestinationScenarioSelected);
+    basGlob::StampScenarioModified(database::DatabaseOf(model), choice.DestinationScenarioSelected);
     SaveLog(WorkFile(settings, kOldLogName), log);
   } catch (const std::exception& e) {
     ShowCopyFailure("CSelector::CopyOrMoveItemsAcrossScenariosOld", e);

@@ -160,7 +160,8 @@ void frmBrowseParamsInSpread::ShowNoRowsMessage() {
 std::optional<std::string> frmBrowseParamsInSpread::GetCellTextTip(int col, int row) const {
   if (row < 1 || row > static_cast<int>(rows_.size())) return std::nullopt;
   if (ui_->vasBPIS->Grid().BackColour(col, row) == settings_.Options.ProblemColor) return std::nullopt;
-  return diagram::DerivedEmissionCellTip(rows_[static_cast<size_t>(row - 1)], scenario_, col);
+  return diagram::DerivedEmissionCellTip(database::DatabaseOf(model_), rows_[static_cast<size_t>(row - 1)], scenario_,
+                                        col);
 }
 
 void frmBrowseParamsInSpread::TextTipFetch(int col, int row, bool&, int&, std::string& tipText, bool& showTip) {

@@ -403,7 +403,7 @@ std::string ImportDataXLRun::ResultText(const std::string& fileName, const DataI
            " errors.";
   }
   anyCommitted_ = true;
-  basGlob::StampScenarioModified(target_);
+  basGlob::StampScenarioModified(db_, target_);
   ListUtils::RefreshScenarioListsAndSelect(db_, selection_, target_);
   listChanged_ = true;
   if (result.ErrorCount != 0 || result.SkippedSheets != 0) {

@@ -64,7 +64,7 @@ class frmItemsFilter::CriteriaListener : public grid::SheetGridListener {
   void LeaveCell(int col, int row, int, int, bool& cancel) override {
     if (col != 0 && row != 0 &&
         !modSpreadFilterUtils::ValidateFilterCell(grid_, col, row, form_.validating_,
-                                                  modSpreadFilterUtils::kItemsFilterKinds))
+                                                  modSpreadFilterUtils::kItemsFilterKinds, form_.model_))
       cancel = true;
   }
   void RightClick(int clickType, int col, int row, int, int) override {
@@ -180,7 +180,7 @@ void frmItemsFilter::ShowPopup(grid::SheetGrid& grid, int col, int row) {
   popupGrid_ = &grid;
   if (IsSetColumn(col)) lastSetColumn_ = col;
   QMenu* menu = PopupMenu(col);
-  modSpreadFilterUtils::LeaveFilterCell(grid, col, row, validating_, modSpreadFilterUtils::kItemsFilterKinds,
+  modSpreadFilterUtils::LeaveFilterCell(grid, col, row, validating_, modSpreadFilterUtils::kItemsFilterKinds, model_,
                                         [menu](bool defaultEnabled) {
                                           menu->defaultAction()->setEnabled(defaultEnabled);
                                           menu->exec(QCursor::pos());
@@ -235,7 +235,8 @@ filters::CriteriaGrid frmItemsFilter::Cells(bool included) const {
 
 bool frmItemsFilter::ValidateAll() {
   for (const bool included : {true, false})
-    if (!modSpreadFilterUtils::ValidateAllFilterCells(Grid(included), validating_, modSpreadFilterUtils::kItemsFilterKinds)) {
+    if (!modSpreadFilterUtils::ValidateAllFilterCells(Grid(included), validating_,
+                                                      modSpreadFilterUtils::kItemsFilterKinds, model_)) {
       Grid(included).SetFocus();
       return false;
     }

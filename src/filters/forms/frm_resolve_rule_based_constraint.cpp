@@ -213,7 +213,7 @@ void frmResolveRuleBasedConstraint::FillGridRow(int row, const runs::ResolvedRow
 std::optional<std::string> frmResolveRuleBasedConstraint::GetCellTextTip(int col, int row) const {
   if (row < 1 || row > static_cast<int>(rows_.size()) || rows_[static_cast<size_t>(row - 1)].leftOut) return std::nullopt;
   if (ui_->vasBPIS->Grid().BackColour(col, row) == settings_.Options.ProblemColor) return std::nullopt;
-  return runs::ResolvedCellTip(rows_[static_cast<size_t>(row - 1)], col);
+  return runs::ResolvedCellTip(model_, rows_[static_cast<size_t>(row - 1)], col);
 }
 
 void frmResolveRuleBasedConstraint::TextTipFetch(int col, int row, bool& multiLine, int& tipWidth,

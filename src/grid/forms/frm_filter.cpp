@@ -41,11 +41,12 @@ class frmFilter::CriteriaListener : public grid::SheetGridListener {
     if (clickType != 0) return;
     grid_.SetFocus();
     form_.popupGrid_ = &grid_;
-    modSpreadFilterUtils::LeaveFilterCell(grid_, col, row, form_.editor_->Validating(), {}, [this](bool zoomEnabled) {
-      form_.mnuZoom_->setEnabled(zoomEnabled);
-      form_.mnuPopupFilter_->setDefaultAction(form_.mnuZoom_);
-      form_.mnuPopupFilter_->exec(QCursor::pos());
-    });
+    modSpreadFilterUtils::LeaveFilterCell(grid_, col, row, form_.editor_->Validating(), {}, nullptr,
+                                          [this](bool zoomEnabled) {
+                                            form_.mnuZoom_->setEnabled(zoomEnabled);
+                                            form_.mnuPopupFilter_->setDefaultAction(form_.mnuZoom_);
+                                            form_.mnuPopupFilter_->exec(QCursor::pos());
+                                          });
   }
 
  private:

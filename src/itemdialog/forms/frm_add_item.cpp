@@ -44,6 +44,7 @@ frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& s
       ui_(std::make_unique<Ui::frmAddItem>()),
       state_(model, selection, settings.Family.CapacityParameter),
       otherFamily_(settings.Family.ModelFamilyName == core::kMarkalFamilyName),
+      capacityParameter_(settings.Family.CapacityParameter),
       capacityQuestion_(database::DatabaseOf(model), settings.Family.CapacityParameterCaption, this) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -331,7 +332,7 @@ void frmAddItem::UpdateOKButton() {
 
 void frmAddItem::cmdOK_Click() {
   const bool valueBoxUsable = ui_->txtCapUnitValue->isVisibleTo(this) && ui_->txtCapUnitValue->isEnabled();
-  if (itemdialog::ItemOkChain(model_, selection_.EditScenarioName(), state_, *this).cmdOK_Click(valueBoxUsable))
+  if (itemdialog::ItemOkChain(model_, selection_.EditScenarioName(), capacityParameter_, state_, *this).cmdOK_Click(valueBoxUsable))
     accept();
 }
 

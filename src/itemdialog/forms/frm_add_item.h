@@ -31,7 +31,7 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
 
  public:
   // An item of `model`, written to the editable scenario of `selection`; `settings` give the capacity
-  // parameter's caption and the data grids' column widths.
+  // parameter, its caption and the data grids' column widths.
   frmAddItem(database::OpenModel& model, const scenarios::Selection& selection, const core::Settings& settings,
              QWidget* parent = nullptr);
   ~frmAddItem() override;
@@ -100,6 +100,7 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   std::unique_ptr<Ui::frmAddItem> ui_;
   itemdialog::AddItemState state_;
   bool otherFamily_;  // the other family's time-slice names take no signs
+  std::string capacityParameter_;
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
   std::unique_ptr<itemdialog::ItemUnitsBinding> unitsBinding_;
   std::unique_ptr<itemdialog::IOCommodityGrid> ioGrid_;

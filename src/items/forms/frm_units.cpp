@@ -44,8 +44,8 @@ void frmUnits::FormLoad() {
   modFormUtilities::CentreForm(this, parentWidget());
   PopulateUnitsTree();
   if (ui_->tvUnits->topLevelItemCount() > 0) SelectNode(ui_->tvUnits->topLevelItem(0));
-  modUnits::DeleteUnitsWithoutGroup();
-  items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits());
+  modUnits::DeleteUnitsWithoutGroup(db_);
+  items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits(db_));
 }
 
 void frmUnits::PopulateUnitsTree() {
@@ -117,7 +117,7 @@ void frmUnits::cmdNew_Click() {
     return;
   }
   const std::string group = SelectedGroup();
-  if (const auto refusal = items::RefuseNewUnit(group)) {
+  if (const auto refusal = items::RefuseNewUnit(db_, group)) {
     core::ShowWarning(*refusal);
     return;
   }
@@ -145,7 +145,7 @@ void frmUnits::cmdDelete_Click() {
     return;
   }
   const std::string group = SelectedGroup();
-  if (const auto refusal = items::RefuseDeleteUnit(group)) {
+  if (const auto refusal = items::RefuseDeleteUnit(db_, group)) {
     core::ShowWarning(*refusal);
     return;
   }
@@ -157,4 +157,4 @@ void frmUnits::cmdDelete_Click() {
   SelectGroupNode(group);
 }
 
-void frmUnits::cmdCheckMoneyUnits_Click() { items::CheckMoneyUnits(ui_->lblMoneyUnitsStatus); }
+void frmUnits::cmdCheckMoneyUnits_Click() { items::CheckMoneyUnits(db_, ui_->lblMoneyUnitsStatus); }

@@ -28,8 +28,8 @@ void FillFileList(QListWidget* list) {
 
 // The money rule before an import or export: nullopt when the user chose to abort; else the note
 // (empty when the rule holds).
-std::optional<std::string> MoneyRuleNote(const std::string& operation, const char* note) {
-  const std::string advice = modUnits::CheckSingleMoneyUnits();
+std::optional<std::string> MoneyRuleNote(dao::Database& db, const std::string& operation, const char* note) {
+  const std::string advice = modUnits::CheckSingleMoneyUnits(db);
   if (advice.empty()) return std::string();
   if (ui::CurrentPrompt().Say(items::MoneyAbortQuestion(advice, operation), ui::Buttons::YesNo, ui::Icon::Question,
                               kNotSingleMoney) == ui::Answer::Yes)
@@ -48,7 +48,7 @@ frmImportUnits::frmImportUnits(database::OpenModel& model, const scenarios::Sele
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->cmdCheckMoneyUnits, &QPushButton::clicked, this, [this] {
     widgets::RunTellingFailure("frmImportUnits::cmdCheckMoneyUnits_Click",
-                               [this] { items::CheckMoneyUnits(ui_->lblMoneyUnitsStatus); });
+                               [this] { items::CheckMoneyUnits(Db(), ui_->lblMoneyUnitsStatus); });
   });
 }
 
@@ -58,8 +58,8 @@ void frmImportUnits::FormLoad() {
   modFormUtilities::CentreForm(this);
   FillFileList(ui_->filUnitsFiles);
   filUnitsFiles_Click();
-  modUnits::DeleteUnitsWithoutGroup();
-  items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits());
+  modUnits::DeleteUnitsWithoutGroup(Db());
+  items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits(Db()));
 }
 
 std::string frmImportUnits::SelectedFile() const {
@@ -78,7 +78,7 @@ void frmImportUnits::cmdOK_Click() {
     core::ShowWarning("Importing Units Settings is not permitted if you do not know the password.");
     return;
   }
-  const std::optional<std::string> note = MoneyRuleNote("Import Units Settings", items::kImportMoneyNote);
+  const std::optional<std::string> note = MoneyRuleNote(Db(), "Import Units Settings", items::kImportMoneyNote);
   if (!note) {
     reject();
     return;
@@ -88,7 +88,7 @@ void frmImportUnits::cmdOK_Click() {
     const std::string folder = items::WorkFolderPath();
     ListUtils::ImportUnits(model_, {items::UnitsFileFormat(model_), folders::JoinPath(folder, SelectedFile()),
                             folders::JoinPath(folder, "ImportUnits.log"), *note});
-    modUnits::DeleteUnitsWithoutGroup();
+    modUnits::DeleteUnitsWithoutGroup(Db());
   }
   accept();
 }
@@ -104,7 +104,7 @@ frmExportUnits::frmExportUnits(database::OpenModel& model, QWidget* parent)
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->cmdCheckMoneyUnits, &QPushButton::clicked, this, [this] {
     widgets::RunTellingFailure("frmExportUnits::cmdCheckMoneyUnits_Click",
-                               [this] { items::CheckMoneyUnits(ui_->lblMoneyUnitsStatus); });
+                               [this] { items::CheckMoneyUnits(Db(), ui_->lblMoneyUnitsStatus); });
   });
 }
 
@@ -115,7 +115,7 @@ void frmExportUnits::FormLoad() {
   ui_->txtUnitsFile->setText(QString::fromStdString(items::ExportNameOfDatabase(model_.ModelDatabasePath)));
   txtUnitsFile_Change();
   FillFileList(ui_->filUnitsFiles);
-  items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits());
+  items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits(Db()));
 }
 
 void frmExportUnits::txtUnitsFile_Change() {
@@ -133,8 +133,8 @@ void frmExportUnits::filUnitsFiles_Click() {
 }
 
 void frmExportUnits::cmdOK_Click() {
-  modUnits::DeleteUnitsWithoutGroup();
-  const std::optional<std::string> note = MoneyRuleNote("Export Units Settings", items::kExportMoneyNote);
+  modUnits::DeleteUnitsWithoutGroup(Db());
+  const std::optional<std::string> note = MoneyRuleNote(Db(), "Export Units Settings", items::kExportMoneyNote);
   if (!note) {
     reject();
     return;

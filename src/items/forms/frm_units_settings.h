@@ -35,6 +35,7 @@ class frmImportUnits : public QDialog {
 
  private:
   std::string SelectedFile() const;
+  dao::Database& Db() const { return database::DatabaseOf(model_); }
 
   database::OpenModel& model_;
   const scenarios::Selection& selection_;
@@ -57,6 +58,8 @@ class frmExportUnits : public QDialog {
   void cmdOK_Click();
 
  private:
+  dao::Database& Db() const { return database::DatabaseOf(model_); }
+
   database::OpenModel& model_;
   std::unique_ptr<Ui::frmExportUnits> ui_;
 };

@@ -45,9 +45,9 @@ void RemoveMovedItem(dao::Database& db, CSelector& selector, const std::string& 
   DeleteItem(db, tab.State(), tab, scenario, item, region, libraryTechnology);
 }
 
-bool IsLibraryTechnology(const std::string& item, const std::string& region) {
+bool IsLibraryTechnology(dao::Database& db, const std::string& item, const std::string& region) {
   const dao::Value flag =
-      basGlob::LookupValueInRegion("tblItems", "Item", dao::Value(item), "IsLibraryTechnology", region);
+      basGlob::LookupValueInRegion(db, "tblItems", "Item", dao::Value(item), "IsLibraryTechnology", region);
   return !flag.IsNullOrEmpty() && flag.ToBool();
 }
 
@@ -163,7 +163,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
         everyRegion = EditTimeSlice(subject, r);
         break;
       }
-      if (IsLibraryTechnology(item, region) && r.LocalTechnologyChecked)
+      if (IsLibraryTechnology(db, item, region) && r.LocalTechnologyChecked)
         ChangeLibraryTechnologyToLocal(db, item, region);
       if (region != modMultiRegion::kLibraryRegion)
         Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
@@ -198,7 +198,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
                                          .item = item,
                                          .region = region});
       if (selector.Component() == "T") {
-        libraryTechnology = IsLibraryTechnology(r.m_sOldItem, r.m_sOldRegion);
+        libraryTechnology = IsLibraryTechnology(db, r.m_sOldItem, r.m_sOldRegion);
         if (libraryTechnology) {
           ChangeIOCommoditiesForLibraryTechnology(db, r.m_sOldScenario, edited, r.m_sOldItem, item, r.m_sOldRegion,
                                                   region);
@@ -219,7 +219,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
       library::CarryLibraryChildNote(db, r.m_sOldRegion, r.m_sOldItem, region, item);
     RemoveMovedItem(db, selector, r.m_sOldScenario, r.m_sOldItem, r.m_sOldRegion, libraryTechnology);
   }
-  Require(basGlob::StampScenarioModified(edited), "basGlob::StampScenarioModified");
+  Require(basGlob::StampScenarioModified(db, edited), "basGlob::StampScenarioModified");
   const bool times = core::IsTimesFamily();
   HandledItem handled{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags,
                       times && timeSlices ? selector::kTimeIndependentGridOnly : selector::kBothGrids, everyRegion, ""};
@@ -251,7 +251,7 @@ std::optional<HandledItem> HandleTIMESProcess(const CommandSubject& subject, CSe
       break;
     case kEditItem:
     case kCopyItem:
-      if (mode == kEditItem && IsLibraryTechnology(item, region) && r.LocalTechnologyChecked)
+      if (mode == kEditItem && IsLibraryTechnology(db, item, region) && r.LocalTechnologyChecked)
         ChangeLibraryTechnologyToLocal(db, item, region);
       Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
                                                         r.m_sCapUnitValue),
@@ -266,7 +266,7 @@ std::optional<HandledItem> HandleTIMESProcess(const CommandSubject& subject, CSe
     default:
       ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESProcess.");
   }
-  Require(basGlob::StampScenarioModified(subject.selection.EditScenarioName()),
+  Require(basGlob::StampScenarioModified(database::DatabaseOf(subject.model), subject.selection.EditScenarioName()),
           "basGlob::StampScenarioModified");
   return HandledItem{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags, selector::kBothGrids, false, ""};
 }
@@ -277,7 +277,7 @@ std::optional<HandledItem> HandleTIMESTradeProcess(const CommandSubject& subject
   if (mode == kBrowseItem) return std::nullopt;
   if (mode < kNewItem || mode > kCopyFromLibrary)
     ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESTradeProcess.");
-  Require(basGlob::StampScenarioModified(subject.selection.EditScenarioName()),
+  Require(basGlob::StampScenarioModified(database::DatabaseOf(subject.model), subject.selection.EditScenarioName()),
           "basGlob::StampScenarioModified");
   // Trade processes are processes: the process tab lists them too.
   return HandledItem{r.m_sAddedItem, r.m_lGroupFlags, selector::kBothGrids, false, "T"};

@@ -65,7 +65,7 @@ void CopyOrMoveItemsAcrossScenarios(const CommandSubject& subject, CSelector& se
     }
     // Only the destination is stamped, also after a move.
     step = "basGlob::StampScenarioModified";
-    if (!basGlob::StampScenarioModified(destination))
+    if (!basGlob::StampScenarioModified(database::DatabaseOf(subject.model), destination))
       throw std::runtime_error("The modification date of scenario " + destination + " could not be written.");
     return true;
   });

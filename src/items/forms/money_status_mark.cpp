@@ -12,8 +12,8 @@ void ShowMoneyUnitsStatus(QLabel* mark, const std::string& advice) {
   mark->setStyleSheet(advice.empty() ? "color: rgb(0, 128, 0);" : "color: rgb(255, 0, 0);");
 }
 
-void CheckMoneyUnits(QLabel* mark) {
-  const std::string advice = modUnits::CheckSingleMoneyUnits();
+void CheckMoneyUnits(dao::Database& db, QLabel* mark) {
+  const std::string advice = modUnits::CheckSingleMoneyUnits(db);
   ShowMoneyUnitsStatus(mark, advice);
   if (advice.empty())
     ui::CurrentPrompt().Say("This database contains just a single Money unit and a single Macro Money unit, as it should.",

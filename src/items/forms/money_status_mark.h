@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/dao/database.h"
+
 class QLabel;
 
 namespace items {
@@ -11,6 +13,6 @@ namespace items {
 void ShowMoneyUnitsStatus(QLabel* mark, const std::string& advice);
 // The check button: checks the rule (registering each single money unit), sets the mark and tells
 // the outcome.
-void CheckMoneyUnits(QLabel* mark);
+void CheckMoneyUnits(dao::Database& db, QLabel* mark);
 
 }  // namespace items

@@ -43,7 +43,7 @@ bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& im
   ListUtils::ImportUnits(model, units);
   if (!import.moneyUnit.empty()) {
     dao::Recordset groups = db.OpenDynaset("SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
-    modUnits::SetMoneyUnit(groups, false, import.moneyUnit);
+    modUnits::SetMoneyUnit(db, groups, false, import.moneyUnit);
   }
   ListUtils::ImportScenarioArguments arguments;
   arguments.Format = exchange::kOldLayout;

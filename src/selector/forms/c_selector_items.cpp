@@ -234,8 +234,11 @@ void CSelector::DisplayModifiedItemIndicators() {
   const selector::TabKind kind = selector::TabKindOf(Component());
   const std::vector<std::string> keys = mcolRegionItemsModifiedDirty.Items();
   const dao::BoundSql query =
-      selector::MarksPassQuery(kind, ClusterItemPos(), modMARKAL_TIMES::FamilyClusterCondition("", false), keys,
-                               selector::NonBaseScenarios(m_frmHome.Selection().SelectedScenarioNames()));
+      selector::MarksPassQuery(kind, ClusterItemPos(),
+                               modMARKAL_TIMES::FamilyClusterCondition(
+                                   m_frmHome.ProgramSettings().Family.ModelFamilyName == core::kTimesFamilyName,
+                                   openModel.Flags.BiTradeTabAware, "", false),
+                               keys, selector::NonBaseScenarios(m_frmHome.Selection().SelectedScenarioNames()));
   selector::KeySet withData;
   for (dao::Reader rows = Db().OpenReader(query.text, query.params); rows.Next();)
     withData.insert(rows.Get(0).TextOr());

@@ -136,7 +136,8 @@ void frmEnhanceSubsetItems::PopulateSetOptions(const selector::SetTreeNode& node
 void frmEnhanceSubsetItems::lvSets_ItemClick(QTreeWidgetItem* entry) {
   const int index = ui_->lvSets->indexOfTopLevelItem(entry);
   if (index < 0) return;
-  const selector::SetListRules rules = selector::SetsFilterRules(core::IsTimesFamily(), component_, sets_);
+  const selector::SetListRules rules =
+      selector::SetsFilterRules(core::IsTimesFamily(), component_, sets_, model_.StorageProcessSetFlags);
   if (const auto refused = selector::ClickSetEntry(entries_, static_cast<size_t>(index), rules))
     ui::CurrentPrompt().Say(refused->text, ui::Buttons::OK, ui::Icon::Information, refused->title);
   selector::ShowSetEntryStates(ui_->lvSets, entries_);

@@ -99,7 +99,7 @@ void TradeProcessDialog::InitCommodityTypeAndNaming() {
 
 void TradeProcessDialog::InitSetsAndUnits() {
   const std::int32_t mode = state.menmMode;
-  units.SetItem(mode == core::kNewItem, kComponent, state.msIniItem, "");
+  units.SetItem(mode == core::kNewItem, kComponent, state.msIniItem, "", selection_.EditScenarioName());
   units.SetUnitsEditable(mode != core::kBrowseItem && mode != core::kMoveItem && mode != core::kCopyItem);
   units.DisableUnitControls();
   units.ClearUnitControls();
