@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "core/program_state.h"
 #include "creation_test.h"
 #include "database/current_model.h"
 #include "newdb/forms/frm_new_database.h"
@@ -47,7 +48,7 @@ class OtherFamilyNewDatabase : public newdbtest::CreationTest {
     return path;
   }
 
-  frmNewDatabase dialog;
+  frmNewDatabase dialog{core::State().Family, nullptr};
 };
 
 TEST_F(OtherFamilyNewDatabase, WithoutSettingsItShowsTheDefaultsAndOKWaitsForADescription) {
@@ -184,7 +185,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
     shown.Controls().cmdOK->click();
   });
   prompt.Text(Target()).Press(ui::Answer::OK);
-  EXPECT_FALSE(newdb::ShowNewDatabase().has_value());
+  EXPECT_FALSE(newdb::ShowNewDatabase(core::State(), database::CurrentModel()).has_value());
   EXPECT_EQ(firstTitle, "New Database");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Error creating the new database: Could not find file.");
@@ -196,7 +197,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
     shownAgain = BoxText(shown.Controls().txtDescription) + " " + BoxText(shown.Controls().txtNumberofPeriods);
     shown.Controls().cmdCancel->click();
   });
-  EXPECT_FALSE(newdb::ShowNewDatabase().has_value());
+  EXPECT_FALSE(newdb::ShowNewDatabase(core::State(), database::CurrentModel()).has_value());
   EXPECT_EQ(shownAgain, "Kept model 4");
 }
 
@@ -205,7 +206,7 @@ class NewDatabaseDialogPort : public sessiontest::RecordingPort {
  public:
   std::optional<std::string> ShowNewDatabaseDialog() override {
     calls.push_back("ShowNewDatabaseDialog");
-    return newdb::ShowNewDatabase();
+    return newdb::ShowNewDatabase(core::State(), database::CurrentModel());
   }
 };
 

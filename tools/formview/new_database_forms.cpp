@@ -1,6 +1,7 @@
 // The database dialogs of the File menu that formview shows: the name widening over the open
 // database, and the other family's new-database dialog (the family switched for the picture).
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "formview/form_registry.h"
@@ -17,7 +18,7 @@ void ShowIncreaseNameLength(const std::string&) {
 
 void ShowOtherFamilyNewDatabase(const std::string&) {
   modMARKAL_TIMES::SetModelFamily(true);
-  frmNewDatabase dialog;
+  frmNewDatabase dialog(core::State().Family, database::CurrentModel());
   dialog.Form_Load();
   dialog.exec();
   modMARKAL_TIMES::SetModelFamily(false);
