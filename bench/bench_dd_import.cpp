@@ -224,7 +224,7 @@ void CreateYearsModel() {
   creation.SetMilestoneYearsResults(YearTexts(g_setup.conversion.milestoneYears));
   creation.SetCreateInitialRegion(false);
   creation.SetSameTimeSlicesInEveryRegion(true);
-  creation.CreateDatabase();
+  creation.CreateDatabase(core::State().Family);
 }
 
 // The conversion and the import into a copy of the new model database; the copy and its opening

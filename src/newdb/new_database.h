@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/dao/value.h"
 
 namespace newdb {
@@ -73,8 +74,9 @@ class NewDatabase {
   // Makes the file Filename from the template and shows the closing messages once it is in place.
   // The target is replaced only by a complete new database: on any failure it is as it was, no
   // temporary file is left and the error reaches the caller. A target that is the template itself
-  // is refused. The open model database is never touched.
-  void CreateDatabase();
+  // is refused. The open model database is never touched. The family decides the layout and gives
+  // the default folders written into the new database.
+  void CreateDatabase(const core::FamilyConstants& family);
 
  private:
   std::string filename_;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/error_words.h"
 #include "database/name_widening.h"
 #include "database/period_columns.h"
@@ -110,8 +110,8 @@ void SaveOtherFamilySettings(const NewDatabase& creation) {
 
 }  // namespace
 
-void NewDatabase::CreateDatabase() {
-  const bool times = core::IsTimesFamily();
+void NewDatabase::CreateDatabase(const core::FamilyConstants& family) {
+  const bool times = family.ModelFamilyName == core::kTimesFamilyName;
   if (IsSameFile(filename_, templateFilename_))
     throw dao::DbError(dao::err::kGeneric, TargetIsTemplateText(templateFilename_), filename_);
   if (!times) milestoneYearsResults_ = milestoneYears_;
@@ -128,7 +128,6 @@ void NewDatabase::CreateDatabase() {
     {
       dao::Recordset universal = db.OpenTable("tblUniversal");
       if (GetsFolderKeys(templateFilename_)) {
-        const core::FamilyConstants& family = core::State().Family;
         WriteUniversal(universal, "GamsSourcePath", dao::Value(folders::ProgramPath(family.DefaultGamsSourceFolder)));
         WriteUniversal(universal, "GamsWorkPath", dao::Value(folders::ProgramPath(family.DefaultGamsWorkFolder)));
         WriteUniversal(universal, "ZorvelWorkPath", dao::Value(folders::ProgramPath(family.DefaultWorkFolder)));

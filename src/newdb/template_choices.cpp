@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -40,10 +38,10 @@ std::optional<std::string> ChooseOtherFamilyTemplate(int choice) {
   return folders::ProgramPath(model.templateFile);
 }
 
-std::optional<std::string> ChooseNewDatabaseFile(const std::string& description) {
+std::optional<std::string> ChooseNewDatabaseFile(const core::FamilyConstants& family, const std::string& description) {
   ui::FileDialog box;
   box.title = "New Database";
-  box.folder = folders::ProgramPath(core::State().Family.DefaultDatabasesFolder);
+  box.folder = folders::ProgramPath(family.DefaultDatabasesFolder);
   box.fileName = description;
   box.filters = kDatabaseFilters;
   box.confirmCreate = true;
@@ -74,9 +72,8 @@ std::string DescriptionTooLongText(int width, const std::string& templatePath) {
          templatePath + "' takes. Please shorten it.";
 }
 
-int DescriptionLimitOfOpenModel() {
-  const database::OpenModel* model = database::CurrentModel();
-  return model ? model->DescriptionWidths[0] : 0;
+int DescriptionLimitOfOpenModel(const database::OpenModel* openModel) {
+  return openModel ? openModel->DescriptionWidths[0] : 0;
 }
 
 }  // namespace newdb

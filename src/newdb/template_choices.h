@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "core/settings.h"
+#include "database/open_model.h"
+
 namespace newdb {
 
 struct ModelChoice {
@@ -44,13 +47,13 @@ std::optional<std::string> ChooseTemplate(int choice, bool& isLibraryDatabase);
 // The same for the other family's versions; "Other..." proposes the rule-based template.
 std::optional<std::string> ChooseOtherFamilyTemplate(int choice);
 
-// The new database's file, chosen in a save-file box in the databases folder that proposes the
-// description as its name; used as chosen, without an extension added. Nothing when cancelled.
-std::optional<std::string> ChooseNewDatabaseFile(const std::string& description);
+// The new database's file, chosen in a save-file box in the family's databases folder that proposes
+// the description as its name; used as chosen, without an extension added. Nothing when cancelled.
+std::optional<std::string> ChooseNewDatabaseFile(const core::FamilyConstants& family, const std::string& description);
 
 // The longest description the dialogs' description box takes: the open model's description width of
-// scenarios, 0 (no limit) while no model is open.
-int DescriptionLimitOfOpenModel();
+// scenarios, 0 (no limit) while no model is open (`openModel` null).
+int DescriptionLimitOfOpenModel(const database::OpenModel* openModel);
 
 // The width of scenario descriptions in the template, which the new database's BASE keeps; 0 when
 // the file cannot be read (its failure is then the creation's).

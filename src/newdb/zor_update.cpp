@@ -4,7 +4,6 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
 #include "database/schema_version.h"
 #include "database/universal_settings.h"
 #include "newdb/system_table_update.h"
@@ -55,14 +54,14 @@ std::optional<std::string> WriteLog(const std::string& path, const std::string& 
 
 bool FileExists(const std::string& name) { return !name.empty() && QFileInfo(QString::fromStdString(name)).isFile(); }
 
-std::string UpdateLogPath() {
-  return folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "UpdateSystemTables.log");
+std::string UpdateLogPath(const core::Settings& settings) {
+  return folders::JoinPath(folders::ProgramPath(settings.WorkFolder), "UpdateSystemTables.log");
 }
 
 UpdateOutcome ZorUpdateRun::UpdateSystemTables(const std::string& databaseFile, const std::string& workbookFile,
-                                               const std::string& minDatabaseVersion) {
+                                               const core::Settings& settings) {
   try {
-    if (!OpenAndCheckDatabase(databaseFile, minDatabaseVersion)) return UpdateOutcome::DatabaseRefused;
+    if (!OpenAndCheckDatabase(databaseFile, settings.MinDatabaseVersion)) return UpdateOutcome::DatabaseRefused;
     if (!WidenColumns(databaseFile)) {
       CloseUpdateObjects();
       return UpdateOutcome::DatabaseRefused;
@@ -71,7 +70,7 @@ UpdateOutcome ZorUpdateRun::UpdateSystemTables(const std::string& databaseFile, 
       CloseUpdateObjects();
       return UpdateOutcome::WorkbookRefused;
     }
-    ProcessUpdateWorkbook();
+    ProcessUpdateWorkbook(UpdateLogPath(settings));
     return UpdateOutcome::Completed;
   } catch (...) {
     CloseUpdateObjects();
@@ -166,7 +165,7 @@ bool ZorUpdateRun::OpenUpdateWorkbook(const std::string& file) {
   }
 }
 
-void ZorUpdateRun::ProcessUpdateWorkbook() {
+void ZorUpdateRun::ProcessUpdateWorkbook(const std::string& logPath) {
   SystemTableUpdate update(*target_, *sheet_, date1904_);
   {
     // The commands change the database whole or not at all: a run that ends halfway (a crash, a
@@ -176,7 +175,6 @@ void ZorUpdateRun::ProcessUpdateWorkbook() {
     transaction.Commit();
   }
   CloseUpdateObjects();
-  const std::string logPath = UpdateLogPath();
   // A run that logs nothing leaves the log of an earlier run in place.
   const std::optional<std::string> logFailure =
       update.LogText().empty() ? std::nullopt : WriteLog(logPath, update.LogText());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/settings.h"
 #include "platform/dao/database.h"
 #include "platform/workbook/sheet.h"
 
@@ -16,8 +17,8 @@ namespace newdb {
 // A regular file of that name (no folder); false for the empty name.
 bool FileExists(const std::string& name);
 
-// "UpdateSystemTables.log" in the work folder.
-std::string UpdateLogPath();
+// "UpdateSystemTables.log" in the settings' work folder.
+std::string UpdateLogPath(const core::Settings& settings);
 
 enum class UpdateOutcome {
   DatabaseRefused,  // the database box takes the focus
@@ -28,9 +29,10 @@ enum class UpdateOutcome {
 class ZorUpdateRun {
  public:
   // Checks, widens, reads and applies; the summary, with its offer to show the log, ends a
-  // completed run. `minDatabaseVersion` is the lowest DbValue taken ("6.3").
+  // completed run. The settings' MinDatabaseVersion is the lowest DbValue taken ("6.3"); the log goes
+  // to their work folder.
   UpdateOutcome UpdateSystemTables(const std::string& databaseFile, const std::string& workbookFile,
-                                   const std::string& minDatabaseVersion);
+                                   const core::Settings& settings);
   // Closes the target and lets go of the workbook; harmless when nothing is open.
   void CloseUpdateObjects();
 
@@ -38,7 +40,7 @@ class ZorUpdateRun {
   bool OpenAndCheckDatabase(const std::string& file, const std::string& minDatabaseVersion);
   bool WidenColumns(const std::string& file);
   bool OpenUpdateWorkbook(const std::string& file);
-  void ProcessUpdateWorkbook();
+  void ProcessUpdateWorkbook(const std::string& logPath);
 
   std::unique_ptr<dao::Database> target_;
   std::optional<workbook::Sheet> sheet_;

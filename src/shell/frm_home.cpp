@@ -234,7 +234,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetScenarioDialog(scenarioDialog_.get());
   deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
   scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
-  caseDialog_ = std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); }, this);
+  caseDialog_ =
+      std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); }, core::State().Options, this);
   scenarios::SetCaseDialog(caseDialog_.get());
   modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(core::State(), this);
   cases::SetModelVariantSpecDialog(

@@ -262,7 +262,8 @@ void frmHome::ConnectCommands() {
   On("mnuRunVersionOld", [this] { mnuRunVersionOld_Click(); });
   On("mnuRunNameModelVariantsNew", [this] { mnuRunNameModelVariantsNew_Click(); });
   On("mnuRunNameModelVariantsOld", [this] { mnuRunNameModelVariantsOld_Click(); });
-  On("mnuRunDefaultMilestoneYearsBandE", [] { runs::mnuRunDefaultMilestoneYearsBandE_Click(database::Model()); });
+  On("mnuRunDefaultMilestoneYearsBandE",
+     [] { runs::mnuRunDefaultMilestoneYearsBandE_Click(database::Model(), core::State().Options); });
   On("mnuDefaultModelVariants", [] { runs::mnuDefaultModelVariants_Click(database::Model()); });
 
   // Tools, the grid toolbar buttons and Functions.
@@ -436,7 +437,7 @@ void frmHome::mnuFileUpdateSysTables_Click() {
   if (DataMode() > 0)
     MenuEntry("mnuFileUpdateSysTables")->setEnabled(false);
   else
-    newdb::ShowZorUpdate();
+    newdb::ShowZorUpdate(database::ModelDatabaseIsOpen() ? database::OpenModelPath() : std::string(), core::State());
 }
 
 void frmHome::mnuEmptyDeletedScenario_Click() {

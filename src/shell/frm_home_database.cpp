@@ -117,7 +117,9 @@ void frmHome::DisableDatabaseCommands() {
   caseFlags_ = {};
 }
 
-std::optional<std::string> frmHome::ShowNewDatabaseDialog() { return newdb::ShowNewDatabase(); }
+std::optional<std::string> frmHome::ShowNewDatabaseDialog() {
+  return newdb::ShowNewDatabase(core::State(), database::CurrentModel());
+}
 
 bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
   switch (change) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/program_state.h"
 #include "creation_test.h"
 #include "demo_models.h"
 #include "newdb/dd_reader.h"
@@ -78,7 +79,7 @@ TEST_P(DdImportDriver, EveryFileImportsWithoutABadRecord) {
   creation->SetCreateInitialRegion(false);
   creation->SetScenCaseMaxLen(16);
   prompt.Press(ui::Answer::OK);
-  creation->CreateDatabase();
+  creation->CreateDatabase(core::State().Family);
   prompt.Clear();
 
   Import("base", "BASE", "");

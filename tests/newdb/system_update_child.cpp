@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "newdb/zor_update.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
@@ -19,14 +19,16 @@
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    core::State().WorkFolder = "Zorvel_Work";
+    core::Settings settings;
+    settings.WorkFolder = "Zorvel_Work";
+    settings.MinDatabaseVersion = "6.3";
     folders::SetProgramRoot(argv[3]);
     std::filesystem::create_directories(std::filesystem::path(argv[3]) / "Zorvel_Work");
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::No);
     testsupport::TellPhase("begin");
     newdb::ZorUpdateRun run;
-    if (run.UpdateSystemTables(argv[1], argv[2], "6.3") == newdb::UpdateOutcome::Completed) return 0;
+    if (run.UpdateSystemTables(argv[1], argv[2], settings) == newdb::UpdateOutcome::Completed) return 0;
     for (const ui::Message& message : prompt.Messages())
       std::cerr << argv[0] << ": " << argv[1] << ": " << message.text << "\n";
     return 1;

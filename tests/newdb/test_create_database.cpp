@@ -75,7 +75,7 @@ TEST_F(CreateDatabase, EachTemplateGetsTheYearColumnsTheBaseScenarioAndItsKeys) 
     creation->SetIsLibraryDatabase(library);
     creation->SetSameTimeSlicesInEveryRegion(true);
     prompt.Press(ui::Answer::OK);
-    creation->CreateDatabase();
+    creation->CreateDatabase(core::State().Family);
 
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].title, "New Database with single Region REGION1, may need additional TimeSlices");
@@ -125,7 +125,7 @@ TEST_F(CreateDatabase, WithoutTheInitialRegionNoRowNamesItAndTheMessageSaysSo) {
     creation->SetIsLibraryDatabase(library);
     creation->SetCreateInitialRegion(false);
     prompt.Press(ui::Answer::OK);
-    creation->CreateDatabase();
+    creation->CreateDatabase(core::State().Family);
 
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].title, "New Database needs Region(s), may need additional TimeSlices");
@@ -147,7 +147,7 @@ TEST_F(CreateDatabase, ATemplateOfThoseNamedInTheProgramFolderGivesTheFolderKeys
   auto creation = Creation();
   creation->SetTemplateFilename(folders::ProgramPath("TemplateV6.mdb"));
   prompt.Press(ui::Answer::OK);
-  creation->CreateDatabase();
+  creation->CreateDatabase(core::State().Family);
   const auto db = OpenTarget();
   EXPECT_EQ(Universal(*db, "GamsSourcePath"), root.File("Gams_SrcTI"));
   EXPECT_EQ(Universal(*db, "GamsWorkPath"), root.File("Gams_WrkTI"));
@@ -158,7 +158,7 @@ TEST_F(CreateDatabase, AWidthOtherThan12WidensEveryScenarioAndCaseNameColumn) {
   auto creation = Creation();
   creation->SetScenCaseMaxLen(16);
   prompt.Press(ui::Answer::OK);
-  creation->CreateDatabase();
+  creation->CreateDatabase(core::State().Family);
   const auto db = OpenTarget();
   EXPECT_EQ(db->FieldSize("tblScenarios", "ScenarioName"), 16);
   EXPECT_EQ(db->FieldSize("tblTDATA", "ScenarioName"), 16);
@@ -176,7 +176,7 @@ TEST_F(CreateDatabase, AFailedWideningUndoesOnlyItselfAndTheCreationGoesOnAtTheT
   creation->SetTemplateFilename(source);
   creation->SetScenCaseMaxLen(8);
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  creation->CreateDatabase();
+  creation->CreateDatabase(core::State().Family);
 
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with(
@@ -224,7 +224,7 @@ TEST_F(CreateDatabase, AFailureLeavesTheOldTargetByteForByteAndNoOtherFile) {
     creation->SetTemplateFilename(c.templatePath);
     creation->SetMilestoneYears(c.dataYears);
     try {
-      creation->CreateDatabase();
+      creation->CreateDatabase(core::State().Family);
       ADD_FAILURE() << "no error";
     } catch (const dao::DbError& error) {
       EXPECT_EQ(error.Number(), c.error) << error.Description();
@@ -247,7 +247,7 @@ TEST_F(CreateDatabase, ATargetThatIsTheTemplateIsRefusedHoweverItIsNamed) {
     creation->SetTemplateFilename(source);
     creation->SetFilename(target);
     try {
-      creation->CreateDatabase();
+      creation->CreateDatabase(core::State().Family);
       ADD_FAILURE() << "no error";
     } catch (const dao::DbError& error) {
       EXPECT_EQ(error.Description(), "The new database cannot be written over its template '" + source +
@@ -266,7 +266,7 @@ TEST_F(CreateDatabase, TheOtherFamilyTakesTheDataYearsForResultsDropsTimeSlicesA
   creation->SetCreateInitialRegion(false);
   creation->SetStartYear(Value(2005));
   prompt.Press(ui::Answer::OK);
-  creation->CreateDatabase();
+  creation->CreateDatabase(core::State().Family);
 
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "New Database needs TimeSlices specified");

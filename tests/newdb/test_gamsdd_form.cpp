@@ -71,7 +71,7 @@ TEST_F(GamsDDForm, LoadingTakesTheRememberedFilesAndDigits) {
 }
 
 TEST_F(GamsDDForm, ThePresetDialogChoosesTheWideTemplateAndRefusesANarrowOneBeforeAnyFileIsMade) {
-  frmNewDatabaseTIMES dialog;
+  frmNewDatabaseTIMES dialog(core::State().Family);
   dialog.SetCalledForImportTIMESGamsDD(true);
   dialog.SetMaxItemLen(19);
   dialog.SetInitialDescription("base");

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_numbering.h"
@@ -31,10 +31,7 @@ class MilestoneForm : public ::testing::Test {
  protected:
   void SetUp() override {
     model->Periods.ResultsPeriodYears = {2005, 2010, 2015, 2020};
-    core::State().Options.BrowseColor = kBrowse;
-    core::State().Options.EditColor = kEdit;
   }
-  void TearDown() override { core::State().Options = {}; }
 
   void Show(int mode, List entries) {
     form.SetCallingMode(mode);
@@ -77,7 +74,8 @@ class MilestoneForm : public ::testing::Test {
   testsupport::TempSettings settings;
   testsupport::StrictPrompt prompt;
   testsupport::OpenedModel model;  // the dialog is shown for the open model's cases
-  frmSpecifyMilestoneYearsBandE form{*model};
+  const core::ProgramOptions options{.BrowseColor = kBrowse, .EditColor = kEdit};
+  frmSpecifyMilestoneYearsBandE form{*model, options};
 };
 
 TEST_F(MilestoneForm, LoadsTheModeAndTheListIntoTheYearGrid) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/program_state.h"
 #include "database/backup_copy.h"
 #include "database/current_model.h"
 #include "newdb/new_database.h"
@@ -19,7 +20,7 @@ TEST_F(OpenNewDatabase, ANewDatabaseOpensThroughTheOpenSequenceWithoutAnUpgrade)
   creation.SetMilestoneYears({"2005", "2010", "2020"});
   creation.SetMilestoneYearsResults({"2005", "2050"});
   prompt.Press(ui::Answer::OK);
-  creation.CreateDatabase();
+  creation.CreateDatabase(core::State().Family);
 
   prompt.Clear();
   prompt.Press(ui::Answer::OK);

@@ -6,8 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/session_port.h"
 #include "newdb/forms/frm_zor_update.h"
@@ -56,18 +57,24 @@ class ZorUpdateDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
-    core::State().MinDatabaseVersion = "6.3";
-    core::State().WorkFolder = "Zorvel_Work";
+    settings.MinDatabaseVersion = "6.3";
+    settings.WorkFolder = "Zorvel_Work";
     folders::SetProgramRoot(root.Path().string());
     fs::create_directories(root.Path() / "Zorvel_Work");
     newdbtest::AddKeysTable(model.Db());
     model.Close();
+    dialog = std::make_unique<frmZorUpdate>("", settings);
   }
   void TearDown() override {
     testsupport::ResetProgramRecords();
     folders::SetProgramRoot({});
   }
-  Ui::frmZorUpdate& Form() { return dialog.Controls(); }
+  Ui::frmZorUpdate& Form() { return dialog->Controls(); }
+  // The dialog of a main window that holds the model open.
+  void OpenTheModel() {
+    testsupport::OpenModelFile(model.Path());
+    dialog = std::make_unique<frmZorUpdate>(model.Path(), settings);
+  }
   std::string Workbook(const std::vector<BookRow>& rows) {
     const std::string path = root.File("Update.xlsx");
     testsupport::WorkbookBuilder().Sheet("Update", rows).Save(path);
@@ -84,18 +91,19 @@ class ZorUpdateDialog : public ::testing::Test {
   testsupport::TempDir root;
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
-  frmZorUpdate dialog;
+  core::Settings settings;
+  std::unique_ptr<frmZorUpdate> dialog;
 };
 
 TEST_F(ZorUpdateDialog, WithoutAnOpenDatabaseAnyFileCanBeChosenAndUpdateWaitsForBothBoxes) {
-  dialog.show();
-  EXPECT_EQ(dialog.windowTitle().toStdString(), "Update System Tables from Excel");
+  dialog->show();
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "Update System Tables from Excel");
   EXPECT_EQ(Form().lblZorvelMDB1->text().toStdString(), "ZORVEL Database:");
   EXPECT_TRUE(Form().txtMDBFilename->isEnabled());
   EXPECT_FALSE(Form().cmdOK->isEnabled());
   prompt.Text(model.Path()).Text(std::nullopt);
-  dialog.cmdBrowseMDBs_Click();
-  dialog.cmdBrowseXLSs_Click();
+  dialog->cmdBrowseMDBs_Click();
+  dialog->cmdBrowseXLSs_Click();
   ASSERT_EQ(prompt.FileDialogs().size(), 2u);
   EXPECT_EQ(prompt.FileDialogs()[0].title, "Select ZORVEL Database");
   EXPECT_EQ(prompt.FileDialogs()[0].filters,
@@ -137,7 +145,7 @@ TEST_F(ZorUpdateDialog, EachRefusedCheckTellsWhyAndLeavesTheDialogOpen) {
       {"no workbook", model.Path(), notADatabase, "", "Not Excel Workbook",
        "'" + notADatabase + "' does not appear to be a valid Excel Workbook.", false},
   };
-  dialog.show();
+  dialog->show();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (!c.dbValue.empty()) {
@@ -150,13 +158,13 @@ TEST_F(ZorUpdateDialog, EachRefusedCheckTellsWhyAndLeavesTheDialogOpen) {
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
     Fill(c.database, c.workbook);
-    dialog.cmdOK_Click();
+    dialog->cmdOK_Click();
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].title, c.title);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
     EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.focusWidget(), c.databaseFocus ? Form().txtMDBFilename : Form().txtXLSFilename);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), c.databaseFocus ? Form().txtMDBFilename : Form().txtXLSFilename);
     EXPECT_NO_THROW(Target());  // nothing holds the database
     if (c.dbValue == "<none>") Target()->Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('DbValue', '6.9.22')");
     else if (!c.dbValue.empty()) Target()->Execute("UPDATE tblUniversal SET [Value] = '6.9.22' WHERE [Key] = 'DbValue'");
@@ -172,10 +180,10 @@ TEST_F(ZorUpdateDialog, TheTwoColumnsAreWidenedOnlyWhenNarrowerAndBeforeTheWorkb
     db->ResizeTextField("tblParamResults", "Description", static_cast<int>(std::max(longest, 1L)));
     db->ResizeTextField("tblGAMSTOZORVEL", "GAMSParam", 30);
   }
-  dialog.show();
+  dialog->show();
   prompt.Press(ui::Answer::OK);
   Fill(model.Path(), root.File("none.xlsx"));
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   EXPECT_EQ(prompt.Messages().at(0).title, "Excel Update file does not exist");
   EXPECT_EQ(Target()->FieldSize("tblParamResults", "Description"), 100);
   EXPECT_EQ(Target()->FieldSize("tblGAMSTOZORVEL", "GAMSParam"), 30);
@@ -183,20 +191,20 @@ TEST_F(ZorUpdateDialog, TheTwoColumnsAreWidenedOnlyWhenNarrowerAndBeforeTheWorkb
   Target()->DropTable("tblGAMSTOZORVEL");
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Unable to widen columns");
   EXPECT_EQ(prompt.Messages()[0].text,
             "Unable to widen tblGAMSTOZORVEL.GAMSParam of " + model.Path() + ": the table does not exist");
-  EXPECT_EQ(dialog.focusWidget(), Form().txtMDBFilename);
+  EXPECT_EQ(dialog->focusWidget(), Form().txtMDBFilename);
 }
 
 TEST_F(ZorUpdateDialog, ACompletedRunEndsWithTheSummaryDoneAndTheDialogClosed) {
   testsupport::WriteFile(LogPath(), "an older log\n");
-  dialog.show();
+  dialog->show();
   Fill(model.Path(), Workbook({{}}));
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[0].title, "Update Completed");
   EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::YesNo);
@@ -204,16 +212,16 @@ TEST_F(ZorUpdateDialog, ACompletedRunEndsWithTheSummaryDoneAndTheDialogClosed) {
   EXPECT_NE(prompt.Messages()[0].text.find("Last record found on row: 0"), std::string::npos);
   EXPECT_EQ(prompt.Messages()[1].text, "Done!");
   EXPECT_EQ(prompt.Messages()[1].title, "Done");
-  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(testsupport::ReadFile(LogPath()), "an older log\n");  // a run that logs nothing keeps it
 }
 
 TEST_F(ZorUpdateDialog, YesAfterARunThatLoggedNothingOpensNoMissingLog) {
   launcher::ScriptedLauncher launch;
-  dialog.show();
+  dialog->show();
   Fill(model.Path(), Workbook({{}}));
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   EXPECT_EQ(prompt.Messages().at(1).text, "Done!");
   EXPECT_TRUE(launch.Requests().empty());
   EXPECT_FALSE(fs::exists(LogPath()));
@@ -221,10 +229,10 @@ TEST_F(ZorUpdateDialog, YesAfterARunThatLoggedNothingOpensNoMissingLog) {
 
 TEST_F(ZorUpdateDialog, YesAtTheSummaryOpensThisRunsLogInTheEditor) {
   launcher::ScriptedLauncher launch;
-  dialog.show();
+  dialog->show();
   Fill(model.Path(), Workbook({{"Edit", "tblKeys", "Name", "nobody"}, {}}));
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   EXPECT_EQ(prompt.Messages().at(0).title, "Update Completed");
   EXPECT_EQ(prompt.Messages().at(1).text, "Done!");
   EXPECT_EQ(launch.Requests(), (std::vector<launcher::ScriptedLauncher::Request>{
@@ -235,10 +243,10 @@ TEST_F(ZorUpdateDialog, YesAtTheSummaryOpensThisRunsLogInTheEditor) {
 TEST_F(ZorUpdateDialog, ALogThatCannotBeWrittenIsToldAfterTheSummaryAndNotOffered) {
   fs::create_directories(LogPath());  // a folder stands where the log would go
   launcher::ScriptedLauncher launch;
-  dialog.show();
+  dialog->show();
   Fill(model.Path(), Workbook({{"AddNew", "tblKeys"}, {{}, {}, "delta", 4, true, "fourth"}}));
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK).Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   ASSERT_EQ(prompt.Messages().size(), 3u);
   EXPECT_EQ(prompt.Messages()[0].title, "Update Completed");
   const std::string warning = "The log " + LogPath() + " could not be written: ";
@@ -252,7 +260,7 @@ TEST_F(ZorUpdateDialog, ALogThatCannotBeWrittenIsToldAfterTheSummaryAndNotOffere
 }
 
 TEST_F(ZorUpdateDialog, TheLogOfARunMixingEveryKindOfLine) {
-  dialog.show();
+  dialog->show();
   Fill(model.Path(), Workbook({{"AddNew", "tblKeys"},
                                {{}, {}, "delta", 4, true, "fourth"},
                                {"Edit", "tblKeys", "Name", "zeta"},
@@ -262,7 +270,7 @@ TEST_F(ZorUpdateDialog, TheLogOfARunMixingEveryKindOfLine) {
                                {"Rename", "tblKeys", "Name", "beta"},
                                {{}, {}, "beta", 22, false, "renamed"}}));
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   EXPECT_EQ(prompt.Messages().at(0).defaultButton, 1);
   EXPECT_EQ(testsupport::ReadFile(LogPath()),
             testsupport::ReadFile(fs::path(testsupport::SourceFolder()) / "tests/newdb/zor_update_golden/UpdateSystemTables.log"));
@@ -270,9 +278,9 @@ TEST_F(ZorUpdateDialog, TheLogOfARunMixingEveryKindOfLine) {
 }
 
 TEST_F(ZorUpdateDialog, WithAnOpenDatabaseTheRunHappensWhileTheMainWindowHasItClosed) {
-  testsupport::OpenModelFile(model.Path());
+  OpenTheModel();
   ClosingSession session;
-  dialog.show();
+  dialog->show();
   EXPECT_EQ(Form().lblZorvelMDB1->text().toStdString(), "Current Database:");
   EXPECT_EQ(Form().txtMDBFilename->text().toStdString(), model.Path());
   EXPECT_FALSE(Form().txtMDBFilename->isEnabled());
@@ -280,17 +288,17 @@ TEST_F(ZorUpdateDialog, WithAnOpenDatabaseTheRunHappensWhileTheMainWindowHasItCl
 
   prompt.Press(ui::Answer::OK);
   Fill(model.Path(), root.File("none.xlsx"));
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   EXPECT_EQ(session.runs, 1);
   ASSERT_TRUE(database::ModelDatabaseIsOpen());
 
   Fill(model.Path(), Workbook({{"AddNew", "tblKeys"}, {{}, {}, "delta", 4, true, "fourth"}}));
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   EXPECT_EQ(session.runs, 2);
   ASSERT_TRUE(database::ModelDatabaseIsOpen());
   EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Note FROM tblKeys WHERE Name = 'delta'").ToText(), "fourth");
-  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(dialog->isVisible());
 }
 
 }  // namespace

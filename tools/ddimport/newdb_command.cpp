@@ -9,6 +9,7 @@
 
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "ddimport/definitions.h"
@@ -265,7 +266,7 @@ void CreateDatabase(const std::string& path, const Installation& installation, c
   creation.SetMilestoneYearsResults(YearTexts(first.conversion.milestoneYears));
   creation.SetCreateInitialRegion(false);
   creation.SetSameTimeSlicesInEveryRegion(true);
-  creation.CreateDatabase();
+  creation.CreateDatabase(core::State().Family);
 }
 
 // A new scenario for a scenario file, as the scenario dialog's OK writes one.

@@ -18,7 +18,7 @@ void ShowIncreaseNameLength(const std::string&) {
 
 void ShowOtherFamilyNewDatabase(const std::string&) {
   modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
-  frmNewDatabase dialog;
+  frmNewDatabase dialog(core::State().Family, database::CurrentModel());
   dialog.Form_Load();
   dialog.exec();
   modMARKAL_TIMES::SetModelFamily(core::State().Family, false);

@@ -35,8 +35,8 @@ using widgets::Q;
 
 }  // namespace
 
-frmCase::frmCase(ModelOf model, QWidget* parent)
-    : QDialog(parent), model_(std::move(model)), ui_(std::make_unique<Ui::frmCase>()) {
+frmCase::frmCase(ModelOf model, const core::ProgramOptions& options, QWidget* parent)
+    : QDialog(parent), model_(std::move(model)), options_(options), ui_(std::make_unique<Ui::frmCase>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -196,7 +196,7 @@ void frmCase::cmdSpecifyModelVariant_Click() {
 }
 
 void frmCase::cmdSpecifyMilestoneYears_Click() {
-  frmSpecifyMilestoneYearsBandE dialog(model_(), this);
+  frmSpecifyMilestoneYearsBandE dialog(model_(), options_, this);
   dialog.SetCallingMode(state_.SubDialogMode());
   dialog.SetCaseName(state_.GivenName());
   dialog.SetMilestoneYearsBandE(state_.MilestoneYears);

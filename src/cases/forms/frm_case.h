@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cases/case_dialog.h"
+#include "core/settings.h"
 #include "scenarios/case_dialog.h"
 
 namespace Ui {
@@ -25,7 +26,8 @@ class frmCase : public QDialog, public scenarios::CaseDialog {
   // The open model each time the dialog is prepared or used; the dialog outlives a model.
   using ModelOf = std::function<database::OpenModel&()>;
 
-  explicit frmCase(ModelOf model, QWidget* parent = nullptr);
+  // The milestone-year dialog it opens takes its colours from the options.
+  frmCase(ModelOf model, const core::ProgramOptions& options, QWidget* parent = nullptr);
   ~frmCase() override;
 
   void BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCaseName) override;
@@ -59,6 +61,7 @@ class frmCase : public QDialog, public scenarios::CaseDialog {
   void WidenToDescriptions();
 
   ModelOf model_;
+  const core::ProgramOptions& options_;
   std::unique_ptr<Ui::frmCase> ui_;
   cases::CaseDialogState state_;
   bool placed_ = false;

@@ -172,7 +172,7 @@ void frmImportTIMESGAMSDD::ShowRegionsNote() {
 }
 
 std::optional<std::string> frmImportTIMESGAMSDD::CreateNewDatabase(const newdb::NewDatabaseRequest& request) {
-  frmNewDatabaseTIMES dialog(parentWidget());
+  frmNewDatabaseTIMES dialog(core::State().Family, parentWidget());
   dialog.SetCalledForImportTIMESGamsDD(true);
   dialog.SetMaxItemLen(static_cast<std::int16_t>(request.maxItemLen));
   dialog.SetInitialDescription(request.initialDescription);

@@ -25,7 +25,9 @@ QString TextOf(const dao::Value& value) { return QString::fromStdString(value.To
 
 }  // namespace
 
-frmNewDatabase::frmNewDatabase(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmNewDatabase>()) {
+frmNewDatabase::frmNewDatabase(const core::FamilyConstants& family, const database::OpenModel* openModel,
+                               QWidget* parent)
+    : QDialog(parent), family_(family), openModel_(openModel), ui_(std::make_unique<Ui::frmNewDatabase>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
@@ -56,7 +58,7 @@ void frmNewDatabase::Form_Load() {
   ui_->lstModel->clear();
   for (const newdb::ModelChoice& model : newdb::kOtherFamilyModelChoices) ui_->lstModel->addItem(model.caption);
   ui_->lstModel->setCurrentRow(newdb::kDefaultOtherFamilyModelChoice);
-  const int descriptionWidth = newdb::DescriptionLimitOfOpenModel();
+  const int descriptionWidth = newdb::DescriptionLimitOfOpenModel(openModel_);
   if (descriptionWidth > 0) ui_->txtDescription->setMaxLength(descriptionWidth);
 
   ui_->txtName->setText(QString::fromStdString(creation_->Name()));
@@ -152,7 +154,7 @@ void frmNewDatabase::CreateDatabase() {
 
   const std::optional<std::string> templatePath = newdb::ChooseOtherFamilyTemplate(ui_->lstModel->currentRow());
   if (!templatePath) return;
-  const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(description);
+  const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(family_, description);
   if (!target) return;
 
   hide();
@@ -164,7 +166,7 @@ void frmNewDatabase::CreateDatabase() {
   creation_->SetFilename(*target);
   {
     ui::BusyCursor busy;
-    creation_->CreateDatabase();
+    creation_->CreateDatabase(family_);
   }
   filename_ = creation_->Filename();
   cancel_ = false;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "newdb/new_database.h"
 
 namespace Ui {
@@ -22,7 +24,9 @@ class frmNewDatabase : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmNewDatabase(QWidget* parent = nullptr);
+  // The dialog of the family's databases; the open model (null while none is open) limits the
+  // description.
+  frmNewDatabase(const core::FamilyConstants& family, const database::OpenModel* openModel, QWidget* parent = nullptr);
   ~frmNewDatabase() override;
 
   // Makes the dialog's NewDatabase (its defaults from the settings) and fills the controls from it.
@@ -57,6 +61,8 @@ class frmNewDatabase : public QDialog {
   void CheckPeriodBox(QLineEdit* box);
   void CreateDatabase();
 
+  const core::FamilyConstants& family_;
+  const database::OpenModel* openModel_;
   std::unique_ptr<Ui::frmNewDatabase> ui_;
   std::unique_ptr<newdb::NewDatabase> creation_;
   bool cancel_ = true;

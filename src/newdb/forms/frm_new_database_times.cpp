@@ -35,8 +35,8 @@ using widgets::BoxText;
 
 }  // namespace
 
-frmNewDatabaseTIMES::frmNewDatabaseTIMES(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmNewDatabaseTIMES>()) {
+frmNewDatabaseTIMES::frmNewDatabaseTIMES(const core::FamilyConstants& family, QWidget* parent)
+    : QDialog(parent), family_(family), ui_(std::make_unique<Ui::frmNewDatabaseTIMES>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
@@ -263,7 +263,7 @@ void frmNewDatabaseTIMES::CreateDatabase() {
     core::ShowWarning(newdb::DescriptionTooLongText(descriptionWidth, *templatePath), "New Database");
     return;
   }
-  const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(description);
+  const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(family_, description);
   if (!target) return;
   if (newdb::IsSameFile(*target, *templatePath)) {
     core::ShowWarning(newdb::TargetIsTemplateText(*templatePath), "New Database");
@@ -279,7 +279,7 @@ void frmNewDatabaseTIMES::CreateDatabase() {
   creation.SetFilename(*target);
   {
     ui::BusyCursor busy;
-    creation.CreateDatabase();
+    creation.CreateDatabase(family_);
   }
   filename_ = creation.Filename();
   cancel_ = false;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
 #include "newdb/period_sides.h"
 
 namespace Ui {
@@ -24,7 +25,8 @@ class frmNewDatabaseTIMES : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmNewDatabaseTIMES(QWidget* parent = nullptr);
+  // The dialog of the family's databases.
+  explicit frmNewDatabaseTIMES(const core::FamilyConstants& family, QWidget* parent = nullptr);
   ~frmNewDatabaseTIMES() override;
 
   // --- Set by the caller before BeforeShow ---
@@ -85,6 +87,7 @@ class frmNewDatabaseTIMES : public QDialog {
   void LimitDescription();
   void CreateDatabase();
 
+  const core::FamilyConstants& family_;
   std::unique_ptr<Ui::frmNewDatabaseTIMES> ui_;
   std::array<PeriodSideWidget*, 2> sides_{};
   bool calledForImport_ = false;

@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
@@ -24,8 +24,9 @@ int Row(MilestoneRow row) { return static_cast<int>(row); }
 
 }  // namespace
 
-frmSpecifyMilestoneYearsBandE::frmSpecifyMilestoneYearsBandE(const database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmSpecifyMilestoneYearsBandE>()) {
+frmSpecifyMilestoneYearsBandE::frmSpecifyMilestoneYearsBandE(const database::OpenModel& model,
+                                                             const core::ProgramOptions& options, QWidget* parent)
+    : QDialog(parent), model_(model), options_(options), ui_(std::make_unique<Ui::frmSpecifyMilestoneYearsBandE>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   YearGrid().SetListener(this);
@@ -76,7 +77,7 @@ void frmSpecifyMilestoneYearsBandE::Form_Load() {
 
 void frmSpecifyMilestoneYearsBandE::SetupYearGrid() {
   grid::SheetGrid& grid = YearGrid();
-  const core::ProgramOptions& colours = core::State().Options;
+  const core::ProgramOptions& colours = options_;
   const int count = static_cast<int>(dialog_.Grid().columns.size());
   grid.SetMaxCols(count);
   grid.SetMaxRows(kRowCount);
@@ -102,7 +103,7 @@ void frmSpecifyMilestoneYearsBandE::SetupYearGrid() {
 void frmSpecifyMilestoneYearsBandE::ShowYear(size_t column) {
   grid::SheetGrid& grid = YearGrid();
   const newdb::MilestoneYearColumn& year = dialog_.Grid().columns[column];
-  const core::ProgramOptions& colours = core::State().Options;
+  const core::ProgramOptions& colours = options_;
   const int col = static_cast<int>(column) + 1;
   grid.SetCellText(col, Row(MilestoneRow::Tick), year.ticked ? "1" : "0");
   grid.SetCellText(col, Row(MilestoneRow::B), year.b);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "grid/sheet_grid_listener.h"
 #include "newdb/milestone_dialog.h"
@@ -30,7 +31,9 @@ class frmSpecifyMilestoneYearsBandE : public QDialog, private grid::SheetGridLis
 
  public:
   // The years of the model; its default list is what the two default buttons load and store.
-  explicit frmSpecifyMilestoneYearsBandE(const database::OpenModel& model, QWidget* parent = nullptr);
+  // The grid takes its colours from the options.
+  frmSpecifyMilestoneYearsBandE(const database::OpenModel& model, const core::ProgramOptions& options,
+                                QWidget* parent = nullptr);
   ~frmSpecifyMilestoneYearsBandE() override;
 
   void SetCaseName(std::string caseName) { dialog_.CaseName = std::move(caseName); }
@@ -77,6 +80,7 @@ class frmSpecifyMilestoneYearsBandE : public QDialog, private grid::SheetGridLis
   void Run(Command command);
 
   const database::OpenModel& model_;
+  const core::ProgramOptions& options_;
   std::unique_ptr<Ui::frmSpecifyMilestoneYearsBandE> ui_;
   newdb::MilestoneYearsDialog dialog_;
   bool loaded_ = false;

@@ -1,8 +1,6 @@
 #include "newdb/forms/frm_zor_update.h"
 
 #include "core/error_text.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/session_port.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -27,7 +25,11 @@ void Browse(QLineEdit* box, ui::FileDialog dialog) {
 
 }  // namespace
 
-frmZorUpdate::frmZorUpdate(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmZorUpdate>()) {
+frmZorUpdate::frmZorUpdate(std::string openDatabase, const core::Settings& settings, QWidget* parent)
+    : QDialog(parent),
+      openDatabase_(std::move(openDatabase)),
+      settings_(settings),
+      ui_(std::make_unique<Ui::frmZorUpdate>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   connect(ui_->txtMDBFilename, &QLineEdit::textChanged, this, &frmZorUpdate::EnableUpdateButton);
@@ -52,10 +54,9 @@ void frmZorUpdate::done(int result) {
 
 void frmZorUpdate::Form_Load() {
   loaded_ = true;
-  const database::OpenModel* openModel = database::CurrentModel();
-  databaseWasOpen_ = openModel && openModel->ModelDatabase;
+  databaseWasOpen_ = !openDatabase_.empty();
   if (databaseWasOpen_) {
-    ui_->txtMDBFilename->setText(QString::fromStdString(openModel->ModelDatabasePath));
+    ui_->txtMDBFilename->setText(QString::fromStdString(openDatabase_));
     ui_->txtMDBFilename->setEnabled(false);
     ui_->cmdBrowseMDBs->setEnabled(false);
     ui_->lblZorvelMDB1->setText("Current Database:");
@@ -70,7 +71,7 @@ void frmZorUpdate::EnableUpdateButton() {
 void frmZorUpdate::cmdBrowseMDBs_Click() {
   Browse(ui_->txtMDBFilename,
          {.title = "Select ZORVEL Database",
-          .folder = folders::JoinPath(folders::ProgramRoot(), core::State().DatabasesFolder),
+          .folder = folders::JoinPath(folders::ProgramRoot(), settings_.DatabasesFolder),
           .filters = {"ZORVEL Database (*.mdb)|*.mdb", "All Files (*.*)|*.*"}});
   EnableUpdateButton();
 }
@@ -87,7 +88,7 @@ void frmZorUpdate::cmdOK_Click() {
   newdb::UpdateOutcome outcome = newdb::UpdateOutcome::DatabaseRefused;
   const std::string databaseFile = BoxText(ui_->txtMDBFilename), workbookFile = BoxText(ui_->txtXLSFilename);
   const auto work = [&] {
-    outcome = run_.UpdateSystemTables(databaseFile, workbookFile, core::State().MinDatabaseVersion);
+    outcome = run_.UpdateSystemTables(databaseFile, workbookFile, settings_);
     if (outcome == newdb::UpdateOutcome::Completed)
       ui::CurrentPrompt().Say("Done!", ui::Buttons::OK, ui::Icon::Exclamation, "Done");
   };

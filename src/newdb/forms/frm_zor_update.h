@@ -7,7 +7,9 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
 
+#include "core/settings.h"
 #include "newdb/zor_update.h"
 
 namespace Ui {
@@ -18,7 +20,8 @@ class frmZorUpdate : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmZorUpdate(QWidget* parent = nullptr);
+  // `openDatabase` is the open model's database file, "" while none is open.
+  frmZorUpdate(std::string openDatabase, const core::Settings& settings, QWidget* parent = nullptr);
   ~frmZorUpdate() override;
 
   // What loading does: the open database as the fixed target, the Update button's state.
@@ -37,6 +40,8 @@ class frmZorUpdate : public QDialog {
   void done(int result) override;
 
  private:
+  std::string openDatabase_;
+  const core::Settings& settings_;
   std::unique_ptr<Ui::frmZorUpdate> ui_;
   newdb::ZorUpdateRun run_;
   bool databaseWasOpen_ = false;

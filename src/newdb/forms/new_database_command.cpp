@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "newdb/forms/frm_new_database.h"
 #include "newdb/forms/frm_new_database_times.h"
 #include "ui_frmNewDatabase.h"
@@ -13,8 +13,8 @@ namespace newdb {
 
 namespace {
 
-std::optional<std::string> ShowNewTimesDatabase() {
-  frmNewDatabaseTIMES dialog(QApplication::activeWindow());
+std::optional<std::string> ShowNewTimesDatabase(const core::FamilyConstants& family) {
+  frmNewDatabaseTIMES dialog(family, QApplication::activeWindow());
   dialog.SetCalledForImportTIMESGamsDD(false);
   dialog.SetIsLibraryDatabase(false);
   dialog.BeforeShow();
@@ -26,11 +26,12 @@ std::optional<std::string> ShowNewTimesDatabase() {
 
 // The dialog of the other family. One whose creation failed is kept, with the values of that
 // attempt, and shown again by the next command.
-std::optional<std::string> ShowNewOtherFamilyDatabase() {
+std::optional<std::string> ShowNewOtherFamilyDatabase(const core::FamilyConstants& family,
+                                                      const database::OpenModel* openModel) {
   static QPointer<frmNewDatabase> failed;
   frmNewDatabase* dialog = failed.data();
   if (!dialog) {
-    dialog = new frmNewDatabase(QApplication::activeWindow());
+    dialog = new frmNewDatabase(family, openModel, QApplication::activeWindow());
     dialog->SetIsLibraryDatabase(false);
     dialog->Controls().chkCreateInitialRegion->setVisible(true);
     dialog->Form_Load();
@@ -50,8 +51,10 @@ std::optional<std::string> ShowNewOtherFamilyDatabase() {
 
 }  // namespace
 
-std::optional<std::string> ShowNewDatabase() {
-  return core::IsTimesFamily() ? ShowNewTimesDatabase() : ShowNewOtherFamilyDatabase();
+std::optional<std::string> ShowNewDatabase(const core::Settings& settings, const database::OpenModel* openModel) {
+  return settings.Family.ModelFamilyName == core::kTimesFamilyName
+             ? ShowNewTimesDatabase(settings.Family)
+             : ShowNewOtherFamilyDatabase(settings.Family, openModel);
 }
 
 }  // namespace newdb

@@ -7,8 +7,8 @@
 
 namespace newdb {
 
-void ShowZorUpdate() {
-  frmZorUpdate dialog(QApplication::activeWindow());
+void ShowZorUpdate(const std::string& openDatabase, const core::Settings& settings) {
+  frmZorUpdate dialog(openDatabase, settings, QApplication::activeWindow());
   modFormUtilities::CentreForm(&dialog, dialog.parentWidget());
   dialog.exec();
 }

@@ -10,7 +10,7 @@
 
 namespace runs {
 
-void mnuRunDefaultMilestoneYearsBandE_Click(const database::OpenModel& model) {
+void mnuRunDefaultMilestoneYearsBandE_Click(const database::OpenModel& model, const core::ProgramOptions& options) {
   if (model.Periods.ResultsPeriodYears.empty()) {
     core::ShowWarning(
         "You cannot specify Default Milestone Years, B and E because this database does not have any Results Time "
@@ -18,7 +18,7 @@ void mnuRunDefaultMilestoneYearsBandE_Click(const database::OpenModel& model) {
         "No Results Time Periods");
     return;
   }
-  frmSpecifyMilestoneYearsBandE dialog(model, QApplication::activeWindow());
+  frmSpecifyMilestoneYearsBandE dialog(model, options, QApplication::activeWindow());
   dialog.SetCallingMode(newdb::kDefaultMilestoneYearsMode);
   dialog.SetCaseName(modRunModelUtils::kDefaultMilestoneCase);
   dialog.SetMilestoneYearsBandE(modRunModelUtils::GetDefaultMilestoneYearsBandE(model));

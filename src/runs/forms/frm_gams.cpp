@@ -319,7 +319,7 @@ void frmGAMS::cmdRegions_Click() {
 }
 
 void frmGAMS::cmdSpecifyMilestoneYears_Click() {
-  frmSpecifyMilestoneYearsBandE dialog(model_, this);
+  frmSpecifyMilestoneYearsBandE dialog(model_, settings_.Options, this);
   dialog.SetCallingMode(kRunDialogMilestoneMode);
   dialog.SetCaseName(modUtilities::TrimBlanks(state_.Name));
   dialog.SetMilestoneYearsBandE(state_.RunMilestoneYears);
