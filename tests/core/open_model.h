@@ -26,8 +26,10 @@ class OpenModelTest : public ::testing::Test {
 
   void OpenModel() {
     model.Close();
-    testsupport::OpenModelFile(model.Path());
+    opened_ = &testsupport::OpenModelFile(model.Path());
   }
+  // The model OpenModel() opened, for the code under test that takes it.
+  database::OpenModel& ModelUnderTest() const { return *opened_; }
 
   dao::Database& Db() { return database::ModelDatabase(); }
   void Exec(std::initializer_list<std::string> statements) {
@@ -37,6 +39,9 @@ class OpenModelTest : public ::testing::Test {
 
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
+
+ private:
+  database::OpenModel* opened_ = nullptr;
 };
 
 }  // namespace coretest
