@@ -17,18 +17,19 @@ using testsupport::QueryColumn;
 // Both item copies, each with the table it writes and how a row's values read.
 struct ItemCopy {
   const char* name;
-  std::function<bool(std::string_view, std::int16_t, std::string_view, std::string_view, std::string_view,
-                     std::string_view, std::string_view, std::string_view)>
+  std::function<bool(database::OpenModel&, std::string_view, std::int16_t, std::string_view, std::string_view,
+                     std::string_view, std::string_view, std::string_view, std::string_view)>
       copy;
   const char* table;
   const char* values;
 };
 
 const ItemCopy kCopies[] = {
-    {"Copy_tblTIDDATA2", [](auto... key) { return basGlob::Copy_tblTIDDATA2(database::Model(), key...); }, "tblTIDDATA",
-     "Value"},
-    {"Copy_tblTDATA2", [](auto... key) { return basGlob::Copy_tblTDATA2(database::Model(), key...); }, "tblTDATA",
-     "IEOptCode || '/' || T2005 || '/' || T2030"},
+    {"Copy_tblTIDDATA2",
+     [](database::OpenModel& opened, auto... key) { return basGlob::Copy_tblTIDDATA2(opened, key...); },
+     "tblTIDDATA", "Value"},
+    {"Copy_tblTDATA2", [](database::OpenModel& opened, auto... key) { return basGlob::Copy_tblTDATA2(opened, key...); },
+     "tblTDATA", "IEOptCode || '/' || T2005 || '/' || T2030"},
 };
 
 class ItemDataCopy : public coretest::OpenModelTest {
@@ -50,14 +51,14 @@ class ItemDataCopy : public coretest::OpenModelTest {
       Row(table, "REGION1", "NCAP_COST", "PP1", "-", "S2", "N", 0, 8);
     }
     OpenModel();
-    database::OpenModel& state = database::Model();
+    database::OpenModel& state = TheModel();
     state.Flags.IEColumn = true;
     state.Periods.PeriodColumnNames = {"T2005", "T2030"};
   }
   void TearDown() override {
-    database::Model().Flags = {};
-    database::Model().Periods = {};
-    database::Model().gcolSelectedRegions.Clear();
+    TheModel().Flags = {};
+    TheModel().Periods = {};
+    TheModel().gcolSelectedRegions.Clear();
     OpenModelTest::TearDown();
   }
 
@@ -93,7 +94,7 @@ TEST_F(ItemDataCopy, AddsMissingRowsAndGivesExistingOnesTheSourcesValues) {
   for (size_t i = 0; i < std::size(kCopies); ++i) {
     const ItemCopy& c = kCopies[i];
     const auto source = Rows(c, "S1");
-    ASSERT_TRUE(c.copy("1", 31, "S1", "S2", "PP1", "PP1", "REGION1", "REGION1")) << c.name;
+    ASSERT_TRUE(c.copy(TheModel(), "1", 31, "S1", "S2", "PP1", "PP1", "REGION1", "REGION1")) << c.name;
     EXPECT_EQ(Rows(c, "S2"), expected[i]) << c.name;
     EXPECT_EQ(Rows(c, "S1"), source) << c.name;
   }
@@ -104,8 +105,8 @@ TEST_F(ItemDataCopy, ANewNameAndRegionTakeThePlaceOfTheItemsOwn) {
   // The copies the item dialog made before their rows are copied.
   Exec({"INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', 'PP9'), ('T', 'REGION2', 'PP8')"});
   for (const ItemCopy& c : kCopies) {
-    ASSERT_TRUE(c.copy("1", 31, "S1", "S1", "PP1", "PP9", "REGION1", "REGION1"));
-    ASSERT_TRUE(c.copy("1", 32, "S1", "S1", "PP1", "PP8", "REGION1", "REGION2"));
+    ASSERT_TRUE(c.copy(TheModel(), "1", 31, "S1", "S1", "PP1", "PP9", "REGION1", "REGION1"));
+    ASSERT_TRUE(c.copy(TheModel(), "1", 32, "S1", "S1", "PP1", "PP8", "REGION1", "REGION2"));
     EXPECT_EQ(QueryColumn(Db(), std::string("SELECT Region || ' ' || Item1 || ' ' || Parameter FROM ") + c.table +
                                     " WHERE Item1 IN ('PP8', 'PP9') AND ScenarioName = 'S1' ORDER BY 1"),
               (std::vector<std::string>{"REGION1 PP9 ACT_BND", "REGION1 PP9 NCAP_BND", "REGION2 PP8 FLO_SHAR"}))
@@ -116,16 +117,16 @@ TEST_F(ItemDataCopy, ANewNameAndRegionTakeThePlaceOfTheItemsOwn) {
 
 TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegionsKeepingThem) {
   for (const ItemCopy& c : kCopies) {
-    ASSERT_TRUE(c.copy("6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "NOWHERE"));
+    ASSERT_TRUE(c.copy(TheModel(), "6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "NOWHERE"));
     EXPECT_TRUE(QueryColumn(Db(), std::string("SELECT Region FROM ") + c.table +
                                       " WHERE Item6 = 'SW1' AND ScenarioName = 'S2'")
                     .empty())
         << c.name;
   }
-  database::Model().gcolSelectedRegions.Add("REGION1", "REGION1");
-  database::Model().gcolSelectedRegions.Add("REGION2", "REGION2");
+  TheModel().gcolSelectedRegions.Add("REGION1", "REGION1");
+  TheModel().gcolSelectedRegions.Add("REGION2", "REGION2");
   for (const ItemCopy& c : kCopies) {
-    ASSERT_TRUE(c.copy("6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "ELSEWHERE"));
+    ASSERT_TRUE(c.copy(TheModel(), "6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "ELSEWHERE"));
     EXPECT_EQ(QueryColumn(Db(), std::string("SELECT Region FROM ") + c.table +
                                     " WHERE Item6 = 'SW1' AND ScenarioName = 'S2' ORDER BY 1"),
               (std::vector<std::string>{"REGION1", "REGION2"}))
@@ -137,7 +138,7 @@ TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegionsKeepingThem) {
 TEST_F(ItemDataCopy, AnItemCopiedOntoItselfLeavesItsRows) {
   for (const ItemCopy& c : kCopies) {
     const auto before = Rows(c, "S1");
-    ASSERT_TRUE(c.copy("1", 31, "S1", "S1", "PP1", "PP1", "REGION1", "REGION1"));
+    ASSERT_TRUE(c.copy(TheModel(), "1", 31, "S1", "S1", "PP1", "PP1", "REGION1", "REGION1"));
     EXPECT_EQ(Rows(c, "S1"), before) << c.name;
   }
 }
@@ -148,7 +149,7 @@ TEST_F(ItemDataCopy, AFailureWarnsAndGivesFalse) {
           " BEGIN SELECT RAISE(ABORT, 'planted'); END"});
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    EXPECT_FALSE(c.copy("1", 31, "S1", "S2", "PP1", "PP1", "REGION1", "REGION1"));
+    EXPECT_FALSE(c.copy(TheModel(), "1", 31, "S1", "S2", "PP1", "PP1", "REGION1", "REGION1"));
     ASSERT_EQ(prompt.Messages().size(), 1u);
     const std::string& text = prompt.Messages()[0].text;
     EXPECT_EQ(text.rfind("Unexpected error in basGlob::" + std::string(c.name) + ": ", 0), 0u) << text;

@@ -1,4 +1,3 @@
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "support/table_digests.h"
 #include "time_slice_test.h"
@@ -35,7 +34,7 @@ class GlobalRegionTimeSlices : public timeslicetest::TimeSliceTest {
         {region});
   }
   bool Rebuild() {
-    return modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), database::Model().Flags.SameTimeSlicesInEveryRegion);
+    return modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), Opened().Flags.SameTimeSlicesInEveryRegion);
   }
 };
 
@@ -111,7 +110,7 @@ TEST_F(GlobalRegionTimeSlices, WithoutRealTimeSlicesTheGlobalRegionAndTheTemplat
 }
 
 TEST_F(GlobalRegionTimeSlices, TheTemplateRegionWithTheSameTimeSlicesEverywhere) {
-  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
+  Opened().Flags.SameTimeSlicesInEveryRegion = true;
   Slice("R1", "S", 4, "ANNUAL", "Summer");
   Slice("R2", "S", 4, "ANNUAL", "Summer");
   Slice("R1", "DAY", 16, "S", "Day");
@@ -157,10 +156,10 @@ class DemoTimeSlices : public timeslicetest::TimeSliceTest {
 };
 
 TEST_F(DemoTimeSlices, AreAsTheProgramKeepsThem) {
-  database::Model().Flags.SameTimeSlicesInEveryRegion = basGlob::IsTrueText(
+  Opened().Flags.SameTimeSlicesInEveryRegion = basGlob::IsTrueText(
       Db().Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'SameTimeSlicesInEveryRegion'"));
-  ASSERT_TRUE(database::Model().Flags.SameTimeSlicesInEveryRegion);
-  for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) database::Model().gcolInternalRegions.Add(region, region);
+  ASSERT_TRUE(Opened().Flags.SameTimeSlicesInEveryRegion);
+  for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) Opened().gcolInternalRegions.Add(region, region);
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   ASSERT_TRUE(modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), true));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");

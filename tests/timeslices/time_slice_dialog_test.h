@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/item_dialog_mode.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "regions/regions_combo.h"
 #include "scenarios/selection/selection.h"
 #include "time_slice_test.h"
@@ -30,6 +30,7 @@ class FakeDialogView : public timeslices::TimeSliceDialogView {
   bool browse = false;
   bool okEnabled = false;
   std::vector<timeslices::DialogControl> focused;
+  const database::OpenModel* model = nullptr;  // whose regions the region combo lists
 
   std::string NameText() const override { return name; }
   std::string DescriptionText() const override { return description; }
@@ -41,7 +42,7 @@ class FakeDialogView : public timeslices::TimeSliceDialogView {
     scenario = !toSelect.empty() && listed.rfind(toSelect, 0) == 0 ? listed : "";
   }
   void FillRegionCombo(const timeslices::RegionComboFill& fill) override {
-    regionEntries = fill.newMode ? modMultiRegion::RegionsComboNames(database::Model(), true, nullptr, true)
+    regionEntries = fill.newMode ? modMultiRegion::RegionsComboNames(*model, true, nullptr, true)
                                  : std::vector<std::string>{fill.region};
     const int index = fill.newMode ? timeslices::PreselectedRegion(regionEntries, fill.lastRegion) : 0;
     region = index >= 0 ? regionEntries[static_cast<size_t>(index)] : "";
@@ -83,6 +84,7 @@ class TimeSliceDialogTest : public TimeSliceTest {
     for (const char* name : {"REGION1", "REGION2"}) openModel.gcolSelectedRegions.Add(name, name);
     openModel.ComponentDescriptions.Add("W", "TimeSlice");
     timeslices::RememberLastRegion("");
+    view.model = &openModel;
     dialog.SetView(&view);
   }
   void TearDown() override {
