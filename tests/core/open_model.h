@@ -24,9 +24,9 @@ class OpenModelTest : public ::testing::Test {
     scenarios::CurrentSelection().SetEditScenarioName({});
   }
 
-  void OpenModel() {
+  database::OpenModel& OpenModel() {
     model.Close();
-    testsupport::OpenModelFile(model.Path());
+    return testsupport::OpenModelFile(model.Path());
   }
 
   dao::Database& Db() { return database::ModelDatabase(); }
