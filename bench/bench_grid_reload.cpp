@@ -112,9 +112,9 @@ int main(int argc, char** argv) {
   bench::ProgramModel opened(model.string(), folder.string());
   scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
   scenarios::CurrentSelection().SetParamsDisplayMode(1);
-  core::State().DataMode = 2;  // Browse Data
+  int dataMode = 2;  // Browse Data
 
-  selector::SelectorState processes("T", false, 2, [] { return core::State().DataMode; });
+  selector::SelectorState processes("T", false, 2, [&dataMode] { return dataMode; });
   std::vector<std::string>& selected = processes.GetOrAddRegionCollection("REGION1");
   for (int i = 0; i < kProcesses; ++i) {
     char item[16];
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   processes.msSQLRegionItemsForSpreadRecordSource = processes.BuildSelectedItemsInList(processes.ClusterItemPos());
   grid::SheetGrid grid;
   CTable table({[]() -> database::OpenModel& { return database::Model(); }, core::State(), scenarios::CurrentSelection(),
-                core::State().DataMode});
+                dataMode});
   table.Construct(false, &grid, &grid);
   table.AddToSelector("T", &processes);
   table.ChangeDatabase();

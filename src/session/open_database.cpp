@@ -119,7 +119,6 @@ void ShowStatusTheFirstTime() {
 
 // Everything after the file was opened; false when the database was refused or the user cancelled.
 bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
   if (!IsOfThisFamily(path)) return false;
   modDatabase::DeleteRelationshipsFrom(database::DatabaseOf(openModel), "tblGroups");
@@ -168,7 +167,6 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
                                                             rulesTableMessage);
   SetDefaultExcelImportFolder();
 
-  state.DataMode = 0;
   home.ResetDataPage();
   home.FillScenarioAndCaseLists();
   home.EnableDatabaseCommands({openModel.LibraryRegionDatabase, openModel.Flags.RATRULEAware});

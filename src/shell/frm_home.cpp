@@ -169,8 +169,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   });
   modLibraryUtils::InstallLibraryMapCopies();
   items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
-  parameterDialogs.operatorParam = [](modOperatorParameter::OperatorParamProperties& properties) {
-    return library::ShowOperatorParamDialog(database::Model(), core::State().DataMode, scenarios::CurrentSelection(),
+  parameterDialogs.operatorParam = [this](modOperatorParameter::OperatorParamProperties& properties) {
+    return library::ShowOperatorParamDialog(database::Model(), DataMode(), scenarios::CurrentSelection(),
                                             properties);
   };
   parameterDialogs.newOperatorParameter = [](std::string& name) {
@@ -218,7 +218,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
         auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
         return view ? &view->Grid() : nullptr;
       },
-      []() -> const database::OpenModel& { return database::Model(); }, [] { return core::State().DataMode; });
+      []() -> const database::OpenModel& { return database::Model(); }, [this] { return DataMode(); });
   selector::SetChartPort(chartCommands_.get());
   scenarios::SetCurrentHomePage(this);
   diagram::SetDiagramHost(this);
@@ -317,16 +317,16 @@ void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(database::Mod
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);
   if (!res_) res_ = new frmRES(database::Model(), core::State(), scenarios::CurrentSelection(), this);
-  res_->SetRESforData(core::State().DataMode != 3);
+  res_->SetRESforData(DataMode() != 3);
   res_->BeforeShow();
   res_->show();
   res_->raise();
   res_->SetItem(dataPage_->CurrentItem());
 }
 
-grid::ControllerInputs frmHome::GridControllerInputs() {
+grid::ControllerInputs frmHome::GridControllerInputs(int& dataMode) {
   return {[]() -> database::OpenModel& { return database::Model(); }, core::State(), scenarios::CurrentSelection(),
-          core::State().DataMode};
+          dataMode};
 }
 
 void frmHome::UnloadRES() {
@@ -340,9 +340,7 @@ const core::Settings& frmHome::ProgramSettings() { return core::State(); }
 
 scenarios::Selection& frmHome::Selection() { return scenarios::CurrentSelection(); }
 
-int frmHome::DataMode() { return core::State().DataMode; }
-
-void frmHome::SetDataMode(int mode) { core::State().DataMode = mode; }
+int frmHome::DataMode() const { return dataPage_ ? dataPage_->DataMode() : 0; }
 
 std::string frmHome::CurrentItem() { return dataPage_->CurrentItem(); }
 
@@ -380,7 +378,7 @@ void frmHome::Form_Initialize() {
     client_->findChild<QWidget*>("tabDataTabs")->lower();
     QDir::setCurrent(QString::fromStdString(folders::ProgramRoot()));
     dataPage_->SuppressControlEvents = false;
-    state.DataMode = 0;
+    dataPage_->SetDataMode(0);
     scenarios::CurrentSelection().SetItemsDisplayOption(1);
     client_->findChild<QWidget*>("fraData")->setVisible(false);
     dataPage_->GridDesign = {widgets::Twips(client_->findChild<QWidget*>("vasT")->y()),

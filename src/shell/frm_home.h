@@ -110,13 +110,13 @@ class frmHome : public QMainWindow,
   void ShowRESForCurrentItem();
   // Closes the diagram window when it is open.
   void UnloadRES() override;
-  grid::ControllerInputs GridControllerInputs() override;
-  // What the data page works on: the open model, the settings, the selection and the data mode.
+  grid::ControllerInputs GridControllerInputs(int& dataMode) override;
+  // What the data page works on: the open model, the settings and the selection.
   database::OpenModel& Model() override;
   const core::Settings& ProgramSettings() override;
   scenarios::Selection& Selection() override;
-  int DataMode() override;
-  void SetDataMode(int mode) override;
+  // The data page's mode (0 none, 1 Edit Data, 2 Browse Data, 3 Results).
+  int DataMode() const;
   // What the diagram window asks of this one.
   std::string CurrentItem() override;
   void ChangeItemByName(const std::string& component, const std::string& key) override;

@@ -96,8 +96,8 @@ void WarnWithoutLibraryRegion() {
 }
 
 // What the item commands work on, as the main window holds it when the command runs.
-items::CommandSubject ItemCommandSubject() {
-  return {database::Model(), scenarios::CurrentSelection(), core::State(), core::State().DataMode};
+items::CommandSubject ItemCommandSubject(int dataMode) {
+  return {database::Model(), scenarios::CurrentSelection(), core::State(), dataMode};
 }
 
 bool EditingBase(const std::string& refusal) {
@@ -187,19 +187,24 @@ void frmHome::ConnectCommands() {
                                                               {"cmdDelete", items::cmdDelete_Click},
                                                               {"cmdEdit", items::cmdEdit_Click},
                                                               {"cmdBrowse", items::cmdBrowse_Click}};
-  const auto onSubject = [](ItemCommand command) { return [command] { command(ItemCommandSubject()); }; };
+  const auto onSubject = [this](ItemCommand command) {
+    return [this, command] { command(ItemCommandSubject(DataMode())); };
+  };
   for (int i = 0; i < 5; ++i) {
     On(itemCommands[i].first, onSubject(itemCommands[i].second));
     On(IndexedName("mnuEditItem", i).c_str(), onSubject(itemCommands[i].second));
   }
   for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, onSubject(items::cmdMove_Click));
-  On("mnuPopupCopyItemsToScenario", [] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(), 0); });
-  On("mnuPopupMoveItemsToScenario", [] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(), 1); });
+  On("mnuPopupCopyItemsToScenario",
+     [this] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(DataMode()), 0); });
+  On("mnuPopupMoveItemsToScenario",
+     [this] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(DataMode()), 1); });
   const char* regionCopies[] = {"mnuPopupCopyLibraryItemsToRegions", "mnuPopupCopyLocalItemsToLibraryRegion",
                                 "mnuPopupCopyLocalItemsToRegions", "mnuPopupUpdateLibraryItemsInRegions",
                                 "mnuPopupUpdateLocalChildItemsInRegions"};
   for (int i = 0; i < 5; ++i)
-    On(regionCopies[i], [mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(ItemCommandSubject(), mode); });
+    On(regionCopies[i],
+       [this, mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(ItemCommandSubject(DataMode()), mode); });
   On("mnuPopupResolveRuleBasedConstraint", items::mnuPopupResolveRuleBasedConstraint_Click);
   On("mnuPopupBrowseDerivedEmissions", items::mnuPopupBrowseDerivedEmissions_Click);
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
@@ -208,9 +213,9 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 4; ++i)
     On(IndexedName("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
   On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
-  On("mnuEditUnitDefaultsForCurrentCSel", [] { items::EditUnitDefault(ItemCommandSubject()); });
+  On("mnuEditUnitDefaultsForCurrentCSel", [this] { items::EditUnitDefault(ItemCommandSubject(DataMode())); });
   selector::SetUnitDefaultsCommand(
-      [](const std::string& component) { items::EditUnitDefault(ItemCommandSubject(), component); });
+      [this](const std::string& component) { items::EditUnitDefault(ItemCommandSubject(DataMode()), component); });
 
   // View, and the home-page buttons of the data page. The data page wires the entries of the tabs,
   // of the clusters and of the unit defaults, which it makes.
@@ -310,7 +315,7 @@ void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
       library::CheckLibraryNormally({database::CurrentModel, core::State().WorkFolder});
       break;
     case 1:
-      if (!library::RefreshLibraryLink({database::CurrentModel, core::State().WorkFolder}, core::State().DataMode > 0))
+      if (!library::RefreshLibraryLink({database::CurrentModel, core::State().WorkFolder}, DataMode() > 0))
         return;
       selector::UpdateSelectionAfterLibraryRefresh();
       Inform(
@@ -424,7 +429,7 @@ void frmHome::mnuFileAddRememberSettingsByScenario_Click() {
 }
 
 void frmHome::mnuFileUpdateSysTables_Click() {
-  if (core::State().DataMode > 0)
+  if (DataMode() > 0)
     MenuEntry("mnuFileUpdateSysTables")->setEnabled(false);
   else
     newdb::ShowZorUpdate();
@@ -453,7 +458,7 @@ void frmHome::mnuEditRestoreMissingZYs_Click() {
 void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   const std::optional<shell::SelectorFacts> tab = hooks.CurrentSelector ? hooks.CurrentSelector() : std::nullopt;
   if (!tab) return;
-  const int mode = core::State().DataMode;
+  const int mode = DataMode();
   const bool deleting = index == 1 || index == 3;
   const bool modeFits = deleting ? mode == 1 : mode == 1 || mode == 2;
   const bool processTopology = index <= 1;

@@ -49,8 +49,7 @@ void frmHome::ProcessEvents() {
 }
 
 void frmHome::ResetDataPage() {
-  core::ProgramState& state = core::State();
-  state.DataMode = 0;
+  dataPage_->SetDataMode(0);
   scenarios::CurrentSelection().SetItemsDisplayOption(1);
   dataPage_->SuppressControlEvents = true;
   client_->findChild<QComboBox*>("cboHomeDisplayWhat")->setCurrentIndex(1);

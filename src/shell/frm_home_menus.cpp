@@ -46,7 +46,7 @@ QAction* frmHome::MenuEntry(std::string_view name) const {
 }
 
 void frmHome::UpdateMenus() {
-  if (core::State().DataMode < 1) scenarios::RefreshCaseSelectionFlags();
+  if (DataMode() < 1) scenarios::RefreshCaseSelectionFlags();
   ApplyMenuState(shell::UpdateMenus(MenuFactsNow()));
 }
 
@@ -63,11 +63,10 @@ void frmHome::SetCaption(const std::string&) {
 }
 
 shell::MenuFacts frmHome::MenuFactsNow() const {
-  const core::ProgramState& state = core::State();
   const database::OpenModel* model = database::CurrentModel();
   shell::MenuFacts facts;
   facts.databaseOpen = session::DatabaseIsOpen();
-  facts.dataMode = state.DataMode;
+  facts.dataMode = DataMode();
   if (hooks.CurrentSelector) facts.selector = hooks.CurrentSelector();
   facts.libraryRegionTables = model && model->LibraryRegionDatabase;
   facts.ratRuleAware = model && model->Flags.RATRULEAware;

@@ -82,7 +82,7 @@ TEST_F(AcrossScenariosCommand, CopiesTwoCommoditiesIntoTheEditableScenario) {
 // A move takes every row of the process: its flows, trade links and attribute row as well.
 TEST_F(AcrossScenariosCommand, AMovedTradeProcessLeavesNoRowInTheOrigin) {
   Select("T", {"TRDELC!REGION1", "TRDELC!REGION2"});
-  core::State().DataMode = selector::kEditData;
+  Page().SetDataMode(selector::kEditData);
   const auto naming = [this](const std::string& scenario) {
     long long count = 0;
     for (const char* table : {"tblTDATA", "tblTIDDATA"})
@@ -147,7 +147,7 @@ TEST_F(AcrossScenariosCommand, AMovedCommodityLeavesNoRowNamingItInTheOrigin) {
 
 TEST_F(AcrossScenariosCommand, AMoveWhoseCopyFailsDeletesNothing) {
   Select("T", {"IMPGAS!REGION1"});
-  core::State().DataMode = selector::kEditData;
+  Page().SetDataMode(selector::kEditData);
   const std::string stamp = PolicyStamp();
   const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
   database::ModelDatabase().Execute(

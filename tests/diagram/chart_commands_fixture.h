@@ -58,9 +58,10 @@ class ClickedGrid : public selector::GridTarget {
 class TwoGridPage : public selector::GridPage {
  public:
   ClickedGrid ts{"vasT", 1}, tid{"vasTID", 2};
-  selector::SelectorState processTab{"T", false, 0, [] { return core::State().DataMode; }};
+  int dataMode = 0;
+  selector::SelectorState processTab{"T", false, 0, [this] { return dataMode; }};
   database::OpenModel& Model() const override { return database::Model(); }
-  int DataMode() const override { return core::State().DataMode; }
+  int DataMode() const override { return dataMode; }
   selector::GridTarget* TimeSeriesGrid() override { return &ts; }
   selector::GridTarget* TimeIndependentGrid() override { return &tid; }
   selector::SelectorState* CurrentSelector() override { return &processTab; }

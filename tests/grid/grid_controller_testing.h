@@ -40,9 +40,9 @@ using Selection = std::vector<std::pair<std::string, std::vector<std::string>>>;
 // A tab's selector that knows its grid controllers, as the data page's does.
 class TabSelector : public selector::SelectorState {
  public:
-  // In the data mode the test sets.
-  TabSelector(const std::string& component, bool hasDefaultUnits, int parentsTabIndex)
-      : SelectorState(component, hasDefaultUnits, parentsTabIndex, [] { return core::State().DataMode; }) {}
+  // In the data mode the test sets in `dataMode`.
+  TabSelector(const std::string& component, bool hasDefaultUnits, int parentsTabIndex, const int& dataMode)
+      : SelectorState(component, hasDefaultUnits, parentsTabIndex, [&dataMode] { return dataMode; }) {}
   CTable* FindCtable(std::string_view name) const override {
     for (CTable* table : tables)
       if (table->id() == name) return table;
@@ -108,7 +108,7 @@ class GridControllerTest : public ::testing::Test {
     openModel.Periods.ResultsPeriodYears = openModel.Periods.PeriodYears;
     scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S"});
     scenarios::CurrentSelection().SetParamsDisplayMode(1);
-    state.DataMode = kBrowse;
+    dataMode_ = kBrowse;
     for (const char* region : {"REGION1", "REGION2"}) {
       openModel.gcolRegions.Add(region, region);
       openModel.gcolSelectedRegions.Add(region, region);
@@ -119,7 +119,7 @@ class GridControllerTest : public ::testing::Test {
 
   // A controller of the tab on its grid, bound to the open database, on the cluster given.
   CTable& Table(const std::string& component, bool tid, int cluster) {
-    selector_ = std::make_unique<TabSelector>(component, false, 0);
+    selector_ = std::make_unique<TabSelector>(component, false, 0, dataMode_);
     table_ = MakeTable();
     table_->Construct(tid, &grid, &grid);
     table_->AddToSelector(component, selector_.get());
@@ -128,7 +128,7 @@ class GridControllerTest : public ::testing::Test {
     selector_->tables = {table_.get()};
     return *table_;
   }
-  virtual std::unique_ptr<CTable> MakeTable() { return std::make_unique<CTable>(testsupport::ProgramGridInputs()); }
+  virtual std::unique_ptr<CTable> MakeTable() { return std::make_unique<CTable>(testsupport::ProgramGridInputs(dataMode_)); }
   // Selects items as region -> items, and builds the selector's condition as its list does.
   void Select(const Selection& selection) {
     selector::SelectorState& s = *selector_;
@@ -190,6 +190,8 @@ class GridControllerTest : public ::testing::Test {
   testsupport::StrictPrompt prompt;
   std::unique_ptr<testsupport::ModelFixture> model_;
   grid::SheetGrid grid;
+  // The data page's mode, which the controllers and the selector read.
+  int dataMode_ = kBrowse;
   std::unique_ptr<TabSelector> selector_;
   std::unique_ptr<CTable> table_;
 };

@@ -34,7 +34,7 @@ class AddRow : public gridtest::GridControllerTest {
         "'ACT_CSTPL'");
     Exec("UPDATE tblSETS SET GroupFlags = 3 WHERE Item = 'P2'");
     core::ProgramState& state = core::State();
-    state.DataMode = kEdit;
+    dataMode_ = kEdit;
     scenarios::CurrentSelection().SetEditScenarioName("BASE");
     state.Family.CapacityParameter = "PRC_CAPACT";
     state.Options.AddColor = kAdd;
@@ -233,7 +233,7 @@ TEST(AddRowLists, TheNextEntryReadsUnderscoresAsSlashes) {
 // and Region2 (column 5) captions those columns, an unused one by its position and one that would
 // repeat the processes of Item1 with its position added.
 TEST_F(AddRow, KeyColumnsAreCaptionedByWhatTheShownParametersHold) {
-  core::State().DataMode = gridtest::kBrowse;
+  dataMode_ = gridtest::kBrowse;
   const struct {
     const char* ncapCost;  // Component2 of each
     const char* actBnd;
@@ -263,7 +263,7 @@ TEST_F(AddRow, KeyColumnsAreCaptionedByWhatTheShownParametersHold) {
 }
 
 TEST_F(AddRow, UnusedKeyColumnsAreHiddenUnlessFiltered) {
-  core::State().DataMode = gridtest::kBrowse;
+  dataMode_ = gridtest::kBrowse;
   Exec("UPDATE tblPARAMDATA SET Cluster1 = 0 WHERE Cluster1 = 31");
   CTable& table = Table("T", false, 31);
   Reload(table, {{"REGION1", {"P1", "P2"}}});

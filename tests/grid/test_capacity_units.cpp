@@ -33,7 +33,7 @@ class CapacityUnits : public gridtest::GridControllerTest {
     for (const auto& unit : units)
       db.Execute("INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', ?, ?, ?)",
                  {unit[0], unit[1], unit[2]});
-    core::State().DataMode = kEdit;
+    dataMode_ = kEdit;
     scenarios::CurrentSelection().SetEditScenarioName("S");
     core::State().Family.CapacityParameter = "PRC_CAPACT";
     core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
@@ -158,7 +158,7 @@ TEST_F(CapacityUnits, TheFactorGoesThroughTheProcessTabsTimeIndependentGrid) {
              "AffectsTCAP, AdviseUser) VALUES ('TS_FLOW', 32, 'TACT', 2, 'COMM', True, True)");
   CTable& ts = Table("T", false, 31);
   grid::SheetGrid tidGrid;
-  CTable tid(testsupport::ProgramGridInputs());
+  CTable tid(testsupport::ProgramGridInputs(dataMode_));
   tid.Construct(true, &tidGrid, &tidGrid);
   tid.AddToSelector("T", selector_.get());
   tid.ChangeDatabase();

@@ -43,7 +43,7 @@ class CellDetails : public gridtest::GridControllerTest {
   void Exec(const std::string& sql) { database::ModelDatabase().Execute(sql); }
   // The process tab's grid in the mode, P1 of both regions and P2, its events passed to it.
   CTable& Load(int mode, bool tid = false) {
-    core::State().DataMode = mode;
+    dataMode_ = mode;
     CTable& table = Table("T", tid, 31);
     Select(gridtest::kP1AndP2);
     table.ChangeItem();
@@ -122,7 +122,7 @@ TEST_F(CellDetails, DetailsSpellOutTheRowAndTheParameterDomain) {
 TEST_F(CellDetails, AParameterWithoutDefinitionIsNamedAndResultsShowTheTextAlone) {
   CTable& table = Load(kBrowse);
   const int row = RowOf("S", "ACT_BND", "REGION1");
-  core::State().DataMode = kResults;
+  dataMode_ = kResults;
   prompt.Press(ui::Answer::OK);
   table.Click(kDetails, row);
   ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -275,7 +275,7 @@ TEST_F(CellDetails, TextTipsTellWhatACellNames) {
 
 TEST_F(CellDetails, AProblemCellOfAFilteredGridTellsItsProblemAndTheFilterHint) {
   Exec("UPDATE tblPARAMDATA SET GroupFlags1 = 0 WHERE Cluster1 = 31");
-  core::State().DataMode = kEdit;
+  dataMode_ = kEdit;
   CTable& table = Table("T", false, 31);
   Select(gridtest::kP1AndP2);
   gridtest::SetFilterRows(table, {{{"Region", modUtilities::FilterExpressionToSql("REGION1", 0)}}});

@@ -68,9 +68,9 @@ TEST_F(ColumnFilters, AppliedEmptyAndTheCaptionsFollowTheMode) {
   EXPECT_FALSE(table.FilterEmpty());
   table.SetFilterApplied(true);
   EXPECT_TRUE(table.FilterApplied());
-  core::State().DataMode = kResults;
+  dataMode_ = kResults;
   EXPECT_FALSE(table.FilterApplied());
-  core::State().DataMode = kEdit;
+  dataMode_ = kEdit;
   EXPECT_TRUE(table.FilterApplied());
   database::Model().CurrentRowCompOption = "Show All Rows";
   table.Filters().Item("Item1").SetFilter("P1");
@@ -81,11 +81,11 @@ TEST_F(ColumnFilters, AppliedEmptyAndTheCaptionsFollowTheMode) {
   // Read in Results, the header gives the Results captions only.
   grid.SetColumnCaption(4, "Data region");
   auto& filters = table.Filters();
-  core::State().DataMode = kResults;
+  dataMode_ = kResults;
   grid.SetColumnCaption(4, "Results region");
   table.Filters();
   EXPECT_EQ(filters.Item("Region").FilterName(), "Results region");
-  core::State().DataMode = kBrowse;
+  dataMode_ = kBrowse;
   EXPECT_EQ(filters.Item("Region").FilterName(), "Data region");
 }
 

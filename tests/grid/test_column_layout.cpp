@@ -25,7 +25,7 @@ class ColumnLayout : public gridtest::GridControllerTest {
   }
   // The other grid of the same tab, time independent.
   CTable& TimeIndependent() {
-    tid_ = std::make_unique<CTable>(testsupport::ProgramGridInputs());
+    tid_ = std::make_unique<CTable>(testsupport::ProgramGridInputs(dataMode_));
     tid_->Construct(true, &tidGrid, &tidGrid);
     tid_->AddToSelector(selector_->Component(), selector_.get());
     tid_->ChangeDatabase();
@@ -56,7 +56,7 @@ TEST_F(ColumnLayout, ADraggedWidthGoesToItsKindInBothGrids) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
-    core::State().DataMode = each.mode;
+    dataMode_ = each.mode;
     CTable& timeSeries = Table("T", false, 31);
     CTable& timeIndependent = TimeIndependent();
     Select({{"REGION1", {"P1"}}});
@@ -112,7 +112,7 @@ TEST_F(ColumnLayout, HideOptionsHoldAfterEveryReload) {
 
   // The I/E column and the empty period columns of the time-series grid; the library operator and
   // comment columns stay hidden outside Results.
-  core::State().DataMode = kEdit;
+  dataMode_ = kEdit;
   CTable& table = Table("T", false, 31);
   Select({{"REGION1", {"P1"}}});
   options.gbHideIEColumn = true;

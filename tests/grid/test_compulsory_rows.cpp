@@ -43,7 +43,7 @@ class CompulsoryRows : public gridtest::GridControllerTest {
     database::Model().Flags.FlexTSLAware = true;
     core::State().Family.CapacityParameter = "PRC_CAPACT";
     scenarios::CurrentSelection().SetEditScenarioName("S");
-    core::State().DataMode = gridtest::kEdit;
+    dataMode_ = gridtest::kEdit;
   }
   // A time-series row of REGION1 in S with a value for the first year.
   static void AddRow(const std::string& parameter, const std::vector<std::string>& items) {
@@ -123,11 +123,11 @@ TEST_F(CompulsoryRows, DeleteIllegalParamsDeletesTheRowsTheSetsNoLongerAllow) {
   const long long rowsBefore = allRows();
   CTable& ts = Table("T", false, 31);
 
-  core::State().DataMode = gridtest::kResults;
+  dataMode_ = gridtest::kResults;
   ts.DeleteIllegalParams(31, "P1", "REGION1", 0);
   EXPECT_EQ(RowsOf("tblTDATA", p1), before) << "nothing in Results";
 
-  core::State().DataMode = gridtest::kEdit;
+  dataMode_ = gridtest::kEdit;
   database::ModelDatabase().Execute(
       "CREATE TEMP TRIGGER refuse BEFORE DELETE ON tblTDATA WHEN OLD.Parameter = 'TS_SEASON' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");

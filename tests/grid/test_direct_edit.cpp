@@ -24,7 +24,7 @@ constexpr grid::Colour kAddColour = 0xFFFFC0;
 // A controller whose one-row filter test and unit check are stand-ins.
 class StandInTable : public CTable {
  public:
-  StandInTable() : CTable(testsupport::ProgramGridInputs()) {}
+  explicit StandInTable(int& dataMode) : CTable(testsupport::ProgramGridInputs(dataMode)) {}
   bool rowPassesFilter = true;
   std::vector<std::string> unitChecks;  // "parameter region item1 item2"
 
@@ -71,7 +71,7 @@ class DirectEdit : public gridtest::GridControllerTest {
     Exec(std::string("INSERT INTO tblTIDDATA ") + keys +
          "Value) VALUES ('REGION1', '-', '-', '-', '-', '-', 'ANNUAL', 'SUMMER', 'S', 'TS_PARENT', 1)");
     core::ProgramState& state = core::State();
-    state.DataMode = kEdit;
+    dataMode_ = kEdit;
     scenarios::CurrentSelection().SetEditScenarioName("S");
     state.Options.EditColor = kEditColour;
     state.Options.AddColor = kAddColour;
@@ -83,7 +83,7 @@ class DirectEdit : public gridtest::GridControllerTest {
     grid.SetListener(nullptr);
     GridControllerTest::TearDown();
   }
-  std::unique_ptr<CTable> MakeTable() override { return std::make_unique<StandInTable>(); }
+  std::unique_ptr<CTable> MakeTable() override { return std::make_unique<StandInTable>(dataMode_); }
 
   // The process tab's flow grid with P1 selected, its events passed to it.
   StandInTable& Load(const std::string& component = "T", bool tid = false, int cluster = 32,

@@ -34,7 +34,10 @@ const SaveAction kApplyTemp = [](grid::FilterSave& dialog) { dialog.ApplyTemp();
 
 // A data page tab: its selector and its two grid controllers.
 struct Tab {
-  Tab(const std::string& component) : selector(component, false, 0) {
+  Tab(const std::string& component, int& dataMode)
+      : selector(component, false, 0, dataMode),
+        ts(testsupport::ProgramGridInputs(dataMode)),
+        tid(testsupport::ProgramGridInputs(dataMode)) {
     ts.Construct(false, &tsGrid, &tsGrid);
     tid.Construct(true, &tidGrid, &tidGrid);
     ts.AddToSelector(component, &selector);
@@ -43,15 +46,15 @@ struct Tab {
   }
   grid::SheetGrid tsGrid, tidGrid;
   gridtest::TabSelector selector;
-  CTable ts{testsupport::ProgramGridInputs()}, tid{testsupport::ProgramGridInputs()};
+  CTable ts, tid;
 };
 
 class FilterDialog : public gridtest::GridControllerTest {
  protected:
   void SetUp() override {
     GridControllerTest::SetUp();
-    core::State().DataMode = kEdit;
-    for (const char* component : {"T", "E", "D"}) tabs.push_back(std::make_unique<Tab>(component));
+    dataMode_ = kEdit;
+    for (const char* component : {"T", "E", "D"}) tabs.push_back(std::make_unique<Tab>(component, dataMode_));
   }
   std::vector<selector::SelectorState*> Selectors() {
     std::vector<selector::SelectorState*> all;
@@ -61,7 +64,7 @@ class FilterDialog : public gridtest::GridControllerTest {
   // Opens the dialog on tab i.
   void Open(size_t i = 0, bool selectAll = false) {
     Tab& tab = *tabs[i];
-    editor.Populate(database::ModelDatabase(), core::State().DataMode, tab.ts.Filters(), tab.tid.Filters(), selectAll, &tab.selector, Selectors());
+    editor.Populate(database::ModelDatabase(), dataMode_, tab.ts.Filters(), tab.tid.Filters(), selectAll, &tab.selector, Selectors());
   }
   // Cells "text" by (col, row) of a criteria grid, in criteria form.
   static void Type(grid::SheetGrid& grid, int col, int row, const std::string& text) { grid.SetCellText(col, row, text); }
@@ -171,13 +174,13 @@ TEST_F(FilterDialog, TheModeFlagsFollowTheCriteriaAndAnotherModesNameIsRefused) 
   SaveNew("Regions");
   EXPECT_EQ(Flags("Regions"), "DR");
 
-  core::State().DataMode = kResults;
+  dataMode_ = kResults;
   Open();
   Type(editor.GridTS(), 2, 1, "VAR_ACT");
   SaveNew("Activity");
   EXPECT_EQ(Flags("Activity"), "-R");
 
-  core::State().DataMode = kBrowse;
+  dataMode_ = kBrowse;
   Open();
   Type(editor.GridTS(), 2, 1, "NCAP_COST");
   prompt.Press(ui::Answer::OK);
@@ -227,11 +230,11 @@ TEST_F(FilterDialog, AnOverwriteIsConfirmedAndReachesEveryTabThatSpecifiesIt) {
             "save with the current Name, the updated Filter settings will be applied when you return to these other "
             "data modes and/or tabs.\n\nAre you sure that you want the Filter to be updated with the current Name?");
   EXPECT_EQ(tabs[2]->ts.Filters().Item("Region").FilterRows(1), "= \"REGION2\"");
-  core::State().DataMode = kResults;
+  dataMode_ = kResults;
   EXPECT_EQ(tabs[1]->ts.Filters().Item("Region").FilterRows(1), "= \"REGION2\"");
   EXPECT_EQ(tabs[2]->ts.Filters().Item("Region").NumberOfRows(), 0);
-  EXPECT_EQ(core::State().DataMode, kResults);  // the mode came back
-  core::State().DataMode = kEdit;
+  EXPECT_EQ(dataMode_, kResults);  // the mode came back
+  dataMode_ = kEdit;
 
   // Cancelled: nothing written, the dialog comes again.
   Type(editor.GridTS(), 3, 1, "REGION1");
@@ -331,7 +334,7 @@ TEST_F(FilterDialog, FilterIdsBeyondSixteenBitsLoadAndDelete) {
 }
 
 TEST_F(FilterDialog, TheOtherFamilyHidesRegion2Item5AndItem6OutsideTheTradeTab) {
-  tabs.push_back(std::make_unique<Tab>("H"));
+  tabs.push_back(std::make_unique<Tab>("H", dataMode_));
   database::ModelDatabase().Execute(
       "INSERT INTO tblFilterNames (FilterID, FilterName, FilterData, FilterResults) VALUES (7, 'Item5', True, True)");
   database::ModelDatabase().Execute(

@@ -16,10 +16,10 @@ namespace {
 using FilterWindow = gridtest::GridControllerTest;
 
 TEST_F(FilterWindow, ShowsTheTabsCriteria) {
-  core::State().DataMode = gridtest::kEdit;
+  dataMode_ = gridtest::kEdit;
   CTable& ts = Table("T", false, 31);
   grid::SheetGrid tidGrid;
-  CTable tid(testsupport::ProgramGridInputs());
+  CTable tid(testsupport::ProgramGridInputs(dataMode_));
   tid.Construct(true, &tidGrid, &tidGrid);
   tid.AddToSelector("T", selector_.get());
   selector_->tables.push_back(&tid);
@@ -28,7 +28,7 @@ TEST_F(FilterWindow, ShowsTheTabsCriteria) {
   ts.Filters().Item("Region").SetFilterRows(2, "= \"REGION1\"");
 
   frmFilter form;
-  form.PopulateForm(database::ModelDatabase(), core::State().DataMode, ts.Filters(), tid.Filters(), true, selector_.get(), {selector_.get()});
+  form.PopulateForm(database::ModelDatabase(), dataMode_, ts.Filters(), tid.Filters(), true, selector_.get(), {selector_.get()});
   EXPECT_EQ(form.windowTitle(), "TS and TID Filter");
   auto* criteriaView = form.findChild<grid::SheetGridView*>("vasFiltersTS");
   grid::SheetGrid& criteria = criteriaView->Grid();

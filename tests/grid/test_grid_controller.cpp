@@ -120,7 +120,7 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
     Select(each.selection);
     if (each.options) each.options(table);
     for (int mode : {kBrowse, kEdit}) {
-      core::State().DataMode = mode;
+      dataMode_ = mode;
       const bool empty = table.ChangeItem();
       EXPECT_EQ(empty, grid.MaxRows() == 0);
       EXPECT_EQ(Rows(), each.rows);
@@ -141,7 +141,7 @@ TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
     model.TimeSeries({.parameter = "G_DRATE", .items = {"-", "_"}, .scenario = scenario}, {0.05, 0.06});
   OpenAsProgramDatabase();
   scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1"});
-  core::State().DataMode = kEdit;
+  dataMode_ = kEdit;
   CTable& table = Table("G", false, 1);
   EXPECT_EQ(table.ClusterItemPos(), "2");
   Select({{"REGION1", {"_"}}});
@@ -153,7 +153,7 @@ TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
   EXPECT_EQ(grid.CellText(14, 2), "0.0600");
   EXPECT_EQ(grid.MaxRows(), 3);  // the add row
 
-  core::State().DataMode = 3;
+  dataMode_ = 3;
   scenarios::CurrentSelection().SetSelectedCaseNames({});
   EXPECT_TRUE(table.ChangeItem());
   EXPECT_EQ(grid.ColumnCaption(1), "Case");
@@ -174,7 +174,7 @@ TEST_F(GridController, WithNoItemSelectedTheGridSaysNoRecordsReturned) {
   EXPECT_EQ(grid.ToolTip(), "");
 
   // A controller never given its cluster (its tab's list could not be built) shows nothing.
-  CTable unbound(testsupport::ProgramGridInputs());
+  CTable unbound(testsupport::ProgramGridInputs(dataMode_));
   unbound.Construct(false, &grid, &grid);
   unbound.AddToSelector("T", selector_.get());
   unbound.ChangeDatabase();
@@ -322,14 +322,14 @@ TEST_F(GridController, ChangeDatabaseCountsTheColumns) {
 TEST_F(GridController, TheFirstControllerOfAGridSetsItUpOnce) {
   const double rowHeader = grid.ColWidth(0);
   grid.SetGeometry(QRect(10, 200, 500, 120));
-  CTable first(testsupport::ProgramGridInputs());
+  CTable first(testsupport::ProgramGridInputs(dataMode_));
   first.Construct(false, &grid, &grid);
   EXPECT_TRUE(grid.IsSetUp());
   EXPECT_EQ(grid.GridLineColour(), 0x808080);
   EXPECT_DOUBLE_EQ(grid.ColWidth(0), rowHeader + 2.5);
 
   grid.SetGridLineColour(0x123456);
-  CTable second(testsupport::ProgramGridInputs());
+  CTable second(testsupport::ProgramGridInputs(dataMode_));
   second.Construct(false, &grid, &grid);
   EXPECT_EQ(grid.GridLineColour(), 0x123456);
   EXPECT_DOUBLE_EQ(grid.ColWidth(0), rowHeader + 2.5);
@@ -343,9 +343,9 @@ TEST_F(GridController, TheFirstControllerOfAGridSetsItUpOnce) {
 
 TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   grid.SetGeometry(QRect(10, 200, 500, 120));
-  CTable first(testsupport::ProgramGridInputs());
+  CTable first(testsupport::ProgramGridInputs(dataMode_));
   first.Construct(false, &grid, &grid);
-  CTable second(testsupport::ProgramGridInputs());  // another tab's controller of the same grid
+  CTable second(testsupport::ProgramGridInputs(dataMode_));  // another tab's controller of the same grid
   second.Construct(false, &grid, &grid);
   struct Case {
     int innerHeightTwips;
@@ -373,7 +373,7 @@ TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   first.PostChangeItem(true);
   EXPECT_EQ(grid.Geometry(), QRect(10, 100, 500, 260));
   grid::SheetGrid other;
-  CTable timeIndependent(testsupport::ProgramGridInputs());
+  CTable timeIndependent(testsupport::ProgramGridInputs(dataMode_));
   timeIndependent.Construct(true, &other, &other);
   timeIndependent.SetDesign(&design);
   timeIndependent.PostChangeItem(false);

@@ -23,7 +23,7 @@ class FunctionWalkTest : public gridtest::GridControllerTest {
   // The process tab's time-series grid in Edit Data with P1 of both regions, S edited: two ACT_BND
   // rows of S (4 and 5 in 2005) and two NCAP_COST rows of BASE (1 and 2).
   CTable& EditP1() {
-    core::State().DataMode = kEdit;
+    dataMode_ = kEdit;
     scenarios::CurrentSelection().SetEditScenarioName("S");
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1"}}, {"REGION2", {"P1"}}});
@@ -134,7 +134,7 @@ TEST_F(FunctionWalkTest, RefusesWhatItCannotDo) {
   const long long digest = database::ModelDatabase().Scalar("SELECT Sum(T2005) FROM tblTDATA").ToLong();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    core::State().DataMode = c.mode;
+    dataMode_ = c.mode;
     prompt.Clear();
     if (c.reply || std::string(c.texts.front()).rfind("Enter", 0) == 0) prompt.Text(c.reply);
     const bool message = c.texts.back().rfind("Enter", 0) != 0;

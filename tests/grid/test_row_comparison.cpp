@@ -29,7 +29,7 @@ class RowComparison : public gridtest::GridControllerTest {
  protected:
   void SetUp() override {
     GridControllerTest::SetUp();
-    core::State().DataMode = kResults;
+    dataMode_ = kResults;
     database::Model().CurrentRowCompOption = "Hide Identical Rows";
   }
   void AddCase(const std::string& name) {
@@ -160,7 +160,7 @@ TEST_F(RowComparison, OnlyInstancesThatDifferOrThatACaseLacksAreShown) {
 TEST_F(RowComparison, ARowOutsideTheFilterIsSavedWithANote) {
   core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
-  state.DataMode = kEdit;
+  dataMode_ = kEdit;
   scenarios::CurrentSelection().SetEditScenarioName("S");
   openModel.CurrentRowCompOption = "Show All Rows";
   const std::string note =

@@ -18,7 +18,7 @@ class RowDeletionTest : public gridtest::GridControllerTest {
   // 2 ACT_BND of S, rows 3 and 4 NCAP_COST of BASE, row 5 the add row.
   CTable& EditP1() {
     basGlob::LoadComponentLookups();
-    core::State().DataMode = kEdit;
+    dataMode_ = kEdit;
     scenarios::CurrentSelection().SetEditScenarioName("S");
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1"}}, {"REGION2", {"P1"}}});

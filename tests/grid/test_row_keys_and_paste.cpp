@@ -27,7 +27,7 @@ class RowKeysTest : public gridtest::GridControllerTest {
   // The process tab's time-series grid in Edit Data with P1 of both regions, S edited: rows 1 and
   // 2 ACT_BND of S (4 and 5 in 2005), rows 3 and 4 NCAP_COST of BASE, row 5 the add row.
   CTable& EditP1() {
-    core::State().DataMode = kEdit;
+    dataMode_ = kEdit;
     scenarios::CurrentSelection().SetEditScenarioName("S");
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1", "P2"}}, {"REGION2", {"P1"}}});
@@ -125,7 +125,7 @@ TEST_F(RowKeysTest, DoubleClicksThatAddOrDeleteNothing) {
   grid.SetCellText(4, AddRow(), "");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    core::State().DataMode = c.mode;
+    dataMode_ = c.mode;
     prompt.Clear();
     if (!c.texts.empty()) prompt.Press(ui::Answer::OK);
     table.SpreadDblClick(c.col, c.row);
@@ -139,13 +139,13 @@ TEST_F(RowKeysTest, DeleteClearsValueCellsOfTheEditedScenario) {
   ASSERT_EQ(grid.CellText(1, 1), "S");
   ASSERT_EQ(grid.CellText(1, 3), "BASE");
 
-  core::State().DataMode = kBrowse;
+  dataMode_ = kBrowse;
   grid.ClearSelection();
   grid.SetActiveCell(k2005, 1);
   prompt.Press(ui::Answer::OK);
   Key(table, kDelete);
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"You must be in edit mode to perform deletions."});
-  core::State().DataMode = kEdit;
+  dataMode_ = kEdit;
 
   // One cell without a block: stored empty.
   grid.ClearSelection();

@@ -36,7 +36,7 @@ class RowMarksTest : public RowMarks {
   }
   // The process tab's time-series grid in Edit Data with P1 of both regions, S (or BASE) edited.
   CTable& EditP1(const std::string& editScenario) {
-    core::State().DataMode = kEdit;
+    dataMode_ = kEdit;
     scenarios::CurrentSelection().SetEditScenarioName(editScenario);
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1"}}, {"REGION2", {"P1"}}});
@@ -92,7 +92,7 @@ TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
 }
 
 TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
-  gridtest::TabSelector parameters("P", false, 8);
+  gridtest::TabSelector parameters("P", false, 8, dataMode_);
   selector::SetSelectorLookup([&](std::string_view component) -> selector::SelectorState* {
     if (component == "T") return selector_.get();
     return component == "P" ? &parameters : nullptr;
@@ -151,7 +151,7 @@ TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
   };
   for (int mode : {kEdit, kBrowse}) {
     CTable& table = EditP1("S");
-    core::State().DataMode = mode;
+    dataMode_ = mode;
     table.ChangeItem();
     for (const Row& each : rows) {
       const int r = RowOf(each.scenario, each.parameter, each.region);
@@ -172,7 +172,7 @@ TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
   }
 
   // The Results mode: no marks, nothing unlocked.
-  core::State().DataMode = kResults;
+  dataMode_ = kResults;
   scenarios::CurrentSelection().SetSelectedCaseNames({});
   CTable& results = Table("T", false, 31);
   EXPECT_FALSE(results.IsAddRow(0));
@@ -180,7 +180,7 @@ TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
   EXPECT_FALSE(results.IsEditableRow(1, tag));
 
   // Filters applied: the filter colours for the rows that cannot be edited and the grid lines.
-  core::State().DataMode = kEdit;
+  dataMode_ = kEdit;
   CTable& table = EditP1("S");
   database::Model().CurrentRowCompOption = "Show All Rows";
   gridtest::SetFilterRows(table, {{{"Item1", "= \"P1\""}}});

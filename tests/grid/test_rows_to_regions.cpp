@@ -32,7 +32,7 @@ class RowsToRegions : public gridtest::GridControllerTest {
   void SetUp() override {
     GridControllerTest::SetUp();
     root.emplace();
-    core::State().DataMode = kEdit;
+    dataMode_ = kEdit;
     scenarios::CurrentSelection().SetEditScenarioName("S");
     copyitems::SetRegionCopyDialog([this](database::OpenModel&, const copyitems::RegionCopySetup& setup) {
       shown.push_back(setup);

@@ -30,7 +30,7 @@ class TradeRows : public gridtest::GridControllerTest {
     Topology("INP(ENT)x", "REGION1", "EXPB", "GAS");
     Topology("OUT(ENT)r", "REGION2", "IMP1", "ELC1");
     Topology("OUT(ENT)r", "REGION2", "IMPX", "ELC1");
-    core::State().DataMode = kEdit;
+    dataMode_ = kEdit;
     scenarios::CurrentSelection().SetEditScenarioName("BASE");
     database::Model().OtherFamilyFlags.ELC = kElc;
   }

@@ -23,12 +23,11 @@ using Keys = std::vector<std::string>;
 // grids are not loaded.
 inline CSelector& EditTab(selector::DataPage& page, frmHome& home, int position, const std::string& edited,
                           const Keys& scenarios) {
-  core::ProgramState& state = core::State();
   scenarios::CurrentSelection().SetSelectedScenariosPresent(true);
   scenarios::CurrentSelection().SetSelectedCasesPresent(true);
   scenarios::CurrentSelection().SetEditScenarioName(edited);
   scenarios::CurrentSelection().SetSelectedScenarioNames(scenarios);
-  if (state.DataMode != selector::kEditData) page.ShowHomeOrDataPage(selector::kEditData);
+  if (page.DataMode() != selector::kEditData) page.ShowHomeOrDataPage(selector::kEditData);
   home.MenuEntry("mnuNavComponent(" + std::to_string(position) + ")")->trigger();
   CSelector& tab = *page.Current();
   tab.m_gridRequests.reload = [](CTable&, const dao::Value&, bool) {};

@@ -40,7 +40,7 @@ class ItemCommandsTest : public selectortest::DataPageTest {
     scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
     core::State().Options.MaxItemsToSelect = 500;
     core::State().Options.MaxRecordsToDisplay = 100000;
-    if (core::State().DataMode != selector::kEditData) Page().ShowHomeOrDataPage(selector::kEditData);
+    if (Page().DataMode() != selector::kEditData) Page().ShowHomeOrDataPage(selector::kEditData);
     Home().MenuEntry("mnuNavComponent(" + std::to_string(Page().FindTabNo(component)) + ")")->trigger();
     CSelector& selector = *Page().Current();
     if (counted_.insert(&selector).second)

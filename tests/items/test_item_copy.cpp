@@ -419,11 +419,11 @@ TEST_F(AcrossScenarios, GoesOnOnlyWhereItAppliesWithThePartsSetUp) {
     SCOPED_TRACE(each.name);
     CSelector& selector = each.key.empty() ? ShowTab(each.component) : ShowItem(each.component, each.key);
     scenarios::CurrentSelection().SetEditScenarioName(each.editScenario);
-    core::State().DataMode = each.dataMode;
+    Page().SetDataMode(each.dataMode);
     shown.clear();
     const std::size_t messages = prompt.Messages().size();
     items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), selector, each.mode);
-    core::State().DataMode = kEditData;
+    Page().SetDataMode(kEditData);
     EXPECT_EQ(prompt.Messages().size(), messages);
     EXPECT_EQ(calls, "");
     ASSERT_EQ(shown.size(), each.shown ? 1u : 0u);

@@ -200,7 +200,7 @@ TEST_F(ItemDeletion, RefusalsAndTabsWhereDeleteDoesNothing) {
     SCOPED_TRACE(each.name);
     CSelector& tab = Edit(each.tab, each.edited);
     if (!each.selected.empty()) deletiontest::Select(tab, {each.selected}, each.selected);
-    core::State().DataMode = each.mode;
+    Page().SetDataMode(each.mode);
     prompt.Clear();
     if (!each.title.empty()) prompt.Press(ui::Answer::OK);
     items::cmdDelete_Click(itemstest::WindowSubject());

@@ -17,7 +17,7 @@ constexpr std::int32_t kOperatorParameters = 1073741824;
 // current, and a row for the current entry.
 class ParameterTab : public items::DeletionTab {
  public:
-  ParameterTab() : state_("P", false, 0, [] { return core::State().DataMode; }) {}
+  ParameterTab() : state_("P", false, 0, [] { return selector::kEditData; }) {}
   selector::SelectorState& State() override { return state_; }
   std::int32_t GroupFilterFlags() const override { return kOperatorParameters; }
   bool PositionItemsRecordset(const std::string&, const std::string&) override { return true; }
@@ -53,7 +53,6 @@ class OperatorParameterDeletion : public itemstest::ItemsTest {
     ItemsTest::SetUp();
     libraryModel.Close();
     Open(libraryModel.Path());
-    core::State().DataMode = selector::kEditData;
     scenarios::CurrentSelection().SetEditScenarioName("S1");
   }
   testsupport::ModelFixture libraryModel{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
@@ -63,7 +62,7 @@ TEST_F(OperatorParameterDeletion, AskedOnceThenTheListMovesOnAndIsRebuilt) {
   ParameterTab one;
   one.Select({"OP2"});
   prompt.Press(ui::Answer::Yes);
-  items::DeleteItemMain(itemstest::WindowSubject(), one);
+  items::DeleteItemMain(itemstest::WindowSubject(selector::kEditData), one);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "You have selected the following Operator Parameter for Deletion:\r\n\r\n    OP2 : second operator\r\n\r\n"
@@ -75,14 +74,14 @@ TEST_F(OperatorParameterDeletion, AskedOnceThenTheListMovesOnAndIsRebuilt) {
   several.Select({"OP1", "OP2"});
   several.selected = {true, true, false};
   prompt.Press(ui::Answer::Yes);
-  items::DeleteItemMain(itemstest::WindowSubject(), several);
+  items::DeleteItemMain(itemstest::WindowSubject(selector::kEditData), several);
   EXPECT_EQ(prompt.Messages().back().text.substr(0, 53), "You have selected 2 Operator Parameters for Deletion.");
   EXPECT_EQ(several.madeCurrent, std::vector<int>{3}) << "the nearest entry not selected";
 
   ParameterTab refused;
   refused.Select({"OP2"});
   prompt.Press(ui::Answer::No);
-  items::DeleteItemMain(itemstest::WindowSubject(), refused);
+  items::DeleteItemMain(itemstest::WindowSubject(selector::kEditData), refused);
   EXPECT_TRUE(refused.madeCurrent.empty());
   EXPECT_EQ(refused.rebuilds, 0);
 }

@@ -96,7 +96,7 @@ TEST_F(ParameterCommands, OKOnAnUntouchedDialogWritesNothing) {
   db.Execute("CREATE TEMP TABLE writes (Parameter TEXT)");
   db.Execute("CREATE TEMP TRIGGER written AFTER UPDATE ON tblPARAMDATA BEGIN INSERT INTO writes VALUES "
              "(NEW.Parameter); END");
-  core::State().DataMode = selector::kBrowseData;
+  Page().SetDataMode(selector::kBrowseData);
   std::string shown;
   testsupport::WhenModalShows<frmEditParam>([&](frmEditParam& dialog) {
     shown = dialog.findChild<QLineEdit*>("txtDefaultValue")->text().toStdString();

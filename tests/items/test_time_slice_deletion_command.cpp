@@ -74,7 +74,7 @@ TEST_F(TimeSliceDeletionCommand, TheSelectionGoesToTheConfirmationAsPairs) {
 TEST_F(TimeSliceDeletionCommand, OnlyInEditData) {
   CSelector& tab = TimeSliceTab();
   deletiontest::Select(tab, {"S!REGION1"}, "S!REGION1");
-  core::State().DataMode = selector::kBrowseData;
+  Page().SetDataMode(selector::kBrowseData);
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   items::cmdDelete_Click(itemstest::WindowSubject());

@@ -25,9 +25,8 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
       runstest::kC1Years, nullptr);
   ASSERT_EQ(outcome.imported, 2);
   model.OpenAsProgramDatabase();
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
-  state.DataMode = 3;
+  int dataMode = 3;
   scenarios::CurrentSelection().SetSelectedCaseNames({"C1"});
   openModel.Periods.ResultsPeriodColumnNames = {"T2010", "T2020", "T2030"};
   openModel.Periods.ResultsPeriodYears = {2010, 2020, 2030};
@@ -35,7 +34,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   openModel.gcolSelectedRegions.Add("REG1", "REG1");
 
   // The results selector on the parameter tab, with both parameters selected.
-  selector::SelectorState results("R", false, 8, [] { return core::State().DataMode; });
+  selector::SelectorState results("R", false, 8, [&dataMode] { return dataMode; });
   results.GetOrAddRegionCollection("").insert(results.GetOrAddRegionCollection("").end(), {"VAR_CAP", "REG_OBJ"});
   results.miNumItemsSelected = 2;
   results.msSQLRegionItemsForSpreadRecordSource = results.BuildSelectedItemsInList(results.ClusterItemPos());
@@ -46,7 +45,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
                {true, {"C1", "REG_OBJ", "REG1", "-", "42.00"}}};
   for (const Grid& each : grids) {
     grid::SheetGrid sheet;
-    CTable table(testsupport::ProgramGridInputs());
+    CTable table(testsupport::ProgramGridInputs(dataMode));
     table.Construct(each.tid, &sheet, &sheet);
     table.AddToSelector("R", &results);
     table.ChangeDatabase();

@@ -27,7 +27,7 @@ class Selectors : public DataPageTest {
  protected:
   // The data page in Browse Data on the tab at `position`, chosen through the View menu.
   void ShowTab(int position) {
-    if (core::State().DataMode < 1) {
+    if (Page().DataMode() < 1) {
       SelectScenariosAndCases();
       Page().ShowHomeOrDataPage(2);
     }
@@ -337,10 +337,10 @@ TEST_F(Selectors, GridControllersViewsAndTheListColour) {
     EXPECT_EQ(processes.FindCtable("vasTID")->Visible(), each.timeIndependent) << each.given;
     EXPECT_EQ(Control<QComboBox>("cboTypeData")->currentData().toInt(), each.stored);
   }
-  core::State().DataMode = 3;  // the Results mode keeps its own view
+  Page().SetDataMode(3);  // the Results mode keeps its own view
   EXPECT_EQ(processes.SpreadSheetView(), 0);
   processes.SetSpreadSheetView(1);
-  core::State().DataMode = 2;
+  Page().SetDataMode(2);
   EXPECT_EQ(processes.SpreadSheetView(), 0);
 
   core::ProgramState& state = core::State();
@@ -377,7 +377,8 @@ TEST_F(Selectors, GridControllersAreFiledByTheirGridsName) {
   EXPECT_EQ(processes.FindCtable("vasT")->id(), "vasT");
   EXPECT_FALSE(processes.FindCtable("VASTID"));
 
-  auto again = std::make_unique<CTable>(testsupport::ProgramGridInputs());
+  int dataMode = Page().DataMode();
+  auto again = std::make_unique<CTable>(testsupport::ProgramGridInputs(dataMode));
   grid::SheetGrid& grid = Home().findChild<grid::SheetGridView*>("vasTID")->Grid();
   again->Construct(true, &grid, &grid);
   EXPECT_THROW(processes.AddTable(std::move(again)), dao::DbError);

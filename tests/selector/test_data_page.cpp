@@ -54,7 +54,7 @@ class DataPage : public DataPageTest {
 TEST_F(DataPage, TheFirstDataPageOpensOnProcesses) {
   OpenSelected();
   Click("cmdHomeDataBrowse");
-  EXPECT_EQ(core::State().DataMode, 2);
+  EXPECT_EQ(Page().DataMode(), 2);
   EXPECT_EQ(Page().SelectedTab(), kProcesses);
   EXPECT_EQ(CurrentLetter(), "T");
   EXPECT_EQ(Page().CurrentTS(), Page().Current()->FindCtable("vasT"));
@@ -79,17 +79,17 @@ TEST_F(DataPage, ResultsOnTheTabKeepsTheTabAndTheModesSwapTheParameterSelectors)
   OpenSelected();
   Trigger("mnuNavigateItem(3)");  // View, "Results (tab)"
   EXPECT_EQ(Page().SelectedTab(), kProcesses);  // the first time, the process tab
-  EXPECT_EQ(core::State().DataMode, 3);
+  EXPECT_EQ(Page().DataMode(), 3);
   Trigger("mnuNavComponent(0)");
   Trigger("mnuNavigateHome");
-  EXPECT_EQ(core::State().DataMode, -3);
+  EXPECT_EQ(Page().DataMode(), -3);
   Trigger("mnuNavigateItem(3)");  // View, "Results (tab)"
   EXPECT_EQ(Page().SelectedTab(), 0);
 
   Trigger("mnuNavComponent(8)");
   EXPECT_EQ(CurrentLetter(), "R");
   Choose("cboHomeBrowseWhere", 1);  // Browse Data
-  EXPECT_EQ(core::State().DataMode, 2);
+  EXPECT_EQ(Page().DataMode(), 2);
   EXPECT_EQ(Page().SelectedTab(), kParameters);
   EXPECT_EQ(CurrentLetter(), "P");
   EXPECT_TRUE(Page().GetCsel("R")->mlvItems->isHidden());
@@ -111,7 +111,7 @@ TEST_F(DataPage, ComingBackInTheSameModeKeepsTheListsAnotherModeClearsThem) {
   EXPECT_EQ(CurrentListRows(), built + 1);
   Trigger("mnuNavigateHome");
   Click("cmdHomeDataEdit");
-  EXPECT_EQ(core::State().DataMode, 1);
+  EXPECT_EQ(Page().DataMode(), 1);
   EXPECT_EQ(CurrentListRows(), built);  // cleared and built again
 
   // A mode chosen on the data page clears them too.
@@ -202,7 +202,7 @@ TEST_F(DataPage, EditDataNeedsAnEditableScenario) {
   EXPECT_EQ(prompt.Messages()[0].text,
             "You have not selected a scenario to edit, please double click on the desired scenario and try again!");
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Information);
-  EXPECT_EQ(core::State().DataMode, 0);
+  EXPECT_EQ(Page().DataMode(), 0);
   EXPECT_FALSE(Control("mfraHome")->isHidden());
 }
 

@@ -90,7 +90,8 @@ class RecordingGrid : public selector::GridTarget {
 
 class TestSelector : public selector::SelectorState {
  public:
-  TestSelector() : SelectorState("T", false, 2, [] { return core::State().DataMode; }) {}
+  // In the data mode of its page.
+  explicit TestSelector(const int& dataMode) : SelectorState("T", false, 2, [&dataMode] { return dataMode; }) {}
   void SetView(int view) { StoreSpreadSheetView(view); }
 };
 
@@ -100,7 +101,8 @@ class FakePage : public selector::GridPage {
  public:
   RecordingGrid* ts = nullptr;
   RecordingGrid* tid = nullptr;
-  TestSelector selector;
+  int dataMode = 0;
+  TestSelector selector{dataMode};
   GridFocus focus = GridFocus::None;
   bool overRowLimit = false;
   std::optional<selector::FilterFormResult> formResult;
@@ -112,7 +114,7 @@ class FakePage : public selector::GridPage {
   bool comboMemory = false;
 
   database::OpenModel& Model() const override { return database::Model(); }
-  int DataMode() const override { return core::State().DataMode; }
+  int DataMode() const override { return dataMode; }
   selector::GridTarget* TimeSeriesGrid() override { return ts; }
   selector::GridTarget* TimeIndependentGrid() override { return tid; }
   selector::SelectorState* CurrentSelector() override { return &selector; }
@@ -147,7 +149,7 @@ class GridCommands : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramRecords();
     model.emplace();  // the data page's commands work on the open model
-    core::State().DataMode = selector::kEditData;
+    page.dataMode = selector::kEditData;
     page.ts = &ts;
     page.tid = &tid;
     selector::SetCurrentGridPage(&page);
@@ -305,7 +307,7 @@ TEST_F(GridCommands, PopupEntriesActOnTheActiveGrid) {
 }
 
 TEST_F(GridCommands, AddOutsideEditDataDoesNothing) {
-  core::State().DataMode = selector::kBrowseData;
+  page.dataMode = selector::kBrowseData;
   selector::mnuPopupTableAdd_Click();
   EXPECT_TRUE(ts.calls.empty());
 }
@@ -681,16 +683,17 @@ TEST_F(ChartCommands, AnalyzeWithExcel) {
 TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
   class TradeSelector : public selector::SelectorState {
    public:
-    TradeSelector() : SelectorState("H", false, 3, [] { return core::State().DataMode; }) {}
+    explicit TradeSelector(const int& dataMode) : SelectorState("H", false, 3, [&dataMode] { return dataMode; }) {}
   };
   class TradePage : public FakePage {
    public:
-    TradeSelector trade;
+    TradeSelector trade{dataMode};
     bool onTrade = false;
     selector::SelectorState* CurrentSelector() override {
       return onTrade ? static_cast<selector::SelectorState*>(&trade) : &selector;
     }
   } tradePage;
+  tradePage.dataMode = page.dataMode;
   tradePage.ts = &ts;
   tradePage.tid = &tid;
   selector::SetCurrentGridPage(&tradePage);

@@ -41,7 +41,7 @@ class ItemListsOnThePage : public DataPageTest {
   // The data page in the mode on the tab at `position`.
   CSelector& ShowTab(int position, int mode = 2) {
     SelectScenariosAndCases();
-    if (core::State().DataMode != mode) Page().ShowHomeOrDataPage(mode);
+    if (Page().DataMode() != mode) Page().ShowHomeOrDataPage(mode);
     Home().MenuEntry("mnuNavComponent(" + std::to_string(position) + ")")->trigger();
     return *Page().Current();
   }

@@ -40,7 +40,7 @@ class ItemSelection : public DataPageTest {
 
   CSelector& ShowTab(int position, int mode = 2) {
     SelectScenariosAndCases();
-    if (core::State().DataMode != mode) Page().ShowHomeOrDataPage(mode);
+    if (Page().DataMode() != mode) Page().ShowHomeOrDataPage(mode);
     Home().MenuEntry("mnuNavComponent(" + std::to_string(position) + ")")->trigger();
     CSelector& selector = *Page().Current();
     selector.m_gridRequests.reload = [this, &selector](CTable& table, const dao::Value& flags, bool) {
@@ -172,7 +172,7 @@ TEST_F(ItemSelection, LimitsOfAUserSelection) {
   for (const Case& each : cases) {
     SCOPED_TRACE(std::to_string(each.rows) + " " + std::to_string(each.answers.size()));
     FillList(processes, each.rows);
-    core::State().DataMode = each.mode;
+    Page().SetDataMode(each.mode);
     prompt.Clear();
     for (ui::Answer answer : each.answers) prompt.Press(answer);
     processes.UpdateLVSelection(true);

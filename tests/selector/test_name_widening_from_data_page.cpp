@@ -26,7 +26,7 @@ class NameWideningFromDataPage : public selectortest::DataPageTest {
     SelectScenariosAndCases();
     Home().UpdateMenus();
     Control<QPushButton>("cmdHomeDataEdit")->click();
-    ASSERT_EQ(core::State().DataMode, 1);
+    ASSERT_EQ(Page().DataMode(), 1);
   }
 };
 
@@ -52,7 +52,7 @@ TEST_F(NameWideningFromDataPage, FileItemFiveIsDisabledThereAndItsCommandWidensU
 TEST_F(NameWideningFromDataPage, TheDatabaseOpensAgainThroughFileOpenAfterTheDataPageWasShown) {
   ShowEditData();
   Home().MenuEntry("mnuNavigateHome")->trigger();
-  ASSERT_EQ(core::State().DataMode, -1);
+  ASSERT_EQ(Page().DataMode(), -1);
 
   prompt.Text(model.Path());
   Home().MenuEntry("mnuFileItem(1)")->trigger();

@@ -17,6 +17,7 @@
 #include "platform/launcher/scripted_launcher.h"
 #include "regions/region_collections.h"
 #include "scenarios/selection/current_selection.h"
+#include "selector/forms/data_page.h"
 #include "selector/forms/frm_parameter_info.h"
 #include "shell/frm_home.h"
 #include "shell_testing.h"
@@ -239,7 +240,7 @@ TEST_F(HomeCommands, StatusWithoutADatabaseAndSystemTablesOnTheDataPage) {
             "Unable to provide status information, since there is no currently open database.");
   EXPECT_EQ(prompt.Messages()[0].title, "No Current Database");
 
-  core::State().DataMode = 2;
+  home.DataPageController().SetDataMode(2);
   QAction* update = home.MenuEntry("mnuFileUpdateSysTables");
   update->setEnabled(true);
   update->trigger();

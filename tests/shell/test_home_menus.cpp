@@ -16,6 +16,7 @@
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
 #include "scenarios/selection/current_selection.h"
+#include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
@@ -98,7 +99,7 @@ TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState)
   EXPECT_FALSE(home.MenuEntry("mnuViewCaseFile")->isEnabled());
 
   // On the data page the item panel's buttons decide the item entries of the Edit menu.
-  state.DataMode = 1;
+  home.DataPageController().SetDataMode(1);
   home.hooks.CurrentSelector = [] { return shell::SelectorFacts{.component = "T", .itemsSelected = 1}; };
   home.findChild<QWidget*>("cmdCopy")->setEnabled(false);
   home.UpdateMenus();

@@ -1,6 +1,7 @@
 #pragma once
 // The inputs of a data grid's controller as the main window hands them: the program's open model,
-// settings, selection and data mode, which a test sets as the program does.
+// settings and selection, which a test sets as the program does, and the data mode the test holds
+// in the data page's place.
 
 #include "core/program_state.h"
 #include "database/current_model.h"
@@ -9,9 +10,9 @@
 
 namespace testsupport {
 
-inline grid::ControllerInputs ProgramGridInputs() {
+inline grid::ControllerInputs ProgramGridInputs(int& dataMode) {
   return {[]() -> database::OpenModel& { return database::Model(); }, core::State(), scenarios::CurrentSelection(),
-          core::State().DataMode};
+          dataMode};
 }
 
 }  // namespace testsupport

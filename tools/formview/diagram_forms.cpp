@@ -27,11 +27,13 @@
 namespace {
 
 constexpr int kBrowseData = 2;
+// The data mode the charted grids are shown in.
+int chartedGridDataMode = kBrowseData;
 constexpr int kProcessParameters = 31;  // the process tab's first cluster
 
 class ProcessTab : public selector::SelectorState {
  public:
-  ProcessTab() : SelectorState("T", false, 0, [] { return core::State().DataMode; }) {}
+  ProcessTab() : SelectorState("T", false, 0, [] { return chartedGridDataMode; }) {}
   CTable* FindCtable(std::string_view name) const override { return table && table->id() == name ? table : nullptr; }
   CTable* table = nullptr;
 };
@@ -40,9 +42,7 @@ class ProcessTab : public selector::SelectorState {
 class ProcessGrid {
  public:
   explicit ProcessGrid(const std::string& process) {
-    core::ProgramState& state = core::State();
     dao::Database& db = database::ModelDatabase();
-    state.DataMode = kBrowseData;
     std::vector<std::string> selected;
     for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");
          scenario.Next();)
@@ -68,13 +68,13 @@ class ProcessGrid {
  private:
   ProcessTab tab_;
   CTable table_{{[]() -> database::OpenModel& { return database::Model(); }, core::State(),
-                 scenarios::CurrentSelection(), core::State().DataMode}};
+                 scenarios::CurrentSelection(), chartedGridDataMode}};
 };
 
 void ShowChartOptions(const std::string& argument) {
   ProcessGrid rows(argument.empty() ? "PPCOAL" : argument);
   rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
-  diagram::SpreadExtract extract(rows.sheet, database::Model(), core::State().DataMode);
+  diagram::SpreadExtract extract(rows.sheet, database::Model(), chartedGridDataMode);
   extract.Extract();
   frmChartOptions dialog;
   dialog.SetChartTitle(extract.ChartTitle());
@@ -91,7 +91,7 @@ void ShowChartForm(const std::string& argument) {
   const std::string process = argument.substr(0, colon);
   ProcessGrid rows(process.empty() ? "PPCOAL" : process);
   rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
-  diagram::SpreadExtract extract(rows.sheet, database::Model(), core::State().DataMode);
+  diagram::SpreadExtract extract(rows.sheet, database::Model(), chartedGridDataMode);
   const selector::ChartData data = extract.Extract();
   QPointer<frmChartForm> window = new frmChartForm;
   window->SetChartTitle(extract.ChartTitle());

@@ -111,8 +111,6 @@ const core::Settings& DataPage::ProgramSettings() const { return home_.ProgramSe
 
 scenarios::Selection& DataPage::Selection() const { return home_.Selection(); }
 
-int DataPage::DataMode() const { return home_.DataMode(); }
-
 QWidget* DataPage::Control(const char* name) const { return home_.Window()->findChild<QWidget*>(name); }
 
 QAction* DataPage::MenuEntry(const std::string& name) const {
@@ -283,7 +281,7 @@ void DataPage::CreateSelectorForTab(const std::string& component, const ItemPane
                                               component, hasDefaultUnits, parentsTabIndex);
   for (const char* gridName : {"vasT", "vasTID"}) {
     grid::SheetGrid& grid = home_.Window()->findChild<grid::SheetGridView*>(gridName)->Grid();
-    auto table = std::make_unique<CTable>(home_.GridControllerInputs());
+    auto table = std::make_unique<CTable>(home_.GridControllerInputs(dataMode_));
     table->Construct(std::string(gridName) == "vasTID", &grid, &grid);
     table->SetDesign(&GridDesign);
     selector->AddTable(std::move(table));

@@ -63,11 +63,14 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   grid::GridDesignGeometry GridDesign;
 
   // What the page and its selectors work on, as the main window holds them: the open model
-  // (raises error 91 while none is open), the settings, the selection and the data mode shown.
+  // (raises error 91 while none is open), the settings and the selection.
   database::OpenModel& Model() const override;
   const core::Settings& ProgramSettings() const;
   scenarios::Selection& Selection() const;
-  int DataMode() const override;
+  // The data mode shown: 0 none, 1 Edit Data, 2 Browse Data, 3 Results; the negative of the mode
+  // while the home page is shown after it.
+  int DataMode() const override { return dataMode_; }
+  void SetDataMode(int mode) { dataMode_ = mode; }
 
   // --- Tabs and selectors of the open database ---
   // Builds the tabs, the View entries, the Unit Defaults entries and a selector for every tab,
@@ -190,6 +193,7 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   void ConnectChooser(QComboBox* chooser, int index);
 
   HomeWindow& home_;
+  int dataMode_ = 0;
   QTimer* tmrItemDelay_;
   QTabWidget* tabs_;
   std::vector<ItemPanel> panels_;

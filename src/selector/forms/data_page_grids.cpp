@@ -68,7 +68,7 @@ std::optional<FilterFormResult> DataPage::ShowFilterForm(bool selectAll) {
   std::vector<SelectorState*> selectors;
   for (const auto& each : m_colCsels) selectors.push_back(each.get());
   frmFilter& form = frmFilter::Instance();
-  const grid::ControllerInputs inputs = home_.GridControllerInputs();
+  const grid::ControllerInputs inputs = home_.GridControllerInputs(dataMode_);
   form.PopulateAndShowFilterForm(database::DatabaseOf(inputs.model()), inputs.dataMode, m_ctblTS->Filters(),
                                  m_ctblTID->Filters(), selectAll, m_cselCurrent, selectors);
   if (form.CancelPressed()) return std::nullopt;

@@ -173,7 +173,7 @@ void DataPage::FillDisplayParamsCombo() {
 void DataPage::ShowHomeOrDataPage(int iMode, bool vTabHint) {
   EnablePageEntries(true);
   const int oldMode = DataMode();
-  home_.SetDataMode(iMode);
+  SetDataMode(iMode);
   SetItemsDisplayCombo();
   FillDisplayParamsCombo();
   Control("mfraHome")->setVisible(false);
@@ -195,7 +195,7 @@ void DataPage::ShowHomeOrDataPage(int iMode, bool vTabHint) {
 }
 
 void DataPage::mnuNavigateHome_Click() {
-  home_.SetDataMode(-DataMode());
+  SetDataMode(-DataMode());
   tabs_->setVisible(false);
   Control("fraData")->setVisible(false);
   QWidget* home = Control("mfraHome");
@@ -241,7 +241,7 @@ void DataPage::FillBrowseWhereCombo() {
 
 void DataPage::cboHomeBrowseWhere_Click() {
   if (SuppressControlEvents) return;
-  home_.SetDataMode(Combo(*this, "cboHomeBrowseWhere")->currentData().toInt());
+  SetDataMode(Combo(*this, "cboHomeBrowseWhere")->currentData().toInt());
   SetItemsDisplayCombo();
   FillDisplayParamsCombo();
   ClearItems();

@@ -33,18 +33,15 @@ class HomeWindow {
   virtual void RefreshModifyDates() = 0;
   // Closes the energy system diagram window when the home page is shown.
   virtual void UnloadRES() = 0;
-  // What the data grids' controllers read: the open model, the settings, the selection and the
-  // data mode the main window holds.
-  virtual grid::ControllerInputs GridControllerInputs() = 0;
+  // What the data grids' controllers read: the open model, the settings and the selection the
+  // main window holds, with the page's data mode.
+  virtual grid::ControllerInputs GridControllerInputs(int& dataMode) = 0;
 
   // What the page and its selectors work on: the open model (raises error 91 while none is
-  // open), the program's settings, the user's selection, and the data mode shown (0 none,
-  // 1 Edit Data, 2 Browse Data, 3 Results).
+  // open), the program's settings and the user's selection.
   virtual database::OpenModel& Model() = 0;
   virtual const core::Settings& ProgramSettings() = 0;
   virtual scenarios::Selection& Selection() = 0;
-  virtual int DataMode() = 0;
-  virtual void SetDataMode(int mode) = 0;
 };
 
 }  // namespace selector
