@@ -93,7 +93,7 @@ void Record(benchmark::State& state, const std::string& name, auto work) {
 
 void WriteDd() {
   const runs::DdRun run{"CASE1", false, "Benchmark case", "BASE+S1", {std::begin(kRegions), std::end(kRegions)}};
-  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {run}, {true, true, true},
+  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State(), false, {run}, {true, true, true},
                                            nullptr))
     std::abort();
 }

@@ -6,7 +6,6 @@
 #include "cases/batch_store.h"
 #include "cases/case_scen_picker.h"
 #include "cases/home_commands.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -55,7 +54,8 @@ std::vector<BatchCaseEntry>& BatchCaseList(const database::OpenModel& model) {
   return entries;
 }
 
-BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const std::string& caseName) {
+BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const core::Settings& settings,
+                                  const std::string& caseName) {
   dao::Database& db = database::DatabaseOf(model);
   dao::Recordset row = db.OpenSnapshot("SELECT * FROM tblCases WHERE CaseName = ?", {caseName});
   if (row.Eof()) throw dao::DbError(3021, "No current record.");
@@ -74,7 +74,7 @@ BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const std::s
     *text = row.Get(field).TextOr();
   entry.CreateDate = row.Get("CreateDate");
   entry.SaveFile = modRunModelUtils::WindowsFolderText(modRunModelUtils::WindowsProgramFolderText(),
-                                                       core::State().GamsSaveFolder) +
+                                                       settings.GamsSaveFolder) +
                    "\\" + entry.CaseName;
   entry.IsStochastic = !row.Get("StateOfWorld").IsNullOrEmpty();
   bool multiRegion = false;
@@ -82,8 +82,8 @@ BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const std::s
   return entry;
 }
 
-std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const std::vector<std::string>& caseNames,
-                                          std::optional<size_t> selected) {
+std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const core::Settings& settings,
+                                          const std::vector<std::string>& caseNames, std::optional<size_t> selected) {
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   const size_t placesLeft = kBatchRunLimit - std::min<size_t>(list.size(), kBatchRunLimit);
   if (caseNames.size() > placesLeft)
@@ -92,14 +92,15 @@ std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const std:
            std::to_string(kBatchRunLimit) + kLimitText);
   for (const std::string& name : caseNames) {
     if (list.size() >= static_cast<size_t>(kBatchRunLimit)) break;
-    list.push_back(MakeBatchCaseEntry(model, name));
+    list.push_back(MakeBatchCaseEntry(model, settings, name));
     CountChanged(model);
     selected = list.size() - 1;
   }
   return selected;
 }
 
-std::optional<size_t> cmdAddCase_Click(database::OpenModel& model, std::optional<size_t> selected) {
+std::optional<size_t> cmdAddCase_Click(database::OpenModel& model, const core::Settings& settings,
+                                       std::optional<size_t> selected) {
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (list.size() >= static_cast<size_t>(kBatchRunLimit)) {
     ui::Inform("You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit of " +
@@ -123,7 +124,7 @@ std::optional<size_t> cmdAddCase_Click(database::OpenModel& model, std::optional
                             dao::FormatValue(offered.Get(2), "yyyy/mm/dd hh:nn")});
   const std::optional<std::vector<std::string>> picked = cases::PickCasesOrScenarios(request);
   if (!picked) return selected;
-  return AddCasesToBatchList(model, *picked, selected);
+  return AddCasesToBatchList(model, settings, *picked, selected);
 }
 
 std::optional<size_t> cmdRemoveCase_Click(database::OpenModel& model, std::optional<size_t> selected) {
@@ -149,7 +150,8 @@ std::optional<size_t> cmdMoveDown_Click(const database::OpenModel& model, std::o
   return Move(model, selected, 1, "You cannot move this Case any lower in the order.");
 }
 
-std::optional<size_t> cmdLoadBatch_Click(database::OpenModel& model, std::optional<size_t> selected) {
+std::optional<size_t> cmdLoadBatch_Click(database::OpenModel& model, const core::Settings& settings,
+                                         std::optional<size_t> selected) {
   dao::Database& db = database::DatabaseOf(model);
   if (modBatchManagement::CountBatches(db) < 1) {
     ui::Inform("There are no stored Batches of Cases to Load.");
@@ -157,7 +159,7 @@ std::optional<size_t> cmdLoadBatch_Click(database::OpenModel& model, std::option
   }
   const cases::BatchManagementResult chosen = cases::ManageBatches(1);
   if (chosen.SelectedBatchForLoad.empty()) return selected;
-  return AddCasesToBatchList(model, modBatchManagement::GetCasesOfBatch(db, chosen.SelectedBatchForLoad), selected);
+  return AddCasesToBatchList(model, settings, modBatchManagement::GetCasesOfBatch(db, chosen.SelectedBatchForLoad), selected);
 }
 
 void cmdSaveBatch_Click(const database::OpenModel& model) {

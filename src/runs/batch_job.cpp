@@ -6,7 +6,6 @@
 #include "core/error_text.h"
 #include "core/import_fields.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/sql_text.h"
@@ -93,7 +92,7 @@ modRunModelUtils::RunInputs EntryRunInputs(const BatchCaseEntry& entry) {
   return run;
 }
 
-modRunModelUtils::RelayRun EntryRelay(const BatchCaseEntry& entry, int run) {
+modRunModelUtils::RelayRun EntryRelay(const core::Settings& settings, const BatchCaseEntry& entry, int run) {
   const std::string program = modRunModelUtils::WindowsProgramFolderText();
   modRunModelUtils::RelayRun relay;
   relay.batchNumber = std::to_string(run);
@@ -102,9 +101,9 @@ modRunModelUtils::RelayRun EntryRelay(const BatchCaseEntry& entry, int run) {
   relay.stochastic = entry.IsStochastic;
   relay.runName = BatchRunName(entry);
   relay.regions = entry.Regions;
-  relay.sourcePath = modRunModelUtils::WindowsFolderText(program, core::State().GamsSourceFolder);
+  relay.sourcePath = modRunModelUtils::WindowsFolderText(program, settings.GamsSourceFolder);
   relay.saveFile = entry.SaveFile;
-  relay.saveFolder = modRunModelUtils::WindowsFolderText(program, core::State().GamsSaveFolder);
+  relay.saveFolder = modRunModelUtils::WindowsFolderText(program, settings.GamsSaveFolder);
   relay.restartFile = entry.RestartFile;
   relay.exitLine = false;
   return relay;
@@ -124,8 +123,8 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 // Everything inside the transaction: the cases, the run files and the master files. False after
 // the failure's messages.
-bool WriteBatch(database::OpenModel& model, std::vector<BatchCaseEntry>& entries, core::Progress& progress,
-                std::vector<BatchCaseChange>& changes) {
+bool WriteBatch(database::OpenModel& model, const core::Settings& settings, std::vector<BatchCaseEntry>& entries,
+                core::Progress& progress, std::vector<BatchCaseChange>& changes) {
   dao::Database& db = database::DatabaseOf(model);
   for (BatchCaseEntry& entry : entries) {
     if (!HandleBatchCase(model, entry, &progress, changes.emplace_back())) {
@@ -136,46 +135,47 @@ bool WriteBatch(database::OpenModel& model, std::vector<BatchCaseEntry>& entries
   std::vector<DdRun> ddRuns;
   for (const BatchCaseEntry& entry : entries)
     ddRuns.push_back({BatchRunName(entry), entry.IsStochastic, entry.Description, entry.ScenarioList, entry.Regions});
-  if (!modRunModelUtils::CreateDDSFilesNew(model, core::State().NullMaps, true, ddRuns, DdRegenerateOptions{true, true, true}, &progress)) {
+  if (!modRunModelUtils::CreateDDSFilesNew(model, settings, true, ddRuns, DdRegenerateOptions{true, true, true}, &progress)) {
     Say(std::string("Exiting ") + kJob + " because of unexpected error in modRunModelUtils::CreateDDSFilesNew!",
         ui::Icon::Critical);
     return false;
   }
   for (size_t index = 0; index < entries.size(); ++index) {
     const BatchCaseEntry& entry = entries[index];
-    if (!modRunModelUtils::CreateTIMESGenFile(model, core::State().GamsSourceFolder, EntryRunInputs(entry))) {
+    if (!modRunModelUtils::CreateTIMESGenFile(model, settings, EntryRunInputs(entry))) {
       Say(std::string("Exiting ") + kJob + " because of error in CreateTIMESGenFile!", ui::Icon::Exclamation);
       return false;
     }
     std::string error, shellRelay;
-    if (!modRunModelUtils::CreateRunBatchFiles(EntryRelay(entry, static_cast<int>(index + 1)), error, shellRelay)) {
+    if (!modRunModelUtils::CreateRunBatchFiles(settings, EntryRelay(settings, entry, static_cast<int>(index + 1)), error,
+                                               shellRelay)) {
       Say(std::string("Exiting ") + kJob + error, ui::Icon::Critical);
       return false;
     }
   }
-  const core::ProgramState& state = core::State();
   const std::string program = modRunModelUtils::WindowsProgramFolderText();
   const std::string& extension = modRunModelUtils::RunModeExtensions().RelayFileExtension;
-  WriteFile(GamsWorkFile("MASTER." + extension),
-            MasterFileText(entries, modRunModelUtils::WindowsFolderText(program, state.WorkFolder),
-                           modRunModelUtils::WindowsFolderText(program, state.GamsWorkFolder), extension));
-  WriteFile(GamsWorkFile("MASTER.sh"),
-            MasterShellText(entries, folders::ProgramPath(state.WorkFolder), GamsWorkPath()));
+  WriteFile(GamsWorkFile(settings, "MASTER." + extension),
+                  MasterFileText(entries, modRunModelUtils::WindowsFolderText(program, settings.WorkFolder),
+                                 modRunModelUtils::WindowsFolderText(program, settings.GamsWorkFolder), extension));
+  WriteFile(GamsWorkFile(settings, "MASTER.sh"),
+                  MasterShellText(entries, folders::ProgramPath(settings.WorkFolder), GamsWorkPath(settings)));
   return true;
 }
 
 // Starts the committed batch: the markers of an earlier batch go, the watcher's snapshot is taken,
 // MASTER.sh is started, the cases become "GAMS Running..." and the watcher is switched on. False,
 // after the message, when the batch could not be started; the cases then stay "Run Pending...".
-bool StartBatch(dao::Database& db, const std::vector<BatchCaseEntry>& entries,
+bool StartBatch(dao::Database& db, const core::Settings& settings, const std::vector<BatchCaseEntry>& entries,
                 const std::vector<BatchCaseChange>& changes) {
   try {
-    RemoveBatchEndMarkers(GamsWorkPath());
+    const std::string workPath = GamsWorkPath(settings);
+    RemoveBatchEndMarkers(workPath);
     RunState& run = CurrentRunState();
     run.BatchRunTables.clear();
     for (const BatchCaseEntry& entry : entries)
       run.BatchRunTables.push_back({entry.CaseName, entry.ScenarioList, entry.IsStochastic, entry.Regions});
-    const launcher::RunStart started = launcher::CurrentRunStarter().Start(GamsWorkFile("MASTER.sh"), GamsWorkPath());
+    const launcher::RunStart started = launcher::CurrentRunStarter().Start(GamsWorkFile(settings, "MASTER.sh"), workPath);
     if (!started.Ok()) {
       Say(std::string("Error occurred trying to run the batch file:") + kLineBreak + started.error, ui::Icon::Critical);
       return false;
@@ -303,7 +303,8 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
   return text;
 }
 
-bool CreateAndSubmitBatchJob(database::OpenModel& model, bool doNotRun, core::Progress& progress) {
+bool CreateAndSubmitBatchJob(database::OpenModel& model, const core::Settings& settings, bool doNotRun,
+                             core::Progress& progress) {
   dao::Database& db = database::DatabaseOf(model);
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   std::vector<BatchCaseEntry> entries;  // those the batch runs, in list order
@@ -324,7 +325,7 @@ bool CreateAndSubmitBatchJob(database::OpenModel& model, bool doNotRun, core::Pr
     if (entries.empty()) return false;
     ui::BusyCursor busy;
     dao::TransactionGuard transaction(db);
-    if (!WriteBatch(model, entries, progress, changes)) return false;
+    if (!WriteBatch(model, settings, entries, progress, changes)) return false;
     transaction.Commit();
     for (size_t index = 0; index < entries.size(); ++index) list[places[index]].CreateDate = entries[index].CreateDate;
   } catch (const std::exception& error) {
@@ -333,7 +334,7 @@ bool CreateAndSubmitBatchJob(database::OpenModel& model, bool doNotRun, core::Pr
         ui::Icon::Exclamation);
     return false;
   }
-  const bool started = !doNotRun && StartBatch(db, entries, changes);
+  const bool started = !doNotRun && StartBatch(db, settings, entries, changes);
   try {
     std::vector<std::string> deleted;
     std::vector<LaunchedCases> runs;

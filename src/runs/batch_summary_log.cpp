@@ -1,6 +1,5 @@
 #include "runs/batch_summary_log.h"
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
@@ -15,8 +14,8 @@ using dao::err::kPathFileAccessError;
 
 }  // namespace
 
-std::string BatchRunSummaryLogPath() {
-  return folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "BatchRunSummary.log");
+std::string BatchRunSummaryLogPath(const core::Settings& settings) {
+  return folders::JoinPath(folders::ProgramPath(settings.WorkFolder), "BatchRunSummary.log");
 }
 
 void AppendToBatchSummary(const std::string& path, const std::vector<std::string>& lines) {

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
+
 namespace runs {
 
-// The log's path: the program's work folder, "BatchRunSummary.log".
-std::string BatchRunSummaryLogPath();
+// The log's path: the settings' work folder, "BatchRunSummary.log".
+std::string BatchRunSummaryLogPath(const core::Settings& settings);
 // Adds the lines, each ended by LF; a line break inside a line is written as LF too. Raises 75 when
 // the log cannot be read or written.
 void AppendToBatchSummary(const std::string& path, const std::vector<std::string>& lines);

@@ -23,8 +23,6 @@ namespace modRunModelUtils {
 
 namespace {
 
-using runs::GamsWorkFile;
-
 constexpr size_t kMaxScenarios = 100;
 constexpr size_t kMaxRegions = 299;
 using dao::err::kSubscriptOutOfRange;
@@ -68,9 +66,11 @@ class LineProgress : public core::Progress {
 
 class Driver {
  public:
-  Driver(database::OpenModel& model, const runs::DdCacheRule& rule, const runs::DdContext& context,
-         const runs::DdPresence& presence, runs::DdProgressLine& progressLine, core::Progress* progress)
+  Driver(database::OpenModel& model, const core::Settings& settings, const runs::DdCacheRule& rule,
+         const runs::DdContext& context, const runs::DdPresence& presence, runs::DdProgressLine& progressLine,
+         core::Progress* progress)
       : model_(model),
+        settings_(settings),
         batch_(rule.batchStart.has_value()),
         rule_(rule),
         scope_{database::DatabaseOf(model), context, presence, progressLine},
@@ -139,11 +139,14 @@ class Driver {
     return true;
   }
 
-  static std::string RulesFile(const RunPlan& plan, size_t region) {
+  std::string RulesFile(const RunPlan& plan, size_t region) const {
     return GamsWorkFile(plan.run.name + "_RULES+" + plan.run.regions[region] + ".DDS");
   }
 
+  std::string GamsWorkFile(const std::string& name) const { return runs::GamsWorkFile(settings_, name); }
+
   database::OpenModel& model_;
+  const core::Settings& settings_;
   bool batch_;
   runs::DdCacheRule rule_;
   runs::DdWriteScope scope_;
@@ -153,14 +156,14 @@ class Driver {
 
 }  // namespace
 
-bool CreateDDSFilesNew(database::OpenModel& model, const core::NullMappings& nullTexts, bool batch,
+bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& settings, bool batch,
                        const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress) {
   try {
     dao::Database& db = database::DatabaseOf(model);
     const dao::LargeWorkCache cache(db);
     const runs::DdCacheRule rule{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate};
-    runs::DdContext context = runs::DdContextOf(model, nullTexts);
+    runs::DdContext context = runs::DdContextOf(model, settings.NullMaps);
     std::vector<RunPlan> plans;
     long long fileCount = 0;
     for (size_t n = 0; n < runs.size(); ++n) {
@@ -176,7 +179,7 @@ bool CreateDDSFilesNew(database::OpenModel& model, const core::NullMappings& nul
       }
     const runs::DdPresence presence = runs::DdPresence::Load(db);
     runs::DdProgressLine progressLine(progress, fileCount);
-    Driver driver(model, rule, context, presence, progressLine, progress);
+    Driver driver(model, settings, rule, context, presence, progressLine, progress);
     for (const RunPlan& plan : plans) {
       // A flow takes its direction from the topology of the run's own scenarios.
       if (context.timesFamily) runs::ReadFlowDirections(db, plan.scenarios, context);

@@ -27,7 +27,8 @@ struct DdRun {
 
 namespace modRunModelUtils {
 
-// Writes the files of the runs into the GAMS work folder. A file is named from the run's scenario
+// Writes the files of the runs into the settings' GAMS work folder, their empty values written as
+// the settings' null mappings say. A file is named from the run's scenario
 // and region names exactly as given, as the run control file names it; in a batch the trade file of
 // run n is <scenario>+TRADE<n>. Which existing data-dictionary files are written again is told by
 // runs::IsDdFileDue (in a batch against the batch start: a file shared by several runs is written
@@ -38,7 +39,7 @@ namespace modRunModelUtils {
 // warning (a run of more than 100 scenarios or 299 regions, the presence queries, a file's time, a
 // data-dictionary, time-slice or rules file that could not be written, the items filters that
 // could not be resolved) or when the user asked to stop; the files finished before stay.
-bool CreateDDSFilesNew(database::OpenModel& model, const core::NullMappings& nullTexts, bool batch,
+bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& settings, bool batch,
                        const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress);
 

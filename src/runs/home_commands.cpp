@@ -36,7 +36,7 @@ bool HasResultsPeriods(const database::OpenModel& model, const std::string& comm
 
 }  // namespace
 
-void cmdHomeRunModel_Click(database::OpenModel& model) {
+void cmdHomeRunModel_Click(database::OpenModel& model, const core::Settings& settings) {
   if (!HasResultsPeriods(model, "Run Model")) return;
   if (CurrentRunWatcher().PollingGams()) {
     AskToStopWatchedRun();
@@ -44,7 +44,7 @@ void cmdHomeRunModel_Click(database::OpenModel& model) {
   }
   CurrentRunState().BatchRun = false;
   const std::optional<std::string> scenario = ChooseRunScenario();
-  if (scenario && InstalledOpener()) InstalledOpener()(model, *scenario);
+  if (scenario && InstalledOpener()) InstalledOpener()(model, settings, *scenario);
 }
 
 std::optional<std::string> ChooseRunScenario() {

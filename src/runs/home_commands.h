@@ -5,22 +5,24 @@
 #include <optional>
 #include <string>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 
 namespace runs {
 
 // "Run Model..." (button and Run menu): the warning of a database without results periods; while a
 // run is watched, the question whether to stop it; else a fresh run dialog for the scenario chosen
-// in lvSelectedScenarios, or proposed from it, on the model.
-void cmdHomeRunModel_Click(database::OpenModel& model);
+// in lvSelectedScenarios, or proposed from it, on the model and the settings.
+void cmdHomeRunModel_Click(database::OpenModel& model, const core::Settings& settings);
 // The scenario the run dialog opens with: the current row of lvSelectedScenarios unless it is
 // _DELETED, else the most recently modified one (the upper one of equal dates), asked about when
 // there is more than one. The chosen row becomes the list's selected row. Nothing when the user
 // says No or the list holds no scenario.
 std::optional<std::string> ChooseRunScenario();
-// Shows a freshly loaded run dialog on the model for the scenario, modally. Installed by the main
-// window.
-using RunDialogOpener = std::function<void(database::OpenModel& model, const std::string& scenario)>;
+// Shows a freshly loaded run dialog on the model and the settings for the scenario, modally.
+// Installed by the main window.
+using RunDialogOpener =
+    std::function<void(database::OpenModel& model, const core::Settings& settings, const std::string& scenario)>;
 void SetRunDialogOpener(RunDialogOpener opener);
 // "Batch Run..." (button and Run menu): the same warning and question, else the batch run dialog.
 void cmdHomeBatchRun_Click(const database::OpenModel& model);

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
@@ -46,10 +45,10 @@ std::string WindowsArgumentText(const RelayRun& run, bool batMode) {
 
 // The sh relay's words, in the order of the Windows relay's arguments, with real paths; an empty
 // word stands where the Windows relay writes ''.
-std::vector<std::string> ShellWords(const RelayRun& run) {
+std::vector<std::string> ShellWords(const core::Settings& settings, const RelayRun& run) {
   // The save file the Windows relay names, in the save folder of this machine.
-  const std::string saveFile = folders::JoinPath(runs::GamsSavePath(), folders::GetFileName(run.saveFile));
-  return {runs::GamsSourcePath(), "START", run.runName, runs::GamsSavePath(), saveFile, run.restartFile,
+  const std::string saveFile = folders::JoinPath(runs::GamsSavePath(settings), folders::GetFileName(run.saveFile));
+  return {runs::GamsSourcePath(settings), "START", run.runName, runs::GamsSavePath(settings), saveFile, run.restartFile,
           run.stochastic ? "STOCH" : ""};
 }
 
@@ -57,9 +56,8 @@ std::vector<std::string> ShellWords(const RelayRun& run) {
 
 const RunModeFileExtensions& RunModeExtensions() { return Extensions(); }
 
-void SetRunModeExtensions() {
-  const bool bat = core::State().RunFiles.RunModeIsBat;
-  Extensions() = bat ? RunModeFileExtensions{"BAT", "g01"} : RunModeFileExtensions{"CMD", "gdx"};
+void SetRunModeExtensions(bool runModeIsBat) {
+  Extensions() = runModeIsBat ? RunModeFileExtensions{"BAT", "g01"} : RunModeFileExtensions{"CMD", "gdx"};
 }
 
 std::string WindowsFolderText(const std::string& programFolder, const std::string& folderName) {
@@ -91,10 +89,10 @@ std::string ZorRunShellText(const std::string& folderPath, const std::string& so
   return text;
 }
 
-bool CreateZorRunBatfile(const std::string& folderName, const std::string& fileName,
+bool CreateZorRunBatfile(const core::Settings& settings, const std::string& folderName, const std::string& fileName,
                          const std::string& scriptFileName, const std::string& argumentText, bool exitLine) {
   try {
-    const std::string sourcePath = WindowsFolderText(WindowsProgramFolderText(), core::State().GamsSourceFolder);
+    const std::string sourcePath = WindowsFolderText(WindowsProgramFolderText(), settings.GamsSourceFolder);
     runs::WholeRunFile file(folders::JoinPath(folders::ProgramPath(folderName), fileName));
     file.Lines().Write(ZorRunBatfileText(sourcePath, scriptFileName, argumentText, exitLine));
     file.Commit();
@@ -105,14 +103,14 @@ bool CreateZorRunBatfile(const std::string& folderName, const std::string& fileN
   }
 }
 
-bool CreateZorRunShellFile(const std::string& folderName, const std::string& fileName,
+bool CreateZorRunShellFile(const core::Settings& settings, const std::string& folderName, const std::string& fileName,
                            const std::string& scriptFileName, const std::vector<std::string>& words, bool exitLine) {
   try {
     const std::string folder = folders::ProgramPath(folderName);
     const std::string path = folders::JoinPath(folder, fileName);
     std::string error;
     if (!folders::WriteWholeFile(
-            path, ZorRunShellText(folder, runs::GamsSourcePath(), scriptFileName, words, exitLine), error))
+            path, ZorRunShellText(folder, runs::GamsSourcePath(settings), scriptFileName, words, exitLine), error))
       throw dao::DbError(kPathFileAccessError, "Path/File access error (" + path + ": " + error + ")", path);
     return true;
   } catch (const std::exception& error) {
@@ -121,7 +119,8 @@ bool CreateZorRunShellFile(const std::string& folderName, const std::string& fil
   }
 }
 
-bool CreateRunBatchFiles(const RelayRun& run, std::string& errorText, std::string& shellRelayPath) {
+bool CreateRunBatchFiles(const core::Settings& settings, const RelayRun& run, std::string& errorText,
+                         std::string& shellRelayPath) {
   errorText.clear();
   shellRelayPath.clear();
   const std::string& extension = RunModeExtensions().RelayFileExtension;
@@ -130,15 +129,15 @@ bool CreateRunBatchFiles(const RelayRun& run, std::string& errorText, std::strin
                 " and ZORREG_RW" + run.batchNumber + "." + extension + " needed for running model!";
     return false;
   }
-  const std::string& workFolder = core::State().GamsWorkFolder;
+  const std::string& workFolder = settings.GamsWorkFolder;
   const std::string shellName = folders::ChangeExtension(run.relayFileName, ".sh");
-  if (!CreateZorRunBatfile(workFolder, run.relayFileName, std::string(kRunScriptStem) + "." + extension,
-                           WindowsArgumentText(run, core::State().RunFiles.RunModeIsBat), run.exitLine) ||
-      !CreateZorRunShellFile(workFolder, shellName, kShellScript, ShellWords(run), run.exitLine)) {
+  if (!CreateZorRunBatfile(settings, workFolder, run.relayFileName, std::string(kRunScriptStem) + "." + extension,
+                           WindowsArgumentText(run, settings.RunFiles.RunModeIsBat), run.exitLine) ||
+      !CreateZorRunShellFile(settings, workFolder, shellName, kShellScript, ShellWords(settings, run), run.exitLine)) {
     errorText = " because unable to create batch/command file " + run.relayFileName + " needed for running model!";
     return false;
   }
-  shellRelayPath = runs::GamsWorkFile(shellName);
+  shellRelayPath = runs::GamsWorkFile(settings, shellName);
   return true;
 }
 

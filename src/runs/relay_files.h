@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
+
 namespace modRunModelUtils {
 
 // The extensions of the relay file and of the basis save file: "BAT" and "g01" in BAT mode, else
@@ -17,9 +19,9 @@ struct RunModeFileExtensions {
   std::string BasisFileExtension = "gdx";
 };
 const RunModeFileExtensions& RunModeExtensions();
-// Sets the extensions from the run mode (the program's RunModeIsBat); the run and batch dialogs
+// Sets the extensions from the run mode (the settings' RunModeIsBat); the run and batch dialogs
 // call it when they load, so that a change of the run mode counts from then on.
-void SetRunModeExtensions();
+void SetRunModeExtensions(bool runModeIsBat);
 
 // A folder under the program folder as the Windows relay names it: the program folder text, "\"
 // and the folder name with every "/" written "\".
@@ -43,12 +45,12 @@ std::string ZorRunShellText(const std::string& folderPath, const std::string& so
                             bool exitLine);
 
 // Writes the Windows relay <file name> into the folder of that name under the program folder,
-// calling the script of the GAMS source folder. An older file is replaced. False after a beep and
-// a warning when the file could not be written.
-bool CreateZorRunBatfile(const std::string& folderName, const std::string& fileName,
+// calling the script of the settings' GAMS source folder. An older file is replaced. False after a
+// beep and a warning when the file could not be written.
+bool CreateZorRunBatfile(const core::Settings& settings, const std::string& folderName, const std::string& fileName,
                          const std::string& scriptFileName, const std::string& argumentText, bool exitLine);
 // The same for the sh relay, the script's arguments given as words.
-bool CreateZorRunShellFile(const std::string& folderName, const std::string& fileName,
+bool CreateZorRunShellFile(const core::Settings& settings, const std::string& folderName, const std::string& fileName,
                            const std::string& scriptFileName, const std::vector<std::string>& words, bool exitLine);
 
 // One run's relay: what the run launch or a batch hands over. The source path, save folder and
@@ -70,7 +72,8 @@ struct RelayRun {
 // Writes the run's Windows relay and, beside it, its sh relay (the relay file name with the
 // extension "sh"), whose path goes to `shellRelayPath`. False when either could not be written, or
 // for a multi-region run of the other family, which is not provided; `errorText` then says which
-// files were not made, for the caller to put its own words in front.
-bool CreateRunBatchFiles(const RelayRun& run, std::string& errorText, std::string& shellRelayPath);
+// files were not made, for the caller to put its own words in front. The relays go to the
+// settings' GAMS work folder, in the settings' run mode.
+bool CreateRunBatchFiles(const core::Settings& settings, const RelayRun& run, std::string& errorText, std::string& shellRelayPath);
 
 }  // namespace modRunModelUtils

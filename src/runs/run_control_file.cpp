@@ -148,11 +148,12 @@ bool CreateFileFromTemplate(const database::OpenModel& model, const std::string&
   }
 }
 
-bool CreateTIMESGenFile(const database::OpenModel& model, const std::string& gamsSourceFolder, const RunInputs& run) {
+bool CreateTIMESGenFile(const database::OpenModel& model, const core::Settings& settings, const RunInputs& run) {
   try {
     std::string templatePath;
-    if (!ListUtils::CreateMissingTemplateFromDefault(gamsSourceFolder, "Template.GEN", templatePath)) return false;
-    return CreateFileFromTemplate(model, templatePath, runs::GamsWorkFile(run.runName + ".GEN"), run);
+    if (!ListUtils::CreateMissingTemplateFromDefault(settings.GamsSourceFolder, "Template.GEN", templatePath))
+      return false;
+    return CreateFileFromTemplate(model, templatePath, runs::GamsWorkFile(settings, run.runName + ".GEN"), run);
   } catch (const std::exception& error) {
     TellError("CreateTIMESGenFile", error, ui::Icon::None);
     return false;

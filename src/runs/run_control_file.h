@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "runs/milestone_years.h"
 
@@ -32,10 +33,10 @@ struct RunInputs {
   std::string discountSetting;
 };
 
-// Makes <run>.GEN in the GAMS work folder from Template.GEN of the GAMS source folder
-// `gamsSourceFolder`, which is first made again from its default twin when missing. False, after a
-// message, when the file was not made.
-bool CreateTIMESGenFile(const database::OpenModel& model, const std::string& gamsSourceFolder, const RunInputs& run);
+// Makes <run>.GEN in the settings' GAMS work folder from Template.GEN of their GAMS source folder,
+// which is first made again from its default twin when missing. False, after a message, when the
+// file was not made.
+bool CreateTIMESGenFile(const database::OpenModel& model, const core::Settings& settings, const RunInputs& run);
 
 // Makes the output file from the template. Every replacement text is computed first (their
 // messages come before the template is read); a text that could not be computed, a template

@@ -106,8 +106,8 @@ bool cmdSpecifyModelVariant_Click(RunDialogState& state) {
 
 void SetRunDialogLaunch(RunDialogLaunch launch) { InstalledLaunch() = std::move(launch); }
 
-bool LaunchRun(database::OpenModel& model, RunDialogState& state, LaunchPorts& ports) {
-  return InstalledLaunch() ? InstalledLaunch()(state, ports) : LaunchModelRun(model, state, ports);
+bool LaunchRun(database::OpenModel& model, const core::Settings& settings, RunDialogState& state, LaunchPorts& ports) {
+  return InstalledLaunch() ? InstalledLaunch()(state, ports) : LaunchModelRun(model, settings, state, ports);
 }
 
 }  // namespace runs

@@ -16,6 +16,7 @@
 #include "runs/relay_files.h"
 #include "runs/run_dialog_options.h"
 #include "runs/run_dialog_record.h"
+#include "runs/run_folders.h"
 
 namespace runs {
 
@@ -156,7 +157,8 @@ void LoadRunDefaults(const database::OpenModel& model, RunDialogState& state) {
   state.Model = defaults.Fields.Model;
 }
 
-void LoadRunDialog(const database::OpenModel& model, RunDialogState& state) {
+void LoadRunDialog(const database::OpenModel& model, const core::Settings& settings, RunDialogState& state) {
+  state.SavePath = GamsSavePath(settings);
   const RememberedRunOptions remembered = ReadRunOptions();
   SetRunOptionBoxes(state, remembered.flags);
   state.OfferedRegions = OfferedRunRegions(model);
@@ -164,7 +166,7 @@ void LoadRunDialog(const database::OpenModel& model, RunDialogState& state) {
   state.EditGams = false;
   state.EditRunRptInc = false;
   state.DoNotRun = false;
-  modRunModelUtils::SetRunModeExtensions();
+  modRunModelUtils::SetRunModeExtensions(settings.RunFiles.RunModeIsBat);
   LoadRunDefaults(model, state);
   ChooseBasisOptionsAtLoad(state, remembered);
 }

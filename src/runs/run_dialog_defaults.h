@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cases/case_scenario_list.h"
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "runs/run_dialog_record.h"
@@ -42,9 +43,10 @@ void PopulateRunScenarios(dao::Database& db, const std::string& scenario, const 
 // texts, the scenario list and the model settings.
 void LoadRunDefaults(const database::OpenModel& model, RunDialogState& state);
 
-// The whole load of the dialog for state.Scenario: the remembered options and their boxes, the
-// offered regions, the run mode's file extensions, the proposal, then the basis file options.
-void LoadRunDialog(const database::OpenModel& model, RunDialogState& state);
+// The whole load of the dialog for state.Scenario: the settings' save folder, the remembered options
+// and their boxes, the offered regions, the run mode's file extensions, the proposal, then the basis
+// file options.
+void LoadRunDialog(const database::OpenModel& model, const core::Settings& settings, RunDialogState& state);
 
 // The scenarios of the list from the top, each between two quotes, joined by the separator:
 // 'BASE','S1' with "," and "'"; BASE+S1 with "+" and no quote.

@@ -11,7 +11,6 @@
 #include "platform/settings/user_settings.h"
 #include "runs/relay_files.h"
 #include "runs/run_control_texts.h"
-#include "runs/run_folders.h"
 #include "runs/run_state.h"
 
 namespace runs {
@@ -36,9 +35,10 @@ int ModeOf(const std::string& text) {
 int KnownMode(int mode) { return mode == kDefaultBasisFile || mode == kUserBasisFile ? mode : kNoBasisFile; }
 
 // The box of a mode as the two option tables give it.
-void ShowBasisBox(BasisFileBox& box, int mode, const std::string& runName, std::string& text) {
+void ShowBasisBox(BasisFileBox& box, int mode, const std::string& savePath, const std::string& runName,
+                  std::string& text) {
   box.enabled = mode == kUserBasisFile;
-  if (mode == kDefaultBasisFile) text = DefaultBasisFileName(runName);
+  if (mode == kDefaultBasisFile) text = DefaultBasisFileName(savePath, runName);
   else if (mode != kUserBasisFile) text.clear();
 }
 
@@ -73,10 +73,10 @@ std::string RunModeFilter(const char* kind) {
   return std::string(kind) + " Files (*." + extension + ")|*." + extension;
 }
 
-std::optional<std::string> ChooseBasisFile(const BasisFileBox& box, bool save) {
+std::optional<std::string> ChooseBasisFile(const BasisFileBox& box, const std::string& savePath, bool save) {
   const ui::FileDialog dialog{
       .title = save ? "Select GAMS Save File - Single-Region" : "Select GAMS Basis Restart File",
-      .folder = GamsSavePath(),
+      .folder = savePath,
       .fileName = box.text,
       .filters = {RunModeFilter(save ? "Save" : "Restart"), "All Files (*.*)|*.*"},
       .defaultExtension = {},
@@ -150,26 +150,26 @@ void ClickRunOptionBox(RunDialogState& state, RunOption box, bool ticked) {
   ApplyRule(state, box);
 }
 
-std::string DefaultBasisFileName(const std::string& runName) {
+std::string DefaultBasisFileName(const std::string& savePath, const std::string& runName) {
   const std::string name = modUtilities::TrimBlanks(runName);
   if (name.empty()) return {};
-  return folders::LowerCaseFileName(folders::JoinPath(GamsSavePath(), name + ".gdx"));
+  return folders::LowerCaseFileName(folders::JoinPath(savePath, name + ".gdx"));
 }
 
-std::string FixbohRestartFilePath(const std::string& baseName) {
-  return folders::LowerCaseFileName(folders::JoinPath(GamsSavePath(), baseName + ".gdx"));
+std::string FixbohRestartFilePath(const std::string& savePath, const std::string& baseName) {
+  return folders::LowerCaseFileName(folders::JoinPath(savePath, baseName + ".gdx"));
 }
 
 void SelectRestartOption(RunDialogState& state, int mode) {
   state.BasisRestartMode = KnownMode(mode);
   std::string text = state.RestartFile.text;
-  ShowBasisBox(state.RestartFile, state.BasisRestartMode, state.Name, text);
+  ShowBasisBox(state.RestartFile, state.BasisRestartMode, state.SavePath, state.Name, text);
   SetRestartFileText(state, text);
 }
 
 void SelectSaveOption(RunDialogState& state, int mode) {
   state.BasisSaveMode = KnownMode(mode);
-  ShowBasisBox(state.SaveFile, state.BasisSaveMode, state.Name, state.SaveFile.text);
+  ShowBasisBox(state.SaveFile, state.BasisSaveMode, state.SavePath, state.Name, state.SaveFile.text);
 }
 
 void ChooseBasisOptionsAtLoad(RunDialogState& state, const RememberedRunOptions& remembered) {
@@ -182,9 +182,9 @@ void ChooseBasisOptionsAtLoad(RunDialogState& state, const RememberedRunOptions&
 
 void RunNameChanged(RunDialogState& state) {
   std::string text = state.RestartFile.text;
-  ShowBasisBox(state.RestartFile, state.BasisRestartMode, state.Name, text);
+  ShowBasisBox(state.RestartFile, state.BasisRestartMode, state.SavePath, state.Name, text);
   SetRestartFileText(state, text);
-  ShowBasisBox(state.SaveFile, state.BasisSaveMode, state.Name, state.SaveFile.text);
+  ShowBasisBox(state.SaveFile, state.BasisSaveMode, state.SavePath, state.Name, state.SaveFile.text);
 }
 
 void SetRestartFileText(RunDialogState& state, const std::string& text) {
@@ -199,17 +199,17 @@ void SetBasisRestartOptionButtonAndTextBox(RunDialogState& state, bool blnFIXBOH
   if (!blnFIXBOHRestartFileSpecified) return SelectRestartOption(state, kNoBasisFile);
   SelectRestartOption(state, kUserBasisFile);
   state.RestartFileGuard = true;
-  SetRestartFileText(state, FixbohRestartFilePath(strFIXBOHRestartFile));
+  SetRestartFileText(state, FixbohRestartFilePath(state.SavePath, strFIXBOHRestartFile));
   state.RestartFileGuard = false;
 }
 
 void ChooseRestartFile(RunDialogState& state) {
-  if (const std::optional<std::string> chosen = ChooseBasisFile(state.RestartFile, false))
+  if (const std::optional<std::string> chosen = ChooseBasisFile(state.RestartFile, state.SavePath, false))
     SetRestartFileText(state, *chosen);
 }
 
 void ChooseSaveFile(RunDialogState& state) {
-  if (const std::optional<std::string> chosen = ChooseBasisFile(state.SaveFile, true))
+  if (const std::optional<std::string> chosen = ChooseBasisFile(state.SaveFile, state.SavePath, true))
     state.SaveFile.text = *chosen;
 }
 

@@ -42,11 +42,11 @@ void SetRunOptionBoxes(RunDialogState& state, const std::array<bool, kRunOptionC
 // rule has its flag cleared too.
 void ClickRunOptionBox(RunDialogState& state, RunOption box, bool ticked);
 
-// The trimmed run name as a basis file in the GAMS save folder ("<name>.gdx" in every run mode),
-// the file name in lower case; empty for an empty name.
-std::string DefaultBasisFileName(const std::string& runName);
+// The trimmed run name as a basis file in the GAMS save folder `savePath` ("<name>.gdx" in every run
+// mode), the file name in lower case; empty for an empty name.
+std::string DefaultBasisFileName(const std::string& savePath, const std::string& runName);
 // A FIXBOH restart file's base name as a file of the GAMS save folder, the file name in lower case.
-std::string FixbohRestartFilePath(const std::string& baseName);
+std::string FixbohRestartFilePath(const std::string& savePath, const std::string& baseName);
 
 // Selecting a restart or save option, by the user or at load: the mode, its box and its Modify
 // button; a mode other than 0 to 2 counts as 0.

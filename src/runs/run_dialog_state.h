@@ -70,6 +70,8 @@ struct RunDialogState {
   std::vector<std::string> OfferedRegions;  // the regions a run may use, built once at load
   std::vector<std::string> RunRegions;
 
+  // The GAMS save folder of this machine, where the basis files are; set at load.
+  std::string SavePath;
   int BasisRestartMode = kNoBasisFile;
   int BasisSaveMode = kNoBasisFile;
   BasisFileBox RestartFile;

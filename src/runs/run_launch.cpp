@@ -6,7 +6,6 @@
 #include "cases/case_rows.h"
 #include "core/error_text.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
@@ -82,17 +81,17 @@ modRunModelUtils::RunInputs RunControlInputs(const RunDialogState& state, const 
   return run;
 }
 
-modRunModelUtils::RelayRun RelayOf(const RunDialogState& state, const LaunchInput& input) {
+modRunModelUtils::RelayRun RelayOf(const core::Settings& settings, const RunDialogState& state,
+                                   const LaunchInput& input) {
   const modRunModelUtils::RunModeFileExtensions& extensions = modRunModelUtils::RunModeExtensions();
   const std::string program = modRunModelUtils::WindowsProgramFolderText();
-  const core::ProgramState& program_state = core::State();
   modRunModelUtils::RelayRun relay;
   relay.relayFileName = "ZORRUN." + extensions.RelayFileExtension;
   relay.stochastic = input.stochastic;
   relay.runName = input.runName;
   relay.regions = state.RunRegions;
-  relay.sourcePath = modRunModelUtils::WindowsFolderText(program, program_state.GamsSourceFolder);
-  relay.saveFolder = modRunModelUtils::WindowsFolderText(program, program_state.GamsSaveFolder);
+  relay.sourcePath = modRunModelUtils::WindowsFolderText(program, settings.GamsSourceFolder);
+  relay.saveFolder = modRunModelUtils::WindowsFolderText(program, settings.GamsSaveFolder);
   // The full name of a stochastic run, not its stem.
   relay.saveFile = modRunModelUtils::WindowsSaveFileText(relay.saveFolder, state.Name, extensions.BasisFileExtension);
   relay.exitLine = true;
@@ -108,23 +107,25 @@ bool Edit(LaunchPorts& ports, const std::string& path, bool& doNotRun) {
 }
 
 // The other family's report directives file: copied from the GAMS source folder and edited.
-bool EditReportDirectives(LaunchPorts& ports, bool& doNotRun) {
-  const std::string source = folders::FindFileIgnoringCase(folders::JoinPath(GamsSourcePath(), kReportDirectivesFile));
+bool EditReportDirectives(const core::Settings& settings, LaunchPorts& ports, bool& doNotRun) {
+  const std::string source =
+      folders::FindFileIgnoringCase(folders::JoinPath(GamsSourcePath(settings), kReportDirectivesFile));
   if (!folders::FileExists(source)) {
     ShowError(std::string("Your Report Directives File ") + kReportDirectivesFile +
-              "is missing from the current Gams Source folder " + core::State().GamsSourceFolder +
+              "is missing from the current Gams Source folder " + settings.GamsSourceFolder +
               ". Check your current File Location settings. If unable to resolve problem, contact Veltrane!");
     return false;
   }
-  const std::string copy = GamsWorkFile(kReportDirectivesFile);
+  const std::string copy = GamsWorkFile(settings, kReportDirectivesFile);
   std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
   return Edit(ports, copy, doNotRun);
 }
 
 // What is written inside the transaction: the case, the run files, the edits and the options.
 // False when the launch stops (after its message); the caller rolls back.
-bool WriteRun(database::OpenModel& model, RunDialogState& state, const LaunchInput& input, LaunchPorts& ports,
-              bool& doNotRun, dao::DateTime& created, std::string& shellRelay) {
+bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDialogState& state,
+              const LaunchInput& input, LaunchPorts& ports, bool& doNotRun, dao::DateTime& created,
+              std::string& shellRelay) {
   dao::Database& db = database::DatabaseOf(model);
   for (const std::string& caseName : input.overwritten) scenarios::DeleteCaseRows(db, caseName, false, &ports.progress);
 
@@ -142,22 +143,22 @@ bool WriteRun(database::OpenModel& model, RunDialogState& state, const LaunchInp
                     state.RunRegions};
   const DdRegenerateOptions regenerate{state.Flag(RunOption::RegenerateBaseDD), state.Flag(RunOption::RegenerateNonBaseDDs),
                                        state.Flag(RunOption::RegenerateRuleBasedDDs)};
-  if (!modRunModelUtils::CreateDDSFilesNew(model, core::State().NullMaps, false, {ddRun}, regenerate, &ports.progress)) {
+  if (!modRunModelUtils::CreateDDSFilesNew(model, settings, false, {ddRun}, regenerate, &ports.progress)) {
     ShowError("Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
     return false;
   }
-  if (!modRunModelUtils::CreateTIMESGenFile(model, core::State().GamsSourceFolder, RunControlInputs(state, input))) {
+  if (!modRunModelUtils::CreateTIMESGenFile(model, settings, RunControlInputs(state, input))) {
     ShowError("Exiting frmGAMS::cmdOK_Click because of serious error attempting to create file needed for running model!");
     return false;
   }
 
   doNotRun = state.DoNotRun;
-  if (state.EditGams && !Edit(ports, GamsWorkFile(input.runName + ".GEN"), doNotRun)) return false;
-  RemoveIgnoringCase(GamsWorkPath(), kReportDirectivesFile);
-  if (state.EditRunRptInc && !EditReportDirectives(ports, doNotRun)) return false;
+  if (state.EditGams && !Edit(ports, GamsWorkFile(settings, input.runName + ".GEN"), doNotRun)) return false;
+  RemoveIgnoringCase(GamsWorkPath(settings), kReportDirectivesFile);
+  if (state.EditRunRptInc && !EditReportDirectives(settings, ports, doNotRun)) return false;
 
   std::string error;
-  if (!modRunModelUtils::CreateRunBatchFiles(RelayOf(state, input), error, shellRelay)) {
+  if (!modRunModelUtils::CreateRunBatchFiles(settings, RelayOf(settings, state, input), error, shellRelay)) {
     ShowError("Exiting frmGams::cmdOK_Click" + error);
     return false;
   }
@@ -168,13 +169,14 @@ bool WriteRun(database::OpenModel& model, RunDialogState& state, const LaunchInp
 // Starts the run whose files are committed: the old end marker goes, the relay is started, the
 // cases become "GAMS Running..." and the watcher is switched on. False, after the message, when
 // the run could not be started; the cases then stay "Run Pending...".
-bool StartRun(dao::Database& db, const RunDialogState& state, const LaunchInput& input, const std::string& shellRelay) {
+bool StartRun(dao::Database& db, const std::string& gamsWorkPath, const RunDialogState& state, const LaunchInput& input,
+              const std::string& shellRelay) {
   try {
-    RemoveIgnoringCase(GamsWorkPath(), EndMarkerName(0));
+    RemoveIgnoringCase(gamsWorkPath, EndMarkerName(0));
     RunState& run = CurrentRunState();
     run.RunCaseName = state.Name;
     run.RunStochasticStem = input.stochastic ? input.runName : std::string();
-    const launcher::RunStart started = launcher::CurrentRunStarter().Start(shellRelay, GamsWorkPath());
+    const launcher::RunStart started = launcher::CurrentRunStarter().Start(shellRelay, gamsWorkPath);
     if (!started.Ok()) {
       ShowError(std::string("Error occurred trying to run the batch file:") + kLineBreak + started.error);
       return false;
@@ -204,7 +206,8 @@ bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun) {
   return false;
 }
 
-bool LaunchModelRun(database::OpenModel& model, RunDialogState& state, LaunchPorts& ports) {
+bool LaunchModelRun(database::OpenModel& model, const core::Settings& settings, RunDialogState& state,
+                    LaunchPorts& ports) {
   dao::Database& db = database::DatabaseOf(model);
   std::optional<LaunchInput> input;
   bool doNotRun = state.DoNotRun;
@@ -215,13 +218,13 @@ bool LaunchModelRun(database::OpenModel& model, RunDialogState& state, LaunchPor
     if (!input) return false;
     ui::BusyCursor busy;
     dao::TransactionGuard transaction(db);
-    if (!WriteRun(model, state, *input, ports, doNotRun, created, shellRelay)) return false;
+    if (!WriteRun(model, settings, state, *input, ports, doNotRun, created, shellRelay)) return false;
     transaction.Commit();
   } catch (const std::exception& error) {
     ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
     return false;
   }
-  const bool started = !doNotRun && StartRun(db, state, *input, shellRelay);
+  const bool started = !doNotRun && StartRun(db, GamsWorkPath(settings), state, *input, shellRelay);
   try {
     ShowLaunchedCases(db, input->overwritten, {{input->caseNames, state.Description, created}}, started);
   } catch (const std::exception& error) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "runs/gen_editor_files.h"
@@ -53,7 +54,9 @@ bool ConfirmPlaceholderRecords(dao::Database& db, const std::vector<std::string>
 bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun);
 
 // OK of the run dialog. True when the run was launched (or its files generated) and the dialog
-// closes; false keeps it open.
-bool LaunchModelRun(database::OpenModel& model, RunDialogState& state, LaunchPorts& ports);
+// closes; false keeps it open. The files go to the settings' folders, in their run mode and null
+// mappings.
+bool LaunchModelRun(database::OpenModel& model, const core::Settings& settings, RunDialogState& state,
+                    LaunchPorts& ports);
 
 }  // namespace runs

@@ -85,7 +85,8 @@ void RunWatcher::HandleTick() {
     const BatchRunEntry& entry = run.BatchRunTables.at(static_cast<size_t>(batchRun - 1));
     finished = {entry.caseName, entry.stochastic ? StemOfCase(entry.caseName) : std::string()};
   }
-  const std::optional<std::string> marker = FindEndMarker(GamsWorkPath(), EndMarkerName(batchRun));
+  const std::optional<std::string> marker =
+      FindEndMarker(GamsWorkPath(window_.ProgramSettings()), EndMarkerName(batchRun));
   if (!marker) return;
 
   run.ImportResultsAutomatically = ReadRunFlag(batch ? kBatchRunOptionSection : kRunModelOptionSection,

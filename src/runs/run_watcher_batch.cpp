@@ -8,7 +8,6 @@
 
 #include "core/external_viewers.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "database/session_port.h"
 #include "platform/folders/paths.h"
@@ -56,7 +55,7 @@ void RunWatcher::ShowBatchProgress(const std::string& text) {
 void RunWatcher::BeginBatchSummary() {
   RunState& run = CurrentRunState();
   run.BatchRunIndex = 1;
-  run.BatchRunSummaryLog = BatchRunSummaryLogPath();
+  run.BatchRunSummaryLog = BatchRunSummaryLogPath(window_.ProgramSettings());
   std::filesystem::remove(run.BatchRunSummaryLog);
   const std::string line = "++++ Started a batch of " + std::to_string(BatchRunCount()) + " runs at " + Now();
   ShowBatchProgress(line);
@@ -66,7 +65,7 @@ void RunWatcher::BeginBatchSummary() {
 bool RunWatcher::ReadBatchRunEnd(int run, const std::string& markerPath) {
   RunState& state = CurrentRunState();
   const BatchRunEntry& entry = state.BatchRunTables.at(static_cast<size_t>(run - 1));
-  state.BatchLogFile = folders::JoinPath(folders::ProgramPath(core::State().WorkFolder),
+  state.BatchLogFile = folders::JoinPath(folders::ProgramPath(window_.ProgramSettings().WorkFolder),
                                          "BATCH" + std::to_string(run) + ".LOG");
   std::vector<std::string> lines = {
       state.GamsEndMessage + " involving scenarios " + entry.scenarioList,

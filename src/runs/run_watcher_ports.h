@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/settings.h"
 #include "platform/dao/database.h"
 
 namespace runs {
@@ -22,6 +23,8 @@ class RunWatcherWindow {
   virtual void ImportSelectedCase() = 0;
   // The database of the open model, in which a run's case statuses are stored.
   virtual dao::Database& OpenModelDatabase() = 0;
+  // The program's settings, whose folders the runs write to.
+  virtual const core::Settings& ProgramSettings() = 0;
 };
 
 class BatchRunWindow {

@@ -236,7 +236,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
   caseDialog_ = std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); }, this);
   scenarios::SetCaseDialog(caseDialog_.get());
-  modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(this);
+  modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(core::State(), this);
   cases::SetModelVariantSpecDialog(
       [this](cases::ModelVariantSpecRequest& request) {
         return modelVariantDialog_->Show(database::Model(), core::State().Options.ProblemColor, request);
@@ -246,7 +246,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
     return batchManagementDialog_->Show(database::Model(), callingButton, casesToAdd);
   });
   batchRunDialog_ = std::make_unique<frmBatchRun>(this);
-  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(database::Model()); });
+  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(database::Model(), core::State()); });
   itemsFilterManagementDialog_ =
       std::make_unique<frmItemsFilterManagement>(core::State().Options.SpreadTextTipDelay, this);
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {

@@ -144,7 +144,8 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportTimeSliceSettings",
      [] { timeslices::ShowExportTimeSliceSettings(database::Model(), core::State().WorkFolder); });
   On("mnuFileExportUnits", [] { items::ShowExportUnits(database::Model()); });
-  On("mnuFileImportCase", [] { runs::cmdHomeImportCase_Click(database::Model(), scenarios::CurrentSelection()); });
+  On("mnuFileImportCase",
+     [] { runs::cmdHomeImportCase_Click(database::Model(), core::State(), scenarios::CurrentSelection()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
@@ -236,16 +237,18 @@ void frmHome::ConnectCommands() {
     On(pageButtons[i], pages[i]);
   }
   for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, [this] { ShowRESForCurrentItem(); });
-  for (const char* name : {"mnuViewLstFile", "cmdViewLst"}) On(name, [] { runs::cmdViewLst_Click(database::ModelDatabase()); });
-  for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, runs::cmdViewQC_Click);
-  On("mnuViewCaseFile", [] { runs::mnuViewCaseFile_Click(database::ModelDatabase()); });
+  for (const char* name : {"mnuViewLstFile", "cmdViewLst"})
+    On(name, [] { runs::cmdViewLst_Click(database::ModelDatabase(), core::State()); });
+  for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, [] { runs::cmdViewQC_Click(core::State()); });
+  On("mnuViewCaseFile", [] { runs::mnuViewCaseFile_Click(database::ModelDatabase(), core::State()); });
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
   On("mnuPopupSize", [] {
     if (CSelector* current = items::CurrentSelector()) current->ToggleSize();
   });
 
   // Run.
-  for (const char* name : {"mnuRunModel", "cmdHomeRunModel"}) On(name, [] { runs::cmdHomeRunModel_Click(database::Model()); });
+  for (const char* name : {"mnuRunModel", "cmdHomeRunModel"})
+    On(name, [] { runs::cmdHomeRunModel_Click(database::Model(), core::State()); });
   for (const char* name : {"mnuBatchRun", "cmdHomeBatchRun"}) On(name, [] { runs::cmdHomeBatchRun_Click(database::Model()); });
   On("mnuEditGenTemplate", [this] { EditTemplate("Template.GEN"); });
   On("mnuEditRegionGenTemplate", [this] { EditTemplate("RegionTemplate.GEN"); });
@@ -287,7 +290,8 @@ void frmHome::ConnectCommands() {
 
   // The rest of the home page and the data page.
   On("cmdBatchManagement", runs::cmdBatchManagement_Click);
-  On("cmdHomeImportCase", [] { runs::cmdHomeImportCase_Click(database::Model(), scenarios::CurrentSelection()); });
+  On("cmdHomeImportCase",
+     [] { runs::cmdHomeImportCase_Click(database::Model(), core::State(), scenarios::CurrentSelection()); });
   const std::pair<const char*, void (*)(scenarios::Selection&)> scenarioMoves[] = {
       {"cmdAddScen", scenarios::cmdAddScen_Click},
       {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},

@@ -22,6 +22,8 @@ void frmHome::BringForward() {
   activateWindow();
 }
 
-void frmHome::ImportSelectedCase() { runs::cmdHomeImportCase_Click(database::Model(), scenarios::CurrentSelection()); }
+void frmHome::ImportSelectedCase() {
+  runs::cmdHomeImportCase_Click(database::Model(), ProgramSettings(), scenarios::CurrentSelection());
+}
 
 dao::Database& frmHome::OpenModelDatabase() { return database::ModelDatabase(); }

@@ -36,11 +36,16 @@ using Strings = std::vector<std::string>;
 
 class QuietMainWindow : public runs::RunWatcherWindow {
  public:
+  explicit QuietMainWindow(const core::Settings& settings) : settings_(settings) {}
   void SetRunButtonCaptions(const std::string&, const std::string&) override {}
   void EnableFolderLocations(bool) override {}
   void BringForward() override {}
   void ImportSelectedCase() override {}
   dao::Database& OpenModelDatabase() override { return database::ModelDatabase(); }
+  const core::Settings& ProgramSettings() override { return settings_; }
+
+ private:
+  const core::Settings& settings_;
 };
 
 class BatchRunWindow : public ::testing::Test {
@@ -50,7 +55,7 @@ class BatchRunWindow : public ::testing::Test {
     settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
   }
   void TearDown() override { runstest::CloseBatchWorld(); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(database::Model(), names, std::nullopt); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(database::Model(), settings, names, std::nullopt); }
   Strings Rows() {
     Strings rows;
     for (int i = 0; i < ui.lvCases->topLevelItemCount(); ++i) rows.push_back(ui.lvCases->topLevelItem(i)->text(0).toStdString());
@@ -64,10 +69,11 @@ class BatchRunWindow : public ::testing::Test {
 
   testsupport::TempSettings settingsStore;
   testsupport::RunRoot root;
+  core::Settings settings = ddtest::RunSettings(root);
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   scenariotest::HomePageDouble home;
   testsupport::StrictPrompt prompt;
-  QuietMainWindow mainWindow;
+  QuietMainWindow mainWindow{settings};
   runs::RunWatcher watcher{mainWindow, std::chrono::milliseconds(5)};
   launcher::ScriptedRunStarter starter;
   frmBatchRun form;
@@ -78,8 +84,8 @@ TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
   List({"C1", "C2", "C3"});
   database::ModelDatabase().Execute("DELETE FROM tblCases WHERE CaseName = 'C2'");
   settings::SaveSetting("Batch Run Option", "ImportResultsIntoZorvel", "False");
-  core::State().RunFiles.RunModeIsBat = true;
-  form.Form_Load(database::Model());
+  settings.RunFiles.RunModeIsBat = true;
+  form.Form_Load(database::Model(), settings);
   EXPECT_EQ(Rows(), (Strings{"C1", "C3"}));
   EXPECT_EQ(Selected(), 1);
   EXPECT_EQ(ui.lvCases->topLevelItem(0)->text(4), "C1");
@@ -108,7 +114,7 @@ TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
 
 TEST_F(BatchRunWindow, TheListButtonsWorkOnTheSelectedRow) {
   List({"C1", "C2", "C3"});
-  form.Form_Load(database::Model());
+  form.Form_Load(database::Model(), settings);
   ui.cmdRemoveCase->click();
   EXPECT_EQ(Rows(), (Strings{"C1", "C2"}));
   EXPECT_EQ(Selected(), 1);
@@ -134,7 +140,7 @@ TEST_F(BatchRunWindow, GenerateFilesDoNotRunClosesTheDialog) {
     dialog.Controls().chkDoNotRun->click();
     dialog.Controls().cmdRun->click();
   });
-  form.Show(database::Model());
+  form.Show(database::Model(), settings);
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(form.Cancel());
   EXPECT_FALSE(runs::CurrentRunState().BatchRun);
@@ -149,7 +155,7 @@ TEST_F(BatchRunWindow, GenerateFilesDoNotRunClosesTheDialog) {
 
 TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
   List({"C1", "C3"});
-  form.Form_Load(database::Model());
+  form.Form_Load(database::Model(), settings);
   form.show();
   ui.cmdRun->click();
   EXPECT_TRUE(watcher.PollingGams());
@@ -181,7 +187,7 @@ TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
 TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBatch) {
   cases::SetCaseScenPicker([](const cases::CaseScenPickerRequest&) { return std::vector<std::string>{"C2"}; });
   List({"C1", "C3"});
-  form.Form_Load(database::Model());
+  form.Form_Load(database::Model(), settings);
   form.show();
   ui.cmdRun->click();
   ASSERT_TRUE(watcher.PollingGams());
@@ -211,7 +217,7 @@ TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBat
 
 TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {
   List({"C1"});
-  form.Form_Load(database::Model());
+  form.Form_Load(database::Model(), settings);
   form.show();
   ui.cmdRun->click();
   prompt.Press(ui::Answer::No);
@@ -239,7 +245,7 @@ TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {
 }
 
 TEST_F(BatchRunWindow, TheBatchRunCommandOpensTheInstalledDialog) {
-  cases::SetBatchRunDialog([this] { form.Show(database::Model()); });
+  cases::SetBatchRunDialog([this] { form.Show(database::Model(), settings); });
   List({"C1"});
   testsupport::WhenModalShows<frmBatchRun>([](frmBatchRun& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Batch Run");

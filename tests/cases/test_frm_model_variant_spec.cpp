@@ -48,8 +48,9 @@ class ModelVariantWindow : public ::testing::Test {
     return form.findChild<QRadioButton*>(QString(name) + "_" + QString::number(index));
   }
   // The run the run dialog holds when "Specify Model Variant..." is pressed.
-  static runs::RunDialogState HeldRun() {
+  runs::RunDialogState HeldRun() const {
     runs::RunDialogState run;
+    run.SavePath = runs::GamsSavePath(settings);
     run.Name = " MyCase ";
     run.ModelDesc = "Standard TIMES";
     run.Model.ModelName = "TIMES";
@@ -59,7 +60,8 @@ class ModelVariantWindow : public ::testing::Test {
   }
 
   casestest::VariantTestModel model;
-  frmModelVariantSpec form;
+  const core::Settings settings = model.root.FolderSettings();
+  frmModelVariantSpec form{settings};
 };
 
 TEST_F(ModelVariantWindow, ShowsTheBuiltRowsAndTheRefusedCombination) {
@@ -145,7 +147,7 @@ TEST_F(ModelVariantWindow, BrowseFillsTheRestartBoxWithTheFilesBaseName) {
   ui().cmdMoreFiles->click();
   EXPECT_EQ(ui().txtFIXBOHRestartFile->text(), "my");
   ASSERT_EQ(model.prompt.FileDialogs().size(), 1u);
-  EXPECT_EQ(model.prompt.FileDialogs()[0].folder, runs::GamsSavePath());
+  EXPECT_EQ(model.prompt.FileDialogs()[0].folder, runs::GamsSavePath(settings));
   model.prompt.Text(std::nullopt);
   ui().cmdMoreFiles->click();
   EXPECT_EQ(ui().txtFIXBOHRestartFile->text(), "my");
@@ -246,7 +248,7 @@ TEST_F(ModelVariantWindow, OpensCentredOverItsWindowEveryTime) {
   QWidget home;
   home.setGeometry(40, 30, 1200, 900);
   home.show();
-  frmModelVariantSpec dialog(&home);
+  frmModelVariantSpec dialog(settings, &home);
   for (const QPoint left : {QPoint(0, 0), QPoint(500, 400)}) {
     dialog.show();
     EXPECT_LE((dialog.frameGeometry().center() - home.frameGeometry().center()).manhattanLength(), 2);

@@ -114,7 +114,7 @@ TEST_F(GamsDDSteps, ARunOneThatLeavesOnlyItsMarkerFailsAndKeepsStepTwoOff) {
   EXPECT_TRUE(import.Waiting());
   EXPECT_FALSE(import.Step1Enabled());
   // The arguments reach the script unchanged through a folder and a file name with blanks, quotes and "$".
-  EXPECT_EQ(ReadFile(WorkFile("RUN1.ARGS")), dd + "\n" + runs::GamsSourcePath() + "\n" + import.DDFolder() + "\n");
+  EXPECT_EQ(ReadFile(WorkFile("RUN1.ARGS")), dd + "\n" + runs::GamsSourcePath(core::State()) + "\n" + import.DDFolder() + "\n");
   EXPECT_EQ(import.DDFolder(), fs::path(dd).parent_path().string() + "/");
   EXPECT_EQ(import.IMPName(), "utopia");
   EXPECT_EQ(import.Progress(),
@@ -156,12 +156,12 @@ TEST_F(GamsDDSteps, TheRunTwoRelayHandsOverItsArgumentsUnchanged) {
   const std::string ddFolder = newdb::DDFolderOf(dd);
   for (const bool sparse : {true, false}) {
     const std::vector<std::string> words =
-        newdb::Run2Arguments(dd, "utopia", "BASE", sparse, 12, runs::GamsSourcePath(), ddFolder);
-    ASSERT_TRUE(modRunModelUtils::CreateZorRunShellFile(core::State().WorkFolder, newdb::RelayFileName(2),
+        newdb::Run2Arguments(dd, "utopia", "BASE", sparse, 12, runs::GamsSourcePath(core::State()), ddFolder);
+    ASSERT_TRUE(modRunModelUtils::CreateZorRunShellFile(core::State(), core::State().WorkFolder, newdb::RelayFileName(2),
                                                         "IMPGAMSDD2.CMD", words, false));
     starter.Start(WorkFile(newdb::RelayFileName(2)), root.Work().string());
     EXPECT_EQ(ReadFile(WorkFile("RUN2.ARGS")), dd + "\nutopia\nYES\n" + (sparse ? "YES" : "NO") + "\n12\n" +
-                                                   runs::GamsSourcePath() + "\n" + ddFolder + "\n");
+                                                   runs::GamsSourcePath(core::State()) + "\n" + ddFolder + "\n");
   }
   EXPECT_EQ(newdb::Run2Arguments(dd, "utopia", "Base", true, 8, "", "")[2], "NO");
 }

@@ -48,14 +48,15 @@ int main(int argc, char** argv) {
     setenv("ZORVEL_SOURCE_DIR", ZORVEL_SOURCE_TREE, 0);
     testsupport::TempSettings settingsStore;
     testsupport::RunRoot root;
+    const core::Settings settings = ddtest::RunSettings(root);
     testsupport::CopyTestRunTemplate(root);
     runstest::OpenBatchModel(argv[1]);
     scenariotest::HomePageDouble home;
     ui::ScriptedPrompt prompt;
-    runs::AddCasesToBatchList(database::Model(), {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
+    runs::AddCasesToBatchList(database::Model(), settings, {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
     PhaseProgress progress(phase);
     testsupport::TellPhase("begin");
-    const bool written = runs::CreateAndSubmitBatchJob(database::Model(), true, progress);
+    const bool written = runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress);
     if (phase == "committed") testsupport::TellPhaseAndWait(phase);
     return written && prompt.Messages().empty() ? 0 : 1;
   });

@@ -59,15 +59,14 @@ inline void BuildBatchModel(testsupport::ModelFixture& model) {
   for (const char* name : {"C1", "STEM-HIGH", "STEM-1"}) OldResults(db, name);
 }
 
-// Opens the model as the program's database, in CMD or BAT mode.
+// Opens the model as the program's database, with the relay extensions of CMD or BAT mode.
 inline void OpenBatchModel(const std::string& path, bool bat = false) {
   modMARKAL_TIMES::SetModelFamily(false);
   ddtest::OpenForRuns(path);
   database::Model().Flags.RATRULEAware = true;
   database::Model().CaseMilestoneYearsInUse = true;
   database::Model().Periods.ResultsPeriodCount = static_cast<int>(database::Model().Periods.ResultsPeriodYears.size());
-  core::State().RunFiles.RunModeIsBat = bat;
-  modRunModelUtils::SetRunModeExtensions();
+  modRunModelUtils::SetRunModeExtensions(bat);
 }
 
 // The batch model open as the program's database in the program root, with the test template of

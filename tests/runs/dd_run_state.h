@@ -17,8 +17,19 @@
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/program_records.h"
+#include "support/run_root.h"
 
 namespace ddtest {
+
+// The empty values of the run files, one blank each, as the tests' models write them.
+inline const core::NullMappings kRunNullTexts{" ", " ", " ", " "};
+
+// The settings a run in the program root reads: its folders and the null texts.
+inline core::Settings RunSettings(const testsupport::RunRoot& root) {
+  core::Settings settings = root.FolderSettings();
+  settings.NullMaps = kRunNullTexts;
+  return settings;
+}
 
 // Opens the TIMES-family model database into the program-wide record.
 inline void OpenForRuns(const std::string& path) {
@@ -30,7 +41,7 @@ inline void OpenForRuns(const std::string& path) {
   openModel.Flags.IEColumn = true;
   openModel.Flags.IsGlobalParam = true;
   openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, true, true);
-  state.NullMaps = {" ", " ", " ", " "};
+  state.NullMaps = kRunNullTexts;
   openModel.RuleBasedConstraintSetFlag = 8192;
   openModel.SrcencpSetFlag = 1;
   modMultiRegion::LoadRegionCollections(openModel);

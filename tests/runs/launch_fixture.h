@@ -54,9 +54,8 @@ class LaunchTest : public ::testing::Test {
     database::Model().Flags.RATRULEAware = true;
     database::Model().Periods.ResultsPeriodCount = static_cast<int>(database::Model().Periods.ResultsPeriodYears.size());
     core::State().TextEditorPath = "/usr/bin/editor";
-    modRunModelUtils::SetRunModeExtensions();
     state.Scenario = "S1";
-    runs::LoadRunDialog(database::Model(), state);
+    runs::LoadRunDialog(database::Model(), settings, state);
     state.Name = "RUN1";
     state.Description = "Run one";
   }
@@ -76,7 +75,7 @@ class LaunchTest : public ::testing::Test {
                               return decision;
                             },
                             progress};
-    return runs::LaunchModelRun(database::Model(), state, ports);
+    return runs::LaunchModelRun(database::Model(), settings, state, ports);
   }
   dao::Database& Db() { return database::ModelDatabase(); }
   std::vector<std::string> Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
@@ -85,11 +84,12 @@ class LaunchTest : public ::testing::Test {
 
   testsupport::TempSettings settingsStore;
   testsupport::RunRoot root{"Run Root"};
+  core::Settings settings = ddtest::RunSettings(root);
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   scenariotest::HomePageDouble home;
   EventLoopPrompt prompt;
   launcher::ScriptedLauncher launch;
-  RecordingWindow window;
+  RecordingWindow window{settings};
   runs::RunWatcher watcher{window, kTestInterval};
   ddtest::RecordedProgress progress;
   ScriptedDialog dialog;

@@ -41,6 +41,8 @@ class RunDialogModel {
   dao::Database& Db() { return opened_ ? database::ModelDatabase() : model_.Db(); }
   testsupport::ModelFixture& Fixture() { return model_; }
   const testsupport::RunRoot& Root() const { return root_; }
+  // The settings the dialog is loaded with: the root's folders.
+  const core::Settings& ProgramSettings() const { return programSettings_; }
 
   // A case with its scenarios in run order, created at `created` ("YYYY-MM-DD HH:MM:SS").
   RunDialogModel& Case(const std::string& name, const std::vector<std::string>& scenarios, const std::string& created,
@@ -61,6 +63,7 @@ class RunDialogModel {
 
  private:
   testsupport::RunRoot root_;
+  core::Settings programSettings_ = root_.FolderSettings();
   testsupport::ModelFixture model_;
   bool opened_ = false;
 };

@@ -31,6 +31,7 @@ namespace runstest {
 
 class RecordingWindow : public runs::RunWatcherWindow {
  public:
+  explicit RecordingWindow(const core::Settings& settings) : settings_(settings) {}
   void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) override {
     captions = {runModel, batchRun};
   }
@@ -39,15 +40,19 @@ class RecordingWindow : public runs::RunWatcherWindow {
   void ImportSelectedCase() override {
     ++imports;
     if (beforeImport) beforeImport();
-    runs::cmdHomeImportCase_Click(database::Model(), scenarios::CurrentSelection());
+    runs::cmdHomeImportCase_Click(database::Model(), settings_, scenarios::CurrentSelection());
   }
   dao::Database& OpenModelDatabase() override { return database::ModelDatabase(); }
+  const core::Settings& ProgramSettings() override { return settings_; }
 
   std::vector<std::string> captions;
   bool folderLocations = false;
   int broughtForward = 0;
   int imports = 0;
   std::function<void()> beforeImport;
+
+ private:
+  const core::Settings& settings_;
 };
 
 class RecordingBatchWindow : public runs::BatchRunWindow {
@@ -122,12 +127,13 @@ class WatcherTest : public ::testing::Test {
 
   testsupport::TempSettings settingsStore;
   testsupport::RunRoot root;
+  core::Settings settings = root.FolderSettings();
   ResultsModel model;
   scenariotest::HomePageDouble home;
   EventLoopPrompt prompt;
   launcher::ScriptedLauncher launch;
   testsupport::CompactionDouble session;
-  RecordingWindow window;
+  RecordingWindow window{settings};
   runs::RunWatcher watcher{window, kTestInterval, [] { return QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)); }};
 };
 

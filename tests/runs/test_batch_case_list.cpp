@@ -9,7 +9,7 @@
 #include "cases/batch_store.h"
 #include "cases/case_scen_picker.h"
 #include "cases/home_commands.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "runs/batch_case_list.h"
 #include "support/model_fixture.h"
@@ -38,7 +38,7 @@ class BatchCaseListTest : public ::testing::Test {
                "VALUES ('C2', '2010', '2008', '2012'), ('C2', '9901', '0000', '0000')");
     model.Close();
     testsupport::OpenModelFile(model.Path());
-    core::State().GamsSaveFolder = "GAMS_SAVE";
+    settings.GamsSaveFolder = "GAMS_SAVE";
     database::Model().Periods.ResultsPeriodYears = {2005, 2010};  // the default milestone years of C1 and others
     cases::SetCaseScenPicker([this](const cases::CaseScenPickerRequest& request) {
       requests.push_back(request);
@@ -65,6 +65,7 @@ class BatchCaseListTest : public ::testing::Test {
   }
 
   testsupport::ModelFixture model;
+  core::Settings settings;
   testsupport::StrictPrompt prompt;
   std::vector<cases::CaseScenPickerRequest> requests;
   std::optional<Strings> picked;
@@ -72,7 +73,7 @@ class BatchCaseListTest : public ::testing::Test {
 
 TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
   picked = Strings{"C2", "W-001"};
-  EXPECT_EQ(runs::cmdAddCase_Click(database::Model(), std::nullopt), 1u);
+  EXPECT_EQ(runs::cmdAddCase_Click(database::Model(), settings, std::nullopt), 1u);
   ASSERT_EQ(requests.size(), 1u);
   Strings offered;
   for (const cases::CaseScenPickerRow& row : requests[0].rows) offered.push_back(row.name);
@@ -93,7 +94,7 @@ TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
 
   // Listed cases are offered no more; a database open (the count set to 0) empties the list.
   picked.reset();
-  runs::cmdAddCase_Click(database::Model(), 1);
+  runs::cmdAddCase_Click(database::Model(), settings, 1);
   EXPECT_EQ(requests[1].rows.size(), 4u);
   database::Model().BatchRunCount = 0;
   EXPECT_TRUE(runs::BatchCaseList(database::Model()).empty());
@@ -103,7 +104,7 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
   Fill(98);
   picked = Strings{"C5", "C4", "C3", "C2", "C1"};
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(runs::cmdAddCase_Click(database::Model(), 0), 99u);
+  EXPECT_EQ(runs::cmdAddCase_Click(database::Model(), settings, 0), 99u);
   EXPECT_EQ(prompt.Messages().at(0).text,
             "Only the first 2 Cases that you selected will be added to the Batch Run form, because ZORVEL has an "
             "internal limit of 100 on the number of runs in a batch.");
@@ -112,7 +113,7 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
   EXPECT_EQ(runs::BatchCaseList(database::Model())[99].CaseName, "C4");
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(runs::cmdAddCase_Click(database::Model(), 5), 5u);
+  EXPECT_EQ(runs::cmdAddCase_Click(database::Model(), settings, 5), 5u);
   EXPECT_EQ(requests.size(), 1u);
   EXPECT_EQ(prompt.Messages().at(1).text,
             "You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit "
@@ -121,7 +122,7 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
 
 TEST_F(BatchCaseListTest, RemoveAndMovesKeepEachEntryWithItsCase) {
   picked = Strings{"C1", "C2", "C3"};
-  runs::cmdAddCase_Click(database::Model(), std::nullopt);
+  runs::cmdAddCase_Click(database::Model(), settings, std::nullopt);
   EXPECT_EQ(runs::cmdMoveDown_Click(database::Model(), 0), 1u);
   ASSERT_EQ(Listed(), (Strings{"C2", "C1", "C3"}));
   EXPECT_EQ(runs::BatchCaseList(database::Model())[0].Regions, (Strings{"REGION1", "REGION2"}));
@@ -157,15 +158,15 @@ TEST_F(BatchCaseListTest, StoredBatchesAreLoadedAndSavedThroughTheManagementDial
     return answer;
   });
   prompt.Press(ui::Answer::OK);
-  runs::cmdLoadBatch_Click(database::Model(), std::nullopt);
+  runs::cmdLoadBatch_Click(database::Model(), settings, std::nullopt);
   EXPECT_EQ(prompt.Messages().at(0).text, "There are no stored Batches of Cases to Load.");
   EXPECT_TRUE(opened.empty());
 
   ASSERT_TRUE(modBatchManagement::NewBatch(Db(), {"C3", "C1"}, "B1", "first", ""));
   picked = Strings{"C1"};
-  runs::cmdAddCase_Click(database::Model(), std::nullopt);
+  runs::cmdAddCase_Click(database::Model(), settings, std::nullopt);
   answer.SelectedBatchForLoad = "B1";
-  EXPECT_EQ(runs::cmdLoadBatch_Click(database::Model(), 0), 2u);
+  EXPECT_EQ(runs::cmdLoadBatch_Click(database::Model(), settings, 0), 2u);
   EXPECT_EQ(Listed(), (Strings{"C1", "C3", "C1"}));
   EXPECT_EQ(opened.back().first, 1);
 
@@ -180,7 +181,7 @@ TEST_F(BatchCaseListTest, StoredBatchesAreLoadedAndSavedThroughTheManagementDial
 
 TEST_F(BatchCaseListTest, DeletedCasesDropOutAndTheOthersKeepTheirOrder) {
   picked = Strings{"C4", "C1", "C2", "C3", "C5"};
-  runs::cmdAddCase_Click(database::Model(), std::nullopt);
+  runs::cmdAddCase_Click(database::Model(), settings, std::nullopt);
   Db().Execute("DELETE FROM tblCases WHERE CaseName IN ('C2', 'C3')");
   runs::DropDeletedCases(database::Model());
   EXPECT_EQ(Listed(), (Strings{"C4", "C1", "C5"}));

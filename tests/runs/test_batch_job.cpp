@@ -43,7 +43,7 @@ class BatchJob : public ::testing::Test {
     runs::CurrentRunState().BatchWindow = &batch;
   }
   void TearDown() override { runstest::CloseBatchWorld(); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(database::Model(), names, std::nullopt); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(database::Model(), settings, names, std::nullopt); }
   dao::Database& Db() { return database::ModelDatabase(); }
   Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
   // A run file with the program root written <ROOT>.
@@ -54,10 +54,11 @@ class BatchJob : public ::testing::Test {
 
   testsupport::TempSettings settingsStore;
   testsupport::RunRoot root{"Batch Root"};
+  core::Settings settings = ddtest::RunSettings(root);
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   scenariotest::HomePageDouble home;
   runstest::EventLoopPrompt prompt;
-  runstest::RecordingWindow window;
+  runstest::RecordingWindow window{settings};
   runstest::RecordingBatchWindow batch;
   runs::RunWatcher watcher{window, runstest::kTestInterval};
   ddtest::RecordedProgress progress;
@@ -70,11 +71,12 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
     runs::cmdRemoveAllCases_Click(database::Model());
     ddtest::CloseForRuns();
     runstest::OpenBatchModel(model.Path(), bat);
+    settings.RunFiles.RunModeIsBat = bat;
     Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");
     List({"C1", "C2", "C3"});
     WriteFile(root.GamsWork() / "END_GAMS.7", "an earlier batch");
     launcher::ScriptedRunStarter starter;
-    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), true, progress));
+    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress));
     for (const std::string& name : {"MASTER." + ext, std::string("MASTER.sh"), "ZORRUN1." + ext, "ZORRUN2." + ext,
                                     "ZORRUN3." + ext, std::string("ZORRUN1.sh"), std::string("ZORRUN2.sh"),
                                     std::string("ZORRUN3.sh"), std::string("C2.GEN")})
@@ -108,7 +110,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
 
 TEST_F(BatchJob, AStochasticEntryStoresTheStemsCasesAndNoOthers) {
   List({"STEM-001"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress));
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Nz(StateOfWorld, '') || ' ' || Status FROM tblCases "
                    "WHERE CaseName LIKE 'STEM*' ORDER BY CaseName"),
             (Strings{"STEM-001 01 4", "STEM-002 02 4", "STEM-003 03 4", "STEM-1  0", "STEM-HIGH  0"}));
@@ -131,7 +133,7 @@ TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
   const Strings before = Column(stemCases);
   List({"C1", "STEM-001"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text, "These cases are kept as they are and not run:\r\nSTEM-001: it is stochastic, but none of "
                          "its scenarios (BASE+S1) holds states of the world.");
@@ -151,7 +153,7 @@ void RenameS1(const std::string& name) {
 TEST_F(BatchJob, AScenarioNameWithACommaAndAQuoteRunsUnderItsName) {
   RenameS1("O'NEIL,X");
   List({"C2"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress));
   EXPECT_EQ(Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = 'C2' ORDER BY ScenarioOrder"),
             (Strings{"BASE", "O'NEIL,X"}));
   const std::string gen = WorkFile("C2.GEN");
@@ -173,7 +175,7 @@ TEST_F(BatchJob, AScenarioNameThatCannotNameAFileKeepsItsCaseFromTheBatch) {
   const Strings before = Column(c2);
   List({"C1", "C2"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text,
             "These cases are kept as they are and not run:\r\nC2: the name of scenario 'POLICY A' cannot stand in a "
@@ -193,7 +195,7 @@ TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   launcher::ScriptedRunStarter starter;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(database::Model(), false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(database::Model(), settings, false, progress));
   EXPECT_EQ(Last().text, "Exiting frmBatchRun::CreateAndSubmitBatchJob because of error in CreateTIMESGenFile!");
   EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
@@ -212,7 +214,7 @@ TEST_F(BatchJob, AStartFailureLeavesTheCasesPendingAndTheWatcherOff) {
   launcher::ScriptedRunStarter starter;
   starter.Answer({.pid = 0, .error = "The program /bin/sh was not found."});
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(database::Model(), false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(database::Model(), settings, false, progress));
   EXPECT_EQ(Last().text, "Error occurred trying to run the batch file:\r\nThe program /bin/sh was not found.");
   EXPECT_EQ(Last().icon, ui::Icon::Critical);
   ASSERT_EQ(starter.Requests().size(), 1u);
@@ -242,7 +244,7 @@ class StandInBatch : public BatchJob {
 TEST_F(StandInBatch, RunsFollowOneAnotherAndAreImported) {
   List({"C1", "C2", "C3"});
   prompt.Press(ui::Answer::No);  // the summary log is not shown
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, false, progress));
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY CaseName"), (Strings{"2", "2", "2"}));
@@ -268,7 +270,7 @@ TEST_F(StandInBatch, ARunThatFailsLeavesItsLogAndTheOthersGoOn) {
   List({"C1", "C2", "C3"});
   WriteFile(root.GamsWork() / "FAKE_GAMS.C2.mode", "error");
   prompt.Press(ui::Answer::No);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, false, progress));
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   ASSERT_TRUE(WaitUntilOff());
   const fs::path log = root.Work() / "BATCH2.LOG";

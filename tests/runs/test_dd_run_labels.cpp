@@ -46,7 +46,7 @@ class DdRunLabels : public ::testing::Test {
 
   static bool WriteRun(const std::string& scenarios) {
     const runs::DdRun run{"RUN1", false, "Run", scenarios, {"REGION1"}};
-    return modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {run},
+    return modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State(), false, {run},
                                                {true, true, true}, nullptr);
   }
 

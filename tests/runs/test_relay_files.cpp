@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/launcher/shell_word.h"
 #include "platform/qtlauncher/qt_run_starter.h"
@@ -43,35 +43,36 @@ class RelayFiles : public ::testing::Test {
  protected:
   void TearDown() override { SetMode(false); }
 
-  static void SetMode(bool bat) {
-    core::State().RunFiles.RunModeIsBat = bat;
-    modRunModelUtils::SetRunModeExtensions();
+  void SetMode(bool bat) {
+    settings.RunFiles.RunModeIsBat = bat;
+    modRunModelUtils::SetRunModeExtensions(bat);
   }
   static std::string Program() { return modRunModelUtils::WindowsProgramFolderText(); }
   static std::string SourceText() { return Program() + "\\Gams_SrcTI"; }
   static std::string SaveText() { return Program() + "\\Gams_WrkTI\\gamssave"; }
 
   // A single run as the run launch hands it over.
-  static RelayRun SingleRun(const std::string& name, bool stochastic = false) {
+  RelayRun SingleRun(const std::string& name, bool stochastic = false) const {
     const modRunModelUtils::RunModeFileExtensions& extensions = modRunModelUtils::RunModeExtensions();
     RelayRun run;
     run.relayFileName = "ZORRUN." + extensions.RelayFileExtension;
     run.stochastic = stochastic;
     run.runName = name;
     run.regions = {"REGION1"};
-    run.sourcePath = modRunModelUtils::WindowsFolderText(Program(), core::State().GamsSourceFolder);
-    run.saveFolder = modRunModelUtils::WindowsFolderText(Program(), core::State().GamsSaveFolder);
+    run.sourcePath = modRunModelUtils::WindowsFolderText(Program(), settings.GamsSourceFolder);
+    run.saveFolder = modRunModelUtils::WindowsFolderText(Program(), settings.GamsSaveFolder);
     run.saveFile = modRunModelUtils::WindowsSaveFileText(run.saveFolder, name, extensions.BasisFileExtension);
     return run;
   }
   std::string Write(const RelayRun& run) {
     std::string error, shellRelay;
-    EXPECT_TRUE(modRunModelUtils::CreateRunBatchFiles(run, error, shellRelay));
+    EXPECT_TRUE(modRunModelUtils::CreateRunBatchFiles(settings, run, error, shellRelay));
     EXPECT_EQ(error, "");
     return shellRelay;
   }
 
   testsupport::RunRoot root;
+  core::Settings settings = root.FolderSettings();
   testsupport::StrictPrompt prompt;
 };
 
@@ -132,10 +133,10 @@ TEST_F(RelayFiles, ABatchRunsRelaysHaveNoExitAndReplaceOlderFiles) {
 
 TEST_F(RelayFiles, AFolderThatCannotBeWrittenIsTold) {
   WriteFile(root.Root() / "NotAFolder", "a file");
-  core::State().GamsWorkFolder = "NotAFolder";
+  settings.GamsWorkFolder = "NotAFolder";
   prompt.Press(ui::Answer::OK);
   std::string error, shellRelay;
-  EXPECT_FALSE(modRunModelUtils::CreateRunBatchFiles(SingleRun("RUN1"), error, shellRelay));
+  EXPECT_FALSE(modRunModelUtils::CreateRunBatchFiles(settings, SingleRun("RUN1"), error, shellRelay));
   EXPECT_EQ(error, " because unable to create batch/command file ZORRUN.CMD needed for running model!");
   EXPECT_EQ(shellRelay, "");
   ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -143,7 +144,6 @@ TEST_F(RelayFiles, AFolderThatCannotBeWrittenIsTold) {
       << prompt.Messages()[0].text;
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(prompt.BeepCount(), 1);
-  core::State().GamsWorkFolder = "Gams_WrkTI";
 }
 
 TEST_F(RelayFiles, TheOtherFamilysMultiRegionRunIsNotProvided) {
@@ -151,7 +151,7 @@ TEST_F(RelayFiles, TheOtherFamilysMultiRegionRunIsNotProvided) {
   run.multiRegion = true;
   run.batchNumber = "3";
   std::string error, shellRelay;
-  EXPECT_FALSE(modRunModelUtils::CreateRunBatchFiles(run, error, shellRelay));
+  EXPECT_FALSE(modRunModelUtils::CreateRunBatchFiles(settings, run, error, shellRelay));
   EXPECT_EQ(error,
             " because unable to create batch/command files ZORREG_MG3.CMD and ZORREG_RW3.CMD needed for running "
             "model!");
@@ -159,17 +159,18 @@ TEST_F(RelayFiles, TheOtherFamilysMultiRegionRunIsNotProvided) {
 }
 
 TEST(ShellRelay, QuotesAnAwkwardRootAndRunsTheStandInThroughTheRunStarter) {
-  testsupport::TempSettings settings;
+  testsupport::TempSettings userSettings;
   testsupport::RunRoot root("it's a $root");
+  const core::Settings settings = root.FolderSettings();
   testsupport::StrictPrompt prompt;
   RelayRun run;
   run.relayFileName = "ZORRUN.CMD";
   run.runName = "RUN1";
   run.saveFile = modRunModelUtils::WindowsSaveFileText(
-      modRunModelUtils::WindowsFolderText(modRunModelUtils::WindowsProgramFolderText(), core::State().GamsSaveFolder),
+      modRunModelUtils::WindowsFolderText(modRunModelUtils::WindowsProgramFolderText(), settings.GamsSaveFolder),
       "RUN1", "gdx");
   std::string error, shellRelay;
-  ASSERT_TRUE(modRunModelUtils::CreateRunBatchFiles(run, error, shellRelay));
+  ASSERT_TRUE(modRunModelUtils::CreateRunBatchFiles(settings, run, error, shellRelay));
 
   const std::string source = root.GamsSource().string(), save = root.GamsSave().string();
   EXPECT_EQ(ReadFile(shellRelay), "#!/bin/sh\ncd " + ShellWord(root.GamsWork().string()) + " || exit 1\n/bin/sh " +

@@ -124,7 +124,7 @@ TEST_F(RunCommands, YesLeavesARunInATerminalToTheUser) {
   state.RunInTerminal = true;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::Yes);
-  runs::cmdHomeRunModel_Click(database::Model());
+  runs::cmdHomeRunModel_Click(database::Model(), settings);
   EXPECT_EQ(Last().text,
             "To stop the GAMS job that is currently running, you first need to enter Ctrl-C in the terminal window "
             "where the GAMS run is occurring. When the GAMS run has stopped, click on the 'Yes' button." +
@@ -138,7 +138,8 @@ class RunModelCommand : public WatcherTest {
  protected:
   void SetUp() override {
     WatcherTest::SetUp();
-    runs::SetRunDialogOpener([this](database::OpenModel&, const std::string& scenario) { opened.push_back(scenario); });
+    runs::SetRunDialogOpener(
+        [this](database::OpenModel&, const core::Settings&, const std::string& scenario) { opened.push_back(scenario); });
   }
   void TearDown() override {
     runs::SetRunDialogOpener({});
@@ -182,7 +183,7 @@ TEST_F(RunModelCommand, TheScenarioToOpenWith) {
     for (const auto& [name, modified] : c.rows) Selected(name, modified);
     home.selectedScenarios.SetCurrentRow(c.current);
     for (ui::Answer answer : c.answers) prompt.Press(answer);
-    runs::cmdHomeRunModel_Click(database::Model());
+    runs::cmdHomeRunModel_Click(database::Model(), settings);
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(home.selectedScenarios.Snapshot().current, c.selectedAfter ? c.selectedAfter : c.current);
     if (!c.answers.empty()) {
@@ -200,14 +201,14 @@ TEST_F(RunModelCommand, NoResultsPeriodsOrAWatchedRunOpenNoDialog) {
   Selected("BASE", "2024/01/01 00:00");
   database::Model().Periods.ResultsPeriodCount = 0;
   prompt.Press(ui::Answer::OK);
-  runs::cmdHomeRunModel_Click(database::Model());
+  runs::cmdHomeRunModel_Click(database::Model(), settings);
   EXPECT_EQ(Last().title, "No Results Time Periods");
   EXPECT_EQ(Last().text.rfind("You cannot carry out Run Model because", 0), 0u);
 
   database::Model().Periods.ResultsPeriodCount = 3;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::No);
-  runs::cmdHomeRunModel_Click(database::Model());
+  runs::cmdHomeRunModel_Click(database::Model(), settings);
   EXPECT_NE(Last().text.find("Are you sure that you wish to stop the GAMS job"), std::string::npos);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_TRUE(opened.empty());
@@ -231,8 +232,8 @@ class RunFileViewers : public WatcherTest {
 TEST_F(RunFileViewers, WithoutAChosenCaseTheCaseViewersDoNothing) {
   Drop("C1.LST");
   Drop("C1.OUT");
-  runs::cmdViewLst_Click(database::ModelDatabase());
-  runs::mnuViewCaseFile_Click(database::ModelDatabase());
+  runs::cmdViewLst_Click(database::ModelDatabase(), settings);
+  runs::mnuViewCaseFile_Click(database::ModelDatabase(), settings);
   EXPECT_TRUE(launch.Requests().empty());
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -241,8 +242,8 @@ TEST_F(RunFileViewers, AStochasticCaseShowsItsStemsListingAndItsOwnOutput) {
   Drop("S.LST");
   Drop("S-002.OUT");
   Choose("S-002");
-  runs::cmdViewLst_Click(database::ModelDatabase());
-  runs::mnuViewCaseFile_Click(database::ModelDatabase());
+  runs::cmdViewLst_Click(database::ModelDatabase(), settings);
+  runs::mnuViewCaseFile_Click(database::ModelDatabase(), settings);
   EXPECT_EQ(launch.Requests(), (std::vector<ScriptedLauncher::Request>{Editor("S.LST"), Editor("S-002.OUT")}));
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -250,7 +251,7 @@ TEST_F(RunFileViewers, AStochasticCaseShowsItsStemsListingAndItsOwnOutput) {
 TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
   struct Case {
     const char* caseName;
-    void (*command)(dao::Database&);
+    void (*command)(dao::Database&, const core::Settings&);
     std::string warning;
   } cases[] = {
       {"S-002", runs::cmdViewLst_Click, "The *.LST file associated with case S is missing!"},
@@ -262,7 +263,7 @@ TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
     Choose(c.caseName);
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    c.command(model.Db());
+    c.command(model.Db(), settings);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(Last().text, c.warning);
     EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
@@ -273,13 +274,13 @@ TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
 TEST_F(RunFileViewers, AFailureIsShownOnceWithTheViewersText) {
   Choose("C1");
   model.Db().DropTable("tblCasesRegions");
-  const std::pair<void (*)(dao::Database&), std::string> viewers[] = {
+  const std::pair<void (*)(dao::Database&, const core::Settings&), std::string> viewers[] = {
       {runs::cmdViewLst_Click, "Error Displaying the GAMS Listing file: 3078 "},
       {runs::mnuViewCaseFile_Click, "Error Displaying the GAMS output file: 3078 "}};
   for (const auto& [command, head] : viewers) {
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    command(model.Db());
+    command(model.Db(), settings);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_TRUE(Last().text.starts_with(head)) << Last().text;
     EXPECT_EQ(Last().buttons, ui::Buttons::OK);
@@ -289,14 +290,14 @@ TEST_F(RunFileViewers, AFailureIsShownOnceWithTheViewersText) {
 
 TEST_F(RunFileViewers, TheQualityCheckLogNeedsNoCase) {
   prompt.Press(ui::Answer::OK);
-  runs::cmdViewQC_Click();
+  runs::cmdViewQC_Click(settings);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text, "The GAMS Quality Assurance Check File (QA_CHECK.LOG) is missing!");
   EXPECT_EQ(Last().icon, ui::Icon::Information);
   EXPECT_TRUE(launch.Requests().empty());
 
   Drop("QA_CHECK.LOG", "checks\n");
-  runs::cmdViewQC_Click();
+  runs::cmdViewQC_Click(settings);
   EXPECT_EQ(launch.Requests(), std::vector<ScriptedLauncher::Request>{Editor("QA_CHECK.LOG")});
 }
 

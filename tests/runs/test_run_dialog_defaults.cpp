@@ -57,7 +57,7 @@ void BuildDefaultsModel(RunDialogModel& model) {
 RunDialogState Loaded(RunDialogModel& model, const std::string& scenario) {
   RunDialogState state;
   state.Scenario = scenario;
-  runs::LoadRunDialog(database::Model(), state);
+  runs::LoadRunDialog(database::Model(), model.ProgramSettings(), state);
   return state;
 }
 

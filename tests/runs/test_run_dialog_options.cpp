@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/settings/user_settings.h"
 #include "runs/relay_files.h"
 #include "runs/run_dialog_options.h"
+#include "runs/run_folders.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -22,6 +23,7 @@ class RunDialogOptions : public ::testing::Test {
  protected:
   // A program folder whose folders have capital letters, as a user's may.
   std::string SaveFolder() const { return (root.Root() / "Gams_WrkTI" / core::kGamsSaveSubfolder).string(); }
+  void SetUp() override { state.SavePath = runs::GamsSavePath(root.FolderSettings()); }
 
   testsupport::TempSettings settings;
   testsupport::RunRoot root{"Models/Ann"};
@@ -191,8 +193,7 @@ TEST_F(RunDialogOptions, OkNeedsANameAndADescription) {
 }
 
 TEST_F(RunDialogOptions, ChoosersKeepTheFoldersAndLowerTheFileName) {
-  core::State().RunFiles.RunModeIsBat = false;
-  modRunModelUtils::SetRunModeExtensions();
+  modRunModelUtils::SetRunModeExtensions(false);
   runs::SelectRestartOption(state, runs::kUserBasisFile);
   runs::SetRestartFileText(state, "/start/here.gdx");
   prompt.Text("/Home/Ann/Gams/MyFile.GDX").Text(std::nullopt);
@@ -206,20 +207,18 @@ TEST_F(RunDialogOptions, ChoosersKeepTheFoldersAndLowerTheFileName) {
   EXPECT_EQ(open.fileName, "/start/here.gdx");
   EXPECT_EQ(open.filters, (std::vector<std::string>{"Restart Files (*.gdx)|*.gdx", "All Files (*.*)|*.*"}));
 
-  core::State().RunFiles.RunModeIsBat = true;
-  modRunModelUtils::SetRunModeExtensions();
+  modRunModelUtils::SetRunModeExtensions(true);
   prompt.Text("/Home/Ann/Gams/SAVED.g01");
   runs::ChooseSaveFile(state);
   EXPECT_EQ(state.SaveFile.text, "/Home/Ann/Gams/saved.g01");
   EXPECT_EQ(prompt.FileDialogs()[2].title, "Select GAMS Save File - Single-Region");
   EXPECT_EQ(prompt.FileDialogs()[2].filters,
             (std::vector<std::string>{"Save Files (*.g01)|*.g01", "All Files (*.*)|*.*"}));
-  core::State().RunFiles.RunModeIsBat = false;
-  modRunModelUtils::SetRunModeExtensions();
+  modRunModelUtils::SetRunModeExtensions(false);
 
   // The names the dialog makes keep the program folder's spelling too.
-  EXPECT_EQ(runs::DefaultBasisFileName(" MyRun "), SaveFolder() + "/myrun.gdx");
-  EXPECT_EQ(runs::FixbohRestartFilePath("PrevRun"), SaveFolder() + "/prevrun.gdx");
+  EXPECT_EQ(runs::DefaultBasisFileName(state.SavePath, " MyRun "), SaveFolder() + "/myrun.gdx");
+  EXPECT_EQ(runs::FixbohRestartFilePath(state.SavePath, "PrevRun"), SaveFolder() + "/prevrun.gdx");
 }
 
 }  // namespace

@@ -43,10 +43,11 @@ RunRoot::RunRoot(const std::string& rootName) : root_(dir_.Path() / rootName) {
   folders::SetProgramRoot(root_.string());
   core::ProgramState& state = core::State();
   saved_ = {state.GamsSourceFolder, state.GamsWorkFolder, state.GamsSaveFolder, state.WorkFolder};
-  state.GamsSourceFolder = kGamsSource;
-  state.GamsWorkFolder = kGamsWork;
-  state.GamsSaveFolder = std::string(kGamsWork) + "/" + core::kGamsSaveSubfolder;
-  state.WorkFolder = kWork;
+  const core::Settings named = FolderSettings();
+  state.GamsSourceFolder = named.GamsSourceFolder;
+  state.GamsWorkFolder = named.GamsWorkFolder;
+  state.GamsSaveFolder = named.GamsSaveFolder;
+  state.WorkFolder = named.WorkFolder;
 }
 
 RunRoot::~RunRoot() {
@@ -56,6 +57,15 @@ RunRoot::~RunRoot() {
   state.GamsWorkFolder = saved_.gamsWork;
   state.GamsSaveFolder = saved_.gamsSave;
   state.WorkFolder = saved_.work;
+}
+
+core::Settings RunRoot::FolderSettings() const {
+  core::Settings settings;
+  settings.GamsSourceFolder = kGamsSource;
+  settings.GamsWorkFolder = kGamsWork;
+  settings.GamsSaveFolder = std::string(kGamsWork) + "/" + core::kGamsSaveSubfolder;
+  settings.WorkFolder = kWork;
+  return settings;
 }
 
 fs::path RunRoot::GamsSource() const { return root_ / kGamsSource; }

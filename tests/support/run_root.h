@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/settings.h"
 #include "support/temp_dir.h"
 
 namespace testsupport {
@@ -17,7 +18,7 @@ namespace testsupport {
 // compile check fake_gams_check (a link to the built program) and an empty fixtures/ folder, the
 // GAMS work folder with its save folder, and the program's work folder. For the object's life the
 // program root (folders::SetProgramRoot) and the program state's folder names point there; both
-// are restored afterwards.
+// are restored afterwards. Code that takes the settings is handed FolderSettings().
 class RunRoot {
  public:
   // `rootName` is the root's folder name inside the temporary folder; it may hold blanks, quotes
@@ -28,6 +29,8 @@ class RunRoot {
   RunRoot& operator=(const RunRoot&) = delete;
 
   const std::filesystem::path& Root() const { return root_; }
+  // Default settings with the folder names of this root.
+  core::Settings FolderSettings() const;
   std::filesystem::path GamsSource() const;
   std::filesystem::path GamsWork() const;
   std::filesystem::path GamsSave() const;

@@ -26,6 +26,7 @@
 #include "runs/home_commands.h"
 #include "runs/run_dialog_commands.h"
 #include "runs/run_dialog_record.h"
+#include "runs/run_folders.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr const char* kAllCasesBatch = "ALL_CASES";
 constexpr const char* kFirstCaseBatch = "FIRST_CASE";
 
 void ShowModelVariantSpec(const std::string& argument) {
-  frmModelVariantSpec dialog;
+  frmModelVariantSpec dialog(core::State());
   cases::SetModelVariantSpecDialog([&dialog](cases::ModelVariantSpecRequest& request) {
     return dialog.Show(database::Model(), core::State().Options.ProblemColor, request);
   });
@@ -47,6 +48,7 @@ void ShowModelVariantSpec(const std::string& argument) {
       runs::CaseFields fields;
       runs::ReadCaseFields(database::ModelDatabase(), caseName, fields);
       runs::RunDialogState run;
+      run.SavePath = runs::GamsSavePath(core::State());
       run.Name = caseName;
       run.ModelDesc = fields.ModelDesc;
       run.Model = fields.Model;
@@ -104,16 +106,16 @@ void ShowBatchRun(const std::string&) {
          !rows.Eof(); rows.MoveNext())
       cases.push_back(rows.Get(0).ToText());
     runs::cmdRemoveAllCases_Click(database::Model());
-    runs::AddCasesToBatchList(database::Model(), cases, std::nullopt);
+    runs::AddCasesToBatchList(database::Model(), core::State(), cases, std::nullopt);
     frmBatchRun dialog;
-    dialog.Show(database::Model());
+    dialog.Show(database::Model(), core::State());
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmBatchRun", error));
   }
 }
 
 void ShowCase(const std::string& argument) {
-  frmModelVariantSpec variants;
+  frmModelVariantSpec variants(core::State());
   cases::SetModelVariantSpecDialog([&variants](cases::ModelVariantSpecRequest& request) {
     return variants.Show(database::Model(), core::State().Options.ProblemColor, request);
   });

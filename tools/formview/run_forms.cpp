@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kDefaultScenario = "POLICY";
 
 void ShowRunDialog(const std::string& argument) {
-  frmGAMS dialog(database::Model());
+  frmGAMS dialog(database::Model(), core::State());
   dialog.SetScenario(argument.empty() ? kDefaultScenario : argument);
   dialog.exec();
 }
@@ -52,7 +52,7 @@ modRunModelUtils::RunInputs RunControlInputs(const frmGAMS& dialog) {
 // the tool's own, so that the GAMS work folder stays as it was, and shown in the editor as the
 // launch shows it. A file that cannot be written has been told, and nothing is shown.
 void ShowEditor(const std::string& argument) {
-  frmGAMS dialog(database::Model());
+  frmGAMS dialog(database::Model(), core::State());
   dialog.SetScenario(kDefaultScenario);
   dialog.Form_Load();
   const modRunModelUtils::RunInputs run = RunControlInputs(dialog);

@@ -8,6 +8,7 @@
 #include "cases/run_names.h"
 #include "core/collections.h"
 #include "core/gams_source_files.h"
+#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
@@ -135,9 +136,9 @@ std::map<std::string, fs::file_time_type> FilesOf(const std::string& folder) {
 // The GAMS folders of the program root, made as the program makes them at its start, the GAMS
 // source folder given the files that come with the program.
 void PrepareGamsFolders() {
-  fs::create_directories(fs::path(runs::GamsWorkPath()) / core::kGamsSaveSubfolder);
-  fs::create_directories(runs::GamsSourcePath());
-  core::CopyGamsSourceFiles(runs::GamsSourcePath());
+  fs::create_directories(fs::path(runs::GamsWorkPath(core::State())) / core::kGamsSaveSubfolder);
+  fs::create_directories(runs::GamsSourcePath(core::State()));
+  core::CopyGamsSourceFiles(runs::GamsSourcePath(core::State()));
 }
 
 CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& operands) {
@@ -165,7 +166,7 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   const HeadlessHome home;
   runs::RunDialogState state;
   state.Scenario = scenarioNames.back();
-  runs::LoadRunDialog(database::Model(), state);
+  runs::LoadRunDialog(database::Model(), core::State(), state);
   state.Name = split.positional[0];
   state.Description = state.Name;
   state.Scenarios = ScenarioList(context.db, scenarioNames);
@@ -175,13 +176,13 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   state.EditGams = false;
 
   PrepareGamsFolders();
-  const std::string folder = runs::GamsWorkPath();
+  const std::string folder = runs::GamsWorkPath(core::State());
   const auto before = FilesOf(folder);
   RefusingDialog dialog;
   runs::LaunchPorts ports{dialog, [](const std::string&, bool) { return runs::GenEditorDecision{true, true}; },
                           context.progress};
   context.progress.Event("begin");
-  const bool launched = runs::LaunchModelRun(database::Model(), state, ports);
+  const bool launched = runs::LaunchModelRun(database::Model(), core::State(), state, ports);
   context.progress.Event("end");
 
   CommandResult result;
@@ -205,14 +206,14 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
     return Refused("there is no case " + target.caseName);
   const std::string file = operands.size() == 2
                                ? operands[1]
-                               : modMultiRegion::GetCaseFileName(runs::GamsWorkPath(), target.caseName, "",
+                               : modMultiRegion::GetCaseFileName(runs::GamsWorkPath(core::State()), target.caseName, "",
                                                                                 runs::kResultsExtension, false);
   context.progress.Event("begin");
   const runs::ImportOutcome outcome = runs::ImportResults(
       context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(database::Model(), target.caseName), &context.progress);
   context.progress.Event("end");
   if (!outcome.Verdict())
-    runs::WriteImportErrorLog(modMultiRegion::GetCaseFileName(runs::GamsWorkPath(), target.caseName, "", "ERR", false),
+    runs::WriteImportErrorLog(modMultiRegion::GetCaseFileName(runs::GamsWorkPath(core::State()), target.caseName, "", "ERR", false),
                               outcome.errorText);
 
   CommandResult result;

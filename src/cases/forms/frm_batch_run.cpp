@@ -51,7 +51,7 @@ void frmBatchRun::ConnectControls() {
   Ui::frmBatchRun& ui = *ui_;
   connect(ui.cmdAddCase, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdAddCase_Click",
-                   [this](std::optional<size_t> row) { return runs::cmdAddCase_Click(*model_, row); });
+                   [this](std::optional<size_t> row) { return runs::cmdAddCase_Click(*model_, *settings_, row); });
   });
   connect(ui.cmdRemoveCase, &QPushButton::clicked, this,
           [this] {
@@ -75,7 +75,7 @@ void frmBatchRun::ConnectControls() {
           });
   connect(ui.cmdLoadBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdLoadBatch_Click",
-                   [this](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(*model_, row); });
+                   [this](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(*model_, *settings_, row); });
   });
   connect(ui.cmdSaveBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdSaveBatch_Click", [this](std::optional<size_t> row) {
@@ -143,12 +143,13 @@ void frmBatchRun::ShowOptions() {
   showing_ = false;
 }
 
-void frmBatchRun::Form_Load(database::OpenModel& model) {
+void frmBatchRun::Form_Load(database::OpenModel& model, const core::Settings& settings) {
   model_ = &model;
+  settings_ = &settings;
   options_ = runs::LoadBatchRunOptions();
   ShowOptions();
   ui_->chkDoNotRun->setChecked(false);
-  modRunModelUtils::SetRunModeExtensions();
+  modRunModelUtils::SetRunModeExtensions(settings.RunFiles.RunModeIsBat);
   widgets::RunTellingFailure("frmBatchRun::Form_Load", [&model] { runs::DropDeletedCases(model); });
   runIcons_.clear();
   const size_t count = runs::BatchCaseList(model).size();
@@ -160,8 +161,8 @@ void frmBatchRun::Form_Load(database::OpenModel& model) {
   run.BatchProgress = progress_.get();
 }
 
-void frmBatchRun::Show(database::OpenModel& model) {
-  Form_Load(model);
+void frmBatchRun::Show(database::OpenModel& model, const core::Settings& settings) {
+  Form_Load(model, settings);
   exec();
 }
 
@@ -186,7 +187,7 @@ void frmBatchRun::cmdRun_Click() {
   for (int row = 0; row < ui_->lvCases->topLevelItemCount(); ++row)
     ListUtils::SetItemIcon(ui_->lvCases->topLevelItem(row), runs::kBatchCaseIcon);
   const bool doNotRun = ui_->chkDoNotRun->isChecked();
-  runs::CreateAndSubmitBatchJob(*model_, doNotRun, *progress_);
+  runs::CreateAndSubmitBatchJob(*model_, *settings_, doNotRun, *progress_);
   ShowRows(SelectedRow());
   cancel_ = false;
   ui_->cmdCancel->setFocus();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/settings.h"
 #include "runs/batch_run_options.h"
 #include "runs/run_watcher_ports.h"
 #include "widgets/label_progress.h"
@@ -35,11 +36,11 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   explicit frmBatchRun(QWidget* parent = nullptr);
   ~frmBatchRun() override;
 
-  // Loads the dialog on the model and shows it modally.
-  void Show(database::OpenModel& model);
+  // Loads the dialog on the model and the settings and shows it modally.
+  void Show(database::OpenModel& model, const core::Settings& settings);
   // What loading does: the options, the relay extension, the model's list without deleted cases,
   // the Editing state, and the dialog as the run state's batch window.
-  void Form_Load(database::OpenModel& model);
+  void Form_Load(database::OpenModel& model, const core::Settings& settings);
 
   // Set when the dialog closes, cleared by Run Batch.
   bool Cancel() const { return cancel_; }
@@ -72,7 +73,8 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   void SizeColumns();
 
   std::unique_ptr<Ui::frmBatchRun> ui_;
-  database::OpenModel* model_ = nullptr;  // the model of the last loading
+  database::OpenModel* model_ = nullptr;        // the model of the last loading
+  const core::Settings* settings_ = nullptr;  // the settings of the last loading
   std::map<int, int> runIcons_;  // the run watcher's icon of each run of the last batch started
   runs::BatchRunOptions options_;
   std::unique_ptr<widgets::LabelProgress> progress_;

@@ -42,8 +42,8 @@ void ShowText(QLineEdit* box, const std::string& text) {
 
 }  // namespace
 
-frmModelVariantSpec::frmModelVariantSpec(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmModelVariantSpec>()) {
+frmModelVariantSpec::frmModelVariantSpec(const core::Settings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings), ui_(std::make_unique<Ui::frmModelVariantSpec>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   for (int n = 0; n < cases::kVariantChoiceCount; ++n)
@@ -156,7 +156,7 @@ void frmModelVariantSpec::cmdOK_Click() {
 void frmModelVariantSpec::cmdCancel_Click() { reject(); }
 
 void frmModelVariantSpec::cmdMoreFiles_Click() {
-  Apply("cmdMoreFiles_Click", [&] { model_.cmdMoreFiles_Click(runs::GamsSavePath()); });
+  Apply("cmdMoreFiles_Click", [&] { model_.cmdMoreFiles_Click(runs::GamsSavePath(settings_)); });
 }
 
 void frmModelVariantSpec::ShowState() {

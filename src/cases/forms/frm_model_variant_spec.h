@@ -20,6 +20,7 @@
 
 #include "cases/model_variant_grid.h"
 #include "cases/model_variant_spec.h"
+#include "core/settings.h"
 
 namespace Ui {
 class frmModelVariantSpec;
@@ -32,7 +33,8 @@ class frmModelVariantSpec : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmModelVariantSpec(QWidget* parent = nullptr);
+  // "More Files..." browses the settings' GAMS save folder.
+  explicit frmModelVariantSpec(const core::Settings& settings, QWidget* parent = nullptr);
   ~frmModelVariantSpec() override;
 
   // The whole use, as cases::ShowModelVariantSpec asks for it: prepares the dialog from the
@@ -71,6 +73,7 @@ class frmModelVariantSpec : public QDialog {
   void PlaceRow(int row);
   QLineEdit* Box(cases::VariantBox box) const;
 
+  const core::Settings& settings_;
   std::unique_ptr<Ui::frmModelVariantSpec> ui_;
   cases::ModelVariantGrid model_;
   cases::RestartOptionPort restartOption_;

@@ -14,6 +14,7 @@
 #include "exchange/excel_import/process_checks.h"
 #include "exchange/excel_import/process_rows.h"
 #include "exchange/excel_import/worksheet_conventions.h"
+#include "exchange/import_run.h"
 
 namespace DataImport {
 
@@ -285,6 +286,8 @@ void ProcessExcelCommTechConstrData(WorkbookRun& shared, SheetVisit& visit) {
     return;
   }
   shared.Run.ReloadScenarioNames();
+  // The items a data sheet names stay known while it is read: its rows write no items.
+  const exchange::ImportRun::ItemsRemembered remembered(shared.Run);
   CommTechDataReader(shared, visit, keyword == "ProcData").ReadRows();
 }
 

@@ -91,7 +91,7 @@ InputFocus ImportTIMESGAMSDD::Step2() { return StartStep(2); }
 InputFocus ImportTIMESGAMSDD::StartStep(int step) {
   try {
     const std::optional<InputProblem> problem =
-        CheckImportTIMES_GAMS_DDInputs(runs::GamsSourcePath(), folders::ProgramPath(core::State().WorkFolder),
+        CheckImportTIMES_GAMS_DDInputs(runs::GamsSourcePath(core::State()), folders::ProgramPath(core::State().WorkFolder),
                                        ddText_, runText_);
     if (problem) {
       Say("Exiting Import Step" + std::to_string(step) + " because " + problem->message, problem->title,
@@ -118,10 +118,11 @@ void ImportTIMESGAMSDD::SetImportFileNames(int step) {
 bool ImportTIMESGAMSDD::InitiateRun(int run) {
   const std::string relay = RelayFileName(run);
   const std::vector<std::string> words =
-      run == 1 ? Run1Arguments(ddFile_, runs::GamsSourcePath(), ddFolder_)
-               : Run2Arguments(ddFile_, impName_, scenario_, sparse_, digits_, runs::GamsSourcePath(), ddFolder_);
+      run == 1 ? Run1Arguments(ddFile_, runs::GamsSourcePath(core::State()), ddFolder_)
+               : Run2Arguments(ddFile_, impName_, scenario_, sparse_, digits_, runs::GamsSourcePath(core::State()),
+                               ddFolder_);
   const char* script = run == 1 ? core::kImportDDScript1 : core::kImportDDScript2;
-  if (!modRunModelUtils::CreateZorRunShellFile(core::State().WorkFolder, relay, script, words, false)) {
+  if (!modRunModelUtils::CreateZorRunShellFile(core::State(), core::State().WorkFolder, relay, script, words, false)) {
     core::ShowWarning("Exiting InitiateImportTIMES_GAMS_DD_Run" + std::to_string(run) +
                       " because unable to create command file " + relay + " needed for processing DD file!");
     return false;

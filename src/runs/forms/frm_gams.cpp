@@ -34,8 +34,8 @@ constexpr int kDescriptionWidthWhenUnread = 255;
 
 }  // namespace
 
-frmGAMS::frmGAMS(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmGAMS>()) {
+frmGAMS::frmGAMS(database::OpenModel& model, const core::Settings& settings, QWidget* parent)
+    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmGAMS>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -126,7 +126,7 @@ void frmGAMS::Form_Load() {
   ui.txtName->setMaxLength(model_.ScenarioNameWidth);
   ui.lblProgress->clear();
   ui.cmdCancel->setText("Cancel");
-  runs::LoadRunDialog(model_, state_);
+  runs::LoadRunDialog(model_, settings_, state_);
   ShowScenarioList();
   ShowState();
 }
@@ -222,10 +222,10 @@ std::string frmGAMS::BuildScenarioList(const std::string& separator, const std::
 
 std::string frmGAMS::SavepointLoadpointLines() const { return runs::SavepointLoadpointLines(state_); }
 
-std::string frmGAMS::DefaultBasisFileName() const { return runs::DefaultBasisFileName(state_.Name); }
+std::string frmGAMS::DefaultBasisFileName() const { return runs::DefaultBasisFileName(state_.SavePath, state_.Name); }
 
-void frmGAMS::ShowForScenario(database::OpenModel& model, const std::string& scenario) {
-  frmGAMS dialog(model, QApplication::activeWindow());
+void frmGAMS::ShowForScenario(database::OpenModel& model, const core::Settings& settings, const std::string& scenario) {
+  frmGAMS dialog(model, settings, QApplication::activeWindow());
   dialog.SetScenario(scenario);
   dialog.exec();
 }
@@ -238,7 +238,7 @@ void frmGAMS::cmdOK_Click() {
   widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
   runs::LaunchPorts ports{*this, [this](const std::string& path, bool doNotRun) { return EditRunFile(path, doNotRun); },
                           progress};
-  const bool launched = runs::LaunchRun(model_, state_, ports);
+  const bool launched = runs::LaunchRun(model_, settings_, state_, ports);
   launching_ = false;
   ui_->lblProgress->clear();
   ShowState();

@@ -1,6 +1,6 @@
 #pragma once
 // "Run Model": the modal dialog in which the user defines a model run for a scenario of the model
-// it is made on. The opener makes a fresh dialog, sets Scenario and shows it; loading proposes the run (runs::LoadRunDialog)
+// it is made on, with the settings it is given. The opener makes a fresh dialog, sets Scenario and shows it; loading proposes the run (runs::LoadRunDialog)
 // and the window then shows runs::RunDialogState and writes every change of its controls into
 // it. OK hands the state to the launch.
 
@@ -22,12 +22,12 @@ class frmGAMS : public QDialog, private runs::RunDialogPort {
   Q_OBJECT
 
  public:
-  explicit frmGAMS(database::OpenModel& model, QWidget* parent = nullptr);
+  frmGAMS(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
   ~frmGAMS() override;
 
   // A freshly loaded dialog for the scenario, shown modally over the active window: the opener of
   // the Run command.
-  static void ShowForScenario(database::OpenModel& model, const std::string& scenario);
+  static void ShowForScenario(database::OpenModel& model, const core::Settings& settings, const std::string& scenario);
 
   // Set by Cancel (or Esc) and cleared by a successful launch; the close box leaves it alone.
   bool Cancel() const { return cancel_; }
@@ -96,6 +96,7 @@ class frmGAMS : public QDialog, private runs::RunDialogPort {
   runs::GenEditorDecision EditRunFile(const std::string& path, bool doNotRun);
 
   database::OpenModel& model_;
+  const core::Settings& settings_;
   std::unique_ptr<Ui::frmGAMS> ui_;
   runs::RunDialogState state_;
   bool cancel_ = false;

@@ -84,8 +84,8 @@ struct CaseImport {
 };
 
 // Steps 3 to 9: false when the user's import ends at a missing file.
-bool ImportSelectedCase(const database::OpenModel& model, scenarios::Selection& selection, const std::string& caseName,
-                        CaseImport& result) {
+bool ImportSelectedCase(const database::OpenModel& model, const core::Settings& settings,
+                        scenarios::Selection& selection, const std::string& caseName, CaseImport& result) {
   RunState& run = CurrentRunState();
   dao::Database& db = database::DatabaseOf(model);
   bool multiRegion = false;
@@ -98,7 +98,7 @@ bool ImportSelectedCase(const database::OpenModel& model, scenarios::Selection& 
 
   std::vector<std::string> found;
   std::string missing;
-  const std::string workPath = GamsWorkPath();
+  const std::string workPath = GamsWorkPath(settings);
   if (!modMultiRegion::CheckCaseFilesExist(workPath, target.RunName(), regions, kResultsExtension, found, multiRegion,
                                            !run.AutomaticImport, missing)) {
     run.ImportMessage += kLineBreak + std::string("The *.ZOT file associated with Case ") + caseName +
@@ -143,7 +143,8 @@ bool RepairAndCompact() {
 
 }  // namespace
 
-void cmdHomeImportCase_Click(const database::OpenModel& model, scenarios::Selection& selection) {
+void cmdHomeImportCase_Click(const database::OpenModel& model, const core::Settings& settings,
+                             scenarios::Selection& selection) {
   RunState& run = CurrentRunState();
   run.ImportMessage.clear();
   CaseImport result{"Manual Import of Results for Case ", {}};
@@ -152,7 +153,7 @@ void cmdHomeImportCase_Click(const database::OpenModel& model, scenarios::Select
     try {
       if (scenarios::CurrentHomePage().CaseFlags().mbCaseSelected) {
         const std::vector<std::string> selected = scenarios::GetSelectedCaseNames();
-        if (!selected.empty() && !ImportSelectedCase(model, selection, selected.front(), result)) return;
+        if (!selected.empty() && !ImportSelectedCase(model, settings, selection, selected.front(), result)) return;
       }
     } catch (const std::exception& error) {
       const core::ErrorInfo info = core::ErrorOf(error);

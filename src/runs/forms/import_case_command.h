@@ -2,13 +2,16 @@
 // "Import..." of the home page and File, Import, "&Case...": imports the results file of the first
 // highlighted case (for a stochastic case, of its stem's cases), marks the cases imported, adds
 // them to the selected cases (and the selection) and reports, with the offer to view the error file when lines were
-// rejected. The run watcher calls it too, through the run state's flags.
+// rejected. The run watcher calls it too, through the run state's flags. The results file is read
+// from the settings' GAMS work folder.
 
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "scenarios/selection/selection.h"
 
 namespace runs {
 
-void cmdHomeImportCase_Click(const database::OpenModel& model, scenarios::Selection& selection);
+void cmdHomeImportCase_Click(const database::OpenModel& model, const core::Settings& settings,
+                             scenarios::Selection& selection);
 
 }  // namespace runs

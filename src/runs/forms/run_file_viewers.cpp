@@ -40,9 +40,9 @@ struct CaseFileChoice {
 
 // Opens the run's file of the kind; several files of a multi-region case (the other family) are
 // offered in the region picker first.
-void OpenCaseFiles(dao::Database& db, const std::string& runName, const std::vector<std::string>& regions,
-                   bool multiRegion, const CaseFileChoice& choice) {
-  const std::string workPath = GamsWorkPath();
+void OpenCaseFiles(dao::Database& db, const core::Settings& settings, const std::string& runName,
+                   const std::vector<std::string>& regions, bool multiRegion, const CaseFileChoice& choice) {
+  const std::string workPath = GamsWorkPath(settings);
   std::vector<std::string> found;
   std::string message;
   if (!modMultiRegion::CheckCaseFilesExist(workPath, runName, regions, choice.extension, found, multiRegion, true,
@@ -80,34 +80,34 @@ void Viewing(const std::string& failureText, Body body) {
 
 }  // namespace
 
-void mnuViewCaseFile_Click(dao::Database& db) {
-  Viewing("Error Displaying the GAMS output file: ", [&db] {
+void mnuViewCaseFile_Click(dao::Database& db, const core::Settings& settings) {
+  Viewing("Error Displaying the GAMS output file: ", [&db, &settings] {
     const std::optional<std::string> caseName = ChosenCase();
     if (!caseName) return;
     bool multiRegion = false;
     const std::vector<std::string> regions =
         modMultiRegion::GetCaseRegions(db, *caseName, false, multiRegion);
-    OpenCaseFiles(db, *caseName, regions, multiRegion,
+    OpenCaseFiles(db, settings, *caseName, regions, multiRegion,
                   {"OUT", "Display Case Results for Case ", "Select .OUT files for case ", false});
   });
 }
 
-void cmdViewLst_Click(dao::Database& db) {
-  Viewing("Error Displaying the GAMS Listing file: ", [&db] {
+void cmdViewLst_Click(dao::Database& db, const core::Settings& settings) {
+  Viewing("Error Displaying the GAMS Listing file: ", [&db, &settings] {
     const std::optional<std::string> caseName = ChosenCase();
     if (!caseName) return;
     bool multiRegion = false;
     const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, *caseName, true, multiRegion);
     const bool stochastic =
         !db.Scalar("SELECT StateOfWorld FROM tblCases WHERE CaseName = ?", {*caseName}).IsNullOrEmpty();
-    OpenCaseFiles(db, stochastic ? StemOfCase(*caseName) : *caseName, regions, multiRegion,
+    OpenCaseFiles(db, settings, stochastic ? StemOfCase(*caseName) : *caseName, regions, multiRegion,
                   {"LST", "View .LST files for Case ", "Select .LST files for case ", true});
   });
 }
 
-void cmdViewQC_Click() {
-  Viewing("Error Displaying the GAMS Quality Assurance Check File (QA_CHECK.LOG): ", [] {
-    const std::string path = folders::FindFileIgnoringCase(GamsWorkFile("QA_CHECK.LOG"));
+void cmdViewQC_Click(const core::Settings& settings) {
+  Viewing("Error Displaying the GAMS Quality Assurance Check File (QA_CHECK.LOG): ", [&settings] {
+    const std::string path = folders::FindFileIgnoringCase(GamsWorkFile(settings, "QA_CHECK.LOG"));
     if (folders::FileExists(path))
       modFormUtilities::DisplayTextEditor(path);
     else
