@@ -18,16 +18,17 @@ std::string ChosenName(const scenarios::ScenarioComboEntries& entries, int index
 
 }  // namespace
 
-void AcrossScenariosDialog::Activate(dao::Database& db) {
+void AcrossScenariosDialog::Activate(dao::Database& db, int nameWidth) {
   okPressed_ = false;
   focusOrigin_ = false;
   ticked_ = false;  // each showing loads the window anew, with the box unticked
   origin_ = {};
   destination_ = {};
   try {
-    origin_ = scenarios::ScenarioComboEntriesOf(db, InitialOriginScenarioSelected, {}, true, false);
+    origin_ = scenarios::ScenarioComboEntriesOf(db, nameWidth, InitialOriginScenarioSelected, {}, true, false);
     if (origin_.selected) ClickOrigin(*origin_.selected);
-    destination_ = scenarios::ScenarioComboEntriesOf(db, InitialDestinationScenarioSelected, {}, true, false);
+    destination_ =
+        scenarios::ScenarioComboEntriesOf(db, nameWidth, InitialDestinationScenarioSelected, {}, true, false);
     if (destination_.selected) ClickDestination(*destination_.selected);
   } catch (const std::exception& error) {
     FillFailed(error);

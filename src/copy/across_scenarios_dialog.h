@@ -40,8 +40,9 @@ class AcrossScenariosDialog {
 
   // --- The window's side ---
   // Each showing: OK pressed False, both lists filled with their initial choice, the check box
-  // unticked and enabled as the caller allows.
-  void Activate(dao::Database& db);
+  // unticked and enabled as the caller allows. The entries pad names to `nameWidth`, the model's
+  // item-name width.
+  void Activate(dao::Database& db, int nameWidth);
   const scenarios::ScenarioComboEntries& OriginEntries() const { return origin_; }
   const scenarios::ScenarioComboEntries& DestinationEntries() const { return destination_; }
   void ClickOrigin(int index);

@@ -52,11 +52,11 @@ void RegionCopyDialog::Activate() {
   okPressed_ = false;
   picker_.Shown();
   if (allFramesDisplayed_) {
-    originScenarios_ =
-        scenarios::ScenarioComboEntriesOf(db_, InitialOriginScenarioSelected, SelectedScenarioNames, true, false);
+    originScenarios_ = scenarios::ScenarioComboEntriesOf(db_, nameWidth_, InitialOriginScenarioSelected,
+                                                         SelectedScenarioNames, true, false);
     if (originScenarios_.selected) ClickOriginScenario(*originScenarios_.selected);
-    destinationScenarios_ =
-        scenarios::ScenarioComboEntriesOf(db_, InitialDestinationScenarioSelected, SelectedScenarioNames, true, false);
+    destinationScenarios_ = scenarios::ScenarioComboEntriesOf(db_, nameWidth_, InitialDestinationScenarioSelected,
+                                                              SelectedScenarioNames, true, false);
     if (destinationScenarios_.selected) ClickDestinationScenario(*destinationScenarios_.selected);
     checkBoxTicked_ = CheckBoxVisible() && !AllowOverwriteOfU;
   }

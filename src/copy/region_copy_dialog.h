@@ -39,8 +39,10 @@ struct GridRowCells {
 
 class RegionCopyDialog {
  public:
-  // The dialog offers the scenarios and regions of `db` and checks the items or rows there.
-  RegionCopyDialog(dao::Database& db, RegionCopyVariant variant) : db_(db), variant_(variant) {}
+  // The dialog offers the scenarios and regions of `db` and checks the items or rows there; the
+  // scenario entries pad names to `nameWidth`, the model's item-name width.
+  RegionCopyDialog(dao::Database& db, int nameWidth, RegionCopyVariant variant)
+      : db_(db), nameWidth_(nameWidth), variant_(variant) {}
 
   RegionCopyVariant Variant() const { return variant_; }
   // The settings section of the window's position: the variant's form name.
@@ -125,6 +127,7 @@ class RegionCopyDialog {
   std::string OriginText() const;
 
   dao::Database& db_;
+  int nameWidth_;
   RegionCopyVariant variant_;
   regions::RegionPicker picker_;
   std::string operation_ = "Operation";

@@ -48,7 +48,8 @@ void ImportDataXLDialog::Form_Load() {
   const bool aware = model_.Flags.ExcelImportSettings;
   state_.RememberSettingsAware = aware;
   try {
-    const scenarios::ScenarioComboEntries entries = scenarios::ScenarioComboEntriesOf(db_, "BASE", {}, false, false);
+    const scenarios::ScenarioComboEntries entries =
+        scenarios::ScenarioComboEntriesOf(db_, model_.ItemNameWidth, "BASE", {}, false, false);
     state_.ScenarioNames = entries.texts;
     if (entries.selected) cboScenario_Change(entries.texts[static_cast<size_t>(*entries.selected)]);
   } catch (const std::exception& error) {

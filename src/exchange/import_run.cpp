@@ -171,8 +171,9 @@ const ImportRun::SetListFlags& ImportRun::GroupFlagsOfSetList(bool withTree, std
   SetListFlags converted;
   converted.Flags =
       withTree ? ListUtils::SetListToGroupFlagsWithTree(SetNames(), SetTree(), component, setList, separator,
-                                                        converted.Problems, Format)
-               : ListUtils::SetListToGroupFlags(SetNames(), component, setList, separator, converted.Problems, Format);
+                                                        converted.Problems, Format, Model.Flags.NewGroup)
+               : ListUtils::SetListToGroupFlags(SetNames(), component, setList, separator, converted.Problems, Format,
+                                                Model.Flags.NewGroup);
   return setListFlags_.emplace(std::move(key), std::move(converted)).first->second;
 }
 

@@ -6,7 +6,6 @@
 
 #include "core/error_text.h"
 #include "core/line_break.h"
-#include "database/current_model.h"
 
 namespace ListUtils {
 
@@ -137,17 +136,19 @@ int AddCarrierUnits(exchange::ImportRun& run, exchange::ItemUnits& units, std::s
 
 }  // namespace
 
-bool IsElectricityCarrier(std::string_view component, std::int32_t groupFlags) {
-  return InSet(component, "E", groupFlags, database::Model().OtherFamilyFlags.ELC);
+bool IsElectricityCarrier(const database::OtherFamilySetFlags& sets, std::string_view component,
+                          std::int32_t groupFlags) {
+  return InSet(component, "E", groupFlags, sets.ELC);
 }
-bool IsDistrictHeatCarrier(std::string_view component, std::int32_t groupFlags) {
-  return InSet(component, "E", groupFlags, database::Model().OtherFamilyFlags.LTH);
+bool IsDistrictHeatCarrier(const database::OtherFamilySetFlags& sets, std::string_view component,
+                           std::int32_t groupFlags) {
+  return InSet(component, "E", groupFlags, sets.LTH);
 }
-bool IsDemandDevice(std::string_view component, std::int32_t groupFlags) {
-  return InSet(component, "T", groupFlags, database::Model().OtherFamilyFlags.DMD);
+bool IsDemandDevice(const database::OtherFamilySetFlags& sets, std::string_view component, std::int32_t groupFlags) {
+  return InSet(component, "T", groupFlags, sets.DMD);
 }
-bool IsPrcTechnology(std::string_view component, std::int32_t groupFlags) {
-  return InSet(component, "T", groupFlags, database::Model().OtherFamilyFlags.PRC);
+bool IsPrcTechnology(const database::OtherFamilySetFlags& sets, std::string_view component, std::int32_t groupFlags) {
+  return InSet(component, "T", groupFlags, sets.PRC);
 }
 
 bool FindDefaultUnit(dao::Recordset& defaults, std::string_view component, std::int32_t setFlag,
@@ -164,11 +165,11 @@ int AugmentUnitsByAddingUnusualUnits(exchange::ImportRun& run, exchange::ItemUni
   int added = 0;
   try {
     const database::OtherFamilySetFlags& sets = run.Model.OtherFamilyFlags;
-    if (IsElectricityCarrier(component, groupFlags))
+    if (IsElectricityCarrier(sets, component, groupFlags))
       return AddCarrierUnits(run, units, component, region, item, sets.ELC, "Electric");
-    if (IsDistrictHeatCarrier(component, groupFlags))
+    if (IsDistrictHeatCarrier(sets, component, groupFlags))
       return AddCarrierUnits(run, units, component, region, item, sets.LTH, "District Heat");
-    if (IsPrcTechnology(component, groupFlags)) {
+    if (IsPrcTechnology(sets, component, groupFlags)) {
       const auto activity = std::find_if(units.List.begin(), units.List.end(),
                                          [](const exchange::ItemUnit& unit) { return unit.UnitComponent == "TACT"; });
       if (activity != units.List.end()) AppendUnit(run, units, {"COMM", activity->UnitId}, item, region, added);

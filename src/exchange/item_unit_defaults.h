@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/open_model.h"
 #include "exchange/import_run.h"
 #include "exchange/item_record_checks.h"
 
@@ -31,10 +32,14 @@ double GetCapunitDefault(exchange::ImportRun& run, std::string_view component, s
 
 namespace modNewImportExcel {
 
-bool IsElectricityCarrier(std::string_view component, std::int32_t groupFlags);
-bool IsDistrictHeatCarrier(std::string_view component, std::int32_t groupFlags);
-bool IsDemandDevice(std::string_view component, std::int32_t groupFlags);
-bool IsPrcTechnology(std::string_view component, std::int32_t groupFlags);
+// Whether an item of the component with these set memberships is in the other family's set of its
+// kind: `sets` are the model's flags of those sets.
+bool IsElectricityCarrier(const database::OtherFamilySetFlags& sets, std::string_view component,
+                          std::int32_t groupFlags);
+bool IsDistrictHeatCarrier(const database::OtherFamilySetFlags& sets, std::string_view component,
+                           std::int32_t groupFlags);
+bool IsDemandDevice(const database::OtherFamilySetFlags& sets, std::string_view component, std::int32_t groupFlags);
+bool IsPrcTechnology(const database::OtherFamilySetFlags& sets, std::string_view component, std::int32_t groupFlags);
 
 // True, with its UnitDefault, when the defaults hold the row (component, set flag, unit component).
 bool FindDefaultUnit(dao::Recordset& defaults, std::string_view component, std::int32_t setFlag,

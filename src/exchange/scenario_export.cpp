@@ -55,6 +55,7 @@ class ScenarioFileWriter {
         periods_(model.Periods),
         old_(settings.Format == kOldLayout),
         ie_(model.Flags.IEColumn),
+        newGroup_(model.Flags.NewGroup),
         groups_(db_.OpenDynaset("SELECT * FROM tblGROUPS ORDER BY Component, Flag")) {}
 
   // Writes every section; gives where a comment line was written in parentheses.
@@ -143,7 +144,7 @@ class ScenarioFileWriter {
   }
   std::string SetNames(const dao::Value& component, const dao::Value& flags, bool groupNames) {
     return ListUtils::GroupFlagsToSetList(groups_, ValueText(component), flags.IsNullOrEmpty() ? 0 : flags.ToInt32(),
-                                          old_ ? "\t" : ",", groupNames);
+                                          old_ ? "\t" : ",", groupNames, newGroup_);
   }
   void RegionsHeader(const std::string& keyword) {
     Fields({keyword});
@@ -379,6 +380,7 @@ class ScenarioFileWriter {
   const database::PeriodColumns& periods_;
   const bool old_;
   const bool ie_;
+  const bool newGroup_;  // sets are named by NewGroup
   dao::Recordset groups_;
   bool lineStart_ = true;
   std::vector<dao::Value> cells_;  // the workbook row being filled

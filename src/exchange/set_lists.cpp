@@ -8,7 +8,6 @@
 #include "core/set_flags.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/filter_criterion.h"
 
 namespace ListUtils {
@@ -34,8 +33,9 @@ std::vector<std::string> SetNames(std::string_view setList, char separator) {
 
 // The flags of the names found; one problem per name that is not a set of the component.
 std::int32_t NamesToFlags(dao::Recordset& groups, std::string_view component, std::string_view setList,
-                          char separator, std::string& problems, int format, std::string_view linePrefix) {
-  const std::string criteria = "(Component = ?) AND ([" + SetNameColumnForFormat(format) + "] = ?)";
+                          char separator, std::string& problems, const std::string& column,
+                          std::string_view linePrefix) {
+  const std::string criteria = "(Component = ?) AND ([" + column + "] = ?)";
   std::int32_t flags = 0;
   for (const std::string& name : SetNames(setList, separator)) {
     groups.FindFirst(criteria, {dao::Value(component), dao::Value(name)});
@@ -50,13 +50,13 @@ std::int32_t NamesToFlags(dao::Recordset& groups, std::string_view component, st
 
 }  // namespace
 
-std::string SetNameColumnForFormat(int format) {
-  return database::Model().Flags.NewGroup && (format == 3 || format == 4) ? "NewGroup" : "Group";
+std::string SetNameColumnForFormat(int format, bool newGroup) {
+  return newGroup && (format == 3 || format == 4) ? "NewGroup" : "Group";
 }
 
 std::string GroupFlagsToSetList(dao::Recordset& groups, std::string_view component, std::int32_t flags,
-                                std::string_view separator, bool useGroupNames) {
-  const std::string column = database::Model().Flags.NewGroup && !useGroupNames ? "NewGroup" : "Group";
+                                std::string_view separator, bool useGroupNames, bool newGroup) {
+  const std::string column = newGroup && !useGroupNames ? "NewGroup" : "Group";
   if (flags == 0) return "";
   if (flags < 0) {
     groups.FindFirst("(Component = ?) AND (Flag = ?)", {dao::Value(component), dao::Value(flags)});
@@ -80,20 +80,22 @@ std::int32_t GetAllFlagsSelectedForComponent(dao::Recordset& tree, std::string_v
 }
 
 std::int32_t SetListToGroupFlags(dao::Recordset& groups, std::string_view component, std::string_view setList,
-                                 char separator, std::string& problems, int format) {
+                                 char separator, std::string& problems, int format, bool newGroup) {
   problems.clear();
-  return NamesToFlags(groups, component, setList, separator, problems, format, "");
+  return NamesToFlags(groups, component, setList, separator, problems, SetNameColumnForFormat(format, newGroup), "");
 }
 
 std::int32_t SetListToGroupFlagsWithTree(dao::Recordset& groups, dao::Recordset& tree, std::string_view component,
-                                         std::string_view setList, char separator, std::string& problems, int format) {
+                                         std::string_view setList, char separator, std::string& problems, int format,
+                                         bool newGroup) {
   problems.clear();
-  const std::int32_t flags = NamesToFlags(groups, component, setList, separator, problems, format, "  ");
+  const std::int32_t flags =
+      NamesToFlags(groups, component, setList, separator, problems, SetNameColumnForFormat(format, newGroup), "  ");
   const std::int32_t leaf = flags & GetAllFlagsSelectedForComponent(tree, component);
   const std::int32_t extra = flags - leaf;
   const std::string description = basGlob::GetComponentDescription(component);
   const auto names = [&](std::int32_t bits, std::string_view separator) {
-    return GroupFlagsToSetList(groups, component, bits, separator, false);
+    return GroupFlagsToSetList(groups, component, bits, separator, false, newGroup);
   };
   const std::string treeName = " in the " + description + " Set Membership tree.";
 

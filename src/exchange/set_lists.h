@@ -23,30 +23,32 @@ namespace ListUtils {
 inline constexpr int kMaxSetListNames = 30;
 
 // The column of tblGROUPS that names sets in a list read under the layout `format`: NewGroup when
-// the database has it and the layout is a new one (3 or 4), else Group.
-std::string SetNameColumnForFormat(int format);
+// the database has it (`newGroup`, the model's flag) and the layout is a new one (3 or 4), else Group.
+std::string SetNameColumnForFormat(int format, bool newGroup);
 
 // The names of the sets whose bits are in `flags`, in increasing bit order, joined by the
 // separator; "" for 0. A negative value is not broken into bits: it names the one set of the
 // component whose Flag is exactly that value, or nothing. Names come from NewGroup where the
-// database has it, unless `useGroupNames`.
+// database has it (`newGroup`), unless `useGroupNames`.
 std::string GroupFlagsToSetList(dao::Recordset& groups, std::string_view component, std::int32_t flags,
-                                std::string_view separator, bool useGroupNames);
+                                std::string_view separator, bool useGroupNames, bool newGroup);
 
 // The union of FlagsSelected over the component's rows of the set tree (0 when it has none). The
 // tree's current row is the same on return.
 std::int32_t GetAllFlagsSelectedForComponent(dao::Recordset& tree, std::string_view component);
 
 // The flags of the names of the list (split at `separator`) that are sets of the component; one
-// problem line per name that is not. Names are matched in the column that `format` chooses.
+// problem line per name that is not. Names are matched in the column that `format` and `newGroup`
+// choose (SetNameColumnForFormat).
 std::int32_t SetListToGroupFlags(dao::Recordset& groups, std::string_view component, std::string_view setList,
-                                 char separator, std::string& problems, int format);
+                                 char separator, std::string& problems, int format, bool newGroup);
 
 // As SetListToGroupFlags, then the tree sets among them must form a leaf of the component's tree,
 // the others must be allowed with that leaf, and where the leaf demands exactly one of a choice of
 // sets, exactly one must be given. The flags of every name found are returned, problems or not.
 std::int32_t SetListToGroupFlagsWithTree(dao::Recordset& groups, dao::Recordset& tree, std::string_view component,
-                                         std::string_view setList, char separator, std::string& problems, int format);
+                                         std::string_view setList, char separator, std::string& problems, int format,
+                                         bool newGroup);
 
 // The elements of SplitCommaList (core/collections.h) as fields 2, 3, ... of the record, field 1
 // (the keyword) empty and the count one more than the elements, so that a comma list of set names

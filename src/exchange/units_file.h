@@ -25,8 +25,8 @@ const std::vector<std::string>& UnitsFileSections();
 // Writes the file under a temporary name and puts it under `path` when complete (an earlier file
 // stays until then), then confirms it, with the note after an empty line. A failure is shown as
 // "Unexpected error in ListUtils::ExportUnits: ..." in place of the confirmation. True when written.
-// `format` 3 names sets by NewGroup where the database has it, 2 by Group.
-bool ExportUnits(dao::Database& db, int format, const std::string& path, const std::string& note);
+// `format` 3 names sets by NewGroup where the model's database has it, 2 by Group.
+bool ExportUnits(const database::OpenModel& model, int format, const std::string& path, const std::string& note);
 
 struct UnitsImportOptions {
   int format = 3;

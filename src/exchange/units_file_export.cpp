@@ -18,7 +18,7 @@ constexpr long kFileAccessError = 75;
 
 std::string FieldText(const dao::Value& value) { return value.IsNullOrEmpty() ? "" : value.ToText(); }
 
-void WriteSections(dao::Database& db, int format, folders::SavedTextFile& file) {
+void WriteSections(dao::Database& db, int format, bool newGroup, folders::SavedTextFile& file) {
   const std::vector<std::string>& headers = UnitsFileSections();
   const auto line = [&file](const std::string& text) { file.Write(text + "\n"); };
   line(headers[0]);
@@ -37,7 +37,7 @@ void WriteSections(dao::Database& db, int format, folders::SavedTextFile& file) 
   dao::Recordset groups = db.OpenDynaset("SELECT * FROM tblGROUPS ORDER BY Component, Flag");
   const bool groupNames = format < exchange::kNewLayout;
   const auto sets = [&](const dao::Value& component, const dao::Value& flags) {
-    return GroupFlagsToSetList(groups, FieldText(component), flags.ToInt32(), "+", groupNames);
+    return GroupFlagsToSetList(groups, FieldText(component), flags.ToInt32(), "+", groupNames, newGroup);
   };
   line(headers[3]);
   for (auto row = db.OpenReader("SELECT Component, GroupFlags, UnitComponent, UnitDefault FROM tblUNITDEFAULTS "
@@ -65,12 +65,12 @@ const std::vector<std::string>& UnitsFileSections() {
   return headers;
 }
 
-bool ExportUnits(dao::Database& db, int format, const std::string& path, const std::string& note) {
+bool ExportUnits(const database::OpenModel& model, int format, const std::string& path, const std::string& note) {
   try {
     folders::SavedTextFile file;
     std::string error;
     if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
-    WriteSections(db, format, file);
+    WriteSections(database::DatabaseOf(model), format, model.Flags.NewGroup, file);
     if (!file.Commit(error)) throw dao::DbError(kFileAccessError, error);
   } catch (const std::exception& failure) {
     core::ShowWarning(core::UnexpectedErrorText("ListUtils::ExportUnits", failure));

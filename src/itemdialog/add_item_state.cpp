@@ -20,6 +20,7 @@ namespace itemdialog {
 namespace {
 
 constexpr std::int32_t kTrueCommodityGroupNode = 3;
+constexpr size_t kYbasLevel = 3;
 constexpr size_t kYniteLevel = 4;
 
 bool IsModeShown(std::int32_t mode) {
@@ -45,8 +46,12 @@ bool NameAndDescriptionEntered(const std::string& component, const std::string& 
   return !name.empty() && (component == "S" || !description.empty());
 }
 
-AddItemState::AddItemState(const database::OpenModel& model, const scenarios::Selection& selection)
-    : sets(processes::GeneralItemSetPolicy()), model_(model), selection_(selection) {
+AddItemState::AddItemState(const database::OpenModel& model, const scenarios::Selection& selection,
+                           const std::string& capacityParameter)
+    : sets(processes::GeneralItemSetPolicy()),
+      units(capacityParameter, selection),
+      model_(model),
+      selection_(selection) {
   processes::SetMembershipPolicy& policy = sets.Policy();
   policy.acceptNodeClick = [this](const selector::SetTreeNode& node, bool ownSelection) {
     return AcceptNodeClick(node, ownSelection);
@@ -71,7 +76,7 @@ bool AddItemState::BeforeShow(dao::Database& db, const std::string& sComponent, 
   msComponentPlural = modUtilities::TrimBlanks(basGlob::GetComponentPlural(component_));
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
   units.SetItem(nMode, component_, oldItem_, oldRegion_);
-  units.AttachTo(sets, db);
+  units.AttachTo(sets, db, model_.OtherFamilyFlags);
   return true;
 }
 
@@ -208,7 +213,8 @@ bool AddItemState::OtherFamilyTimeSliceRules() const {
 
 bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entries, size_t index) const {
   if (!OtherFamilyTimeSliceRules() || entries[index].state != selector::SetEntryState::Empty) return true;
-  if (!modNewTimeSlice::YNITEOptionButtonIsSelected(entries)) return true;
+  if (!modNewTimeSlice::YNITEOptionButtonIsSelected(entries, model_.OtherFamilyTimeSliceLevelFlags[kYniteLevel]))
+    return true;
   ui::CurrentPrompt().Say(
       "The YBAS checkbox is not appropriate when the YNITE radio button is selected. It may be appropriate when the "
       "YDAY radio button is selected.",
@@ -220,7 +226,7 @@ void AddItemState::AfterEntryClick(std::vector<selector::SetEntry>& entries, siz
   if (!OtherFamilyTimeSliceRules()) return;
   const std::int32_t ynite = model_.OtherFamilyTimeSliceLevelFlags[kYniteLevel];
   if (entries[index].key == selector::SetEntryKey(ynite) && entries[index].state == selector::SetEntryState::Chosen)
-    modNewTimeSlice::SetYBASCheckboxToUnchecked(entries);
+    modNewTimeSlice::SetYBASCheckboxToUnchecked(entries, model_.OtherFamilyTimeSliceLevelFlags[kYbasLevel]);
 }
 
 bool GetIsLibraryTechnology(dao::Database& db, const std::string& item, const std::string& region) {

@@ -51,8 +51,10 @@ bool NameAndDescriptionEntered(const std::string& component, const std::string& 
 
 class AddItemState : public processes::ItemDialogModel {
  public:
-  // The dialog of an item of `model`, written to the editable scenario of `selection`.
-  AddItemState(const database::OpenModel& model, const scenarios::Selection& selection);
+  // The dialog of an item of `model`, written to the editable scenario of `selection`; a stored
+  // technology's capacity value is its factor of `capacityParameter`, the family's.
+  AddItemState(const database::OpenModel& model, const scenarios::Selection& selection,
+               const std::string& capacityParameter);
   AddItemState(const AddItemState&) = delete;
   AddItemState& operator=(const AddItemState&) = delete;
 

@@ -1,5 +1,7 @@
 #include "itemdialog/item_units.h"
 
+#include <utility>
+
 #include "core/error_text.h"
 #include "core/item_units.h"
 #include "core/program_state.h"
@@ -33,20 +35,20 @@ bool HasUnits(const std::string& component) {
 
 }  // namespace
 
-bool IsDMDTechnology(const std::string& component, std::int32_t groupFlags) {
-  return modNewImportExcel::IsDemandDevice(component, groupFlags);
+bool IsDMDTechnology(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags) {
+  return modNewImportExcel::IsDemandDevice(sets, component, groupFlags);
 }
-bool IsPRCTechnology(const std::string& component, std::int32_t groupFlags) {
-  return modNewImportExcel::IsPrcTechnology(component, groupFlags);
+bool IsPRCTechnology(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags) {
+  return modNewImportExcel::IsPrcTechnology(sets, component, groupFlags);
 }
 bool IsSRCENCPTechnology(dao::Database& db, const std::string& component, std::int32_t groupFlags) {
   return component == "T" && selector::IsInSetSRCENCP(db, groupFlags);
 }
-bool IsELCCommodity(const std::string& component, std::int32_t groupFlags) {
-  return modNewImportExcel::IsElectricityCarrier(component, groupFlags);
+bool IsELCCommodity(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags) {
+  return modNewImportExcel::IsElectricityCarrier(sets, component, groupFlags);
 }
-bool IsLTHCommodity(const std::string& component, std::int32_t groupFlags) {
-  return modNewImportExcel::IsDistrictHeatCarrier(component, groupFlags);
+bool IsLTHCommodity(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags) {
+  return modNewImportExcel::IsDistrictHeatCarrier(sets, component, groupFlags);
 }
 bool IsTIMESEnergyCommodity(const std::string& component) { return component == "E" && core::IsTimesFamily(); }
 
@@ -56,13 +58,15 @@ bool HasCommodityUnitRule(dao::Database& db) {
               .IsEmpty();
 }
 
-FilledRows FilledRowsOf(dao::Database& db, const std::string& component, std::int32_t groupFlags) {
+FilledRows FilledRowsOf(dao::Database& db, const database::OtherFamilySetFlags& sets, const std::string& component,
+                        std::int32_t groupFlags) {
   FilledRows rows;
   if (HasUnits(component)) {
     rows.commodity = true;
-    rows.activity = rows.capacity = IsELCCommodity(component, groupFlags) || IsLTHCommodity(component, groupFlags);
+    rows.activity = rows.capacity =
+        IsELCCommodity(sets, component, groupFlags) || IsLTHCommodity(sets, component, groupFlags);
   } else if (component == "T") {
-    rows.commodity = IsDMDTechnology(component, groupFlags) || IsPRCTechnology(component, groupFlags);
+    rows.commodity = IsDMDTechnology(sets, component, groupFlags) || IsPRCTechnology(sets, component, groupFlags);
     rows.activity = true;
     rows.capacity = rows.value = !IsSRCENCPTechnology(db, component, groupFlags);
   }
@@ -75,8 +79,10 @@ std::string CommodityUnitComponent(const std::string& component) {
   return "COMM";
 }
 
-ItemUnits::ItemUnits()
-    : rows_{processes::UnitComboModel("COMM"), processes::UnitComboModel("TACT"), processes::UnitComboModel("TCAP")} {}
+ItemUnits::ItemUnits(std::string capacityParameter, const scenarios::Selection& selection)
+    : capacityParameter_(std::move(capacityParameter)),
+      selection_(selection),
+      rows_{processes::UnitComboModel("COMM"), processes::UnitComboModel("TACT"), processes::UnitComboModel("TCAP")} {}
 
 void ItemUnits::SetItem(std::int32_t mode, const std::string& component, const std::string& item,
                         const std::string& region) {
@@ -89,12 +95,15 @@ void ItemUnits::SetItem(std::int32_t mode, const std::string& component, const s
   capacity_.reset();
 }
 
-void ItemUnits::AttachTo(processes::SetMemberships& sets, dao::Database& db) {
+void ItemUnits::AttachTo(processes::SetMemberships& sets, dao::Database& db,
+                         const database::OtherFamilySetFlags& otherFamilySets) {
   sets.Policy().lockUnits = [this] {
     DisableUnitRows();
     ClearUnitRows();
   };
-  sets.Policy().refillUnits = [this, &sets, &db] { FillUnitRows(db, sets.GroupFlags()); };
+  sets.Policy().refillUnits = [this, &sets, &db, &otherFamilySets] {
+    FillUnitRows(db, otherFamilySets, sets.GroupFlags());
+  };
 }
 
 processes::UnitSource ItemUnits::Source() const {
@@ -120,9 +129,10 @@ void ItemUnits::ClearUnitRows() {
   ShowAll();
 }
 
-void ItemUnits::FillUnitRows(dao::Database& db, std::int32_t groupFlags) {
+void ItemUnits::FillUnitRows(dao::Database& db, const database::OtherFamilySetFlags& otherFamilySets,
+                             std::int32_t groupFlags) {
   if (!HasUnits(component_) && component_ != "T") return;
-  filled_ = FilledRowsOf(db, component_, groupFlags);
+  filled_ = FilledRowsOf(db, otherFamilySets, component_, groupFlags);
   const bool filled[] = {filled_.commodity, filled_.activity, filled_.capacity};
   for (UnitRow row : {kCommodityRow, kActivityRow, kCapacityRow}) {
     changeStates_[row] = filled[row];
@@ -144,7 +154,8 @@ void ItemUnits::FillUnitCombo(dao::Database& db, UnitRow row, std::int32_t group
 }
 
 void ItemUnits::FillCapUnitValue(dao::Database& db, std::int32_t groupFlags) {
-  m_sIniCapUnitValue_ = m_sCapUnitValue_ = processes::CapUnitValueOf(db, Source(), groupFlags);
+  m_sIniCapUnitValue_ = m_sCapUnitValue_ = processes::CapUnitValueOf(db, Source(), groupFlags, capacityParameter_,
+                                                                           selection_.EditScenarioName());
 }
 
 void ItemUnits::RevertUnits(dao::Database& db) {

@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "processes/commodity_unit_change.h"
 #include "processes/unit_combo.h"
+#include "scenarios/selection/selection.h"
 
 namespace processes {
 class SetMemberships;
@@ -23,12 +25,13 @@ namespace itemdialog {
 
 enum UnitRow { kCommodityRow = 0, kActivityRow = 1, kCapacityRow = 2, kValueRow = 3 };
 
-// The set tests of the units, each true only for its component letter.
-bool IsDMDTechnology(const std::string& component, std::int32_t groupFlags);
-bool IsPRCTechnology(const std::string& component, std::int32_t groupFlags);
+// The set tests of the units, each true only for its component letter; `sets` are the model's set
+// flags of the other family.
+bool IsDMDTechnology(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags);
+bool IsPRCTechnology(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags);
 bool IsSRCENCPTechnology(dao::Database& db, const std::string& component, std::int32_t groupFlags);
-bool IsELCCommodity(const std::string& component, std::int32_t groupFlags);
-bool IsLTHCommodity(const std::string& component, std::int32_t groupFlags);
+bool IsELCCommodity(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags);
+bool IsLTHCommodity(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags);
 // Component E in a database of the TIMES family.
 bool IsTIMESEnergyCommodity(const std::string& component);
 // The unit-conflict rules advise the user of a technology's commodity unit.
@@ -41,7 +44,8 @@ struct FilledRows {
   bool capacity = false;
   bool value = false;
 };
-FilledRows FilledRowsOf(dao::Database& db, const std::string& component, std::int32_t groupFlags);
+FilledRows FilledRowsOf(dao::Database& db, const database::OtherFamilySetFlags& sets, const std::string& component,
+                        std::int32_t groupFlags);
 // The commodity row's unit component: SPEC for F, USRCON for C, COMM otherwise.
 std::string CommodityUnitComponent(const std::string& component);
 
@@ -56,7 +60,9 @@ class ItemUnitsView {
 
 class ItemUnits {
  public:
-  ItemUnits();
+  // A stored technology's capacity value is its factor of `capacityParameter`, the family's, in
+  // the selection's editable scenario.
+  ItemUnits(std::string capacityParameter, const scenarios::Selection& selection);
 
   void SetView(ItemUnitsView* view) { view_ = view; }
   // frmCOMMtoTECHUnit, asked when a commodity's unit change concerns its technologies' capacity;
@@ -65,13 +71,15 @@ class ItemUnits {
   // The item whose units are shown: in New and Edit Default Units the component's defaults, else
   // the origin item's own units in its region.
   void SetItem(std::int32_t mode, const std::string& component, const std::string& item, const std::string& region);
-  // Every set-tree build and node click locks and empties the rows; an accepted click refills them.
-  void AttachTo(processes::SetMemberships& sets, dao::Database& db);
+  // Every set-tree build and node click locks and empties the rows; an accepted click refills them,
+  // with the model's set flags of the other family.
+  void AttachTo(processes::SetMemberships& sets, dao::Database& db,
+                const database::OtherFamilySetFlags& otherFamilySets);
 
   // The Change Units states back to the component's starting ones, every row disabled.
   void DisableUnitRows();
   void ClearUnitRows();
-  void FillUnitRows(dao::Database& db, std::int32_t groupFlags);
+  void FillUnitRows(dao::Database& db, const database::OtherFamilySetFlags& otherFamilySets, std::int32_t groupFlags);
   // Every row the component and sets fill back to its initial unit, and the capacity value to its
   // initial text.
   void RevertUnits(dao::Database& db);
@@ -125,6 +133,8 @@ class ItemUnits {
   void ShowEnabled();
   void ShowAll();
 
+  std::string capacityParameter_;
+  const scenarios::Selection& selection_;
   ItemUnitsView* view_ = nullptr;
   processes::CapacityUnitQuestion* question_ = nullptr;
   std::int32_t mode_ = 0;

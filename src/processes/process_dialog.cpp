@@ -1,5 +1,7 @@
 #include "processes/process_dialog.h"
 
+#include <utility>
+
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "database/item_lookups.h"
@@ -9,7 +11,8 @@
 
 namespace processes {
 
-ProcessDialog::ProcessDialog() : sets(ProcessSetPolicy()) {}
+ProcessDialog::ProcessDialog(std::string capacityParameter, const scenarios::Selection& selection)
+    : sets(ProcessSetPolicy()), units(std::move(capacityParameter), selection) {}
 
 void ProcessDialog::BeforeShow(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
                                const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,

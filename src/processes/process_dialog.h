@@ -20,7 +20,9 @@ namespace processes {
 
 class ProcessDialog : public ItemDialogModel {
  public:
-  ProcessDialog();
+  // The units show a stored process's factor of `capacityParameter`, the family's, in the
+  // selection's editable scenario.
+  ProcessDialog(std::string capacityParameter, const scenarios::Selection& selection);
 
   // BeforeShow's own steps: the shared ones (ItemDialogModel::KeepArguments), then the units set to
   // show the new item's defaults or the old item's units. The set group's flags (`lGroupFlag`)

@@ -1,6 +1,7 @@
 #include "processes/process_units.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/error_text.h"
 #include "core/item_units.h"
@@ -15,8 +16,11 @@
 
 namespace processes {
 
-ProcessUnits::ProcessUnits(bool tradeVariant)
-    : tradeVariant_(tradeVariant), form_(tradeVariant ? "frmAddItemTIMESTradeProcess" : "frmAddItemTIMES") {}
+ProcessUnits::ProcessUnits(std::string capacityParameter, const scenarios::Selection& selection, bool tradeVariant)
+    : capacityParameter_(std::move(capacityParameter)),
+      selection_(selection),
+      tradeVariant_(tradeVariant),
+      form_(tradeVariant ? "frmAddItemTIMESTradeProcess" : "frmAddItemTIMES") {}
 
 void ProcessUnits::SetItem(bool newItem, const std::string& component, const std::string& item,
                            const std::string& region) {
@@ -79,7 +83,7 @@ void ProcessUnits::PopulateUnitCombo(dao::Database& db, UnitComboModel& combo, s
 void ProcessUnits::ShowCapUnitValue(dao::Database& db, std::int32_t groupFlags) {
   std::string value;
   try {
-    value = CapUnitValueOf(db, Source(), groupFlags);
+    value = CapUnitValueOf(db, Source(), groupFlags, capacityParameter_, selection_.EditScenarioName());
   } catch (const std::exception& error) {
     value.clear();
     ShowFailure("ShowCapUnitValue", error);

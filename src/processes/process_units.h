@@ -11,6 +11,7 @@
 
 #include "platform/dao/database.h"
 #include "processes/unit_combo.h"
+#include "scenarios/selection/selection.h"
 
 namespace processes {
 
@@ -29,9 +30,11 @@ class ProcessUnitsView {
 
 class ProcessUnits {
  public:
-  // The trade variant takes the defaults of component "T" whatever the dialog's component, and
-  // the units and value of the item in any region; its messages name frmAddItemTIMESTradeProcess.
-  explicit ProcessUnits(bool tradeVariant = false);
+  // The value of a stored item is its factor of `capacityParameter`, the family's, in the
+  // selection's editable scenario. The trade variant takes the defaults of component "T" whatever
+  // the dialog's component, and the units and value of the item in any region; its messages name
+  // frmAddItemTIMESTradeProcess.
+  ProcessUnits(std::string capacityParameter, const scenarios::Selection& selection, bool tradeVariant = false);
 
   void SetView(ProcessUnitsView* view) { view_ = view; }
   // The form named in error messages (the process dialog's "frmAddItemTIMES" unless set).
@@ -96,6 +99,8 @@ class ProcessUnits {
   void ShowAll();
   void ShowFailure(const std::string& procedure, const std::exception& error) const;
 
+  std::string capacityParameter_;
+  const scenarios::Selection& selection_;
   bool tradeVariant_;
   std::string form_;
   ProcessUnitsView* view_ = nullptr;

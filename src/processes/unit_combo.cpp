@@ -1,10 +1,8 @@
 #include "processes/unit_combo.h"
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "items/unit_conflict.h"
 #include "platform/dao/recordset.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace processes {
 
@@ -55,10 +53,10 @@ std::string DefaultUnitDescription(dao::Database& db, const std::string& compone
   return {};
 }
 
-std::string CapUnitValueOf(dao::Database& db, const UnitSource& source, std::int32_t groupFlags) {
+std::string CapUnitValueOf(dao::Database& db, const UnitSource& source, std::int32_t groupFlags,
+                           const std::string& capacityParameter, const std::string& editScenario) {
   if (!source.newItem)
-    return items::CapacityFactorText(db, source.item, source.region, core::State().Family.CapacityParameter,
-                                     scenarios::CurrentSelection().EditScenarioName());
+    return items::CapacityFactorText(db, source.item, source.region, capacityParameter, editScenario);
   dao::Reader defaults =
       db.OpenReader("SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE Component = ? ORDER BY rowid",
                     {dao::Value(source.component)});

@@ -3,20 +3,19 @@
 #include <algorithm>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
 namespace scenarios {
 
-ScenarioComboEntries ScenarioComboEntriesOf(dao::Database& db, const std::string& toSelect,
+ScenarioComboEntries ScenarioComboEntriesOf(dao::Database& db, int nameWidth, const std::string& toSelect,
                                             const std::vector<std::string>& scenarioNames, bool withDescription,
                                             bool includeDeleted) {
   dao::Params params;
   std::string sql = "SELECT ScenarioName, Description FROM tblScenarios ";
   if (!scenarioNames.empty()) sql += "WHERE ScenarioName IN (" + dao::BindInList(scenarioNames, params) + ") ";
   sql += "ORDER BY ScenarioName";
-  const size_t width = static_cast<size_t>(std::max(database::Model().ItemNameWidth, 0));
+  const size_t width = static_cast<size_t>(std::max(nameWidth, 0));
   ScenarioComboEntries entries;
   dao::Reader rows = db.OpenReader(sql, params);
   while (rows.Next()) {

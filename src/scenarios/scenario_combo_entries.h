@@ -1,8 +1,8 @@
 #pragma once
 // The entries of the scenario drop-downs that item, copy, import and export dialogs fill
 // (frmHome's scenario combo filler): the scenarios in name order, never _TMPSCEN, _DELETED only
-// when asked, each the name alone or the name padded to the item-name width, a blank and the
-// description; and which entry the caller's text selects.
+// when asked, each the name alone or the name padded to the model's item-name width, a blank and
+// the description; and which entry the caller's text selects.
 
 #include <optional>
 #include <string>
@@ -20,7 +20,8 @@ struct ScenarioComboEntries {
 
 // `scenarioNames` empty: every scenario; else only those. The first entry that begins with
 // `toSelect` (letter case ignored) is selected: an empty text selects the first. Failures raise.
-ScenarioComboEntries ScenarioComboEntriesOf(dao::Database& db, const std::string& toSelect,
+// `nameWidth`: the model's item-name width, to which a name is padded before its description.
+ScenarioComboEntries ScenarioComboEntriesOf(dao::Database& db, int nameWidth, const std::string& toSelect,
                                             const std::vector<std::string>& scenarioNames, bool withDescription,
                                             bool includeDeleted);
 

@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 
 namespace modNewTimeSlice {
 
 namespace {
-
-constexpr size_t kYbas = 3;
-constexpr size_t kYnite = 4;
 
 template <typename Entries>
 auto FindEntry(Entries& setList, std::int32_t flag) {
@@ -29,10 +25,6 @@ bool YNITEOptionButtonIsSelected(const std::vector<selector::SetEntry>& setList,
   return entry->state == selector::SetEntryState::Chosen;
 }
 
-bool YNITEOptionButtonIsSelected(const std::vector<selector::SetEntry>& setList) {
-  return YNITEOptionButtonIsSelected(setList, database::Model().OtherFamilyTimeSliceLevelFlags[kYnite]);
-}
-
 void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList, std::int32_t ybasFlag) {
   const auto entry = FindEntry(setList, ybasFlag);
   if (entry == setList.end()) {
@@ -40,10 +32,6 @@ void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList, std::i
     return;
   }
   entry->state = selector::SetEntryState::Empty;
-}
-
-void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList) {
-  SetYBASCheckboxToUnchecked(setList, database::Model().OtherFamilyTimeSliceLevelFlags[kYbas]);
 }
 
 }  // namespace modNewTimeSlice

@@ -1,7 +1,7 @@
 #pragma once
 // The YNITE option and the YBAS check box of a time slice's set list in the other model family:
 // choosing YNITE unticks YBAS, and YBAS cannot be ticked while YNITE is chosen. The entries are
-// found by their key, "<flag>GF"; the flags default to the program's.
+// found by their key, "<flag>GF", from the model's YNITE and YBAS flags.
 
 #include <cstdint>
 #include <vector>
@@ -13,9 +13,7 @@ namespace modNewTimeSlice {
 // True when the YNITE entry is chosen; false when it is not, or, after a warning, when the list
 // has no YNITE entry.
 bool YNITEOptionButtonIsSelected(const std::vector<selector::SetEntry>& setList, std::int32_t yniteFlag);
-bool YNITEOptionButtonIsSelected(const std::vector<selector::SetEntry>& setList);
 // The YBAS entry is unticked; a warning when the list has none.
 void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList, std::int32_t ybasFlag);
-void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList);
 
 }  // namespace modNewTimeSlice

@@ -138,7 +138,7 @@ std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemD
       return std::make_unique<frmAddItemTIMES>(database::Model(), scenarios::CurrentSelection(), core::State(), owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
       return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), scenarios::CurrentSelection(),
-                                                           core::State().Options.GridColor, owner);
+                                                           core::State(), owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
       return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), scenarios::CurrentSelection(), owner);
     case items::ItemDialogKind::frmAddItem:

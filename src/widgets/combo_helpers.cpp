@@ -1,7 +1,5 @@
 #include "widgets/combo_helpers.h"
 
-#include "database/current_model.h"
-
 namespace {
 
 constexpr int kCodeWidth = 10;
@@ -15,35 +13,30 @@ std::string TrimmedBlanks(const QString& text) {
   return text.mid(first, last - first).toStdString();
 }
 
-int NameWidth() {
-  const database::OpenModel* model = database::CurrentModel();
-  return model ? model->ItemNameWidth : database::kDefaultItemNameWidth;
-}
-
 }  // namespace
 
 namespace ListUtils {
 
-void AddNameDescriptionToCombo(QComboBox* combo, std::string_view name, std::string_view description) {
-  combo->addItem(ToQ(name).leftJustified(NameWidth()) + u' ' + ToQ(description));
+void AddNameDescriptionToCombo(QComboBox* combo, int nameWidth, std::string_view name, std::string_view description) {
+  combo->addItem(ToQ(name).leftJustified(nameWidth) + u' ' + ToQ(description));
 }
 
-void AddNameCodeDescriptionToCombo(QComboBox* combo, std::string_view name, std::string_view code,
+void AddNameCodeDescriptionToCombo(QComboBox* combo, int nameWidth, std::string_view name, std::string_view code,
                                    std::string_view description) {
-  combo->addItem(ToQ(name).leftJustified(NameWidth()) + u' ' + ToQ(code).leftJustified(kCodeWidth) + u' ' +
+  combo->addItem(ToQ(name).leftJustified(nameWidth) + u' ' + ToQ(code).leftJustified(kCodeWidth) + u' ' +
                  ToQ(description));
 }
 
-std::string GetNameOrDescriptionFromCombo(const QComboBox* combo, int part) {
+std::string GetNameOrDescriptionFromCombo(const QComboBox* combo, int nameWidth, int part) {
   const QString text = combo->currentText();
-  return TrimmedBlanks(part == 1 ? text.left(NameWidth()) : text.mid(NameWidth() + 1));
+  return TrimmedBlanks(part == 1 ? text.left(nameWidth) : text.mid(nameWidth + 1));
 }
 
-std::string GetComboTextPart(const QComboBox* combo, int part) {
+std::string GetComboTextPart(const QComboBox* combo, int nameWidth, int part) {
   const QString text = combo->currentText();
-  if (part == 1) return TrimmedBlanks(text.left(NameWidth()));
-  if (part == 2) return TrimmedBlanks(text.mid(NameWidth() + 1, kCodeWidth));
-  return TrimmedBlanks(text.mid(NameWidth() + kCodeWidth + 2));
+  if (part == 1) return TrimmedBlanks(text.left(nameWidth));
+  if (part == 2) return TrimmedBlanks(text.mid(nameWidth + 1, kCodeWidth));
+  return TrimmedBlanks(text.mid(nameWidth + kCodeWidth + 2));
 }
 
 }  // namespace ListUtils

@@ -1,8 +1,8 @@
 #pragma once
 // The combo boxes of the item dialogs list names in columns of fixed width: a two-column entry is
-// the name padded to ItemNameWidth, a blank and the description; a three-column entry is the name
-// padded to ItemNameWidth, a blank, a code (a region or "-") padded to 10, a blank and the
-// description. Such combos need a fixed-pitch font for the columns to line up.
+// the name padded to the model's item-name width (`nameWidth`), a blank and the description; a
+// three-column entry is the name padded to that width, a blank, a code (a region or "-") padded to
+// 10, a blank and the description. Such combos need a fixed-pitch font for the columns to line up.
 
 #include <QComboBox>
 #include <string>
@@ -10,16 +10,16 @@
 
 namespace ListUtils {
 
-void AddNameDescriptionToCombo(QComboBox* combo, std::string_view name, std::string_view description);
-void AddNameCodeDescriptionToCombo(QComboBox* combo, std::string_view name, std::string_view code,
+void AddNameDescriptionToCombo(QComboBox* combo, int nameWidth, std::string_view name, std::string_view description);
+void AddNameCodeDescriptionToCombo(QComboBox* combo, int nameWidth, std::string_view name, std::string_view code,
                                    std::string_view description);
 
 // From the combo's current text, trimmed: part 1 the name; any other part the description of a
 // two-column entry.
-std::string GetNameOrDescriptionFromCombo(const QComboBox* combo, int part);
+std::string GetNameOrDescriptionFromCombo(const QComboBox* combo, int nameWidth, int part);
 // From the combo's current text, trimmed: part 1 the name, part 2 the code, any other part the
 // description of a three-column entry.
-std::string GetComboTextPart(const QComboBox* combo, int part);
+std::string GetComboTextPart(const QComboBox* combo, int nameWidth, int part);
 
 }  // namespace ListUtils
 

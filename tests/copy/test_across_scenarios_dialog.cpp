@@ -56,7 +56,7 @@ TEST_F(AcrossScenariosDialogModel, BaseAsDestinationUnticksAndDisablesDeclaratio
   } cases[] = {{true, "BASE", false}, {true, "POLICY", true}, {false, "POLICY", false}, {false, "BASE", false}};
   for (const Case& c : cases) {
     dialog.CopyDeclarationOnlyEnabled = c.allowed;
-    dialog.Activate(model.Db());
+    dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
     EXPECT_EQ(dialog.DeclarationOnlyBoxEnabled(), c.allowed);
     dialog.ClickDeclarationOnly(c.allowed);
     dialog.ClickDestination(EntryOf(dialog.DestinationEntries(), c.destination));
@@ -69,12 +69,12 @@ TEST_F(AcrossScenariosDialogModel, BaseAsDestinationUnticksAndDisablesDeclaratio
 // The values outlive the window, but a tick does not: a later Move (box disabled) that took it over
 // would copy declarations only and then delete the origin's data rows.
 TEST_F(AcrossScenariosDialogModel, DeclarationOnlyStartsUntickedAtEveryShowingAndIsNeverTakenWhileDisabled) {
-  dialog.Activate(model.Db());
+  dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
   dialog.ClickDeclarationOnly(true);
   ASSERT_TRUE(dialog.CopyDeclarationOnly);
   for (const bool allowed : {true, false}) {
     dialog.CopyDeclarationOnlyEnabled = allowed;
-    dialog.Activate(model.Db());
+    dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
     EXPECT_FALSE(dialog.DeclarationOnlyTicked()) << allowed;
     EXPECT_FALSE(dialog.CopyDeclarationOnly) << allowed;
     dialog.ClickDeclarationOnly(true);
@@ -112,7 +112,7 @@ TEST_F(AcrossScenariosDialogModel, OkRefusesTheSameScenarioAndASelectionAbsentFr
     dialog.Component = c.component;
     dialog.CSelm_s1 = c.itemPos;
     dialog.SQLRegionItemsForSpreadRecordSource = c.selection;
-    dialog.Activate(model.Db());
+    dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
     dialog.ClickDestination(EntryOf(dialog.DestinationEntries(), c.destination));
     prompt.Clear();
     if (!c.closes) prompt.Press(ui::Answer::OK);
@@ -131,7 +131,7 @@ TEST_F(AcrossScenariosDialogModel, OkRefusesTheSameScenarioAndASelectionAbsentFr
 
 TEST_F(AcrossScenariosDialogModel, ADatabaseErrorWhileCountingKeepsTheDialogOpen) {
   dialog.SQLRegionItemsForSpreadRecordSource = {"(NoSuchColumn = 1)", {}};
-  dialog.Activate(model.Db());
+  dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(dialog.OK(model.Db()));
   ASSERT_EQ(prompt.Texts().size(), 1u);
@@ -145,7 +145,7 @@ TEST_F(AcrossScenariosDialogModel, LongScenarioNamesAreReadBackWhole) {
   model.Scenario("TWELVECHARSX").Scenario("SIXTEENCHARSXXXX");
   for (const char* name : {"TWELVECHARSX", "SIXTEENCHARSXXXX"}) {
     dialog.InitialOriginScenarioSelected = name;
-    dialog.Activate(model.Db());
+    dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
     EXPECT_EQ(dialog.OriginScenarioSelected, name);
     dialog.ClickDestination(EntryOf(dialog.DestinationEntries(), name));
     EXPECT_EQ(dialog.DestinationScenarioSelected, name);
@@ -157,7 +157,7 @@ TEST_F(AcrossScenariosDialogModel, CancelAndTheCloseBoxLeaveOkPressedFalse) {
        {std::function<void(frmCopyMoveAcrossScenarios&)>(
             [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdCancel->click(); }),
         std::function<void(frmCopyMoveAcrossScenarios&)>([](frmCopyMoveAcrossScenarios& form) { form.close(); })}) {
-    frmCopyMoveAcrossScenarios form(model.Db(), dialog);
+    frmCopyMoveAcrossScenarios form(model.Db(), database::kDefaultItemNameWidth, dialog);
     form.Form_Activate();
     form.show();
     EXPECT_EQ(form.windowTitle(), "Copy Item(s) across Scenarios");

@@ -24,10 +24,12 @@ class OpenModelTest : public ::testing::Test {
     scenarios::CurrentSelection().SetEditScenarioName({});
   }
 
-  database::OpenModel& OpenModel() {
+  void OpenModel() {
     model.Close();
-    return testsupport::OpenModelFile(model.Path());
+    opened_ = &testsupport::OpenModelFile(model.Path());
   }
+  // The model OpenModel() opened.
+  database::OpenModel& TheModel() const { return *opened_; }
 
   dao::Database& Db() { return database::ModelDatabase(); }
   void Exec(std::initializer_list<std::string> statements) {
@@ -37,6 +39,9 @@ class OpenModelTest : public ::testing::Test {
 
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
+
+ private:
+  database::OpenModel* opened_ = nullptr;
 };
 
 }  // namespace coretest

@@ -15,19 +15,16 @@ class UniversalSettings : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    model_ = &OpenModel();
+    OpenModel();
     Exec({"INSERT INTO tblUniversal VALUES ('Password', NULL), ('Flag', 'True')"});
     Model().Recordsets.Universal.emplace(Db().OpenTable("tblUniversal"));
   }
-  database::OpenModel& Model() { return *model_; }
+  database::OpenModel& Model() { return TheModel(); }
   Value Stored(const char* key) { return Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {Value(key)}); }
   // Changes a row behind the long-lived recordset, so that only a cached read still sees the old value.
   void ChangeBehind(const char* key, const char* value) {
     Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = ?", {Value(value), Value(key)});
   }
-
- private:
-  database::OpenModel* model_ = nullptr;
 };
 
 TEST_F(UniversalSettings, ReadsAreCachedButAbsentKeysAreNot) {

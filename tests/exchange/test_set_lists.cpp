@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "database/current_model.h"
 #include "engine_test.h"
 #include "exchange/set_lists.h"
 
@@ -23,6 +22,7 @@ class SetLists : public EngineTest {
   }
   dao::Recordset& Groups() { return run->SetNames(); }
   dao::Recordset& Tree() { return run->SetTree(); }
+  bool NewGroup() const { return run->Model.Flags.NewGroup; }  // the template names sets in NewGroup
 };
 
 TEST_F(SetLists, FlagsBecomeNamesInTheChosenColumn) {
@@ -45,8 +45,8 @@ TEST_F(SetLists, FlagsBecomeNamesInTheChosenColumn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
-    database::Model().Flags.NewGroup = c.newGroupColumn;
-    EXPECT_EQ(ListUtils::GroupFlagsToSetList(Groups(), "E", c.flags, "+", c.useGroupNames), c.names);
+    EXPECT_EQ(ListUtils::GroupFlagsToSetList(Groups(), "E", c.flags, "+", c.useGroupNames, c.newGroupColumn),
+              c.names);
   }
 }
 
@@ -71,7 +71,7 @@ TEST_F(SetLists, PlainConversionFindsNamesInTheColumnOfTheLayout) {
     SCOPED_TRACE(c.list);
     NewRun(c.format);
     std::string problems = "left over";
-    EXPECT_EQ(ListUtils::SetListToGroupFlags(Groups(), "E", c.list, ',', problems, c.format), c.flags);
+    EXPECT_EQ(ListUtils::SetListToGroupFlags(Groups(), "E", c.list, ',', problems, c.format, NewGroup()), c.flags);
     EXPECT_EQ(problems, c.problems);
   }
 }
@@ -103,7 +103,8 @@ TEST_F(SetLists, TreeConversionChecksLeafExtraAndChoiceSets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     std::string problems;
-    EXPECT_EQ(ListUtils::SetListToGroupFlagsWithTree(Groups(), Tree(), "E", c.list, ',', problems, 3), c.flags);
+    EXPECT_EQ(ListUtils::SetListToGroupFlagsWithTree(Groups(), Tree(), "E", c.list, ',', problems, 3, NewGroup()),
+              c.flags);
     EXPECT_EQ(problems, c.problems);
   }
 }
@@ -113,11 +114,12 @@ TEST_F(SetLists, AtMostThirtyNames) {
   std::string list = "COM";
   for (int i = 1; i < ListUtils::kMaxSetListNames; ++i) list += "\tNRG";
   std::string problems;
-  EXPECT_EQ(ListUtils::SetListToGroupFlags(Groups(), "E", list, '\t', problems, 3), 5);
-  EXPECT_EQ(ListUtils::SetListToGroupFlagsWithTree(Groups(), Tree(), "E", list, '\t', problems, 3), 5);
+  EXPECT_EQ(ListUtils::SetListToGroupFlags(Groups(), "E", list, '\t', problems, 3, NewGroup()), 5);
+  EXPECT_EQ(ListUtils::SetListToGroupFlagsWithTree(Groups(), Tree(), "E", list, '\t', problems, 3, NewGroup()),
+            5);
   list += "\tDEM";
-  EXPECT_THROW(ListUtils::SetListToGroupFlags(Groups(), "E", list, '\t', problems, 3), std::out_of_range);
-  EXPECT_THROW(ListUtils::SetListToGroupFlagsWithTree(Groups(), Tree(), "E", list, '\t', problems, 3),
+  EXPECT_THROW(ListUtils::SetListToGroupFlags(Groups(), "E", list, '\t', problems, 3, NewGroup()), std::out_of_range);
+  EXPECT_THROW(ListUtils::SetListToGroupFlagsWithTree(Groups(), Tree(), "E", list, '\t', problems, 3, NewGroup()),
                std::out_of_range);
 }
 

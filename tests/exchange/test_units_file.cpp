@@ -90,7 +90,7 @@ class UnitsExport : public UnitsFileTest {
   std::string Export(const std::string& note = "") {
     const std::string path = folder.File("export.unt");
     prompt.Press(ui::Answer::OK);
-    EXPECT_TRUE(ListUtils::ExportUnits(database::ModelDatabase(), 3, path, note));
+    EXPECT_TRUE(ListUtils::ExportUnits(database::Model(), 3, path, note));
     return testsupport::ReadFile(path);
   }
 };
@@ -123,7 +123,7 @@ TEST_F(UnitsExport, AFailedExportLeavesTheEarlierFileAndSaysWhy) {
   EXPECT_EQ(prompt.Texts().back().substr(prompt.Texts().back().size() - 37), "\r\n\r\nNote that this file is the first.");
   Exec("ALTER TABLE tblCAPUNITDEFAULTS RENAME TO tblCAPUNITDEFAULTS_gone");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(ListUtils::ExportUnits(database::ModelDatabase(), 3, folder.File("export.unt"), ""));
+  EXPECT_FALSE(ListUtils::ExportUnits(database::Model(), 3, folder.File("export.unt"), ""));
   EXPECT_EQ(prompt.Texts().back().rfind("Unexpected error in ListUtils::ExportUnits: 3078 ", 0), 0u) << prompt.Texts().back();
   EXPECT_EQ(testsupport::ReadFile(folder.File("export.unt")), earlier);
   EXPECT_EQ(testsupport::FilesIn(folder.Path()), (std::set<std::string>{"export.unt"}));

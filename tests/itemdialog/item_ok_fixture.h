@@ -79,7 +79,8 @@ class ItemOkTest : public coretest::OpenModelTest {
   void Open(const std::string& component, std::int32_t mode, const std::string& item, const std::string& listed,
             const std::string& edit, const std::string& region = "REGION1") {
     scenarios::CurrentSelection().SetEditScenarioName(edit);
-    state = std::make_unique<itemdialog::AddItemState>(database::Model(), scenarios::CurrentSelection());
+    state = std::make_unique<itemdialog::AddItemState>(database::Model(), scenarios::CurrentSelection(),
+                                                         core::State().Family.CapacityParameter);
     ASSERT_TRUE(state->BeforeShow(Db(), component, item, item.empty() ? "" : region, listed, mode, 0));
     if (mode == items::kNewItem) state->cboRegion_Click(region);
     if (mode != items::kNewItem) state->ReadItem(Db());

@@ -68,7 +68,7 @@ class ItemUnitsTest : public processestest::ProcessUnitsTest {
     units.SetCapacityQuestion(&question);
     units.DisableUnitRows();
     units.ClearUnitRows();
-    units.FillUnitRows(Db(), flags);
+    units.FillUnitRows(Db(), TheModel().OtherFamilyFlags, flags);
     return units;
   }
   static int Entry(const ItemUnits& units, itemdialog::UnitRow row, const std::string& description) {
@@ -85,7 +85,7 @@ class ItemUnitsTest : public processestest::ProcessUnitsTest {
            row(filled.capacity, kCapacityRow) + "|" + (filled.value ? units.m_sCapUnitValue() : "-");
   }
 
-  ItemUnits units;
+  ItemUnits units{"PRC_CAPACT", selection};
   UnitsView view;
   CapacityQuestion question;
 };
@@ -246,7 +246,7 @@ TEST_F(ItemUnitsTest, DefaultsAreSavedUnderTheHighestBitOfTheFlags) {
 
 TEST_F(ItemUnitsTest, AFailedSaveOfTheDefaultsChangesNothing) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblCAPUNITDEFAULTS BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  itemdialog::AddItemState state(database::Model(), scenarios::CurrentSelection());
+  itemdialog::AddItemState state(database::Model(), scenarios::CurrentSelection(), "PRC_CAPACT");
   ASSERT_TRUE(state.BeforeShow(Db(), "T", "", "", "", items::kEditDefaultUnits, 0));
   state.PopulateSetTree();
   state.units.cboTechActUnits_Click(Db(), Entry(state.units, kActivityRow, "Ton's"));

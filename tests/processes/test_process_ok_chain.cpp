@@ -82,7 +82,8 @@ class OkChainTest : public coretest::OpenModelTest {
   // name and description boxes as loaded.
   void Open(std::int32_t mode, const std::string& item, const std::string& listed, const std::string& edit) {
     scenarios::CurrentSelection().SetEditScenarioName(edit);
-    dialog = std::make_unique<processes::ProcessDialog>();
+    dialog = std::make_unique<processes::ProcessDialog>(core::State().Family.CapacityParameter,
+                                                         scenarios::CurrentSelection());
     const std::string region = item.empty() ? "" : "REGION1";
     dialog->BeforeShow(Db(), "T", item, region, listed, mode, 0);
     if (mode == items::kNewItem) dialog->cboRegion_Click("REGION1");

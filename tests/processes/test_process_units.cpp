@@ -51,7 +51,7 @@ class ProcessUnitsModel : public processestest::ProcessUnitsTest {
   }
 
   UnitsRecordingView view;
-  ProcessUnits units;
+  ProcessUnits units{"PRC_CAPACT", selection};
 };
 
 TEST_F(ProcessUnitsModel, RefillsForNewItemsAndStoredUnits) {
@@ -149,7 +149,7 @@ TEST_F(ProcessUnitsModel, OnlyChangedUnitsAreWritten) {
 }
 
 TEST_F(ProcessUnitsModel, TheTradeVariantShowsTheItemOfAnyRegionAndTheProcessDefaults) {
-  ProcessUnits trade(true);
+  ProcessUnits trade("PRC_CAPACT", selection, true);
   trade.SetItem(false, "H", "T1", "REGION1");
   trade.PopulateUnitControls(Db(), 1);
   EXPECT_EQ(trade.Activity().CurrentDescription(), "Terawatt-hours");

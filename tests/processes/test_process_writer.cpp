@@ -8,6 +8,7 @@
 #include "database/model_family.h"
 #include "items/item_dialog.h"
 #include "processes/process_writer.h"
+#include "scenarios/selection/selection.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 
@@ -106,7 +107,8 @@ class ProcessWriterTest : public coretest::OpenModelTest {
     return QueryColumn(Db(), "SELECT ScenarioName || ' ' || GroupFlags FROM tblSETS WHERE Item = ? ORDER BY 1", {item});
   }
 
-  processes::ProcessUnits units;
+  scenarios::Selection selection;
+  processes::ProcessUnits units{"PRC_CAPACT", selection};
 };
 
 TEST_F(ProcessWriterTest, NewWritesTheItemItsTopologyAndItsPCG) {

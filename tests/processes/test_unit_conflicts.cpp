@@ -54,7 +54,7 @@ TEST_F(UnitConflicts, ATechnologysActivityUnitChangeListsTheCommoditiesItPutsInt
 }
 
 TEST_F(UnitConflicts, NoInTheDialogPutsBackTheUnitsAndValueOfTheLastRefill) {
-  processes::ProcessUnits units;
+  processes::ProcessUnits units("PRC_CAPACT", selection);
   units.SetItem(false, "T", "D1", "REGION1");
   units.PopulateUnitControls(Db(), 1 | 32);
   units.txtCapUnitValue_Change("7");
@@ -80,7 +80,7 @@ TEST_F(UnitConflicts, NoInTheDialogPutsBackTheUnitsAndValueOfTheLastRefill) {
 TEST_F(UnitConflicts, AStoredUnitOutsideItsGroupShowsNoUnitAndAsksNothing) {
   Exec({"PRAGMA foreign_keys = OFF", "DELETE FROM tblUNITGROUPS WHERE UnitComponent = 'TACT' AND UnitID = 'PJ'",
         "PRAGMA foreign_keys = ON"});
-  processes::ProcessUnits units;
+  processes::ProcessUnits units("PRC_CAPACT", selection);
   units.SetItem(false, "T", "D1", "REGION1");
   units.PopulateUnitControls(Db(), 1 | 32);  // the strict prompt fails on any question
   EXPECT_EQ(units.Activity().Selected(), -1);

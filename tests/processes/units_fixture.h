@@ -25,6 +25,7 @@
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/query_rows.h"
 
 namespace processestest {
@@ -72,6 +73,7 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
     OpenModel();
     basGlob::LoadComponentLookups();
     scenarios::CurrentSelection().SetEditScenarioName("S1");
+    selection.SetEditScenarioName("S1");
   }
 
   void Process(const std::string& name, long flags, const std::string& activity, const std::string& capacity) {
@@ -97,6 +99,9 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
                                           "WHERE Item1 = ? AND Parameter = 'PRC_CAPACT' ORDER BY ScenarioName",
                                     {item});
   }
+
+  // The selection the units read their capacity value in, S1 edited.
+  scenarios::Selection selection;
 };
 
 }  // namespace processestest

@@ -245,13 +245,14 @@ TEST_F(ScenarioCommands, ScenarioComboEntriesSelectByPrefixAndLeaveOutTheWorkSce
   };
   for (const Case& c : cases) {
     const scenarios::ScenarioComboEntries entries =
-        scenarios::ScenarioComboEntriesOf(Db(), c.toSelect, c.names, false, c.includeDeleted);
+        scenarios::ScenarioComboEntriesOf(Db(), database::kDefaultItemNameWidth, c.toSelect, c.names, false,
+                                          c.includeDeleted);
     EXPECT_EQ(entries.texts, c.texts) << c.toSelect;
     EXPECT_EQ(entries.selected, c.selected) << c.toSelect;
   }
-  database::Model().ItemNameWidth = 16;
+  TheModel().ItemNameWidth = 16;
   QComboBox combo;
-  ListUtils::PopulateScenarioCombo(&combo, "S1", {}, true, false);
+  ListUtils::PopulateScenarioCombo(TheModel(), &combo, "S1", {}, true, false);
   const std::string padded = "S1" + std::string(14, ' ') + " First";
   EXPECT_EQ(combo.currentText().toStdString(), padded);
 }

@@ -90,7 +90,7 @@ class TradeDialog : public tradetest::TradeModelTest {
     database::Model().ItemNameWidth = 16;
   }
   TradeProcessDialog& Open(core::ItemDialogMode mode, const std::string& process = "", const std::string& scenario = "BASE") {
-    dialog = std::make_unique<TradeProcessDialog>(database::Model(), scenarios::CurrentSelection(), view);
+    dialog = std::make_unique<TradeProcessDialog>(database::Model(), scenarios::CurrentSelection(), "PRC_CAPACT", view);
     dialog->BeforeShow("H", process, scenario, mode, 0);
     return *dialog;
   }

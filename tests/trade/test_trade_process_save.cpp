@@ -13,6 +13,7 @@
 #include "database/model_family.h"
 #include "processes/process_units.h"
 #include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/german_locale.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
@@ -199,7 +200,8 @@ class TradeProcessSave : public coretest::OpenModelTest {
     return trade::SaveTradeProcess(Db(), scenarios::CurrentSelection().EditScenarioName(), state, units);
   }
 
-  processes::ProcessUnits units{true};
+  scenarios::Selection selection;
+  processes::ProcessUnits units{"PRC_CAPACT", selection, true};
 };
 
 TEST_F(TradeProcessSave, NewDeclaresTheProcessInEveryRegionOfItsLinks) {

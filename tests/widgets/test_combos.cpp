@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "support/opened_model.h"
 #include "support/qt_application.h"
 #include "widgets/combo_helpers.h"
 #include "widgets/control_arrays.h"
@@ -11,25 +10,25 @@ namespace {
 
 using namespace ListUtils;
 
+constexpr int kNameWidth = 8;
+
 class ItemCombo : public ::testing::Test {
  protected:
-  void SetUp() override { model_->ItemNameWidth = 8; }
-  testsupport::OpenedModel model_;
   QComboBox combo_;
 };
 
 TEST_F(ItemCombo, TwoColumnEntries) {
-  AddNameDescriptionToCombo(&combo_, "ELC", "Electricity");
-  AddNameDescriptionToCombo(&combo_, "GASNAT", "Natural gas, domestic");
+  AddNameDescriptionToCombo(&combo_, kNameWidth, "ELC", "Electricity");
+  AddNameDescriptionToCombo(&combo_, kNameWidth, "GASNAT", "Natural gas, domestic");
   EXPECT_EQ(combo_.itemText(0).toStdString(), "ELC      Electricity");
   combo_.setCurrentIndex(1);
-  EXPECT_EQ(GetNameOrDescriptionFromCombo(&combo_, 1), "GASNAT");
-  EXPECT_EQ(GetNameOrDescriptionFromCombo(&combo_, 2), "Natural gas, domestic");
+  EXPECT_EQ(GetNameOrDescriptionFromCombo(&combo_, kNameWidth, 1), "GASNAT");
+  EXPECT_EQ(GetNameOrDescriptionFromCombo(&combo_, kNameWidth, 2), "Natural gas, domestic");
 }
 
 TEST_F(ItemCombo, ThreeColumnEntries) {
-  AddNameCodeDescriptionToCombo(&combo_, "ELC", "-", "Electricity");
-  AddNameCodeDescriptionToCombo(&combo_, "IMPGAS", "REGION_ONE", "Gas imports");
+  AddNameCodeDescriptionToCombo(&combo_, kNameWidth, "ELC", "-", "Electricity");
+  AddNameCodeDescriptionToCombo(&combo_, kNameWidth, "IMPGAS", "REGION_ONE", "Gas imports");
   EXPECT_EQ(combo_.itemText(0).toStdString(), "ELC      -          Electricity");
   const std::pair<int, std::vector<std::string>> cases[] = {
       {0, {"ELC", "-", "Electricity"}},
@@ -37,9 +36,9 @@ TEST_F(ItemCombo, ThreeColumnEntries) {
   };
   for (const auto& [index, parts] : cases) {
     combo_.setCurrentIndex(index);
-    EXPECT_EQ(GetComboTextPart(&combo_, 1), parts[0]);
-    EXPECT_EQ(GetComboTextPart(&combo_, 2), parts[1]);
-    EXPECT_EQ(GetComboTextPart(&combo_, 3), parts[2]);
+    EXPECT_EQ(GetComboTextPart(&combo_, kNameWidth, 1), parts[0]);
+    EXPECT_EQ(GetComboTextPart(&combo_, kNameWidth, 2), parts[1]);
+    EXPECT_EQ(GetComboTextPart(&combo_, kNameWidth, 3), parts[2]);
   }
 }
 

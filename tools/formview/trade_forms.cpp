@@ -104,7 +104,7 @@ void ShowTradeProcessDialog(const std::string& argument) {
   std::int32_t mode = command == "Edit" ? items::kEditItem : command == "Browse" ? items::kBrowseItem : items::kNewItem;
   std::string component = "H", region, scenario = "BASE";
   std::int32_t flag = 0;
-  frmAddItemTIMESTradeProcess dialog(openModel, scenarios::CurrentSelection(), core::State().Options.GridColor);
+  frmAddItemTIMESTradeProcess dialog(openModel, scenarios::CurrentSelection(), core::State());
   dialog.BeforeShow(component, process, region, scenario, mode, flag);
   if (tab != trade::kSetsAndUnitsTab) dialog.ShowTab(tab);
   dialog.ShowModal();

@@ -71,7 +71,8 @@ exchange::ImportDataXLState DialogState(Context& context, const std::vector<std:
                                         std::optional<std::string>& regions, std::string& logFile) {
   exchange::ImportDataXLState state;
   state.RememberSettingsAware = database::Model().Flags.ExcelImportSettings;
-  state.ScenarioNames = scenarios::ScenarioComboEntriesOf(context.db, "BASE", {}, false, false).texts;
+  state.ScenarioNames =
+      scenarios::ScenarioComboEntriesOf(context.db, database::Model().ItemNameWidth, "BASE", {}, false, false).texts;
   state.IEOptCodeSpecified = false;
   state.Options.ErrorOption = DataImport::kImportErrorFreeRecords;
   for (std::size_t i = 0; i < operands.size(); ++i) {

@@ -34,7 +34,8 @@ int PeriodIndex(const std::string& year) {
 // Why the dialog could not be set to export the scenario of these regions: its scenario box
 // offers every scenario but _DELETED and _TMPSCEN, its region picker every region but "-".
 std::optional<std::string> ChoicesRefusal(dao::Database& db, const std::string& scenario, const std::string& regions) {
-  const std::vector<std::string> scenarios = scenarios::ScenarioComboEntriesOf(db, "", {}, false, false).names;
+  const std::vector<std::string> scenarios =  // the names alone: no padding
+      scenarios::ScenarioComboEntriesOf(db, database::kDefaultItemNameWidth, "", {}, false, false).names;
   if (const auto refused = ChoiceRefusal(scenario, {scenario}, scenarios, [&](const std::string& name) {
         return TableHolds(db, "tblScenarios", "ScenarioName", name) ? "the scenario " + name + " is never exported"
                                                            : "there is no scenario " + name;

@@ -48,7 +48,7 @@ CommandResult ExportUnitsCommand(Context&, const std::vector<std::string>& opera
   if (operands.size() != 1) throw std::invalid_argument("export-units takes one FILE");
   if (const auto refused = OutputFileRefusal(operands[0])) return Refused(*refused);
   CommandResult result;
-  result.committed = ListUtils::ExportUnits(database::ModelDatabase(), 3, operands[0], {});
+  result.committed = ListUtils::ExportUnits(database::Model(), 3, operands[0], {});
   result.outcome = result.committed ? "complete" : "failed";
   result.lines.push_back("file: " + operands[0]);
   return result;

@@ -64,7 +64,8 @@ items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(database::OpenM
   values.SQLRegionItemsForSpreadRecordSource = setup.SQLRegionItemsForSpreadRecordSource;
   values.CSelm_s1 = setup.CSelm_s1;
   values.Component = setup.Component;
-  frmCopyMoveAcrossScenarios window(database::DatabaseOf(model), values, QApplication::activeWindow());
+  frmCopyMoveAcrossScenarios window(database::DatabaseOf(model), model.ItemNameWidth, values,
+                                    QApplication::activeWindow());
   window.Form_Activate();
   window.exec();
   return {.OKPressed = values.OKPressed(),

@@ -7,9 +7,13 @@
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
 
-frmCopyMoveAcrossScenarios::frmCopyMoveAcrossScenarios(dao::Database& db, copyitems::AcrossScenariosDialog& model,
-                                                       QWidget* parent)
-    : QDialog(parent), db_(db), model_(model), ui_(std::make_unique<Ui::frmCopyMoveAcrossScenarios>()) {
+frmCopyMoveAcrossScenarios::frmCopyMoveAcrossScenarios(dao::Database& db, int nameWidth,
+                                                       copyitems::AcrossScenariosDialog& model, QWidget* parent)
+    : QDialog(parent),
+      db_(db),
+      nameWidth_(nameWidth),
+      model_(model),
+      ui_(std::make_unique<Ui::frmCopyMoveAcrossScenarios>()) {
   ui_->setupUi(this);
   const QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   ui_->cboOriginScenario->setFont(fixedPitch);
@@ -29,7 +33,7 @@ frmCopyMoveAcrossScenarios::~frmCopyMoveAcrossScenarios() = default;
 
 void frmCopyMoveAcrossScenarios::Form_Activate() {
   setWindowTitle(QString::fromStdString(model_.Caption()));
-  model_.Activate(db_);
+  model_.Activate(db_, nameWidth_);
   ListUtils::ShowScenarioComboEntries(ui_->cboOriginScenario, model_.OriginEntries());
   ListUtils::ShowScenarioComboEntries(ui_->cboDestinationScenario, model_.DestinationEntries());
   ShowCheckBox();

@@ -17,8 +17,10 @@ class frmCopyMoveAcrossScenarios : public QDialog {
   Q_OBJECT
 
  public:
-  // The dialog offers the scenarios of `db` and checks the choice there.
-  frmCopyMoveAcrossScenarios(dao::Database& db, copyitems::AcrossScenariosDialog& model, QWidget* parent = nullptr);
+  // The dialog offers the scenarios of `db`, their names padded to `nameWidth`, and checks the
+  // choice there.
+  frmCopyMoveAcrossScenarios(dao::Database& db, int nameWidth, copyitems::AcrossScenariosDialog& model,
+                             QWidget* parent = nullptr);
   ~frmCopyMoveAcrossScenarios() override;
 
   // Activates the model and shows its lists; the caption is the model's operation.
@@ -33,6 +35,7 @@ class frmCopyMoveAcrossScenarios : public QDialog {
   void cmdOK_Click();
 
   dao::Database& db_;
+  int nameWidth_;
   copyitems::AcrossScenariosDialog& model_;
   std::unique_ptr<Ui::frmCopyMoveAcrossScenarios> ui_;
 };

@@ -41,7 +41,7 @@ frmExportScenario::~frmExportScenario() = default;
 
 void frmExportScenario::FormLoad() {
   modFormUtilities::CentreForm(this);
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
+  ListUtils::PopulateScenarioCombo(model_, ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
                                    false);
   cboScenario_Click();
   exchange::OfferAllPeriods(model_.Periods, *ui_->cboStartYear, *ui_->cboFinalYear);

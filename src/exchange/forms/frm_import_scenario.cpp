@@ -89,7 +89,7 @@ void frmImportScenario::RefreshFileList() {
 }
 
 void frmImportScenario::FillScenarioCombo() {
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
+  ListUtils::PopulateScenarioCombo(model_, ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
                                    false);
 }
 

@@ -42,7 +42,7 @@ frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& s
       model_(model),
       selection_(selection),
       ui_(std::make_unique<Ui::frmAddItem>()),
-      state_(model, selection),
+      state_(model, selection, settings.Family.CapacityParameter),
       otherFamily_(settings.Family.ModelFamilyName == core::kMarkalFamilyName),
       capacityQuestion_(database::DatabaseOf(model), settings.Family.CapacityParameterCaption, this) {
   ui_->setupUi(this);
@@ -262,7 +262,7 @@ void frmAddItem::SetUpForCopyOrMove() {
   ui_->chkTechData->setVisible(false);
   state_.m_bTechnologyData = false;
   const bool deletedOffered = !(state_.Component() == "T" && model_.TechnologyLibraryLinked);
-  ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, state_.OldScenario(), {}, true, deletedOffered);
+  ListUtils::PopulateScenarioCombo(model_, ui_->cboOriginScenario, state_.OldScenario(), {}, true, deletedOffered);
   cboOriginScenario_Click();
 }
 
@@ -274,7 +274,7 @@ void frmAddItem::SetUpForDefaultUnits() {
 
 // The scenario combo holds the one scenario; it is enabled only when it holds more.
 void frmAddItem::PopulateScenarioCombo(const std::string& scenario) {
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, scenario, {scenario}, true, false);
+  ListUtils::PopulateScenarioCombo(model_, ui_->cboScenario, scenario, {scenario}, true, false);
   ui_->cboScenario->setEnabled(ui_->cboScenario->count() > 1);
 }
 
@@ -384,7 +384,7 @@ void frmAddItem::cboOriginScenario_Click() {
   if (scenario.empty()) {
     ui_->cboOriginName->clear();
   } else {
-    processes::PopulateOriginNameCombo(ui_->cboOriginName, database::DatabaseOf(model_), state_.Component(), scenario,
+    processes::PopulateOriginNameCombo(ui_->cboOriginName, model_, state_.Component(), scenario,
                                        state_.OldItem(), state_.OldRegion(), model_.gcolSelectedRegions.Items(),
                                        state_.OriginGroupFlags());
     cboOriginName_Click();

@@ -146,7 +146,7 @@ void frmExportUnits::cmdOK_Click() {
     return;
   {
     ui::BusyCursor busy;
-    ListUtils::ExportUnits(database::DatabaseOf(model_), items::UnitsFileFormat(model_), path, *note);
+    ListUtils::ExportUnits(model_, items::UnitsFileFormat(model_), path, *note);
   }
   accept();
 }

@@ -4,6 +4,7 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "newdb/forms/frm_new_database_times.h"
 #include "newdb/template_choices.h"
 #include "platform/folders/paths.h"
@@ -74,7 +75,11 @@ void frmImportTIMESGAMSDD::Form_Load() {
   (sparse ? ui_->optSparseData : ui_->optDenseData)->setChecked(true);
   import_.SetSparse(sparse);
   ui_->optNewDatabase->setChecked(true);
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, "BASE", {}, false, false);
+  // The dialog may import into a new database while none is open.
+  if (const database::OpenModel* model = database::CurrentModel())
+    ListUtils::PopulateScenarioCombo(*model, ui_->cboScenario, "BASE", {}, false, false);
+  else
+    ui_->cboScenario->clear();
   ui_->cboScenario->setEnabled(false);
   ui_->cboNumSignificantDigits->clear();
   for (int digits = kFewestDigits; digits <= kMostDigits; ++digits)

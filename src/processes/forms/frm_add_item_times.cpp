@@ -30,6 +30,7 @@ frmAddItemTIMES::frmAddItemTIMES(database::OpenModel& model, const scenarios::Se
       selection_(selection),
       capacityParameter_(settings.Family.CapacityParameter),
       ui_(std::make_unique<Ui::frmAddItemTIMES>()),
+      dialog_(capacityParameter_, selection),
       picker_(database::DatabaseOf(model)) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -160,7 +161,7 @@ void frmAddItemTIMES::SetUpForCopyOrMove() {
   }
   dialog_.ReadDescription(db);
   const bool deletedOffered = !(dialog_.Component() == "T" && model_.TechnologyLibraryLinked);
-  ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, dialog_.OldScenario(), {}, true, deletedOffered);
+  ListUtils::PopulateScenarioCombo(model_, ui_->cboOriginScenario, dialog_.OldScenario(), {}, true, deletedOffered);
   // A scenario not offered (_DELETED with the library linked) stays the origin, with the item opened on.
   if (ui_->cboOriginScenario->currentIndex() >= 0) cboOriginScenario_Click();
   ui_->lblOriginItem->setText("Name, Desc:");
@@ -181,7 +182,7 @@ void frmAddItemTIMES::ShowRetainOption() {
 }
 
 void frmAddItemTIMES::PopulateScenarioCombo(const std::string& scenario) {
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, scenario, {scenario}, true, false);
+  ListUtils::PopulateScenarioCombo(model_, ui_->cboScenario, scenario, {scenario}, true, false);
 }
 
 void frmAddItemTIMES::ApplyModeControls() {
@@ -223,7 +224,8 @@ void frmAddItemTIMES::ApplyModeControls() {
 void frmAddItemTIMES::PrepareDialog() {
   const processes::DialogTexts texts =
       dialog_.Texts(Text(ui_->cboRegion->currentText()), model_.Flags.HideForSingleRegion,
-                    !ListUtils::GetComboTextPart(ui_->cboOriginName, 1).empty(), selection_.EditScenarioName());
+                    !ListUtils::GetComboTextPart(ui_->cboOriginName, model_.ItemNameWidth, 1).empty(),
+                    selection_.EditScenarioName());
   for (QLabel* label : {ui_->lblIOCommodities_0, ui_->lblIOCommodities_1})
     label->setText(QString::fromStdString(
         modUtilities::ReplaceAll(modUtilities::ReplaceAll(Text(label->text()), "/Change", ""), "/change", "")));
@@ -318,7 +320,7 @@ void frmAddItemTIMES::cboOriginScenario_Click() {
     ui_->cboOriginName->clear();
     return;
   }
-  processes::PopulateOriginNameCombo(ui_->cboOriginName, database::DatabaseOf(model_), dialog_.Component(), scenario,
+  processes::PopulateOriginNameCombo(ui_->cboOriginName, model_, dialog_.Component(), scenario,
                                      dialog_.OldItem(), dialog_.OldRegion(), model_.gcolSelectedRegions.Items(),
                                      dialog_.OriginGroupFlags());
   cboOriginName_Click();

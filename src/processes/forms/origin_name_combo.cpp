@@ -12,13 +12,15 @@
 
 namespace processes {
 
-void PopulateOriginNameCombo(QComboBox* combo, dao::Database& db, const std::string& component,
+void PopulateOriginNameCombo(QComboBox* combo, const database::OpenModel& model, const std::string& component,
                              const std::string& scenario, const std::string& item, const std::string& region,
                              const std::vector<std::string>& regions, std::int32_t groupFlags) {
   combo->clear();
   try {
-    for (const OriginItem& origin : OriginItemRows(db, component, scenario, regions, groupFlags)) {
-      ListUtils::AddNameCodeDescriptionToCombo(combo, origin.item, origin.region, origin.description);
+    for (const OriginItem& origin :
+         OriginItemRows(database::DatabaseOf(model), component, scenario, regions, groupFlags)) {
+      ListUtils::AddNameCodeDescriptionToCombo(combo, model.ItemNameWidth, origin.item, origin.region,
+                                               origin.description);
       combo->setItemData(combo->count() - 1,
                          QStringList{QString::fromStdString(origin.item), QString::fromStdString(origin.region)});
     }

@@ -3,18 +3,18 @@
 #include <QSignalBlocker>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/scenario_combo_entries.h"
 
 namespace ListUtils {
 
-void PopulateScenarioCombo(QComboBox* cbo, const std::string& sScenarioToSelect,
+void PopulateScenarioCombo(const database::OpenModel& model, QComboBox* cbo, const std::string& sScenarioToSelect,
                            const std::vector<std::string>& scenarioNames, bool bWithDescription, bool bIncludeDeleted) {
   cbo->clear();
   try {
     const scenarios::ScenarioComboEntries entries = scenarios::ScenarioComboEntriesOf(
-        database::ModelDatabase(), sScenarioToSelect, scenarioNames, bWithDescription, bIncludeDeleted);
+        database::DatabaseOf(model), model.ItemNameWidth, sScenarioToSelect, scenarioNames, bWithDescription,
+        bIncludeDeleted);
     ShowScenarioComboEntries(cbo, entries);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

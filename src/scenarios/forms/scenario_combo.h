@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "scenarios/scenario_combo_entries.h"
 
 namespace ListUtils {
 
-// Empties the combo and fills it, each entry keeping its scenario's name; `scenarioNames` empty lists every scenario. The entry beginning
+// Empties the combo and fills it with scenarios of the model, each entry keeping its scenario's
+// name; `scenarioNames` empty lists every scenario. The entry beginning
 // with `sScenarioToSelect` is selected, none when no entry does. A failure is shown as its number
 // and description and leaves the combo empty.
-void PopulateScenarioCombo(QComboBox* cbo, const std::string& sScenarioToSelect,
+void PopulateScenarioCombo(const database::OpenModel& model, QComboBox* cbo, const std::string& sScenarioToSelect,
                            const std::vector<std::string>& scenarioNames, bool bWithDescription, bool bIncludeDeleted);
 
 // Empties the combo and shows the entries, each keeping its scenario's name, with the entry to

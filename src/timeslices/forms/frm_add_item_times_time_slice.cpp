@@ -145,7 +145,7 @@ std::string frmAddItemTIMESTimeSlice::CommentText() const { return StdText(ui_->
 std::string frmAddItemTIMESTimeSlice::RegionText() const { return StdText(ui_->cboRegion->currentText()); }
 
 std::string frmAddItemTIMESTimeSlice::ScenarioName() const {
-  return ListUtils::GetNameOrDescriptionFromCombo(ui_->cboScenario, 1);
+  return ListUtils::GetNameOrDescriptionFromCombo(ui_->cboScenario, model_.ItemNameWidth, 1);
 }
 
 void frmAddItemTIMESTimeSlice::ShowCaptions(const timeslices::DialogCaptions& captions) {
@@ -156,7 +156,7 @@ void frmAddItemTIMESTimeSlice::ShowCaptions(const timeslices::DialogCaptions& ca
 
 void frmAddItemTIMESTimeSlice::FillScenarioCombo(const std::string& listed, const std::string& toSelect) {
   const QSignalBlocker blocker(ui_->cboScenario);
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, toSelect, {listed}, true, false);
+  ListUtils::PopulateScenarioCombo(model_, ui_->cboScenario, toSelect, {listed}, true, false);
   ui_->cboScenario->setEnabled(ui_->cboScenario->count() > 1);
 }
 

@@ -53,6 +53,8 @@ class TradeCommodityTabs {
   const TradedCommoditiesModel& Traded() const { return traded_; }
   const TradeMatrixModel& Matrix() const { return matrix_; }
   const std::vector<CommodityEntry>& CommodityEntries() const { return entries_; }
+  // The width the commodity combo pads names to.
+  int ItemNameWidth() const { return model_.ItemNameWidth; }
   // The commodity whose matrix is shown in same-name mode ("" none).
   const std::string& ShownCommodity() const { return msCurMatrixCommodity_; }
 

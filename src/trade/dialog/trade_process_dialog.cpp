@@ -19,9 +19,9 @@ bool EditOrBrowse(std::int32_t mode) { return mode == core::kEditItem || mode ==
 }  // namespace
 
 TradeProcessDialog::TradeProcessDialog(const database::OpenModel& model, const scenarios::Selection& selection,
-                                       TradeDialogView& view)
+                                       const std::string& capacityParameter, TradeDialogView& view)
     : sets(processes::TradeProcessSetPolicy()),
-      units(true),
+      units(capacityParameter, selection, true),
       tabs(model, state, view),
       model_(model),
       selection_(selection),

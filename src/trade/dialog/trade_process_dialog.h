@@ -28,8 +28,10 @@ namespace trade {
 
 class TradeProcessDialog {
  public:
-  // A dialog on the model, writing into the selection's editable scenario.
-  TradeProcessDialog(const database::OpenModel& model, const scenarios::Selection& selection, TradeDialogView& view);
+  // A dialog on the model, writing into the selection's editable scenario; a stored process's
+  // capacity value is its factor of `capacityParameter`, the family's.
+  TradeProcessDialog(const database::OpenModel& model, const scenarios::Selection& selection,
+                     const std::string& capacityParameter, TradeDialogView& view);
   TradeProcessDialog(const TradeProcessDialog&) = delete;
   TradeProcessDialog& operator=(const TradeProcessDialog&) = delete;
 

@@ -136,7 +136,7 @@ void fraTradeMatrix::ShowTradeMatrix() {
     const QSignalBlocker quiet(combo);
     combo->clear();
     for (const trade::CommodityEntry& entry : tabs_->CommodityEntries()) {
-      ListUtils::AddNameDescriptionToCombo(combo, entry.name, entry.description);
+      ListUtils::AddNameDescriptionToCombo(combo, tabs_->ItemNameWidth(), entry.name, entry.description);
       combo->setItemData(combo->count() - 1, QString::fromStdString(entry.name));
     }
   }

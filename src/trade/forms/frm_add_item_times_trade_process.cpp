@@ -33,15 +33,15 @@ void FillCombo(QComboBox* combo, const std::vector<std::string>& entries, const 
 
 frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(const database::OpenModel& model,
                                                          const scenarios::Selection& selection,
-                                                         grid::Colour gridColour, QWidget* parent)
+                                                         const core::Settings& settings, QWidget* parent)
     : QDialog(parent),
       model_(model),
       ui_(std::make_unique<Ui::frmAddItemTIMESTradeProcess>()),
-      dialog_(model, selection, *this) {
+      dialog_(model, selection, settings.Family.CapacityParameter, *this) {
   ui_->setupUi(this);
   fraTradedCommodities_ = new fraTradedCommodities(database::DatabaseOf(model), ui_->tabTradedCommodities);
   ui_->layoutTradedCommoditiesTab->addWidget(fraTradedCommodities_);
-  fraTradeMatrix_ = new fraTradeMatrix(gridColour, ui_->tabTradeMatrix);
+  fraTradeMatrix_ = new fraTradeMatrix(settings.Options.GridColor, ui_->tabTradeMatrix);
   ui_->layoutTradeMatrixTab->addWidget(fraTradeMatrix_);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setMinimumSize(size());
@@ -116,7 +116,7 @@ void frmAddItemTIMESTradeProcess::BeforeShow(std::string& sComponent, std::strin
     ui.lblMessage->setText(Q(captions->message));
   }
   const std::string& scenario = dialog_.ScenarioShown();
-  if (!scenario.empty()) ListUtils::PopulateScenarioCombo(ui.cboScenario, scenario, {scenario}, true, false);
+  if (!scenario.empty()) ListUtils::PopulateScenarioCombo(model_, ui.cboScenario, scenario, {scenario}, true, false);
   ui.cboScenario->setEnabled(ui.cboScenario->count() > 1);
   ui.txtName->setText(Q(dialog_.state.msIniItem));
   ui.txtDescription->setText(Q(dialog_.state.msIniDescription));
@@ -250,12 +250,12 @@ void frmAddItemTIMESTradeProcess::optMoveFrom_Click() {
 }
 
 void frmAddItemTIMESTradeProcess::cboOriginScenario_Click() {
-  const std::string scenario = ListUtils::GetComboTextPart(ui_->cboOriginScenario, 1);
+  const std::string scenario = ListUtils::GetComboTextPart(ui_->cboOriginScenario, model_.ItemNameWidth, 1);
   dialog_.state.msIniScenario = scenario;
   if (scenario.empty())
     ui_->cboOriginName->clear();
   else
-    processes::PopulateOriginNameCombo(ui_->cboOriginName, database::DatabaseOf(model_), "T", scenario, "", "",
+    processes::PopulateOriginNameCombo(ui_->cboOriginName, model_, "T", scenario, "", "",
                                        model_.gcolSelectedRegions.Items(), 0);
   UpdateOKButton();
 }

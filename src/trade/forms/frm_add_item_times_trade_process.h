@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "grid/sheet_grid_types.h"
+#include "core/settings.h"
 #include "items/item_dialog.h"
 #include "processes/forms/process_units_binding.h"
 #include "processes/forms/set_membership_binding.h"
@@ -28,10 +28,10 @@ class frmAddItemTIMESTradeProcess : public QDialog, public items::ItemDialog, pu
   Q_OBJECT
 
  public:
-  // A dialog on the model, writing into the selection's editable scenario; its trade matrix draws
-  // the cells of the options' grid colour in `gridColour`.
+  // A dialog on the model, writing into the selection's editable scenario; `settings` give the
+  // capacity parameter and the grid colour in which its trade matrix draws the cells of that colour.
   frmAddItemTIMESTradeProcess(const database::OpenModel& model, const scenarios::Selection& selection,
-                              grid::Colour gridColour, QWidget* parent = nullptr);
+                              const core::Settings& settings, QWidget* parent = nullptr);
   ~frmAddItemTIMESTradeProcess() override;
 
   // items::ItemDialog. A failure of BeforeShow reaches the command, which shows it.
