@@ -7,7 +7,6 @@
 
 #include "core/error_text.h"
 #include "core/gams_source_files.h"
-#include "core/program_state.h"
 #include "database/universal_settings.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -23,65 +22,65 @@ std::string ErrorDetail(const std::exception& error) {
 }
 
 // The TIMES family runs one GAMS code variant; the other family knows three.
-void SettleGamsCodeVersion() {
-  const std::string version = GetTblUniversalValue("GamsCodeVersion").TextOr("");
-  if (core::IsTimesFamily()) {
-    if (version != "STD-TIMES") SetTblUniversalValue("GamsCodeVersion", dao::Value("STD-TIMES"));
+void SettleGamsCodeVersion(database::OpenModel& model, bool timesFamily) {
+  const std::string version = GetTblUniversalValue(model, "GamsCodeVersion").TextOr("");
+  if (timesFamily) {
+    if (version != "STD-TIMES") SetTblUniversalValue(model, "GamsCodeVersion", dao::Value("STD-TIMES"));
     return;
   }
   static constexpr std::array<std::string_view, 3> kKnown = {"M-MARKAL", "R-MARKAL", "REF-MARKAL"};
   if (std::find(kKnown.begin(), kKnown.end(), version) == kKnown.end())
-    SetTblUniversalValue("GamsCodeVersion", dao::Value("R-MARKAL"));
+    SetTblUniversalValue(model, "GamsCodeVersion", dao::Value("R-MARKAL"));
 }
 
 // Without a SAGE model in the GAMS source folder the default model cannot be a SAGE variant.
-void DropSageFromDefaultModel() {
-  const dao::Value model = GetTblUniversalValue("DefaultModel");
-  if (model.IsNullOrEmpty()) return;
-  std::string text = model.ToText();
+void DropSageFromDefaultModel(database::OpenModel& model) {
+  const dao::Value defaultModel = GetTblUniversalValue(model, "DefaultModel");
+  if (defaultModel.IsNullOrEmpty()) return;
+  std::string text = defaultModel.ToText();
   const size_t sage = text.find("-SAGE");
   if (sage == std::string::npos) return;
   text.erase(sage, 5);
-  SetTblUniversalValue("DefaultModel", dao::Value(text));
+  SetTblUniversalValue(model, "DefaultModel", dao::Value(text));
 }
 
 }  // namespace
 
-void SetFileLocations() {
-  core::ProgramState& state = core::State();
+void SetFileLocations(database::OpenModel& model, core::Settings& settings, bool timesFamily) {
   try {
-    SettleGamsCodeVersion();
-    state.GamsSourceFolder = state.Family.DefaultGamsSourceFolder;
-    state.GamsWorkFolder = state.Family.DefaultGamsWorkFolder;
-    state.WorkFolder = state.Family.DefaultWorkFolder;
-    state.DatabasesFolder = state.Family.DefaultDatabasesFolder;
+    SettleGamsCodeVersion(model, timesFamily);
+    settings.GamsSourceFolder = settings.Family.DefaultGamsSourceFolder;
+    settings.GamsWorkFolder = settings.Family.DefaultGamsWorkFolder;
+    settings.WorkFolder = settings.Family.DefaultWorkFolder;
+    settings.DatabasesFolder = settings.Family.DefaultDatabasesFolder;
 
     const std::string programFolder = folders::ProgramRoot();
-    state.GamsSourceFolder = GetFolderNameFromTblUniversal("GamsSourcePath", state.GamsSourceFolder);
-    core::CopyGamsSourceFiles(folders::JoinPath(programFolder, state.GamsSourceFolder));
-    state.SageModelAvailable =
-        modUtilities::FileExists(folders::JoinPath(folders::JoinPath(programFolder, state.GamsSourceFolder), "*.MTS"));
-    if (!state.SageModelAvailable) DropSageFromDefaultModel();
+    settings.GamsSourceFolder = GetFolderNameFromTblUniversal(model, "GamsSourcePath", settings.GamsSourceFolder);
+    core::CopyGamsSourceFiles(folders::JoinPath(programFolder, settings.GamsSourceFolder));
+    settings.SageModelAvailable = modUtilities::FileExists(
+        folders::JoinPath(folders::JoinPath(programFolder, settings.GamsSourceFolder), "*.MTS"));
+    if (!settings.SageModelAvailable) DropSageFromDefaultModel(model);
 
-    state.GamsWorkFolder = GetFolderNameFromTblUniversal("GamsWorkPath", state.GamsWorkFolder);
-    state.GamsSaveFolder = folders::JoinPath(state.GamsWorkFolder, core::kGamsSaveSubfolder);
-    modUtilities::CreateGamsWorkAndSaveFolders(programFolder, false);
+    settings.GamsWorkFolder = GetFolderNameFromTblUniversal(model, "GamsWorkPath", settings.GamsWorkFolder);
+    settings.GamsSaveFolder = folders::JoinPath(settings.GamsWorkFolder, core::kGamsSaveSubfolder);
+    modUtilities::CreateGamsWorkAndSaveFolders(programFolder, settings, false);
 
-    state.WorkFolder = GetFolderNameFromTblUniversal("ZorvelWorkPath", state.WorkFolder);
-    state.DatabasesFolder = GetFolderNameFromTblUniversal("ZorvelMDBPath", state.DatabasesFolder);
+    settings.WorkFolder = GetFolderNameFromTblUniversal(model, "ZorvelWorkPath", settings.WorkFolder);
+    settings.DatabasesFolder = GetFolderNameFromTblUniversal(model, "ZorvelMDBPath", settings.DatabasesFolder);
   } catch (const std::exception& error) {
     core::ShowWarning("Error in basGlob SetFileLocations: " + ErrorDetail(error));
   }
 }
 
-std::string GetFolderNameFromTblUniversal(std::string_view key, const std::string& defaultName) {
+std::string GetFolderNameFromTblUniversal(database::OpenModel& model, std::string_view key,
+                                          const std::string& defaultName) {
   try {
-    const dao::Value stored = GetTblUniversalValue(key);
+    const dao::Value stored = GetTblUniversalValue(model, key);
     if (!stored.IsNull()) {
       const std::string path = stored.TextOr("");
       if (modUtilities::FolderExists(path)) return modUtilities::GetLastFolderName(path);
     }
-    SetTblUniversalValue(key, dao::Value(folders::JoinPath(folders::ProgramRoot(), defaultName)));
+    SetTblUniversalValue(model, key, dao::Value(folders::JoinPath(folders::ProgramRoot(), defaultName)));
     return defaultName;
   } catch (const std::exception& error) {
     core::ShowWarning("Error getting folder name from tblUniversal: " + ErrorDetail(error));
@@ -93,9 +92,9 @@ std::string GetFolderNameFromTblUniversal(std::string_view key, const std::strin
 
 namespace modUtilities {
 
-void CreateGamsWorkAndSaveFolders(const std::string& programFolder, bool showMessages) {
-  const auto& state = core::State();
-  for (const auto& [folderName, kind] : {std::pair{state.GamsWorkFolder, "work"}, std::pair{state.GamsSaveFolder, "save"}}) {
+void CreateGamsWorkAndSaveFolders(const std::string& programFolder, const core::Settings& settings, bool showMessages) {
+  for (const auto& [folderName, kind] :
+       {std::pair{settings.GamsWorkFolder, "work"}, std::pair{settings.GamsSaveFolder, "save"}}) {
     const std::string path = folders::FromStoredPath(CombinePath(programFolder, folderName));
     if (FolderExists(path)) continue;
     std::filesystem::create_directory(path);

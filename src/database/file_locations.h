@@ -6,26 +6,31 @@
 #include <string>
 #include <string_view>
 
+#include "core/settings.h"
+#include "database/open_model.h"
+
 namespace basGlob {
 
-// Settles the GAMS code variant, resolves the four folder names, tells whether the GAMS source
-// folder holds a model of the SAGE variant ("*.MTS"), drops "-SAGE" from the default model when it
-// does not, and creates the GAMS work folder and its save folder when missing. A failure is
-// reported and ends the procedure; the folders not yet resolved keep their default names.
-void SetFileLocations();
+// Settles the model's GAMS code variant, resolves the four folder names of `settings` from the
+// model's settings, tells whether the GAMS source folder holds a model of the SAGE variant
+// ("*.MTS"), drops "-SAGE" from the default model when it does not, and creates the GAMS work
+// folder and its save folder when missing. A failure is reported and ends the procedure; the
+// folders not yet resolved keep their default names.
+void SetFileLocations(database::OpenModel& model, core::Settings& settings, bool timesFamily);
 
-// The last folder name of the path stored under `key` when that path names an existing folder (the
-// stored path is kept). Otherwise the program folder joined with `defaultName` is stored under the
-// key and `defaultName` returned. A failure is reported and gives "".
-std::string GetFolderNameFromTblUniversal(std::string_view key, const std::string& defaultName);
+// The last folder name of the path the model stores under `key` when that path names an existing
+// folder (the stored path is kept). Otherwise the program folder joined with `defaultName` is
+// stored under the key and `defaultName` returned. A failure is reported and gives "".
+std::string GetFolderNameFromTblUniversal(database::OpenModel& model, std::string_view key,
+                                          const std::string& defaultName);
 
 }  // namespace basGlob
 
 namespace modUtilities {
 
-// Creates the GAMS work folder and then its save subfolder under the program folder when they are
-// missing, telling the user of each when asked to. A file-system failure raises
+// Creates the GAMS work folder and then its save subfolder of `settings` under the program folder
+// when they are missing, telling the user of each when asked to. A file-system failure raises
 // std::filesystem::filesystem_error.
-void CreateGamsWorkAndSaveFolders(const std::string& programFolder, bool showMessages);
+void CreateGamsWorkAndSaveFolders(const std::string& programFolder, const core::Settings& settings, bool showMessages);
 
 }  // namespace modUtilities

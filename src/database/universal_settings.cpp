@@ -6,7 +6,6 @@
 
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 
 namespace basGlob {
@@ -19,8 +18,8 @@ dao::Value StoredValue(const dao::Value& value) {
   return dao::Value(value.ToText());
 }
 
-void Remember(std::string_view key, const dao::Value& value) {
-  auto& cache = database::Model().TblUniversalCache;
+void Remember(database::OpenModel& model, std::string_view key, const dao::Value& value) {
+  auto& cache = model.TblUniversalCache;
   if (cache.Contains(key)) cache.Remove(key);
   cache.Add(key, value);
 }
@@ -31,16 +30,15 @@ void ReportWriteFailure(const dao::DbError& e) {
 
 }  // namespace
 
-dao::Value GetTblUniversalValue(std::string_view key) {
-  if (const dao::Value* cached = database::Model().TblUniversalCache.Find(key); cached && !cached->IsEmpty())
-    return *cached;
+dao::Value GetTblUniversalValue(database::OpenModel& model, std::string_view key) {
+  if (const dao::Value* cached = model.TblUniversalCache.Find(key); cached && !cached->IsEmpty()) return *cached;
   try {
-    auto& universal = database::Model().Recordsets.Universal;
+    auto& universal = model.Recordsets.Universal;
     if (!universal) return {};
     universal->Seek("=", {dao::Value(key)});
     if (universal->NoMatch()) return {};
     const dao::Value value = universal->Get("Value");
-    Remember(key, value);
+    Remember(model, key, value);
     return value;
   } catch (const dao::DbError&) {
     return {};
@@ -65,25 +63,26 @@ void WriteTblUniversalRow(dao::Recordset& universal, std::string_view key, const
   }
 }
 
-bool SetTblUniversalValue(std::string_view key, const dao::Value& value, bool leaveCacheAlone) {
+bool SetTblUniversalValue(database::OpenModel& model, std::string_view key, const dao::Value& value,
+                          bool leaveCacheAlone) {
   bool existed = false;
   try {
-    auto& universal = database::Model().Recordsets.Universal;
+    auto& universal = model.Recordsets.Universal;
     if (!universal) throw dao::DbError(91, "Object variable or With block variable not set", "tblUniversal");
     WriteTblUniversalRow(*universal, key, value, existed);
   } catch (const dao::DbError& e) {
     ReportWriteFailure(e);
     return existed;
   }
-  if (!leaveCacheAlone) Remember(key, StoredValue(value));
+  if (!leaveCacheAlone) Remember(model, key, StoredValue(value));
   return existed;
 }
 
-bool SetTblUniversalValues(const std::vector<std::pair<std::string, dao::Value>>& values) {
+bool SetTblUniversalValues(database::OpenModel& model, const std::vector<std::pair<std::string, dao::Value>>& values) {
   try {
-    auto& universal = database::Model().Recordsets.Universal;
+    auto& universal = model.Recordsets.Universal;
     if (!universal) throw dao::DbError(91, "Object variable or With block variable not set", "tblUniversal");
-    dao::TransactionGuard transaction(database::ModelDatabase());
+    dao::TransactionGuard transaction(database::DatabaseOf(model));
     bool existed = false;
     for (const auto& [key, value] : values) WriteTblUniversalRow(*universal, key, value, existed);
     transaction.Commit();
@@ -91,7 +90,7 @@ bool SetTblUniversalValues(const std::vector<std::pair<std::string, dao::Value>>
     ReportWriteFailure(e);
     return false;
   }
-  for (const auto& [key, value] : values) Remember(key, StoredValue(value));
+  for (const auto& [key, value] : values) Remember(model, key, StoredValue(value));
   return true;
 }
 

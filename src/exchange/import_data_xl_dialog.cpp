@@ -18,7 +18,9 @@ namespace {
 constexpr const char* kImportDataFromExcelPath = "ImportDataFromExcelPath";
 const std::vector<std::string> kWorkbookFilters = {"Excel Files (*.xls*)|*.xls*", "All Files (*.*)|*.*"};
 
-std::string UniversalText(const char* key) { return basGlob::GetTblUniversalValue(key).TextOr(""); }
+std::string UniversalText(database::OpenModel& model, const char* key) {
+  return basGlob::GetTblUniversalValue(model, key).TextOr("");
+}
 
 }  // namespace
 
@@ -63,15 +65,15 @@ void ImportDataXLDialog::Form_Load() {
   if (!aware) state_.CheckDependencyXLS = false;
   state_.SameFolderEnabled = aware;
 
-  const dao::Value sameFolder = basGlob::GetTblUniversalValue(kExcelFilesInDatabaseFolder);
-  if (sameFolder.IsNullOrEmpty()) basGlob::SetTblUniversalValue(kExcelFilesInDatabaseFolder, false);
+  const dao::Value sameFolder = basGlob::GetTblUniversalValue(model_, kExcelFilesInDatabaseFolder);
+  if (sameFolder.IsNullOrEmpty()) basGlob::SetTblUniversalValue(model_, kExcelFilesInDatabaseFolder, false);
   state_.SameFolder = basGlob::IsTrueText(sameFolder);
   state_.Options = ReadOptionSettings();
   state_.DependencyRowEnabled = state_.SameFolder;
   if (aware) {
     if (state_.SameFolder) {
       UpdateFoldersForTblImportFromExcelFilesToMatchFolderForCurrentDatabase();
-      basGlob::SetTblUniversalValue(kImportDataFromExcelPath, DatabaseFolder());
+      basGlob::SetTblUniversalValue(model_, kImportDataFromExcelPath, DatabaseFolder());
       state_.DatabaseFolderText = DatabaseFolder();
     }
     RefreshForTargetScenario();
@@ -133,14 +135,14 @@ void ImportDataXLDialog::AppendWorkbook(ImportWorkbook workbook) {
 void ImportDataXLDialog::cmdMoreFiles_Click() {
   ui::FileDialog dialog;
   dialog.title = "Import Model Data from Excel - Select Excel Files to be Imported";
-  dialog.folder = UniversalText(kImportDataFromExcelPath);
+  dialog.folder = UniversalText(model_, kImportDataFromExcelPath);
   dialog.filters = kWorkbookFilters;
   const std::optional<std::vector<std::string>> chosen = ui::CurrentPrompt().OpenFiles(dialog);
   if (!chosen || chosen->empty()) {
     state_.Focus = ImportDataXLFocus::MoreFiles;
     return;
   }
-  basGlob::SetTblUniversalValue(kImportDataFromExcelPath, folders::GetFolderOfPath(chosen->front()));
+  basGlob::SetTblUniversalValue(model_, kImportDataFromExcelPath, folders::GetFolderOfPath(chosen->front()));
   const std::string databaseFolder = DatabaseFolder();
   for (const std::string& path : *chosen) {
     if (IsListed(path)) continue;
@@ -161,7 +163,7 @@ void ImportDataXLDialog::cmdMoreFiles_Click() {
 void ImportDataXLDialog::cmdBrowse_Click() {
   ui::FileDialog dialog;
   dialog.title = "Select XLS Dependency Workbook";
-  dialog.folder = UniversalText(kImportDataFromExcelPath);
+  dialog.folder = UniversalText(model_, kImportDataFromExcelPath);
   dialog.filters = kWorkbookFilters;
   const std::optional<std::string> chosen = ui::CurrentPrompt().OpenFile(dialog);
   state_.CheckDependencyXLS = chosen.has_value();

@@ -54,7 +54,7 @@ void ImportDataXLDialog::ApplyLastSettingsForScenario(const std::string& scenari
   constexpr const char* kProcedure = "ApplyLastSettingsForScenario";
   cmdRemoveAll_Click();
   RunStep(kProcedure, [&] {
-    state_.DependencyXLS = basGlob::GetTblUniversalValue(kDependencyXLSFilename).TextOr("");
+    state_.DependencyXLS = basGlob::GetTblUniversalValue(model_, kDependencyXLSFilename).TextOr("");
     state_.CheckDependencyXLS = !state_.DependencyXLS.empty();
   });
   RunStep(kProcedure, [&] { ApplyListedFiles(scenario); });

@@ -58,8 +58,9 @@ bool OpenLibraryAndTakeItsRegion(database::OpenModel& state) {
 }
 
 // The model remembers the stamp of the library its children were last updated from.
-void StoreLibraryChangeStamp(dao::Database& db) {
-  basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(LibraryChangeStamp(db)));
+void StoreLibraryChangeStamp(database::OpenModel& model) {
+  basGlob::SetTblUniversalValue(model, "TechnologyLibraryLastUpdated",
+                                dao::Value(LibraryChangeStamp(database::DatabaseOf(model))));
 }
 
 }  // namespace
@@ -117,7 +118,8 @@ void OpenAndRelinkTechnologyLibrary(database::OpenModel& state, const std::strin
   state.TechnologyLibraryLinked = false;
   try {
     library::RepointAttachedTables(database::DatabaseOf(state), state.TechnologyLibraryFile);
-    const std::string last = modUtilities::NullToEmpty(basGlob::GetTblUniversalValue("TechnologyLibraryLastUpdated"));
+    const std::string last =
+        modUtilities::NullToEmpty(basGlob::GetTblUniversalValue(state, "TechnologyLibraryLastUpdated"));
     const std::string current = LibraryChangeStamp(database::DatabaseOf(state));
     if (last.empty()) {
       if (!AskYes("You have not linked to the Technology Library Database before.\r\nAn integrity check must be "
@@ -153,7 +155,7 @@ bool RelinkTechnologyLibraryAndUpdate(database::OpenModel& model, const std::str
   check.CheckBeforeUpdate(subject, initialLink);
   if (!check.UpdatePressed()) return false;
   if (initialLink) {
-    StoreLibraryChangeStamp(database::DatabaseOf(model));
+    StoreLibraryChangeStamp(model);
   } else {
     UpdateLocalDataFromLibraryRegion(model);
     check.CheckAfterUpdate(subject);
@@ -161,11 +163,11 @@ bool RelinkTechnologyLibraryAndUpdate(database::OpenModel& model, const std::str
   return true;
 }
 
-void UpdateLocalDataFromLibraryRegion(const database::OpenModel& model) {
+void UpdateLocalDataFromLibraryRegion(database::OpenModel& model) {
   dao::TransactionGuard transaction(database::DatabaseOf(model));
   UpdateLocalTableFromLibraryRegion(model, false);
   UpdateLocalTableFromLibraryRegion(model, true);
-  StoreLibraryChangeStamp(database::DatabaseOf(model));
+  StoreLibraryChangeStamp(model);
   transaction.Commit();
 }
 

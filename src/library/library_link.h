@@ -29,7 +29,7 @@ bool RelinkTechnologyLibraryAndUpdate(database::OpenModel& model, const std::str
 // map row's Operation, time series then time-independent, and stores the library's change stamp,
 // in one transaction, so that the stamp always names the library the rows came from: an error (a
 // Null Operation, a missing number, a zero divisor) undoes every row and reaches the caller.
-void UpdateLocalDataFromLibraryRegion(const database::OpenModel& model);
+void UpdateLocalDataFromLibraryRegion(database::OpenModel& model);
 void UpdateLocalTableFromLibraryRegion(const database::OpenModel& model, bool timeIndependent);
 
 // The library's change stamp: the BASE ModifyDate of tblScenariosLibrary as text, "" when absent.

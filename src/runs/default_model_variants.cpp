@@ -10,30 +10,32 @@ namespace runs {
 
 namespace {
 
-std::string Stored(const char* key) { return modUtilities::NullToEmpty(basGlob::GetTblUniversalValue(key)); }
+std::string Stored(database::OpenModel& model, const char* key) {
+  return modUtilities::NullToEmpty(basGlob::GetTblUniversalValue(model, key));
+}
 
 // The stored defaults; without a model description, the base model's with the standard objective.
-cases::ModelVariantValues StoredDefaults(const database::OpenModel& model) {
+cases::ModelVariantValues StoredDefaults(database::OpenModel& model) {
   cases::ModelVariantValues values;
-  values.ModelDesc = Stored("DefaultModelDesc");
+  values.ModelDesc = Stored(model, "DefaultModelDesc");
   if (values.ModelDesc.empty()) {
     values.ModelDesc = model.DefaultModelDescription;
     values.ObjSetting = "AUTO";
     values.DiscountSetting = "0";
     return values;
   }
-  values.FIXBOH = Stored("DefaultFIXBOH");
-  values.FIXBOHRestartFile = Stored("DefaultFIXBOHRestartFile");
-  values.TimeStep = Stored("DefaultTimeStep");
-  values.Overlap = Stored("DefaultOverLap");
-  values.ObjSetting = Stored("DefaultObjSetting");
-  values.DiscountSetting = Stored("DefaultDiscountSetting");
+  values.FIXBOH = Stored(model, "DefaultFIXBOH");
+  values.FIXBOHRestartFile = Stored(model, "DefaultFIXBOHRestartFile");
+  values.TimeStep = Stored(model, "DefaultTimeStep");
+  values.Overlap = Stored(model, "DefaultOverLap");
+  values.ObjSetting = Stored(model, "DefaultObjSetting");
+  values.DiscountSetting = Stored(model, "DefaultDiscountSetting");
   return values;
 }
 
 }  // namespace
 
-void mnuDefaultModelVariants_Click(const database::OpenModel& model) {
+void mnuDefaultModelVariants_Click(database::OpenModel& model) {
   cases::ModelVariantSpecRequest request;
   request.CallingMode = cases::kDefaultsVariantMode;
   request.CaseName = "_DEFAULT";
@@ -41,7 +43,7 @@ void mnuDefaultModelVariants_Click(const database::OpenModel& model) {
   request.DatabaseDefaultMode = true;
   const std::optional<cases::ModelVariantValues> chosen = cases::ShowModelVariantSpec(request);
   if (!chosen) return;
-  basGlob::SetTblUniversalValues({
+  basGlob::SetTblUniversalValues(model, {
       {"DefaultModelName", dao::Value(chosen->ModelName)},
       {"DefaultModelDesc", dao::Value(chosen->ModelDesc)},
       {"DefaultFIXBOH", dao::Value(chosen->FIXBOH)},

@@ -30,6 +30,6 @@ void cmdHomeBatchRun_Click(const database::OpenModel& model);
 void cmdBatchManagement_Click();
 // The database's default model variant and objective function options, edited in the
 // model-variant dialog; OK stores them in one transaction.
-void mnuDefaultModelVariants_Click(const database::OpenModel& model);
+void mnuDefaultModelVariants_Click(database::OpenModel& model);
 
 }  // namespace runs

@@ -89,21 +89,22 @@ ResolveCase ResolveCaseOf(dao::Database& db, const std::string& caseName) {
   return {caseName, description.TextOr(""), ListUtils::GetCaseScenarioNames(db, caseName)};
 }
 
-ResolveCase InitialResolveCase(dao::Database& db, const std::string& region) {
-  std::string stored = basGlob::GetTblUniversalValue(kResolveCaseKey).TextOr("");
+ResolveCase InitialResolveCase(database::OpenModel& model, const std::string& region) {
+  dao::Database& db = database::DatabaseOf(model);
+  std::string stored = basGlob::GetTblUniversalValue(model, kResolveCaseKey).TextOr("");
   if (stored.empty()) {
     stored = kResolveTempCase;
-    basGlob::SetTblUniversalValue(kResolveCaseKey, stored);
+    basGlob::SetTblUniversalValue(model, kResolveCaseKey, stored);
   }
   if (const std::optional<std::string> description = CaseIsAppropriate(db, stored, region))
     return {stored, *description, ListUtils::GetCaseScenarioNames(db, stored)};
   return ResolveCaseOf(db, kResolveTempCase);
 }
 
-void CloseResolveCase(dao::Database& db, const std::string& caseName) {
+void CloseResolveCase(database::OpenModel& model, const std::string& caseName) {
   const std::string trimmed = Trimmed(caseName);
-  if (!trimmed.empty()) basGlob::SetTblUniversalValue(kResolveCaseKey, trimmed);
-  db.Execute("DELETE FROM tblCases WHERE CaseName = ?", {kResolveTempCase});
+  if (!trimmed.empty()) basGlob::SetTblUniversalValue(model, kResolveCaseKey, trimmed);
+  database::DatabaseOf(model).Execute("DELETE FROM tblCases WHERE CaseName = ?", {kResolveTempCase});
 }
 
 std::vector<cases::CaseScenPickerRow> CasesInvolvingRegion(dao::Database& db, const std::string& region) {

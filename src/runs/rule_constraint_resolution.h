@@ -42,11 +42,12 @@ bool CreateTempCaseComprisingSelectedScenarios(dao::Database& db, const std::str
 std::optional<std::string> CaseIsAppropriate(dao::Database& db, const std::string& caseName, const std::string& region);
 
 // The case the dialog opens on: the stored one when it involves the region, else the temporary
-// case; "_SELSCEN" is stored when nothing is.
-ResolveCase InitialResolveCase(dao::Database& db, const std::string& region);
+// case; "_SELSCEN" is stored in the model's settings when nothing is.
+ResolveCase InitialResolveCase(database::OpenModel& model, const std::string& region);
 
-// At unload: stores the case (trimmed) unless it is blank, and drops the temporary case.
-void CloseResolveCase(dao::Database& db, const std::string& caseName);
+// At unload: stores the case (trimmed) in the model's settings unless it is blank, and drops the
+// temporary case.
+void CloseResolveCase(database::OpenModel& model, const std::string& caseName);
 
 // The cases that involve the region, in name order, for the case picker.
 std::vector<cases::CaseScenPickerRow> CasesInvolvingRegion(dao::Database& db, const std::string& region);

@@ -18,12 +18,13 @@ void IgnoringFailure(Step step) {
 }
 
 void WriteBackSettings() {
-  const database::OpenModel& state = database::Model();
-  basGlob::SetTblUniversalValue("TechnologyLibraryFilename", dao::Value(state.TechnologyLibraryFile));
-  basGlob::SetTblUniversalValue("TechnologyLibraryInUse", dao::Value(state.TechnologyLibraryLinked));
-  basGlob::SetTblUniversalValue("AutoDBCompactFrequency", dao::Value(state.AutoCompact.AutoDBCompactFrequency));
-  basGlob::SetTblUniversalValue("AutoDBCompactSize", dao::Value(state.AutoCompact.AutoDBCompactSize));
-  basGlob::SetTblUniversalValue("CreateRunModelTimingLog", dao::Value(state.AutoCompact.CreateRunModelTimingLog));
+  database::OpenModel& state = database::Model();
+  basGlob::SetTblUniversalValue(state, "TechnologyLibraryFilename", dao::Value(state.TechnologyLibraryFile));
+  basGlob::SetTblUniversalValue(state, "TechnologyLibraryInUse", dao::Value(state.TechnologyLibraryLinked));
+  basGlob::SetTblUniversalValue(state, "AutoDBCompactFrequency", dao::Value(state.AutoCompact.AutoDBCompactFrequency));
+  basGlob::SetTblUniversalValue(state, "AutoDBCompactSize", dao::Value(state.AutoCompact.AutoDBCompactSize));
+  basGlob::SetTblUniversalValue(state, "CreateRunModelTimingLog",
+                                dao::Value(state.AutoCompact.CreateRunModelTimingLog));
 }
 
 }  // namespace

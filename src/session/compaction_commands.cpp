@@ -71,7 +71,7 @@ bool CompactAndRepairZorvelDatabase(MainWindowPort& home, bool blnReopenAfterCom
   const bool wasOpen = DatabaseIsOpen();
   std::string path;
   if (wasOpen) {
-    basGlob::SetTblUniversalValue("DateLastCompacted", dao::Value(MediumDate(dao::DateTime::Now())));
+    basGlob::SetTblUniversalValue(database::Model(), "DateLastCompacted", dao::Value(MediumDate(dao::DateTime::Now())));
     path = database::Model().ModelDatabasePath;
     modDatabase::DeleteAllRecordsFromAllTempTables(database::ModelDatabase(), path);
     CloseDatabase(home);

@@ -72,7 +72,7 @@ void AddMissingFacilities() {
 
 // The database's version must be known and at least the program's minimum database version.
 bool HasSupportedVersion() {
-  const dao::Value version = basGlob::GetTblUniversalValue("DbValue");
+  const dao::Value version = basGlob::GetTblUniversalValue(database::Model(), "DbValue");
   if (version.IsNullOrEmpty()) {
     core::ShowWarning(UnrecognisedDatabaseText());
     return false;
@@ -85,37 +85,38 @@ bool HasSupportedVersion() {
 }
 
 bool LogonPasswordGiven(MainWindowPort& home) {
-  const dao::Value password = basGlob::GetTblUniversalValue("Password");
+  const dao::Value password = basGlob::GetTblUniversalValue(database::Model(), "Password");
   if (password.IsNullOrEmpty() || password.ToText().empty()) return true;
   return home.AskLogonPassword();
 }
 
 // A whole number within the 16-bit range, else the default.
 std::int16_t SettingNumber(const char* key, std::int16_t defaultValue) {
-  const dao::Value value = basGlob::GetTblUniversalValue(key);
+  const dao::Value value = basGlob::GetTblUniversalValue(database::Model(), key);
   if (value.IsEmpty() || !value.IsNumeric()) return defaultValue;
   const double number = value.ToDouble();
   return number < -32768.5 || number >= 32767.5 ? defaultValue : value.ToInt16();
 }
 
 void ReadAutoCompactSettings() {
-  database::AutoCompactSettings& settings = database::Model().AutoCompact;
+  database::OpenModel& model = database::Model();
+  database::AutoCompactSettings& settings = model.AutoCompact;
   settings.AutoDBCompactFrequency = SettingNumber("AutoDBCompactFrequency", 7);
   settings.AutoDBCompactSize = SettingNumber("AutoDBCompactSize", 512);
-  settings.CreateRunModelTimingLog = basGlob::IsTrueText(basGlob::GetTblUniversalValue("CreateRunModelTimingLog"));
+  settings.CreateRunModelTimingLog = basGlob::IsTrueText(basGlob::GetTblUniversalValue(model, "CreateRunModelTimingLog"));
 }
 
 // The Excel import dialog starts in the work folder until the user chooses another.
 void SetDefaultExcelImportFolder() {
-  if (!basGlob::GetTblUniversalValue("ImportDataFromExcelPath").IsNullOrEmpty()) return;
-  basGlob::SetTblUniversalValue("ImportDataFromExcelPath",
+  if (!basGlob::GetTblUniversalValue(database::Model(), "ImportDataFromExcelPath").IsNullOrEmpty()) return;
+  basGlob::SetTblUniversalValue(database::Model(), "ImportDataFromExcelPath",
                                 dao::Value(folders::JoinPath(folders::ProgramRoot(), core::State().WorkFolder)));
 }
 
 void ShowStatusTheFirstTime() {
-  if (!basGlob::GetTblUniversalValue("DatabaseStatusMessageDisplayed").IsNullOrEmpty()) return;
+  if (!basGlob::GetTblUniversalValue(database::Model(), "DatabaseStatusMessageDisplayed").IsNullOrEmpty()) return;
   database::ShowDatabaseStatus(database::Model(), core::IsTimesFamily(), true);
-  basGlob::SetTblUniversalValue("DatabaseStatusMessageDisplayed", dao::Value(true));
+  basGlob::SetTblUniversalValue(database::Model(), "DatabaseStatusMessageDisplayed", dao::Value(true));
 }
 
 // Everything after the file was opened; false when the database was refused or the user cancelled.
@@ -150,7 +151,8 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   home.SetCaption("");
   basGlob::UpdateDatabaseDMDandPRC_CommUnits(database);
   basGlob::AddTmpScenIfMissing(database);
-  openModel.Flags.HideForSingleRegion = basGlob::IsTrueText(basGlob::GetTblUniversalValue("HideForSingleRegion"));
+  openModel.Flags.HideForSingleRegion =
+      basGlob::IsTrueText(basGlob::GetTblUniversalValue(openModel, "HideForSingleRegion"));
   openModel.Flags.IEColumn =
       basGlob::TableExists(database, "tblInterExtrapolateOptions") &&
       basGlob::FieldExists(database, "tblTData", "IEOptCode");

@@ -27,7 +27,9 @@ void RunReported(Step step) {
   }
 }
 
-bool SettingIsTrue(const char* key) { return IsTrueText(GetTblUniversalValue(key)); }
+bool SettingIsTrue(database::OpenModel& model, const char* key) {
+  return IsTrueText(GetTblUniversalValue(model, key));
+}
 
 void SetExtractColumnDisplayModes(database::OpenModel& model) {
   model.ExtractColumnDisplayModes.fill(1);
@@ -44,9 +46,9 @@ void SetGlobalVariables() {
   const bool times = core::IsTimesFamily();
   RunReported([&] { model.ReservedSetFlag = kReservedSetFlag; });
   RunReported([&] {
-    model.Flags.SameTimeSlicesInEveryRegion = SettingIsTrue("SameTimeSlicesInEveryRegion");
-    model.Flags.FlexTSLAware = SettingIsTrue("FlexTSLAware");
-    model.Flags.BiTradeTabAware = SettingIsTrue("BiTradeTabAware");
+    model.Flags.SameTimeSlicesInEveryRegion = SettingIsTrue(model, "SameTimeSlicesInEveryRegion");
+    model.Flags.FlexTSLAware = SettingIsTrue(model, "FlexTSLAware");
+    model.Flags.BiTradeTabAware = SettingIsTrue(model, "BiTradeTabAware");
   });
   RunReported([&] {
     if (times)
@@ -55,12 +57,12 @@ void SetGlobalVariables() {
       model.OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
   });
   RunReported([&] {
-    model.Flags.RATRULEAware = SettingIsTrue("RATRULEAware");
+    model.Flags.RATRULEAware = SettingIsTrue(model, "RATRULEAware");
     if (model.Flags.RATRULEAware)
       modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(database::DatabaseOf(model));
   });
   RunReported([&] { model.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
-  RunReported([] { SetFileLocations(); });
+  RunReported([&] { SetFileLocations(model, core::State(), times); });
   RunReported([&] {
     if (times) {
       model.CaseMilestoneYearsInUse = true;

@@ -10,8 +10,8 @@ namespace session {
 
 void RelinkTechnologyLibrary() {
   database::OpenModel& state = database::Model();
-  state.TechnologyLibraryFile = basGlob::GetTblUniversalValue("TechnologyLibraryFilename").TextOr("");
-  const bool wasInUse = basGlob::IsTrueText(basGlob::GetTblUniversalValue("TechnologyLibraryInUse"));
+  state.TechnologyLibraryFile = basGlob::GetTblUniversalValue(state, "TechnologyLibraryFilename").TextOr("");
+  const bool wasInUse = basGlob::IsTrueText(basGlob::GetTblUniversalValue(state, "TechnologyLibraryInUse"));
   state.TechnologyLibraryLinked = false;
   const std::string& file = state.TechnologyLibraryFile;
   if (file.empty()) return;

@@ -2,6 +2,7 @@
 
 #include "core/gams_source_files.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/file_locations.h"
 #include "database/universal_settings.h"
 #include "platform/folders/paths.h"
@@ -65,9 +66,9 @@ void ApplyFolderChoice(const std::string& row, const std::string& path, bool def
     CheckSageModelsAvailable();
   } else if (folder->currentName == &core::ProgramState::GamsWorkFolder) {
     state.GamsSaveFolder = folders::JoinPath(name, core::kGamsSaveSubfolder);
-    modUtilities::CreateGamsWorkAndSaveFolders(folders::ProgramRoot(), true);
+    modUtilities::CreateGamsWorkAndSaveFolders(folders::ProgramRoot(), state, true);
   }
-  basGlob::SetTblUniversalValue(folder->universalKey, dao::Value(path));
+  basGlob::SetTblUniversalValue(database::Model(), folder->universalKey, dao::Value(path));
 }
 
 void CheckSageModelsAvailable() {
@@ -75,13 +76,13 @@ void CheckSageModelsAvailable() {
   state.SageModelAvailable =
       modUtilities::FileExists(folders::JoinPath(folders::ProgramPath(state.GamsSourceFolder), "*.MTS"));
   if (state.SageModelAvailable) return;
-  const dao::Value stored = basGlob::GetTblUniversalValue("DefaultModel");
+  const dao::Value stored = basGlob::GetTblUniversalValue(database::Model(), "DefaultModel");
   if (stored.IsNullOrEmpty()) return;
   const std::string oldName = stored.ToText();
   const size_t mark = oldName.find(kSageMark);
   if (mark == std::string::npos) return;
   const std::string newName = oldName.substr(0, mark) + oldName.substr(mark + std::string_view(kSageMark).size());
-  basGlob::SetTblUniversalValue("DefaultModel", dao::Value(newName));
+  basGlob::SetTblUniversalValue(database::Model(), "DefaultModel", dao::Value(newName));
   ui::CurrentPrompt().Say(
       "This GAMS Source Folder does not support working with the SAGE model variant.\n"
       "The default Model Variant associated with this database has been changed from " +

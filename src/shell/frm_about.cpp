@@ -39,7 +39,7 @@ void frmAbout::Form_Activate() {
   const std::string family = state.Family.ModelFamilyName == core::kMarkalFamilyName ? "MARKAL" : "TIMES";
   std::string databaseLine;
   if (database::ModelDatabaseIsOpen())
-    databaseLine = "Currently open database is version " + basGlob::GetTblUniversalValue("DbValue").TextOr();
+    databaseLine = "Currently open database is version " + basGlob::GetTblUniversalValue(database::Model(), "DbValue").TextOr();
   lbl1_->setText(QString::fromStdString("ZORVEL Version " + state.ProgramVersion + "\n" + databaseLine + "\n\n" +
                                         family + " Energy Modelling for Windows"));
 }

@@ -17,8 +17,9 @@ class UniversalSettings : public coretest::OpenModelTest {
     OpenModelTest::SetUp();
     OpenModel();
     Exec({"INSERT INTO tblUniversal VALUES ('Password', NULL), ('Flag', 'True')"});
-    database::Model().Recordsets.Universal.emplace(Db().OpenTable("tblUniversal"));
+    Model().Recordsets.Universal.emplace(Db().OpenTable("tblUniversal"));
   }
+  database::OpenModel& Model() { return TheModel(); }
   Value Stored(const char* key) { return Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {Value(key)}); }
   // Changes a row behind the long-lived recordset, so that only a cached read still sees the old value.
   void ChangeBehind(const char* key, const char* value) {
@@ -27,71 +28,71 @@ class UniversalSettings : public coretest::OpenModelTest {
 };
 
 TEST_F(UniversalSettings, ReadsAreCachedButAbsentKeysAreNot) {
-  EXPECT_EQ(basGlob::GetTblUniversalValue("dbvalue"), Value("6.9.22"));
+  EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "dbvalue"), Value("6.9.22"));
   ChangeBehind("DbValue", "7.0.0");
-  EXPECT_EQ(basGlob::GetTblUniversalValue("DBVALUE"), Value("6.9.22"));
+  EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DBVALUE"), Value("6.9.22"));
 
-  EXPECT_TRUE(basGlob::GetTblUniversalValue("Password").IsNull());
+  EXPECT_TRUE(basGlob::GetTblUniversalValue(Model(), "Password").IsNull());
   ChangeBehind("Password", "secret");
-  EXPECT_TRUE(basGlob::GetTblUniversalValue("Password").IsNull());  // a cached Null is returned as Null
+  EXPECT_TRUE(basGlob::GetTblUniversalValue(Model(), "Password").IsNull());  // a cached Null is returned as Null
 
-  EXPECT_TRUE(basGlob::GetTblUniversalValue("Absent").IsEmpty());
-  EXPECT_FALSE(database::Model().TblUniversalCache.Contains("Absent"));
-  EXPECT_TRUE(basGlob::GetTblUniversalValue("Absent").IsEmpty());
+  EXPECT_TRUE(basGlob::GetTblUniversalValue(Model(), "Absent").IsEmpty());
+  EXPECT_FALSE(Model().TblUniversalCache.Contains("Absent"));
+  EXPECT_TRUE(basGlob::GetTblUniversalValue(Model(), "Absent").IsEmpty());
 }
 
 TEST_F(UniversalSettings, WritesStoreTextAndRefreshTheCache) {
-  EXPECT_FALSE(basGlob::SetTblUniversalValue("NewKey", Value(false)));  // added
+  EXPECT_FALSE(basGlob::SetTblUniversalValue(Model(), "NewKey", Value(false)));  // added
   EXPECT_EQ(Stored("NewKey"), Value("False"));
   ChangeBehind("NewKey", "changed");
-  EXPECT_EQ(basGlob::GetTblUniversalValue("NewKey"), Value("False"));  // from the cache
+  EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "NewKey"), Value("False"));  // from the cache
 
-  EXPECT_TRUE(basGlob::SetTblUniversalValue("Flag", Value(true)));  // edited
-  EXPECT_TRUE(basGlob::SetTblUniversalValue("flag", Value(12.5)));
+  EXPECT_TRUE(basGlob::SetTblUniversalValue(Model(), "Flag", Value(true)));  // edited
+  EXPECT_TRUE(basGlob::SetTblUniversalValue(Model(), "flag", Value(12.5)));
   EXPECT_EQ(Stored("Flag"), Value("12.5"));
-  EXPECT_TRUE(basGlob::SetTblUniversalValue("Flag", Value::Null()));
+  EXPECT_TRUE(basGlob::SetTblUniversalValue(Model(), "Flag", Value::Null()));
   EXPECT_TRUE(Stored("Flag").IsNull());
-  EXPECT_TRUE(basGlob::GetTblUniversalValue("FLAG").IsNull());
+  EXPECT_TRUE(basGlob::GetTblUniversalValue(Model(), "FLAG").IsNull());
 
-  EXPECT_FALSE(basGlob::SetTblUniversalValue("It's", Value("quoted")));
+  EXPECT_FALSE(basGlob::SetTblUniversalValue(Model(), "It's", Value("quoted")));
   EXPECT_EQ(Stored("It's"), Value("quoted"));
 }
 
 TEST_F(UniversalSettings, LeavingTheCacheAloneKeepsTheEarlierValueInForce) {
-  EXPECT_EQ(basGlob::GetTblUniversalValue("DbValue"), Value("6.9.22"));
-  EXPECT_TRUE(basGlob::SetTblUniversalValue("DbValue", Value("6.9.23"), true));
+  EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
+  EXPECT_TRUE(basGlob::SetTblUniversalValue(Model(), "DbValue", Value("6.9.23"), true));
   EXPECT_EQ(Stored("DbValue"), Value("6.9.23"));
-  EXPECT_EQ(basGlob::GetTblUniversalValue("DbValue"), Value("6.9.22"));
+  EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
 }
 
 TEST_F(UniversalSettings, AFailedWriteIsReportedAndLeavesTheCacheAsItWas) {
-  EXPECT_EQ(basGlob::GetTblUniversalValue("DbValue"), Value("6.9.22"));
+  EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   const Value tooLong(kTooLong);
-  EXPECT_TRUE(basGlob::SetTblUniversalValue("DbValue", tooLong));
-  EXPECT_FALSE(basGlob::SetTblUniversalValue("Fresh", tooLong));
+  EXPECT_TRUE(basGlob::SetTblUniversalValue(Model(), "DbValue", tooLong));
+  EXPECT_FALSE(basGlob::SetTblUniversalValue(Model(), "Fresh", tooLong));
 
   EXPECT_EQ(Stored("DbValue"), Value("6.9.22"));
-  EXPECT_EQ(basGlob::GetTblUniversalValue("DbValue"), Value("6.9.22"));
-  EXPECT_TRUE(basGlob::GetTblUniversalValue("Fresh").IsEmpty());
+  EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
+  EXPECT_TRUE(basGlob::GetTblUniversalValue(Model(), "Fresh").IsEmpty());
   ASSERT_EQ(prompt.Messages().size(), 2u);
   for (const auto& m : prompt.Messages()) {
     EXPECT_TRUE(m.text.starts_with("Unexpected error in basGlob::SetTblUniversalValue: 3163 ")) << m.text;
     EXPECT_TRUE(m.text.ends_with("\nPlease contact Veltrane!")) << m.text;
   }
   // The recordset is usable again after the failure.
-  EXPECT_FALSE(basGlob::SetTblUniversalValue("Later", Value("ok")));
+  EXPECT_FALSE(basGlob::SetTblUniversalValue(Model(), "Later", Value("ok")));
   EXPECT_EQ(Stored("Later"), Value("ok"));
 }
 
 TEST_F(UniversalSettings, PutToTblUniversalWritesByQueryWithoutTouchingTheCache) {
-  EXPECT_EQ(basGlob::GetTblUniversalValue("DbValue"), Value("6.9.22"));
+  EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
   EXPECT_TRUE(basGlob::PutToTblUniversal(Db(), "DbValue", Value("6.9.30")));
   EXPECT_TRUE(basGlob::PutToTblUniversal(Db(), "O'Key", Value(true)));
   EXPECT_EQ(Stored("DbValue"), Value("6.9.30"));
   EXPECT_EQ(Stored("O'Key"), Value("True"));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUniversal WHERE [Key] = 'O''Key'").ToLong(), 1);
-  EXPECT_EQ(basGlob::GetTblUniversalValue("DbValue"), Value("6.9.22"));
+  EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
 
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(basGlob::PutToTblUniversal(Db(), "DbValue", Value(kTooLong)));
@@ -101,8 +102,8 @@ TEST_F(UniversalSettings, PutToTblUniversalWritesByQueryWithoutTouchingTheCache)
 }
 
 TEST_F(UniversalSettings, WithoutTheLongLivedRecordsetReadsGiveEmpty) {
-  database::Model().Recordsets.Universal.reset();
-  EXPECT_TRUE(basGlob::GetTblUniversalValue("DbValue").IsEmpty());
+  Model().Recordsets.Universal.reset();
+  EXPECT_TRUE(basGlob::GetTblUniversalValue(Model(), "DbValue").IsEmpty());
 }
 
 TEST_F(UniversalSettings, ReadFromAnotherDatabase) {

@@ -163,7 +163,7 @@ TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelect
   // Closing stores the case and drops the temporary one.
   dialog->reject();
   EXPECT_EQ(database::ModelDatabase().Scalar("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'").ToLong(), 0);
-  EXPECT_EQ(basGlob::GetTblUniversalValue(runs::kResolveCaseKey).TextOr(""), "K1");
+  EXPECT_EQ(basGlob::GetTblUniversalValue(database::Model(), runs::kResolveCaseKey).TextOr(""), "K1");
 
   // A region without cases is told so.
   frmResolveRuleBasedConstraint other(database::Model(), core::State());

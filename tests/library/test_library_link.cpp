@@ -67,7 +67,7 @@ class LibraryLinkTest : public librarytest::LibraryModelTest {
     const auto db = dao::Database::Open(libraryFile.Path(), dao::OpenMode::ReadOnly);
     return modUtilities::NullToEmpty(db->Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'"));
   }
-  std::string LastUpdated() { return basGlob::GetTblUniversalValue("TechnologyLibraryLastUpdated").TextOr("(absent)"); }
+  std::string LastUpdated() { return basGlob::GetTblUniversalValue(database::Model(), "TechnologyLibraryLastUpdated").TextOr("(absent)"); }
 
   testsupport::LibraryFixture libraryFile;
   LinkingCheckWindow window;
@@ -297,7 +297,7 @@ TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkSti
   EXPECT_TRUE(window.captions.empty());
 
   database::Model().TechnologyLibraryLinked = false;
-  basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
+  basGlob::SetTblUniversalValue(database::Model(), "TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
   prompt.Press(ui::Answer::No);
   modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder);
   EXPECT_FALSE(database::Model().TechnologyLibraryLinked);

@@ -99,7 +99,7 @@ TEST_F(DefaultModelVariants, OKStoresTheNineKeysOrNoneOfThem) {
   const std::vector<std::string> chosen = {"TIMES", "Standard TIMES", "2010", "base", "5", "2", "MOD", "1", "NLP"};
   for (size_t i = 0; i < chosen.size(); ++i) {
     EXPECT_EQ(Table()[kKeys[i]], chosen[i]) << kKeys[i];
-    EXPECT_EQ(basGlob::GetTblUniversalValue(kKeys[i]).ToText(), chosen[i]) << kKeys[i];
+    EXPECT_EQ(basGlob::GetTblUniversalValue(model.Model(), kKeys[i]).ToText(), chosen[i]) << kKeys[i];
   }
 
   // The last key refused: all nine stay as they were, in the table and in its cache.
@@ -114,7 +114,7 @@ TEST_F(DefaultModelVariants, OKStoresTheNineKeysOrNoneOfThem) {
       << model.prompt.Messages()[0].text;
   for (size_t i = 0; i < chosen.size(); ++i) {
     EXPECT_EQ(Table()[kKeys[i]], chosen[i]) << kKeys[i];
-    EXPECT_EQ(basGlob::GetTblUniversalValue(kKeys[i]).ToText(), chosen[i]) << kKeys[i];
+    EXPECT_EQ(basGlob::GetTblUniversalValue(model.Model(), kKeys[i]).ToText(), chosen[i]) << kKeys[i];
   }
 }
 

@@ -66,17 +66,17 @@ TEST_F(ResolveRuleConstraint, TheTemporaryCaseAndTheCaseTheDialogOpensOn) {
                                                               scenarios::CurrentSelection().SelectedScenarioNames()));
   EXPECT_EQ(TempCaseScenarios(), (Names{"BASE", "S1"}));
   // First use: "_SELSCEN" is stored and the temporary case shown.
-  runs::ResolveCase opened = runs::InitialResolveCase(Db(), "R1");
-  EXPECT_EQ(basGlob::GetTblUniversalValue(runs::kResolveCaseKey).TextOr(""), "_SELSCEN");
+  runs::ResolveCase opened = runs::InitialResolveCase(database::Model(), "R1");
+  EXPECT_EQ(basGlob::GetTblUniversalValue(database::Model(), runs::kResolveCaseKey).TextOr(""), "_SELSCEN");
   EXPECT_EQ(opened.name, "_SELSCEN");
   EXPECT_EQ(opened.scenarios, (Names{"BASE", "S1"}));
   // A stored case that does not involve the region falls back; one that does is used.
-  basGlob::SetTblUniversalValue(runs::kResolveCaseKey, "K2");
-  EXPECT_EQ(runs::InitialResolveCase(Db(), "R1").name, "_SELSCEN");
-  runs::CloseResolveCase(Db(), " K1 ");
+  basGlob::SetTblUniversalValue(database::Model(), runs::kResolveCaseKey, "K2");
+  EXPECT_EQ(runs::InitialResolveCase(database::Model(), "R1").name, "_SELSCEN");
+  runs::CloseResolveCase(database::Model(), " K1 ");
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesScenarios WHERE CaseName = '_SELSCEN'"), Names{"0"});
   EXPECT_EQ(Column("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'"), Names{"0"});
-  opened = runs::InitialResolveCase(Db(), "R1");
+  opened = runs::InitialResolveCase(database::Model(), "R1");
   EXPECT_EQ(opened.name, "K1");
   EXPECT_EQ(opened.description, "Case one");
   EXPECT_EQ(opened.scenarios, (Names{"BASE", "S1"}));

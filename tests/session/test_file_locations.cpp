@@ -15,27 +15,33 @@ namespace fs = std::filesystem;
 
 class FileLocations : public coretest::OpenGlobalsTest {
  protected:
+  void SetUp() override {
+    OpenGlobalsTest::SetUp();
+    settings.Family = core::State().Family;  // the TIMES family's default folder names
+  }
+  void SetFileLocations() { basGlob::SetFileLocations(database::Model(), settings, true); }
   Value Stored(const char* key) { return Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {Value(key)}); }
   void Store(const char* key, const std::string& value) {
     Exec({"DELETE FROM tblUniversal WHERE [Key] = '" + std::string(key) + "'"});
     Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES (?, ?)", {Value(key), Value(value)});
   }
+
+  core::Settings settings;
 };
 
 TEST_F(FileLocations, MissingKeysAreWrittenAsDefaultFoldersUnderTheProgramFolder) {
   Load();
-  basGlob::SetFileLocations();
-  const core::ProgramState& state = core::State();
-  EXPECT_EQ(state.GamsSourceFolder, "Gams_SrcTI");
-  EXPECT_EQ(state.GamsWorkFolder, "Gams_WrkTI");
-  EXPECT_EQ(state.GamsSaveFolder, "Gams_WrkTI/gamssave");
-  EXPECT_EQ(state.WorkFolder, "Zor_WrkTI");
-  EXPECT_EQ(state.DatabasesFolder, "Zorvel_Databases");
+  SetFileLocations();
+  EXPECT_EQ(settings.GamsSourceFolder, "Gams_SrcTI");
+  EXPECT_EQ(settings.GamsWorkFolder, "Gams_WrkTI");
+  EXPECT_EQ(settings.GamsSaveFolder, "Gams_WrkTI/gamssave");
+  EXPECT_EQ(settings.WorkFolder, "Zor_WrkTI");
+  EXPECT_EQ(settings.DatabasesFolder, "Zorvel_Databases");
   EXPECT_EQ(Stored("GamsWorkPath"), Value(ProgramPath("Gams_WrkTI").string()));
   EXPECT_EQ(Stored("ZorvelMDBPath"), Value(ProgramPath("Zorvel_Databases").string()));
   EXPECT_EQ(Stored("GamsCodeVersion"), Value("STD-TIMES"));
   EXPECT_TRUE(fs::is_directory(ProgramPath("Gams_WrkTI/gamssave")));
-  EXPECT_FALSE(state.SageModelAvailable);
+  EXPECT_FALSE(settings.SageModelAvailable);
 }
 
 TEST_F(FileLocations, AnExistingStoredFolderGivesOnlyItsLastNameAndStaysAsStored) {
@@ -53,8 +59,8 @@ TEST_F(FileLocations, AnExistingStoredFolderGivesOnlyItsLastNameAndStaysAsStored
         Case{"C:\\Gone\\OldWork", "Zor_WrkTI", true}}) {
     Store("ZorvelWorkPath", c.stored);
     Load();
-    basGlob::SetFileLocations();
-    EXPECT_EQ(core::State().WorkFolder, c.folder) << c.stored;
+    SetFileLocations();
+    EXPECT_EQ(settings.WorkFolder, c.folder) << c.stored;
     EXPECT_EQ(Stored("ZorvelWorkPath"), Value(c.rewritten ? ProgramPath("Zor_WrkTI").string() : c.stored)) << c.stored;
     basGlob::CloseRecordsets(database::Model());
   }
@@ -65,7 +71,7 @@ TEST_F(FileLocations, TheSageVariantIsDroppedFromTheDefaultModelOnlyWithoutAnMts
   Store("DefaultModel", "STD-TIMES-SAGE");
   Store("GamsCodeVersion", "R-MARKAL");
   Load();
-  basGlob::SetFileLocations();
+  SetFileLocations();
   EXPECT_EQ(Stored("DefaultModel"), Value("STD-TIMES"));
   EXPECT_EQ(Stored("GamsCodeVersion"), Value("STD-TIMES"));
   basGlob::CloseRecordsets(database::Model());
@@ -74,8 +80,8 @@ TEST_F(FileLocations, TheSageVariantIsDroppedFromTheDefaultModelOnlyWithoutAnMts
   fs::create_directories(ProgramPath("Gams_SrcTI"));
   std::ofstream(ProgramPath("Gams_SrcTI/stochastic.mts")) << "*\n";
   Load();
-  basGlob::SetFileLocations();
-  EXPECT_TRUE(core::State().SageModelAvailable);
+  SetFileLocations();
+  EXPECT_TRUE(settings.SageModelAvailable);
   EXPECT_EQ(Stored("DefaultModel"), Value("STD-TIMES-SAGE"));
 }
 

@@ -35,7 +35,7 @@ class SessionPort : public sessiontest::OpenTest {
 };
 
 TEST_F(SessionPort, AReopenReadsTheDatabaseAfreshWithoutTheOffer) {
-  basGlob::SetTblUniversalValue("HideForSingleRegion", Value("True"));
+  basGlob::SetTblUniversalValue(database::Model(), "HideForSingleRegion", Value("True"));
   ASSERT_FALSE(database::Model().Flags.HideForSingleRegion);
   database::CurrentSession().ReopenDatabase();
   EXPECT_TRUE(home.Called("ClearDatabaseLists") && home.Called("SetupTabsAndCsels"));

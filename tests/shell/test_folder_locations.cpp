@@ -36,7 +36,7 @@ class FolderLocations : public shelltest::ShellTest {
     state.WorkFolder = "Zor_WrkTI";
     state.DatabasesFolder = "Zorvel_Databases";
   }
-  std::string Universal(const char* key) { return basGlob::GetTblUniversalValue(key).TextOr("(absent)"); }
+  std::string Universal(const char* key) { return basGlob::GetTblUniversalValue(database::Model(), key).TextOr("(absent)"); }
   void MakeFolder(const std::string& name) { fs::create_directories(Root() / name); }
 
   testsupport::ModelFixture model_;
@@ -102,7 +102,7 @@ TEST_F(FolderLocations, ASourceFolderWithoutSageModelsDropsSageFromTheDefaultMod
   };
   const Case cases[] = {{"TIMES-SAGE-MACRO", "TIMES-MACRO"}, {"TIMES-sage", "TIMES-sage"}, {"TIMES", "TIMES"}};
   for (const Case& c : cases) {
-    basGlob::SetTblUniversalValue("DefaultModel", dao::Value(c.defaultModel));
+    basGlob::SetTblUniversalValue(database::Model(), "DefaultModel", dao::Value(c.defaultModel));
     prompt.Clear();
     const bool changes = std::string(c.defaultModel) != c.after;
     if (changes) prompt.Press(ui::Answer::OK);

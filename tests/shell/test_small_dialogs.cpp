@@ -110,7 +110,7 @@ TEST_F(SmallDialogs, TheAboutBoxTellsTheVersionOfTheOpenDatabase) {
   about.Form_Activate();
   EXPECT_EQ(text->text(),
             "ZORVEL Version 6.9.22\nCurrently open database is version " +
-                QString::fromStdString(basGlob::GetTblUniversalValue("DbValue").TextOr()) +
+                QString::fromStdString(basGlob::GetTblUniversalValue(database::Model(), "DbValue").TextOr()) +
                 "\n\nTIMES Energy Modelling for Windows");
   EXPECT_TRUE(text->text().contains("version 6."));
 }

@@ -38,8 +38,10 @@ bool LinkedLibrary::Link() {
     MakeLibrary(path);
     dao::Database& db = database::ModelDatabase();
     library::RepointAttachedTables(db, path);
-    basGlob::SetTblUniversalValue("TechnologyLibraryFilename", dao::Value(path));
-    basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(modLibraryUtils::LibraryChangeStamp(db)));
+    database::OpenModel& model = database::Model();
+    basGlob::SetTblUniversalValue(model, "TechnologyLibraryFilename", dao::Value(path));
+    basGlob::SetTblUniversalValue(model, "TechnologyLibraryLastUpdated",
+                                  dao::Value(modLibraryUtils::LibraryChangeStamp(db)));
     database::Model().TechnologyLibraryFile = path;
     modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder);
   } catch (const std::exception& error) {

@@ -68,7 +68,7 @@ void frmResolveRuleBasedConstraint::BeforeShow(const std::vector<std::string>& s
 void frmResolveRuleBasedConstraint::InitialiseDialog() {
   setWindowTitle(Q(runs::DialogCaption(item_, region_)));
   ui_->txtCaseName->setMaxLength(model_.ScenarioNameWidth);
-  ShowCase(runs::InitialResolveCase(database::DatabaseOf(model_), region_));
+  ShowCase(runs::InitialResolveCase(model_, region_));
   ui_->cmdSelectCase->setToolTip(Q("Select from online Cases that involve region " + region_));
   ui_->cmdResolve->setToolTip(
       Q("Resolve Rule-based Constraint " + item_ + " in region " + region_ + " for the selected Case"));
@@ -103,7 +103,7 @@ void frmResolveRuleBasedConstraint::showEvent(QShowEvent* event) {
 
 void frmResolveRuleBasedConstraint::done(int result) {
   try {
-    runs::CloseResolveCase(database::DatabaseOf(model_), CaseName());
+    runs::CloseResolveCase(model_, CaseName());
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmResolveRuleBasedConstraint::Form_Unload", error));
   }

@@ -261,9 +261,9 @@ bool ImportTIMESGAMSDD::CreateNewDatabaseFromDDInfo(std::string& message) {
   }
   database::CurrentSession().SwitchMainDatabase(*created);
   createdHere_ = true;
-  basGlob::SetTblUniversalValue("ZorvelWorkPath", dao::Value(workFolder));
-  basGlob::SetTblUniversalValue("GamsSourcePath", dao::Value(sourceFolder));
-  basGlob::SetTblUniversalValue("GamsWorkPath", dao::Value(gamsWorkFolder));
+  basGlob::SetTblUniversalValue(database::Model(), "ZorvelWorkPath", dao::Value(workFolder));
+  basGlob::SetTblUniversalValue(database::Model(), "GamsSourcePath", dao::Value(sourceFolder));
+  basGlob::SetTblUniversalValue(database::Model(), "GamsWorkPath", dao::Value(gamsWorkFolder));
   state.WorkFolder = workFolder;
   state.GamsSourceFolder = sourceFolder;
   state.GamsWorkFolder = gamsWorkFolder;
