@@ -7,6 +7,6 @@ ProgramState& State() {
   return state;
 }
 
-bool IsTimesFamily() { return State().Family.ModelFamilyName == kTimesFamilyName; }
+bool IsTimesFamily() { return IsTimesFamily(State().Family); }
 
 }  // namespace core

@@ -12,7 +12,7 @@ struct ProgramState : Settings {};
 // The one program-wide record.
 ProgramState& State();
 
-// True when the family switch has set the TIMES family.
+// True when the family switch has set the TIMES family in the program-wide record.
 bool IsTimesFamily();
 
 }  // namespace core

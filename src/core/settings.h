@@ -27,6 +27,9 @@ struct FamilyConstants {
   std::string DefaultDatabasesFolder;
 };
 
+// True when the family switch has set the TIMES family.
+inline bool IsTimesFamily(const FamilyConstants& family) { return family.ModelFamilyName == kTimesFamilyName; }
+
 // The display options and limits that the main window keeps for the whole run, read from the user's
 // settings at start-up and written back at shut-down (with the three per-database values of
 // AutoCompactSettings they make the options of the Options dialog). Colours are 0x00BBGGRR.
