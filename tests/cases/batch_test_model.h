@@ -1,16 +1,16 @@
 #pragma once
-// The stored batches' world in a test: a model database open as the program's, with cases C1 to C4
+// The stored batches' world in a test: a model database handed to the code under test, with cases C1 to C4
 // (C4 of state of world '01'), the stochastic cases S-001 and S-002 of a stem S, a scenario S1, a
 // fresh settings store and a strict prompt. Batches are stored with the rows a test gives.
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -33,14 +33,13 @@ class BatchTestModel {
     db.Execute("UPDATE tblCases SET StateOfWorld = '01' WHERE CaseName = 'C4'");
     db.Execute("UPDATE tblCases SET StateOfWorld = '001' WHERE CaseName = 'S-001'");
     db.Execute("UPDATE tblCases SET StateOfWorld = '002' WHERE CaseName = 'S-002'");
-    model_.Close();
-    testsupport::OpenModelFile(model_.Path());
+    opened_.emplace(model_);
   }
-  ~BatchTestModel() { database::SetCurrentModel(nullptr); }
   BatchTestModel(const BatchTestModel&) = delete;
   BatchTestModel& operator=(const BatchTestModel&) = delete;
 
-  dao::Database& Db() { return database::ModelDatabase(); }
+  database::OpenModel& Model() { return opened_->Model(); }
+  dao::Database& Db() { return opened_->Db(); }
   const std::string& Path() const { return model_.Path(); }
 
   // A batch row with its cases in order, written without the procedures under test.
@@ -75,6 +74,7 @@ class BatchTestModel {
 
  private:
   testsupport::ModelFixture model_;
+  std::optional<testsupport::HandedModel> opened_;
 };
 
 }  // namespace casestest

@@ -69,7 +69,7 @@ TEST_F(BatchStore, AnOpenAddsTheMissingTablesAsTheTemplateHasThemAndSaysSoOnce) 
   Db().DropTable("tblBatchesCases");
   Db().DropTable("tblBatches");
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(database::Model()));
+  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(model.Model()));
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_EQ(model.prompt.Messages()[0].text, "This ZORVEL database has been updated to have Batch Management facilities.");
   EXPECT_EQ(model.prompt.Messages()[0].title, "Database now has Batch Management facilities");
@@ -78,11 +78,11 @@ TEST_F(BatchStore, AnOpenAddsTheMissingTablesAsTheTemplateHasThemAndSaysSoOnce) 
   same(Db().GetTableDef("tblBatchesCases"), batchCases);
 
   // A second open is silent; a database with only tblBatches gets the other table and the message.
-  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(database::Model()));
+  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(model.Model()));
   EXPECT_EQ(model.prompt.Messages().size(), 1u);
   Db().DropTable("tblBatchesCases");
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(database::Model()));
+  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(model.Model()));
   EXPECT_EQ(model.prompt.Messages().size(), 2u);
   same(Db().GetTableDef("tblBatchesCases"), batchCases);
 }

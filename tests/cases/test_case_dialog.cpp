@@ -10,11 +10,10 @@
 #include "cases/case_dialog.h"
 #include "cases/model_variant_spec.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/dao/recordset.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
@@ -57,8 +56,7 @@ class CaseDialogTest : public ::testing::Test {
     }
     db.Execute("INSERT INTO tblBatches (BatchName, BatchDesc) VALUES ('B1', 'batch')");
     db.Execute("INSERT INTO tblBatchesCases (BatchName, CaseName, CaseOrder) VALUES ('B1', 'C0', 1), ('B1', 'C1', 2)");
-    model.Close();
-    database::OpenModel& state = testsupport::OpenModelFile(model.Path());
+    database::OpenModel& state = opened.emplace(model).Model();
     state.CaseMilestoneYearsInUse = true;
     for (const char* region : {"REGION1", "REGION2", "_LIBRARY"}) state.gcolInternalRegions.Add(region, region);
     cases::SetModelVariantSpecDialog([this](cases::ModelVariantSpecRequest& request) {
@@ -73,10 +71,10 @@ class CaseDialogTest : public ::testing::Test {
     testsupport::ResetProgramRecords();
   }
 
-  dao::Database& Db() { return database::ModelDatabase(); }
+  dao::Database& Db() { return opened->Db(); }
   CaseDialogState Prepared(int mode, const std::string& caseName) {
     CaseDialogState dialog;
-    EXPECT_TRUE(dialog.BeforeShow(database::Model(), mode, caseName,
+    EXPECT_TRUE(dialog.BeforeShow(opened->Model(), mode, caseName,
                                   mode == cases::kNewCaseMode ? kDefaultYears : kC1Years));
     return dialog;
   }
@@ -109,11 +107,12 @@ class CaseDialogTest : public ::testing::Test {
   }
   bool Ok(CaseDialogState& dialog) {
     bool stored = false;
-    dialog.cmdOK_Click(database::Model(), now, stored);
+    dialog.cmdOK_Click(opened->Model(), now, stored);
     return stored;
   }
 
   testsupport::ModelFixture model;
+  std::optional<testsupport::HandedModel> opened;
   testsupport::TempSettings settings;
   testsupport::StrictPrompt prompt;
   std::vector<cases::ModelVariantSpecRequest> variantRequests;
@@ -177,7 +176,7 @@ TEST_F(CaseDialogTest, OkRefusesIncompleteInputInOrderAndStoresNothing) {
     if (*c.modelDesc) dialog.Variant.ModelDesc = c.modelDesc;
     prompt.Press(ui::Answer::OK);
     bool stored = true;
-    const std::optional<cases::CaseRefusal> refusal = dialog.cmdOK_Click(database::Model(), now, stored);
+    const std::optional<cases::CaseRefusal> refusal = dialog.cmdOK_Click(opened->Model(), now, stored);
     EXPECT_FALSE(stored);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->action, c.action);
@@ -269,7 +268,7 @@ TEST_F(CaseDialogTest, ARenameCarriesEveryChildRowAndTheBatchEntry) {
 TEST_F(CaseDialogTest, AStochasticCaseIsNotEditedHere) {
   CaseDialogState dialog;
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(dialog.BeforeShow(database::Model(), cases::kEditCaseMode, "S-001", kC1Years));
+  EXPECT_FALSE(dialog.BeforeShow(opened->Model(), cases::kEditCaseMode, "S-001", kC1Years));
   EXPECT_TRUE(dialog.mbCancelled);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Right now, Edit Case cannot be applied to a Stochastic Case. Instead use Run Model.");

@@ -31,7 +31,7 @@ class BatchWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     cases::SetBatchManagementDialog([this](int callingButton, const Strings& casesToAdd) {
-      return form.Show(database::Model(), callingButton, casesToAdd);
+      return form.Show(model.Model(), callingButton, casesToAdd);
     });
     cases::SetCaseScenPicker([](const cases::CaseScenPickerRequest&) { return std::optional<Strings>(Strings{"C4"}); });
   }

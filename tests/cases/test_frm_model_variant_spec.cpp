@@ -17,7 +17,6 @@
 
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/model_variant_spec.h"
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "platform/qtprompt/dialog_values.h"
 #include "runs/home_commands.h"
@@ -199,7 +198,7 @@ TEST_F(ModelVariantWindow, CancelKeepsTheRunsVariantButTakesTheCorrectedSettings
 }
 
 TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCancel) {
-  database::Model().Recordsets.Universal.emplace(model.Db().OpenTable("tblUniversal"));
+  model.Opened().Recordsets.Universal.emplace(model.Db().OpenTable("tblUniversal"));
   const auto table = [this] {
     std::map<std::string, std::string> rows;
     dao::Recordset all = model.Db().OpenSnapshot("SELECT [Key], [Value] FROM tblUniversal WHERE [Key] LIKE 'Default*'");
@@ -212,7 +211,7 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
     RowBox(0)->click();
     ui().cmdCancel->click();
   });
-  runs::mnuDefaultModelVariants_Click(database::Model());
+  runs::mnuDefaultModelVariants_Click(model.Opened());
   EXPECT_EQ(table(), before);
 
   testsupport::WhenModalShows<frmModelVariantSpec>([this](frmModelVariantSpec&) {
@@ -224,7 +223,7 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
     Option("optDISC", 1)->click();
     ui().cmdOK->click();
   });
-  runs::mnuDefaultModelVariants_Click(database::Model());
+  runs::mnuDefaultModelVariants_Click(model.Opened());
   const std::map<std::string, std::string> stored = table();
   const std::map<std::string, std::string> expected = {
       {"DefaultModelName", "DSC+TSTEP"},
@@ -238,8 +237,8 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
       {"DefaultDiscountSetting", "0.5"},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(stored.at(key), value) << key;
-  database::Model().Recordsets = {};
-  database::Model().TblUniversalCache.Clear();
+  model.Opened().Recordsets = {};
+  model.Opened().TblUniversalCache.Clear();
 }
 
 // The dialog opens centred over the window it belongs to every time, wherever it stood when it

@@ -1,17 +1,16 @@
 #pragma once
-// The model-variant dialog's world in a test: a model database open as the program's, with the
-// standard model's defaults and the problem colour in the program state, a program root for the
-// restart files, a fresh settings store and a strict prompt. The variant table and the table of
+// The model-variant dialog's world in a test: a model database handed to the code under test,
+// with the standard model's defaults, a program root for the restart files, a fresh settings store
+// and a strict prompt. The variant table and the table of
 // refused pairs are replaced by the rows a test gives.
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "database/current_model.h"
 #include "platform/dao/database.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -52,19 +51,16 @@ inline std::vector<VariantRow> TemplateVariants() {
 class VariantTestModel {
  public:
   VariantTestModel() {
-    model_.Close();
-    opened_ = &testsupport::OpenModelFile(model_.Path());
-    opened_->DefaultModelName = "TIMES";
-    opened_->DefaultModelDescription = "Standard TIMES";
-    opened_->DefaultModelOptimizer = "LP";
+    Opened().DefaultModelName = "TIMES";
+    Opened().DefaultModelDescription = "Standard TIMES";
+    Opened().DefaultModelOptimizer = "LP";
     Variants(TemplateVariants());
   }
-  ~VariantTestModel() { database::SetCurrentModel(nullptr); }
   VariantTestModel(const VariantTestModel&) = delete;
   VariantTestModel& operator=(const VariantTestModel&) = delete;
 
-  database::OpenModel& Opened() { return *opened_; }
-  dao::Database& Db() { return database::DatabaseOf(*opened_); }
+  database::OpenModel& Opened() { return opened_.Model(); }
+  dao::Database& Db() { return opened_.Db(); }
 
   void Variants(const std::vector<VariantRow>& rows) {
     Db().Execute("DELETE FROM tblSingleVariants");
@@ -87,7 +83,7 @@ class VariantTestModel {
 
  private:
   testsupport::ModelFixture model_;
-  database::OpenModel* opened_ = nullptr;
+  testsupport::HandedModel opened_{model_};
 };
 
 }  // namespace casestest

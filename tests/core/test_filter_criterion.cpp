@@ -2,11 +2,10 @@
 
 #include <set>
 
-#include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -28,8 +27,7 @@ NameSet AllBut(const NameSet& excluded) {
 class FilterCriterion : public ::testing::Test {
  protected:
   void SetUp() override {
-    database::OpenModel& state = testsupport::OpenModelOn(dao::Database::Create(dir_.File("model.mdb")));
-    model_ = &state;
+    database::OpenModel& state = handed_.Model();
     db().Execute("CREATE TABLE tblNames (Name VARCHAR(40) COLLATE NOCASE, GroupFlags INTEGER)");
     for (const auto& name : kAllNames) db().Execute("INSERT INTO tblNames (Name) VALUES (?)", {dao::Value(name)});
     db().Execute(
@@ -41,9 +39,7 @@ class FilterCriterion : public ::testing::Test {
     state.ComponentPlurals.Add("E", "Commodities");
     state.ComponentPlurals.Add("T", "Processes");
   }
-  void TearDown() override { database::SetCurrentModel(nullptr); }
-
-  dao::Database& db() { return *database::Model().ModelDatabase; }
+  dao::Database& db() { return handed_.Db(); }
 
   NameSet Select(const std::string& condition, const dao::Params& params = {}) {
     NameSet names;
@@ -53,7 +49,8 @@ class FilterCriterion : public ::testing::Test {
   }
 
   testsupport::TempDir dir_;
-  database::OpenModel* model_ = nullptr;
+  testsupport::HandedModel handed_{dao::Database::Create(dir_.File("model.mdb"))};
+  database::OpenModel* model_ = &handed_.Model();
 };
 
 TEST_F(FilterCriterion, GeneralFormsAreStoredAndRunAsSql) {

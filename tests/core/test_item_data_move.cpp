@@ -8,10 +8,10 @@
 
 namespace {
 
-class ItemDataMove : public coretest::OpenModelTest {
+class ItemDataMove : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Region("REGION2").Scenario("S1").Scenario("S2");
     // ACT_BND keeps processes (cluster 31) at position 1; FLO_SHAR keeps processes of cluster 32
     // at position 1 and commodities (cluster 12) at position 2. Rows of PP1 in S1 and REGION1 at

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/set_flags.h"
-#include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "open_model.h"
 
@@ -11,6 +10,7 @@ namespace {
 
 using dao::Value;
 
+// The component texts are read from the program's open model.
 class ItemLookups : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
@@ -24,8 +24,8 @@ class ItemLookups : public coretest::OpenModelTest {
         .Item("REGION1", "Z", "X", 0, "Unknown component")
         .Unit("REGION1", "ELC", "COMM", "PJ");
     OpenModel();
-    database::Model().ComponentDescriptions.Add("C", "Commodities");
-    database::Model().ComponentDescriptions.Add("P", "Processes");
+    TheModel().ComponentDescriptions.Add("C", "Commodities");
+    TheModel().ComponentDescriptions.Add("P", "Processes");
   }
 };
 
@@ -70,10 +70,10 @@ TEST_F(ItemLookups, UnitDescriptionAndComponentOfAnItem) {
   EXPECT_EQ(basGlob::GetItemComponentDescription(Db(), "NONE", "REGION1"), "");
 }
 
-class SetFlags : public coretest::OpenModelTest {
+class SetFlags : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     OpenModel();
     // The template's sets, and three of component X: one with blanks around its name, one without
     // a flag and a reserved one.
@@ -84,7 +84,7 @@ class SetFlags : public coretest::OpenModelTest {
   }
   void TearDown() override {
     groups_.reset();
-    OpenModelTest::TearDown();
+    HandedModelTest::TearDown();
   }
   dao::Recordset& Groups() { return *groups_; }
 
@@ -124,24 +124,24 @@ TEST_F(SetFlags, GetGroupFlagTellsAMissingSetFromAFlagOfZero) {
   EXPECT_TRUE(notFound);
 }
 
-class GlobalParameters : public coretest::OpenModelTest {
+class GlobalParameters : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     OpenModel();
-    database::Model().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
+    TheModel().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
   }
 };
 
 TEST_F(GlobalParameters, IsGlobalParameterReadsTheFlagWhenTheFieldExists) {
-  database::Model().Flags.IsGlobalParam = true;
-  EXPECT_TRUE(ListUtils::IsGlobalParameter(database::Model(), "G_DYEAR"));
-  EXPECT_EQ(database::Model().Recordsets.ParamData->Get("Parameter"), Value("G_DYEAR"));  // left on the row
-  EXPECT_FALSE(ListUtils::IsGlobalParameter(database::Model(), "NCAP_COST"));
-  EXPECT_FALSE(ListUtils::IsGlobalParameter(database::Model(), "NOSUCH"));
+  TheModel().Flags.IsGlobalParam = true;
+  EXPECT_TRUE(ListUtils::IsGlobalParameter(TheModel(), "G_DYEAR"));
+  EXPECT_EQ(TheModel().Recordsets.ParamData->Get("Parameter"), Value("G_DYEAR"));  // left on the row
+  EXPECT_FALSE(ListUtils::IsGlobalParameter(TheModel(), "NCAP_COST"));
+  EXPECT_FALSE(ListUtils::IsGlobalParameter(TheModel(), "NOSUCH"));
 
-  database::Model().Flags.IsGlobalParam = false;
-  EXPECT_FALSE(ListUtils::IsGlobalParameter(database::Model(), "G_DYEAR"));
+  TheModel().Flags.IsGlobalParam = false;
+  EXPECT_FALSE(ListUtils::IsGlobalParameter(TheModel(), "G_DYEAR"));
 }
 
 }  // namespace

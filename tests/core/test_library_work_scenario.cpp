@@ -13,7 +13,7 @@
 
 namespace {
 
-class LibraryWorkScenario : public coretest::OpenModelTest {};
+class LibraryWorkScenario : public coretest::HandedModelTest {};
 
 TEST_F(LibraryWorkScenario, IsAddedOnceAndAnExistingRowIsKept) {
   OpenModel();
@@ -37,10 +37,10 @@ using Strings = std::vector<std::string>;
 
 // TECH in BASE: NCAP_COST rows of A and B (linked), and of C (plain local); a PRC_ACTFLO row of X
 // (linked) and of Y (plain local).
-class StagedRewrite : public coretest::OpenModelTest {
+class StagedRewrite : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.TimeSeries({.parameter = "NCAP_COST", .items = {"TECH", "A"}}, {1.0})
         .TimeSeries({.parameter = "NCAP_COST", .items = {"TECH", "B"}}, {2.0})
         .TimeSeries({.parameter = "NCAP_COST", .items = {"TECH", "C"}}, {3.0})

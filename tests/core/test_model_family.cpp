@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "open_model.h"
 #include "platform/settings/user_settings.h"
@@ -30,8 +29,8 @@ TEST(SetModelFamily, FillsTheConstantsOfEachFamilyAndNamesTheSettingsStore) {
         "Zor_WrkPRD", "Zorvel_Databases"}},
   };
   for (const Case& c : cases) {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, c.otherFamily);
-    const core::FamilyConstants& f = core::State().Family;
+    core::FamilyConstants f;
+    modMARKAL_TIMES::SetModelFamily(f, c.otherFamily);
     const auto fields = [](const core::FamilyConstants& k) {
       return std::vector<std::string>{k.ModelFamilyName,      k.CapacityParameter,       k.CapacityParameterCaption,
                                       k.RuleConstraintColumn, k.RuleTechFilterColumn,    k.RuleParameterPrefix,
@@ -39,21 +38,21 @@ TEST(SetModelFamily, FillsTheConstantsOfEachFamilyAndNamesTheSettingsStore) {
                                       k.DefaultWorkFolder,    k.DefaultDatabasesFolder};
     };
     EXPECT_EQ(fields(f), fields(c.expected));
-    EXPECT_EQ(core::IsTimesFamily(), !c.otherFamily);
+    EXPECT_EQ(core::IsTimesFamily(f), !c.otherFamily);
     EXPECT_EQ(settings::ApplicationName(), c.expected.ModelFamilyName);
     EXPECT_TRUE(settings::StoreFile().ends_with("/" + c.expected.ModelFamilyName + ".ini")) << settings::StoreFile();
   }
 }
 
 // The template's parameter definitions, with items in two internal regions and an external one.
-class FamilyProcedures : public coretest::OpenModelTest {
+class FamilyProcedures : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Region("REGION2").Region("EXTERN", false);
     model.Item("REGION1", "T", "PP1", 1).Item("REGION1", "E", "ELC", 4).Item("REGION2", "E", "ELC2", 4);
     OpenModel();
-    database::Model().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
+    TheModel().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
   }
 };
 
@@ -81,12 +80,12 @@ TEST_F(FamilyProcedures, RegionForIndexPosition) {
       {"tblParamResults", "VAR_FIN", 3, "XXXXXXXXXXX"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(modMARKAL_TIMES::GetRegionForIndexPosition(database::Model(), c.table, c.parameter, "REGION1", "REGION2",
+    EXPECT_EQ(modMARKAL_TIMES::GetRegionForIndexPosition(TheModel(), c.table, c.parameter, "REGION1", "REGION2",
                                                          c.position),
               c.expected)
         << c.table << " " << c.parameter << " " << c.position;
-  modMARKAL_TIMES::GetRegionForIndexPosition(database::Model(), "tblPARAMDATA", "IRE_FLO", "REGION1", "REGION2", 1);
-  EXPECT_EQ(database::Model().Recordsets.ParamData->Get("Parameter"), Value("IRE_FLO"));
+  modMARKAL_TIMES::GetRegionForIndexPosition(TheModel(), "tblPARAMDATA", "IRE_FLO", "REGION1", "REGION2", 1);
+  EXPECT_EQ(TheModel().Recordsets.ParamData->Get("Parameter"), Value("IRE_FLO"));
 }
 
 TEST_F(FamilyProcedures, CommodityTypeFromGroupFlags) {
@@ -136,7 +135,7 @@ TEST_F(FamilyProcedures, ParameterItemsExistChecksEachPositionInItsRegion) {
   auto items = Db().OpenTable("tblITEMS");
   using Names = std::array<std::string, 6>;
   const auto exist = [&](const char* parameter, const char* region1, const char* region2, const Names& names) {
-    return modMARKAL_TIMES::ParameterItemsExist(database::Model(), items, parameter, region1, region2, names);
+    return modMARKAL_TIMES::ParameterItemsExist(TheModel(), items, parameter, region1, region2, names);
   };
   EXPECT_TRUE(exist("IRE_FLO", "REGION1", "REGION2", Names{"PP1", "ELC", "IGNORED", "ANNUAL", "-", "ELC2"}));
   EXPECT_FALSE(exist("IRE_FLO", "REGION1", "REGION2", Names{"PP1", "ELC2", "-", "ANNUAL", "-", "ELC2"}));

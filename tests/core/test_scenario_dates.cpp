@@ -2,14 +2,14 @@
 
 #include "database/scenario_dates.h"
 #include "platform/dao/database.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 TEST(GetScenarioModifyDate, ReadsTheDateAndRefusesAMissingOne) {
   testsupport::TempDir dir;
-  testsupport::OpenedModel model(dao::Database::Create(dir.File("model.mdb")));
+  testsupport::HandedModel model(dao::Database::Create(dir.File("model.mdb")));
   model.Db().Execute(
       "CREATE TABLE tblScenarios (ScenarioName VARCHAR(16) COLLATE NOCASE PRIMARY KEY, ModifyDate TEXT);"
       "INSERT INTO tblScenarios VALUES ('BASE', '2024-03-05 14:30:00'), ('S1', NULL);");

@@ -5,10 +5,10 @@
 
 namespace {
 
-class SchemaQueries : public coretest::OpenModelTest {
+class SchemaQueries : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     OpenModel();
   }
 };

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/quoted_sql_list.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "database/sql_lookups.h"
 #include "open_model.h"
@@ -38,10 +37,10 @@ TEST(BuildQuotedSqlList, QuotesJoinsAndFillsAnEmptyList) {
   EXPECT_EQ(ListUtils::BuildQuotedSqlList(regions, false, true), "'REG1', 'REG2'");
 }
 
-class SqlLookups : public coretest::OpenModelTest {
+class SqlLookups : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Region("REGION2")
         .Scenario("S1")
         .Scenario("1", "Named like a number")
@@ -111,13 +110,13 @@ TEST_F(SqlLookups, StampScenarioModifiedSetsTheTimeOfTheNamedScenarioOnly) {
 }
 
 TEST_F(SqlLookups, LoadScenarioNamesListsAllButDeletedInNameOrder) {
-  database::Model().ScenarioNameList = {"STALE"};
-  ListUtils::LoadScenarioNames(database::Model());
-  EXPECT_EQ(database::Model().ScenarioNameList, (std::vector<std::string>{"1", "BASE", "O'HARA", "S1"}));
+  TheModel().ScenarioNameList = {"STALE"};
+  ListUtils::LoadScenarioNames(TheModel());
+  EXPECT_EQ(TheModel().ScenarioNameList, (std::vector<std::string>{"1", "BASE", "O'HARA", "S1"}));
 
   Exec({"DELETE FROM tblScenarios WHERE ScenarioName NOT IN ('BASE', '_DELETED')"});
-  ListUtils::LoadScenarioNames(database::Model());
-  EXPECT_EQ(database::Model().ScenarioNameList, std::vector<std::string>{"BASE"});
+  ListUtils::LoadScenarioNames(TheModel());
+  EXPECT_EQ(TheModel().ScenarioNameList, std::vector<std::string>{"BASE"});
 }
 
 TEST_F(SqlLookups, AQuotedListWithAnApostropheSelectsTheRightRows) {

@@ -14,10 +14,10 @@ using dao::Value;
 
 // The template's unit catalogue: MEUR the single Money unit and BEUR the single Macro Money unit,
 // registered in every region.
-class Units : public coretest::OpenModelTest {
+class Units : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Region("REGION2").Scenario("S1");
     model.Item("REGION1", "E", "ELC", 4).Item("REGION1", "T", "PP1", 1).Item("REGION1", "T", "PP2", 1);
     model.Unit("REGION1", "ELC", "COMM", "PJ").Unit("REGION1", "PP1", "TCAP", "GW");

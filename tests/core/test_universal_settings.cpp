@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "open_model.h"
 #include "support/temp_dir.h"
@@ -11,10 +10,10 @@ using dao::Value;
 
 const std::string kTooLong(256, 'x');  // the field holds 255 characters
 
-class UniversalSettings : public coretest::OpenModelTest {
+class UniversalSettings : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     OpenModel();
     Exec({"INSERT INTO tblUniversal VALUES ('Password', NULL), ('Flag', 'True')"});
     Model().Recordsets.Universal.emplace(Db().OpenTable("tblUniversal"));

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/program_folders.h"
-#include "support/opened_model.h"
 
 namespace databasetest {
 
@@ -88,11 +86,6 @@ std::vector<std::string> RelationTexts(dao::Database& db) {
   for (const dao::RelationDef& relation : db.Relations()) texts.push_back(RelationText(relation));
   std::sort(texts.begin(), texts.end());
   return texts;
-}
-
-void ModelDatabaseTest::OpenModel() {
-  model.Close();
-  opened_ = &testsupport::OpenModelFile(model.Path());
 }
 
 void ModelDatabaseTest::Exec(std::initializer_list<std::string> statements) {

@@ -8,10 +8,11 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 
-#include "database/current_model.h"
 #include "platform/dao/database.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
@@ -50,12 +51,12 @@ std::vector<std::string> FieldLayout(const dao::TableDef& def);
 class ModelDatabaseTest : public ::testing::Test {
  protected:
   explicit ModelDatabaseTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}
-  void TearDown() override { database::SetCurrentModel(nullptr); }
 
-  // Makes the fixture's file the open model database.
-  void OpenModel();
-  // The model OpenModel opened, which the test hands to the code under test.
-  database::OpenModel& Opened() { return *opened_; }
+  // Opens the fixture's file as the model the test hands to the code under test.
+  void OpenModel() { opened_.emplace(model); }
+  void CloseModel() { opened_.reset(); }
+  // The model OpenModel opened.
+  database::OpenModel& Opened() { return opened_->Model(); }
   dao::Database& Db() { return database::DatabaseOf(Opened()); }
   void Exec(std::initializer_list<std::string> statements);
   dao::Value Scalar(const std::string& sql, const dao::Params& params = {}) { return Db().Scalar(sql, params); }
@@ -67,7 +68,7 @@ class ModelDatabaseTest : public ::testing::Test {
   testsupport::StrictPrompt prompt;
 
  private:
-  database::OpenModel* opened_ = nullptr;
+  std::optional<testsupport::HandedModel> opened_;
 };
 
 }  // namespace databasetest

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 
 #include "core/program_state.h"
 #include "database/model_family.h"
 #include "database/open_time_repairs.h"
 #include "regions/region_collections.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -22,10 +22,7 @@ using testsupport::TextRow;
 class OpenTimeRepairs : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
-  void Open() {
-    model.Close();
-    opened = std::make_unique<testsupport::OpenedModel>(model.Path());
-  }
+  void Open() { opened.emplace(model); }
   dao::Database& Db() { return opened->Db(); }
   void AddCumulative(const std::string& parameter, const std::string& item1, const std::string& item4, double value) {
     Db().Execute(
@@ -42,7 +39,7 @@ class OpenTimeRepairs : public ::testing::Test {
   testsupport::TempSettings settingsStore;
   testsupport::ModelFixture model{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
   testsupport::StrictPrompt prompt;
-  std::unique_ptr<testsupport::OpenedModel> opened;
+  std::optional<testsupport::HandedModel> opened;
 };
 
 TEST_F(OpenTimeRepairs, FirstYearIndexMovesToItem4OnceWithItsCount) {
@@ -92,15 +89,15 @@ TEST_F(OpenTimeRepairs, EveryInternalRegionGetsThePlaceholderOnce) {
   Db().Execute("DELETE FROM tblITEMS WHERE Item = '<ProcPCG>' AND Region IN ('REGION1', '_LIBRARY', 'REGION2')");
   Db().Execute(
       "INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', 'REGION2', '<ProcPCG>', 'mine')");
-  modMultiRegion::LoadRegionCollections(**opened);
+  modMultiRegion::LoadRegionCollections(opened->Model());
   const std::string placeholders =
       "SELECT Region, Component, Description FROM tblITEMS WHERE Item = '<ProcPCG>' ORDER BY Region";
-  modDatabase::EnsureProcPCGInEachInternalRegion(**opened);
+  modDatabase::EnsureProcPCGInEachInternalRegion(opened->Model());
   const std::vector<TextRow> expected = {{"_LIBRARY", "D", "PCG placeholder for PRC_ACTUNT"},
                                          {"REGION1", "D", "PCG placeholder for PRC_ACTUNT"},
                                          {"REGION2", "T", "mine"}};
   EXPECT_EQ(QueryRows(Db(), placeholders), expected);
-  modDatabase::EnsureProcPCGInEachInternalRegion(**opened);
+  modDatabase::EnsureProcPCGInEachInternalRegion(opened->Model());
   EXPECT_EQ(QueryRows(Db(), placeholders), expected);
   EXPECT_TRUE(prompt.Messages().empty());
 }

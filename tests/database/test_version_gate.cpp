@@ -8,7 +8,6 @@
 #include <set>
 
 #include "database/backup_copy.h"
-#include "database/current_model.h"
 #include "database/model_database_test.h"
 #include "database/older_model.h"
 #include "database/schema_version.h"
@@ -75,14 +74,14 @@ TEST(MakeBackupCopy, ACopyCutShortLeavesTheOlderBackupAsItWas) {
 class VersionGate : public ModelDatabaseTest {
  protected:
   void SetVersion(const dao::Value& version) {
-    database::SetCurrentModel(nullptr);
+    CloseModel();
     model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'DbValue'", {version});
   }
   bool Gate() { return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(Opened(), kSchemaVersion); }
   std::string Backup() const { return modDatabase::BackupFilePath(model.Path()); }
   // The model's tables as they are on disk.
   std::map<std::string, size_t> FileChecksums() {
-    database::SetCurrentModel(nullptr);
+    CloseModel();
     model.Close();
     auto db = dao::Database::Open(model.Path(), dao::OpenMode::ReadOnly);
     return databasetest::TableChecksums(*db);

@@ -27,10 +27,10 @@ inline constexpr long kCommodity = 1;
 inline constexpr long kGroup = 1;
 inline constexpr const char* kWorkFolder = "Zor_WrkTI";
 
-class TopologyModelTest : public coretest::OpenModelTest {
+class TopologyModelTest : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     BuildModel();
     OpenModel();
     folders::SetProgramRoot(programFolder.Path().string());
@@ -41,7 +41,7 @@ class TopologyModelTest : public coretest::OpenModelTest {
   }
   void TearDown() override {
     folders::SetProgramRoot("");
-    OpenModelTest::TearDown();
+    HandedModelTest::TearDown();
   }
 
   std::string LogPath(const std::string& name) const { return (programFolder.Path() / kWorkFolder / name).string(); }

@@ -13,10 +13,10 @@
 
 namespace processestest {
 
-class ItemLookupsTest : public coretest::OpenModelTest {
+class ItemLookupsTest : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Region("REGION2").Scenario("S1").Scenario("S2").Scenario("S3");
     for (const char* scenario : {"BASE", "S1", "S2", "_DELETED"}) model.Item("REGION1", "T", "P1", 3, "Coal plant", scenario);
     model.Item("REGION2", "T", "P1", 3, "Coal plant 2", "S1")

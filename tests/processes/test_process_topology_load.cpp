@@ -15,10 +15,10 @@ using processes::kOutputGrid;
 
 // Commodities of REGION1: A, B, C energy (NRG, set 4), M material (MAT, 16), N declared only in S1
 // (NRG there), T declared MAT in BASE and NRG in S1, X without any membership.
-class ProcessTopologyLoad : public coretest::OpenModelTest {
+class ProcessTopologyLoad : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S1");
     for (const char* name : {"A", "B", "C"}) model.Item("REGION1", "E", name, 1 | 4, std::string("commodity ") + name);
     model.Item("REGION1", "E", "M", 1 | 16, "material")

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "scenarios/home_page.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 
 namespace scenariotest {
 
@@ -69,7 +69,10 @@ class RowList : public scenarios::ListView {
 
 class HomePageDouble : public scenarios::HomePage {
  public:
-  HomePageDouble() { scenarios::SetCurrentHomePage(this); }
+  // `selection`: the one whose editable scenario a caption refresh records.
+  explicit HomePageDouble(const scenarios::Selection* selection = nullptr) : selection_(selection) {
+    scenarios::SetCurrentHomePage(this);
+  }
   ~HomePageDouble() override { scenarios::ForgetHomePage(this); }
 
   scenarios::ListView& lvScenarios() override { return scenarios; }
@@ -82,7 +85,7 @@ class HomePageDouble : public scenarios::HomePage {
   }
   void SetCaption(const std::string&) override {
     ++captions;
-    captionedEditScenario = scenarios::CurrentSelection().EditScenarioName();
+    if (selection_) captionedEditScenario = selection_->EditScenarioName();
   }
   void ClearItems() override { ++itemClears; }
   void UpdateMenus() override { ++menuUpdates; }
@@ -104,6 +107,9 @@ class HomePageDouble : public scenarios::HomePage {
   int menuUpdates = 0;
   std::string focused;
   ListUtils::TabItemPositions tabs;
+
+ private:
+  const scenarios::Selection* selection_;
 };
 
 // A scenario row of lvScenarios (four columns) or a case row of lvCases (five columns).

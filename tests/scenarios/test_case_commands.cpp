@@ -11,7 +11,6 @@
 #include "scenarios/case_dialog.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -48,15 +47,15 @@ class ScriptedCaseDialog : public scenarios::CaseDialog {
   std::string stored_;
 };
 
-class CaseCommands : public coretest::OpenModelTest {
+class CaseCommands : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S1");
     model.Case("IMP", 0, {"BASE", "S1"}).Case("PEND", 4, {"BASE"}).Case("OTHER", 0, {"BASE"});
     model.SelectCase("IMP").SelectCase("PEND");
     OpenModel();
-    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(Db(), Selection());
   }
   // Highlights the case as a click does.
   void Click(const std::string& name) {
@@ -85,7 +84,7 @@ class CaseCommands : public coretest::OpenModelTest {
 
 TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
   dialog.store = Add("NEW1");
-  scenarios::NewCaseCommand(Db(), scenarios::CurrentSelection());
+  scenarios::NewCaseCommand(Db(), Selection());
   ASSERT_EQ(dialog.prepared.size(), 1u);
   EXPECT_EQ(dialog.prepared[0], std::make_pair(CaseDialogMode::New, std::string()));
   EXPECT_EQ(home.cases.Keys(), (Strings{"IMP", "NEW1", "OTHER", "PEND"}));
@@ -95,13 +94,13 @@ TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
   EXPECT_TRUE(home.On("cmdEditCase(3)"));  // the commands follow the new case's status
   EXPECT_FALSE(home.On("cmdViewLst"));
   EXPECT_EQ(home.selectedCases.Keys(), (Strings{"IMP", "PEND"}));
-  EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), (Strings{"IMP", "PEND"}));
+  EXPECT_EQ(Selection().SelectedCaseNames(), (Strings{"IMP", "PEND"}));
 }
 
 TEST_F(CaseCommands, CopyAndEditNeedAHighlightedCase) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  scenarios::CopyCaseCommand(Db(), scenarios::CurrentSelection());
-  scenarios::EditCaseCommand(Db(), scenarios::CurrentSelection());
+  scenarios::CopyCaseCommand(Db(), Selection());
+  scenarios::EditCaseCommand(Db(), Selection());
   EXPECT_EQ(prompt.Texts(), (Strings{"There is no Case selected!", "There is no Case selected!"}));
   EXPECT_TRUE(dialog.prepared.empty());
 }
@@ -109,7 +108,7 @@ TEST_F(CaseCommands, CopyAndEditNeedAHighlightedCase) {
 TEST_F(CaseCommands, CopyPreparesTheDialogWithTheHighlightedCase) {
   Click("OTHER");
   dialog.store = Add("COPY1");
-  scenarios::CopyCaseCommand(Db(), scenarios::CurrentSelection());
+  scenarios::CopyCaseCommand(Db(), Selection());
   EXPECT_EQ(dialog.prepared.at(0), std::make_pair(CaseDialogMode::Copy, std::string("OTHER")));
   EXPECT_EQ(home.cases.Highlighted(), Strings{"COPY1"});
 }
@@ -128,15 +127,15 @@ TEST_F(CaseCommands, AnEditedCaseStaysSelectedOnlyWhileItIsImported) {
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
-    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(Db(), Selection());
     Click(edit.edited);
     dialog.prepared.clear();
     dialog.store = Rename(edit.edited, edit.newName);
-    scenarios::EditCaseCommand(Db(), scenarios::CurrentSelection());
+    scenarios::EditCaseCommand(Db(), Selection());
     EXPECT_EQ(dialog.prepared.at(0), std::make_pair(CaseDialogMode::Edit, std::string(edit.edited)));
     EXPECT_EQ(home.cases.Highlighted(), Strings{edit.newName});
     EXPECT_EQ(home.selectedCases.Keys(), edit.selected);
-    EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), edit.selected);
+    EXPECT_EQ(Selection().SelectedCaseNames(), edit.selected);
     // Back to the stored cases and selection for the next edit.
     Rename(edit.newName, edit.edited)();
     Exec({"UPDATE tblCases SET Selected = CaseName IN ('IMP', 'PEND')"});
@@ -151,7 +150,7 @@ TEST_F(CaseCommands, ARefusalOrACancelChangesNothing) {
     dialog.store = nullptr;
     dialog.shown = 0;
     home.itemClears = 0;
-    scenarios::EditCaseCommand(Db(), scenarios::CurrentSelection());
+    scenarios::EditCaseCommand(Db(), Selection());
     EXPECT_EQ(dialog.shown, refuse ? 0 : 1);
     EXPECT_EQ(home.cases.Highlighted(), Strings{"IMP"});
     EXPECT_EQ(home.selectedCases.Keys(), (Strings{"IMP", "PEND"}));

@@ -45,10 +45,10 @@ class ScriptedDeleteCaseDialog : public scenarios::DeleteCaseDialog {
   std::vector<scenarios::DeleteCaseRequest> requests;
 };
 
-class CaseDeletion : public coretest::OpenModelTest {
+class CaseDeletion : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1");
     for (const char* name : {"RUN1", "RUN2", "RUN3"}) {
@@ -57,7 +57,7 @@ class CaseDeletion : public coretest::OpenModelTest {
     }
     model.Case("DEFN", 5, {"BASE"}, "DEFN description").SelectCase("RUN1").SelectCase("RUN2");
     OpenModel();
-    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(Db(), Selection());
   }
 
   // `series` time-series results and the case's other rows.
@@ -166,7 +166,7 @@ TEST_F(CaseDeletion, AFailureOnTheLastDeleteLeavesEveryTableAndListAsItWas) {
   Highlight({"RUN1", "RUN2"});
   dialog.answer = {false, false, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
+  scenarios::DeleteCases(Db(), Selection());
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Case Delete Error: ")) << prompt.Texts()[0];
   EXPECT_NE(prompt.Texts()[0].find("planted"), std::string::npos);
@@ -176,7 +176,7 @@ TEST_F(CaseDeletion, AFailureOnTheLastDeleteLeavesEveryTableAndListAsItWas) {
 
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteAllCases(Db(), scenarios::CurrentSelection());
+  scenarios::DeleteAllCases(Db(), Selection());
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Unexpected error in ListUtils::DeleteAllCases - "));
   EXPECT_EQ(AllRows(), before);
@@ -199,7 +199,7 @@ TEST_F(CaseDeletion, TheDialogIsPresetForWhatIsHighlighted) {
     scenarios::SelectOnlyCase(std::nullopt);
     Highlight(c.highlighted);
     dialog.requests.clear();
-    scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
+    scenarios::DeleteCases(Db(), Selection());
     ASSERT_EQ(dialog.requests.size(), 1u);
     const scenarios::DeleteCaseRequest& request = dialog.requests[0];
     EXPECT_EQ(request.FormCaption, "Confirm Deletion of Case(s)");
@@ -214,7 +214,7 @@ TEST_F(CaseDeletion, EveryCaseHighlightedIsDeleteAllWithItsTexts) {
   Highlight({"DEFN", "RUN1", "RUN2", "RUN3"});
   dialog.answer = {false, false, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
+  scenarios::DeleteCases(Db(), Selection());
   ASSERT_EQ(dialog.requests.size(), 1u);
   EXPECT_EQ(dialog.requests[0].FormCaption, "Confirm Deletion of All Cases");
   EXPECT_EQ(dialog.requests[0].Message,
@@ -228,7 +228,7 @@ TEST_F(CaseDeletion, EveryCaseHighlightedIsDeleteAllWithItsTexts) {
 TEST_F(CaseDeletion, DeleteAllRememberingKeepsEveryDefinition) {
   dialog.answer = {false, true, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteAllCases(Db(), scenarios::CurrentSelection());
+  scenarios::DeleteAllCases(Db(), Selection());
   EXPECT_EQ(prompt.Texts(), Strings{"All Cases have been Deleted and Case Definitions have been remembered."});
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblCases WHERE Status = 5").ToLong(), 4);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblTRESULTS").ToLong() + Scalar("SELECT COUNT(*) FROM tblCasesItems").ToLong(),
@@ -239,12 +239,12 @@ TEST_F(CaseDeletion, DeleteAllRememberingKeepsEveryDefinition) {
 
 TEST_F(CaseDeletion, NothingToDeleteIsTold) {
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
+  scenarios::DeleteCases(Db(), Selection());
   EXPECT_EQ(prompt.Texts(), Strings{"You have not selected a Case to delete!"});
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   Exec({"DELETE FROM tblCases"});
-  scenarios::DeleteAllCases(Db(), scenarios::CurrentSelection());
+  scenarios::DeleteAllCases(Db(), Selection());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "There are no Cases to delete!");
   EXPECT_EQ(prompt.Messages()[0].title, "No Cases to delete");
@@ -254,7 +254,7 @@ TEST_F(CaseDeletion, NothingToDeleteIsTold) {
 TEST_F(CaseDeletion, DeletingSelectedCasesWithoutCompactionEndsSilently) {
   Highlight({"RUN1", "RUN3"});
   dialog.answer = {false, true, false};
-  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
+  scenarios::DeleteCases(Db(), Selection());
   EXPECT_TRUE(prompt.Texts().empty());
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblCases WHERE Status = 5").ToLong(), 3);
   EXPECT_EQ(home.selectedCases.Keys(), Strings{"RUN2"});

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "scenarios/case_queries.h"
 #include "scenarios/case_records.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -28,13 +27,10 @@ class CaseRecords : public ::testing::Test {
  protected:
   // The model is open on the fixture's file, as the program has it while cases are edited.
   void SetUp() override {
-    model.Close();
-    database::OpenModel& open = testsupport::OpenModelFile(model.Path());
-    open.CaseMilestoneYearsInUse = true;
-    open.Flags.GlobalRegion = true;
+    open.Model().CaseMilestoneYearsInUse = true;
+    open.Model().Flags.GlobalRegion = true;
     model.Region("REGION2").Scenario("S1").Scenario("S2");
   }
-  void TearDown() override { database::SetCurrentModel(nullptr); }
   dao::Database& Db() { return model.Db(); }
   // The values of one column, ", "-joined, in the order the query gives them ("<null>" for Null).
   std::string Column(const std::string& sql, const dao::Params& params = {}) {
@@ -46,10 +42,11 @@ class CaseRecords : public ::testing::Test {
   bool Add(const Strings& names, const CaseRecord& record = Standard(), const Strings& milestones = {},
            bool stochastic = false) {
     dao::DateTime created;
-    return ListUtils::AddNewCase(database::Model(), names, record, milestones, stochastic, created);
+    return ListUtils::AddNewCase(open.Model(), names, record, milestones, stochastic, created);
   }
 
   testsupport::ModelFixture model;
+  testsupport::HandedModel open{model};
   testsupport::StrictPrompt prompt;
 };
 
@@ -60,7 +57,7 @@ TEST_F(CaseRecords, NewCasesStoreTheirAttributesStateOfWorldAndMilestoneYears) {
   record.FIXBOH = "2010";
   record.Status = scenarios::CaseStatus::RunPending;
   dao::DateTime created;
-  ASSERT_TRUE(ListUtils::AddNewCase(database::Model(), {"STOCH-001", "STOCH-002"}, record,
+  ASSERT_TRUE(ListUtils::AddNewCase(open.Model(), {"STOCH-001", "STOCH-002"}, record,
                                     {"201020082012", "202020132027", "203020282032", "990100000000"}, true, created));
   ASSERT_TRUE(Add({"PLAIN-001"}));
 
@@ -80,7 +77,7 @@ TEST_F(CaseRecords, NewCasesStoreTheirAttributesStateOfWorldAndMilestoneYears) {
             "201020082012, 202020132027, 203020282032, 990100000000");
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesMilestoneYears WHERE CaseName = 'PLAIN-001'"), "0");
 
-  database::Model().CaseMilestoneYearsInUse = false;
+  open.Model().CaseMilestoneYearsInUse = false;
   ASSERT_TRUE(Add({"NOYEARS"}, Standard(), {"201020082012"}));
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesMilestoneYears WHERE CaseName = 'NOYEARS'"), "0");
 }
@@ -147,15 +144,15 @@ TEST_F(CaseRecords, CaseItemsTakeTheMembershipsOfTheLatestScenarioOfTheRunOrder)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Db().Execute("DELETE FROM tblCasesItems");
-    ListUtils::AddNewCaseItems(database::Model(), {"RUN1", "RUN2"}, c.regions, {"BASE", "S1"});
+    ListUtils::AddNewCaseItems(open.Model(), {"RUN1", "RUN2"}, c.regions, {"BASE", "S1"});
     // The template's own BASE memberships aside.
     EXPECT_EQ(Column("SELECT CaseName || ' ' || Region || ' ' || upper(Item) || ' ' || GroupFlags FROM tblCasesItems "
                      "WHERE Item IN ('PP1', 'PP2', 'PP3', 'W001') ORDER BY CaseName, Region, Item"),
               c.rows);
   }
-  database::Model().Flags.GlobalRegion = false;
+  open.Model().Flags.GlobalRegion = false;
   Db().Execute("DELETE FROM tblCasesItems");
-  ListUtils::AddNewCaseItems(database::Model(), {"RUN1"}, {"REGION1", "REGION2"}, {"BASE", "S1"});
+  ListUtils::AddNewCaseItems(open.Model(), {"RUN1"}, {"REGION1", "REGION2"}, {"BASE", "S1"});
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesItems WHERE Region = '_GLOBAL'"), "0");
 }
 

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "home_page_double.h"
 #include "scenarios/command_states.h"
 #include "scenarios/home_events.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -178,22 +177,21 @@ TEST(DataAndRunCommands, EditDataOffTheHomePageNeedsAnEditableScenario) {
 class ListClicks : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = {};
     for (const char* name : {"BASE", "S1", "_DELETED"}) home.scenarios.AddRow(ScenarioRow(name));
     home.selectedScenarios.AddRow(scenarios::SelectedCopyOf(ScenarioRow("BASE")));
     home.cases.AddRow(CaseRow("FAILED", "Failed...", 1));
     home.cases.AddRow(CaseRow("REMEMB", "Remembered Case Defn...", 34));
   }
-  void TearDown() override { core::State() = {}; }
 
+  scenarios::Selection selection;
   scenariotest::HomePageDouble home;
   testsupport::StrictPrompt prompt;
 };
 
 TEST_F(ListClicks, AScenarioClickRemembersTheScenarioForItsCommands) {
   home.scenarios.SetCurrentRow(2);  // as the click leaves the list
-  scenarios::lvScenarios_ItemClick(scenarios::CurrentSelection(), 2);
-  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "_DELETED");
+  scenarios::lvScenarios_ItemClick(selection, 2);
+  EXPECT_EQ(selection.CurrentScenarioName(), "_DELETED");
   EXPECT_TRUE(home.On("cmdHomeCopyScen"));
   EXPECT_FALSE(home.On("cmdHomeDeleteScen"));
   EXPECT_TRUE(home.On("cmdAddScen"));

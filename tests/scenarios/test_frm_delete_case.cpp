@@ -18,19 +18,19 @@
 
 namespace {
 
-class FrmDeleteCase : public coretest::OpenModelTest {
+class FrmDeleteCase : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"});
     OpenModel();
-    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(Db(), Selection());
     scenarios::SetDeleteCaseDialog(&dialog);
   }
   void TearDown() override {
     scenarios::SetDeleteCaseDialog(nullptr);
-    OpenModelTest::TearDown();
+    HandedModelTest::TearDown();
   }
   void Highlight(const std::string& name) {
     const int row = *home.cases.list.Find(name);
@@ -66,12 +66,12 @@ TEST_F(FrmDeleteCase, ShowsTheRequestAndGivesTheChoice) {
 TEST_F(FrmDeleteCase, TheCloseBoxAfterAnEarlierOkDeletesNothing) {
   Highlight("RUN1");
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { dialog.Controls().cmdOK->click(); });
-  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
+  scenarios::DeleteCases(Db(), Selection());
   ASSERT_EQ(RunCases(), 2);
 
   Highlight("RUN2");
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { dialog.close(); });
-  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
+  scenarios::DeleteCases(Db(), Selection());
   EXPECT_EQ(RunCases(), 2);
 }
 

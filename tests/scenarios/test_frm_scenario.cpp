@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "core/open_model.h"
-#include "database/current_model.h"
 #include "scenarios/forms/frm_scenario.h"
 #include "support/qt_application.h"
 #include "support/temp_settings.h"
@@ -14,10 +13,10 @@
 
 namespace {
 
-class FrmScenario : public coretest::OpenModelTest {
+class FrmScenario : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S1", "First");
     OpenModel();
   }
@@ -28,10 +27,10 @@ class FrmScenario : public coretest::OpenModelTest {
 TEST_F(FrmScenario, ShowsTheModeAndLetsOkFollowTheBoxes) {
   frmScenario dialog;
   Ui::frmScenario& ui = dialog.Controls();
-  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::Edit, "S1", "");
+  dialog.BeforeShow(TheModel(), scenarios::ScenarioDialogMode::Edit, "S1", "");
   EXPECT_EQ(dialog.windowTitle(), "Edit Scenario");
   EXPECT_EQ(ui.lblTitle->text(), "Edit name, description or comment for scenario\nS1: First");
-  EXPECT_EQ(ui.txtName->maxLength(), database::Model().ScenarioNameWidth);
+  EXPECT_EQ(ui.txtName->maxLength(), TheModel().ScenarioNameWidth);
   EXPECT_FALSE(ui.cmdOK->isEnabled());
   EXPECT_FALSE(ui.cmdOK->isDefault() || ui.cmdOK->autoDefault());
 
@@ -43,14 +42,14 @@ TEST_F(FrmScenario, ShowsTheModeAndLetsOkFollowTheBoxes) {
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_TRUE(dialog.m_bCancelled());
 
-  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::Edit, "BASE", "");
+  dialog.BeforeShow(TheModel(), scenarios::ScenarioDialogMode::Edit, "BASE", "");
   EXPECT_FALSE(ui.txtName->isEnabled());
 }
 
 TEST_F(FrmScenario, OkWritesAndCloses) {
   frmScenario dialog;
   Ui::frmScenario& ui = dialog.Controls();
-  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::New, "S9", "Ninth");
+  dialog.BeforeShow(TheModel(), scenarios::ScenarioDialogMode::New, "S9", "Ninth");
   ASSERT_TRUE(ui.cmdOK->isEnabled());
   ui.cmdOK->click();
   EXPECT_FALSE(dialog.m_bCancelled());

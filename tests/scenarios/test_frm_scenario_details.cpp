@@ -4,16 +4,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <filesystem>
 
 #include "core/open_model.h"
-#include "database/current_model.h"
 #include "scenarios/forms/frm_scenario_details.h"
 #include "scenarios/scenario_details.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/qt_application.h"
-#include "support/temp_dir.h"
 #include "support/temp_settings.h"
 #include "ui_frmScenarioDetails.h"
 #include "widgets/list_views.h"
@@ -22,7 +19,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class FrmScenarioDetails : public coretest::OpenModelTest {
+class FrmScenarioDetails : public coretest::HandedModelTest {
  protected:
   // The rows' names and icons, in list order.
   static std::vector<std::pair<std::string, int>> Rows(frmScenarioDetails& dialog) {
@@ -36,11 +33,8 @@ class FrmScenarioDetails : public coretest::OpenModelTest {
 };
 
 TEST_F(FrmScenarioDetails, TheDemoRunListsItsScenariosInRunOrder) {
-  testsupport::TempDir folder;
-  const std::string demo = folder.File("DemoModel.mdb");
-  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-  testsupport::OpenModelFile(demo);
-  frmScenarioDetails dialog(Db(), "POLICY_RUN");
+  testsupport::HandedModel demo(testsupport::DemoCopy{});
+  frmScenarioDetails dialog(demo.Db(), "POLICY_RUN");
   EXPECT_EQ(dialog.windowTitle(), "Scenario Details for Case POLICY_RUN");
   EXPECT_EQ(Rows(dialog), (std::vector<std::pair<std::string, int>>{{"BASE", 15}, {"POLICY", 16}}));
   EXPECT_EQ(dialog.Controls().lvScenarios->topLevelItem(0)->text(2).size(), 16);  // yyyy/mm/dd hh:nn

@@ -14,10 +14,10 @@ namespace {
 
 using testsupport::QueryColumn;
 
-class ItemDeletion : public coretest::OpenModelTest {
+class ItemDeletion : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Region("REGION2").Scenario("S1").Scenario("S2");
   }
 

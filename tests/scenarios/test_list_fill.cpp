@@ -7,17 +7,16 @@
 #include "home_page_double.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/list_fill.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
 using scenariotest::HomePageDouble;
 using Strings = std::vector<std::string>;
 
-class ListFill : public coretest::OpenModelTest {
+class ListFill : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S1", "First policy").Scenario("_TMPSCEN");  // the template has _DELETED
     model.Case("IMP", 0, {"BASE", "S1"}, "Imported run")
         .Case("NOTIMP", 1, {"BASE"})
@@ -37,7 +36,7 @@ class ListFill : public coretest::OpenModelTest {
 };
 
 TEST_F(ListFill, OpeningFillsTheFourListsFromTheDatabase) {
-  scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+  scenarios::FillScenarioAndCaseLists(Db(), Selection());
 
   EXPECT_EQ(home.scenarios.columns, (Strings{"Name", "Description", "Created", "Modified"}));
   EXPECT_EQ(home.scenarios.Keys(), (Strings{"_DELETED", "BASE", "S1"}));  // _TMPSCEN is never listed
@@ -46,7 +45,7 @@ TEST_F(ListFill, OpeningFillsTheFourListsFromTheDatabase) {
             (Strings{"S1", "First policy", "2024/01/02 03:04", "2024/05/06 07:08"}));
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{"BASE"});
   EXPECT_EQ(home.scenarios.CurrentKey(), "BASE");
-  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "BASE");  // as if clicked
+  EXPECT_EQ(Selection().CurrentScenarioName(), "BASE");  // as if clicked
   EXPECT_FALSE(home.On("cmdHomeCopyScen"));
   EXPECT_TRUE(home.On("cmdRemoveAllScen"));
   EXPECT_FALSE(home.On("cmdRemoveScen"));  // no selected scenario is current

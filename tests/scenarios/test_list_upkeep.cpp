@@ -8,7 +8,6 @@
 #include "scenarios/home_commands.h"
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -16,15 +15,15 @@ using ListUtils::ScenarioChange;
 using scenariotest::HomePageDouble;
 using Strings = std::vector<std::string>;
 
-class ListUpkeep : public coretest::OpenModelTest {
+class ListUpkeep : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S1").Scenario("S2");
     model.Case("RUN1", 0, {"BASE", "S1"}).Case("RUN2", 0, {"BASE", "S2", "S1"}).Case("BASEONLY", 1, {"BASE"});
     model.SelectScenario("S1").SelectScenario("S2").SelectCase("RUN1").SelectCase("RUN2").SelectCase("BASEONLY");
     OpenModel();
-    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(Db(), Selection());
   }
   // As the scenario commands call the upkeep: the scenario list refilled, the scenario current.
   void RefillWithCurrent(const std::string& scenario) {
@@ -78,10 +77,10 @@ TEST_F(ListUpkeep, BaseIsNeverFoundInACaseScenarioList) {
 
 TEST_F(ListUpkeep, AnImportRefreshesTheScenarioAndSelectsIt) {
   Exec({"UPDATE tblScenarios SET ModifyDate = '2031-02-03 04:05:06' WHERE ScenarioName = 'S2'"});
-  ListUtils::RefreshScenarioListsAndSelect(Db(), scenarios::CurrentSelection(), "S2");
+  ListUtils::RefreshScenarioListsAndSelect(Db(), Selection(), "S2");
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{"S2"});
   EXPECT_EQ(home.scenarios.CurrentKey(), "S2");
-  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "S2");
+  EXPECT_EQ(Selection().CurrentScenarioName(), "S2");
   const auto& selected = home.selectedScenarios.list;
   EXPECT_EQ(selected.rows[*selected.Find("S2")].columns[2], "2031/02/03 04:05");
 }

@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "database/current_model.h"
 #include "home_page_double.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 #include "support/strict_prompt.h"
 
@@ -44,20 +42,20 @@ void Click(RowList& list, const std::string& key) {
 
 void Icon(RowList& list, const std::string& key, int icon) { list.SetIcon(*list.list.Find(key), icon); }
 
-// A move as the main window runs it, on the program's selection and, for cases, the open model.
+// A move as the main window runs it, on the selection and, for cases, the model's database.
 template <void (*Move)(scenarios::Selection&)>
-void OnSelection() {
-  Move(scenarios::CurrentSelection());
+void OnSelection(dao::Database&, scenarios::Selection& selection) {
+  Move(selection);
 }
 template <void (*Move)(dao::Database&, scenarios::Selection&)>
-void OnModel() {
-  Move(database::ModelDatabase(), scenarios::CurrentSelection());
+void OnModel(dao::Database& db, scenarios::Selection& selection) {
+  Move(db, selection);
 }
 
 struct Move {
   std::string name;
   std::function<void(HomePageDouble&)> setUp;
-  void (*command)();
+  void (*command)(dao::Database&, scenarios::Selection&);
   RowList HomePageDouble::*list;  // the selected list the move changes
   Strings keys;
   std::vector<int> icons;
@@ -66,10 +64,10 @@ struct Move {
 };
 
 // The rows of Standard in a model database: the moves of cases read the scenarios they run.
-class Moves : public coretest::OpenModelTest {
+class Moves : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S1").Scenario("S2");
     model.Case("IMP", 0, {"BASE", "S1"}).Case("FAIL", 3, {"BASE"}).Case("IMP2", 0, {"BASE", "S2"});
     OpenModel();
@@ -125,9 +123,9 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
        {"BASE"},
        {15}},
       {"Sync never adds _DELETED and drops an editable scenario no case runs",
-       [](HomePageDouble& h) {
+       [this](HomePageDouble& h) {
          Icon(h.selectedScenarios, "S1", 18);
-         scenarios::CurrentSelection().SetSelectedCasesScenarioNames({"BASE", "S2", "_DELETED", "GONE"});
+         Selection().SetSelectedCasesScenarioNames({"BASE", "S2", "_DELETED", "GONE"});
        },
        OnSelection<scenarios::cmdHomeSyncScen_Click>,
        &HomePageDouble::selectedScenarios,
@@ -135,9 +133,9 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
        {15, 16},
        {kSynchronised}},
       {"Sync keeps the editable mark of a scenario a case runs",
-       [](HomePageDouble& h) {
+       [this](HomePageDouble& h) {
          Icon(h.selectedScenarios, "S1", 18);
-         scenarios::CurrentSelection().SetSelectedCasesScenarioNames({"BASE", "s1"});
+         Selection().SetSelectedCasesScenarioNames({"BASE", "s1"});
        },
        OnSelection<scenarios::cmdHomeSyncScen_Click>,
        &HomePageDouble::selectedScenarios,
@@ -181,8 +179,8 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
        {"IMP", "IMP2"},
        {12, 12}},
       {"case < removes the current selected case",
-       [](HomePageDouble& h) {
-         OnModel<scenarios::cmdAddAllCase_Click>();
+       [this](HomePageDouble& h) {
+         OnModel<scenarios::cmdAddAllCase_Click>(Db(), Selection());
          Click(h.selectedCases, "IMP2");
        },
        OnModel<scenarios::cmdRemoveCase_Click>,
@@ -190,7 +188,7 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
        {"IMP"},
        {12}},
       {"case << removes all",
-       [](HomePageDouble&) { OnModel<scenarios::cmdAddAllCase_Click>(); },
+       [this](HomePageDouble&) { OnModel<scenarios::cmdAddAllCase_Click>(Db(), Selection()); },
        OnModel<scenarios::cmdRemoveAllCase_Click>,
        &HomePageDouble::selectedCases,
        {},
@@ -198,14 +196,14 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
   };
   for (const Move& move : moves) {
     SCOPED_TRACE(move.name);
-    HomePageDouble home;
+    HomePageDouble home(&Selection());
     testsupport::StrictPrompt prompt;
     Standard(home);
-    ListUtils::BuildSelectedScenariosSqlLists(scenarios::CurrentSelection(), home.selectedScenarios);
-    ListUtils::BuildSelectedCasesSqlLists(Db(), scenarios::CurrentSelection(), home.selectedCases);
+    ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
+    ListUtils::BuildSelectedCasesSqlLists(Db(), Selection(), home.selectedCases);
     move.setUp(home);
     for (size_t i = 0; i < move.messages.size(); ++i) prompt.Press(ui::Answer::OK);
-    move.command();
+    move.command(Db(), Selection());
     const RowList& list = home.*move.list;
     EXPECT_EQ(list.Keys(), move.keys);
     EXPECT_EQ(list.Icons(), move.icons);
@@ -217,10 +215,10 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
     // The move ends with the program's selection in step with the list, and the caption, when it
     // was refreshed, with the editable scenario.
     if (&list == &home.selectedCases)
-      EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), list.Keys());
+      EXPECT_EQ(Selection().SelectedCaseNames(), list.Keys());
     else
-      EXPECT_EQ(scenarios::CurrentSelection().SelectedScenarioNames(), list.Keys());
-    if (home.captions > 0) EXPECT_EQ(home.captionedEditScenario, scenarios::CurrentSelection().EditScenarioName());
+      EXPECT_EQ(Selection().SelectedScenarioNames(), list.Keys());
+    if (home.captions > 0) EXPECT_EQ(home.captionedEditScenario, Selection().EditScenarioName());
   }
 }
 
@@ -228,20 +226,20 @@ TEST_F(Moves, ACopiedRowTakesItsColumnsFromTheSourceAndTheButtonsFollow) {
   HomePageDouble home;
   Standard(home);
   Click(home.scenarios, "S2");
-  OnSelection<scenarios::cmdAddScen_Click>();
+  OnSelection<scenarios::cmdAddScen_Click>(Db(), Selection());
   EXPECT_EQ(home.selectedScenarios.list.rows[2].columns, (Strings{"S2", "S2 description", "2024/05/06 07:08"}));
   EXPECT_FALSE(home.On("cmdAddScen"));
   EXPECT_TRUE(home.On("cmdAddAllScen"));
 
   Click(home.cases, "IMP");
-  OnModel<scenarios::cmdAddCase_Click>();
+  OnModel<scenarios::cmdAddCase_Click>(Db(), Selection());
   EXPECT_EQ(home.selectedCases.list.rows[0].columns, (Strings{"IMP", "IMP description", "2024/03/04 05:06"}));
   EXPECT_FALSE(home.On("cmdRemoveCase"));
   EXPECT_TRUE(home.On("cmdRemoveAllCase"));
   EXPECT_TRUE(home.On("cmdAddAllCase"));
 
   Click(home.selectedScenarios, "S1");
-  OnSelection<scenarios::cmdRemoveScen_Click>();
+  OnSelection<scenarios::cmdRemoveScen_Click>(Db(), Selection());
   EXPECT_FALSE(home.selectedScenarios.list.current);
   EXPECT_EQ(home.captions, 1);  // the removed row may have been the editable scenario
 }

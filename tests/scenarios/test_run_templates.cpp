@@ -4,7 +4,6 @@
 #include <fstream>
 #include <string>
 
-#include "core/program_state.h"
 #include "scenarios/run_templates.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
@@ -29,7 +28,7 @@ class RunTemplates : public ::testing::Test {
   testsupport::RunRoot root;
   testsupport::StrictPrompt prompt;
   std::string path;
-  const std::string folder = core::State().GamsSourceFolder;
+  const std::string folder = root.FolderSettings().GamsSourceFolder;
 };
 
 TEST_F(RunTemplates, AMissingTemplateIsCopiedFromItsDefaultTwinOnce) {

@@ -8,7 +8,6 @@
 
 #include "core/open_model.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "home_page_double.h"
 #include "scenarios/forms/frm_scenario.h"
@@ -18,7 +17,6 @@
 #include "scenarios/list_fill.h"
 #include "scenarios/scenario_combo_entries.h"
 #include "scenarios/scenario_dialog.h"
-#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 #include "selector/tab_clusters.h"
 #include "support/modal_dialog.h"
@@ -53,10 +51,10 @@ class ScriptedScenarioDialog : public scenarios::ScenarioDialog {
   scenarios::ScenarioDialogLogic logic;
 };
 
-class ScenarioCommands : public coretest::OpenModelTest {
+class ScenarioCommands : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1", "First").Scenario("S2", "Second");
     model.Item("REGION1", "E", "ELC", 5, "Electricity", "S1").Item("REGION1", "E", "GAS", 5, "Gas");
@@ -65,13 +63,13 @@ class ScenarioCommands : public coretest::OpenModelTest {
                        "'ELC', 5)");
     OpenModel();
     home.tabs.Add("E", selector::ReadTabClusters(Db(), "E"));
-    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(Db(), Selection());
   }
   // The scenario as the user clicks it in lvScenarios.
   void Click(const std::string& name) {
     const int row = *home.scenarios.list.Find(name);
     home.scenarios.SetCurrentRow(row);
-    scenarios::lvScenarios_ItemClick(scenarios::CurrentSelection(), row);
+    scenarios::lvScenarios_ItemClick(Selection(), row);
   }
   long long Count(const std::string& sql) { return Scalar(sql).ToLong(); }
   // Row counts of the tables a scenario deletion touches.
@@ -90,11 +88,11 @@ class ScenarioCommands : public coretest::OpenModelTest {
 TEST_F(ScenarioCommands, CopyRefusesBaseButNotDeleted) {
   Click("BASE");
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeCopyScen_Click(database::Model(), scenarios::CurrentSelection());
+  scenarios::cmdHomeCopyScen_Click(TheModel(), Selection());
   EXPECT_EQ(prompt.Texts(), Strings{"You cannot copy the BASE scenario!"});
   EXPECT_TRUE(dialog.opened.empty());
   Click("_DELETED");
-  scenarios::cmdHomeCopyScen_Click(database::Model(), scenarios::CurrentSelection());
+  scenarios::cmdHomeCopyScen_Click(TheModel(), Selection());
   ASSERT_EQ(dialog.opened.size(), 1u);
   EXPECT_EQ(dialog.opened[0], std::make_pair(scenarios::ScenarioDialogMode::Copy, std::string("_DELETED")));
 }
@@ -102,18 +100,18 @@ TEST_F(ScenarioCommands, CopyRefusesBaseButNotDeleted) {
 TEST_F(ScenarioCommands, EditRenamingTheEditableScenarioKeepsItsMarkAndStampsIt) {
   const int s1 = *home.selectedScenarios.list.Find("S1");
   home.selectedScenarios.SetIcon(s1, scenarios::icon::kEditableScenario);
-  ListUtils::BuildSelectedScenariosSqlLists(scenarios::CurrentSelection(), home.selectedScenarios);
+  ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
   Exec({"UPDATE tblScenarios SET ModifyDate = NULL WHERE ScenarioName = 'S1'"});
   Click("S1");
   const int captions = home.captions;
   dialog.boxes = scenarios::ScenarioBoxes{"S1NEW", "First", ""};
-  scenarios::cmdHomeEditScen_Click(database::Model(), scenarios::CurrentSelection());
+  scenarios::cmdHomeEditScen_Click(TheModel(), Selection());
   EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S1NEW"}));
   EXPECT_EQ(home.selectedScenarios.Icons()[1], scenarios::icon::kEditableScenario);
-  EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "S1NEW");
+  EXPECT_EQ(Selection().EditScenarioName(), "S1NEW");
   EXPECT_GT(home.captions, captions);
   EXPECT_EQ(home.scenarios.CurrentKey(), "S1NEW");
-  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "S1NEW");
+  EXPECT_EQ(Selection().CurrentScenarioName(), "S1NEW");
   EXPECT_FALSE(Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'S1NEW'").IsNullOrEmpty());
   EXPECT_EQ(home.cases.list.rows.at(*home.cases.list.Find("C1")).Column(scenarios::kCaseScenarioColumn), "BASE+S1NEW");
 }
@@ -137,7 +135,7 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
     prompt.Clear();
     prompt.Press(ui::Answer::Cancel);
     const auto before = Counts();
-    scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
+    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
     EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::OKCancel);
@@ -148,7 +146,7 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
 TEST_F(ScenarioCommands, DeleteTakesTheScenarioAndItsCasesAndKeepsWhatOtherCasesNeed) {
   Click("S1");
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = 'S1'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblCases WHERE CaseName = 'C1'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblCasesScenarios WHERE CaseName = 'C1'"), 0);
@@ -158,7 +156,7 @@ TEST_F(ScenarioCommands, DeleteTakesTheScenarioAndItsCasesAndKeepsWhatOtherCases
   EXPECT_FALSE(home.selectedScenarios.list.HasKey("S1"));
   EXPECT_EQ(home.cases.Keys(), Strings{"C2"});
   EXPECT_TRUE(home.selectedCases.Keys().empty());
-  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), home.scenarios.CurrentKey());
+  EXPECT_EQ(Selection().CurrentScenarioName(), home.scenarios.CurrentKey());
 }
 
 TEST_F(ScenarioCommands, DeletingTheLastRowMakesTheNewLastCurrent) {
@@ -166,7 +164,7 @@ TEST_F(ScenarioCommands, DeletingTheLastRowMakesTheNewLastCurrent) {
   ASSERT_TRUE(last != "BASE" && last != "_DELETED") << last;
   Click(last);
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
   EXPECT_EQ(home.scenarios.CurrentKey(), home.scenarios.Keys().back());
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{home.scenarios.Keys().back()});
 }
@@ -181,7 +179,7 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
   const Strings scenarios = home.scenarios.Keys(), cases = home.cases.Keys();
   Click("S1");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
   ASSERT_EQ(prompt.Texts().size(), 2u);
   EXPECT_TRUE(prompt.Texts()[1].starts_with("Error deleting the scenario: ")) << prompt.Texts()[1];
   EXPECT_EQ(Counts(), before);
@@ -190,13 +188,13 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
 }
 
 TEST_F(ScenarioCommands, BaseDeletedAndNoClickAreRefusedOrIgnored) {
-  scenarios::CurrentSelection().SetCurrentScenarioName({});
-  scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
+  Selection().SetCurrentScenarioName({});
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
   EXPECT_TRUE(prompt.Texts().empty());
   for (const char* name : {"BASE", "_DELETED"}) {
     Click(name);
     prompt.Press(ui::Answer::OK);
-    scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
+    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
   }
   EXPECT_EQ(prompt.Texts(), (Strings{"You cannot delete the BASE scenario!", "You cannot delete the _DELETED scenario!"}));
 }
@@ -218,12 +216,12 @@ TEST_F(ScenarioCommands, NewWithProposedValuesOpensWithOkAndCancelGivesFalse) {
     okEnabled = window.Controls().cmdOK->isEnabled();
     window.Controls().cmdCancel->click();
   });
-  EXPECT_FALSE(scenarios::NewScenario(database::Model(), scenarios::CurrentSelection(), "S9", "Ninth"));
+  EXPECT_FALSE(scenarios::NewScenario(TheModel(), Selection(), "S9", "Ninth"));
   EXPECT_TRUE(okEnabled);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = 'S9'"), 0);
 
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { window.Controls().cmdOK->click(); });
-  EXPECT_TRUE(scenarios::NewScenario(database::Model(), scenarios::CurrentSelection(), "S9", "Ninth"));
+  EXPECT_TRUE(scenarios::NewScenario(TheModel(), Selection(), "S9", "Ninth"));
   EXPECT_EQ(home.scenarios.CurrentKey(), "S9");
   EXPECT_EQ(home.focused, "cmdAddScen");
   scenarios::SetScenarioDialog(&dialog);

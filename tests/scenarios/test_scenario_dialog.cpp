@@ -5,7 +5,6 @@
 
 #include "core/open_model.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "scenario_rows.h"
 #include "scenarios/scenario_dialog.h"
 #include "support/query_rows.h"
@@ -15,23 +14,23 @@ namespace {
 using scenarios::ScenarioBoxes;
 using scenarios::ScenarioDialogMode;
 
-class ScenarioDialog : public coretest::OpenModelTest {
+class ScenarioDialog : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     scenariotest::AddScenarioRows(model, "S1");
     model.Scenario("S2", "Second");
     OpenModel();
-    database::OpenModel& state = database::Model();
+    database::OpenModel& state = TheModel();
     state.Flags.ExcelImportSettings = true;
     state.Flags.IEColumn = true;
     state.Periods.PeriodColumnNames.clear();
     for (int year : model.Years()) state.Periods.PeriodColumnNames.push_back("T" + std::to_string(year));
   }
   void TearDown() override {
-    database::Model().Flags = {};
-    database::Model().Periods = {};
-    OpenModelTest::TearDown();
+    TheModel().Flags = {};
+    TheModel().Periods = {};
+    HandedModelTest::TearDown();
   }
 
   // Every table's rows under each name, by table.
@@ -68,27 +67,27 @@ TEST_F(ScenarioDialog, TheOkRule) {
       {"Copy, both changed", ScenarioDialogMode::Copy, "S1", "", {"S9", "Ninth", ""}, true},
   };
   for (const Case& c : cases) {
-    const auto opening = dialog.BeforeShow(database::Model(), c.mode, c.scenario, c.description);
+    const auto opening = dialog.BeforeShow(TheModel(), c.mode, c.scenario, c.description);
     const ScenarioBoxes boxes = c.boxes.name.empty() && c.boxes.description.empty() ? opening.boxes : c.boxes;
     EXPECT_EQ(dialog.EnableOK(boxes), c.enabled) << c.name;
   }
 }
 
 TEST_F(ScenarioDialog, OpensEachModeWithItsCaptionsAndBoxes) {
-  auto opening = dialog.BeforeShow(database::Model(), ScenarioDialogMode::Edit, "S1", "");
+  auto opening = dialog.BeforeShow(TheModel(), ScenarioDialogMode::Edit, "S1", "");
   EXPECT_EQ(opening.caption, "Edit Scenario");
   EXPECT_EQ(opening.title, "Edit name, description or comment for scenario\nS1: S1 description");
   EXPECT_TRUE(opening.nameEnabled);
   for (const char* reserved : {"BASE", "_DELETED"}) {
-    opening = dialog.BeforeShow(database::Model(), ScenarioDialogMode::Edit, reserved, "");
+    opening = dialog.BeforeShow(TheModel(), ScenarioDialogMode::Edit, reserved, "");
     EXPECT_FALSE(opening.nameEnabled) << reserved;
     EXPECT_EQ(opening.title.rfind("Edit description or comment for scenario\n" + std::string(reserved) + ": ", 0), 0u);
   }
-  opening = dialog.BeforeShow(database::Model(), ScenarioDialogMode::Copy, "S1", "");
+  opening = dialog.BeforeShow(TheModel(), ScenarioDialogMode::Copy, "S1", "");
   EXPECT_EQ(opening.caption, "Copy Scenario");
   EXPECT_EQ(opening.boxes.comment, "(Copy of comment for Scenario S1 follows) \nWhy it exists");
-  EXPECT_EQ(dialog.BeforeShow(database::Model(), ScenarioDialogMode::Copy, "S2", "").boxes.comment, "");
-  opening = dialog.BeforeShow(database::Model(), ScenarioDialogMode::New, "S9", "Ninth");
+  EXPECT_EQ(dialog.BeforeShow(TheModel(), ScenarioDialogMode::Copy, "S2", "").boxes.comment, "");
+  opening = dialog.BeforeShow(TheModel(), ScenarioDialogMode::New, "S9", "Ninth");
   EXPECT_EQ(opening.caption, "New Scenario");
   EXPECT_EQ(opening.title, "Enter name, description and optional comment for the new scenario");
   EXPECT_EQ(opening.boxes.name, "S9");
@@ -127,7 +126,7 @@ TEST_F(ScenarioDialog, OkRefusesNumericAndTakenNamesAndTakenDescriptions) {
     SCOPED_TRACE(c.boxes.name + " / " + c.boxes.description);
     prompt.Clear();
     if (!c.message.empty()) prompt.Press(ui::Answer::OK);
-    dialog.BeforeShow(database::Model(), c.mode, c.scenario, "");
+    dialog.BeforeShow(TheModel(), c.mode, c.scenario, "");
     const auto outcome = dialog.cmdOK_Click(c.boxes);
     EXPECT_EQ(outcome.close, c.message.empty());
     EXPECT_EQ(outcome.focus, c.focus);
@@ -147,7 +146,7 @@ TEST_F(ScenarioDialog, OkRefusesNumericAndTakenNamesAndTakenDescriptions) {
 }
 
 TEST_F(ScenarioDialog, ARenameCarriesEveryTableToTheNewName) {
-  dialog.BeforeShow(database::Model(), ScenarioDialogMode::Edit, "S1", "");
+  dialog.BeforeShow(TheModel(), ScenarioDialogMode::Edit, "S1", "");
   ASSERT_TRUE(dialog.cmdOK_Click({"S1NEW", "S1 description", "Why it exists"}).close);
   EXPECT_EQ(dialog.m_sNewScenario, "S1NEW");
   for (const auto& t : scenariotest::ScenarioTables()) {
@@ -158,8 +157,8 @@ TEST_F(ScenarioDialog, ARenameCarriesEveryTableToTheNewName) {
 
 TEST_F(ScenarioDialog, WithoutTheImportTablesTheRestIsRenamed) {
   Exec({"DROP TABLE tblImportFromExcelFiles", "DROP TABLE tblImportFromExcelSettings"});
-  database::Model().Flags.ExcelImportSettings = false;
-  dialog.BeforeShow(database::Model(), ScenarioDialogMode::Edit, "S1", "");
+  TheModel().Flags.ExcelImportSettings = false;
+  dialog.BeforeShow(TheModel(), ScenarioDialogMode::Edit, "S1", "");
   ASSERT_TRUE(dialog.cmdOK_Click({"S1NEW", "S1 description", "Why it exists"}).close);
   for (const auto& t : scenariotest::ScenarioTables()) {
     if (Db().TableExists(t.table)) {
@@ -170,14 +169,14 @@ TEST_F(ScenarioDialog, WithoutTheImportTablesTheRestIsRenamed) {
 
 TEST_F(ScenarioDialog, ALetterCaseChangeOfTheNameIsNoRename) {
   const auto before = Snapshot({"S1", "s1"});
-  dialog.BeforeShow(database::Model(), ScenarioDialogMode::Edit, "S1", "");
+  dialog.BeforeShow(TheModel(), ScenarioDialogMode::Edit, "S1", "");
   ASSERT_TRUE(dialog.cmdOK_Click({"s1", "S1 description", "Why it exists"}).close);
   EXPECT_EQ(dialog.m_sNewScenario, "S1");
   EXPECT_EQ(Snapshot({"S1", "s1"}), before);
 }
 
 TEST_F(ScenarioDialog, ACopyHoldsTheSourcesRowsButItsTradeAttributes) {
-  dialog.BeforeShow(database::Model(), ScenarioDialogMode::Copy, "S1", "");
+  dialog.BeforeShow(TheModel(), ScenarioDialogMode::Copy, "S1", "");
   ASSERT_TRUE(dialog.cmdOK_Click({"S1COPY", "Copied", "Copied comment"}).close);
   const char* copied[] = {"tblSETS",           "tblItemsComments",          "tblTDATA",
                           "tblTDataComments",  "tblTIDDATA",                "tblTIDDataComments",
@@ -211,7 +210,7 @@ TEST_F(ScenarioDialog, AFailureAtTheLastStepLeavesEveryTableAsItWas) {
     Exec({std::string("CREATE TEMP TRIGGER planted ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'planted'); END"});
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    dialog.BeforeShow(database::Model(), c.mode, "S1", "");
+    dialog.BeforeShow(TheModel(), c.mode, "S1", "");
     const auto outcome = dialog.cmdOK_Click({c.newName, "Another", ""});
     EXPECT_FALSE(outcome.close);
     EXPECT_TRUE(dialog.m_bCancelled);

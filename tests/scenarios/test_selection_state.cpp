@@ -8,7 +8,6 @@
 #include "scenarios/base_model_password.h"
 #include "scenarios/case_queries.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 #include "scenarios/selection_values.h"
 
@@ -79,18 +78,18 @@ TEST(SelectionValues, CaseRowsGiveTheNamesAndTheScenariosTheyRun) {
   }
 }
 
-class SelectionState : public coretest::OpenModelTest {
+class SelectionState : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S1").Scenario("S2");
     model.Case("ONLYBASE", 0, {"BASE"}).Case("RUN1", 0, {"BASE", "S2", "S1"}).Case("RUN2", 0, {"base", "S1"});
     OpenModel();
-    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(Db(), Selection());
   }
   void TearDown() override {
     scenarios::SetBaseModelEditLogon({});
-    OpenModelTest::TearDown();
+    HandedModelTest::TearDown();
   }
   std::string Selected(const std::string& table, const std::string& key) {
     return Db().Scalar("SELECT group_concat(" + key + ", ',') FROM (SELECT " + key + " FROM " + table +
@@ -114,12 +113,12 @@ TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithout
 TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLists) {
   home.itemClears = home.menuUpdates = 0;
   int notices = 0;
-  const scenarios::Selection::ListenerId listener = scenarios::CurrentSelection().AddListener([&] { ++notices; });
+  const scenarios::Selection::ListenerId listener = Selection().AddListener([&] { ++notices; });
   Select(home.selectedCases, {"ONLYBASE", "RUN2"});
-  ListUtils::BuildSelectedCasesSqlLists(Db(), scenarios::CurrentSelection(), home.selectedCases);
-  EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), (Strings{"ONLYBASE", "RUN2"}));
-  EXPECT_EQ(scenarios::CurrentSelection().SelectedCasesScenarioNames(), (Strings{"BASE", "S1"}));
-  EXPECT_TRUE(scenarios::CurrentSelection().SelectedCasesPresent());
+  ListUtils::BuildSelectedCasesSqlLists(Db(), Selection(), home.selectedCases);
+  EXPECT_EQ(Selection().SelectedCaseNames(), (Strings{"ONLYBASE", "RUN2"}));
+  EXPECT_EQ(Selection().SelectedCasesScenarioNames(), (Strings{"BASE", "S1"}));
+  EXPECT_TRUE(Selection().SelectedCasesPresent());
   EXPECT_TRUE(home.On("cmdHomeSyncScen"));
   EXPECT_EQ(home.itemClears, 1);
   EXPECT_EQ(home.menuUpdates, 1);
@@ -127,18 +126,18 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
   Select(home.selectedScenarios, {"BASE", "S1"});
   home.selectedScenarios.SetIcon(1, 18);
   notices = 0;
-  ListUtils::BuildSelectedScenariosSqlLists(scenarios::CurrentSelection(), home.selectedScenarios);
+  ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
   EXPECT_EQ(notices, 1);  // the editable scenario and the names change together
-  EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "S1");
-  EXPECT_EQ(scenarios::CurrentSelection().SelectedScenarioNames(), (Strings{"BASE", "S1"}));
+  EXPECT_EQ(Selection().EditScenarioName(), "S1");
+  EXPECT_EQ(Selection().SelectedScenarioNames(), (Strings{"BASE", "S1"}));
   Select(home.selectedScenarios, {});
-  ListUtils::BuildSelectedScenariosSqlLists(scenarios::CurrentSelection(), home.selectedScenarios);
-  EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "");
-  EXPECT_TRUE(scenarios::CurrentSelection().SelectedScenarioNames().empty());
-  EXPECT_FALSE(scenarios::CurrentSelection().SelectedScenariosPresent());
+  ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
+  EXPECT_EQ(Selection().EditScenarioName(), "");
+  EXPECT_TRUE(Selection().SelectedScenarioNames().empty());
+  EXPECT_FALSE(Selection().SelectedScenariosPresent());
   EXPECT_FALSE(home.On("cmdHomeDataEdit"));
   EXPECT_EQ(home.itemClears, 3);
-  scenarios::CurrentSelection().RemoveListener(listener);
+  Selection().RemoveListener(listener);
 }
 
 TEST_F(SelectionState, TheSelectionIsStoredAtCloseAndReadBackAtTheNextOpen) {
@@ -148,10 +147,10 @@ TEST_F(SelectionState, TheSelectionIsStoredAtCloseAndReadBackAtTheNextOpen) {
   EXPECT_EQ(Selected("tblScenarios", "ScenarioName"), "S2");
   EXPECT_EQ(Selected("tblCases", "CaseName"), "RUN1,RUN2");
 
-  scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+  scenarios::FillScenarioAndCaseLists(Db(), Selection());
   EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S2"}));  // BASE always
   EXPECT_EQ(home.selectedCases.Keys(), (Strings{"RUN1", "RUN2"}));
-  EXPECT_EQ(scenarios::CurrentSelection().SelectedScenarioNames(), (Strings{"BASE", "S2"}));
+  EXPECT_EQ(Selection().SelectedScenarioNames(), (Strings{"BASE", "S2"}));
 
   Select(home.selectedCases, {});
   scenarios::SaveSelectedScenariosAndCases(Db());

@@ -45,6 +45,7 @@ ModelFixture::ModelFixture(FixtureOptions options) : options_(std::move(options)
 
 dao::Database& ModelFixture::Db() {
   if (db_) return *db_;
+  if (openElsewhere_) return *openElsewhere_;
   // The program's open model holds the file alone: its database is the one to work on.
   if (const database::OpenModel* open = database::CurrentModel();
       open && open->ModelDatabase && open->ModelDatabasePath == path_)

@@ -15,7 +15,8 @@
 //
 // A region gets the copy of the template region "-" that creating it in the program gives. Call
 // Close() before handing Path() to code that opens the file itself; Db() opens it again, or, while
-// the program's model is open on the file (testsupport::OpenedModel), is the model's database.
+// a model is open on the file (testsupport::HandedModel, testsupport::OpenedModel), is the model's
+// database.
 
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ class ModelFixture {
   const std::string& Path() const { return path_; }
   const std::vector<int>& Years() const { return options_.years; }
   void Close();
+  // Works on `openElsewhere`, a model's database on the file, until called with null.
+  void WorkOn(dao::Database* openElsewhere) { openElsewhere_ = openElsewhere; }
 
   // An internal (kind 3) or external (kind 5) region with its copy of the template region.
   ModelFixture& Region(const std::string& name, bool internal = true);
@@ -79,6 +82,7 @@ class ModelFixture {
   TempDir dir_;
   std::string path_;
   std::unique_ptr<dao::Database> db_;
+  dao::Database* openElsewhere_ = nullptr;
 };
 
 // A built file of <build>/bin (a template or the demonstration model).

@@ -1,14 +1,13 @@
 #include "support/opened_model.h"
 
 #include "database/open_recordsets.h"
+#include "support/handed_model.h"
 
 namespace testsupport {
 
 database::OpenModel& OpenModelOn(std::unique_ptr<dao::Database> database) {
   database::SetCurrentModel(nullptr);
-  auto model = std::make_unique<database::OpenModel>();
-  model->ModelDatabasePath = database->Path();
-  model->ModelDatabase = std::move(database);
+  std::unique_ptr<database::OpenModel> model = OpenModelOnDatabase(std::move(database));
   database::OpenModel& opened = *model;
   database::SetCurrentModel(std::move(model));
   return opened;

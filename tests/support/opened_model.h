@@ -1,10 +1,12 @@
 #pragma once
 // The open model of a test. Tests run as the program does: no model is open unless the test opens
-// one. A test that needs the open model (database::Model(), CurrentModel(), ModelDatabase()) opens
-// it here, on a file it made: a template's copy (ModelFixture) or a copy of the demonstration
-// model. The model is the one the open sequence would make before its first step: the database
-// opened on the file, every other member at its start value, for the test to set. It stays open
-// while the object lives; afterwards none is open.
+// one. A test whose code under test takes the model as a parameter hands it a HandedModel
+// (support/handed_model.h), which opens none. A test whose code still reads the open model
+// (database::Model(), CurrentModel(), ModelDatabase()) opens it here, on a file it made: a
+// template's copy (ModelFixture) or a copy of the demonstration model. The model is the one the
+// open sequence would make before its first step: the database opened on the file, every other
+// member at its start value, for the test to set. It stays open while the object lives; afterwards
+// none is open.
 //
 //   testsupport::ModelFixture fixture;                // a copy of TemplateTIMESMultiV6.mdb
 //   fixture.Close();

@@ -7,7 +7,7 @@
 
 namespace {
 
-class MasterCommodity : public coretest::OpenModelTest {};
+class MasterCommodity : public coretest::HandedModelTest {};
 
 TEST_F(MasterCommodity, TheTradeProcessesOfEveryScenarioInNameOrder) {
   model.Scenario("S1");

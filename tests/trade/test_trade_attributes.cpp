@@ -45,7 +45,7 @@ TEST_F(TradeAttributes, TheTypeOfTradeFollowsTheShapeOfTheLinks) {
   for (const Case& c : cases) {
     TradeDialogState state;
     state.mcolIniTradeLinks = tradetest::Links(c.links);
-    EXPECT_EQ(trade::DeduceTypeOfTradeFromTOPIREs(database::Model().gcolExternalRegions, state), c.message) << c.links[0];
+    EXPECT_EQ(trade::DeduceTypeOfTradeFromTOPIREs(TheModel().gcolExternalRegions, state), c.message) << c.links[0];
     EXPECT_EQ(state.TypeOfTrade, c.type) << c.links[0];
     EXPECT_EQ(state.MarketRegion, c.market) << c.links[0];
   }
@@ -84,7 +84,7 @@ TEST_F(TradeAttributes, OpeningAddsTheRowItWorksOut) {
     trade::GetInitialTradeLinks(Db(), state);
     EXPECT_EQ(state.mcolIniTradeLinks.Items(), (std::vector<std::string>{"R1!R2!ELC!ELC!", "R1!R3!ELC!ELC!"}));
     EXPECT_EQ(state.mcolCurTradeLinks.Items(), state.mcolIniTradeLinks.Items());
-    ASSERT_TRUE(trade::GetTradeProcessAttributes(database::Model(), state));
+    ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
     EXPECT_EQ(state.TypeOfTrade + " " + state.MarketRegion + " " + state.CommodityType, "MKT_TRADE R1 NRG");
     EXPECT_TRUE(state.SameCommodityNameInAllRegions);
     EXPECT_EQ(state.MasterCommodity, "");
@@ -102,7 +102,7 @@ TEST_F(TradeAttributes, TheRowAddedForLinksBetweenExternalRegionsStopsTheMessage
   for (int opening = 0; opening < 2; ++opening) {
     TradeDialogState state = Opened(core::kBrowseItem, "TRD3");
     trade::GetInitialTradeLinks(Db(), state);
-    ASSERT_TRUE(trade::GetTradeProcessAttributes(database::Model(), state));
+    ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
     EXPECT_EQ(state.TypeOfTrade + " " + state.MarketRegion, "BI_TRADE -");
   }
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kExternalOnlyMessage});
@@ -115,7 +115,7 @@ TEST_F(TradeAttributes, AFailedSaveOfTheAddedRowShowsNoProblemsAndLeavesNoRow) {
   prompt.Press(ui::Answer::OK);
   TradeDialogState state = Opened(core::kEditItem, "TRD3");
   trade::GetInitialTradeLinks(Db(), state);
-  EXPECT_FALSE(trade::GetTradeProcessAttributes(database::Model(), state));
+  EXPECT_FALSE(trade::GetTradeProcessAttributes(TheModel(), state));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in frmAddItemTIMESTradeProcess::GetTradeProcessAttributes: ", 0),
             0u);
@@ -125,13 +125,13 @@ TEST_F(TradeAttributes, AFailedSaveOfTheAddedRowShowsNoProblemsAndLeavesNoRow) {
 TEST_F(TradeAttributes, AStoredRowIsReadAsItStands) {
   TradeDialogState state = Opened(core::kEditItem, "TRD1");
   trade::GetInitialTradeLinks(Db(), state);
-  ASSERT_TRUE(trade::GetTradeProcessAttributes(database::Model(), state));
+  ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
   EXPECT_EQ(state.TypeOfTrade + " " + state.MarketRegion + " " + state.CommodityType + " " + state.MasterCommodity,
             "MKT_TRADE X1 MAT COAL");
   EXPECT_FALSE(state.SameCommodityNameInAllRegions);
 
   Exec({"UPDATE tblTradeProcessAttributes SET MasterCommodity = '-'"});
-  ASSERT_TRUE(trade::GetTradeProcessAttributes(database::Model(), state));
+  ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
   EXPECT_EQ(state.MasterCommodity, "");
 }
 
@@ -140,7 +140,7 @@ TEST_F(TradeAttributes, WithoutLinksOrRowTheDefaultsOfANewProcessHold) {
   state.MasterCommodity = "LEFTOVER";
   trade::GetInitialTradeLinks(Db(), state);
   EXPECT_TRUE(state.mcolIniTradeLinks.Empty());
-  ASSERT_TRUE(trade::GetTradeProcessAttributes(database::Model(), state));
+  ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
   EXPECT_EQ(state.TypeOfTrade + " " + state.MarketRegion + " " + state.CommodityType, "MKT_TRADE R1 NRG");
   EXPECT_TRUE(state.SameCommodityNameInAllRegions);
   EXPECT_EQ(state.MasterCommodity, "");
@@ -152,7 +152,7 @@ TEST_F(TradeAttributes, BothProblemsAreToldInOneMessage) {
   TradeDialogState state = Opened(core::kEditItem, "TRD3");
   trade::GetInitialTradeLinks(Db(), state);
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(trade::GetTradeProcessAttributes(database::Model(), state));
+  ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, kExternalOnlyMessage + "\r\n\r\n" + kMixedTypesMessage);
   EXPECT_EQ(prompt.Messages()[0].title, trade::kTopIreProblemsTitle);

@@ -75,12 +75,12 @@ class TradeTabs : public tradetest::TradeModelTest {
   void OpenStored(const std::string& process, const std::function<void(TradeDialogState&)>& adjust = {}) {
     state = Opened(core::kEditItem, process);
     trade::GetInitialTradeLinks(Db(), state);
-    trade::GetTradeProcessAttributes(database::Model(), state);
+    trade::GetTradeProcessAttributes(TheModel(), state);
     if (adjust) adjust(state);
     Prepare();
   }
   void Prepare() {
-    tabs = std::make_unique<TradeCommodityTabs>(database::Model(), state, view);
+    tabs = std::make_unique<TradeCommodityTabs>(TheModel(), state, view);
     tabs->InitTradedCommodities();
     tabs->RefreshTradeMatrixTab();
   }

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/program_state.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
@@ -52,9 +51,9 @@ class TradeFrames : public tradetest::TradeModelTest {
             const std::function<void(trade::TradeDialogState&)>& adjust = {}) {
     state = Opened(mode, process);
     trade::GetInitialTradeLinks(Db(), state);
-    trade::GetTradeProcessAttributes(database::Model(), state);
+    trade::GetTradeProcessAttributes(TheModel(), state);
     if (adjust) adjust(state);
-    tabs = std::make_unique<trade::TradeCommodityTabs>(database::Model(), state, view);
+    tabs = std::make_unique<trade::TradeCommodityTabs>(TheModel(), state, view);
     tabs->InitTradedCommodities();
     tabs->RefreshTradeMatrixTab();
     traded = std::make_unique<fraTradedCommodities>(Db());

@@ -81,10 +81,11 @@ class QuietDialogView : public trade::TradeDialogView {
   std::string description = "(unchanged)";
 };
 
-class TradeDialog : public tradetest::TradeModelTest {
+// The dialog reads the component texts from the program's open model.
+class TradeDialog : public tradetest::TradeModelTestOn<coretest::OpenModelTest> {
  protected:
   void SetUp() override {
-    TradeModelTest::SetUp();
+    TradeModelTestOn::SetUp();
     basGlob::LoadComponentLookups();
     scenarios::CurrentSelection().SetEditScenarioName("BASE");
     database::Model().ItemNameWidth = 16;

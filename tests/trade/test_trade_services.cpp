@@ -17,10 +17,10 @@ using testsupport::QueryColumn;
 
 constexpr long kIre = 262144;
 
-class TradeServices : public coretest::OpenModelTest {
+class TradeServices : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     // TRD trades ELC between REGION1 and REGION2; in the external region EXT a commodity is named
     // TRD, in REGION3 an ordinary process.
     model.Region("REGION2").Region("REGION3").Region("EXT", false).Scenario("S1");

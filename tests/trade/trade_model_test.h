@@ -1,5 +1,5 @@
 #pragma once
-// A model with trade for the trade tests, open as the program's database. Internal regions R1, R2,
+// A model with trade for the trade tests. Internal regions R1, R2,
 // R3 and external regions X1, X2 (beside the template's REGION1); the commodities COAL and ELC
 // (NRG) and STEEL (MAT) declared in every region in BASE and in S1, and NOTYPE of no commodity
 // type in R1 and R2. Trade processes:
@@ -16,7 +16,6 @@
 
 #include "core/open_model.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "regions/region_collections.h"
 #include "trade/trade_dialog_state.h"
@@ -35,44 +34,47 @@ inline trade::NameSet Links(const std::vector<std::string>& keys) {
   return links;
 }
 
-class TradeModelTest : public coretest::OpenModelTest {
+// `Base` is coretest::HandedModelTest, or coretest::OpenModelTest for code that still reads the
+// program's open model.
+template <class Base>
+class TradeModelTestOn : public Base {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    Base::SetUp();
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
-    model.Region("R1").Region("R2").Region("R3").Region("X1", false).Region("X2", false).Scenario("S1");
+    this->model.Region("R1").Region("R2").Region("R3").Region("X1", false).Region("X2", false).Scenario("S1");
     for (const char* region : {"R1", "R2", "R3", "X1", "X2"})
       for (const char* scenario : {"BASE", "S1"})
-        model.Item(region, "E", "COAL", kNrg, "Hard coal", scenario)
+        this->model.Item(region, "E", "COAL", kNrg, "Hard coal", scenario)
             .Item(region, "E", "ELC", kNrg, "Electricity", scenario)
             .Item(region, "E", "STEEL", kMat, "Steel", scenario);
-    model.Item("R1", "E", "NOTYPE", 1, "No type").Item("R2", "E", "NOTYPE", 1, "No type");
-    for (const char* region : {"R1", "R2", "R3"}) model.Item(region, "T", "TRD2", kIre + 1, "Electricity export");
-    model.Item("R1", "T", "TRD1", kIre + 1, "Coal trade").Item("R2", "T", "TRD1", kIre + 1, "Coal trade");
-    model.Item("R1", "T", "TRD3", kIre + 1, "No trade yet");
+    this->model.Item("R1", "E", "NOTYPE", 1, "No type").Item("R2", "E", "NOTYPE", 1, "No type");
+    for (const char* region : {"R1", "R2", "R3"}) this->model.Item(region, "T", "TRD2", kIre + 1, "Electricity export");
+    this->model.Item("R1", "T", "TRD1", kIre + 1, "Coal trade").Item("R2", "T", "TRD1", kIre + 1, "Coal trade");
+    this->model.Item("R1", "T", "TRD3", kIre + 1, "No trade yet");
     Link("TRD1", {"R1", "R2", "COAL", "COAL"});
     Link("TRD1", {"R2", "R1", "COAL", "COAL"});
     ActivityUnit("TRD1", "R1", "COAL");
     ActivityUnit("TRD1", "R2", "COAL");
     Link("TRD2", {"R1", "R2", "ELC", "ELC"});
     Link("TRD2", {"R1", "R3", "ELC", "ELC"});
-    model.Db().Execute(
+    this->model.Db().Execute(
         "INSERT INTO tblTradeProcessAttributes (ScenarioName, TradeProcessItem, TypeOfTrade, MarketRegion, "
         "CommodityType, SameCommodityNameInAllRegions, MasterCommodity) "
         "VALUES ('BASE', 'TRD1', 'MKT_TRADE', 'X1', 'MAT', 0, 'COAL')");
-    OpenModel();
-    modMultiRegion::LoadRegionCollections(database::Model());
+    this->OpenModel();
+    modMultiRegion::LoadRegionCollections(this->TheModel());
   }
 
   // A TOP_IRE row of the process; a differing Item4 makes a second row of the same link.
   void Link(const std::string& process, const modTradeProcessTIMES::TradeLink& link, const std::string& item4 = "-") {
-    model.Db().Execute(
+    this->model.Db().Execute(
         "INSERT INTO tblTIDData (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "Value) VALUES (?, ?, ?, ?, '-', ?, '-', ?, 'BASE', 'TOP_IRE', 1)",
         {link.exportRegion, link.importRegion, process, link.exportCommodity, item4, link.importCommodity});
   }
   void ActivityUnit(const std::string& process, const std::string& region, const std::string& group) {
-    model.Db().Execute(
+    this->model.Db().Execute(
         "INSERT INTO tblTIDData (Region, Region2, Item1, Item2, Item3, ScenarioName, Parameter, Value) "
         "VALUES (?, '-', ?, '-', ?, 'BASE', 'PRC_ACTUNT', 1)",
         {region, process, group});
@@ -87,5 +89,7 @@ class TradeModelTest : public coretest::OpenModelTest {
     return state;
   }
 };
+
+using TradeModelTest = TradeModelTestOn<coretest::HandedModelTest>;
 
 }  // namespace tradetest

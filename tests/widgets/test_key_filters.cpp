@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/program_state.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/qt_application.h"
 #include "widgets/key_filters.h"
@@ -72,7 +71,6 @@ TEST(ItemNameKeyPress, FirstCharacterLetterThenNameCharacters) {
       {'.', 3, "@", {0, 0, {}}},
       {'.', 3, "W", {'.', 0, {}}},
   };
-  core::State().Family.ModelFamilyName = core::kTimesFamilyName;
   for (const auto& c : cases)
     EXPECT_EQ(Press(c.code, [&](int& k) { basGlob::ItemNameKeyPress(k, c.caret, c.component); }), c.expected)
         << c.code << " at " << c.caret << " in " << c.component;
@@ -134,8 +132,7 @@ TEST(KeyPressRules, EachFilterKeepsReplacesOrDrops) {
 class TypedBox : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State().Family.ModelFamilyName = core::kTimesFamilyName;
-    layout_->addWidget(edit_);
+      layout_->addWidget(edit_);
     layout_->addWidget(next_);
     layout_->addWidget(combo_);
     combo_->setEditable(true);
