@@ -210,6 +210,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   ConnectCommands();
   ConnectDatabaseCommands();
   dataPage_ = std::make_unique<selector::DataPage>(*this);
+  selectionListener_ = std::make_unique<scenarios::HomePageListener>(Selection(), *this);
   ConnectListEvents();
   ConnectGridEvents();
   chartCommands_ = std::make_unique<diagram::ChartCommands>(

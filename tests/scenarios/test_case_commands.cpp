@@ -11,6 +11,7 @@
 #include "scenarios/case_dialog.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
+#include "scenarios/home_page_listener.h"
 #include "scenarios/selection/current_selection.h"
 
 namespace {
@@ -80,6 +81,7 @@ class CaseCommands : public coretest::OpenModelTest {
   }
 
   HomePageDouble home;
+  scenarios::HomePageListener listener{scenarios::CurrentSelection(), home};
   ScriptedCaseDialog dialog;
 };
 

@@ -8,6 +8,7 @@
 #include "scenarios/base_model_password.h"
 #include "scenarios/case_queries.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/home_page_listener.h"
 #include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 #include "scenarios/selection_values.h"
@@ -103,6 +104,7 @@ class SelectionState : public coretest::OpenModelTest {
   }
 
   HomePageDouble home;
+  scenarios::HomePageListener listener{scenarios::CurrentSelection(), home};
 };
 
 TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithoutBase) {
@@ -114,7 +116,7 @@ TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithout
 TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLists) {
   home.itemClears = home.menuUpdates = 0;
   int notices = 0;
-  const scenarios::Selection::ListenerId listener = scenarios::CurrentSelection().AddListener([&] { ++notices; });
+  const scenarios::Selection::ListenerId listener = scenarios::CurrentSelection().AddListener([&](scenarios::Selection::Part) { ++notices; });
   Select(home.selectedCases, {"ONLYBASE", "RUN2"});
   ListUtils::BuildSelectedCasesSqlLists(Db(), scenarios::CurrentSelection(), home.selectedCases);
   EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), (Strings{"ONLYBASE", "RUN2"}));
