@@ -254,6 +254,8 @@ class frmHome : public QMainWindow,
   // The scenario popup's entry: the regions with data in the scenario of the focused list.
   void mnuPopupRegionsWithDataInScenario_Click();
 
+  // The user's selection, kept for the whole run; the lists and the data page write it.
+  scenarios::Selection selection_;
   std::array<std::string, 4> recentDatabases_;
   bool settingsRead_ = false;
   bool unloaded_ = false;

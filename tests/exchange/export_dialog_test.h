@@ -9,7 +9,7 @@
 #include "database/current_model.h"
 #include "scenario_import_test.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace exchangetest {
 

@@ -21,7 +21,7 @@
 #include "scenarios/base_model_password.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "support/workbook_builder.h"
 

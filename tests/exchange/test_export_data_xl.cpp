@@ -28,7 +28,7 @@
 #include "platform/workbook/workbook.h"
 #include "regions/region_collections.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmExportDataXL.h"

@@ -10,7 +10,7 @@
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/files.h"
 #include "support/office_csv.h"
 #include "support/qt_application.h"

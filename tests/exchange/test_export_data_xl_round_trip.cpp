@@ -11,7 +11,7 @@
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "session/close_database.h"
 #include "support/command_output.h"
 #include "support/environment.h"

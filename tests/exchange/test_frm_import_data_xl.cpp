@@ -14,7 +14,7 @@
 #include "exchange/forms/frm_import_data_xl.h"
 #include "import_dialog_test.h"
 #include "platform/settings/user_settings.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/qt_application.h"
 #include "ui_frmImportDataXL.h"
 

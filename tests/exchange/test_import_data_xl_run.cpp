@@ -8,7 +8,7 @@
 #include "import_run_test.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "regions/region_collections.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/table_digests.h"

@@ -6,7 +6,7 @@
 #include "database/passwords.h"
 #include "import_run_test.h"
 #include "regions/region_collections.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/table_digests.h"
 
 namespace exchangetest {

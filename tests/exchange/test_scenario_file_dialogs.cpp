@@ -29,7 +29,7 @@
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/scenario_dialog.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmExportScenario.h"

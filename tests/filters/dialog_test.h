@@ -15,7 +15,7 @@
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "filters/items_filter_commands.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/query_rows.h"

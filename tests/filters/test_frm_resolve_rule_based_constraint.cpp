@@ -19,7 +19,7 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "runs/dd_run_state.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/items_filter_rows.h"
 #include "support/model_fixture.h"
 #include "support/qt_application.h"

@@ -15,7 +15,7 @@
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters_file_test.h"
 #include "scenarios/base_model_password.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"

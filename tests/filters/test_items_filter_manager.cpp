@@ -13,7 +13,7 @@
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/home_commands.h"
 #include "filters/items_filter_manager.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "support/table_digests.h"

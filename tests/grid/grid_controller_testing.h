@@ -23,7 +23,7 @@
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "grid_testing.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "selector/selector_state.h"
 #include "support/grid_inputs.h"
 #include "support/model_fixture.h"

@@ -6,7 +6,7 @@
 #include "database/filter_criterion.h"
 #include "grid/grid_options.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "database/filter_criterion.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace {
 

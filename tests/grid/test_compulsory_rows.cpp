@@ -5,7 +5,7 @@
 
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/query_rows.h"
 
 namespace {

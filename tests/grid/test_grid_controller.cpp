@@ -8,7 +8,7 @@
 #include "database/current_model.h"
 #include "grid/data_frame.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/error_of.h"
 
 namespace {

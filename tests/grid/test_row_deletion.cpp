@@ -3,7 +3,7 @@
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "selector/selector_lookup.h"
 
 namespace {

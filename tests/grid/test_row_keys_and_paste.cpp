@@ -3,7 +3,7 @@
 #include "database/current_model.h"
 #include "grid/clipboard_text.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
 #include "platform/launcher/scripted_launcher.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/environment.h"
 #include "support/query_rows.h"
 #include "support/run_root.h"

@@ -24,7 +24,7 @@
 #include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/item_ok_chain.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/table_digests.h"
 
 namespace itemdialogtest {

@@ -15,7 +15,7 @@
 #include "database/global_variables.h"
 #include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace {
 

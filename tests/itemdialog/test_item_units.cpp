@@ -15,7 +15,7 @@
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/item_units.h"
 #include "processes/units_fixture.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace {
 

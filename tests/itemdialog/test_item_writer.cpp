@@ -9,7 +9,7 @@
 
 #include "core/program_state.h"
 #include "item_ok_fixture.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/query_rows.h"
 
 namespace {

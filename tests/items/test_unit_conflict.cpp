@@ -14,7 +14,7 @@
 #include "items/forms/frm_unit_conflict.h"
 #include "items/unit_conflict.h"
 #include "core/program_state.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/qt_application.h"
 #include "ui_frmCOMMtoTECHUnit.h"
 #include "ui_frmUnitConflict.h"

@@ -13,7 +13,7 @@
 #include "items/units_settings.h"
 #include "platform/folders/program_folders.h"
 #include "scenarios/base_model_password.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"

@@ -12,7 +12,7 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/program_records.h"

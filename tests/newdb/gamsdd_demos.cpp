@@ -35,7 +35,7 @@
 #include "newdb/forms/frm_new_database_times.h"
 #include "platform/dao/database.h"
 #include "runs/dd_driver.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/command_output.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"

@@ -16,7 +16,7 @@
 #include "runs/run_state.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page_double.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/compaction_double.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"

@@ -7,7 +7,7 @@
 #include "grid/sheet_grid.h"
 #include "results_test_model.h"
 #include "runs/results_import.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "selector/selector_state.h"
 #include "support/grid_inputs.h"
 #include "support/program_records.h"

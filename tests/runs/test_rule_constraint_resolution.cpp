@@ -10,7 +10,7 @@
 #include "database/universal_settings.h"
 #include "dd_run_state.h"
 #include "runs/rule_constraint_resolution.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/items_filter_rows.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"

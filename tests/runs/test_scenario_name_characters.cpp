@@ -21,7 +21,7 @@
 #include "runs/dd_driver.h"
 #include "runs/scenario_file_names.h"
 #include "scenarios/scenario_dialog.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "selector/item_list_query.h"
 #include "support/files.h"
 #include "support/model_fixture.h"

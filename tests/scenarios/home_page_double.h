@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "scenarios/home_page.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace scenariotest {
 

@@ -12,7 +12,7 @@
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page_listener.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace {
 

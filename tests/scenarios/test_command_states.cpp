@@ -8,7 +8,7 @@
 #include "home_page_double.h"
 #include "scenarios/command_states.h"
 #include "scenarios/home_events.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/strict_prompt.h"
 
 namespace {

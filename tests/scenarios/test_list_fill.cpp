@@ -7,7 +7,7 @@
 #include "home_page_double.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/list_fill.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace {
 

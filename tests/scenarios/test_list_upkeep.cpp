@@ -8,7 +8,7 @@
 #include "scenarios/home_commands.h"
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "database/current_model.h"
 #include "home_page_double.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
+#include "support/current_selection.h"
 #include "support/strict_prompt.h"
 
 namespace {

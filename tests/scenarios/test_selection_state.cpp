@@ -9,9 +9,9 @@
 #include "scenarios/case_queries.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_page_listener.h"
-#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 #include "scenarios/selection_values.h"
+#include "support/current_selection.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "grid/grid_controller_inputs.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace testsupport {
 
