@@ -126,20 +126,26 @@ const DataRowFields& ImportRun::TIDDataFields() {
   return *tiddataFields_;
 }
 
-std::optional<std::string> ImportRun::ItemComponent(const std::string& region, const std::string& item) {
+std::optional<ImportRun::StoredItem> ImportRun::FindStoredItem(const std::string& region, const std::string& item) {
   if (rememberItems_)
-    if (const auto inRegion = itemComponents_.find(region); inRegion != itemComponents_.end())
+    if (const auto inRegion = rememberedItems_.find(region); inRegion != rememberedItems_.end())
       if (const auto found = inRegion->second.find(item); found != inRegion->second.end()) return found->second;
   dao::Recordset& items = Items();
   items.Seek("=", {dao::Value(region), dao::Value(item)});
   if (items.NoMatch()) return std::nullopt;
-  std::string component = items.Get("Component").TextOr();
-  if (rememberItems_) itemComponents_[region].emplace(item, component);
-  return component;
+  StoredItem stored{items.Get("Item").TextOr(), items.Get("Component").TextOr()};
+  if (rememberItems_) rememberedItems_[region].emplace(item, stored);
+  return stored;
 }
 
-void ImportRun::NoteItemWritten(const std::string& region, const std::string& item, const std::string& component) {
-  if (rememberItems_) itemComponents_[region].insert_or_assign(item, component);
+std::optional<std::string> ImportRun::ItemComponent(const std::string& region, const std::string& item) {
+  std::optional<StoredItem> found = FindStoredItem(region, item);
+  if (!found) return std::nullopt;
+  return std::move(found->Component);
+}
+
+void ImportRun::NoteItemWritten(const std::string& region, const std::string& item) {
+  if (const auto inRegion = rememberedItems_.find(region); inRegion != rememberedItems_.end()) inRegion->second.erase(item);
 }
 
 dao::Recordset& ImportRun::SetNames() {

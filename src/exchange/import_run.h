@@ -132,17 +132,23 @@ class ImportRun {
   const DataRowFields& TDataFields();
   const DataRowFields& TIDDataFields();
 
-  // The component of the item in the region (letter case ignored); nullopt when the region has no
-  // such item. Found items are remembered while a reader holds an ItemsRemembered: it renames and
-  // deletes no item, and tells the run of each item it writes.
+  // An item of a region as tblITEMS holds it: its stored name and its component.
+  struct StoredItem {
+    std::string Name;
+    std::string Component;
+  };
+  // The item of the region (letter case ignored); nullopt when the region has no such item. Found
+  // items are remembered while a reader holds an ItemsRemembered: it renames and deletes no item,
+  // and tells the run of each item it writes, which is then read again at its next look-up.
+  std::optional<StoredItem> FindStoredItem(const std::string& region, const std::string& item);
   std::optional<std::string> ItemComponent(const std::string& region, const std::string& item);
-  void NoteItemWritten(const std::string& region, const std::string& item, const std::string& component);
+  void NoteItemWritten(const std::string& region, const std::string& item);
   class ItemsRemembered {
    public:
     explicit ItemsRemembered(ImportRun& run) : run_(run) { run_.rememberItems_ = true; }
     ~ItemsRemembered() {
       run_.rememberItems_ = false;
-      run_.itemComponents_.clear();
+      run_.rememberedItems_.clear();
     }
     ItemsRemembered(const ItemsRemembered&) = delete;
     ItemsRemembered& operator=(const ItemsRemembered&) = delete;
@@ -208,7 +214,7 @@ class ImportRun {
   bool rememberItems_ = false;
   template <typename Mapped>
   using NoCaseMap = std::unordered_map<std::string, Mapped, dao::HashNoCase, dao::EqualNoCase>;
-  NoCaseMap<NoCaseMap<std::string>> itemComponents_;  // by region, then item
+  NoCaseMap<NoCaseMap<StoredItem>> rememberedItems_;  // by region, then item
   std::unordered_map<std::string, SetListFlags> setListFlags_;   // by layout, tree use, separator, component, list
   std::unordered_set<std::string> unitPairs_;                    // unit component TAB unit
 };

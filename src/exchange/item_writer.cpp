@@ -161,10 +161,8 @@ void LogClash(exchange::ImportRun& run, const exchange::ItemDeclaration& group, 
                 "(If you get this message, do not proceed with Import until you have rectified the problem.)");
 }
 
-// Finds the group's item row; False after logging a clash that refuses the group. `stored` receives
-// the component the item has in the region once written: a suffixed name may belong to an item of
-// another component.
-bool FindItemRow(exchange::ImportRun& run, exchange::ItemDeclaration& group, bool& isNew, std::string& stored) {
+// Finds the group's item row; False after logging a clash that refuses the group.
+bool FindItemRow(exchange::ImportRun& run, exchange::ItemDeclaration& group, bool& isNew) {
   dao::Recordset& items = run.Items();
   items.Seek("=", {dao::Value(group.Region), dao::Value(group.Item)});
   if (!items.NoMatch()) {
@@ -180,7 +178,6 @@ bool FindItemRow(exchange::ImportRun& run, exchange::ItemDeclaration& group, boo
     }
   }
   isNew = items.NoMatch();
-  stored = isNew ? group.Component : items.Get("Component").TextOr();
   return true;
 }
 
@@ -217,14 +214,13 @@ void ProcessScenarioThisItemsInfoNew(exchange::ImportRun& run, bool augment, exc
   run.Db.BeginTrans();
   try {
     bool isNew = false;
-    std::string stored;
-    const bool written = FindItemRow(run, group, isNew, stored);
+    const bool written = FindItemRow(run, group, isNew);
     if (written)
       WriteGroup(run, augment, group, isNew);
     else
       ListUtils::LogSkippedRecordGroup(run, group.Item, group.Region);
     run.Db.CommitTrans();
-    if (written) run.NoteItemWritten(group.Region, group.Item, stored);
+    if (written) run.NoteItemWritten(group.Region, group.Item);
   } catch (const std::exception& error) {
     run.CancelPendingEdits();
     run.Db.Rollback();

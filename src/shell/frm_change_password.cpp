@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "core/error_text.h"
+#include "database/current_model.h"
 #include "database/passwords.h"
 #include "platform/prompt/prompt.h"
 #include "shell/password_dialog_parts.h"

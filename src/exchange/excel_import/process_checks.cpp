@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/collections.h"
@@ -26,29 +27,34 @@ std::string FailureText(const std::exception& failure) {
   return std::to_string(error.number) + " " + error.description;
 }
 
-// The stored name of the item when the region declares it; nothing otherwise. The run's tblITEMS
-// recordset is left on the row found.
-std::optional<std::string> FindItem(exchange::ImportRun& run, const std::string& region, const std::string& item) {
+using StoredItem = exchange::ImportRun::StoredItem;
+
+// Whether the region declares the item; the run's tblITEMS recordset is left on the row found, for
+// an edit or a read of its other fields.
+bool PositionOnItem(exchange::ImportRun& run, const std::string& region, const std::string& item) {
   dao::Recordset& items = run.Items();
   items.Seek("=", {dao::Value(region), dao::Value(item)});
-  if (items.NoMatch()) return std::nullopt;
-  return items.Get("Item").TextOr();
+  return !items.NoMatch();
 }
 
-std::string ComponentOfFound(exchange::ImportRun& run) { return run.Items().Get("Component").TextOr(); }
+bool IsOfComponent(const std::optional<StoredItem>& item, std::string_view component) {
+  return item && item->Component == component;
+}
 
 // The process of the region: its stored name when it is a process, else nothing with the message
 // appended.
 std::optional<std::string> CheckProcess(exchange::ImportRun& run, const std::string& region,
                                         const std::string& process, std::string& message) {
-  const std::optional<std::string> found = FindItem(run, region, process);
+  std::optional<StoredItem> found = run.FindStoredItem(region, process);
   if (!found) {
     message += process + " is not a valid Item Name for Region " + region + ". ";
-  } else if (ComponentOfFound(run) != "T") {
+    return std::nullopt;
+  }
+  if (found->Component != "T") {
     message += process + " is not a valid Process Item Name for Region " + region + ". ";
     return std::nullopt;
   }
-  return found;
+  return std::move(found->Name);
 }
 
 bool IsTradeProcessInScenario(exchange::ImportRun& run, const std::string& region, const std::string& process) {
@@ -85,7 +91,7 @@ void AddDataRow(exchange::ImportRun& run, const std::string& region, const std::
 void WriteGroup(exchange::ImportRun& run, const std::string& region, const std::string& group,
                 const std::string& description, const std::vector<std::string>& members) {
   dao::Recordset& items = run.Items();
-  if (FindItem(run, region, group)) {
+  if (PositionOnItem(run, region, group)) {
     items.Edit();
   } else {
     items.AddNew();
@@ -96,6 +102,7 @@ void WriteGroup(exchange::ImportRun& run, const std::string& region, const std::
   }
   items.Set("Description", dao::Value(description));
   items.Update();
+  run.NoteItemWritten(region, group);
   dao::Recordset& sets = run.Sets();
   sets.Seek("=", {dao::Value(run.TargetScenario), dao::Value(region), dao::Value(group)});
   if (sets.NoMatch()) {
@@ -124,7 +131,7 @@ std::vector<std::string> CommoditiesOfRegion(exchange::ImportRun& run, const std
                                              const std::vector<std::string>& commodities) {
   std::vector<std::string> held;
   for (const std::string& commodity : commodities)
-    if (FindItem(run, region, commodity) && ComponentOfFound(run) == "E") held.push_back(commodity);
+    if (IsOfComponent(run.FindStoredItem(region, commodity), "E")) held.push_back(commodity);
   return held;
 }
 
@@ -164,9 +171,9 @@ std::string CreateRegionPCG(exchange::ImportRun& run, bool pcgFromColumn, const 
   if (members.size() > 1) {
     regionPcg = *storedProcess + "-G";
     // The name is taken by an item of another kind, which must not become a group.
-    if (FindItem(run, region, regionPcg) && ComponentOfFound(run) != "D")
+    if (const std::optional<StoredItem> taken = run.FindStoredItem(region, regionPcg); taken && taken->Component != "D")
       return regionPcg + " is not a Commodity Group in Region " + region + ".  Unable to determine PCG.";
-    if (FindItem(run, region, process)) {
+    if (PositionOnItem(run, region, process)) {
       const std::string description =
           "PCG for " + *storedProcess + " (" + run.Items().Get("Description").TextOr() + ")";
       WriteGroup(run, region, regionPcg, core::LeadingCharacters(description, kDescriptionLength), members);
@@ -183,11 +190,12 @@ bool ValidateItemInRegion(exchange::ImportRun& run, const std::string& region, c
                           const std::string& component, std::string& message) {
   message.clear();
   try {
-    if (!FindItem(run, region, item)) {
+    const std::optional<StoredItem> found = run.FindStoredItem(region, item);
+    if (!found) {
       message = item + " is not a valid Item Name for Region " + region + ". ";
       return false;
     }
-    if (ComponentOfFound(run) == component) return true;
+    if (found->Component == component) return true;
     message = item + " is not a valid " + basGlob::GetComponentPlural(component) + " Item Name for Region " + region +
               ". ";
   } catch (const std::exception& failure) {
@@ -204,12 +212,12 @@ void AddTopologyRows(exchange::ImportRun& run, const std::vector<std::string>& r
     try {
       const std::optional<std::string> storedProcess = CheckProcess(run, region, process, message);
       if (storedProcess && IsTradeProcessInScenario(run, region, process)) return;
-      const std::optional<std::string> storedCommodity = FindItem(run, region, commodity);
+      const std::optional<StoredItem> storedCommodity = run.FindStoredItem(region, commodity);
       if (!storedCommodity)
         message += commodity + " is not a valid Item Name for Region " + region + ".";
-      else if (ComponentOfFound(run) != "E")
+      else if (storedCommodity->Component != "E")
         message += commodity + " is not a valid Commodity Item Name for Region " + region + ".";
-      if (message.empty()) AddDataRow(run, region, parameter, {*storedProcess, *storedCommodity, "-"});
+      if (message.empty()) AddDataRow(run, region, parameter, {*storedProcess, storedCommodity->Name, "-"});
     } catch (const std::exception& failure) {
       message = "Error creating " + parameter + " for (" + region + "," + process + "," + commodity +
                 ") : " + FailureText(failure) + ".";
@@ -273,7 +281,7 @@ bool HaveSameCommodityType(exchange::ImportRun& run, const std::string& region, 
 
 std::string GetCommodityType(exchange::ImportRun& run, const std::string& scenario, const std::string& region,
                              const std::string& commodity) {
-  if (!FindItem(run, region, commodity) || ComponentOfFound(run) != "E") return "BAD";
+  if (!IsOfComponent(run.FindStoredItem(region, commodity), "E")) return "BAD";
   dao::Recordset& sets = run.Sets();
   sets.Seek("=", {dao::Value(scenario), dao::Value(region), dao::Value(commodity)});
   if (!sets.NoMatch()) return GetCommodityTypeFromGroupFlags(static_cast<std::int32_t>(sets.Get("GroupFlags").LongOr()));
