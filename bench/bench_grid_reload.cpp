@@ -36,7 +36,7 @@
 #include "platform/prompt/scripted_prompt.h"
 #include "program_model.h"
 #include "raw_rows.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -110,8 +110,9 @@ int main(int argc, char** argv) {
 
   ui::ScriptedPrompt prompt;
   bench::ProgramModel opened(model.string(), folder.string());
-  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
-  scenarios::CurrentSelection().SetParamsDisplayMode(1);
+  scenarios::Selection selection;
+  selection.SetSelectedScenarioNames({"BASE"});
+  selection.SetParamsDisplayMode(1);
   int dataMode = 2;  // Browse Data
 
   selector::SelectorState processes("T", false, 2, [&dataMode] { return dataMode; });
@@ -125,8 +126,7 @@ int main(int argc, char** argv) {
   processes.mbMultipleItemsSelected = true;
   processes.msSQLRegionItemsForSpreadRecordSource = processes.BuildSelectedItemsInList(processes.ClusterItemPos());
   grid::SheetGrid grid;
-  CTable table({[]() -> database::OpenModel& { return database::Model(); }, core::State(), scenarios::CurrentSelection(),
-                dataMode});
+  CTable table({[]() -> database::OpenModel& { return database::Model(); }, core::State(), selection, dataMode});
   table.Construct(false, &grid, &grid);
   table.AddToSelector("T", &processes);
   table.ChangeDatabase();

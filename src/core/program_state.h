@@ -1,6 +1,6 @@
 #pragma once
 // The program-wide record, reached through State(): the settings. The open model
-// (database/current_model.h), the user's selection (scenarios/selection/current_selection.h) and
+// (database/current_model.h), the user's selection (kept by the main window) and
 // the data page's mode (selector::DataPage) live elsewhere.
 
 #include "core/settings.h"

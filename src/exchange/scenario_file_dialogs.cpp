@@ -23,7 +23,6 @@
 #include "regions/region_creation.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace exchange {
 

@@ -11,21 +11,10 @@
 
 namespace ListUtils {
 
-namespace {
-
-void Apply(const scenarios::CommandStates& buttons) {
-  scenarios::HomePage& home = scenarios::CurrentHomePage();
-  home.SetEnabled(buttons);
-  home.ClearItems();
-  home.UpdateMenus();
-}
-
-}  // namespace
-
 void BuildSelectedScenariosSqlLists(scenarios::Selection& selection, scenarios::ListView& selectedScenarios) {
   scenarios::ScenarioSelection rebuilt = scenarios::ScenarioSelectionOf(selectedScenarios.Snapshot());
+  scenarios::CurrentHomePage().SetEnabled(rebuilt.buttons);
   selection.SetScenarios(std::move(rebuilt.editScenarioName), std::move(rebuilt.names), rebuilt.selected);
-  Apply(rebuilt.buttons);
 }
 
 void BuildSelectedCasesSqlLists(dao::Database& db, scenarios::Selection& selection,
@@ -34,8 +23,8 @@ void BuildSelectedCasesSqlLists(dao::Database& db, scenarios::Selection& selecti
   std::vector<std::string> scenariosOfCases;
   if (rows.Size() > 0) scenariosOfCases = GetScenariosOfSelectedCasesSqlList(db, scenarios::RowTexts(rows));
   scenarios::CaseSelection rebuilt = scenarios::CaseSelectionOf(rows, scenariosOfCases);
+  scenarios::CurrentHomePage().SetEnabled(rebuilt.buttons);
   selection.SetCases(std::move(rebuilt.names), std::move(rebuilt.scenarioNames), rebuilt.selected);
-  Apply(rebuilt.buttons);
 }
 
 void SaveSelectedScenariosAndCases(dao::Database& db, const scenarios::ListView& selectedList) {

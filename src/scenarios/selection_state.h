@@ -9,10 +9,10 @@
 
 namespace ListUtils {
 
-// Rebuild the values of the list into the selection, set the data buttons (scenarios) or the
-// results buttons (cases) of the installed home page, then empty the item lists of every data tab
-// and update the menus. The case rebuild reads the scenarios of the selected cases from the
-// database.
+// Set the data buttons (scenarios) or the results buttons (cases) of the installed home page, then
+// rebuild the values of the list into the selection, whose change the home page's listener follows
+// (scenarios/home_page_listener.h). The case rebuild reads the scenarios of the selected cases from
+// the database.
 void BuildSelectedScenariosSqlLists(scenarios::Selection& selection, scenarios::ListView& selectedScenarios);
 void BuildSelectedCasesSqlLists(dao::Database& db, scenarios::Selection& selection, scenarios::ListView& selectedCases);
 

@@ -3,7 +3,6 @@
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "database/universal_settings.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace session {
 
@@ -62,7 +61,7 @@ void ReleaseDatabase(MainWindowPort& home) {
   IgnoringFailure([&] { home.ClearDatabaseLists(); });
   IgnoringFailure([&] { home.DisableDatabaseCommands(); });
   database::SetCurrentModel(nullptr);
-  scenarios::CurrentSelection().SetEditScenarioName({});
+  home.Selection().SetEditScenarioName({});
   home.UpdateMenus();
 }
 

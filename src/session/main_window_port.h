@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "scenarios/selection/selection.h"
+
 namespace session {
 
 // The settings of the commands of an open database that depend on the database.
@@ -37,6 +39,9 @@ class MainWindowPort {
   virtual bool AutoDBCompactEnabled() = 0;
   // Lets pending window events run and repaints the main window (after a dialog has closed).
   virtual void ProcessEvents() = 0;
+  // The user's selection, which the window keeps for the whole run; the close forgets its
+  // editable scenario.
+  virtual scenarios::Selection& Selection() = 0;
 
   // --- Filling the window for a newly opened database, in this order ---
   // No data page; the item display choice "Items: All"; the next run dialog starts afresh.

@@ -64,7 +64,6 @@
 #include "scenarios/forms/frm_scenario.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/list_rows.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/frm_parameter_info.h"
@@ -132,17 +131,17 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
 }
 
 // The item dialogs of the data tabs, a new one for every item command.
-std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemDialogKind kind) {
+std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, scenarios::Selection& selection,
+                                                   items::ItemDialogKind kind) {
   switch (kind) {
     case items::ItemDialogKind::frmAddItemTIMES:
-      return std::make_unique<frmAddItemTIMES>(database::Model(), scenarios::CurrentSelection(), core::State(), owner);
+      return std::make_unique<frmAddItemTIMES>(database::Model(), selection, core::State(), owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
-      return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), scenarios::CurrentSelection(),
-                                                           core::State(), owner);
+      return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), selection, core::State(), owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
-      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), scenarios::CurrentSelection(), owner);
+      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), selection, owner);
     case items::ItemDialogKind::frmAddItem:
-      return std::make_unique<frmAddItem>(database::Model(), scenarios::CurrentSelection(), core::State(), owner);
+      return std::make_unique<frmAddItem>(database::Model(), selection, core::State(), owner);
   }
   return nullptr;
 }
@@ -154,39 +153,35 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   client_ = new QWidget;
   client_->setObjectName("clientArea");
   setCentralWidget(client_);
-  core::SetUnitConflictDialog([](const core::UnitConflictRequest& request) {
-    return items::ShowUnitConflict(database::ModelDatabase(), scenarios::CurrentSelection(), core::State().Family,
-                                   request);
+  core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
+    return items::ShowUnitConflict(database::ModelDatabase(), selection_, core::State().Family, request);
   });
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
-  items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
+  items::SetItemDialogFactory(
+      [this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, selection_, kind); });
   copyitems::InstallCopyDialogs();
   library::InstallCheckLibraryDialog();
-  library::InstallLibraryEditorWindow([] {
-    return library::LibraryEditorSubject{database::CurrentModel(), &scenarios::CurrentSelection(),
-                                         core::State().gdColWidths};
+  library::InstallLibraryEditorWindow([this] {
+    return library::LibraryEditorSubject{database::CurrentModel(), &selection_, core::State().gdColWidths};
   });
   modLibraryUtils::InstallLibraryMapCopies();
   items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
   parameterDialogs.operatorParam = [this](modOperatorParameter::OperatorParamProperties& properties) {
-    return library::ShowOperatorParamDialog(database::Model(), DataMode(), scenarios::CurrentSelection(),
-                                            properties);
+    return library::ShowOperatorParamDialog(database::Model(), DataMode(), selection_, properties);
   };
   parameterDialogs.newOperatorParameter = [](std::string& name) {
     return modOperatorParameter::NewOperatorParameter(database::ModelDatabase(),
                                                       items::InstalledParameterDialogs().operatorParam, name);
   };
-  items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
+  items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [this](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(database::Model(), selector.CurrentItem()))
-      filters::ShowResolveRuleBasedConstraint(database::Model(), core::State(),
-                                              scenarios::CurrentSelection().SelectedScenarioNames(), constraint->item,
-                                              constraint->region);
+      filters::ShowResolveRuleBasedConstraint(database::Model(), core::State(), selection_.SelectedScenarioNames(),
+                                              constraint->item, constraint->region);
   };
   items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
-      [](const items::DerivedEmissionsSelection& selection) {
-        diagram::BrowseSelectedDerivedEmissions(database::Model(), core::State(), scenarios::CurrentSelection(),
-                                                selection);
+      [this](const items::DerivedEmissionsSelection& selection) {
+        diagram::BrowseSelectedDerivedEmissions(database::Model(), core::State(), selection_, selection);
       };
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
@@ -210,6 +205,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   ConnectCommands();
   ConnectDatabaseCommands();
   dataPage_ = std::make_unique<selector::DataPage>(*this);
+  selectionListener_ = std::make_unique<scenarios::HomePageListener>(Selection(), *this);
   ConnectListEvents();
   ConnectGridEvents();
   chartCommands_ = std::make_unique<diagram::ChartCommands>(
@@ -226,9 +222,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   cases::SetCaseScenPicker(
       [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
   runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
-  runs::SetDerivedEmissionsFill([](const std::vector<std::string>& regions) {
-    ListUtils::FillTblTDataENV_ENTTemp(database::Model(), core::State(), scenarios::CurrentSelection(), false,
-                                       "INPUT-OUTPUT", regions);
+  runs::SetDerivedEmissionsFill([this](const std::vector<std::string>& regions) {
+    ListUtils::FillTblTDataENV_ENTTemp(database::Model(), core::State(), selection_, false, "INPUT-OUTPUT", regions);
   });
   scenarioDialog_ = std::make_unique<frmScenario>(this);
   scenarios::SetScenarioDialog(scenarioDialog_.get());
@@ -251,7 +246,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   itemsFilterManagementDialog_ =
       std::make_unique<frmItemsFilterManagement>(core::State().Options.SpreadTextTipDelay, this);
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
-    return itemsFilterManagementDialog_->Show(database::Model(), scenarios::CurrentSelection(), core::State().Family,
+    return itemsFilterManagementDialog_->Show(database::Model(), selection_, core::State().Family,
                                               selectedItem, callerCode);
   });
   filters::SetItemsFilterFileDialogOpeners(
@@ -261,7 +256,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
         dialog.exec();
       },
       [this] {
-        frmImpTechItemsFilters dialog(database::Model(), scenarios::CurrentSelection(), this);
+        frmImpTechItemsFilters dialog(database::Model(), selection_, this);
         dialog.FormLoad();
         dialog.exec();
       });
@@ -317,7 +312,7 @@ void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(database::Mod
 
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);
-  if (!res_) res_ = new frmRES(database::Model(), core::State(), scenarios::CurrentSelection(), this);
+  if (!res_) res_ = new frmRES(database::Model(), core::State(), selection_, this);
   res_->SetRESforData(DataMode() != 3);
   res_->BeforeShow();
   res_->show();
@@ -326,8 +321,7 @@ void frmHome::ShowRESForCurrentItem() {
 }
 
 grid::ControllerInputs frmHome::GridControllerInputs(int& dataMode) {
-  return {[]() -> database::OpenModel& { return database::Model(); }, core::State(), scenarios::CurrentSelection(),
-          dataMode};
+  return {[]() -> database::OpenModel& { return database::Model(); }, core::State(), selection_, dataMode};
 }
 
 void frmHome::UnloadRES() {
@@ -339,7 +333,7 @@ database::OpenModel& frmHome::Model() { return database::Model(); }
 
 const core::Settings& frmHome::ProgramSettings() { return core::State(); }
 
-scenarios::Selection& frmHome::Selection() { return scenarios::CurrentSelection(); }
+scenarios::Selection& frmHome::Selection() { return selection_; }
 
 int frmHome::DataMode() const { return dataPage_ ? dataPage_->DataMode() : 0; }
 
@@ -380,7 +374,7 @@ void frmHome::Form_Initialize() {
     QDir::setCurrent(QString::fromStdString(folders::ProgramRoot()));
     dataPage_->SuppressControlEvents = false;
     dataPage_->SetDataMode(0);
-    scenarios::CurrentSelection().SetItemsDisplayOption(1);
+    selection_.SetItemsDisplayOption(1);
     client_->findChild<QWidget*>("fraData")->setVisible(false);
     dataPage_->GridDesign = {widgets::Twips(client_->findChild<QWidget*>("vasT")->y()),
                         widgets::Twips(client_->findChild<QWidget*>("vasTID")->y()),

@@ -25,6 +25,7 @@
 #include "runs/run_watcher_ports.h"
 #include "selector/forms/home_window.h"
 #include "scenarios/home_page.h"
+#include "scenarios/home_page_listener.h"
 #include "session/main_window_port.h"
 #include "session/main_window_session.h"
 #include "shell/frm_splash.h"
@@ -253,6 +254,8 @@ class frmHome : public QMainWindow,
   // The scenario popup's entry: the regions with data in the scenario of the focused list.
   void mnuPopupRegionsWithDataInScenario_Click();
 
+  // The user's selection, kept for the whole run; the lists and the data page write it.
+  scenarios::Selection selection_;
   std::array<std::string, 4> recentDatabases_;
   bool settingsRead_ = false;
   bool unloaded_ = false;
@@ -294,6 +297,8 @@ class frmHome : public QMainWindow,
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;
+  // Empties the data tabs' item lists and updates the menus after each change of the selected lists.
+  std::unique_ptr<scenarios::HomePageListener> selectionListener_;
   // The chart and Excel commands' extract and dialogs, installed for the window's life.
   std::unique_ptr<diagram::ChartCommands> chartCommands_;
   // The listeners of vasT and vasTID.

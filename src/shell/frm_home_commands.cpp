@@ -52,7 +52,6 @@
 #include "scenarios/deleted_items.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -96,12 +95,12 @@ void WarnWithoutLibraryRegion() {
 }
 
 // What the item commands work on, as the main window holds it when the command runs.
-items::CommandSubject ItemCommandSubject(int dataMode) {
-  return {database::Model(), scenarios::CurrentSelection(), core::State(), dataMode};
+items::CommandSubject ItemCommandSubject(frmHome& home) {
+  return {database::Model(), home.Selection(), core::State(), home.DataMode()};
 }
 
-bool EditingBase(const std::string& refusal) {
-  if (scenarios::CurrentSelection().EditScenarioName() == "BASE") return true;
+bool EditingBase(const scenarios::Selection& selection, const std::string& refusal) {
+  if (selection.EditScenarioName() == "BASE") return true;
   ui::CurrentPrompt().Say(refusal, ui::Buttons::OK, ui::Icon::Exclamation, kNotEditingBase);
   return false;
 }
@@ -138,20 +137,20 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 5; ++i)
     On(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
-  On("mnuFileExportScenario", [] { exchange::ShowExportScenario(database::Model(), core::State(), scenarios::CurrentSelection()); });
-  On("mnuFileExportDataXL", [] { exchange::ShowExportDataXL(database::Model(), core::State(), scenarios::CurrentSelection()); });
+  On("mnuFileExportScenario", [this] { exchange::ShowExportScenario(database::Model(), core::State(), Selection()); });
+  On("mnuFileExportDataXL", [this] { exchange::ShowExportDataXL(database::Model(), core::State(), Selection()); });
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [] { timeslices::ShowExportTimeSliceSettings(database::Model(), core::State().WorkFolder); });
   On("mnuFileExportUnits", [] { items::ShowExportUnits(database::Model()); });
   On("mnuFileImportCase",
-     [] { runs::cmdHomeImportCase_Click(database::Model(), core::State(), scenarios::CurrentSelection()); });
+     [this] { runs::cmdHomeImportCase_Click(database::Model(), core::State(), Selection()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
   On("mnuFileImportScenario", [this] { mnuFileImportScenario_Click(); });
   On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
-  On("mnuFileImportUnits", [] { items::ShowImportUnits(database::Model(), scenarios::CurrentSelection()); });
+  On("mnuFileImportUnits", [this] { items::ShowImportUnits(database::Model(), Selection()); });
   for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
   On("mnuFileAddRememberSettingsByScenario", [this] { mnuFileAddRememberSettingsByScenario_Click(); });
@@ -167,14 +166,14 @@ void frmHome::ConnectCommands() {
       {"cmdHomeDeleteScen", scenarios::cmdHomeDeleteScen_Click},
       {"cmdHomeEditScen", scenarios::cmdHomeEditScen_Click}};
   for (int i = 0; i < 4; ++i) {
-    const auto command = [run = scenarioCommands[i].second] { run(database::Model(), scenarios::CurrentSelection()); };
+    const auto command = [this, run = scenarioCommands[i].second] { run(database::Model(), Selection()); };
     On(scenarioCommands[i].first, command);
     On(IndexedName("mnuEditScenario", i).c_str(), command);
   }
   On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
   using CaseCommand = void (*)(dao::Database&, scenarios::Selection&);
-  const auto onModel = [](CaseCommand run) {
-    return [run] { run(database::ModelDatabase(), scenarios::CurrentSelection()); };
+  const auto onModel = [this](CaseCommand run) {
+    return [this, run] { run(database::ModelDatabase(), Selection()); };
   };
   CaseCommand caseMenu[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
                             scenarios::DeleteAllCases, scenarios::EditCaseCommand};
@@ -189,7 +188,7 @@ void frmHome::ConnectCommands() {
                                                               {"cmdEdit", items::cmdEdit_Click},
                                                               {"cmdBrowse", items::cmdBrowse_Click}};
   const auto onSubject = [this](ItemCommand command) {
-    return [this, command] { command(ItemCommandSubject(DataMode())); };
+    return [this, command] { command(ItemCommandSubject(*this)); };
   };
   for (int i = 0; i < 5; ++i) {
     On(itemCommands[i].first, onSubject(itemCommands[i].second));
@@ -197,15 +196,15 @@ void frmHome::ConnectCommands() {
   }
   for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, onSubject(items::cmdMove_Click));
   On("mnuPopupCopyItemsToScenario",
-     [this] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(DataMode()), 0); });
+     [this] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(*this), 0); });
   On("mnuPopupMoveItemsToScenario",
-     [this] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(DataMode()), 1); });
+     [this] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(*this), 1); });
   const char* regionCopies[] = {"mnuPopupCopyLibraryItemsToRegions", "mnuPopupCopyLocalItemsToLibraryRegion",
                                 "mnuPopupCopyLocalItemsToRegions", "mnuPopupUpdateLibraryItemsInRegions",
                                 "mnuPopupUpdateLocalChildItemsInRegions"};
   for (int i = 0; i < 5; ++i)
     On(regionCopies[i],
-       [this, mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(ItemCommandSubject(DataMode()), mode); });
+       [this, mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(ItemCommandSubject(*this), mode); });
   On("mnuPopupResolveRuleBasedConstraint", items::mnuPopupResolveRuleBasedConstraint_Click);
   On("mnuPopupBrowseDerivedEmissions", items::mnuPopupBrowseDerivedEmissions_Click);
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
@@ -214,16 +213,16 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 4; ++i)
     On(IndexedName("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
   On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
-  On("mnuEditUnitDefaultsForCurrentCSel", [this] { items::EditUnitDefault(ItemCommandSubject(DataMode())); });
+  On("mnuEditUnitDefaultsForCurrentCSel", [this] { items::EditUnitDefault(ItemCommandSubject(*this)); });
   selector::SetUnitDefaultsCommand(
-      [this](const std::string& component) { items::EditUnitDefault(ItemCommandSubject(DataMode()), component); });
+      [this](const std::string& component) { items::EditUnitDefault(ItemCommandSubject(*this), component); });
 
   // View, and the home-page buttons of the data page. The data page wires the entries of the tabs,
   // of the clusters and of the unit defaults, which it makes.
   for (const char* name : {"mnuNavigateHome", "keyHome"}) On(name, selector::mnuNavigateHome_Click);
-  void (*pages[])() = {selector::cmdHomeDataEdit_Click, selector::cmdHomeDataBrowse_Click,
-                       selector::cmdHomeResults_Click, selector::cmdHomeResultsData_Click,
-                       [] { scenarios::cmdHomeSyncScen_Click(scenarios::CurrentSelection()); }};
+  const std::function<void()> pages[] = {selector::cmdHomeDataEdit_Click, selector::cmdHomeDataBrowse_Click,
+                                         selector::cmdHomeResults_Click, selector::cmdHomeResultsData_Click,
+                                         [this] { scenarios::cmdHomeSyncScen_Click(Selection()); }};
   const char* pageButtons[] = {"cmdHomeDataEdit", "cmdHomeDataBrowse", "cmdHomeResults", "cmdHomeResultsData",
                                "cmdHomeSyncScen"};
   for (int i = 0; i < 5; ++i) {
@@ -292,14 +291,14 @@ void frmHome::ConnectCommands() {
   // The rest of the home page and the data page.
   On("cmdBatchManagement", runs::cmdBatchManagement_Click);
   On("cmdHomeImportCase",
-     [] { runs::cmdHomeImportCase_Click(database::Model(), core::State(), scenarios::CurrentSelection()); });
+     [this] { runs::cmdHomeImportCase_Click(database::Model(), core::State(), Selection()); });
   const std::pair<const char*, void (*)(scenarios::Selection&)> scenarioMoves[] = {
       {"cmdAddScen", scenarios::cmdAddScen_Click},
       {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},
       {"cmdRemoveScen", scenarios::cmdRemoveScen_Click},
       {"cmdRemoveAllScen", scenarios::cmdRemoveAllScen_Click}};
   for (const auto& [name, move] : scenarioMoves)
-    On(name, [run = move] { run(scenarios::CurrentSelection()); });
+    On(name, [this, run = move] { run(Selection()); });
   const std::pair<const char*, CaseCommand> caseMoves[] = {{"cmdAddCase", scenarios::cmdAddCase_Click},
                                                            {"cmdAddAllCase", scenarios::cmdAddAllCase_Click},
                                                            {"cmdRemoveCase", scenarios::cmdRemoveCase_Click},
@@ -359,7 +358,7 @@ void frmHome::mnuFileImportGAMSDD_Click() {
 }
 
 void frmHome::mnuFileImportDataXL_Click() {
-  exchange::ShowImportDataXL(database::Model(), scenarios::CurrentSelection());
+  exchange::ShowImportDataXL(database::Model(), Selection());
   selector::MarkAllSelectorsDirty();
 }
 
@@ -380,7 +379,7 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
 }
 
 void frmHome::mnuFileImportScenario_Click() {
-  exchange::ShowImportScenario(database::Model(), scenarios::CurrentSelection());
+  exchange::ShowImportScenario(database::Model(), Selection());
   selector::MarkAllSelectorsDirty();
 }
 
@@ -456,8 +455,9 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
 }
 
 void frmHome::mnuEditRestoreMissingZYs_Click() {
-  if (EditingBase("You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!"))
-    selector::RestoreMissingZYsRegIndependent(database::Model(), scenarios::CurrentSelection().EditScenarioName());
+  if (EditingBase(Selection(),
+                  "You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!"))
+    selector::RestoreMissingZYsRegIndependent(database::Model(), Selection().EditScenarioName());
 }
 
 void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
@@ -475,10 +475,10 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   const std::string& workFolder = core::State().WorkFolder;
   if (processTopology)
     modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
-        db, workFolder, scenarios::CurrentSelection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
+        db, workFolder, Selection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
   else
     modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-        db, workFolder, scenarios::CurrentSelection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
+        db, workFolder, Selection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
   const std::optional<shell::SelectorFacts> now = hooks.CurrentSelector();
@@ -488,7 +488,7 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
 }
 
 void frmHome::mnuEditUnits_Click() {
-  if (EditingBase("You can only edit Units and Unit Defaults when the BASE scenario is editable!"))
+  if (EditingBase(Selection(), "You can only edit Units and Unit Defaults when the BASE scenario is editable!"))
     items::ShowUnits(database::ModelDatabase());
 }
 

@@ -14,7 +14,6 @@
 #include "newdb/forms/period_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/forms/data_page.h"
 #include "selector/home_commands.h"
 #include "session/file_menu.h"
@@ -50,14 +49,14 @@ void frmHome::ProcessEvents() {
 
 void frmHome::ResetDataPage() {
   dataPage_->SetDataMode(0);
-  scenarios::CurrentSelection().SetItemsDisplayOption(1);
+  Selection().SetItemsDisplayOption(1);
   dataPage_->SuppressControlEvents = true;
   client_->findChild<QComboBox*>("cboHomeDisplayWhat")->setCurrentIndex(1);
   dataPage_->SuppressControlEvents = false;
 }
 
 void frmHome::FillScenarioAndCaseLists() {
-  scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), scenarios::CurrentSelection());
+  scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), Selection());
 }
 
 void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& commands) {

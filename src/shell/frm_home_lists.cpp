@@ -10,7 +10,6 @@
 
 #include "database/current_model.h"
 #include "scenarios/home_events.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/tab_clusters.h"
@@ -26,7 +25,7 @@ void frmHome::ConnectListEvents() {
     });
   };
   onClick(*lvScenarios_, "lvScenarios_ItemClick",
-          [](int row) { scenarios::lvScenarios_ItemClick(scenarios::CurrentSelection(), row); });
+          [this](int row) { scenarios::lvScenarios_ItemClick(Selection(), row); });
   onClick(*lvSelectedScenarios_, "lvSelectedScenarios_ItemClick", [](int) { scenarios::lvSelectedScenarios_ItemClick(); });
   onClick(*lvCases_, "lvCases_ItemClick", scenarios::lvCases_ItemClick);
   onClick(*lvSelectedCases_, "lvSelectedCases_ItemClick", [](int) { scenarios::lvSelectedCases_ItemClick(); });
@@ -74,9 +73,9 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
     // The first click of the two has made the row under the mouse the current row.
     QMetaObject::invokeMethod(
         this,
-        [] {
-          widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", [] {
-            scenarios::lvSelectedScenarios_DblClick(database::ModelDatabase(), scenarios::CurrentSelection());
+        [this] {
+          widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", [this] {
+            scenarios::lvSelectedScenarios_DblClick(database::ModelDatabase(), Selection());
           });
         },
         Qt::QueuedConnection);

@@ -12,7 +12,6 @@
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "scenarios/home_events.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/forms/data_page.h"
 #include "session/close_database.h"
 #include "shell/frm_home.h"
@@ -55,7 +54,7 @@ void frmHome::UpdateLibraryAndTimeSliceMenus() { ApplyMenuState(shell::UpdateLib
 void frmHome::SetCaption(const std::string&) {
   const shell::CaptionState caption =
       shell::CaptionFor(!core::IsTimesFamily(), session::DatabaseIsOpen(), database::OpenModelPath(),
-                        scenarios::CurrentSelection().EditScenarioName());
+                        selection_.EditScenarioName());
   setWindowTitle(QString::fromStdString(caption.caption));
   keyDatabase_->setText(QString::fromStdString(caption.databasePanel));
   keyScenario_->setText(QString::fromStdString(caption.scenarioPanel));
@@ -70,9 +69,9 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
   if (hooks.CurrentSelector) facts.selector = hooks.CurrentSelector();
   facts.libraryRegionTables = model && model->LibraryRegionDatabase;
   facts.ratRuleAware = model && model->Flags.RATRULEAware;
-  facts.scenariosSelected = scenarios::CurrentSelection().SelectedScenariosPresent();
-  facts.casesSelected = scenarios::CurrentSelection().SelectedCasesPresent();
-  facts.currentScenario = scenarios::CurrentSelection().CurrentScenarioName();
+  facts.scenariosSelected = selection_.SelectedScenariosPresent();
+  facts.casesSelected = selection_.SelectedCasesPresent();
+  facts.currentScenario = selection_.CurrentScenarioName();
   facts.pollingGams = PollingGams();
   facts.markalFamily = !core::IsTimesFamily();
 

@@ -5,7 +5,6 @@
 
 #include "database/current_model.h"
 #include "runs/forms/import_case_command.h"
-#include "scenarios/selection/current_selection.h"
 #include "shell/frm_home.h"
 
 void frmHome::SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) {
@@ -23,7 +22,7 @@ void frmHome::BringForward() {
 }
 
 void frmHome::ImportSelectedCase() {
-  runs::cmdHomeImportCase_Click(database::Model(), ProgramSettings(), scenarios::CurrentSelection());
+  runs::cmdHomeImportCase_Click(database::Model(), ProgramSettings(), Selection());
 }
 
 dao::Database& frmHome::OpenModelDatabase() { return database::ModelDatabase(); }

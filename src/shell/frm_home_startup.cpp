@@ -6,7 +6,6 @@
 
 #include "core/program_state.h"
 #include "database/model_family.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
 
@@ -24,11 +23,11 @@ void frmHome::FillDisplayCombos() {
   auto* params = client_->findChild<QComboBox*>("cboDisplayParams");
   Fill(params, {"Parameters: Non-BASE", "Parameters: All", "Parameters: BASE"});
   params->setCurrentIndex(1);
-  scenarios::CurrentSelection().SetParamsDisplayMode(1);
+  Selection().SetParamsDisplayMode(1);
   auto* items = client_->findChild<QComboBox*>("cboHomeDisplayWhat");
   Fill(items, {"Items: Modified", "Items: All", "Items: BASE"});
   items->setCurrentIndex(1);
-  scenarios::CurrentSelection().SetItemsDisplayOption(1);
+  Selection().SetItemsDisplayOption(1);
   dataPage_->SuppressControlEvents = false;
 
   auto* view = client_->findChild<QComboBox*>("cboTypeData");

@@ -12,7 +12,6 @@
 #include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "items/command_transaction.h"
-#include "items/window_subject.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"

@@ -15,7 +15,6 @@
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_commands_test.h"
 #include "items/window_subject.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/missing_items.h"
 #include "support/modal_dialog.h"
 #include "support/query_rows.h"
@@ -41,7 +40,7 @@ class AcrossScenariosCommand : public itemstest::ItemCommandsTest {
     for (const std::string& key : keys)
       if (QTreeWidgetItem* row = ListUtils::FindItemByKey(selector.mlvItems, key)) row->setSelected(true);
     selector.UpdateLVSelection(false);
-    scenarios::CurrentSelection().SetEditScenarioName("POLICY");
+    Selection().SetEditScenarioName("POLICY");
     return selector;
   }
   // Runs the popup's entry, pressing OK in the dialog; gives the dialog's destination text.

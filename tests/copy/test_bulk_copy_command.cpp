@@ -18,7 +18,6 @@
 #include "items/window_subject.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/files.h"
 #include "support/missing_items.h"
 #include "support/modal_dialog.h"
@@ -47,7 +46,7 @@ class BulkCopyCommand : public itemstest::ItemCommandsTest {
           "VALUES ('REGION1', 'NEWP', 'NEWC', 'BASE', 'FLO_COST')");
     });
     prompt.Clear();  // the database's status, told at its first opening
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    Selection().SetEditScenarioName("BASE");
   }
 };
 
@@ -77,7 +76,7 @@ TEST_F(BulkCopyCommand, CopiesAProcessWithItsCommodityIntoAnotherRegion) {
   EXPECT_NE(std::find(processKeys.begin(), processKeys.end(), "NEWP!REGION2"), processKeys.end());
   const std::vector<std::string> commodityKeys = ListKeys(ShowTab("E"));
   EXPECT_NE(std::find(commodityKeys.begin(), commodityKeys.end(), "NEWC!REGION2"), commodityKeys.end());
-  EXPECT_EQ(scenarios::CurrentSelection().gcolLastCopyDestinationRegions(), std::vector<std::string>{"REGION2"});
+  EXPECT_EQ(Selection().gcolLastCopyDestinationRegions(), std::vector<std::string>{"REGION2"});
   const std::string log =
       folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "CopyLibraryOrLocalItemsToRegions.log");
   EXPECT_TRUE(std::filesystem::exists(log)) << log;
@@ -97,7 +96,7 @@ TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTh
         .OKPressed = true, .OriginScenarioSelected = "BASE", .DestinationScenarioSelected = "BASE"};
   };
   database::OpenModel& model = database::Model();
-  const scenarios::Selection& selection = scenarios::CurrentSelection();
+  const scenarios::Selection& selection = Selection();
   copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, core::State(), processes, 2);  // no such operation
   copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, core::State(), processes, 0);
   showDialog = installed;

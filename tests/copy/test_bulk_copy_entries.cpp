@@ -17,7 +17,6 @@
 #include "library_copy_model.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/files.h"
 
 namespace {
@@ -87,7 +86,7 @@ class BulkCopyEntries : public itemstest::ItemCommandsTest {
         .TimeSeries({.region = "REGION1", .parameter = "NCAP_COST", .items = {"PADD"}}, {1.0, 1.0});
     OpenWithItemDialogs();
     prompt.Clear();  // the database's status, told at its first opening
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    Selection().SetEditScenarioName("BASE");
     copyitems::SetRegionCopyDialog([this](database::OpenModel&, const copyitems::RegionCopySetup& setup) {
       shown.push_back(setup);
       return answer;

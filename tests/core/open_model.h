@@ -12,7 +12,7 @@
 
 #include "database/current_model.h"
 #include "platform/dao/database.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"

@@ -9,7 +9,6 @@
 #include "database/current_model.h"
 #include "scenario_import_test.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace exchangetest {
 
@@ -19,7 +18,7 @@ class ExportDialogTest : public ScenarioImportTest {
     ScenarioImportTest::SetUp();
     core::State().WorkFolder = "Work";
     std::filesystem::create_directories(Work());
-    scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), home.selection);
   }
 
   std::string Work() const { return (programFolder.Path() / "Work").string(); }

@@ -21,7 +21,6 @@
 #include "scenarios/base_model_password.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "support/workbook_builder.h"
 
@@ -126,7 +125,7 @@ class ImportRunTest : public ImportDialogTest {
   }
   // Import pressed.
   void Import() {
-    exchange::ImportDataXLRun(database::Model(), scenarios::CurrentSelection(), *dialog, Ports()).cmdOK_Click();
+    exchange::ImportDataXLRun(database::Model(), home.selection, *dialog, Ports()).cmdOK_Click();
   }
 
   // The message shown `back` places before the last.

@@ -28,7 +28,6 @@
 #include "platform/workbook/workbook.h"
 #include "regions/region_collections.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmExportDataXL.h"
@@ -122,7 +121,7 @@ TEST_F(ExportDataXL, PathsCodesAndModes) {
 TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
   testsupport::WriteFile(WorkFile("Demo.V2.XLSX"), "");
   testsupport::WriteFile(WorkFile("old.imp"), "");
-  frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportDataXL dialog{database::Model(), core::State(), home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -164,7 +163,7 @@ TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
 
   // A database with the library-region tables offers the library operators.
   database::Model().LibraryRegionDatabase = true;
-  frmExportDataXL library{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportDataXL library{database::Model(), core::State(), home.selection};
   library.FormLoad();
   library.show();
   EXPECT_TRUE(library.Controls().chkExportLibraryOperatorInfo->isVisible());
@@ -208,7 +207,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   // Through the dialog: the focus goes to the control to mend, and nothing is written.
   database::Model().gcolRegions.Clear();
   {
-    frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+    frmExportDataXL dialog{database::Model(), core::State(), home.selection};
     Open(dialog);
     dialog.show();
     prompt.Clear();
@@ -217,7 +216,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
   modMultiRegion::LoadRegionCollections(database::Model());
-  frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportDataXL dialog{database::Model(), core::State(), home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -228,7 +227,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   dialog.cmdOK_Click();
   EXPECT_EQ(dialog.focusWidget(), ui.cboFinalYear);
   EXPECT_EQ(WorkFiles(), Strings{});
-  frmExportDataXL again{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportDataXL again{database::Model(), core::State(), home.selection};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
@@ -237,7 +236,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   Exec("INSERT INTO tblRegions (Region, Description, Component, GroupFlags) VALUES ('REGION3', 'R3', '@', 3), "
        "('REGION4', 'R4', '@', 3)");
   modMultiRegion::LoadRegionCollections(database::Model());
-  frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportDataXL dialog{database::Model(), core::State(), home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -272,7 +271,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
 TEST_F(ExportDataXL, AnExistingWorkbookChangesOnlyWhenANewOneIsWhole) {
   const std::string path = WorkFile("news.xlsx");
   const std::string older = "older workbook bytes";
-  frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportDataXL dialog{database::Model(), core::State(), home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();

@@ -11,7 +11,6 @@
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
 #include "session/close_database.h"
 #include "support/command_output.h"
 #include "support/environment.h"
@@ -82,7 +81,7 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
 
   // BASE exported from the dialog with every region and year; the workbook's path.
   std::string ExportFromDialog(bool oldLayout) {
-    frmExportDataXL dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+    frmExportDataXL dialog{database::Model(), core::State(), home.selection};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));

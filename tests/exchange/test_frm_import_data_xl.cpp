@@ -14,7 +14,6 @@
 #include "exchange/forms/frm_import_data_xl.h"
 #include "import_dialog_test.h"
 #include "platform/settings/user_settings.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/qt_application.h"
 #include "ui_frmImportDataXL.h"
 
@@ -26,7 +25,7 @@ class ImportDataXLWindow : public ImportDialogTest {
  protected:
   frmImportDataXL& LoadWindow() {
     if (!database::ModelDatabaseIsOpen()) OpenModel();
-    window = std::make_unique<frmImportDataXL>(database::Model(), scenarios::CurrentSelection());
+    window = std::make_unique<frmImportDataXL>(database::Model(), home.selection);
     window->Form_Load();
     return *window;
   }

@@ -8,7 +8,6 @@
 #include "import_run_test.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "regions/region_collections.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/table_digests.h"
@@ -29,7 +28,7 @@ class Run : public ImportRunTest {
  protected:
   // The dialog on S1 (editable BASE) with the data workbooks listed, each writing its row.
   Strings Prepare(const Strings& names, const std::string& target = "S1") {
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    home.selection.SetEditScenarioName("BASE");
     LoadWithWork();
     dialog->cboScenario_Change(target);
     Strings paths;

@@ -6,7 +6,6 @@
 #include "database/passwords.h"
 #include "import_run_test.h"
 #include "regions/region_collections.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/table_digests.h"
 
 namespace exchangetest {
@@ -54,7 +53,7 @@ TEST_F(RunQuestions, TheTargetScenario) {
     SCOPED_TRACE(c.name);
     OpenModel();
     database::WritePassword(database::kBaseModelEditPassword, Db(), "secret", nullptr);
-    scenarios::CurrentSelection().SetEditScenarioName(c.editableBase ? "BASE" : "S1");
+    home.selection.SetEditScenarioName(c.editableBase ? "BASE" : "S1");
     int asked = 0;
     scenarios::SetBaseModelEditLogon([&] {
       ++asked;
@@ -206,7 +205,7 @@ TEST_F(RunQuestions, OnlineCasesOfTheTarget) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OpenModel();
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    home.selection.SetEditScenarioName("BASE");
     Prepare(c.target);
     dialog->SetOptionFlag(exchange::ImportOptionFlag::DeleteOnlineResultsForTargetScenario, true);
     for (Answer answer : c.answers) prompt.Press(answer);
@@ -255,7 +254,7 @@ TEST_F(RunQuestions, DeletingAllTargetDataIsConfirmed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OpenModel();
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    home.selection.SetEditScenarioName("BASE");
     Prepare(c.target);
     const testsupport::TableDigests before = testsupport::DigestTables(Db());
     if (c.workbooks == 2) {

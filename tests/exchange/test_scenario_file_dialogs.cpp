@@ -29,7 +29,6 @@
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/scenario_dialog.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmExportScenario.h"
@@ -201,7 +200,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}));
   WriteImp("scen1.v2.imp", {});
   testsupport::WriteFile(WorkFile("notes.txt"), "");
-  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
+  frmImportScenario dialog{database::Model(), home.selection};
   dialog.FormLoad();
   Ui::frmImportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Import Scenario");
@@ -232,7 +231,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
 
 TEST_F(ScenarioFileDialogs, AFileNamedInCapitalsIsImportedIntoANewScenarioNamedAfterIt) {
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}, "SCEN1", "From scen1"));
-  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
+  frmImportScenario dialog{database::Model(), home.selection};
   dialog.FormLoad();
   dialog.Controls().chkUseImpName->setChecked(true);
   Choose(dialog.Controls().filScenarios, "Scen1.IMP");
@@ -252,7 +251,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
   WriteImp("fresh.imp", NewLayoutFile("REGION1,B", {"REGION1", "B"}, "FRESH", "Fresh words"));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   const Strings listed = page.scenarios.Keys();
-  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
+  frmImportScenario dialog{database::Model(), home.selection};
   Prepare(dialog, "fresh.imp", "FRESH");
   scenarioDialog.ok = false;
   prompt.Press(ui::Answer::OK);  // create B
@@ -266,7 +265,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
 
 TEST_F(ScenarioFileDialogs, MissingRegionsAreCreatedOnRequestAndTheImportCoversThem) {
   WriteImp("two.imp", NewLayoutFile("REGION1,b", {"REGION1", "b"}));
-  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
+  frmImportScenario dialog{database::Model(), home.selection};
   Prepare(dialog, "two.imp");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::Cancel);
@@ -316,7 +315,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
     const Strings listed = page.scenarios.Keys();
     Strings selected = database::Model().gcolSelectedRegions.Items();
     Strings stored = Column("SELECT Region FROM tblRegions");
-    frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
+    frmImportScenario dialog{database::Model(), home.selection};
     Prepare(dialog, "fresh.imp", "FRESH");
     for (ui::Answer answer : c.answers) prompt.Press(answer);
     dialog.cmdOK_Click();
@@ -341,7 +340,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
 TEST_F(ScenarioFileDialogs, InvalidRegionNamesAreRefusedBeforeAnythingIsCreated) {
   WriteImp("bad.imp", NewLayoutFile("REGION1,2R,R'1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
+  frmImportScenario dialog{database::Model(), home.selection};
   Prepare(dialog, "bad.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -367,14 +366,14 @@ TEST_F(ScenarioFileDialogs, BaseIsImportedIntoOnlyWhileEditableOrWithItsPassword
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target + " while " + c.editable + " is editable");
     prompt.Clear();
-    scenarios::CurrentSelection().SetEditScenarioName(c.editable);
+    home.selection.SetEditScenarioName(c.editable);
     int asked = 0;
     scenarios::SetBaseModelEditLogon([&] {
       ++asked;
       return c.passwordRight;
     });
     if (!c.allowed) prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(exchange::MayImportInto(Db(), scenarios::CurrentSelection(), c.target), c.allowed);
+    EXPECT_EQ(exchange::MayImportInto(Db(), home.selection, c.target), c.allowed);
     EXPECT_EQ(asked, c.target == "BASE" && c.editable != "BASE" ? 1 : 0);
     EXPECT_EQ(prompt.Texts(), c.allowed ? Strings{}
                                         : Strings{"Importing into BASE scenario is not permitted if you do not know "
@@ -387,7 +386,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
   Exec("CREATE TEMP TRIGGER NoStamp BEFORE UPDATE OF ModifyDate ON tblScenarios BEGIN SELECT RAISE(ABORT, 'no "
        "stamp'); END");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
+  frmImportScenario dialog{database::Model(), home.selection};
   Prepare(dialog, "news.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -401,7 +400,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
 TEST_F(ScenarioFileDialogs, CloseDuringAnImportStopsItWhileTheOtherButtonsWait) {
   WriteImp("news.imp", NewLayoutFile("REGION1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
+  frmImportScenario dialog{database::Model(), home.selection};
   Prepare(dialog, "news.imp");
   Ui::frmImportScenario& ui = dialog.Controls();
   Strings enabledWhileRunning;
@@ -426,7 +425,7 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
   EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B", ".imp"), "Export as /m/Work/a.b.imp:");
   EXPECT_EQ(exchange::ScenarioNameOfFile("scen1.v2.imp"), "SCEN1");
 
-  frmExportScenario dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportScenario dialog{database::Model(), core::State(), home.selection};
   dialog.FormLoad();
   Ui::frmExportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Scenario");
@@ -447,7 +446,7 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
 TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembered) {
   database::Model().gcolRegions.Clear();  // a database without regions
   {
-    frmExportScenario dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+    frmExportScenario dialog{database::Model(), core::State(), home.selection};
     dialog.FormLoad();
     dialog.show();
     prompt.Press(ui::Answer::OK);
@@ -456,10 +455,10 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
     EXPECT_EQ(prompt.Messages()[0].title, "No Regions Selected");
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
-  scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+  scenarios::FillScenarioAndCaseLists(Db(), home.selection);
   modMultiRegion::LoadRegionCollections(database::Model());
   prompt.Clear();
-  frmExportScenario dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportScenario dialog{database::Model(), core::State(), home.selection};
   dialog.FormLoad();
   dialog.show();
   Ui::frmExportScenario& ui = dialog.Controls();
@@ -475,13 +474,13 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
   EXPECT_TRUE(exchange::WorkFilesEndingIn(Work(), ".imp").empty());
   EXPECT_EQ(settings::GetSetting("Export Scenario Option", "ExportScenarioFormat"), "1");
 
-  frmExportScenario again{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportScenario again{database::Model(), core::State(), home.selection};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
 
 TEST_F(ScenarioFileDialogs, ExportWritesChosenRegionsThenOffersAllAgainAndAsksBeforeReplacing) {
-  frmExportScenario dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportScenario dialog{database::Model(), core::State(), home.selection};
   dialog.FormLoad();
   Ui::frmExportScenario& ui = dialog.Controls();
   ui.cboScenario->setCurrentIndex(ui.cboScenario->findText(kTarget));
@@ -513,7 +512,7 @@ TEST_F(ScenarioFileDialogs, ExportWritesChosenRegionsThenOffersAllAgainAndAsksBe
 }
 
 TEST_F(ScenarioFileDialogs, AFailingExportIsShownAndLeavesNoFile) {
-  frmExportScenario dialog{database::Model(), core::State(), scenarios::CurrentSelection()};
+  frmExportScenario dialog{database::Model(), core::State(), home.selection};
   dialog.FormLoad();
   core::State().WorkFolder = "Missing";
   prompt.Press(ui::Answer::OK);

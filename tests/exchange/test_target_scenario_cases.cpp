@@ -29,7 +29,7 @@ class TargetScenarioCases : public EngineTest {
            {dao::Value(name)});
     }
     Exec("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('RUN2', 'REGION1', 'DEMT', 3)");
-    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(Db(), selection);
     tabs.Add("E", selector::ReadTabClusters(Db(), "E"));
   }
 
@@ -38,11 +38,12 @@ class TargetScenarioCases : public EngineTest {
   Strings Statuses() { return Column("SELECT CaseName || ' ' || Status FROM tblCases ORDER BY CaseName"); }
 
   scenariotest::HomePageDouble home;
+  scenarios::Selection selection;  // what the home page's lists select, in the main window's place
   ListUtils::TabItemPositions tabs;
 };
 
 TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsItemsToDeleted) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), scenarios::CurrentSelection(), kTarget, {"RUN1"},
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), selection, kTarget, {"RUN1"},
                                                             tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{"RUN2"});
@@ -52,7 +53,7 @@ TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsIte
 }
 
 TEST_F(TargetScenarioCases, BaseLosesTheResultsOfEveryCase) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), scenarios::CurrentSelection(), "BASE", {}, tabs);
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), selection, "BASE", {}, tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{});
   EXPECT_EQ(Statuses(), (Strings{"RUN1 5", "RUN2 5"}));
@@ -68,7 +69,7 @@ TEST_F(TargetScenarioCases, AFailureOnTheLastStepLeavesEveryTableAsBefore) {
     SCOPED_TRACE(target);
     prompt.Press(ui::Answer::OK);  // the purge's own warning
 
-    EXPECT_THROW(modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), scenarios::CurrentSelection(), target,
+    EXPECT_THROW(modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), selection, target,
                                                                            {"RUN1"}, tabs),
                  std::runtime_error);
 

@@ -15,7 +15,7 @@
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "filters/items_filter_commands.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/query_rows.h"
@@ -45,11 +45,10 @@ class DialogTest : public ::testing::Test {
       ASSERT_TRUE(
           modItemsFilterManagement::NewItemsFilter(Db(), included, {}, name, std::string("Filter ") + name, ""));
     }
-    scenarios::CurrentSelection().SetCurrentNamedFilterName("F1");
+    selection.SetCurrentNamedFilterName("F1");
   }
   void TearDown() override {
     database::SetCurrentModel(nullptr);
-    scenarios::CurrentSelection().SetCurrentNamedFilterName({});
     core::CurrentFilters() = {};
   }
 
@@ -61,6 +60,7 @@ class DialogTest : public ::testing::Test {
 
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
+  scenarios::Selection selection;  // the named filter last applied: F1
 };
 
 }  // namespace filterstest

@@ -19,7 +19,7 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "runs/dd_run_state.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/items_filter_rows.h"
 #include "support/model_fixture.h"
 #include "support/qt_application.h"
@@ -51,12 +51,12 @@ class ResolveDialog : public ::testing::Test {
     ddtest::OpenForRuns(model.Path());
     basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
     basGlob::LoadComponentLookups();
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
+    selection.SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
     core::State().gdColWidths.fill(8);
     dialog = std::make_unique<frmResolveRuleBasedConstraint>(database::Model(), core::State());
     dialog->SetItemSelected("C1");
     dialog->SetRegionSelected("R1");
-    dialog->BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());
+    dialog->BeforeShow(selection.SelectedScenarioNames());
   }
   void TearDown() override {
     cases::SetCaseScenPicker({});
@@ -68,6 +68,7 @@ class ResolveDialog : public ::testing::Test {
 
   testsupport::TempSettings settingsStore;
   testsupport::ModelFixture model{{.years = {2005, 2010}}};
+  scenarios::Selection selection;
   testsupport::StrictPrompt prompt;
   std::unique_ptr<frmResolveRuleBasedConstraint> dialog;  // made on the model SetUp opens
 };
@@ -120,8 +121,8 @@ TEST_F(ResolveDialog, ResolveFillsTheGridAndCountsThePinkRows) {
 // A scenario's name may hold a comma: the case's scenarios are resolved as names, not as a text.
 TEST_F(ResolveDialog, AScenarioNameWithACommaIsResolvedWhole) {
   database::ModelDatabase().Execute("UPDATE tblScenarios SET ScenarioName = 'S,1' WHERE ScenarioName = 'S1'");
-  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S,1"});
-  dialog->BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());
+  selection.SetSelectedScenarioNames({"BASE", "S,1"});
+  dialog->BeforeShow(selection.SelectedScenarioNames());
   EXPECT_EQ(Text(Controls().txtCaseScenarios), "BASE,S,1");
   prompt.Press(ui::Answer::OK);  // the pink row
   dialog->cmdResolve_Click();
@@ -169,7 +170,7 @@ TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelect
   frmResolveRuleBasedConstraint other(database::Model(), core::State());
   other.SetItemSelected("C1");
   other.SetRegionSelected("R2");
-  other.BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());
+  other.BeforeShow(selection.SelectedScenarioNames());
   database::ModelDatabase().Execute("DELETE FROM tblCasesRegions WHERE Region = 'R2'");
   prompt.Press(ui::Answer::OK);
   other.cmdSelectCase_Click();

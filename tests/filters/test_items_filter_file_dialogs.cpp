@@ -15,7 +15,7 @@
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters_file_test.h"
 #include "scenarios/base_model_password.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
@@ -30,9 +30,10 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
  protected:
   void TearDown() override {
     scenarios::SetBaseModelEditLogon({});
-    scenarios::CurrentSelection().SetEditScenarioName({});
     FilterFileTest::TearDown();
   }
+
+  scenarios::Selection selection;
   std::string Work() const { return root.Work().string(); }
 
   testsupport::RunRoot root{"Root A"};
@@ -65,7 +66,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
 }
 
 TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDeleteAllQuestion) {
-  frmImpTechItemsFilters empty(database::Model(), scenarios::CurrentSelection());
+  frmImpTechItemsFilters empty(database::Model(), selection);
   empty.FormLoad();
   EXPECT_EQ(empty.Controls().filTechFilterFiles->count(), 0);
   EXPECT_FALSE(empty.Controls().cmdOK->isEnabled());
@@ -81,7 +82,7 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
     ++asked;
     return right;
   });
-  frmImpTechItemsFilters dialog(database::Model(), scenarios::CurrentSelection());
+  frmImpTechItemsFilters dialog(database::Model(), selection);
   dialog.show();
   dialog.FormLoad();
   Ui::frmImpTechItemsFilters& ui = dialog.Controls();
@@ -96,7 +97,7 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
   EXPECT_EQ(prompt.Messages().back().text, "Importing Process Items Filters is not permitted if you do not know the password.");
   EXPECT_TRUE(dialog.isVisible());
 
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  selection.SetEditScenarioName("BASE");
   ui.chkDeleteAllTechFilters->setChecked(true);
   prompt.Press(Answer::Cancel).Press(Answer::OK);
   dialog.cmdOK_Click();

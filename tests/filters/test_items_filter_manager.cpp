@@ -13,7 +13,6 @@
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/home_commands.h"
 #include "filters/items_filter_manager.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "support/table_digests.h"
@@ -27,7 +26,7 @@ using filters::ItemsFilterDialogMode;
 class ItemsFilterManagerTest : public filterstest::DialogTest {
  protected:
   filters::ItemsFilterManager Loaded(const std::string& caller, const std::string& selected) {
-    filters::ItemsFilterManager manager(Db(), scenarios::CurrentSelection(), core::State().Family);
+    filters::ItemsFilterManager manager(Db(), selection, core::State().Family);
     manager.ComponentTabCalling = caller;
     manager.SelectedItem = selected;
     manager.Load();
@@ -162,7 +161,7 @@ TEST_F(ItemsFilterManagerTest, TheElsewhereTextNamesThePlacesOtherThanTheCaller)
   for (const Case& c : cases) {
     state.CurrentParameterDataFilterName = c.data ? "F1" : "F2";
     state.CurrentParameterResultsFilterName = c.results ? "F1" : "";
-    filters::ItemsFilterManager manager(Db(), scenarios::CurrentSelection(), core::State().Family);
+    filters::ItemsFilterManager manager(Db(), selection, core::State().Family);
     manager.ComponentTabCalling = c.caller;
     EXPECT_EQ(manager.BuildFilterElsewhereText("F1"), c.expected) << c.caller << c.data << c.results;
   }
@@ -172,7 +171,7 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
   core::CurrentFilterNames& state = core::CurrentFilters();
   for (const bool changed : {false, true}) {
     SCOPED_TRACE(changed);
-    scenarios::CurrentSelection().SetCurrentNamedFilterName("F1");
+    selection.SetCurrentNamedFilterName("F1");
     state.CurrentParameterDataFilterName = "F1";
     state.CurrentParameterResultsFilterName = "F2";
     state.CurrentOperatorParameterFilterName = "F1";
@@ -181,7 +180,7 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
                                            [&refreshed](const char* tab) { refreshed.push_back(tab); }};
     filters::ItemsFilterManager manager = Loaded("OPF", "F1");
     manager.cmdEdit_Click(Renaming(changed), refresh);
-    EXPECT_EQ(scenarios::CurrentSelection().CurrentNamedFilterName(), "F1NEW");
+    EXPECT_EQ(selection.CurrentNamedFilterName(), "F1NEW");
     EXPECT_EQ(state.CurrentParameterDataFilterName, "F1NEW");
     EXPECT_EQ(state.CurrentParameterResultsFilterName, "F2");
     EXPECT_EQ(state.CurrentOperatorParameterFilterName, "F1NEW");
@@ -197,8 +196,8 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
 
 TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFilter) {
   frmItemsFilterManagement form{core::State().Options.SpreadTextTipDelay};
-  filters::SetItemsFilterManagementOpener([&form](const std::string& selected, const std::string& caller) {
-    return form.Show(database::Model(), scenarios::CurrentSelection(), core::State().Family, selected, caller);
+  filters::SetItemsFilterManagementOpener([this, &form](const std::string& selected, const std::string& caller) {
+    return form.Show(database::Model(), selection, core::State().Family, selected, caller);
   });
   for (const bool apply : {false, true}) {
     testsupport::WhenModalShows<frmItemsFilterManagement>([apply](frmItemsFilterManagement& dialog) {
@@ -234,7 +233,7 @@ TEST_F(ItemsFilterManagerTest, OpeningTheListChangesNothingAndItsRowsHoldTheirTe
       EXPECT_GT(list->visualItemRect(first).height(), textBottom + 1);
       dialog.Controls().cmdOK->click();
     });
-    form.Show(database::Model(), scenarios::CurrentSelection(), core::State().Family, "F1", "T");
+    form.Show(database::Model(), selection, core::State().Family, "F1", "T");
   }
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }

@@ -23,7 +23,6 @@
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "grid_testing.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 #include "support/grid_inputs.h"
 #include "support/model_fixture.h"
@@ -106,8 +105,8 @@ class GridControllerTest : public ::testing::Test {
     }
     openModel.Periods.ResultsPeriodColumnNames = openModel.Periods.PeriodColumnNames;
     openModel.Periods.ResultsPeriodYears = openModel.Periods.PeriodYears;
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S"});
-    scenarios::CurrentSelection().SetParamsDisplayMode(1);
+    selection_.SetSelectedScenarioNames({"BASE", "S"});
+    selection_.SetParamsDisplayMode(1);
     dataMode_ = kBrowse;
     for (const char* region : {"REGION1", "REGION2"}) {
       openModel.gcolRegions.Add(region, region);
@@ -128,7 +127,9 @@ class GridControllerTest : public ::testing::Test {
     selector_->tables = {table_.get()};
     return *table_;
   }
-  virtual std::unique_ptr<CTable> MakeTable() { return std::make_unique<CTable>(testsupport::ProgramGridInputs(dataMode_)); }
+  virtual std::unique_ptr<CTable> MakeTable() {
+    return std::make_unique<CTable>(testsupport::ProgramGridInputs(selection_, dataMode_));
+  }
   // Selects items as region -> items, and builds the selector's condition as its list does.
   void Select(const Selection& selection) {
     selector::SelectorState& s = *selector_;
@@ -190,6 +191,8 @@ class GridControllerTest : public ::testing::Test {
   testsupport::StrictPrompt prompt;
   std::unique_ptr<testsupport::ModelFixture> model_;
   grid::SheetGrid grid;
+  // The user's selection, which the controllers read, in the main window's place.
+  scenarios::Selection selection_;
   // The data page's mode, which the controllers and the selector read.
   int dataMode_ = kBrowse;
   std::unique_ptr<TabSelector> selector_;

@@ -6,7 +6,6 @@
 #include "database/filter_criterion.h"
 #include "grid/grid_options.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ class AddRow : public gridtest::GridControllerTest {
     Exec("UPDATE tblSETS SET GroupFlags = 3 WHERE Item = 'P2'");
     core::ProgramState& state = core::State();
     dataMode_ = kEdit;
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    selection_.SetEditScenarioName("BASE");
     state.Family.CapacityParameter = "PRC_CAPACT";
     state.Options.AddColor = kAdd;
     state.Options.AddSingleColor = kAddSingle;
@@ -75,7 +74,7 @@ TEST_F(AddRow, TheParameterListHoldsWhatTheSelectedItemsSetsAllow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    scenarios::CurrentSelection().SetEditScenarioName(c.scenario);
+    selection_.SetEditScenarioName(c.scenario);
     CTable& table = Table("T", false, 31);
     const int row = Reload(table, c.selection);
     EXPECT_EQ(grid.ComboList(2, row), c.list);
@@ -151,7 +150,7 @@ TEST_F(AddRow, AnotherScenarioTakesTheBaseRowsValuesOrTheDefaults) {
       "UPDATE tblPARAMDATA SET \"Default\" = 9, IEOptCodeDefault = '3', "
       "Component4 = 'X', Component6 = 'X' "
       "WHERE Parameter = 'ACT_BND'");
-  scenarios::CurrentSelection().SetEditScenarioName("S");
+  selection_.SetEditScenarioName("S");
   const struct {
     const char* parameter;
     const char* process;
@@ -195,7 +194,7 @@ TEST_F(AddRow, TheCapacityParameterOfBaseTakesTheCapacityDefaultOfTheProcessSets
 // NCAP_COST has one item column, the last key column: a row of the edited scenario with the same
 // cells before it takes its process out of the list, a BASE row does not.
 TEST_F(AddRow, TheLastKeyColumnLeavesOutWhatARowOfTheEditedScenarioHolds) {
-  scenarios::CurrentSelection().SetEditScenarioName("S");
+  selection_.SetEditScenarioName("S");
   const struct {
     const char* name;
     std::string scenario;  // of the row of REGION1 and P1
@@ -314,7 +313,7 @@ TEST_F(AddRow, RegionAndCommodityListsHoldWhatTheColumnMayTake) {
 // With REGION1 and _GLOBAL selected both kinds of parameter are offered: a global one lists only
 // "_GLOBAL" in its Region column, any other every selected region but "_GLOBAL".
 TEST_F(AddRow, TheRegionListOfAGlobalParameterIsGlobalAlone) {
-  scenarios::CurrentSelection().SetEditScenarioName("S");
+  selection_.SetEditScenarioName("S");
   Exec("UPDATE tblPARAMDATA SET IsGlobalParam = True WHERE Parameter = 'NCAP_COST'");
   const struct {
     const char* parameter;
@@ -334,7 +333,7 @@ TEST_F(AddRow, TheRegionListOfAGlobalParameterIsGlobalAlone) {
 // its parameter again and, its process now taken, the process after it; another parameter
 // takes the first entries.
 TEST_F(AddRow, TheComboMemoryBringsBackTheLastAddedRow) {
-  scenarios::CurrentSelection().SetEditScenarioName("S");
+  selection_.SetEditScenarioName("S");
   grid::Options().gbAddRowComboMemory = true;
   Exec("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', 'P3')");
   Exec("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', 'REGION1', 'P3', 1)");

@@ -8,7 +8,6 @@
 #include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -34,7 +33,7 @@ class CapacityUnits : public gridtest::GridControllerTest {
       db.Execute("INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', ?, ?, ?)",
                  {unit[0], unit[1], unit[2]});
     dataMode_ = kEdit;
-    scenarios::CurrentSelection().SetEditScenarioName("S");
+    selection_.SetEditScenarioName("S");
     core::State().Family.CapacityParameter = "PRC_CAPACT";
     core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
       asked.push_back(request);
@@ -158,7 +157,7 @@ TEST_F(CapacityUnits, TheFactorGoesThroughTheProcessTabsTimeIndependentGrid) {
              "AffectsTCAP, AdviseUser) VALUES ('TS_FLOW', 32, 'TACT', 2, 'COMM', True, True)");
   CTable& ts = Table("T", false, 31);
   grid::SheetGrid tidGrid;
-  CTable tid(testsupport::ProgramGridInputs(dataMode_));
+  CTable tid(testsupport::ProgramGridInputs(selection_, dataMode_));
   tid.Construct(true, &tidGrid, &tidGrid);
   tid.AddToSelector("T", selector_.get());
   tid.ChangeDatabase();
@@ -188,7 +187,7 @@ TEST_F(CapacityUnits, TheFactorGoesThroughTheProcessTabsTimeIndependentGrid) {
 }
 
 TEST_F(CapacityUnits, UpdateCAPUNITChangesTheValueOrAddsTheRow) {
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  selection_.SetEditScenarioName("BASE");
   CTable& table = Table("T", true, 31);
   Select({{"REGION1", {"P1", "P2"}}});
   table.ChangeItem();

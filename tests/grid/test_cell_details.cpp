@@ -7,7 +7,6 @@
 #include "database/filter_criterion.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ class CellDetails : public gridtest::GridControllerTest {
   void SetUp() override {
     GridControllerTest::SetUp();
     core::State().Options.ProblemColor = kProblem;
-    scenarios::CurrentSelection().SetEditScenarioName("S");
+    selection_.SetEditScenarioName("S");
     Exec("UPDATE tblScenarios SET Description = 'Scenario S' WHERE ScenarioName = 'S'");
     Exec("UPDATE tblRegions SET Description = 'First region' WHERE Region = 'REGION1'");
     Exec("UPDATE tblITEMS SET Description = 'Process one' WHERE Item = 'P1' AND Region = 'REGION1'");

@@ -5,7 +5,6 @@
 
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -42,7 +41,7 @@ class CompulsoryRows : public gridtest::GridControllerTest {
       db.Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', ?)", {process});
     database::Model().Flags.FlexTSLAware = true;
     core::State().Family.CapacityParameter = "PRC_CAPACT";
-    scenarios::CurrentSelection().SetEditScenarioName("S");
+    selection_.SetEditScenarioName("S");
     dataMode_ = gridtest::kEdit;
   }
   // A time-series row of REGION1 in S with a value for the first year.

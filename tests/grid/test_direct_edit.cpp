@@ -7,7 +7,6 @@
 #include "database/filter_criterion.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -24,7 +23,8 @@ constexpr grid::Colour kAddColour = 0xFFFFC0;
 // A controller whose one-row filter test and unit check are stand-ins.
 class StandInTable : public CTable {
  public:
-  explicit StandInTable(int& dataMode) : CTable(testsupport::ProgramGridInputs(dataMode)) {}
+  StandInTable(scenarios::Selection& selection, int& dataMode)
+      : CTable(testsupport::ProgramGridInputs(selection, dataMode)) {}
   bool rowPassesFilter = true;
   std::vector<std::string> unitChecks;  // "parameter region item1 item2"
 
@@ -72,7 +72,7 @@ class DirectEdit : public gridtest::GridControllerTest {
          "Value) VALUES ('REGION1', '-', '-', '-', '-', '-', 'ANNUAL', 'SUMMER', 'S', 'TS_PARENT', 1)");
     core::ProgramState& state = core::State();
     dataMode_ = kEdit;
-    scenarios::CurrentSelection().SetEditScenarioName("S");
+    selection_.SetEditScenarioName("S");
     state.Options.EditColor = kEditColour;
     state.Options.AddColor = kAddColour;
     database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
@@ -83,7 +83,7 @@ class DirectEdit : public gridtest::GridControllerTest {
     grid.SetListener(nullptr);
     GridControllerTest::TearDown();
   }
-  std::unique_ptr<CTable> MakeTable() override { return std::make_unique<StandInTable>(dataMode_); }
+  std::unique_ptr<CTable> MakeTable() override { return std::make_unique<StandInTable>(selection_, dataMode_); }
 
   // The process tab's flow grid with P1 selected, its events passed to it.
   StandInTable& Load(const std::string& component = "T", bool tid = false, int cluster = 32,
@@ -157,7 +157,7 @@ TEST_F(DirectEdit, TheCellsThatOpenAndWhatTheyOffer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    scenarios::CurrentSelection().SetEditScenarioName(c.editScenario);
+    selection_.SetEditScenarioName(c.editScenario);
     if (!c.change.empty()) database::ModelDatabase().Execute(c.change);
     Load();
     const int beeps = prompt.BeepCount();

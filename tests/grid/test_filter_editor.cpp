@@ -35,10 +35,10 @@ const SaveAction kApplyTemp = [](grid::FilterSave& dialog) { dialog.ApplyTemp();
 
 // A data page tab: its selector and its two grid controllers.
 struct Tab {
-  Tab(const std::string& component, int& dataMode)
+  Tab(const std::string& component, scenarios::Selection& selection, int& dataMode)
       : selector(component, false, 0, dataMode),
-        ts(testsupport::ProgramGridInputs(dataMode)),
-        tid(testsupport::ProgramGridInputs(dataMode)) {
+        ts(testsupport::ProgramGridInputs(selection, dataMode)),
+        tid(testsupport::ProgramGridInputs(selection, dataMode)) {
     ts.Construct(false, &tsGrid, &tsGrid);
     tid.Construct(true, &tidGrid, &tidGrid);
     ts.AddToSelector(component, &selector);
@@ -55,7 +55,7 @@ class FilterDialog : public gridtest::GridControllerTest {
   void SetUp() override {
     GridControllerTest::SetUp();
     dataMode_ = kEdit;
-    for (const char* component : {"T", "E", "D"}) tabs.push_back(std::make_unique<Tab>(component, dataMode_));
+    for (const char* component : {"T", "E", "D"}) tabs.push_back(std::make_unique<Tab>(component, selection_, dataMode_));
   }
   std::vector<selector::SelectorState*> Selectors() {
     std::vector<selector::SelectorState*> all;
@@ -335,7 +335,7 @@ TEST_F(FilterDialog, FilterIdsBeyondSixteenBitsLoadAndDelete) {
 }
 
 TEST_F(FilterDialog, TheOtherFamilyHidesRegion2Item5AndItem6OutsideTheTradeTab) {
-  tabs.push_back(std::make_unique<Tab>("H", dataMode_));
+  tabs.push_back(std::make_unique<Tab>("H", selection_, dataMode_));
   database::ModelDatabase().Execute(
       "INSERT INTO tblFilterNames (FilterID, FilterName, FilterData, FilterResults) VALUES (7, 'Item5', True, True)");
   database::ModelDatabase().Execute(

@@ -8,7 +8,6 @@
 #include "database/current_model.h"
 #include "grid/data_frame.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/error_of.h"
 
 namespace {
@@ -42,16 +41,16 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
        false,
        31,
        kP1AndP2,
-       [](CTable&) { scenarios::CurrentSelection().SetParamsDisplayMode(0); },
+       [this](CTable&) { selection_.SetParamsDisplayMode(0); },
        {"S ACT_BND REGION1 P1", "S ACT_BND REGION2 P1"}},
       {"BASE only, whatever is selected",
        "T",
        false,
        31,
        kP1AndP2,
-       [](CTable&) {
-         scenarios::CurrentSelection().SetParamsDisplayMode(2);
-         scenarios::CurrentSelection().SetSelectedScenarioNames({"S"});
+       [this](CTable&) {
+         selection_.SetParamsDisplayMode(2);
+         selection_.SetSelectedScenarioNames({"S"});
        },
        {"BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION1 P2", "BASE NCAP_COST REGION2 P1"}},
       {"no scenario selected",
@@ -59,7 +58,7 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
        false,
        31,
        kP1AndP2,
-       [](CTable&) { scenarios::CurrentSelection().SetSelectedScenarioNames({}); },
+       [this](CTable&) { selection_.SetSelectedScenarioNames({}); },
        {}},
       {"operator filter",
        "T",
@@ -113,8 +112,8 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
-    scenarios::CurrentSelection().SetParamsDisplayMode(1);
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S"});
+    selection_.SetParamsDisplayMode(1);
+    selection_.SetSelectedScenarioNames({"BASE", "S"});
     if (!database::Model().gcolSelectedRegions.Contains("REGION2")) database::Model().gcolSelectedRegions.Add("REGION2", "REGION2");
     CTable& table = Table(each.component, each.tid, each.cluster);
     Select(each.selection);
@@ -140,7 +139,7 @@ TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
   for (const char* scenario : {"BASE", "S1", "S2"})
     model.TimeSeries({.parameter = "G_DRATE", .items = {"-", "_"}, .scenario = scenario}, {0.05, 0.06});
   OpenAsProgramDatabase();
-  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1"});
+  selection_.SetSelectedScenarioNames({"BASE", "S1"});
   dataMode_ = kEdit;
   CTable& table = Table("G", false, 1);
   EXPECT_EQ(table.ClusterItemPos(), "2");
@@ -154,7 +153,7 @@ TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
   EXPECT_EQ(grid.MaxRows(), 3);  // the add row
 
   dataMode_ = 3;
-  scenarios::CurrentSelection().SetSelectedCaseNames({});
+  selection_.SetSelectedCaseNames({});
   EXPECT_TRUE(table.ChangeItem());
   EXPECT_EQ(grid.ColumnCaption(1), "Case");
 }
@@ -174,7 +173,7 @@ TEST_F(GridController, WithNoItemSelectedTheGridSaysNoRecordsReturned) {
   EXPECT_EQ(grid.ToolTip(), "");
 
   // A controller never given its cluster (its tab's list could not be built) shows nothing.
-  CTable unbound(testsupport::ProgramGridInputs(dataMode_));
+  CTable unbound(testsupport::ProgramGridInputs(selection_, dataMode_));
   unbound.Construct(false, &grid, &grid);
   unbound.AddToSelector("T", selector_.get());
   unbound.ChangeDatabase();
@@ -322,14 +321,14 @@ TEST_F(GridController, ChangeDatabaseCountsTheColumns) {
 TEST_F(GridController, TheFirstControllerOfAGridSetsItUpOnce) {
   const double rowHeader = grid.ColWidth(0);
   grid.SetGeometry(QRect(10, 200, 500, 120));
-  CTable first(testsupport::ProgramGridInputs(dataMode_));
+  CTable first(testsupport::ProgramGridInputs(selection_, dataMode_));
   first.Construct(false, &grid, &grid);
   EXPECT_TRUE(grid.IsSetUp());
   EXPECT_EQ(grid.GridLineColour(), 0x808080);
   EXPECT_DOUBLE_EQ(grid.ColWidth(0), rowHeader + 2.5);
 
   grid.SetGridLineColour(0x123456);
-  CTable second(testsupport::ProgramGridInputs(dataMode_));
+  CTable second(testsupport::ProgramGridInputs(selection_, dataMode_));
   second.Construct(false, &grid, &grid);
   EXPECT_EQ(grid.GridLineColour(), 0x123456);
   EXPECT_DOUBLE_EQ(grid.ColWidth(0), rowHeader + 2.5);
@@ -343,9 +342,9 @@ TEST_F(GridController, TheFirstControllerOfAGridSetsItUpOnce) {
 
 TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   grid.SetGeometry(QRect(10, 200, 500, 120));
-  CTable first(testsupport::ProgramGridInputs(dataMode_));
+  CTable first(testsupport::ProgramGridInputs(selection_, dataMode_));
   first.Construct(false, &grid, &grid);
-  CTable second(testsupport::ProgramGridInputs(dataMode_));  // another tab's controller of the same grid
+  CTable second(testsupport::ProgramGridInputs(selection_, dataMode_));  // another tab's controller of the same grid
   second.Construct(false, &grid, &grid);
   struct Case {
     int innerHeightTwips;
@@ -373,7 +372,7 @@ TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   first.PostChangeItem(true);
   EXPECT_EQ(grid.Geometry(), QRect(10, 100, 500, 260));
   grid::SheetGrid other;
-  CTable timeIndependent(testsupport::ProgramGridInputs(dataMode_));
+  CTable timeIndependent(testsupport::ProgramGridInputs(selection_, dataMode_));
   timeIndependent.Construct(true, &other, &other);
   timeIndependent.SetDesign(&design);
   timeIndependent.PostChangeItem(false);

@@ -5,7 +5,6 @@
 
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ class FunctionWalkTest : public gridtest::GridControllerTest {
   // rows of S (4 and 5 in 2005) and two NCAP_COST rows of BASE (1 and 2).
   CTable& EditP1() {
     dataMode_ = kEdit;
-    scenarios::CurrentSelection().SetEditScenarioName("S");
+    selection_.SetEditScenarioName("S");
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1"}}, {"REGION2", {"P1"}}});
     table.ChangeItem();

@@ -7,7 +7,6 @@
 #include "database/filter_criterion.h"
 #include "database/period_columns.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -140,8 +139,8 @@ TEST_F(RowComparison, OnlyInstancesThatDifferOrThatACaseLacksAreShown) {
       if (each.years > 0 && static_cast<int>(database::Model().Periods.ResultsPeriodYears.size()) < each.years)
         ResultsYears(each.years);
       for (const ResultRow& row : each.rows) AddResult(tid, row);
-      scenarios::CurrentSelection().SetSelectedCaseNames(each.selected);
-      scenarios::CurrentSelection().SetParamsDisplayMode(each.displayMode);
+      selection_.SetSelectedCaseNames(each.selected);
+      selection_.SetParamsDisplayMode(each.displayMode);
       CTable& table = Table("T", tid, 31);
       Select({{"REGION1", {"P1", "P2"}}});
       SetFilterRows(table, each.caseFilter.empty()
@@ -161,7 +160,7 @@ TEST_F(RowComparison, ARowOutsideTheFilterIsSavedWithANote) {
   core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
   dataMode_ = kEdit;
-  scenarios::CurrentSelection().SetEditScenarioName("S");
+  selection_.SetEditScenarioName("S");
   openModel.CurrentRowCompOption = "Show All Rows";
   const std::string note =
       "The record you entered in the Add Row has been saved to the database.\n\nNote: It is not displayed in the "

@@ -3,7 +3,6 @@
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_lookup.h"
 
 namespace {
@@ -19,7 +18,7 @@ class RowDeletionTest : public gridtest::GridControllerTest {
   CTable& EditP1() {
     basGlob::LoadComponentLookups();
     dataMode_ = kEdit;
-    scenarios::CurrentSelection().SetEditScenarioName("S");
+    selection_.SetEditScenarioName("S");
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1"}}, {"REGION2", {"P1"}}});
     table.ChangeItem();

@@ -3,7 +3,6 @@
 #include "database/current_model.h"
 #include "grid/clipboard_text.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ class RowKeysTest : public gridtest::GridControllerTest {
   // 2 ACT_BND of S (4 and 5 in 2005), rows 3 and 4 NCAP_COST of BASE, row 5 the add row.
   CTable& EditP1() {
     dataMode_ = kEdit;
-    scenarios::CurrentSelection().SetEditScenarioName("S");
+    selection_.SetEditScenarioName("S");
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1", "P2"}}, {"REGION2", {"P1"}}});
     table.ChangeItem();

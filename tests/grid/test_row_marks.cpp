@@ -5,7 +5,6 @@
 
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_lookup.h"
 
 namespace {
@@ -37,7 +36,7 @@ class RowMarksTest : public RowMarks {
   // The process tab's time-series grid in Edit Data with P1 of both regions, S (or BASE) edited.
   CTable& EditP1(const std::string& editScenario) {
     dataMode_ = kEdit;
-    scenarios::CurrentSelection().SetEditScenarioName(editScenario);
+    selection_.SetEditScenarioName(editScenario);
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1"}}, {"REGION2", {"P1"}}});
     table.ChangeItem();
@@ -173,7 +172,7 @@ TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
 
   // The Results mode: no marks, nothing unlocked.
   dataMode_ = kResults;
-  scenarios::CurrentSelection().SetSelectedCaseNames({});
+  selection_.SetSelectedCaseNames({});
   CTable& results = Table("T", false, 31);
   EXPECT_FALSE(results.IsAddRow(0));
   std::string tag;

@@ -11,7 +11,6 @@
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
 #include "platform/launcher/scripted_launcher.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/environment.h"
 #include "support/query_rows.h"
 #include "support/run_root.h"
@@ -33,7 +32,7 @@ class RowsToRegions : public gridtest::GridControllerTest {
     GridControllerTest::SetUp();
     root.emplace();
     dataMode_ = kEdit;
-    scenarios::CurrentSelection().SetEditScenarioName("S");
+    selection_.SetEditScenarioName("S");
     copyitems::SetRegionCopyDialog([this](database::OpenModel&, const copyitems::RegionCopySetup& setup) {
       shown.push_back(setup);
       return answer;

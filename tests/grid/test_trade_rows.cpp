@@ -4,7 +4,6 @@
 
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ class TradeRows : public gridtest::GridControllerTest {
     Topology("OUT(ENT)r", "REGION2", "IMP1", "ELC1");
     Topology("OUT(ENT)r", "REGION2", "IMPX", "ELC1");
     dataMode_ = kEdit;
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    selection_.SetEditScenarioName("BASE");
     database::Model().OtherFamilyFlags.ELC = kElc;
   }
   void Exec(const std::string& sql, const dao::Params& params = {}) { database::ModelDatabase().Execute(sql, params); }

@@ -24,7 +24,7 @@
 #include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/item_ok_chain.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/table_digests.h"
 
 namespace itemdialogtest {
@@ -79,8 +79,8 @@ class ItemOkTest : public coretest::OpenModelTest {
   // edited; the boxes as loaded (New: the region chosen).
   void Open(const std::string& component, std::int32_t mode, const std::string& item, const std::string& listed,
             const std::string& edit, const std::string& region = "REGION1") {
-    scenarios::CurrentSelection().SetEditScenarioName(edit);
-    state = std::make_unique<itemdialog::AddItemState>(database::Model(), scenarios::CurrentSelection(),
+    selection.SetEditScenarioName(edit);
+    state = std::make_unique<itemdialog::AddItemState>(database::Model(), selection,
                                                          core::State().Family.CapacityParameter);
     ASSERT_TRUE(state->BeforeShow(Db(), component, item, item.empty() ? "" : region, listed, mode, 0));
     if (mode == items::kNewItem) state->cboRegion_Click(region);
@@ -107,11 +107,12 @@ class ItemOkTest : public coretest::OpenModelTest {
     view.description = description;
   }
   bool OK() {
-    return itemdialog::ItemOkChain(database::Model(), scenarios::CurrentSelection().EditScenarioName(),
+    return itemdialog::ItemOkChain(database::Model(), selection.EditScenarioName(),
                                    core::State().Family.CapacityParameter, *state, view)
         .cmdOK_Click(false);
   }
 
+  scenarios::Selection selection;
   std::unique_ptr<itemdialog::AddItemState> state;
   FakeView view;
 };

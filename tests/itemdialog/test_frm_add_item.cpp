@@ -22,7 +22,6 @@
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
 #include "items/window_subject.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
@@ -180,7 +179,7 @@ TEST_F(AddItemDialogCommands, BrowseShowsTheItemAndClosesWithOk) {
 
 TEST_F(AddItemDialogCommands, UnitDefaultsOpenOnTheirOwnTreeAndOkSavesThem) {
   ShowTab("E");
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  Selection().SetEditScenarioName("BASE");
   bool shown = false;
   testsupport::WhenModalShows<frmAddItem>([&](frmAddItem& dialog) {
     shown = true;
@@ -253,7 +252,7 @@ TEST_F(AddItemDialogCommands, AStochasticNameIsGuidedAsItIsTyped) {
 // adds its rows and the tab's list shows it selected.
 TEST_F(AddItemDialogCommands, NewWritesTheCommodityAndTheTabShowsIt) {
   CSelector& selector = ShowTab("E");
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  Selection().SetEditScenarioName("BASE");
   dao::Database& db = database::ModelDatabase();
   const testsupport::TableDigests before = testsupport::DigestTables(db);
   const auto fill = [](frmAddItem& dialog) {

@@ -23,7 +23,6 @@
 #include "items/item_commands_test.h"
 #include "items/window_subject.h"
 #include "library/attached_tables.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/library_fixture.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
@@ -231,7 +230,7 @@ TEST_F(AddItemDialogLibrary, AMoveOfALocalTechnologyFillsNoGridAndWritesNoMapRow
 TEST_F(AddItemDialogLibrary, InTheOtherFamilyACopyBecomesLocalOnlyAfterItsQuestion) {
   CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
   modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
-  scenarios::CurrentSelection().SetEditScenarioName("POLICY");
+  Selection().SetEditScenarioName("POLICY");
   dao::Database& db = database::ModelDatabase();
   RunItemDialog<frmAddItem>(selector, Copy, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();

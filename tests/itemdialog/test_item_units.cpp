@@ -15,7 +15,6 @@
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/item_units.h"
 #include "processes/units_fixture.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -246,7 +245,7 @@ TEST_F(ItemUnitsTest, DefaultsAreSavedUnderTheHighestBitOfTheFlags) {
 
 TEST_F(ItemUnitsTest, AFailedSaveOfTheDefaultsChangesNothing) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblCAPUNITDEFAULTS BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  itemdialog::AddItemState state(database::Model(), scenarios::CurrentSelection(), "PRC_CAPACT");
+  itemdialog::AddItemState state(database::Model(), selection, "PRC_CAPACT");
   ASSERT_TRUE(state.BeforeShow(Db(), "T", "", "", "", items::kEditDefaultUnits, 0));
   state.PopulateSetTree();
   state.units.cboTechActUnits_Click(Db(), Entry(state.units, kActivityRow, "Ton's"));

@@ -9,7 +9,6 @@
 
 #include "core/program_state.h"
 #include "item_ok_fixture.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -72,7 +71,7 @@ TEST_F(ItemWriter, NewDeclaresTheItemInTheEditedScenario) {
 }
 
 TEST_F(ItemWriter, EditRenamesTheItemWithItsRowsAndData) {
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  selection.SetEditScenarioName("BASE");
   Db().Execute("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES ('BASE', 'REGION1', 'ELC', 'old')");
   Open("E", items::kEditItem, "ELC", "BASE", "BASE");
   Type("ELEC", "electricity renamed");

@@ -11,7 +11,6 @@
 
 #include "items/forms/selector_deletion_tab.h"
 #include "platform/dao/recordset.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_testing.h"
 #include "widgets/list_views.h"
 
@@ -23,10 +22,10 @@ using Keys = std::vector<std::string>;
 // grids are not loaded.
 inline CSelector& EditTab(selector::DataPage& page, frmHome& home, int position, const std::string& edited,
                           const Keys& scenarios) {
-  scenarios::CurrentSelection().SetSelectedScenariosPresent(true);
-  scenarios::CurrentSelection().SetSelectedCasesPresent(true);
-  scenarios::CurrentSelection().SetEditScenarioName(edited);
-  scenarios::CurrentSelection().SetSelectedScenarioNames(scenarios);
+  home.Selection().SetSelectedScenariosPresent(true);
+  home.Selection().SetSelectedCasesPresent(true);
+  home.Selection().SetEditScenarioName(edited);
+  home.Selection().SetSelectedScenarioNames(scenarios);
   if (page.DataMode() != selector::kEditData) page.ShowHomeOrDataPage(selector::kEditData);
   home.MenuEntry("mnuNavComponent(" + std::to_string(position) + ")")->trigger();
   CSelector& tab = *page.Current();

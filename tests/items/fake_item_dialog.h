@@ -13,7 +13,7 @@
 #include "database/current_model.h"
 #include "items/item_dialog.h"
 #include "items/item_rows.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 
 namespace itemstest {
 
@@ -35,12 +35,14 @@ struct ItemDialogScript {
   std::function<void(dao::Database&)> write;  // the rows the dialog writes on OK
 };
 
-// The rows a New dialog writes for a new item: its declaration and its sets in the edited scenario.
-inline std::function<void(dao::Database&)> WriteNewItem(std::string component, std::string item, std::string region,
-                                                        std::int32_t groupFlags, std::string description = "") {
-  return [=](dao::Database& db) {
+// The rows a New dialog writes for a new item: its declaration and its sets in the scenario that
+// `selection` has editable when the dialog writes.
+inline std::function<void(dao::Database&)> WriteNewItem(const scenarios::Selection& selection, std::string component,
+                                                        std::string item, std::string region, std::int32_t groupFlags,
+                                                        std::string description = "") {
+  return [=, &selection](dao::Database& db) {
     modDatabase::AddTblItemsRow(db, component, item, region, description, false);
-    modDatabase::AddTblSetsRow(db, scenarios::CurrentSelection().EditScenarioName(), item, region, groupFlags);
+    modDatabase::AddTblSetsRow(db, selection.EditScenarioName(), item, region, groupFlags);
   };
 }
 

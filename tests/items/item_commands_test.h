@@ -13,7 +13,6 @@
 #include "database/current_model.h"
 #include "fake_item_dialog.h"
 #include "items/forms/item_commands.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_testing.h"
 #include "support/modal_dialog.h"
 #include "widgets/list_views.h"
@@ -37,7 +36,7 @@ class ItemCommandsTest : public selectortest::DataPageTest {
   // Shows the component's tab in Edit Data; the grids' reloads are counted.
   CSelector& ShowTab(const std::string& component) {
     SelectScenariosAndCases();
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
+    Selection().SetSelectedScenarioNames({"BASE"});
     core::State().Options.MaxItemsToSelect = 500;
     core::State().Options.MaxRecordsToDisplay = 100000;
     if (Page().DataMode() != selector::kEditData) Page().ShowHomeOrDataPage(selector::kEditData);

@@ -5,7 +5,6 @@
 #include "database/current_model.h"
 #include "item_commands_test.h"
 #include "regions/region_collections.h"
-#include "scenarios/selection/current_selection.h"
 #include "window_subject.h"
 
 namespace {
@@ -104,7 +103,7 @@ TEST_F(ItemCommands, RefusalsOpenNoDialog) {
        "You cannot create a New Item when there are no selected Regions in the database!\n\nClick on the "
        "'Regions...' button and ensure that at least one Region is selected!"},
       {"new time slice, BASE not editable", "W", "", Command::New,
-       [&] { scenarios::CurrentSelection().SetEditScenarioName("HIGH"); },
+       [&] { Selection().SetEditScenarioName("HIGH"); },
        "Creating new TimeSlice only allowed when BASE scenario is editable scenario",
        "Creating a new TimeSlice Item is only allowed when the BASE scenario is the editable scenario!"},
       {"not a true group, Browse", "D", "GRPX!REGION1", Command::Browse, [] {}, "",
@@ -135,14 +134,14 @@ TEST_F(ItemCommands, RefusalsOpenNoDialog) {
 
 TEST_F(ItemCommands, UnitDefaultsOpenTheGeneralDialogOnlyWhileBaseIsEditable) {
   ShowTab("E");
-  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
+  Selection().SetEditScenarioName("HIGH");
   prompt.Press(ui::Answer::OK);
   items::EditUnitDefault(itemstest::WindowSubject(), "E");
   EXPECT_TRUE(dialogs.opened.empty());
   EXPECT_EQ(prompt.Messages().back().title, "Not Editing BASE scenario!");
   EXPECT_EQ(prompt.Messages().back().text, "You can only edit Units and Unit Defaults when the BASE scenario is editable!");
 
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  Selection().SetEditScenarioName("BASE");
   items::EditUnitDefault(itemstest::WindowSubject(), "E");
   ASSERT_EQ(dialogs.opened.size(), 1u);
   EXPECT_EQ(dialogs.opened[0].kind, ItemDialogKind::frmAddItem);

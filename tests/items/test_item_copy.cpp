@@ -15,7 +15,6 @@
 #include "items/item_command_rules.h"
 #include "items/item_rows.h"
 #include "library/facility_tables.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
 #include "window_subject.h"
 
@@ -52,7 +51,7 @@ class ItemCopy : public itemstest::ItemCommandsTest {
     r.m_sAddedItem = copy;
     r.m_sAddedRegion = "REGION1";
     r.m_lGroupFlags = r.m_lIniGroupFlags = flags;
-    dialogs.script.write = itemstest::WriteNewItem(component, copy, "REGION1", flags);
+    dialogs.script.write = itemstest::WriteNewItem(Selection(), component, copy, "REGION1", flags);
   }
 };
 
@@ -87,7 +86,7 @@ TEST_F(ItemCopy, RefusalsComeInOrderAndOpenNoDialog) {
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     CSelector& selector = ShowItem(each.component, each.key);
-    scenarios::CurrentSelection().SetEditScenarioName(each.editScenario);
+    Selection().SetEditScenarioName(each.editScenario);
     prompt.Press(ui::Answer::OK);
     const std::size_t before = prompt.Messages().size();
     items::CopyItemMain(itemstest::WindowSubject(), selector);
@@ -95,7 +94,7 @@ TEST_F(ItemCopy, RefusalsComeInOrderAndOpenNoDialog) {
     ASSERT_EQ(prompt.Messages().size(), before + 1);
     EXPECT_EQ(prompt.Messages().back().title, each.title);
     EXPECT_EQ(prompt.Messages().back().text, each.text);
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    Selection().SetEditScenarioName("BASE");
   }
 }
 
@@ -221,7 +220,7 @@ class ItemMove : public ItemCopy {
     r.m_sAddedItem = "GAS2";
     r.m_sAddedRegion = "REGION1";
     r.m_lGroupFlags = r.m_lIniGroupFlags = 1 | 4;
-    dialogs.script.write = itemstest::WriteNewItem("E", "GAS2", "REGION1", 1 | 4);
+    dialogs.script.write = itemstest::WriteNewItem(Selection(), "E", "GAS2", "REGION1", 1 | 4);
   }
 };
 
@@ -368,7 +367,7 @@ class AcrossScenarios : public ItemCopy {
   }
   void TearDown() override {
     items::InstalledItemPopupEntryPoints() = {};
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    Selection().SetEditScenarioName("BASE");
     ItemCopy::TearDown();
   }
   std::string ModifyDate(const std::string& scenario) {
@@ -418,7 +417,7 @@ TEST_F(AcrossScenarios, GoesOnOnlyWhereItAppliesWithThePartsSetUp) {
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     CSelector& selector = each.key.empty() ? ShowTab(each.component) : ShowItem(each.component, each.key);
-    scenarios::CurrentSelection().SetEditScenarioName(each.editScenario);
+    Selection().SetEditScenarioName(each.editScenario);
     Page().SetDataMode(each.dataMode);
     shown.clear();
     const std::size_t messages = prompt.Messages().size();
@@ -459,7 +458,7 @@ TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoe
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     CSelector& selector = ShowItem("T", "PP1!REGION1");
-    scenarios::CurrentSelection().SetEditScenarioName("S1");
+    Selection().SetEditScenarioName("S1");
     // Each case starts from the fixture's rows.
     dao::TransactionGuard restore(database::ModelDatabase());
     database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");

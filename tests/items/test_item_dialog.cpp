@@ -3,7 +3,6 @@
 #include "fake_item_dialog.h"
 #include "items/item_command_rules.h"
 #include "items_test.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -20,9 +19,10 @@ TEST_F(ItemDialogProtocol, WithoutAnInstalledDialogNothingSucceeds) {
 
 TEST_F(ItemDialogProtocol, AFakeDialogRecordsItsArgumentsAndWritesInASavepoint) {
   OpenFixture();
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  scenarios::Selection selection;
+  selection.SetEditScenarioName("BASE");
   itemstest::FakeItemDialogs dialogs;
-  dialogs.script.write = itemstest::WriteNewItem("E", "NEWC", "REGION1", 1);
+  dialogs.script.write = itemstest::WriteNewItem(selection, "E", "NEWC", "REGION1", 1);
   std::unique_ptr<items::ItemDialog> dialog = items::MakeItemDialog(items::ItemDialogKind::frmAddItem);
   std::string component = "E", item, region, scenario = "BASE";
   std::int32_t mode = items::kNewItem, flag = 5;

@@ -81,7 +81,7 @@ class ItemHandlers : public itemstest::ItemCommandsTest {
     r.m_sAddedItem = item;
     r.m_sAddedRegion = "REGION1";
     r.m_lGroupFlags = flags;
-    dialogs.script.write = WriteNewItem(component, item, "REGION1", flags);
+    dialogs.script.write = WriteNewItem(Selection(), component, item, "REGION1", flags);
   }
 };
 

@@ -6,7 +6,6 @@
 
 #include "items/item_delete_command.h"
 #include "items_test.h"
-#include "scenarios/selection/current_selection.h"
 #include "window_subject.h"
 
 namespace {
@@ -53,16 +52,17 @@ class OperatorParameterDeletion : public itemstest::ItemsTest {
     ItemsTest::SetUp();
     libraryModel.Close();
     Open(libraryModel.Path());
-    scenarios::CurrentSelection().SetEditScenarioName("S1");
+    selection.SetEditScenarioName("S1");
   }
   testsupport::ModelFixture libraryModel{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
+  scenarios::Selection selection;
 };
 
 TEST_F(OperatorParameterDeletion, AskedOnceThenTheListMovesOnAndIsRebuilt) {
   ParameterTab one;
   one.Select({"OP2"});
   prompt.Press(ui::Answer::Yes);
-  items::DeleteItemMain(itemstest::WindowSubject(selector::kEditData), one);
+  items::DeleteItemMain(itemstest::WindowSubject(selection, selector::kEditData), one);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "You have selected the following Operator Parameter for Deletion:\r\n\r\n    OP2 : second operator\r\n\r\n"
@@ -74,14 +74,14 @@ TEST_F(OperatorParameterDeletion, AskedOnceThenTheListMovesOnAndIsRebuilt) {
   several.Select({"OP1", "OP2"});
   several.selected = {true, true, false};
   prompt.Press(ui::Answer::Yes);
-  items::DeleteItemMain(itemstest::WindowSubject(selector::kEditData), several);
+  items::DeleteItemMain(itemstest::WindowSubject(selection, selector::kEditData), several);
   EXPECT_EQ(prompt.Messages().back().text.substr(0, 53), "You have selected 2 Operator Parameters for Deletion.");
   EXPECT_EQ(several.madeCurrent, std::vector<int>{3}) << "the nearest entry not selected";
 
   ParameterTab refused;
   refused.Select({"OP2"});
   prompt.Press(ui::Answer::No);
-  items::DeleteItemMain(itemstest::WindowSubject(selector::kEditData), refused);
+  items::DeleteItemMain(itemstest::WindowSubject(selection, selector::kEditData), refused);
   EXPECT_TRUE(refused.madeCurrent.empty());
   EXPECT_EQ(refused.rebuilds, 0);
 }

@@ -14,7 +14,6 @@
 #include "items/forms/frm_unit_conflict.h"
 #include "items/unit_conflict.h"
 #include "core/program_state.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/qt_application.h"
 #include "ui_frmCOMMtoTECHUnit.h"
 #include "ui_frmUnitConflict.h"
@@ -106,7 +105,7 @@ TEST_F(UnitConflict, TheConflictDialogProposesTheMatchingUnitsAndTheCurrentFacto
       .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"TECH1"}, .scenario = "AHEAD"}, 1)
       .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"TECH1"}}, 31.536);
   Open();
-  frmUnitConflict dialog(Db(), scenarios::CurrentSelection(), core::State().Family);
+  frmUnitConflict dialog(Db(), selection, core::State().Family);
   dialog.BeforeShow(Request());
   Ui::frmUnitConflict& controls = dialog.Controls();
   EXPECT_EQ(controls.lblMessage->text().toStdString(),
@@ -126,15 +125,15 @@ TEST_F(UnitConflict, TheConflictDialogProposesTheMatchingUnitsAndTheCurrentFacto
   EXPECT_EQ(dialog.m_sCapUnitValue(), "8.76");
   EXPECT_EQ(TechUnits(), (Rows{{"TACT", "TWh"}, {"TCAP", "TWa"}}));
 
-  scenarios::CurrentSelection().SetEditScenarioName("AHEAD");
-  frmUnitConflict again(Db(), scenarios::CurrentSelection(), core::State().Family);
+  selection.SetEditScenarioName("AHEAD");
+  frmUnitConflict again(Db(), selection, core::State().Family);
   again.BeforeShow(Request());
   EXPECT_EQ(again.m_sIniCapUnitValue(), "1");
 }
 
 TEST_F(UnitConflict, OKWritesOnlyTheUnitsThatChanged) {
   // No TCAP row yet: the capacity unit chosen is added.
-  frmUnitConflict dialog(Db(), scenarios::CurrentSelection(), core::State().Family);
+  frmUnitConflict dialog(Db(), selection, core::State().Family);
   dialog.BeforeShow(Request());
   EXPECT_EQ(dialog.Controls().txtCurrentCapacity->text(), "");
   EXPECT_EQ(dialog.m_sIniCapUnitValue(), "");
@@ -145,7 +144,7 @@ TEST_F(UnitConflict, OKWritesOnlyTheUnitsThatChanged) {
 
   // Unchanged selections write nothing.
   Db().Execute("CREATE TEMP TRIGGER noWrites BEFORE UPDATE ON tblITEMSUNITS BEGIN SELECT RAISE(ABORT, 'x'); END");
-  frmUnitConflict unchanged(Db(), scenarios::CurrentSelection(), core::State().Family);
+  frmUnitConflict unchanged(Db(), selection, core::State().Family);
   unchanged.BeforeShow({"TECH1", "TWh", "ELC", "TWh", "REGION1"});
   unchanged.Controls().txtCapUnitValue->setText("2");
   unchanged.cmdOK_Click();
@@ -156,7 +155,7 @@ TEST_F(UnitConflict, OKWritesOnlyTheUnitsThatChanged) {
 TEST_F(UnitConflict, AMatchedUnitOutsideTheActivityGroupSelectsNoActivityUnit) {
   Db().Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('Ton''s', 'Ton''s')");
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('COMM', 'Ton''s')");
-  frmUnitConflict dialog(Db(), scenarios::CurrentSelection(), core::State().Family);
+  frmUnitConflict dialog(Db(), selection, core::State().Family);
   dialog.BeforeShow({"TECH1", "PJ", "ELC", "Ton's", "REGION1"});
   EXPECT_EQ(dialog.Controls().cboTechActUnits->currentIndex(), -1);
   dialog.Controls().txtCapUnitValue->setText("1");

@@ -13,7 +13,6 @@
 #include "items/units_settings.h"
 #include "platform/folders/program_folders.h"
 #include "scenarios/base_model_password.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
@@ -69,7 +68,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
   WriteUnitsFile("units.unt");
   testsupport::WriteFile(Work() / "Old.UNT", "");
   testsupport::WriteFile(Work() / "notes.txt", "");
-  frmImportUnits dialog(database::Model(), scenarios::CurrentSelection());
+  frmImportUnits dialog(database::Model(), selection);
   dialog.FormLoad();
   Ui::frmImportUnits& controls = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Import Units Settings");
@@ -81,7 +80,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
   EXPECT_EQ(controls.lblUnitsFile->text().toStdString(), "Import from " + (Work() / "units.unt").string() + ":");
 
   database::WritePassword(database::kBaseModelEditPassword, Db(), "secret", nullptr);
-  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
+  selection.SetEditScenarioName("HIGH");
   scenarios::SetBaseModelEditLogon([] { return false; });
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -89,7 +88,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
   EXPECT_EQ(prompt.BeepCount(), 1);
 
   // BASE editable: no password; the new layout names the set CTSL_ANNUAL, so COM_TSL_ANNUAL is refused.
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  selection.SetEditScenarioName("BASE");
   prompt.Press(ui::Answer::No).Press(ui::Answer::No).Press(ui::Answer::OK);
   dialog.cmdOK_Click();
   EXPECT_EQ(prompt.Texts().back(), "Import Units Settings cancelled.");
@@ -99,7 +98,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
 TEST_F(UnitsSettingsDialogs, ADatabaseWithoutNewGroupImportsUnderTheOldLayout) {
   WriteUnitsFile("units.unt");
   database::Model().Flags.NewGroup = false;
-  frmImportUnits dialog(database::Model(), scenarios::CurrentSelection());
+  frmImportUnits dialog(database::Model(), selection);
   dialog.FormLoad();
   Choose(dialog, "units.unt");
   prompt.Press(ui::Answer::OK);
@@ -112,7 +111,7 @@ TEST_F(UnitsSettingsDialogs, SeveralMoneyUnitsAskWhetherToAbort) {
   database::Model().Flags.NewGroup = false;
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('MONY', 'BEUR')");
   Db().Execute("INSERT INTO tblUNITS (UnitID) VALUES ('orphan')");
-  frmImportUnits dialog(database::Model(), scenarios::CurrentSelection());
+  frmImportUnits dialog(database::Model(), selection);
   dialog.FormLoad();
   EXPECT_TRUE(Query("SELECT * FROM tblUNITS WHERE UnitID = 'orphan'").empty());
   EXPECT_EQ(dialog.Controls().lblMoneyUnitsStatus->text(), QString::fromUtf8("\u2718"));
@@ -122,7 +121,7 @@ TEST_F(UnitsSettingsDialogs, SeveralMoneyUnitsAskWhetherToAbort) {
   EXPECT_TRUE(Query("SELECT * FROM tblUNITS WHERE UnitID = 'GJ'").empty());
   EXPECT_EQ(prompt.Messages().back().title, "Not single Money unit/single Macro Money unit");
 
-  frmImportUnits again(database::Model(), scenarios::CurrentSelection());
+  frmImportUnits again(database::Model(), selection);
   again.FormLoad();
   Choose(again, "units.unt");
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK);

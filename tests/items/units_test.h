@@ -12,7 +12,7 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/program_records.h"
@@ -33,7 +33,7 @@ class UnitsTest : public ::testing::Test {
   void Open() {
     model.Close();
     testsupport::OpenModelFile(model.Path());
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    selection.SetEditScenarioName("BASE");
   }
   dao::Database& Db() { return database::ModelDatabase(); }
   Rows Query(const std::string& sql, const dao::Params& params = {}) { return testsupport::QueryRows(Db(), sql, params); }
@@ -61,6 +61,7 @@ class UnitsTest : public ::testing::Test {
   testsupport::TempSettings settingsStore;
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture model;
+  scenarios::Selection selection;  // BASE editable once the model is open
 };
 
 }  // namespace unitstest

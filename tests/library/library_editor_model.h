@@ -19,7 +19,7 @@
 #include "library/attached_tables.h"
 #include "library/editor/library_editor.h"
 #include "library_model.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/library_fixture.h"
 
 namespace librarytest {

@@ -8,7 +8,7 @@
 #include "database/current_model.h"
 #include "grid/sheet_grid_model.h"
 #include "library_editor_model.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace {
 

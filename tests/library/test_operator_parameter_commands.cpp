@@ -15,7 +15,6 @@
 #include "items/item_commands_test.h"
 #include "items/window_subject.h"
 #include "library/forms/frm_operator_param.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/groups_filter.h"
 #include "support/items_filter_rows.h"
 #include "support/query_rows.h"
@@ -224,16 +223,16 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   const int sets = technology.m_cboGroups->count();
   const std::string firstSet = technology.m_cboGroups->itemText(0).toStdString();
   database::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'AAFOSSIL' WHERE Item = 'FOSSIL'");
-  library::RefreshTechnologyTabNamedFilters(database::Model().ItemNameWidth, scenarios::CurrentSelection());
+  library::RefreshTechnologyTabNamedFilters(database::Model().ItemNameWidth, Selection());
   EXPECT_EQ(technology.m_cboGroups->count(), sets);
   EXPECT_EQ(technology.m_cboGroups->itemText(0).toStdString(), firstSet);
 
   technology.m_optNamedFilter->setChecked(true);
   technology.ToggleToAlternateFilterType();
   technology.SelectItemInNamedFilterGroupsCombo("RENEW");
-  scenarios::CurrentSelection().SetCurrentNamedFilterName(technology.msNamedGroupsFilterName = "RENEW");
+  Selection().SetCurrentNamedFilterName(technology.msNamedGroupsFilterName = "RENEW");
   database::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'RENEWABLE' WHERE Item = 'RENEW'");
-  library::RefreshTechnologyTabNamedFilters(database::Model().ItemNameWidth, scenarios::CurrentSelection());
+  library::RefreshTechnologyTabNamedFilters(database::Model().ItemNameWidth, Selection());
   std::vector<std::string> names;
   for (int i = 0; i < technology.m_cboGroups->count(); ++i)
     names.push_back(selector::FilterNameOfEntry(technology.m_cboGroups->itemText(i).toStdString(),
@@ -241,7 +240,7 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   EXPECT_NE(std::find(names.begin(), names.end(), "RENEWABLE"), names.end());
   EXPECT_EQ(technology.m_cboGroups->currentIndex(), 0) << "the filter shown is gone: the first";
   EXPECT_EQ(technology.msNamedGroupsFilterName, names[0]);
-  EXPECT_EQ(scenarios::CurrentSelection().CurrentNamedFilterName(), names[0]);
+  EXPECT_EQ(Selection().CurrentNamedFilterName(), names[0]);
 }
 
 }  // namespace

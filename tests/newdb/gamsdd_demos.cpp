@@ -35,7 +35,6 @@
 #include "newdb/forms/frm_new_database_times.h"
 #include "platform/dao/database.h"
 #include "runs/dd_driver.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/command_output.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
@@ -357,7 +356,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     const auto converted = testsupport::RunCommand(command + " 2>&1");
     ASSERT_EQ(converted.code, 0) << converted.out;
 
-    frmImportScenario dialog{database::Model(), scenarios::CurrentSelection()};
+    frmImportScenario dialog{database::Model(), selection};
     dialog.FormLoad();
     const auto listed = dialog.Controls().filScenarios->findItems(QString::fromStdString(imp), Qt::MatchExactly);
     ASSERT_EQ(listed.size(), 1);
@@ -403,6 +402,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
   TotalsByParameter templateRows;  // BASE of the new database before the import
   scenariotest::HomePageDouble page;
   scenariotest::ScriptedScenarioDialog scenarioDialog;
+  scenarios::Selection selection;  // what the home page's lists select, in the main window's place
 };
 
 TEST_P(GamsDDDemo, ComesInThroughTheDialogsAndGoesOutThroughTheDDDriverWithEveryEntry) {

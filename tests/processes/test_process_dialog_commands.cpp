@@ -15,7 +15,6 @@
 #include "platform/settings/user_settings.h"
 #include "processes/forms/frm_add_item_times.h"
 #include "scenarios/forms/scenario_combo.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/missing_items.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItemTIMES.h"
@@ -287,7 +286,7 @@ TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
             "ELC is already being used in region REGION1 as a Commodit");
 
   // Into another scenario, with the library linked.
-  scenarios::CurrentSelection().SetEditScenarioName("S1");
+  Selection().SetEditScenarioName("S1");
   database::Model().TechnologyLibraryLinked = true;
   Run(selector, copy, [&](frmAddItemTIMES& dialog) {
     Ui::frmAddItemTIMES& ui = dialog.Controls();
@@ -316,7 +315,7 @@ TEST_F(ProcessDialogCommands, ACopyWhoseScenarioIsNotOfferedKeepsItAsTheOrigin) 
   db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
              "Parameter, Value) VALUES ('REGION1', '-', 'OLDPP', 'ELC', '-', '-', '-', '-', '_DELETED', 'TOP-OUT', 1)");
   database::Model().TechnologyLibraryLinked = true;
-  frmAddItemTIMES dialog(database::Model(), scenarios::CurrentSelection(), core::State());
+  frmAddItemTIMES dialog(database::Model(), Selection(), core::State());
   std::string component = "T", item = "OLDPP", region = "REGION1", scenario = "_DELETED";
   std::int32_t mode = items::kCopyItem, flags = 0;
   dialog.BeforeShow(component, item, region, scenario, mode, flags);

@@ -10,7 +10,7 @@
 #include "processes/process_ok_chain.h"
 #include "core/program_state.h"
 #include "database/current_model.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "support/table_digests.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
-#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection/selection.h"
+#include "support/current_selection.h"
 #include "support/query_rows.h"
 
 namespace processestest {

@@ -1,6 +1,6 @@
 #include "regions/region_lists.h"
 #include "regions_test.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace {
 

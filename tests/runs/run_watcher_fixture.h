@@ -21,6 +21,7 @@
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
 #include "scenarios/home_page_double.h"
+#include "scenarios/selection/selection.h"
 #include "support/compaction_double.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
@@ -40,7 +41,7 @@ class RecordingWindow : public runs::RunWatcherWindow {
   void ImportSelectedCase() override {
     ++imports;
     if (beforeImport) beforeImport();
-    runs::cmdHomeImportCase_Click(database::Model(), settings_, scenarios::CurrentSelection());
+    runs::cmdHomeImportCase_Click(database::Model(), settings_, selection);
   }
   dao::Database& OpenModelDatabase() override { return database::ModelDatabase(); }
   const core::Settings& ProgramSettings() override { return settings_; }
@@ -50,6 +51,7 @@ class RecordingWindow : public runs::RunWatcherWindow {
   int broughtForward = 0;
   int imports = 0;
   std::function<void()> beforeImport;
+  scenarios::Selection selection;  // the user's selection, which the window keeps
 
  private:
   const core::Settings& settings_;

@@ -7,7 +7,6 @@
 #include "grid/sheet_grid.h"
 #include "results_test_model.h"
 #include "runs/results_import.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 #include "support/grid_inputs.h"
 #include "support/program_records.h"
@@ -27,7 +26,8 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   model.OpenAsProgramDatabase();
   database::OpenModel& openModel = database::Model();
   int dataMode = 3;
-  scenarios::CurrentSelection().SetSelectedCaseNames({"C1"});
+  scenarios::Selection selection;
+  selection.SetSelectedCaseNames({"C1"});
   openModel.Periods.ResultsPeriodColumnNames = {"T2010", "T2020", "T2030"};
   openModel.Periods.ResultsPeriodYears = {2010, 2020, 2030};
   openModel.Periods.ResultsPeriodCount = 3;
@@ -45,7 +45,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
                {true, {"C1", "REG_OBJ", "REG1", "-", "42.00"}}};
   for (const Grid& each : grids) {
     grid::SheetGrid sheet;
-    CTable table(testsupport::ProgramGridInputs(dataMode));
+    CTable table(testsupport::ProgramGridInputs(selection, dataMode));
     table.Construct(each.tid, &sheet, &sheet);
     table.AddToSelector("R", &results);
     table.ChangeDatabase();

@@ -10,7 +10,6 @@
 #include "database/universal_settings.h"
 #include "dd_run_state.h"
 #include "runs/rule_constraint_resolution.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/items_filter_rows.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -47,7 +46,6 @@ class ResolveRuleConstraint : public ::testing::Test {
     model.Close();
     ddtest::OpenForRuns(model.Path());
     basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
   }
   void TearDown() override { ddtest::CloseForRuns(); }
 
@@ -59,11 +57,11 @@ class ResolveRuleConstraint : public ::testing::Test {
 
   testsupport::ModelFixture model{{.years = {2005, 2010}}};
   testsupport::StrictPrompt prompt;
+  const Names selectedScenarios{"BASE", "S1", "_DELETED"};
 };
 
 TEST_F(ResolveRuleConstraint, TheTemporaryCaseAndTheCaseTheDialogOpensOn) {
-  ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(Db(), "R1",
-                                                              scenarios::CurrentSelection().SelectedScenarioNames()));
+  ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(Db(), "R1", selectedScenarios));
   EXPECT_EQ(TempCaseScenarios(), (Names{"BASE", "S1"}));
   // First use: "_SELSCEN" is stored and the temporary case shown.
   runs::ResolveCase opened = runs::InitialResolveCase(database::Model(), "R1");

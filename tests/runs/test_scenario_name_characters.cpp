@@ -21,7 +21,6 @@
 #include "runs/dd_driver.h"
 #include "runs/scenario_file_names.h"
 #include "scenarios/scenario_dialog.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/item_list_query.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
@@ -67,7 +66,7 @@ class ScenarioNameCharacters : public ::testing::Test {
 
   Finds Find(const std::string& scenario) {
     database::OpenModel& openModel = database::Model();
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", scenario});
+    const std::vector<std::string> selected{"BASE", scenario};
     Finds finds;
     selector::ItemListInputs list;
     list.component = "T";
@@ -75,7 +74,7 @@ class ScenarioNameCharacters : public ::testing::Test {
     list.dataMode = 2;
     list.itemsDisplayOption = 0;
     list.regions = {"REGION1", "REGION2"};
-    list.scenarios = scenarios::CurrentSelection().SelectedScenarioNames();
+    list.scenarios = selected;
     const dao::BoundSql listing = selector::ItemListQuery(list);
     for (dao::Reader rows = database::ModelDatabase().OpenReader(listing.text, listing.params); rows.Next();)
       finds.listed.push_back(AsPolicy(rows.Get(0).TextOr() + " " + rows.Get("ScenarioName").TextOr(), scenario));
@@ -90,8 +89,7 @@ class ScenarioNameCharacters : public ::testing::Test {
             AsPolicy(testsupport::ReadFile(file.path()), scenario);
 
     const std::string& workFolder = core::State().WorkFolder;
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(database::DatabaseOf(openModel), workFolder,
-                                                              scenarios::CurrentSelection().SelectedScenarioNames(),
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(database::DatabaseOf(openModel), workFolder, selected,
                                                               openModel.gcolInternalRegions, false);
     finds.topologyLog = AsPolicy(
         testsupport::ReadFile(modDatabase::TopologyLogPath(workFolder, modDatabase::kTopologyLogName)), scenario);

@@ -11,6 +11,7 @@
 #include "scenarios/case_dialog.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
+#include "scenarios/home_page_listener.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ class CaseCommands : public coretest::HandedModelTest {
   }
 
   HomePageDouble home;
+  scenarios::HomePageListener listener{Selection(), home};
   ScriptedCaseDialog dialog;
 };
 

@@ -8,6 +8,7 @@
 #include "scenarios/base_model_password.h"
 #include "scenarios/case_queries.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/home_page_listener.h"
 #include "scenarios/selection_state.h"
 #include "scenarios/selection_values.h"
 
@@ -102,6 +103,7 @@ class SelectionState : public coretest::HandedModelTest {
   }
 
   HomePageDouble home;
+  scenarios::HomePageListener listener{Selection(), home};
 };
 
 TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithoutBase) {
@@ -113,7 +115,8 @@ TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithout
 TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLists) {
   home.itemClears = home.menuUpdates = 0;
   int notices = 0;
-  const scenarios::Selection::ListenerId listener = Selection().AddListener([&] { ++notices; });
+  const scenarios::Selection::ListenerId listener =
+      Selection().AddListener([&](scenarios::Selection::Part) { ++notices; });
   Select(home.selectedCases, {"ONLYBASE", "RUN2"});
   ListUtils::BuildSelectedCasesSqlLists(Db(), Selection(), home.selectedCases);
   EXPECT_EQ(Selection().SelectedCaseNames(), (Strings{"ONLYBASE", "RUN2"}));

@@ -13,7 +13,6 @@
 #include "database/open_recordsets.h"
 #include "scenarios/home_page.h"
 #include "scenarios/list_rows.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "session/open_database.h"
@@ -52,6 +51,8 @@ class DataPageTest : public shelltest::ShellTest {
   }
 
   frmHome& Home() { return *home_; }
+  // The selection the window keeps.
+  scenarios::Selection& Selection() { return home_->Selection(); }
   selector::DataPage& Page() { return home_->DataPageController(); }
   CSelector& Selector(const std::string& component) { return *Page().GetCsel(component); }
   template <class T = QWidget>
@@ -67,10 +68,10 @@ class DataPageTest : public shelltest::ShellTest {
   }
   // Scenarios and cases selected, BASE editable (the first selected scenario, with its mark):
   // every data mode is offered.
-  static void SelectScenariosAndCases() {
-    scenarios::CurrentSelection().SetSelectedScenariosPresent(true);
-    scenarios::CurrentSelection().SetSelectedCasesPresent(true);
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  void SelectScenariosAndCases() {
+    Selection().SetSelectedScenariosPresent(true);
+    Selection().SetSelectedCasesPresent(true);
+    Selection().SetEditScenarioName("BASE");
     scenarios::CurrentHomePage().lvSelectedScenarios().SetIcon(0, scenarios::icon::kEditableBase);
   }
 

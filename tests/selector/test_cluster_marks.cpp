@@ -11,7 +11,6 @@
 
 #include "database/current_model.h"
 #include "grid/sheet_grid.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/home_commands.h"
 #include "selector_testing.h"
 
@@ -38,7 +37,7 @@ class ClusterMarks : public DataPageTest {
     model.TimeSeries({.parameter = "Z_COMP", .items = {"A1"}}, {1.0});
     Open();
     SelectScenariosAndCases();
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
+    Selection().SetSelectedScenarioNames({"BASE"});
     core::State().Options.MaxItemsToSelect = 500;
     core::State().Options.MaxRecordsToDisplay = 1000;
     Page().ShowHomeOrDataPage(1);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "scenarios/selection/current_selection.h"
 #include "selector/data_modes.h"
 #include "selector_testing.h"
 
@@ -130,10 +129,10 @@ TEST_F(DataPage, TheDisplayCombosReloadOnlyForAnotherEntry) {
   Choose("cboDisplayParams", 1);
   EXPECT_EQ(CurrentListRows(), filled);
   Choose("cboDisplayParams", 2);  // the grids reload; the lists stay
-  EXPECT_EQ(scenarios::CurrentSelection().ParamsDisplayMode(), 2);
+  EXPECT_EQ(Selection().ParamsDisplayMode(), 2);
   EXPECT_EQ(CurrentListRows(), filled);
   Choose("cboHomeDisplayWhat", 0);
-  EXPECT_EQ(scenarios::CurrentSelection().ItemsDisplayOption(), 0);
+  EXPECT_EQ(Selection().ItemsDisplayOption(), 0);
   EXPECT_EQ(CurrentListRows(), 0);
 
   // Results shows all items with the combo disabled, and keeps the data modes' choice.
@@ -141,7 +140,7 @@ TEST_F(DataPage, TheDisplayCombosReloadOnlyForAnotherEntry) {
   auto* items = Control<QComboBox>("cboHomeDisplayWhat");
   EXPECT_FALSE(items->isEnabled());
   EXPECT_EQ(items->currentText(), "Items: All");
-  EXPECT_EQ(scenarios::CurrentSelection().ItemsDisplayOption(), 0);
+  EXPECT_EQ(Selection().ItemsDisplayOption(), 0);
   EXPECT_EQ(Control<QComboBox>("cboDisplayParams")->currentText(), "Cases: BASE");
   Choose("cboHomeBrowseWhere", 1);
   EXPECT_TRUE(items->isEnabled());
@@ -184,7 +183,7 @@ TEST_F(DataPage, TheDataModeComboOffersTheModesOfTheSelections) {
       entries.push_back(entry.text);
     EXPECT_EQ(entries, each.entries) << each.editable;
   }
-  scenarios::CurrentSelection().SetEditScenarioName({});
+  Selection().SetEditScenarioName({});
   Trigger("mnuNavigateItem(2)");  // View, "&Results"
   auto* modes = Control<QComboBox>("cboHomeBrowseWhere");
   EXPECT_EQ(Entries(modes), (std::vector<std::string>{"Browse Data", "Results"}));

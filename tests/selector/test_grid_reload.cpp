@@ -7,7 +7,6 @@
 
 #include "grid/sheet_grid.h"
 #include "scenarios/home_commands.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector_testing.h"
 #include "support/temp_dir.h"
 
@@ -46,7 +45,7 @@ TEST_F(GridReload, TheRowsQuestionCountsWhatTheGridsWouldShow) {
   model.TimeIndependent({.parameter = "PRC_CAPACT", .items = {"A1"}}, 31.536);
   Open();
   SelectScenariosAndCases();
-  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
+  Selection().SetSelectedScenarioNames({"BASE"});
   CSelector& processes = ShowProcesses();
 
   prompt.Clear();
@@ -87,7 +86,7 @@ TEST_F(GridReload, TheDemonstrationModelShowsTheRowsOfTheSelectedScenarios) {
 
   Home().MenuEntry("mnuNavigateHome")->trigger();
   page.lvSelectedScenarios().SetCurrentRow(1);
-  scenarios::cmdRemoveScen_Click(scenarios::CurrentSelection());
+  scenarios::cmdRemoveScen_Click(Selection());
   ShowProcesses().SelectSingleLVItem("CHPBIO!REGION1", false);
   EXPECT_EQ(TimeSeriesRows(), std::vector<std::string>{"BASE NCAP_COST REGION1 CHPBIO"});
 }
@@ -100,7 +99,7 @@ TEST_F(GridReload, ATabShownForAnItemItsListDoesNotHoldShowsItsOwnRows) {
       .TimeSeries({.parameter = "COM_PROJ", .items = {"-", "C1"}}, {2.0});
   Open();
   SelectScenariosAndCases();
-  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
+  Selection().SetSelectedScenarioNames({"BASE"});
   ShowProcesses().SelectSingleLVItem("A1!REGION1", false);
   ASSERT_EQ(TimeSeriesRows(), std::vector<std::string>{"BASE NCAP_COST REGION1 A1"});
   Home().MenuEntry("mnuNavComponent(" + std::to_string(Page().FindTabNo("E")) + ")")->trigger();

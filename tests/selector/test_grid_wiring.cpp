@@ -12,7 +12,6 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_listener.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/grid_commands.h"
 #include "selector/home_commands.h"
 #include "selector_testing.h"
@@ -31,7 +30,7 @@ class GridWiring : public DataPageTest {
     model.TimeSeries({.parameter = "NCAP_COST", .items = {"PP1"}}, {5, 5, 5, 5, 5, 5});
     Open();
     SelectScenariosAndCases();
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
+    Selection().SetSelectedScenarioNames({"BASE"});
     Page().ShowHomeOrDataPage(mode);
     Home().MenuEntry("mnuNavComponent(" + std::to_string(kProcessesTab) + ")")->trigger();
     ASSERT_TRUE(Page().Current()->SelectSingleLVItem("PP1!REGION1", false));

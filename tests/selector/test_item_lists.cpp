@@ -7,7 +7,6 @@
 
 #include "database/current_model.h"
 #include "regions/item_region_key.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector_testing.h"
 #include "widgets/list_views.h"
 
@@ -35,7 +34,7 @@ class ItemListsOnThePage : public DataPageTest {
         .Item("REGION1", "T", "PSCEN", 1, "scenario only", "HIGH")
         .TimeIndependent({.region = "REGION1", .parameter = "PRC_CAPACT", .items = {"A1"}, .scenario = "HIGH"}, 1);
     Open([](dao::Database& db) { db.Execute("DELETE FROM tblITEMS WHERE Item = 'TOTAL_PRC'"); });
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "HIGH"});
+    Selection().SetSelectedScenarioNames({"BASE", "HIGH"});
   }
 
   // The data page in the mode on the tab at `position`.
@@ -102,7 +101,7 @@ TEST_F(ItemListsOnThePage, AnEmptyListDisablesTheInformationButtons) {
 TEST_F(ItemListsOnThePage, EditDataButtonsAndTheListQueryOnTheCurrentItem) {
   database::ModelDatabase().Execute("UPDATE tblITEMS SET IsLibraryTechnology = 1 WHERE Item = 'PBOTH'");
   CSelector& processes = ShowTab(kProcessesTab, 1);
-  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
+  Selection().SetEditScenarioName("HIGH");
   processes.SelectSingleLVItem("PBOTH!REGION1", false);
   EXPECT_EQ(processes.ItemsRecordset()->Get("ScenarioName").ToText(), "HIGH");
   EXPECT_TRUE(processes.IsCurrentItemLibraryTechnology());
@@ -150,11 +149,11 @@ TEST_F(ItemListsOnThePage, AColumnClickRebuildsOnlyForAnotherOrder) {
 
 TEST_F(ItemListsOnThePage, TheMarksPassUpdatesOnlyTheRegisteredRows) {
   CSelector& processes = ShowTab(kProcessesTab, 1);
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  Selection().SetEditScenarioName("BASE");
   processes.RegisterRegionItemModifiedDirty("PSCEN!REGION1", "BASE");
   EXPECT_TRUE(processes.RegisteredModifiedKeys().Empty());
 
-  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
+  Selection().SetEditScenarioName("HIGH");
   dao::Database& db = database::ModelDatabase();
   const auto setData = [&db](const std::string& item, bool present) {
     if (present)
@@ -206,7 +205,7 @@ TEST_F(ItemListsOnThePage, TheMarksPassUpdatesOnlyTheRegisteredRows) {
 
 TEST_F(ItemListsOnThePage, ParametersAndTradeRowsInTheMarksPass) {
   CSelector& parameters = ShowTab(kParametersTab, 1);
-  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
+  Selection().SetEditScenarioName("HIGH");
   dao::Database& db = database::ModelDatabase();
   db.Execute("INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter) VALUES ('REGION1', 'A1', 'HIGH', "
              "'ACT_BND')");
@@ -223,7 +222,7 @@ TEST_F(ItemListsOnThePage, ParametersAndTradeRowsInTheMarksPass) {
 
   // The trade tab's register holds regions; its pass looks for the rows "TRADE!" + region.
   CSelector& trade = ShowTab(kTradeTab, 1);
-  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
+  Selection().SetEditScenarioName("HIGH");
   auto* row = new QTreeWidgetItem(QStringList{"TRADE", "", ""});
   ListUtils::SetItemKey(row, "TRADE!REGION1");
   trade.mlvItems->addTopLevelItem(row);

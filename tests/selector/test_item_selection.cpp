@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "database/current_model.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/home_commands.h"
 #include "selector_testing.h"
 #include "widgets/list_views.h"
@@ -33,7 +32,7 @@ class ItemSelection : public DataPageTest {
         .Item("REGION1", "T", "A2", 1, "a two")
         .Item("REGION2", "T", "A2", 1, "a two");
     Open();
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
+    Selection().SetSelectedScenarioNames({"BASE"});
     core::State().Options.MaxItemsToSelect = 500;
     core::State().Options.MaxRecordsToDisplay = 1000;
   }

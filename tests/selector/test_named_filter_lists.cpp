@@ -13,7 +13,6 @@
 
 #include "database/current_model.h"
 #include "filters/forms/frm_items_filter_management.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector_testing.h"
 #include "support/modal_dialog.h"
 #include "support/temp_dir.h"
@@ -71,7 +70,7 @@ TEST_F(NamedFilterLists, TheDemoFiltersListTheirProcessesInTheDataModesAndInResu
   EXPECT_EQ(Listed(browse, "FOSSILUSE"), (std::vector<std::string>{"INDENE!REGION1", "INDENE!REGION2",
                                                                    "PPCOAL!REGION1", "PPCOAL!REGION2",
                                                                    "PPGAS!REGION1", "PPGAS!REGION2"}));
-  EXPECT_EQ(scenarios::CurrentSelection().CurrentNamedFilterName(), "FOSSILUSE");
+  EXPECT_EQ(Selection().CurrentNamedFilterName(), "FOSSILUSE");
   EXPECT_EQ(Listed(browse, "SUPPLY"), (std::vector<std::string>{"BIOSUP!REGION1", "BIOSUP!REGION2", "IMPGAS!REGION1",
                                                                 "IMPGAS!REGION2", "IMPOIL!REGION1", "IMPOIL!REGION2",
                                                                 "MINCOA!REGION1", "MINCOA!REGION2"}));
@@ -100,7 +99,7 @@ TEST_F(NamedFilterLists, TheNamedFilterButtonAppliesTheFilterChosenInTheList) {
   EXPECT_EQ(Keys(browse), (std::vector<std::string>{"BIOSUP!REGION1", "BIOSUP!REGION2", "IMPGAS!REGION1",
                                                     "IMPGAS!REGION2", "IMPOIL!REGION1", "IMPOIL!REGION2",
                                                     "MINCOA!REGION1", "MINCOA!REGION2"}));
-  EXPECT_EQ(scenarios::CurrentSelection().CurrentNamedFilterName(), "SUPPLY");
+  EXPECT_EQ(Selection().CurrentNamedFilterName(), "SUPPLY");
 }
 
 TEST_F(NamedFilterLists, AFilterThatCannotBeAppliedLeavesTheListEmptyWithItsMessage) {

@@ -24,6 +24,7 @@ class RecordingPort : public session::MainWindowPort {
   bool changeMade = true;
   std::array<std::string, 4> recentFiles{};
   session::DatabaseCommandState commands{};
+  scenarios::Selection selection;
 
   bool Called(const std::string& name) const {
     for (const auto& call : calls)
@@ -43,6 +44,7 @@ class RecordingPort : public session::MainWindowPort {
   }
   bool AutoDBCompactEnabled() override { return autoCompact; }
   void ProcessEvents() override { Record("ProcessEvents"); }
+  scenarios::Selection& Selection() override { return selection; }
   void ResetDataPage() override { Record("ResetDataPage"); }
   void FillScenarioAndCaseLists() override { Record("FillScenarioAndCaseLists"); }
   void EnableDatabaseCommands(const session::DatabaseCommandState& state) override {

@@ -6,7 +6,6 @@
 #include "database/universal_settings.h"
 #include "open_test.h"
 #include "platform/settings/user_settings.h"
-#include "scenarios/selection/current_selection.h"
 #include "session/file_menu.h"
 #include "session/recent_files.h"
 #include "support/opened_model.h"
@@ -33,13 +32,13 @@ TEST_F(CloseDatabase, WritesTheFiveSettingsBackAndIsHarmlessASecondTime) {
   database::OpenModel& openModel = database::Model();
   openModel.TechnologyLibraryFile = "/models/Library.mdb";
   openModel.AutoCompact = {.AutoDBCompactFrequency = 3, .AutoDBCompactSize = 100, .CreateRunModelTimingLog = true};
-  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
+  home.selection.SetEditScenarioName("HIGH");
   home.calls.clear();
 
   session::CloseDatabase(home);
   ExpectNoDatabase();
   EXPECT_TRUE(home.Called("SaveSelectedScenariosAndCases"));
-  EXPECT_TRUE(scenarios::CurrentSelection().EditScenarioName().empty());
+  EXPECT_TRUE(home.selection.EditScenarioName().empty());
   EXPECT_EQ(StoredSetting("TechnologyLibraryFilename"), Value("/models/Library.mdb"));
   EXPECT_EQ(StoredSetting("TechnologyLibraryInUse"), Value("False"));
   EXPECT_EQ(StoredSetting("AutoDBCompactFrequency"), Value("3"));

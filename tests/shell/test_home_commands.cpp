@@ -16,7 +16,6 @@
 #include "platform/dao/database.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "regions/region_collections.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/frm_parameter_info.h"
 #include "shell/frm_home.h"
@@ -60,8 +59,10 @@ TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
     ui::Icon icon;
   };
   const std::string opp = InRoot("Zor_WrkTI/OperatorParams.opp");
+  OpenModel();
+  frmHome home;
   const Case cases[] = {
-      {"mnuEditUnits", [] { scenarios::CurrentSelection().SetEditScenarioName("HIGH"); },
+      {"mnuEditUnits", [&home] { home.Selection().SetEditScenarioName("HIGH"); },
        "You can only edit Units and Unit Defaults when the BASE scenario is editable!", "Not Editing BASE scenario!",
        ui::Icon::Exclamation},
       {"mnuEditRestoreMissingZYs", [] {},
@@ -79,10 +80,8 @@ TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
       {"mnuFileImportTechFilters", [] {}, "This ZORVEL database does not contain Technology Items Filters.", "",
        ui::Icon::Information},
   };
-  OpenModel();
-  frmHome home;
   for (const Case& c : cases) {
-    scenarios::CurrentSelection().SetEditScenarioName({});
+    home.Selection().SetEditScenarioName({});
     c.setUp();
     home.MenuEntry(c.entry)->setEnabled(true);
     prompt.Clear();

@@ -15,7 +15,6 @@
 #include "cases/forms/frm_case.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
-#include "scenarios/selection/current_selection.h"
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
 #include "shell_testing.h"
@@ -156,7 +155,7 @@ TEST_F(HomeLists, ClicksAndMovesActOnTheWindowsLists) {
 
   QTreeWidget* scenarios = List("lvScenarios");
   ClickRow(scenarios, ListUtils::FindItemByKey(scenarios, "S1") == scenarios->topLevelItem(1) ? 1 : 2);
-  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "S1");
+  EXPECT_EQ(home->Selection().CurrentScenarioName(), "S1");
   home->findChild<QPushButton*>("cmdAddScen")->click();
   QTreeWidget* selected = List("lvSelectedScenarios");
   ASSERT_EQ(selected->topLevelItemCount(), 2);
@@ -219,7 +218,7 @@ TEST_F(HomeLists, ADoubleClickMovesTheEditableMarkAndBaseAsksForItsPassword) {
     EXPECT_EQ(asked, step.logon == Logon::None ? 0 : 1);
     EXPECT_EQ(ListUtils::ItemIcon(selected->topLevelItem(0)), step.icons.first);
     EXPECT_EQ(ListUtils::ItemIcon(selected->topLevelItem(1)), step.icons.second);
-    EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), step.editable);
+    EXPECT_EQ(home->Selection().EditScenarioName(), step.editable);
     EXPECT_EQ(home->findChild<QLabel*>("keyScenario")->text().toStdString(),
               std::string("Edit Scenario: ") + step.editable);
     EXPECT_EQ(Enabled("cmdHomeDataEdit"), true);
@@ -297,7 +296,7 @@ TEST_F(HomeLists, TheSelectionOfAClosedDatabaseShowsAtItsNextOpening) {
   home->findChild<QPushButton*>("cmdAddScen")->click();
   ClickRow(List("lvCases"), 0);
   home->findChild<QPushButton*>("cmdAddCase")->click();
-  EXPECT_EQ(scenarios::CurrentSelection().SelectedCasesScenarioNames(), std::vector<std::string>({"BASE", "S1"}));
+  EXPECT_EQ(home->Selection().SelectedCasesScenarioNames(), std::vector<std::string>({"BASE", "S1"}));
   EXPECT_TRUE(Enabled("cmdHomeResults"));
 
   home->MenuEntry("mnuFileItem(2)")->trigger();
@@ -308,8 +307,8 @@ TEST_F(HomeLists, TheSelectionOfAClosedDatabaseShowsAtItsNextOpening) {
   EXPECT_EQ(List("lvSelectedScenarios")->topLevelItemCount(), 2);
   EXPECT_TRUE(ListUtils::FindItemByKey(List("lvSelectedScenarios"), "S1"));
   EXPECT_EQ(List("lvSelectedCases")->topLevelItemCount(), 1);
-  EXPECT_EQ(scenarios::CurrentSelection().SelectedScenarioNames(), std::vector<std::string>({"BASE", "S1"}));
-  EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), std::vector<std::string>({"RUN"}));
+  EXPECT_EQ(home->Selection().SelectedScenarioNames(), std::vector<std::string>({"BASE", "S1"}));
+  EXPECT_EQ(home->Selection().SelectedCaseNames(), std::vector<std::string>({"RUN"}));
 }
 
 // The case buttons open the installed case dialog in their mode for the highlighted case; a new

@@ -15,7 +15,6 @@
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
 #include "shell_testing.h"
@@ -76,8 +75,8 @@ TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState)
   core::ProgramState& state = core::State();
   database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
   openModel.ModelDatabasePath = "/models/Model001.mdb";
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
-  scenarios::CurrentSelection().SetSelectedCasesPresent(true);
+  home.Selection().SetEditScenarioName("BASE");
+  home.Selection().SetSelectedCasesPresent(true);
   auto* cases = home.findChild<QTreeWidget*>("lvCases");
   for (const char* status : {"Imported...", "Failed..."})
     cases->addTopLevelItem(new QTreeWidgetItem(QStringList{"CASE", "", "BASE", "", status}));

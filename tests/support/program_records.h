@@ -4,7 +4,7 @@
 
 #include "core/program_state.h"
 #include "database/current_model.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 
 namespace testsupport {
 

@@ -9,7 +9,7 @@
 
 #include "database/component_lookups.h"
 #include "database/current_model.h"
-#include "scenarios/selection/current_selection.h"
+#include "support/current_selection.h"
 #include "trade/dialog/trade_process_checks.h"
 #include "trade/dialog/trade_process_dialog.h"
 #include "trade/trade_model_test.h"

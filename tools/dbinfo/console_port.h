@@ -18,6 +18,7 @@ class ConsolePort : public session::MainWindowPort {
   bool AskLogonPassword() override;
   bool AutoDBCompactEnabled() override { return false; }
   void ProcessEvents() override {}
+  scenarios::Selection& Selection() override { return selection_; }
   void ResetDataPage() override { Tell("ResetDataPage"); }
   void FillScenarioAndCaseLists() override { Tell("FillScenarioAndCaseLists"); }
   void EnableDatabaseCommands(const session::DatabaseCommandState&) override { Tell("EnableDatabaseCommands"); }
@@ -33,6 +34,7 @@ class ConsolePort : public session::MainWindowPort {
  private:
   static void Tell(const char* call);
   std::string logonPassword_;
+  scenarios::Selection selection_;
 };
 
 }  // namespace dbinfo

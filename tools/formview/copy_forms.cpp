@@ -10,11 +10,11 @@
 #include "copy/region_copy_port.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_selection.h"
 #include "items/across_scenarios_setup.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "regions/region_lists.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void ShowRegionCopy(copyitems::RegionCopyVariant variant, const std::string& arg
   setup.description = "Select Destination Regions";
   setup.destinationRegions = modMultiRegion::GetRegionsForCopy(model, true);
   setup.preselectedRegions = modMultiRegion::GetDefaultCopyDestinationRegions(
-      model, scenarios::CurrentSelection().gcolLastCopyDestinationRegions(), "REGION1", true);
+      model, formview::FormSelection().gcolLastCopyDestinationRegions(), "REGION1", true);
   setup.preserveChildParamCheckBoxVisible = variant == copyitems::RegionCopyVariant::frmCopyWithSelectRegions2;
   for (const std::string& item : FirstEnergyCommodities(2)) setup.items.push_back({item + "!REGION1", true});
   frmCopyWithSelectRegions::Show(model, setup);

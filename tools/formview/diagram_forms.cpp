@@ -18,10 +18,10 @@
 #include "diagram/forms/frm_extract.h"
 #include "diagram/spread_extract.h"
 #include "formview/form_registry.h"
+#include "formview/form_selection.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/recordset.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -47,7 +47,7 @@ class ProcessGrid {
     for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");
          scenario.Next();)
       if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
-    scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(selected));
+    formview::FormSelection().SetSelectedScenarioNames(std::move(selected));
     for (dao::Reader region = db.OpenReader("SELECT DISTINCT Region FROM tblITEMS WHERE Item = ? AND Component = 'T'",
                                             {dao::Value(process)});
          region.Next();) {
@@ -68,7 +68,7 @@ class ProcessGrid {
  private:
   ProcessTab tab_;
   CTable table_{{[]() -> database::OpenModel& { return database::Model(); }, core::State(),
-                 scenarios::CurrentSelection(), chartedGridDataMode}};
+                 formview::FormSelection(), chartedGridDataMode}};
 };
 
 void ShowChartOptions(const std::string& argument) {

@@ -24,15 +24,15 @@
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "formview/form_registry.h"
+#include "formview/form_selection.h"
 #include "platform/dao/recordset.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
 void ShowItemsFilterManagement(const std::string& argument) {
   frmItemsFilterManagement dialog(core::State().Options.SpreadTextTipDelay);
-  dialog.Show(database::Model(), scenarios::CurrentSelection(), core::State().Family,
-              argument.empty() ? scenarios::CurrentSelection().CurrentNamedFilterName() : argument, "T");
+  dialog.Show(database::Model(), formview::FormSelection(), core::State().Family,
+              argument.empty() ? formview::FormSelection().CurrentNamedFilterName() : argument, "T");
 }
 
 void ShowItemsFilter(const std::string& argument) {
@@ -61,16 +61,16 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
     return;
   }
   const std::string item = constraint.Get(0).ToText();
-  std::vector<std::string> selected = scenarios::CurrentSelection().SelectedScenarioNames();
+  std::vector<std::string> selected = formview::FormSelection().SelectedScenarioNames();
   for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");
        scenario.Next();)
     if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
-  scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(selected));
+  formview::FormSelection().SetSelectedScenarioNames(std::move(selected));
   ListUtils::LoadGridColumnWidths(1);
   frmResolveRuleBasedConstraint dialog(database::Model(), core::State());
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(constraint.Get(1).ToText());
-  dialog.BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());
+  dialog.BeforeShow(formview::FormSelection().SelectedScenarioNames());
   QTimer::singleShot(0, &dialog, [&dialog] { dialog.cmdResolve_Click(); });
   dialog.exec();
 }
@@ -87,7 +87,7 @@ void ShowImportItemsFilters(const std::string&) {
   std::filesystem::create_directories(exchange::WorkFolderPath(), ignored);
   modItemsFilterManagement::ExportTechFilters(database::ModelDatabase(),
                                               exchange::WorkFolderPath() + "/demofilters.fil");
-  frmImpTechItemsFilters dialog(database::Model(), scenarios::CurrentSelection());
+  frmImpTechItemsFilters dialog(database::Model(), formview::FormSelection());
   dialog.FormLoad();
   dialog.exec();
 }

@@ -13,10 +13,10 @@
 #include "core/item_dialog_mode.h"
 #include "core/program_state.h"
 #include "formview/form_registry.h"
+#include "formview/form_selection.h"
 #include "formview/linked_library.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/forms/frm_add_item.h"
-#include "scenarios/selection/current_selection.h"
 #include "ui_frmAddItem.h"
 
 #include <QTabWidget>
@@ -52,7 +52,7 @@ void MakeLibraryTechnology(const std::string& item, const std::string& region) {
 
 void ShowGeneralItemDialog(const std::string& argument) {
   database::OpenModel& openModel = database::Model();
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  formview::FormSelection().SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::istringstream words(argument.empty() ? "E edit" : argument);
   std::string component = "E", modeName = "edit", item, region, scenario;
@@ -77,7 +77,7 @@ void ShowGeneralItemDialog(const std::string& argument) {
     if (!linked.Link()) return;
     MakeLibraryTechnology(item, region);
   }
-  frmAddItem dialog(database::Model(), scenarios::CurrentSelection(), core::State());
+  frmAddItem dialog(database::Model(), formview::FormSelection(), core::State());
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
   if (mode == core::kEditDefaultUnits) {
     // The first leaf chosen and its units unlocked, as a modeller about to change them sees them.

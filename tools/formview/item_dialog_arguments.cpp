@@ -1,9 +1,9 @@
+#include "formview/form_selection.h"
 #include "formview/item_dialog_arguments.h"
 
 #include "core/item_dialog_mode.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace formview {
 
@@ -19,7 +19,7 @@ std::int32_t ModeNamed(const std::string& command) {
 
 ItemDialogArguments ReadItemDialogArgument(const std::string& component, const std::string& argument) {
   database::OpenModel& openModel = database::Model();
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  formview::FormSelection().SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   ItemDialogArguments arguments{component, "", "", "BASE", core::kNewItem, 0};
   const size_t blank = argument.find(' ');

@@ -15,6 +15,7 @@
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "formview/form_registry.h"
+#include "formview/form_selection.h"
 #include "grid/sheet_grid.h"
 #include "library/attached_tables.h"
 #include "library/editor/library_editor.h"
@@ -22,7 +23,6 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -106,8 +106,8 @@ void ShowEditLibTechParams(const std::string& argument) {
   MakeLibrary(libraryPath);
   library::RepointAttachedTables(database::ModelDatabase(), libraryPath);
   database::OpenModel& openModel = database::Model();
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
-  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
+  formview::FormSelection().SetEditScenarioName("BASE");
+  formview::FormSelection().SetSelectedScenarioNames({"BASE"});
   openModel.TechnologyLibraryLinked = true;
   ListUtils::LoadGridColumnWidths(0);  // the standard widths, as the main window loads them at start-up
   LinkTechnology();
@@ -115,7 +115,7 @@ void ShowEditLibTechParams(const std::string& argument) {
   grid::SheetGrid data;
   library::LibraryEditor& editor = library::LibTechParamsEditor();
   editor.BeforeShow();
-  editor.Subject = {&openModel, &scenarios::CurrentSelection(), core::State().gdColWidths};
+  editor.Subject = {&openModel, &formview::FormSelection(), core::State().gdColWidths};
   if (argument.rfind("0:", 0) == 0) {
     editor.EditLibTechParamMode = 0;
     editor.ItemSelected = argument.substr(2);

@@ -13,8 +13,8 @@
 
 #include "core/program_state.h"
 #include "database/current_model.h"
-#include "scenarios/selection/current_selection.h"
 #include "formview/form_registry.h"
+#include "formview/form_selection.h"
 #include "formview/library_children.h"
 #include "formview/linked_library.h"
 #include "library/check_dialog_port.h"
@@ -118,7 +118,7 @@ void ShowOperatorParam(const std::string& argument) {
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model());
   const auto showDialog = [](modOperatorParameter::OperatorParamProperties& properties) {
     // Edit Data: every box can be changed.
-    return library::ShowOperatorParamDialog(database::Model(), 1, scenarios::CurrentSelection(), properties);
+    return library::ShowOperatorParamDialog(database::Model(), 1, formview::FormSelection(), properties);
   };
   dao::Database& db = database::ModelDatabase();
   std::string name;

@@ -11,9 +11,9 @@
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_selection.h"
 #include "items/item_dialog.h"
 #include "processes/forms/frm_add_item_times.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/groups_filter.h"
 #include "ui_frmAddItemTIMES.h"
 
@@ -32,7 +32,7 @@ std::int32_t FirstSetFlag() {
 // item as listed in BASE, the scenario being edited (BASE unless named) and the tab shown first.
 void ShowProcessDialog(const std::string& argument) {
   database::OpenModel& openModel = database::Model();
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  formview::FormSelection().SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::string component = "T", item, region, scenario;
   std::int32_t mode = items::kNewItem;
@@ -45,7 +45,7 @@ void ShowProcessDialog(const std::string& argument) {
     if (std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); }))
       tab = std::stoi(word);
     else
-      scenarios::CurrentSelection().SetEditScenarioName(word);
+      formview::FormSelection().SetEditScenarioName(word);
   }
   if (!key.empty()) {
     const size_t bang = key.find('!');
@@ -54,7 +54,7 @@ void ShowProcessDialog(const std::string& argument) {
     region = bang == std::string::npos ? "" : key.substr(bang + 1);
     scenario = "BASE";
   }
-  frmAddItemTIMES dialog(database::Model(), scenarios::CurrentSelection(), core::State());
+  frmAddItemTIMES dialog(database::Model(), formview::FormSelection(), core::State());
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
   dialog.Controls().SSTab1->setCurrentIndex(tab);
   dialog.ShowModal();

@@ -13,8 +13,8 @@
 #include "diagram/diagram_host.h"
 #include "diagram/forms/frm_res.h"
 #include "formview/form_registry.h"
+#include "formview/form_selection.h"
 #include "platform/dao/database.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -36,10 +36,10 @@ void ShowDiagram(const std::string& argument) {
            "SELECT ScenarioName FROM tblScenarios WHERE Selected AND ScenarioName <> 'BASE' ORDER BY ScenarioName");
        row.Next();)
     selected.push_back(row.Get(0).TextOr());
-  scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(selected));
+  formview::FormSelection().SetSelectedScenarioNames(std::move(selected));
   FormviewHost host(argument.empty() ? "ELC!REGION1" : argument);
   diagram::SetDiagramHost(&host);
-  QPointer<frmRES> window = new frmRES(database::Model(), core::State(), scenarios::CurrentSelection());
+  QPointer<frmRES> window = new frmRES(database::Model(), core::State(), formview::FormSelection());
   window->SetRESforData(true);
   window->BeforeShow();
   window->show();

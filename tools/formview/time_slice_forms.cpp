@@ -4,8 +4,8 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_selection.h"
 #include "formview/item_dialog_arguments.h"
-#include "scenarios/selection/current_selection.h"
 #include "timeslices/forms/frm_add_item_times_time_slice.h"
 #include "timeslices/forms/frm_edit_global_ts_order.h"
 #include "timeslices/forms/frm_export_time_slice_settings.h"
@@ -14,7 +14,7 @@ namespace {
 
 void ShowTimeSliceDialog(const std::string& argument) {
   formview::ItemDialogArguments args = formview::ReadItemDialogArgument("W", argument);
-  frmAddItemTIMESTimeSlice dialog(database::Model(), scenarios::CurrentSelection());
+  frmAddItemTIMESTimeSlice dialog(database::Model(), formview::FormSelection());
   dialog.BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
   dialog.ShowModal();
 }

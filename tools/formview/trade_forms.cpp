@@ -13,8 +13,8 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_selection.h"
 #include "items/item_dialog.h"
-#include "scenarios/selection/current_selection.h"
 #include "trade/dialog/trade_commodity_tabs.h"
 #include "trade/forms/fra_trade_matrix.h"
 #include "trade/forms/fra_traded_commodities.h"
@@ -48,9 +48,9 @@ trade::TradeDialogState OpenedState(const std::string& argument) {
   words >> process >> type >> market;
   trade::TradeDialogState state;
   state.menmMode = core::kEditItem;
-  state.msIniScenario = scenarios::CurrentSelection().EditScenarioName().empty()
+  state.msIniScenario = formview::FormSelection().EditScenarioName().empty()
                             ? "BASE"
-                            : scenarios::CurrentSelection().EditScenarioName();
+                            : formview::FormSelection().EditScenarioName();
   state.msIniItem = process.empty() ? "TRDELC" : process;
   dao::Database& db = database::ModelDatabase();
   trade::GetInitialTradeLinks(db, state);
@@ -90,7 +90,7 @@ void ShowFrame(const std::string& argument, const char* caption) {
 void ShowTradeProcessDialog(const std::string& argument) {
   UseDefaultGridColour();
   database::OpenModel& openModel = database::Model();
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  formview::FormSelection().SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::istringstream words(argument);
   std::string command, process;
@@ -104,7 +104,7 @@ void ShowTradeProcessDialog(const std::string& argument) {
   std::int32_t mode = command == "Edit" ? items::kEditItem : command == "Browse" ? items::kBrowseItem : items::kNewItem;
   std::string component = "H", region, scenario = "BASE";
   std::int32_t flag = 0;
-  frmAddItemTIMESTradeProcess dialog(openModel, scenarios::CurrentSelection(), core::State());
+  frmAddItemTIMESTradeProcess dialog(openModel, formview::FormSelection(), core::State());
   dialog.BeforeShow(component, process, region, scenario, mode, flag);
   if (tab != trade::kSetsAndUnitsTab) dialog.ShowTab(tab);
   dialog.ShowModal();

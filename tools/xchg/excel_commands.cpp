@@ -15,7 +15,7 @@
 #include "platform/folders/program_folders.h"
 #include "platform/folders/text_files.h"
 #include "scenarios/scenario_combo_entries.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/command_checks.h"
 #include "xchg/fuzz.h"
@@ -126,8 +126,8 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
       return Refused(*refused);
     dialog.SetState(state);
   }
-  exchange::ImportDataXLRun run(database::Model(), scenarios::CurrentSelection(), dialog,
-                                {.Progress = &context.progress});
+  scenarios::Selection selection;  // the headless run has no lists to select from
+  exchange::ImportDataXLRun run(database::Model(), selection, dialog, {.Progress = &context.progress});
 
   context.progress.Event("begin");
   run.cmdOK_Click();

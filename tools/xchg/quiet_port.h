@@ -14,6 +14,7 @@ class QuietPort : public session::MainWindowPort {
   bool AskLogonPassword() override { return false; }
   bool AutoDBCompactEnabled() override { return false; }
   void ProcessEvents() override {}
+  scenarios::Selection& Selection() override { return selection_; }
   void ResetDataPage() override {}
   void FillScenarioAndCaseLists() override {}
   void EnableDatabaseCommands(const session::DatabaseCommandState&) override {}
@@ -25,6 +26,9 @@ class QuietPort : public session::MainWindowPort {
   void DisableDatabaseCommands() override {}
   std::optional<std::string> ShowNewDatabaseDialog() override { return std::nullopt; }
   bool ShowDatabaseChangeDialog(session::DatabaseChange) override { return false; }
+
+ private:
+  scenarios::Selection selection_;
 };
 
 }  // namespace xchg

@@ -13,10 +13,10 @@ void Selection::RemoveListener(ListenerId id) {
   std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Selection::Notify() const {
+void Selection::Notify(Part part) const {
   // A copy: a listener may add or remove listeners.
   const auto listeners = listeners_;
-  for (const auto& [id, listener] : listeners) listener();
+  for (const auto& [id, listener] : listeners) listener(part);
 }
 
 void Selection::SetScenarios(std::string editScenarioName, std::vector<std::string> names, bool present) {
@@ -25,7 +25,7 @@ void Selection::SetScenarios(std::string editScenarioName, std::vector<std::stri
   editScenarioName_ = std::move(editScenarioName);
   selectedScenarioNames_ = std::move(names);
   selectedScenariosPresent_ = present;
-  Notify();
+  Notify(Part::ScenarioList);
 }
 
 void Selection::SetEditScenarioName(std::string name) { Change(editScenarioName_, std::move(name)); }
@@ -40,7 +40,7 @@ void Selection::SetCases(std::vector<std::string> names, std::vector<std::string
   selectedCaseNames_ = std::move(names);
   selectedCasesScenarioNames_ = std::move(scenarioNames);
   selectedCasesPresent_ = present;
-  Notify();
+  Notify(Part::CaseList);
 }
 
 void Selection::SetSelectedCaseNames(std::vector<std::string> names) { Change(selectedCaseNames_, std::move(names)); }

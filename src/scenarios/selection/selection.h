@@ -1,7 +1,8 @@
 #pragma once
 // The user's selection: the editable, selected and current scenarios, the selected cases, the
 // display options of the item and parameter lists, the named filter last applied and the regions
-// of the last bulk copy. Every change is told to the listeners, once per change.
+// of the last bulk copy. Every change is told to the listeners, once per change, with the part it
+// touched.
 
 #include <cstddef>
 #include <functional>
@@ -14,7 +15,10 @@ namespace scenarios {
 
 class Selection {
  public:
-  using Listener = std::function<void()>;
+  // What a change touched: the selection of the selected-scenarios list as a whole (SetScenarios),
+  // that of the selected-cases list as a whole (SetCases), or one value set on its own.
+  enum class Part { ScenarioList, CaseList, OneValue };
+  using Listener = std::function<void(Part)>;
   using ListenerId = std::size_t;
 
   // `listener` is called after every change until it is removed.
@@ -71,9 +75,9 @@ class Selection {
   void Change(T& field, T value) {
     if (field == value) return;
     field = std::move(value);
-    Notify();
+    Notify(Part::OneValue);
   }
-  void Notify() const;
+  void Notify(Part part) const;
 
   std::string editScenarioName_;
   std::vector<std::string> selectedScenarioNames_;
