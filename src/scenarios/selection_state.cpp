@@ -11,10 +11,25 @@
 
 namespace ListUtils {
 
+namespace {
+
+// A rebuild empties the data tabs' item lists and updates the menus once: the home page's listener
+// does it when the selection changed; when the rebuilt list holds the same selection (a scenario or
+// case was written, renamed or deleted beside it, or the current scenario moved) it is done here.
+void RefreshUnlessChanged(bool changed) {
+  if (changed) return;
+  scenarios::HomePage& home = scenarios::CurrentHomePage();
+  home.ClearItems();
+  home.UpdateMenus();
+}
+
+}  // namespace
+
 void BuildSelectedScenariosSqlLists(scenarios::Selection& selection, scenarios::ListView& selectedScenarios) {
   scenarios::ScenarioSelection rebuilt = scenarios::ScenarioSelectionOf(selectedScenarios.Snapshot());
   scenarios::CurrentHomePage().SetEnabled(rebuilt.buttons);
-  selection.SetScenarios(std::move(rebuilt.editScenarioName), std::move(rebuilt.names), rebuilt.selected);
+  RefreshUnlessChanged(
+      selection.SetScenarios(std::move(rebuilt.editScenarioName), std::move(rebuilt.names), rebuilt.selected));
 }
 
 void BuildSelectedCasesSqlLists(dao::Database& db, scenarios::Selection& selection,
@@ -24,7 +39,7 @@ void BuildSelectedCasesSqlLists(dao::Database& db, scenarios::Selection& selecti
   if (rows.Size() > 0) scenariosOfCases = GetScenariosOfSelectedCasesSqlList(db, scenarios::RowTexts(rows));
   scenarios::CaseSelection rebuilt = scenarios::CaseSelectionOf(rows, scenariosOfCases);
   scenarios::CurrentHomePage().SetEnabled(rebuilt.buttons);
-  selection.SetCases(std::move(rebuilt.names), std::move(rebuilt.scenarioNames), rebuilt.selected);
+  RefreshUnlessChanged(selection.SetCases(std::move(rebuilt.names), std::move(rebuilt.scenarioNames), rebuilt.selected));
 }
 
 void SaveSelectedScenariosAndCases(dao::Database& db, const scenarios::ListView& selectedList) {

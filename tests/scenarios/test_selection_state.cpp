@@ -140,6 +140,15 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
   EXPECT_FALSE(Selection().SelectedScenariosPresent());
   EXPECT_FALSE(home.On("cmdHomeDataEdit"));
   EXPECT_EQ(home.itemClears, 3);
+
+  // A rebuild that finds the same selection tells no listener, and still empties the item lists
+  // and updates the menus once, as every rebuild does.
+  notices = home.itemClears = home.menuUpdates = 0;
+  ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
+  ListUtils::BuildSelectedCasesSqlLists(Db(), Selection(), home.selectedCases);
+  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(home.itemClears, 2);
+  EXPECT_EQ(home.menuUpdates, 2);
   Selection().RemoveListener(listener);
 }
 

@@ -19,13 +19,14 @@ void Selection::Notify(Part part) const {
   for (const auto& [id, listener] : listeners) listener(part);
 }
 
-void Selection::SetScenarios(std::string editScenarioName, std::vector<std::string> names, bool present) {
+bool Selection::SetScenarios(std::string editScenarioName, std::vector<std::string> names, bool present) {
   if (editScenarioName_ == editScenarioName && selectedScenarioNames_ == names && selectedScenariosPresent_ == present)
-    return;
+    return false;
   editScenarioName_ = std::move(editScenarioName);
   selectedScenarioNames_ = std::move(names);
   selectedScenariosPresent_ = present;
   Notify(Part::ScenarioList);
+  return true;
 }
 
 void Selection::SetEditScenarioName(std::string name) { Change(editScenarioName_, std::move(name)); }
@@ -34,13 +35,14 @@ void Selection::SetSelectedScenarioNames(std::vector<std::string> names) {
 }
 void Selection::SetSelectedScenariosPresent(bool present) { Change(selectedScenariosPresent_, present); }
 
-void Selection::SetCases(std::vector<std::string> names, std::vector<std::string> scenarioNames, bool present) {
+bool Selection::SetCases(std::vector<std::string> names, std::vector<std::string> scenarioNames, bool present) {
   if (selectedCaseNames_ == names && selectedCasesScenarioNames_ == scenarioNames && selectedCasesPresent_ == present)
-    return;
+    return false;
   selectedCaseNames_ = std::move(names);
   selectedCasesScenarioNames_ = std::move(scenarioNames);
   selectedCasesPresent_ = present;
   Notify(Part::CaseList);
+  return true;
 }
 
 void Selection::SetSelectedCaseNames(std::vector<std::string> names) { Change(selectedCaseNames_, std::move(names)); }

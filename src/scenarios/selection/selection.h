@@ -33,7 +33,7 @@ class Selection {
   // Whether the selected-scenarios list has rows.
   bool SelectedScenariosPresent() const { return selectedScenariosPresent_; }
   // The list's selection as a whole: one notice.
-  void SetScenarios(std::string editScenarioName, std::vector<std::string> names, bool present);
+  bool SetScenarios(std::string editScenarioName, std::vector<std::string> names, bool present);
   void SetEditScenarioName(std::string name);
   void SetSelectedScenarioNames(std::vector<std::string> names);
   void SetSelectedScenariosPresent(bool present);
@@ -43,8 +43,8 @@ class Selection {
   const std::vector<std::string>& SelectedCaseNames() const { return selectedCaseNames_; }
   const std::vector<std::string>& SelectedCasesScenarioNames() const { return selectedCasesScenarioNames_; }
   bool SelectedCasesPresent() const { return selectedCasesPresent_; }
-  // The list's selection as a whole: one notice.
-  void SetCases(std::vector<std::string> names, std::vector<std::string> scenarioNames, bool present);
+  // The list's selection as a whole: one notice; true when it changed the selection.
+  bool SetCases(std::vector<std::string> names, std::vector<std::string> scenarioNames, bool present);
   void SetSelectedCaseNames(std::vector<std::string> names);
   void SetSelectedCasesScenarioNames(std::vector<std::string> names);
   void SetSelectedCasesPresent(bool present);
