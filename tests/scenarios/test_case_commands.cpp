@@ -56,6 +56,7 @@ class CaseCommands : public coretest::HandedModelTest {
     model.Case("IMP", 0, {"BASE", "S1"}).Case("PEND", 4, {"BASE"}).Case("OTHER", 0, {"BASE"});
     model.SelectCase("IMP").SelectCase("PEND");
     OpenModel();
+    listener.emplace(Selection(), home);
     scenarios::FillScenarioAndCaseLists(Db(), Selection());
   }
   // Highlights the case as a click does.
@@ -80,7 +81,7 @@ class CaseCommands : public coretest::HandedModelTest {
   }
 
   HomePageDouble home;
-  scenarios::HomePageListener listener{Selection(), home};
+  std::optional<scenarios::HomePageListener> listener;  // made once the model's selection is there
   ScriptedCaseDialog dialog;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ class SelectionState : public coretest::HandedModelTest {
     model.Scenario("S1").Scenario("S2");
     model.Case("ONLYBASE", 0, {"BASE"}).Case("RUN1", 0, {"BASE", "S2", "S1"}).Case("RUN2", 0, {"base", "S1"});
     OpenModel();
+    listener.emplace(Selection(), home);
     scenarios::FillScenarioAndCaseLists(Db(), Selection());
   }
   void TearDown() override {
@@ -103,7 +105,7 @@ class SelectionState : public coretest::HandedModelTest {
   }
 
   HomePageDouble home;
-  scenarios::HomePageListener listener{Selection(), home};
+  std::optional<scenarios::HomePageListener> listener;  // made once the model's selection is there
 };
 
 TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithoutBase) {
@@ -115,7 +117,7 @@ TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithout
 TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLists) {
   home.itemClears = home.menuUpdates = 0;
   int notices = 0;
-  const scenarios::Selection::ListenerId listener =
+  const scenarios::Selection::ListenerId counting =
       Selection().AddListener([&](scenarios::Selection::Part) { ++notices; });
   Select(home.selectedCases, {"ONLYBASE", "RUN2"});
   ListUtils::BuildSelectedCasesSqlLists(Db(), Selection(), home.selectedCases);
@@ -149,7 +151,7 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
   EXPECT_EQ(notices, 0);
   EXPECT_EQ(home.itemClears, 2);
   EXPECT_EQ(home.menuUpdates, 2);
-  Selection().RemoveListener(listener);
+  Selection().RemoveListener(counting);
 }
 
 TEST_F(SelectionState, TheSelectionIsStoredAtCloseAndReadBackAtTheNextOpen) {
