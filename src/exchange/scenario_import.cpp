@@ -160,7 +160,8 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
                                .LogPath = arguments.LogPath,
                                .Progress = arguments.Progress,
                                .StrongChecking = arguments.StrongChecking,
-                               .SelectedRegions = arguments.Regions.value_or(std::vector<std::string>{})});
+                               .SelectedRegions = arguments.Regions.value_or(std::vector<std::string>{}),
+                               .Family = arguments.Family});
   run.Sections = exchange::ScenarioFileSections(arguments.Format);
   const std::string fileName = folders::GetFileName(arguments.FilePath);
   ImportScenarioOutcome outcome;

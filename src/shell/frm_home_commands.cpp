@@ -143,7 +143,7 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [] { timeslices::ShowExportTimeSliceSettings(database::Model(), core::State().WorkFolder); });
-  On("mnuFileExportUnits", [] { items::ShowExportUnits(database::Model()); });
+  On("mnuFileExportUnits", [this] { items::ShowExportUnits(database::Model(), ProgramSettings()); });
   On("mnuFileImportCase",
      [] { runs::cmdHomeImportCase_Click(database::Model(), core::State(), scenarios::CurrentSelection()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
@@ -151,7 +151,9 @@ void frmHome::ConnectCommands() {
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
   On("mnuFileImportScenario", [this] { mnuFileImportScenario_Click(); });
   On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
-  On("mnuFileImportUnits", [] { items::ShowImportUnits(database::Model(), scenarios::CurrentSelection()); });
+  On("mnuFileImportUnits", [this] {
+    items::ShowImportUnits(database::Model(), ProgramSettings(), scenarios::CurrentSelection());
+  });
   for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
   On("mnuFileAddRememberSettingsByScenario", [this] { mnuFileAddRememberSettingsByScenario_Click(); });
@@ -353,13 +355,13 @@ void frmHome::mnuFileExportTechFilters_Click() {
 }
 
 void frmHome::mnuFileImportGAMSDD_Click() {
-  newdb::ShowImportTIMESGAMSDD();
+  newdb::ShowImportTIMESGAMSDD(core::State(), [] { return database::CurrentModel(); });
   unsetCursor();
   selector::MarkAllSelectorsDirty();
 }
 
 void frmHome::mnuFileImportDataXL_Click() {
-  exchange::ShowImportDataXL(database::Model(), scenarios::CurrentSelection());
+  exchange::ShowImportDataXL(database::Model(), ProgramSettings(), scenarios::CurrentSelection());
   selector::MarkAllSelectorsDirty();
 }
 
@@ -380,7 +382,7 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
 }
 
 void frmHome::mnuFileImportScenario_Click() {
-  exchange::ShowImportScenario(database::Model(), scenarios::CurrentSelection());
+  exchange::ShowImportScenario(database::Model(), ProgramSettings(), scenarios::CurrentSelection());
   selector::MarkAllSelectorsDirty();
 }
 
@@ -581,7 +583,7 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
 
 void frmHome::mnuMappingNullsInDD_Click() {
   core::NullMappings mappings = core::State().NullMaps;
-  if (newdb::ShowMappingNullsInDD(mappings)) core::State().NullMaps = mappings;
+  if (newdb::ShowMappingNullsInDD(ProgramSettings().Family, mappings)) core::State().NullMaps = mappings;
 }
 
 void frmHome::mnuToolsItem_Click(int index) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "engine_test.h"
@@ -76,6 +77,7 @@ class ScenarioImportTest : public EngineTest {
     arguments.Scenario = kTarget;
     arguments.Regions = std::move(regions);
     arguments.Progress = &display;
+    arguments.Family = core::State().Family;
     return arguments;
   }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/collections.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "exchange/excel_import/workbook_import_run.h"
@@ -44,6 +45,7 @@ int OptionNumber(const std::string& flag, const std::string& value) {
 DataImport::ExcelImportResult ImportOneWorkbook(dao::Database& db, const std::string& book,
                                                 DataImport::ExcelImportOptions& options) {
   options.DeleteAllTargetScenarioDataForSingleWorkbook = true;
+  options.Family = core::State().Family;
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(db);
   const DataImport::ExcelImportResult result =
@@ -112,7 +114,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   if (const auto refused = FilesRefusal(state, logFile)) return Refused(*refused);
   // The logs go to the work folder under the driver's own folder.
   folders::SetProgramRoot(context.workFolder);
-  fs::create_directories(exchange::WorkFolderPath());
+  fs::create_directories(exchange::WorkFolderPath(core::State()));
   const HeadlessHome home;
   exchange::ImportDataXLDialog dialog(database::Model());
   dialog.SetState(state);
@@ -126,7 +128,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
       return Refused(*refused);
     dialog.SetState(state);
   }
-  exchange::ImportDataXLRun run(database::Model(), scenarios::CurrentSelection(), dialog,
+  exchange::ImportDataXLRun run(database::Model(), core::State(), scenarios::CurrentSelection(), dialog,
                                 {.Progress = &context.progress});
 
   context.progress.Event("begin");
@@ -146,7 +148,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
     if (result.reason.empty()) result.reason = imported.Reason;
   }
   const bool several = state.Workbooks.size() > 1;
-  result.log = ReadWholeFile(folders::JoinPath(exchange::WorkFolderPath(),
+  result.log = ReadWholeFile(folders::JoinPath(exchange::WorkFolderPath(core::State()),
                                            several ? exchange::kSummaryLogName : "ImportDataExcel.log"));
   if (!logFile.empty()) {
     // Its folder was checked before the import; the outcome stands whatever happens to the copy.

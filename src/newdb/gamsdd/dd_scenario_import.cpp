@@ -53,6 +53,7 @@ bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& im
   arguments.Progress = import.progress;
   arguments.NoDescriptionQuestion = true;
   arguments.RegionsFromFirstLine = true;
+  arguments.Family = import.family;
   try {
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(model, arguments);
     if (import.outcome) *import.outcome = outcome;
