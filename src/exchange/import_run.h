@@ -52,6 +52,7 @@ struct ImportRunOptions {
   // The model family's constants: the capacity parameter of new items, and the other family's ways
   // of reading workbooks.
   core::FamilyConstants Family;
+  std::string TextEditor;  // the user's text editor, which shows the log when asked
 };
 
 class ImportRun {
@@ -67,6 +68,7 @@ class ImportRun {
   std::vector<std::string> SelectedRegions;
   const bool StrongChecking;
   const core::FamilyConstants Family;
+  const std::string TextEditor;  // shows the log when the user asks
   bool LibraryOperatorInfo = false;  // the records carry a library operator
   bool FileHasIEOptCodes = false;    // time-series records carry an I/E option code behind Item6
   int PeriodsToRead = 0;             // value fields of a time-series record; the period count at first

@@ -161,7 +161,8 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
                                .Progress = arguments.Progress,
                                .StrongChecking = arguments.StrongChecking,
                                .SelectedRegions = arguments.Regions.value_or(std::vector<std::string>{}),
-                               .Family = arguments.Family});
+                               .Family = arguments.Family,
+                               .TextEditor = arguments.TextEditor});
   run.Sections = exchange::ScenarioFileSections(arguments.Format);
   const std::string fileName = folders::GetFileName(arguments.FilePath);
   ImportScenarioOutcome outcome;

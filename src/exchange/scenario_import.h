@@ -25,6 +25,7 @@ struct ImportScenarioArguments {
   std::optional<std::vector<std::string>> Regions;  // the selected regions; none: nothing is imported
   bool StrongChecking = false;
   core::FamilyConstants Family;  // the model family's, from the settings
+  std::string TextEditor;        // the user's text editor, which shows the log when asked
   core::Progress* Progress = nullptr;
   bool NoDescriptionQuestion = false;
   bool RegionsFromFirstLine = false;  // the selected regions are those the file's first line names

@@ -319,10 +319,12 @@ void frmHome::ConnectCommands() {
 void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
   switch (index) {
     case 0:
-      library::CheckLibraryNormally({database::CurrentModel, core::State().WorkFolder});
+      library::CheckLibraryNormally(
+          {database::CurrentModel, core::State().WorkFolder, ProgramSettings().TextEditorPath});
       break;
     case 1:
-      if (!library::RefreshLibraryLink({database::CurrentModel, core::State().WorkFolder}, DataMode() > 0))
+      if (!library::RefreshLibraryLink(
+              {database::CurrentModel, core::State().WorkFolder, ProgramSettings().TextEditorPath}, DataMode() > 0))
         return;
       selector::UpdateSelectionAfterLibraryRefresh();
       Inform(
@@ -376,7 +378,8 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
                             ui::Buttons::OK, ui::Icon::Exclamation);
   } else {
     ui::BusyCursor busy;
-    modOperatorParameter::ImportOperatorParameters(database::Model(), file, WorkFile("ImportOperatorParameters.log"));
+    modOperatorParameter::ImportOperatorParameters(database::Model(), file, WorkFile("ImportOperatorParameters.log"),
+                                                   ProgramSettings().TextEditorPath);
   }
   selector::MarkComponentSelectorsDirty("P");
 }
@@ -411,7 +414,7 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
       break;
     case 4:
       WarnWithoutLibraryRegion();
-      modOperatorParameter::PrintOperatorParameterDetails(database::ModelDatabase(), core::State().WorkFolder);
+      modOperatorParameter::PrintOperatorParameterDetails(database::ModelDatabase(), ProgramSettings());
       break;
   }
 }
@@ -475,12 +478,15 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   const database::OpenModel& openModel = database::Model();
   dao::Database& db = database::DatabaseOf(openModel);
   const std::string& workFolder = core::State().WorkFolder;
+  const std::string& textEditor = ProgramSettings().TextEditorPath;
   if (processTopology)
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
-        db, workFolder, scenarios::CurrentSelection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(db, workFolder, textEditor,
+                                                              scenarios::CurrentSelection().SelectedScenarioNames(),
+                                                              openModel.gcolInternalRegions, deleting);
   else
     modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-        db, workFolder, scenarios::CurrentSelection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
+        db, workFolder, textEditor, scenarios::CurrentSelection().SelectedScenarioNames(),
+        openModel.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
   const std::optional<shell::SelectorFacts> now = hooks.CurrentSelector();
@@ -498,7 +504,7 @@ void frmHome::EditTemplate(const std::string& fileName) {
   try {
     std::string path;
     if (ListUtils::CreateMissingTemplateFromDefault(core::State().GamsSourceFolder, fileName, path))
-      modFormUtilities::DisplayTextEditor(path);
+      modFormUtilities::DisplayTextEditor(ProgramSettings().TextEditorPath, path);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Beep();
@@ -529,7 +535,7 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
 
 void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
   if (core::IsTimesFamily())
-    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(database::Model(), core::State().WorkFolder);
+    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(database::Model(), ProgramSettings());
   else
     EditTemplate("RegionTemplate.RPT");
 }

@@ -78,6 +78,7 @@ class ScenarioImportTest : public EngineTest {
     arguments.Regions = std::move(regions);
     arguments.Progress = &display;
     arguments.Family = core::State().Family;
+    arguments.TextEditor = core::State().TextEditorPath;
     return arguments;
   }
 

@@ -91,6 +91,7 @@ class ScenarioNameCharacters : public ::testing::Test {
 
     const std::string& workFolder = core::State().WorkFolder;
     modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(database::DatabaseOf(openModel), workFolder,
+                                                              core::State().TextEditorPath,
                                                               scenarios::CurrentSelection().SelectedScenarioNames(),
                                                               openModel.gcolInternalRegions, false);
     finds.topologyLog = AsPolicy(

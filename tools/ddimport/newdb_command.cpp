@@ -303,7 +303,7 @@ bool ImportFile(const PlannedFile& file, const std::string& scenario, const Mode
   ListUtils::ImportScenarioOutcome outcome;
   const bool committed = newdb::ImportDDScenarioFile(
       database::Model(), {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome,
-                          core::State().Family});
+                          core::State().Family, core::State().TextEditorPath});
   out << "records\t" << outcome.Good + outcome.Bad << '\t' << outcome.Good << '\t' << outcome.Bad << '\n';
   if (outcome.Bad > 0 || !committed) PrintLog(out, work / "ImportScenario.log");
   out << "import\t" << (committed ? "committed" : "not committed") << '\n';

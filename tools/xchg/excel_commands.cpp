@@ -46,6 +46,7 @@ DataImport::ExcelImportResult ImportOneWorkbook(dao::Database& db, const std::st
                                                 DataImport::ExcelImportOptions& options) {
   options.DeleteAllTargetScenarioDataForSingleWorkbook = true;
   options.Family = core::State().Family;
+  options.TextEditor = core::State().TextEditorPath;
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(db);
   const DataImport::ExcelImportResult result =

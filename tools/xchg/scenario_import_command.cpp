@@ -85,6 +85,7 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   arguments.LogPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   arguments.Progress = &context.progress;
   arguments.Family = core::State().Family;
+  arguments.TextEditor = core::State().TextEditorPath;
   CommandResult result;
   context.progress.Event("begin");
   const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
@@ -117,6 +118,8 @@ int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
     arguments.Scenario = "BASE";
     arguments.RegionsFromFirstLine = true;
     arguments.Family = core::State().Family;
+    arguments.TextEditor = core::State().TextEditorPath;
+  arguments.TextEditor = core::State().TextEditorPath;
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
     if (outcome.Good < 0 || outcome.Bad < 0) throw std::logic_error("broken invariant: counts are not negative");
     if (!fs::exists(arguments.LogPath)) throw std::logic_error("broken invariant: the log is put under its name");

@@ -44,6 +44,7 @@ struct ExcelImportOptions {
   ImportClock Clock = ImportClock::System();
   core::Progress* Progress = nullptr;  // captions, and whether the user asked to cancel
   core::FamilyConstants Family;        // the model family's, from the settings
+  std::string TextEditor;              // the user's text editor, which shows the log when asked
 };
 
 struct ExcelImportResult {

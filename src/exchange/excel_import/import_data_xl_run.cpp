@@ -203,6 +203,7 @@ ImportDataXLRun::Step ImportDataXLRun::CheckDependencies() {
   inputs.DatabaseFolder = dialog_.DatabaseFolder();
   inputs.DependencyWorkbook = inputs.DatabaseFolder + name;
   inputs.WorkFolder = WorkFolderPath(settings_);
+  inputs.TextEditor = settings_.TextEditorPath;
   inputs.Prompt = &ui::CurrentPrompt();
   inputs.Launcher = launcher::InstalledLauncher();
   inputs.LocalNow = ports_.Clock.LocalNow;
@@ -355,6 +356,7 @@ DataImport::ExcelImportOptions ImportDataXLRun::WorkbookOptions(size_t position)
   options.Clock = ports_.Clock;
   options.Progress = ports_.Progress;
   options.Family = settings_.Family;
+  options.TextEditor = settings_.TextEditorPath;
   return options;
 }
 
@@ -456,7 +458,7 @@ void ImportDataXLRun::PutOutFinalSummaryMessageAndInviteToViewImportDataExcelSum
         ui::Buttons::OK, ui::Icon::Exclamation);
   if (Ask(text + kLineBreak + kLineBreak + "Do you wish to see the summary logfile?", ui::Buttons::YesNo,
           ui::Icon::Question, {}, defaultButton) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(summary_->Path());
+    modFormUtilities::DisplayTextEditor(settings_.TextEditorPath, summary_->Path());
 }
 
 }  // namespace exchange

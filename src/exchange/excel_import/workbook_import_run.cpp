@@ -507,7 +507,7 @@ void WorkbookImport::DecideOutcome() {
   const std::string question =
       ProblemsQuestion(path_, skipped, errors, run_.GoodRecordCount, IsMarkalFamily(run_.Family) && setMembershipsChanged_);
   if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(log);
+    modFormUtilities::DisplayTextEditor(options_.TextEditor, log);
 
   const ui::Answer answer =
       ui::CurrentPrompt().Say(ImportQuestion(path_), ui::Buttons::YesNoCancel, ui::Icon::Question, {}, 2);

@@ -173,6 +173,7 @@ void frmImportScenario::cmdOK_Click() {
   arguments.Regions = examination_.SelectedRegions;
   arguments.StrongChecking = ui_->chkStrongChecking->isChecked();
   arguments.Family = settings_.Family;
+  arguments.TextEditor = settings_.TextEditorPath;
   arguments.Progress = &progress;
   arguments.RefreshScenarioLists = [this](const std::string& imported) {
     ListUtils::RefreshScenarioListsAndSelect(database::DatabaseOf(model_), selection_, imported);

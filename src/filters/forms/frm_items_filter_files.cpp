@@ -144,7 +144,8 @@ void frmImpTechItemsFilters::cmdOK_Click() {
     ui::BusyCursor busy;
     const std::string folder = exchange::WorkFolderPath(settings_);
     outcome = modItemsFilterManagement::ImportTechFilters(model_, folders::JoinPath(folder, SelectedFile()),
-                                                          folders::JoinPath(folder, kImportLog), deleteAll);
+                                                          folders::JoinPath(folder, kImportLog),
+                                                          settings_.TextEditorPath, deleteAll);
   }
   if (outcome == modItemsFilterManagement::ImportOutcome::DeletionFailed) return SayImportCancelled();
   accept();

@@ -91,8 +91,11 @@ void frmImportUnits::cmdOK_Click() {
   {
     ui::BusyCursor busy;
     const std::string folder = items::WorkFolderPath(settings_);
-    ListUtils::ImportUnits(model_, {items::UnitsFileFormat(model_), folders::JoinPath(folder, SelectedFile()),
-                            folders::JoinPath(folder, "ImportUnits.log"), *note});
+    ListUtils::ImportUnits(model_, {.format = items::UnitsFileFormat(model_),
+                                    .filePath = folders::JoinPath(folder, SelectedFile()),
+                                    .logPath = folders::JoinPath(folder, "ImportUnits.log"),
+                                    .note = *note,
+                                    .textEditor = settings_.TextEditorPath});
     modUnits::DeleteUnitsWithoutGroup(Db());
   }
   accept();

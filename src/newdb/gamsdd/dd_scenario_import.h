@@ -21,6 +21,7 @@ struct DDScenarioImport {
   dd::ModelCalendar calendar;  // what the model's files say of its time slices and milestone years
   ListUtils::ImportScenarioOutcome* outcome = nullptr;  // given the scenario import's counts when set
   core::FamilyConstants family;  // the model family's, from the settings
+  std::string textEditor;        // the user's text editor, which shows the logs when asked
 };
 
 // Imports the units in the add-only form (rows the database has stay as they are), sets the money

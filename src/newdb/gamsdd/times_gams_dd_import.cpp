@@ -304,7 +304,8 @@ bool ImportTIMESGAMSDD::CarryOutImportOfIMPFile() {
                                           .moneyUnit = createdHere_ ? check_.money : "",
                                           .progress = importProgress_,
                                           .calendar = calendar,
-                                          .family = settings_.Family});
+                                          .family = settings_.Family,
+                                          .textEditor = settings_.TextEditorPath});
   } catch (const std::exception& error) {
     ShowUnexpected("CarryOutImportOfIMPFile", error);
     return false;
