@@ -216,7 +216,7 @@ void CreateYearsModel() {
   g_setup.yearsModel = g_setup.folder / "Years.mdb";
   modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   settings::UseFolder(g_setup.folder.string());
-  newdb::NewDatabase creation;
+  newdb::NewDatabase creation(core::State().Family);
   creation.SetTemplateFilename(g_setup.templatePath.string());
   creation.SetFilename(g_setup.yearsModel.string());
   creation.SetDescription("BASE");
@@ -238,7 +238,11 @@ void Import() {
   const auto start = std::chrono::steady_clock::now();
   Convert();
   const bool committed = newdb::ImportDDScenarioFile(
-      database::Model(), {(f / "BASE.IMP").string(), "BASE", f.string(), g_setup.conversion.money});
+      database::Model(), {.impFile = (f / "BASE.IMP").string(),
+                          .scenario = "BASE",
+                          .logFolder = f.string(),
+                          .moneyUnit = g_setup.conversion.money,
+                          .family = core::State().Family});
   g_best["import/timed"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   opened.Close();
   if (!committed || g_prompt.Unscripted()) throw std::runtime_error("The import did not commit cleanly.");

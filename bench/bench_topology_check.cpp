@@ -21,6 +21,7 @@
 
 #include "bench_size.h"
 #include "best_time.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/period_columns.h"
 #include "database/topology_check.h"
@@ -127,13 +128,13 @@ int main(int argc, char** argv) {
       timed("read/plain", PlainRead);
       timed("check/ts-tid",
             [] {
-              modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(database::ModelDatabase(), kWorkFolder,
-                                                                        {"BASE"}, g_regions, false);
+              modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
+                  database::ModelDatabase(), kWorkFolder, core::State().TextEditorPath, {"BASE"}, g_regions, false);
             });
       timed("check/com_gmap",
             [] {
-              modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(database::ModelDatabase(), kWorkFolder,
-                                                                                {"BASE"}, g_regions, false);
+              modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
+                  database::ModelDatabase(), kWorkFolder, core::State().TextEditorPath, {"BASE"}, g_regions, false);
             });
     }
   })->Iterations(3);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "bench_size.h"
 #include "best_time.h"
 #include "exchange/excel_import/workbook_import_run.h"
@@ -97,6 +98,7 @@ std::string ImportOnce(double& seconds) {
   options.SelectedRegions = {"REGION1", "REGION2"};
   options.LogPath = (work / "import.log").string();
   options.DeleteAllTargetScenarioDataForSingleWorkbook = true;
+  options.Family = core::State().Family;
   const auto start = std::chrono::steady_clock::now();
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(opened.Db());

@@ -1,7 +1,6 @@
 #include "core/external_viewers.h"
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "platform/launcher/launcher.h"
 #include "platform/prompt/prompt.h"
 
@@ -50,8 +49,7 @@ void DisplayPDFReader(const std::string& path) {
   }
 }
 
-void DisplayTextEditor(const std::string& path) {
-  const std::string& editor = core::State().TextEditorPath;
+void DisplayTextEditor(const std::string& editor, const std::string& path) {
   const bool useEditor = !editor.empty();
   launcher::Launcher& launch = launcher::CurrentLauncher();
   const launcher::Result result = useEditor ? launch.StartProgram(editor + " \"" + path + "\"") : launch.OpenDocument(path);

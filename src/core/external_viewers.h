@@ -13,8 +13,8 @@ inline constexpr const char* kPdfReaderDownloadPage = "https://get.adobe.com/rea
 // nothing.
 void DisplayPDFReader(const std::string& path);
 
-// Opens a text file in the user's text editor: the program-wide TextEditorPath command followed by
-// the quoted path, or, when no editor is set, the desktop's default program for the file.
-void DisplayTextEditor(const std::string& path = {});
+// Opens a text file in the user's text editor: the `editor` command (the settings' TextEditorPath)
+// followed by the quoted path, or, when no editor is set, the desktop's default program for the file.
+void DisplayTextEditor(const std::string& editor, const std::string& path = {});
 
 }  // namespace modFormUtilities

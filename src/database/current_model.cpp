@@ -17,11 +17,12 @@ std::unique_ptr<OpenModel>& Current() {
 
 OpenModel* CurrentModel() { return Current().get(); }
 
-OpenModel& Model() {
-  OpenModel* model = CurrentModel();
+OpenModel& Required(OpenModel* model) {
   if (!model) ObjectNotSet("OpenModel");
   return *model;
 }
+
+OpenModel& Model() { return Required(CurrentModel()); }
 
 void SetCurrentModel(std::unique_ptr<OpenModel> model) { Current() = std::move(model); }
 

@@ -141,6 +141,8 @@ struct OpenModel {
   std::unique_ptr<dao::Database> TechnologyLibraryDatabase;
 };
 
+// The model pointed to; raises error 91 for none.
+OpenModel& Required(OpenModel* model);
 // The model's database; raises error 91 when it is not open.
 dao::Database& DatabaseOf(const OpenModel& model);
 // The model's long-lived tblParamData recordset; raises error 91 when it is not open.

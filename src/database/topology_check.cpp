@@ -84,7 +84,8 @@ void WarnLogNotWritten(const TopologyLog& log, bool deleting) {
                     (deleting ? std::string("\n") + kNothingDeleted : ""));
 }
 
-void Report(const CheckKind& kind, const TopologyLog& log, long long count, bool scanned, bool deleting) {
+void Report(const CheckKind& kind, const TopologyLog& log, const std::string& textEditor, long long count, bool scanned,
+            bool deleting) {
   ui::Prompt& prompt = ui::CurrentPrompt();
   if (count == 0) {
     // After a failed scan, whose warning has been shown, nothing is known to match.
@@ -96,10 +97,10 @@ void Report(const CheckKind& kind, const TopologyLog& log, long long count, bool
                      "Do you wish to display the logfile showing the parameter instances that were deleted?",
                  ui::Buttons::YesNo, ui::Icon::Question, "Display logfile of parameters deleted?") != ui::Answer::Yes)
     return;
-  modFormUtilities::DisplayTextEditor(log.Path());
+  modFormUtilities::DisplayTextEditor(textEditor, log.Path());
 }
 
-void RunCheck(dao::Database& db, std::string_view workFolder, const CheckKind& kind,
+void RunCheck(dao::Database& db, std::string_view workFolder, const std::string& textEditor, const CheckKind& kind,
               const std::vector<std::string>& scenarios, const dao::KeyedCollection<std::string>& regions, bool deleting,
               const Scans& scans) {
   if (deleting &&
@@ -146,15 +147,16 @@ void RunCheck(dao::Database& db, std::string_view workFolder, const CheckKind& k
                       (deleting ? std::string("\n") + kNothingDeleted : ""));
     return;
   }
-  Report(kind, log, count, scanned, deleting);
+  Report(kind, log, textEditor, count, scanned, deleting);
 }
 
 }  // namespace
 
 void ListOrDeleteParamsNotMatchingProcessTopology(dao::Database& db, std::string_view workFolder,
+                                                  const std::string& textEditor,
                                                   const std::vector<std::string>& scenarios,
                                                   const dao::KeyedCollection<std::string>& regions, bool deleting) {
-  RunCheck(db, workFolder, kParamsCheck, scenarios, regions, deleting,
+  RunCheck(db, workFolder, textEditor, kParamsCheck, scenarios, regions, deleting,
            [](dao::Database& db, const Scope& scope, bool del, long long& count, TopologyLog& log) {
              const bool timeSeries = DisplayParamsNotMatchingProcessTopology(
                  db, ParamDataTable::TimeSeries, scope.scenarios, scope.regions, del, count, log);
@@ -167,10 +169,11 @@ void ListOrDeleteParamsNotMatchingProcessTopology(dao::Database& db, std::string
 }
 
 void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(dao::Database& db, std::string_view workFolder,
+                                                          const std::string& textEditor,
                                                           const std::vector<std::string>& scenarios,
                                                           const dao::KeyedCollection<std::string>& regions,
                                                           bool deleting) {
-  RunCheck(db, workFolder, kCOM_GMAPCheck, scenarios, regions, deleting,
+  RunCheck(db, workFolder, textEditor, kCOM_GMAPCheck, scenarios, regions, deleting,
            [](dao::Database& db, const Scope&, bool del, long long& count, TopologyLog& log) {
              return DeleteCOM_GMAPParamsNotMatchingProcessTopology(db, del, count, log);
            });

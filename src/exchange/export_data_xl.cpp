@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/scenario_file_dialogs.h"
@@ -20,8 +19,8 @@ std::string ExcelExportAsLine(const std::string& folder, const std::string& type
   return ExportAsLine(folder, typedName, kWorkbookExtension);
 }
 
-int ExcelExportFormatCode(bool oldLayout) {
-  if (core::IsTimesFamily()) return oldLayout ? kOldLayout : kNewLayout;
+int ExcelExportFormatCode(const core::FamilyConstants& family, bool oldLayout) {
+  if (core::IsTimesFamily(family)) return oldLayout ? kOldLayout : kNewLayout;
   return oldLayout ? 0 : 1;
 }
 
@@ -64,11 +63,11 @@ ExcelExportStop CheckExcelExport(const ExcelExportChoices& choices, const std::s
   return ExcelExportStop::None;
 }
 
-ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, const std::string& programVersion,
+ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, const core::Settings& program,
                                            const ExcelExportChoices& choices, const std::string& path) {
   ExportScenarioSettings settings;
   settings.Mode = ExcelExportMode(choices.ModeIndex);
-  settings.Format = ExcelExportFormatCode(choices.OldLayout);
+  settings.Format = ExcelExportFormatCode(program.Family, choices.OldLayout);
   settings.ScenarioName = choices.ScenarioName;
   settings.FilePath = path;
   settings.Regions = choices.Regions;
@@ -77,7 +76,7 @@ ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, con
   settings.LibraryOperatorInfo = choices.LibraryOperatorInfo;
   settings.Clock = std::time(nullptr);
   settings.DatabaseFileName = model.ModelDatabasePath;
-  settings.ProgramVersion = programVersion;
+  settings.ProgramVersion = program.ProgramVersion;
   return settings;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "exchange/scenario_export.h"
 
 namespace exchange {
@@ -22,7 +23,7 @@ std::string ExcelExportPath(const std::string& folder, const std::string& typedN
 // "Export as ", the folder, the whole typed name and ".xlsx" lower-cased, and ":".
 std::string ExcelExportAsLine(const std::string& folder, const std::string& typedName);
 // The layout's code: 3 new and 2 old in the TIMES family, 1 and 0 in the other.
-int ExcelExportFormatCode(bool oldLayout);
+int ExcelExportFormatCode(const core::FamilyConstants& family, bool oldLayout);
 // The mode of the mode button at that index: 0 gives 1, 1 gives 2, any other 3.
 int ExcelExportMode(int buttonIndex);
 // The file an office program keeps beside a workbook it has open: ".~lock.<file name>#".
@@ -49,9 +50,9 @@ enum class ExcelExportStop { None, NoRegions, FinalBeforeStart, KeepExistingFile
 // workbook only once the new one is whole.
 ExcelExportStop CheckExcelExport(const ExcelExportChoices& choices, const std::string& path);
 
-// The export's settings for the workbook at `path` of the model, stamped with the program's
-// version; the caller adds the workbook and the progress.
-ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, const std::string& programVersion,
+// The export's settings for the workbook at `path` of the model, in the layout of the family of
+// `settings` and stamped with their program version; the caller adds the workbook and the progress.
+ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, const core::Settings& settings,
                                            const ExcelExportChoices& choices, const std::string& path);
 
 }  // namespace exchange

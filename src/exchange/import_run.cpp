@@ -25,6 +25,8 @@ ImportRun::ImportRun(database::OpenModel& model, ImportRunOptions options)
       TargetScenario(std::move(options.TargetScenario)),
       SelectedRegions(std::move(options.SelectedRegions)),
       StrongChecking(options.StrongChecking),
+      Family(std::move(options.Family)),
+      TextEditor(std::move(options.TextEditor)),
       Log(std::move(options.LogPath)),
       parameters_(ParameterDefinitions::Read(Db)),
       scenarioNames_(ScenarioNamesOf(Db)),

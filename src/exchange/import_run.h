@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "exchange/data_row_fields.h"
 #include "exchange/import_log.h"
@@ -48,6 +49,10 @@ struct ImportRunOptions {
   core::Progress* Progress = nullptr;       // none: nothing is shown and cancel is never asked
   bool StrongChecking = false;              // check the set memberships of data items
   std::vector<std::string> SelectedRegions; // the regions chosen for the import
+  // The model family's constants: the capacity parameter of new items, and the other family's ways
+  // of reading workbooks.
+  core::FamilyConstants Family;
+  std::string TextEditor;  // the user's text editor, which shows the log when asked
 };
 
 class ImportRun {
@@ -62,6 +67,8 @@ class ImportRun {
   const std::string TargetScenario;
   std::vector<std::string> SelectedRegions;
   const bool StrongChecking;
+  const core::FamilyConstants Family;
+  const std::string TextEditor;  // shows the log when the user asks
   bool LibraryOperatorInfo = false;  // the records carry a library operator
   bool FileHasIEOptCodes = false;    // time-series records carry an I/E option code behind Item6
   int PeriodsToRead = 0;             // value fields of a time-series record; the period count at first

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "exchange/item_unit_defaults.h"
 #include "platform/dao/nocase.h"
 
@@ -93,7 +91,7 @@ void WriteUnits(exchange::ImportRun& run, const exchange::ItemDeclaration& group
 
 // The PRC_CAPACT row of a new item, unless the target scenario has one.
 void WriteCapacityDefault(exchange::ImportRun& run, const exchange::ItemDeclaration& group, double value) {
-  const std::string& parameter = core::State().Family.CapacityParameter;
+  const std::string& parameter = run.Family.CapacityParameter;
   dao::Recordset& tiddata = run.TIDData();
   const dao::Value none("-");
   tiddata.Seek("=", {dao::Value(group.Region), none, dao::Value(group.Item), none, none, none, none, none,

@@ -12,7 +12,7 @@ bool ProceedDespiteRefusedRecords(const ImportRun& run, const std::string& recor
                      " records cannot be imported.\r\nDo you wish to see the error log before deciding whether or "
                      "not to proceed with the import?",
                  ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(run.Log.Path());
+    modFormUtilities::DisplayTextEditor(run.TextEditor, run.Log.Path());
   return prompt.Say("Proceed with " + import + "?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) == ui::Answer::Yes;
 }
 

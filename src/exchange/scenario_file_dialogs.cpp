@@ -6,9 +6,8 @@
 #include "core/error_text.h"
 #include "core/import_fields.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "exchange/item_validators.h"
 #include "exchange/region_records.h"
 #include "exchange/scenario_file_format.h"
@@ -46,7 +45,7 @@ void AddRegion(std::vector<std::string>& regions, const std::string& name) {
 
 }  // namespace
 
-std::string WorkFolderPath() { return folders::ProgramPath(core::State().WorkFolder); }
+std::string WorkFolderPath(const core::Settings& settings) { return folders::ProgramPath(settings.WorkFolder); }
 
 std::vector<std::string> WorkFilesEndingIn(const std::string& folder, const std::string& extension) {
   return folders::MatchingFileNames(folders::JoinPath(folder, "*" + extension));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_import.h"
 #include "platform/dao/database.h"
@@ -24,7 +25,7 @@ inline constexpr const char* kExportFormatKey = "ExportScenarioFormat";
 
 // --- Files and texts --------------------------------------------------------------------------
 // The program's work folder.
-std::string WorkFolderPath();
+std::string WorkFolderPath(const core::Settings& settings);
 // The names of the folder's plain files ending in `extension` (".imp"), any letter case, in name order.
 std::vector<std::string> WorkFilesEndingIn(const std::string& folder, const std::string& extension);
 // The folder with the file name in lower case (none chosen: the folder and "/").

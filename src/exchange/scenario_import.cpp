@@ -160,7 +160,9 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
                                .LogPath = arguments.LogPath,
                                .Progress = arguments.Progress,
                                .StrongChecking = arguments.StrongChecking,
-                               .SelectedRegions = arguments.Regions.value_or(std::vector<std::string>{})});
+                               .SelectedRegions = arguments.Regions.value_or(std::vector<std::string>{}),
+                               .Family = arguments.Family,
+                               .TextEditor = arguments.TextEditor});
   run.Sections = exchange::ScenarioFileSections(arguments.Format);
   const std::string fileName = folders::GetFileName(arguments.FilePath);
   ImportScenarioOutcome outcome;

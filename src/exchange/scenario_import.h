@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/settings.h"
 #include "exchange/import_run.h"
 
 namespace ListUtils {
@@ -23,6 +24,8 @@ struct ImportScenarioArguments {
   bool SingleRegion = false;  // every region section goes into the first selected region
   std::optional<std::vector<std::string>> Regions;  // the selected regions; none: nothing is imported
   bool StrongChecking = false;
+  core::FamilyConstants Family;  // the model family's, from the settings
+  std::string TextEditor;        // the user's text editor, which shows the log when asked
   core::Progress* Progress = nullptr;
   bool NoDescriptionQuestion = false;
   bool RegionsFromFirstLine = false;  // the selected regions are those the file's first line names

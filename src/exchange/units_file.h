@@ -40,6 +40,7 @@ struct UnitsImportOptions {
   bool addOnly = false;
   // Optional: filled once the file has been read.
   UnitsImportCounts* counts = nullptr;
+  std::string textEditor;  // the user's text editor, which shows the log when asked
 };
 
 // Reads the file into the model's database in one transaction: components, units, groups and defaults

@@ -234,7 +234,8 @@ bool ImportUnits(database::OpenModel& model, const UnitsImportOptions& options) 
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    exchange::ImportRun run(model, {.Format = options.format, .LogPath = options.logPath});
+    exchange::ImportRun run(model,
+                            {.Format = options.format, .LogPath = options.logPath, .TextEditor = options.textEditor});
     for (const std::string& header : UnitsFileSections()) {
       run.Sections.Keywords.push_back(header);
       run.Sections.Compulsory.push_back(true);

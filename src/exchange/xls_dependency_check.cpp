@@ -162,7 +162,7 @@ bool WorkbookDependencyCheck::CheckXLSDependencyAndProceed(const XlsDependencyIn
   if (prompt.Say(std::to_string(problems) + " XLS Dependency problems were detected.\r\nDo you wish to see the "
                  "CheckXLSDependency logfile?",
                  ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(logPath);
+    modFormUtilities::DisplayTextEditor(inputs.TextEditor, logPath);
   return prompt.Say("Proceed with the Import?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) == ui::Answer::Yes;
 }
 

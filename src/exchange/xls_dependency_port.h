@@ -24,6 +24,7 @@ struct XlsDependencyInputs {
   std::string DependencyWorkbook;  // the database folder followed by that name
   std::string DatabaseFolder;      // where the child and parent workbooks are looked for; ends in a separator
   std::string WorkFolder;          // where the check writes its log
+  std::string TextEditor;          // the user's text editor, which shows the log when asked
   ui::Prompt* Prompt = nullptr;    // the messages and questions of the check
   launcher::Launcher* Launcher = nullptr;  // opens the log when the user asks to see it
   std::function<std::tm()> LocalNow;       // the date and time of the log's first line

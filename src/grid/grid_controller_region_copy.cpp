@@ -52,14 +52,14 @@ void WriteRowLine(core::ColumnLineWriter& writer, const grid::SheetGrid& sheet, 
 
 // Writes the log, opened in the text editor when it reports errors; a log that cannot be written
 // is told instead.
-void SaveRegionCopyLog(const std::string& workFolder, const std::string& text, long errors) {
-  const std::string path = folders::JoinPath(folders::ProgramPath(workFolder), kLogName);
+void SaveRegionCopyLog(const core::Settings& settings, const std::string& text, long errors) {
+  const std::string path = folders::JoinPath(folders::ProgramPath(settings.WorkFolder), kLogName);
   std::string failure;
   if (!folders::WriteWholeFile(path, text, failure)) {
     Warn("The log of the copy could not be written to " + path + ": " + failure, kOperation);
     return;
   }
-  if (errors > 0) modFormUtilities::DisplayTextEditor(path);
+  if (errors > 0) modFormUtilities::DisplayTextEditor(settings.TextEditorPath, path);
 }
 
 }  // namespace
@@ -183,13 +183,13 @@ void CTable::CopyLocalParamsToRegions() {
     }
     ui::CurrentPrompt().Say("CTable::CopyParameterInstanceToRegions Error: " + number + " " + info.description,
                             ui::Buttons::OK, ui::Icon::Critical, "Error " + number);
-    SaveRegionCopyLog(m_inputs.settings.WorkFolder, log.text, log.errors);
+    SaveRegionCopyLog(m_inputs.settings, log.text, log.errors);
     return;
   }
   basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
   if (m_cselParent) m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
-  SaveRegionCopyLog(m_inputs.settings.WorkFolder, log.text, log.errors);
+  SaveRegionCopyLog(m_inputs.settings, log.text, log.errors);
 }
 
 void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,

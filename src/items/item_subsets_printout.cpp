@@ -60,7 +60,7 @@ void PrintItemSubsets(dao::Database& db, const selector::PrintoutInputs& inputs,
     WarnPrintoutFailed(path, error);
     return;
   }
-  SaveAndShowPrintout(path, text);
+  SaveAndShowPrintout(inputs, path, text);
 }
 
 std::string ItemSubsetsText(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly,

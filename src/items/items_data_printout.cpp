@@ -188,7 +188,7 @@ void PrintItemsData(dao::Database& db, const selector::PrintoutInputs& inputs, b
     WarnPrintoutFailed(path, error);
     return;
   }
-  SaveAndShowPrintout(path, text);
+  SaveAndShowPrintout(inputs, path, text);
 }
 
 std::string ItemsDataText(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly) {

@@ -24,13 +24,13 @@ std::string PrintoutPath(const selector::PrintoutInputs& inputs, const std::stri
   return folders::JoinPath(inputs.workFolder, fileName);
 }
 
-void SaveAndShowPrintout(const std::string& path, const std::string& text) {
+void SaveAndShowPrintout(const selector::PrintoutInputs& inputs, const std::string& path, const std::string& text) {
   std::string error;
   if (!folders::WriteWholeFile(path, text, error)) {
     WarnPrintoutFailed(path, error);
     return;
   }
-  modFormUtilities::DisplayTextEditor(path);
+  modFormUtilities::DisplayTextEditor(inputs.textEditor, path);
 }
 
 void WarnPrintoutFailed(const std::string& path, const std::string& error) {

@@ -36,8 +36,8 @@ std::string TrimmedOrNull(const dao::Value& value);
 std::string PrintoutPath(const selector::PrintoutInputs& inputs, const std::string& fileName);
 
 // Puts the text under the path (an older file stays until the new one is whole) and shows it in
-// the text editor. A failure is told in one warning naming the file; no editor is started.
-void SaveAndShowPrintout(const std::string& path, const std::string& text);
+// the inputs' text editor. A failure is told in one warning naming the file; no editor is started.
+void SaveAndShowPrintout(const selector::PrintoutInputs& inputs, const std::string& path, const std::string& text);
 
 // The warning of a printout that could not be made.
 void WarnPrintoutFailed(const std::string& path, const std::string& error);

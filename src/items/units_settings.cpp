@@ -7,7 +7,7 @@
 
 namespace items {
 
-std::string WorkFolderPath() { return exchange::WorkFolderPath(); }
+std::string WorkFolderPath(const core::Settings& settings) { return exchange::WorkFolderPath(settings); }
 
 std::vector<std::string> UnitsFilesIn(const std::string& folder) { return exchange::WorkFilesEndingIn(folder, ".unt"); }
 

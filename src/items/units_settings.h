@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 
 namespace scenarios {
@@ -21,7 +22,7 @@ inline constexpr const char* kExportMoneyNote =
     "Units Settings' all Money/Macro Money units will be be ignored.";
 
 // The program's work folder.
-std::string WorkFolderPath();
+std::string WorkFolderPath(const core::Settings& settings);
 // The names of the folder's files ending in ".unt", any letter case, in name order.
 std::vector<std::string> UnitsFilesIn(const std::string& folder);
 // The folder, "/", the typed name cut at its first "." in lower case, and ".unt": only the file

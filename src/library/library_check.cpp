@@ -339,7 +339,7 @@ void LibraryCheck::RunTests() {
   if (ui::CurrentPrompt().Say(summary + "\r\n\r\nDo you wish to see the logfile?", ui::Buttons::YesNo,
                               ui::Icon::Question, stopped ? "Testing Cancelled" : "Testing Completed") ==
       ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(m_sLogFile);
+    modFormUtilities::DisplayTextEditor(subject.textEditor, m_sLogFile);
 }
 
 }  // namespace library

@@ -78,11 +78,12 @@ struct CheckDialogControls {
 class LibraryCheck;
 
 // What a showing of the dialog works on: the open model, as it stands (null while none is open; a
-// refresh may compact the database and open it anew), and the program's work folder, which takes
-// the logs.
+// refresh may compact the database and open it anew), the program's work folder, which takes the
+// logs, and the user's text editor, which shows them.
 struct CheckSubject {
   std::function<database::OpenModel*()> model;
   std::string workFolder;
+  std::string textEditor;
 };
 
 // The tests a run calls for each row; tests of the dialog replace them.

@@ -17,13 +17,15 @@ bool IsZorvelTechnologyDataLibraryDatabase(const std::string& file);
 // library changed (running the check dialog and, on a relink, the update of local data), then
 // opens the library read-only and takes its single region. TechnologyLibraryLinked tells whether
 // the link was made; any failure is shown in one error box and leaves it unlinked. The check
-// dialog writes its logs to `workFolder`.
-void OpenAndRelinkTechnologyLibrary(database::OpenModel& model, const std::string& workFolder);
+// dialog writes its logs to `workFolder` and shows them in `textEditor`.
+void OpenAndRelinkTechnologyLibrary(database::OpenModel& model, const std::string& workFolder,
+                                    const std::string& textEditor);
 
 // The check before linking; when its link button was pressed, the update of local data with the
 // library's change stamp and the check after it, or for a first link the stamp alone. True when
 // the button was pressed.
-bool RelinkTechnologyLibraryAndUpdate(database::OpenModel& model, const std::string& workFolder, bool initialLink);
+bool RelinkTechnologyLibraryAndUpdate(database::OpenModel& model, const std::string& workFolder,
+                                      const std::string& textEditor, bool initialLink);
 
 // Rewrites every mapped child row of the Library Region from its parent in _LIBRARY (BASE) by the
 // map row's Operation, time series then time-independent, and stores the library's change stamp,

@@ -222,7 +222,7 @@ void RefreshFromUpdateButton(LibraryCheck& check) {
   if (!log.Close(error)) core::ShowWarning("The log file '" + path + "' could not be written: " + error);
   if (ui::CurrentPrompt().Say("Do you wish to examine the 'Refresh Link' LogFile?", ui::Buttons::YesNo,
                               ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(path);
+    modFormUtilities::DisplayTextEditor(check.subject.textEditor, path);
 }
 
 }  // namespace library

@@ -51,8 +51,8 @@ void ExportOperatorParameters(dao::Database& db, const std::string& path) {
                           ui::Buttons::OK, ui::Icon::Information);
 }
 
-void PrintOperatorParameterDetails(dao::Database& db, const std::string& workFolder, const QDateTime& now) {
-  const std::string path = folders::JoinPath(folders::ProgramPath(workFolder), "OperatorParameterDetails.prt");
+void PrintOperatorParameterDetails(dao::Database& db, const core::Settings& settings, const QDateTime& now) {
+  const std::string path = folders::JoinPath(folders::ProgramPath(settings.WorkFolder), "OperatorParameterDetails.prt");
   try {
     std::string text;
     core::ColumnLineWriter out([&text](std::string_view bytes) { text += bytes; }, "\n", core::TextEncoding::Utf8);
@@ -74,11 +74,11 @@ void PrintOperatorParameterDetails(dao::Database& db, const std::string& workFol
     core::ShowWarning(core::UnexpectedErrorText("modOperatorParameter::PrintOperatorParameterDetails", failure));
     return;
   }
-  modFormUtilities::DisplayTextEditor(path);
+  modFormUtilities::DisplayTextEditor(settings.TextEditorPath, path);
 }
 
-void PrintOperatorParameterDetails(dao::Database& db, const std::string& workFolder) {
-  PrintOperatorParameterDetails(db, workFolder, QDateTime::currentDateTime());
+void PrintOperatorParameterDetails(dao::Database& db, const core::Settings& settings) {
+  PrintOperatorParameterDetails(db, settings, QDateTime::currentDateTime());
 }
 
 }  // namespace modOperatorParameter

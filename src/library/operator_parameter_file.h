@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 
 namespace modOperatorParameter {
@@ -27,11 +28,13 @@ void ExportOperatorParameters(dao::Database& db, const std::string& path);
 // Reads the file into both definition tables and the map table in one transaction. Rejected lines
 // go to the log at `logPath` with their line numbers, and the user decides whether the good ones
 // stay. A record named like a model parameter that is no operator parameter is refused. Whatever
-// is not committed leaves the database as it was.
-void ImportOperatorParameters(database::OpenModel& model, const std::string& path, const std::string& logPath);
+// is not committed leaves the database as it was. The log opens in `textEditor` when the user asks.
+void ImportOperatorParameters(database::OpenModel& model, const std::string& path, const std::string& logPath,
+                              const std::string& textEditor);
 
-// "OperatorParameterDetails.prt" in the work folder, dated `now`, shown in the text editor.
-void PrintOperatorParameterDetails(dao::Database& db, const std::string& workFolder, const QDateTime& now);
-void PrintOperatorParameterDetails(dao::Database& db, const std::string& workFolder);
+// "OperatorParameterDetails.prt" in the work folder of `settings`, dated `now`, shown in their text
+// editor.
+void PrintOperatorParameterDetails(dao::Database& db, const core::Settings& settings, const QDateTime& now);
+void PrintOperatorParameterDetails(dao::Database& db, const core::Settings& settings);
 
 }  // namespace modOperatorParameter

@@ -111,12 +111,13 @@ bool Conclude(const exchange::ImportRun& run) {
 
 }  // namespace
 
-void ImportOperatorParameters(database::OpenModel& model, const std::string& path, const std::string& logPath) {
+void ImportOperatorParameters(database::OpenModel& model, const std::string& path, const std::string& logPath,
+                              const std::string& textEditor) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    exchange::ImportRun run(model, {.LogPath = logPath});
+    exchange::ImportRun run(model, {.LogPath = logPath, .TextEditor = textEditor});
     run.Sections.Keywords = {kParamOperatorParamsSection, kMapOperatorParamsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;

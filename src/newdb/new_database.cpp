@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/program_state.h"
 #include "database/universal_settings.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
@@ -32,8 +31,8 @@ void StorePeriodValue(dao::Value& property, const dao::Value& value, double floo
 
 }  // namespace
 
-NewDatabase::NewDatabase() {
-  const bool times = core::IsTimesFamily();
+NewDatabase::NewDatabase(const core::FamilyConstants& family) {
+  const bool times = core::IsTimesFamily(family);
   filename_ = NextFreeModelFilename();
   SetStartYear(dao::Value(Setting("StartYear", "2000")));
   SetPeriod(dao::Value(Setting("Period", "5")));

@@ -23,9 +23,9 @@ inline constexpr const char* kSettingsSection = "NewDatabase";
 
 class NewDatabase {
  public:
-  // The defaults, from the settings section "NewDatabase" where the table of properties says so; a
-  // stored period value below its floor raises that property's error.
-  NewDatabase();
+  // The defaults of the family's databases, from the settings section "NewDatabase" where the table
+  // of properties says so; a stored period value below its floor raises that property's error.
+  explicit NewDatabase(const core::FamilyConstants& family);
 
   const std::string& Filename() const { return filename_; }
   void SetFilename(std::string path) { filename_ = std::move(path); }

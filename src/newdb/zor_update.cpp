@@ -70,7 +70,7 @@ UpdateOutcome ZorUpdateRun::UpdateSystemTables(const std::string& databaseFile, 
       CloseUpdateObjects();
       return UpdateOutcome::WorkbookRefused;
     }
-    ProcessUpdateWorkbook(UpdateLogPath(settings));
+    ProcessUpdateWorkbook(UpdateLogPath(settings), settings.TextEditorPath);
     return UpdateOutcome::Completed;
   } catch (...) {
     CloseUpdateObjects();
@@ -165,7 +165,7 @@ bool ZorUpdateRun::OpenUpdateWorkbook(const std::string& file) {
   }
 }
 
-void ZorUpdateRun::ProcessUpdateWorkbook(const std::string& logPath) {
+void ZorUpdateRun::ProcessUpdateWorkbook(const std::string& logPath, const std::string& textEditor) {
   SystemTableUpdate update(*target_, *sheet_, date1904_);
   {
     // The commands change the database whole or not at all: a run that ends halfway (a crash, a
@@ -186,7 +186,7 @@ void ZorUpdateRun::ProcessUpdateWorkbook(const std::string& logPath) {
     ui::CurrentPrompt().Say("The log " + logPath + " could not be written: " + *logFailure, ui::Buttons::OK,
                             ui::Icon::Exclamation);
   else if (answer == ui::Answer::Yes && FileExists(logPath))
-    modFormUtilities::DisplayTextEditor(logPath);
+    modFormUtilities::DisplayTextEditor(textEditor, logPath);
 }
 
 }  // namespace newdb

@@ -40,7 +40,7 @@ class ZorUpdateRun {
   bool OpenAndCheckDatabase(const std::string& file, const std::string& minDatabaseVersion);
   bool WidenColumns(const std::string& file);
   bool OpenUpdateWorkbook(const std::string& file);
-  void ProcessUpdateWorkbook(const std::string& logPath);
+  void ProcessUpdateWorkbook(const std::string& logPath, const std::string& textEditor);
 
   std::unique_ptr<dao::Database> target_;
   std::optional<workbook::Sheet> sheet_;

@@ -110,7 +110,7 @@ void RunWatcher::FinishBatchRun(int run, const scenarios::CaseStatusLook& look) 
   if (autoRepair) question += std::string(kLineBreak) + "Automatic Repair and Compact of the Database was carried out.";
   question += std::string(kLineBreak) + "Do you wish to see the BatchRunSummary logfile?";
   if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(state.BatchRunSummaryLog);
+    modFormUtilities::DisplayTextEditor(window_.ProgramSettings().TextEditorPath, state.BatchRunSummaryLog);
 }
 
 void RunWatcher::ImportBatchResults() {

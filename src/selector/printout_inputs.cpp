@@ -32,6 +32,7 @@ void TakeProgramWideInputs(PrintoutInputs& inputs, const database::OpenModel& op
   inputs.periodYears = openModel.Periods.PeriodYears;
   inputs.databasePath = openModel.ModelDatabasePath;
   inputs.workFolder = folders::ProgramPath(settings.WorkFolder);
+  inputs.textEditor = settings.TextEditorPath;
   inputs.date = ShownDateNow();
 }
 

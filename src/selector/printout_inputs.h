@@ -40,6 +40,7 @@ struct PrintoutInputs {
   std::vector<std::int32_t> periodYears;
   std::string databasePath;
   std::string workFolder;  // where printouts are written
+  std::string textEditor;  // the user's text editor, which shows them
   std::string date;        // now, as yyyy/mm/dd hh:nn
 };
 

@@ -22,7 +22,7 @@ void RelinkTechnologyLibrary() {
                              ui::Buttons::YesNo, ui::Icon::Question,
                              "Re-establish Link to Technology Library Database?") == ui::Answer::Yes;
   if (!inUse || !modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(file)) return;
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(state, core::State().WorkFolder);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(state, core::State().WorkFolder, core::State().TextEditorPath);
   if (state.TechnologyLibraryLinked)
     prompt.Say("You are now linked to the Technology Library Database '" + file + "'.", ui::Buttons::OK,
                ui::Icon::Information, "Linked to Technology Library Database");

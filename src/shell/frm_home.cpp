@@ -214,7 +214,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
         auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
         return view ? &view->Grid() : nullptr;
       },
-      []() -> const database::OpenModel& { return database::Model(); }, [this] { return DataMode(); });
+      []() -> const database::OpenModel& { return database::Model(); }, ProgramSettings(), [this] { return DataMode(); });
   selector::SetChartPort(chartCommands_.get());
   scenarios::SetCurrentHomePage(this);
   diagram::SetDiagramHost(this);
@@ -251,12 +251,12 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   });
   filters::SetItemsFilterFileDialogOpeners(
       [this] {
-        frmExpTechItemsFilters dialog(database::Model(), this);
+        frmExpTechItemsFilters dialog(database::Model(), ProgramSettings(), this);
         dialog.FormLoad();
         dialog.exec();
       },
       [this] {
-        frmImpTechItemsFilters dialog(database::Model(), selection_, this);
+        frmImpTechItemsFilters dialog(database::Model(), ProgramSettings(), selection_, this);
         dialog.FormLoad();
         dialog.exec();
       });

@@ -142,7 +142,7 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [] { timeslices::ShowExportTimeSliceSettings(database::Model(), core::State().WorkFolder); });
-  On("mnuFileExportUnits", [] { items::ShowExportUnits(database::Model()); });
+  On("mnuFileExportUnits", [this] { items::ShowExportUnits(database::Model(), ProgramSettings()); });
   On("mnuFileImportCase",
      [this] { runs::cmdHomeImportCase_Click(database::Model(), core::State(), Selection()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
@@ -150,7 +150,9 @@ void frmHome::ConnectCommands() {
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
   On("mnuFileImportScenario", [this] { mnuFileImportScenario_Click(); });
   On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
-  On("mnuFileImportUnits", [this] { items::ShowImportUnits(database::Model(), Selection()); });
+  On("mnuFileImportUnits", [this] {
+    items::ShowImportUnits(database::Model(), ProgramSettings(), Selection());
+  });
   for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
   On("mnuFileAddRememberSettingsByScenario", [this] { mnuFileAddRememberSettingsByScenario_Click(); });
@@ -316,10 +318,12 @@ void frmHome::ConnectCommands() {
 void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
   switch (index) {
     case 0:
-      library::CheckLibraryNormally({database::CurrentModel, core::State().WorkFolder});
+      library::CheckLibraryNormally(
+          {database::CurrentModel, core::State().WorkFolder, ProgramSettings().TextEditorPath});
       break;
     case 1:
-      if (!library::RefreshLibraryLink({database::CurrentModel, core::State().WorkFolder}, DataMode() > 0))
+      if (!library::RefreshLibraryLink(
+              {database::CurrentModel, core::State().WorkFolder, ProgramSettings().TextEditorPath}, DataMode() > 0))
         return;
       selector::UpdateSelectionAfterLibraryRefresh();
       Inform(
@@ -352,13 +356,13 @@ void frmHome::mnuFileExportTechFilters_Click() {
 }
 
 void frmHome::mnuFileImportGAMSDD_Click() {
-  newdb::ShowImportTIMESGAMSDD();
+  newdb::ShowImportTIMESGAMSDD(core::State(), [] { return database::CurrentModel(); });
   unsetCursor();
   selector::MarkAllSelectorsDirty();
 }
 
 void frmHome::mnuFileImportDataXL_Click() {
-  exchange::ShowImportDataXL(database::Model(), Selection());
+  exchange::ShowImportDataXL(database::Model(), ProgramSettings(), Selection());
   selector::MarkAllSelectorsDirty();
 }
 
@@ -373,13 +377,14 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
                             ui::Buttons::OK, ui::Icon::Exclamation);
   } else {
     ui::BusyCursor busy;
-    modOperatorParameter::ImportOperatorParameters(database::Model(), file, WorkFile("ImportOperatorParameters.log"));
+    modOperatorParameter::ImportOperatorParameters(database::Model(), file, WorkFile("ImportOperatorParameters.log"),
+                                                   ProgramSettings().TextEditorPath);
   }
   selector::MarkComponentSelectorsDirty("P");
 }
 
 void frmHome::mnuFileImportScenario_Click() {
-  exchange::ShowImportScenario(database::Model(), Selection());
+  exchange::ShowImportScenario(database::Model(), ProgramSettings(), Selection());
   selector::MarkAllSelectorsDirty();
 }
 
@@ -408,7 +413,7 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
       break;
     case 4:
       WarnWithoutLibraryRegion();
-      modOperatorParameter::PrintOperatorParameterDetails(database::ModelDatabase(), core::State().WorkFolder);
+      modOperatorParameter::PrintOperatorParameterDetails(database::ModelDatabase(), ProgramSettings());
       break;
   }
 }
@@ -473,12 +478,15 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   const database::OpenModel& openModel = database::Model();
   dao::Database& db = database::DatabaseOf(openModel);
   const std::string& workFolder = core::State().WorkFolder;
+  const std::string& textEditor = ProgramSettings().TextEditorPath;
   if (processTopology)
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
-        db, workFolder, Selection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(db, workFolder, textEditor,
+                                                              Selection().SelectedScenarioNames(),
+                                                              openModel.gcolInternalRegions, deleting);
   else
     modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-        db, workFolder, Selection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
+        db, workFolder, textEditor, Selection().SelectedScenarioNames(),
+        openModel.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
   const std::optional<shell::SelectorFacts> now = hooks.CurrentSelector();
@@ -496,7 +504,7 @@ void frmHome::EditTemplate(const std::string& fileName) {
   try {
     std::string path;
     if (ListUtils::CreateMissingTemplateFromDefault(core::State().GamsSourceFolder, fileName, path))
-      modFormUtilities::DisplayTextEditor(path);
+      modFormUtilities::DisplayTextEditor(ProgramSettings().TextEditorPath, path);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Beep();
@@ -527,7 +535,7 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
 
 void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
   if (core::IsTimesFamily())
-    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(database::Model(), core::State().WorkFolder);
+    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(database::Model(), ProgramSettings());
   else
     EditTemplate("RegionTemplate.RPT");
 }
@@ -581,7 +589,7 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
 
 void frmHome::mnuMappingNullsInDD_Click() {
   core::NullMappings mappings = core::State().NullMaps;
-  if (newdb::ShowMappingNullsInDD(mappings)) core::State().NullMaps = mappings;
+  if (newdb::ShowMappingNullsInDD(ProgramSettings().Family, mappings)) core::State().NullMaps = mappings;
 }
 
 void frmHome::mnuToolsItem_Click(int index) {

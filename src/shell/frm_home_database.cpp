@@ -123,9 +123,9 @@ std::optional<std::string> frmHome::ShowNewDatabaseDialog() {
 bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
   switch (change) {
     case session::DatabaseChange::AddPeriods:
-      return newdb::ShowAddPeriods(database::Model(), [this] { CloseGridDataControls(); });
+      return newdb::ShowAddPeriods(database::Model(), ProgramSettings(), [this] { CloseGridDataControls(); });
     case session::DatabaseChange::DeletePeriods:
-      return newdb::ShowDeletePeriods(database::Model(), [this] { CloseGridDataControls(); });
+      return newdb::ShowDeletePeriods(database::Model(), ProgramSettings(), [this] { CloseGridDataControls(); });
     case session::DatabaseChange::IncreaseNameLength:
       return newdb::ShowIncreaseNameLength(database::Model(), [this] { CloseGridDataControls(); });
   }

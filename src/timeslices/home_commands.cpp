@@ -26,8 +26,8 @@ std::string LogText(const IntegrityLog& log) {
 
 }  // namespace
 
-void CheckTimeSliceIntegrity(const database::OpenModel& model, const std::string& workFolder) {
-  const std::string path = folders::JoinPath(folders::ProgramPath(workFolder), "TimeSliceIntegrityCheck.log");
+void CheckTimeSliceIntegrity(const database::OpenModel& model, const core::Settings& settings) {
+  const std::string path = folders::JoinPath(folders::ProgramPath(settings.WorkFolder), "TimeSliceIntegrityCheck.log");
   bool passed = false;
   {
     ui::BusyCursor busy;
@@ -52,7 +52,7 @@ void CheckTimeSliceIntegrity(const database::OpenModel& model, const std::string
              : ui::CurrentPrompt().Say("This database fails some of the TimeSlice Integrity Checks." + question,
                                        ui::Buttons::YesNo, ui::Icon::Question, "Some TimeSlice Integrity Checks Failed",
                                        1);
-  if (answer == ui::Answer::Yes) modFormUtilities::DisplayTextEditor(path);
+  if (answer == ui::Answer::Yes) modFormUtilities::DisplayTextEditor(settings.TextEditorPath, path);
 }
 
 }  // namespace modNewTimeSliceTIMES

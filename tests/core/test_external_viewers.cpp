@@ -76,8 +76,8 @@ TEST(DisplayTextEditor, StartsTheEditorCommandWithOnlyTheFileQuoted) {
   testsupport::StrictPrompt prompt;
   ScriptedLauncher launcher;
   core::State().TextEditorPath = "/opt/My Editor/edit";
-  modFormUtilities::DisplayTextEditor("/w/Zor_WrkTI/Topology Check.log");
-  modFormUtilities::DisplayTextEditor();
+  modFormUtilities::DisplayTextEditor(core::State().TextEditorPath, "/w/Zor_WrkTI/Topology Check.log");
+  modFormUtilities::DisplayTextEditor(core::State().TextEditorPath);
   EXPECT_EQ(launcher.Requests(),
             (std::vector<Request>{{Kind::Program, "/opt/My Editor/edit \"/w/Zor_WrkTI/Topology Check.log\""},
                                   {Kind::Program, "/opt/My Editor/edit \"\""}}));
@@ -88,7 +88,7 @@ TEST(DisplayTextEditor, WithoutAnEditorUsesTheDesktopsProgramForTheFile) {
   testsupport::StrictPrompt prompt;
   ScriptedLauncher launcher;
   core::State().TextEditorPath.clear();
-  modFormUtilities::DisplayTextEditor("/w/run.log");
+  modFormUtilities::DisplayTextEditor(core::State().TextEditorPath, "/w/run.log");
   EXPECT_EQ(launcher.Requests(), (std::vector<Request>{{Kind::Document, "/w/run.log"}}));
 }
 
@@ -113,7 +113,7 @@ TEST(DisplayTextEditor, FailuresGiveTheEditorMessageOrThePlainError) {
     launcher.Answer(c.result);
     prompt.Press(ui::Answer::OK);
     core::State().TextEditorPath = c.editor;
-    modFormUtilities::DisplayTextEditor("/w/run.log");
+    modFormUtilities::DisplayTextEditor(core::State().TextEditorPath, "/w/run.log");
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
     EXPECT_EQ(prompt.Messages()[0].icon, c.icon);
@@ -130,7 +130,7 @@ TEST(NoLauncher, TheViewersSaySoAndGoOn) {
     testsupport::StrictPrompt prompt;
     prompt.Press(ui::Answer::OK);
     core::State().TextEditorPath = editor;
-    modFormUtilities::DisplayTextEditor("/w/check.log");
+    modFormUtilities::DisplayTextEditor(core::State().TextEditorPath, "/w/check.log");
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, "Error in modFormUtilities::DisplayTextEditor: 0 " + noLauncher);
   }

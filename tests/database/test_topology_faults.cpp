@@ -23,11 +23,11 @@ class TopologyFaults : public topologytest::TopologyModelTest {
  protected:
   void Check(bool memberships, bool deleting) {
     if (memberships)
-      modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(Db(), topologytest::kWorkFolder, selected,
-                                                                        regions, deleting);
+      modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
+          Db(), topologytest::kWorkFolder, core::State().TextEditorPath, selected, regions, deleting);
     else
-      modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(Db(), topologytest::kWorkFolder, selected,
-                                                                regions, deleting);
+      modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
+          Db(), topologytest::kWorkFolder, core::State().TextEditorPath, selected, regions, deleting);
   }
   // Every data row, to compare before and after.
   std::vector<std::string> AllRows() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_state.h"
 #include "diagram/forms/chart_commands.h"
 #include "diagram/forms/frm_chart_options.h"
 #include "extract_fixture.h"
@@ -108,7 +109,7 @@ class ChartCommandsTest : public ExtractTest {
   diagram::ChartCommands port{
       nullptr,
       [this](const std::string& name) { return name == "vasTID" ? &grid : name == "vasT" ? &timeSeries : nullptr; },
-      [this]() -> const database::OpenModel& { return Opened(); }, [this] { return dataMode; }};
+      [this]() -> const database::OpenModel& { return Opened(); }, core::State(), [this] { return dataMode; }};
 
  private:
   testsupport::TempDir root_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "core/number_text.h"
 #include "database/current_model.h"
 #include "exchange/import_record.h"
@@ -50,7 +51,8 @@ class EngineTest : public sessiontest::OpenTest {
                                          .TargetScenario = kTarget,
                                          .LogPath = logFolder.File("import.log"),
                                          .StrongChecking = strongChecking,
-                                         .SelectedRegions = {"REGION1", "REGION2"}});
+                                         .SelectedRegions = {"REGION1", "REGION2"},
+                                         .Family = core::State().Family});
     run->RecordNumber = 7;
     return *run;
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "../scenarios/home_page_double.h"
 #include "core/progress.h"
 #include "database/current_model.h"
@@ -39,7 +40,7 @@ class ImportRunTest : public ImportDialogTest {
     std::filesystem::create_directories(WorkFolder());
     return *dialog;
   }
-  std::string WorkFolder() const { return exchange::WorkFolderPath(); }
+  std::string WorkFolder() const { return exchange::WorkFolderPath(core::State()); }
   std::string WorkFile(const std::string& name) const { return folders::JoinPath(WorkFolder(), name); }
 
   // The builder's workbook saved under the name in the temporary folder; its path.
@@ -125,7 +126,8 @@ class ImportRunTest : public ImportDialogTest {
   }
   // Import pressed.
   void Import() {
-    exchange::ImportDataXLRun(database::Model(), home.selection, *dialog, Ports()).cmdOK_Click();
+    exchange::ImportDataXLRun(database::Model(), core::State(), home.selection, *dialog, Ports())
+        .cmdOK_Click();
   }
 
   // The message shown `back` places before the last.

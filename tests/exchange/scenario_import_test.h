@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "engine_test.h"
@@ -76,6 +77,8 @@ class ScenarioImportTest : public EngineTest {
     arguments.Scenario = kTarget;
     arguments.Regions = std::move(regions);
     arguments.Progress = &display;
+    arguments.Family = core::State().Family;
+    arguments.TextEditor = core::State().TextEditorPath;
     return arguments;
   }
 

@@ -110,11 +110,11 @@ TEST_F(ExportDataXL, PathsCodesAndModes) {
     int index, mode;
   } modes[] = {{0, 1}, {1, 2}, {2, 3}, {-1, 3}};
   for (const auto& m : modes) EXPECT_EQ(exchange::ExcelExportMode(m.index), m.mode) << m.index;
-  EXPECT_EQ(exchange::ExcelExportFormatCode(false), 3);
-  EXPECT_EQ(exchange::ExcelExportFormatCode(true), 2);
+  EXPECT_EQ(exchange::ExcelExportFormatCode(core::State().Family, false), 3);
+  EXPECT_EQ(exchange::ExcelExportFormatCode(core::State().Family, true), 2);
   core::State().Family.ModelFamilyName = core::kMarkalFamilyName;
-  EXPECT_EQ(exchange::ExcelExportFormatCode(false), 1);
-  EXPECT_EQ(exchange::ExcelExportFormatCode(true), 0);
+  EXPECT_EQ(exchange::ExcelExportFormatCode(core::State().Family, false), 1);
+  EXPECT_EQ(exchange::ExcelExportFormatCode(core::State().Family, true), 0);
   core::State().Family.ModelFamilyName = core::kTimesFamilyName;
 }
 

@@ -80,7 +80,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
     choices.Regions = database::Model().gcolRegions.Items();
     choices.OldLayout = oldLayout;
     choices.FinalIndex = ui.cboFinalYear->currentIndex();
-    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), core::State().ProgramVersion, choices, book);
+    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), core::State(), choices, book);
     RecordedWorkbook written;
     settings.Workbook = &written;
     prompt.Press(ui::Answer::OK);

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "core/number_text.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
@@ -289,6 +290,7 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
     arguments.LogPath = logFolder.File(target + ".log");
     arguments.Scenario = target;
     arguments.Regions = settings.Regions;
+    arguments.Family = core::State().Family;
     arguments.NoDescriptionQuestion = true;
     prompt.Press(ui::Answer::OK);
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
@@ -341,6 +343,7 @@ TEST_F(ScenarioExport, ACommentLineThatWouldEndItsCommentIsWrittenInParentheses)
   arguments.LogPath = logFolder.File("copyo.log");
   arguments.Scenario = "COPYO";
   arguments.Regions = settings.Regions;
+  arguments.Family = core::State().Family;
   arguments.NoDescriptionQuestion = true;
   prompt.Press(ui::Answer::OK);
   const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
@@ -526,6 +529,7 @@ TEST_F(DemoScenarioRoundTrip, BaseImportsBackWholeInBothLayouts) {
     arguments.LogPath = work.File(target + ".log");
     arguments.Scenario = target;
     arguments.Regions = regions;
+    arguments.Family = core::State().Family;
     arguments.NoDescriptionQuestion = true;
     prompt.Press(ui::Answer::OK);
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);

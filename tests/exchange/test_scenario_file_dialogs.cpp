@@ -200,7 +200,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}));
   WriteImp("scen1.v2.imp", {});
   testsupport::WriteFile(WorkFile("notes.txt"), "");
-  frmImportScenario dialog{database::Model(), home.selection};
+  frmImportScenario dialog{database::Model(), core::State(), home.selection};
   dialog.FormLoad();
   Ui::frmImportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Import Scenario");
@@ -231,7 +231,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
 
 TEST_F(ScenarioFileDialogs, AFileNamedInCapitalsIsImportedIntoANewScenarioNamedAfterIt) {
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}, "SCEN1", "From scen1"));
-  frmImportScenario dialog{database::Model(), home.selection};
+  frmImportScenario dialog{database::Model(), core::State(), home.selection};
   dialog.FormLoad();
   dialog.Controls().chkUseImpName->setChecked(true);
   Choose(dialog.Controls().filScenarios, "Scen1.IMP");
@@ -251,7 +251,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
   WriteImp("fresh.imp", NewLayoutFile("REGION1,B", {"REGION1", "B"}, "FRESH", "Fresh words"));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   const Strings listed = page.scenarios.Keys();
-  frmImportScenario dialog{database::Model(), home.selection};
+  frmImportScenario dialog{database::Model(), core::State(), home.selection};
   Prepare(dialog, "fresh.imp", "FRESH");
   scenarioDialog.ok = false;
   prompt.Press(ui::Answer::OK);  // create B
@@ -265,7 +265,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
 
 TEST_F(ScenarioFileDialogs, MissingRegionsAreCreatedOnRequestAndTheImportCoversThem) {
   WriteImp("two.imp", NewLayoutFile("REGION1,b", {"REGION1", "b"}));
-  frmImportScenario dialog{database::Model(), home.selection};
+  frmImportScenario dialog{database::Model(), core::State(), home.selection};
   Prepare(dialog, "two.imp");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::Cancel);
@@ -315,7 +315,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
     const Strings listed = page.scenarios.Keys();
     Strings selected = database::Model().gcolSelectedRegions.Items();
     Strings stored = Column("SELECT Region FROM tblRegions");
-    frmImportScenario dialog{database::Model(), home.selection};
+    frmImportScenario dialog{database::Model(), core::State(), home.selection};
     Prepare(dialog, "fresh.imp", "FRESH");
     for (ui::Answer answer : c.answers) prompt.Press(answer);
     dialog.cmdOK_Click();
@@ -340,7 +340,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
 TEST_F(ScenarioFileDialogs, InvalidRegionNamesAreRefusedBeforeAnythingIsCreated) {
   WriteImp("bad.imp", NewLayoutFile("REGION1,2R,R'1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), home.selection};
+  frmImportScenario dialog{database::Model(), core::State(), home.selection};
   Prepare(dialog, "bad.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -386,7 +386,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
   Exec("CREATE TEMP TRIGGER NoStamp BEFORE UPDATE OF ModifyDate ON tblScenarios BEGIN SELECT RAISE(ABORT, 'no "
        "stamp'); END");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), home.selection};
+  frmImportScenario dialog{database::Model(), core::State(), home.selection};
   Prepare(dialog, "news.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -400,7 +400,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
 TEST_F(ScenarioFileDialogs, CloseDuringAnImportStopsItWhileTheOtherButtonsWait) {
   WriteImp("news.imp", NewLayoutFile("REGION1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), home.selection};
+  frmImportScenario dialog{database::Model(), core::State(), home.selection};
   Prepare(dialog, "news.imp");
   Ui::frmImportScenario& ui = dialog.Controls();
   Strings enabledWhileRunning;

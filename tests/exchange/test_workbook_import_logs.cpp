@@ -165,6 +165,7 @@ TEST_F(WorkbookImportLogs, DeletionAndRESIDLines) {
 
 TEST_F(WorkbookImportLogs, TheOtherFamilyLogsItsOptionsSkipsRegionSheetsAndChecksAF) {
   core::State().Family.ModelFamilyName = core::kMarkalFamilyName;
+  options.Family = core::State().Family;
   const std::string book = Book(WorkbookBuilder()
                                     .Sheet("Regions", {{"REGIONS", "REGION1,REGION2"}})
                                     .Sheet("TS", {{"TS DATA", "REGION1"}}));

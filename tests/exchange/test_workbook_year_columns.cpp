@@ -76,7 +76,7 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     choices.Regions = database::Model().gcolRegions.Items();
     choices.OldLayout = oldLayout;
     choices.FinalIndex = static_cast<int>(database::Model().Periods.PeriodYears.size()) - 1;
-    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), core::State().ProgramVersion, choices, path);
+    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), core::State(), choices, path);
     exchange::ExportWorkbookFile file(path);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);
@@ -116,6 +116,7 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     options.TargetScenario = scenario;
     options.SelectedRegions = database::Model().gcolRegions.Items();
     options.IEOptCodeSpecified = database::Model().Flags.IEColumn;
+    options.Family = core::State().Family;
     modNewImportExcel::ImportLookups lookups;
     lookups.OpenImportLookupRecordsets(Db());
     DataImport::ExcelImportResult result =

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "engine_test.h"
 #include "core/progress.h"
@@ -39,6 +40,7 @@ class WorkbookImportTest : public EngineTest {
     options.LogPath = logFolder.File("ImportDataExcel.log");
     options.TargetScenario = kTarget;
     options.SelectedRegions = {"REGION1", "REGION2"};
+    options.Family = core::State().Family;
     options.Clock = {[] {
                        std::tm time{};
                        time.tm_year = 126, time.tm_mon = 0, time.tm_mday = 2;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters_file_test.h"
@@ -41,7 +42,7 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
 
 TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWorkFolder) {
   database::Model().ModelDatabasePath = "/somewhere/Demo.Model.mdb";
-  frmExpTechItemsFilters dialog(database::Model());
+  frmExpTechItemsFilters dialog(database::Model(), core::State());
   dialog.FormLoad();
   Ui::frmExpTechItemsFilters& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Process Items Filters");
@@ -58,7 +59,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
   EXPECT_NE(Work().find("Root A"), std::string::npos);
 
   testsupport::WriteFile(Work() + "/Other.FIL", "");
-  frmExpTechItemsFilters again(database::Model());
+  frmExpTechItemsFilters again(database::Model(), core::State());
   again.FormLoad();
   ASSERT_EQ(again.Controls().filTechFilterFiles->count(), 2);
   again.Controls().filTechFilterFiles->item(0)->setSelected(true);
@@ -66,7 +67,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
 }
 
 TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDeleteAllQuestion) {
-  frmImpTechItemsFilters empty(database::Model(), selection);
+  frmImpTechItemsFilters empty(database::Model(), core::State(), selection);
   empty.FormLoad();
   EXPECT_EQ(empty.Controls().filTechFilterFiles->count(), 0);
   EXPECT_FALSE(empty.Controls().cmdOK->isEnabled());
@@ -82,7 +83,7 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
     ++asked;
     return right;
   });
-  frmImpTechItemsFilters dialog(database::Model(), selection);
+  frmImpTechItemsFilters dialog(database::Model(), core::State(), selection);
   dialog.show();
   dialog.FormLoad();
   Ui::frmImpTechItemsFilters& ui = dialog.Controls();

@@ -86,6 +86,7 @@ class Printouts : public itemstest::ItemsTest {
     }
     inputs.databasePath = "/models/Printouts.mdb";
     inputs.workFolder = work.Path().string();
+    inputs.textEditor = core::State().TextEditorPath;
     inputs.date = "2026/01/02 03:04";
     return inputs;
   }

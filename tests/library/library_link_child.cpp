@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);  // link and update, no look at the check's log
     HeadlessLink window(argc == 5 && std::string(argv[4]) == "wait-after-update");
     library::SetCheckDialogPort(&window);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), "Zor_WrkTI");
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), "Zor_WrkTI", core::State().TextEditorPath);
     library::SetCheckDialogPort(nullptr);
     const bool linked = database::Model().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
     if (database::Model().TechnologyLibraryDatabase) database::Model().TechnologyLibraryDatabase->Close();

@@ -26,7 +26,9 @@
 namespace librarytest {
 
 // What the library check dialog works on in these tests: the open model and the work folder.
-inline library::CheckSubject OpenModelCheck() { return {database::CurrentModel, core::State().WorkFolder}; }
+inline library::CheckSubject OpenModelCheck() {
+  return {database::CurrentModel, core::State().WorkFolder, core::State().TextEditorPath};
+}
 
 // The digests without the work tables that the library check and refresh build anew each time.
 inline testsupport::TableDigests WithoutWorkTables(testsupport::TableDigests digests) {

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     librarytest::OpenAsProgramDatabase(argv[1]);
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
-    modOperatorParameter::ImportOperatorParameters(database::Model(), argv[2], std::string(argv[3]) + "/ImportOperatorParameters.log");
+    modOperatorParameter::ImportOperatorParameters(database::Model(), argv[2], std::string(argv[3]) + "/ImportOperatorParameters.log",
+                                                   core::State().TextEditorPath);
     testsupport::CloseOpenModelRecordsets();
     const bool imported = prompt.Messages().size() == 1 &&
                           prompt.Messages()[0].text.ends_with("Operator Parameter records were successfully imported.");

@@ -39,7 +39,7 @@ class CreationTest : public ::testing::Test {
   // A creation from a built template into <root>/New.mdb, with data years 2005, 2010, 2020 and
   // results years 2005, 2050.
   std::unique_ptr<newdb::NewDatabase> Creation(const std::string& templateFile = kTemplates[0]) {
-    auto creation = std::make_unique<newdb::NewDatabase>();
+    auto creation = std::make_unique<newdb::NewDatabase>(core::State().Family);
     creation->SetTemplateFilename(testsupport::BuiltDatabaseFile(templateFile));
     creation->SetFilename(Target());
     creation->SetDescription("My model");

@@ -306,7 +306,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
   // Step 1 with the new-database dialog answered as a modeller would (the template of the model's
   // item width, scenario names of 16 characters), then step 2 into BASE with Yes to the import.
   void ImportThroughTheDialog() {
-    frmImportTIMESGAMSDD form(starter);
+    frmImportTIMESGAMSDD form(core::State(), [] { return database::CurrentModel(); }, starter);
     form.Form_Load();
     Ui::frmImportTIMESGAMSDD& ui = form.Controls();
     ui.txtGAMSDD->setText(QString::fromStdString((folder / "base.dd").string()));
@@ -356,7 +356,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     const auto converted = testsupport::RunCommand(command + " 2>&1");
     ASSERT_EQ(converted.code, 0) << converted.out;
 
-    frmImportScenario dialog{database::Model(), selection};
+    frmImportScenario dialog{database::Model(), core::State(), selection};
     dialog.FormLoad();
     const auto listed = dialog.Controls().filScenarios->findItems(QString::fromStdString(imp), Qt::MatchExactly);
     ASSERT_EQ(listed.size(), 1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "newdb/forms/period_commands.h"
 #include "session/open_test.h"
@@ -22,8 +23,9 @@ class PeriodDialogsPort : public sessiontest::RecordingPort {
   bool ShowDatabaseChangeDialog(session::DatabaseChange change) override {
     calls.push_back("ShowDatabaseChangeDialog");
     const auto closeGrids = [this] { CloseGridDataControls(); };
-    return change == session::DatabaseChange::AddPeriods ? newdb::ShowAddPeriods(database::Model(), closeGrids)
-                                                         : newdb::ShowDeletePeriods(database::Model(), closeGrids);
+    return change == session::DatabaseChange::AddPeriods
+               ? newdb::ShowAddPeriods(database::Model(), core::State(), closeGrids)
+               : newdb::ShowDeletePeriods(database::Model(), core::State(), closeGrids);
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/period_columns_seam.h"
 #include "grid/sheet_grid.h"
@@ -123,7 +124,7 @@ class AddPeriodsDialog : public newdbtest::PeriodDialogTest {
 
   void SetUp() override {
     PeriodDialogTest::SetUp();
-    dialog = std::make_unique<frmAddPeriodsToDatabase>(database::Model());
+    dialog = std::make_unique<frmAddPeriodsToDatabase>(database::Model(), core::State());
   }
 
   std::unique_ptr<frmAddPeriodsToDatabase> dialog;
@@ -238,7 +239,7 @@ TEST_F(AddPeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing listed, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmAddPeriodsToDatabase form{database::Model()};
+    frmAddPeriodsToDatabase form{database::Model(), core::State()};
     form.show();
     if (c.listed) {
       Select(form.Side(kDataSide).Controls().lstSource, {"2012"});

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "newdb/forms/frm_delete_periods_from_database.h"
@@ -32,7 +33,7 @@ class DeletePeriodsDialog : public newdbtest::PeriodDialogTest {
  protected:
   void SetUp() override {
     PeriodDialogTest::SetUp();
-    dialog = std::make_unique<frmDeletePeriodsFromDatabase>(database::Model());
+    dialog = std::make_unique<frmDeletePeriodsFromDatabase>(database::Model(), core::State());
   }
 
   std::unique_ptr<frmDeletePeriodsFromDatabase> dialog;
@@ -96,7 +97,7 @@ TEST_F(DeletePeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing ticked, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmDeletePeriodsFromDatabase form{database::Model()};
+    frmDeletePeriodsFromDatabase form{database::Model(), core::State()};
     form.show();
     if (c.ticked) Tick(form.Side(kResultsSide), {"2005"});
     prompt.Clear();

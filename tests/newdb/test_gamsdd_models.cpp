@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "core/program_state.h"
+#include "database/current_model.h"
 #include "gamsdd_model_test.h"
 #include "newdb/gamsdd/dd_scenario_import.h"
 #include "newdb/gamsdd/times_gams_dd_import.h"
@@ -29,7 +31,8 @@ class GamsDDModels : public gamsddtest::GamsDDModelTest {
   }
 
   int creations = 0;  // of a new database: none of these models gets that far
-  newdb::ImportTIMESGAMSDD import{starter, [this](const newdb::NewDatabaseRequest&) -> std::optional<std::string> {
+  newdb::ImportTIMESGAMSDD import{core::State(), [] { return database::CurrentModel(); }, starter,
+                                  [this](const newdb::NewDatabaseRequest&) -> std::optional<std::string> {
                                     ++creations;
                                     return std::nullopt;
                                   }};
@@ -104,7 +107,8 @@ TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnits
   prompt.Clear();
   prompt.Press(ui::Answer::No).Press(ui::Answer::No);  // no log; do not proceed
   EXPECT_FALSE(newdb::ImportDDScenarioFile(
-      database::Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(), .moneyUnit = "MEURO05"}));
+      database::Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(), .moneyUnit = "MEURO05",
+                          .family = core::State().Family}));
   EXPECT_EQ(Rows(), before);
 
   struct Cancel : core::Progress {
@@ -112,7 +116,8 @@ TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnits
     bool CancelRequested() override { return true; }
   } cancel;
   EXPECT_FALSE(newdb::ImportDDScenarioFile(database::Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(),
-                                             .moneyUnit = "MEURO05", .progress = &cancel}));
+                                             .moneyUnit = "MEURO05", .progress = &cancel,
+                                             .family = core::State().Family}));
   EXPECT_EQ(Rows(), before);
 }
 

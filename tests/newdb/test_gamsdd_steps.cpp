@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "gamsdd_test.h"
 #include "newdb/gamsdd/dd_check.h"
 #include "newdb/gamsdd/dd_import_inputs.h"
@@ -44,7 +45,8 @@ class GamsDDSteps : public gamsddtest::GamsDDTest {
 
   std::string dd;
   std::string run;
-  newdb::ImportTIMESGAMSDD import{starter, [](const newdb::NewDatabaseRequest&) { return std::nullopt; }};
+  newdb::ImportTIMESGAMSDD import{core::State(), [] { return database::CurrentModel(); }, starter,
+                                  [](const newdb::NewDatabaseRequest&) { return std::nullopt; }};
 };
 
 TEST_F(GamsDDSteps, TheInputChecksStopAtTheFirstProblem) {

@@ -12,7 +12,7 @@ class OpenNewDatabase : public sessiontest::OpenTest {};
 
 TEST_F(OpenNewDatabase, ANewDatabaseOpensThroughTheOpenSequenceWithoutAnUpgrade) {
   const std::string path = (programFolder.Path() / "Fresh.mdb").string();
-  newdb::NewDatabase creation;
+  newdb::NewDatabase creation(core::State().Family);
   creation.SetTemplateFilename(testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6-Library.mdb"));
   creation.SetFilename(path);
   creation.SetIsLibraryDatabase(true);

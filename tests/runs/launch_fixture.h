@@ -55,6 +55,7 @@ class LaunchTest : public ::testing::Test {
     database::Model().Flags.RATRULEAware = true;
     database::Model().Periods.ResultsPeriodCount = static_cast<int>(database::Model().Periods.ResultsPeriodYears.size());
     core::State().TextEditorPath = "/usr/bin/editor";
+    settings.TextEditorPath = core::State().TextEditorPath;
     state.Scenario = "S1";
     runs::LoadRunDialog(database::Model(), settings, state);
     state.Name = "RUN1";

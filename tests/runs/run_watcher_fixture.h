@@ -103,6 +103,7 @@ class WatcherTest : public ::testing::Test {
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     runs::CurrentRunState() = {};
     core::State().TextEditorPath = "/usr/bin/editor";
+    settings.TextEditorPath = core::State().TextEditorPath;
     model.OpenAsProgramDatabase();
     database::Model().Periods.ResultsPeriodCount = 3;
   }

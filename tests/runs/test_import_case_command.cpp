@@ -33,6 +33,7 @@ class ImportCaseCommand : public ::testing::Test {
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     runs::CurrentRunState() = {};
     core::State().TextEditorPath = "/usr/bin/editor";
+    settings.TextEditorPath = core::State().TextEditorPath;
     model.OpenAsProgramDatabase();
     home.cases.AddRow(CaseRow("C1", "Not Imported...", 13, true));
     home.cases.AddRow(CaseRow("C2", "Imported...", 12));
@@ -52,7 +53,7 @@ class ImportCaseCommand : public ::testing::Test {
 
   testsupport::TempSettings settingsStore;
   testsupport::RunRoot root;
-  const core::Settings settings = root.FolderSettings();
+  core::Settings settings = root.FolderSettings();
   runstest::ResultsModel model;
   scenariotest::HomePageDouble home;
   scenarios::Selection selection;  // what the home page's lists select, in the main window's place

@@ -89,7 +89,8 @@ class ScenarioNameCharacters : public ::testing::Test {
             AsPolicy(testsupport::ReadFile(file.path()), scenario);
 
     const std::string& workFolder = core::State().WorkFolder;
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(database::DatabaseOf(openModel), workFolder, selected,
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(database::DatabaseOf(openModel), workFolder,
+                                                              core::State().TextEditorPath, selected,
                                                               openModel.gcolInternalRegions, false);
     finds.topologyLog = AsPolicy(
         testsupport::ReadFile(modDatabase::TopologyLogPath(workFolder, modDatabase::kTopologyLogName)), scenario);

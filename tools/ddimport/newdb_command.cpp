@@ -256,7 +256,7 @@ void RefuseWhatCannotBeHeld(const Conversion& check, const NewDatabaseTarget& ta
 
 void CreateDatabase(const std::string& path, const Installation& installation, const PlannedFile& first,
                     int longestName) {
-  newdb::NewDatabase creation;
+  newdb::NewDatabase creation(core::State().Family);
   const fs::path templates = fs::path(installation.templatePath).parent_path();
   creation.SetTemplateFilename(
       (templates / (longestName > 16 ? "TemplateTIMESMultiV6-24.mdb" : "TemplateTIMESMultiV6.mdb")).string());
@@ -302,7 +302,8 @@ bool ImportFile(const PlannedFile& file, const std::string& scenario, const Mode
   modelFiles.push_back(file.path);
   ListUtils::ImportScenarioOutcome outcome;
   const bool committed = newdb::ImportDDScenarioFile(
-      database::Model(), {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome});
+      database::Model(), {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome,
+                          core::State().Family, core::State().TextEditorPath});
   out << "records\t" << outcome.Good + outcome.Bad << '\t' << outcome.Good << '\t' << outcome.Bad << '\n';
   if (outcome.Bad > 0 || !committed) PrintLog(out, work / "ImportScenario.log");
   out << "import\t" << (committed ? "committed" : "not committed") << '\n';

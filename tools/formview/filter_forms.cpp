@@ -76,7 +76,7 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
 }
 
 void ShowExportItemsFilters(const std::string&) {
-  frmExpTechItemsFilters dialog(database::Model());
+  frmExpTechItemsFilters dialog(database::Model(), core::State());
   dialog.FormLoad();
   dialog.exec();
 }
@@ -84,10 +84,10 @@ void ShowExportItemsFilters(const std::string&) {
 // The file goes into the work folder of the program root, where the import dialog lists it.
 void ShowImportItemsFilters(const std::string&) {
   std::error_code ignored;
-  std::filesystem::create_directories(exchange::WorkFolderPath(), ignored);
+  std::filesystem::create_directories(exchange::WorkFolderPath(core::State()), ignored);
   modItemsFilterManagement::ExportTechFilters(database::ModelDatabase(),
-                                              exchange::WorkFolderPath() + "/demofilters.fil");
-  frmImpTechItemsFilters dialog(database::Model(), formview::FormSelection());
+                                              exchange::WorkFolderPath(core::State()) + "/demofilters.fil");
+  frmImpTechItemsFilters dialog(database::Model(), core::State(), formview::FormSelection());
   dialog.FormLoad();
   dialog.exec();
 }

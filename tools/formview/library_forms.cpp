@@ -104,7 +104,8 @@ void ShowCheckLibrary(const std::string& argument) {
   if (argument == "before" && !linked.Link()) return;
   library::SetCheckDialogPort(&port);
   library::LibraryCheck& check = library::CheckDialog();
-  const library::CheckSubject subject{database::CurrentModel, core::State().WorkFolder};
+  const library::CheckSubject subject{database::CurrentModel, core::State().WorkFolder,
+                                      core::State().TextEditorPath};
   if (argument == "before")
     check.CheckBeforeUpdate(subject, false);
   else if (refresh)

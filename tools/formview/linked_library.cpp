@@ -43,7 +43,8 @@ bool LinkedLibrary::Link() {
     basGlob::SetTblUniversalValue(model, "TechnologyLibraryLastUpdated",
                                   dao::Value(modLibraryUtils::LibraryChangeStamp(db)));
     database::Model().TechnologyLibraryFile = path;
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder,
+                                                    core::State().TextEditorPath);
   } catch (const std::exception& error) {
     std::cerr << "formview: the library could not be made: " << error.what() << "\n";
     return false;

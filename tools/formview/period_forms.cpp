@@ -1,5 +1,6 @@
 // The two dialogs that change the periods of the open database, as the File menu shows them.
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "newdb/add_periods.h"
@@ -12,7 +13,7 @@ namespace {
 
 // `argument` stands for the data years remembered from an earlier addition.
 void ShowAddPeriods(const std::string& argument) {
-  frmAddPeriodsToDatabase dialog{database::Model()};
+  frmAddPeriodsToDatabase dialog{database::Model(), core::State()};
   dialog.Form_Load();
   if (!argument.empty()) {
     const std::vector<std::int32_t>& current = database::Model().Periods.PeriodYears;
@@ -23,7 +24,7 @@ void ShowAddPeriods(const std::string& argument) {
 }
 
 void ShowDeletePeriods(const std::string&) {
-  frmDeletePeriodsFromDatabase dialog{database::Model()};
+  frmDeletePeriodsFromDatabase dialog{database::Model(), core::State()};
   dialog.exec();
 }
 

@@ -140,7 +140,8 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
   const std::string logPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   const int format = context.layout != 0 ? context.layout : LayoutOfFile(operands[0]);
   exchange::ImportRun run(database::Model(), {.Format = format, .TargetScenario = "BASE",
-                                       .LogPath = logPath, .Progress = &context.progress});
+                                       .LogPath = logPath, .Progress = &context.progress,
+                                       .Family = core::State().Family});
   run.Sections = exchange::ScenarioFileSections(run.Format);
   std::string error;
   if (!run.OpenInput(operands[0], error)) throw std::runtime_error(error);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/collections.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "exchange/excel_import/workbook_import_run.h"
@@ -44,6 +45,8 @@ int OptionNumber(const std::string& flag, const std::string& value) {
 DataImport::ExcelImportResult ImportOneWorkbook(dao::Database& db, const std::string& book,
                                                 DataImport::ExcelImportOptions& options) {
   options.DeleteAllTargetScenarioDataForSingleWorkbook = true;
+  options.Family = core::State().Family;
+  options.TextEditor = core::State().TextEditorPath;
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(db);
   const DataImport::ExcelImportResult result =
@@ -112,7 +115,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   if (const auto refused = FilesRefusal(state, logFile)) return Refused(*refused);
   // The logs go to the work folder under the driver's own folder.
   folders::SetProgramRoot(context.workFolder);
-  fs::create_directories(exchange::WorkFolderPath());
+  fs::create_directories(exchange::WorkFolderPath(core::State()));
   const HeadlessHome home;
   exchange::ImportDataXLDialog dialog(database::Model());
   dialog.SetState(state);
@@ -127,7 +130,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
     dialog.SetState(state);
   }
   scenarios::Selection selection;  // the headless run has no lists to select from
-  exchange::ImportDataXLRun run(database::Model(), selection, dialog, {.Progress = &context.progress});
+  exchange::ImportDataXLRun run(database::Model(), core::State(), selection, dialog, {.Progress = &context.progress});
 
   context.progress.Event("begin");
   run.cmdOK_Click();
@@ -146,7 +149,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
     if (result.reason.empty()) result.reason = imported.Reason;
   }
   const bool several = state.Workbooks.size() > 1;
-  result.log = ReadWholeFile(folders::JoinPath(exchange::WorkFolderPath(),
+  result.log = ReadWholeFile(folders::JoinPath(exchange::WorkFolderPath(core::State()),
                                            several ? exchange::kSummaryLogName : "ImportDataExcel.log"));
   if (!logFile.empty()) {
     // Its folder was checked before the import; the outcome stands whatever happens to the copy.

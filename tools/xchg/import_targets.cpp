@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "filters/file/items_filter_file.h"
 #include "library/operator_parameter_definitions.h"
@@ -63,8 +64,8 @@ int FiltersTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("input.fil", data, size);
   RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt&) {
     const TableContents before = ContentsOf(db, kFilterTables);
-    const auto outcome = modItemsFilterManagement::ImportTechFilters(database::Model(), path,
-                                                                     (FuzzScratchFolder() / "filters.log").string());
+    const auto outcome = modItemsFilterManagement::ImportTechFilters(
+        database::Model(), path, (FuzzScratchFolder() / "filters.log").string(), core::State().TextEditorPath);
     if (outcome != modItemsFilterManagement::ImportOutcome::Committed)
       Require(ChangedTables(before, ContentsOf(db, kFilterTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);
@@ -113,8 +114,8 @@ int OperatorParamsTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("OperatorParams.opp", data, size);
   RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt& prompt) {
     const TableContents before = ContentsOf(db, kOperatorTables);
-    modOperatorParameter::ImportOperatorParameters(database::Model(), path,
-                                                   (FuzzScratchFolder() / "operator.log").string());
+    modOperatorParameter::ImportOperatorParameters(database::Model(), path, (FuzzScratchFolder() / "operator.log").string(),
+                                                   core::State().TextEditorPath);
     if (!Said(prompt, "successfully imported") || Said(prompt, "cancelled"))
       Require(ChangedTables(before, ContentsOf(db, kOperatorTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/units_file.h"
 #include "xchg/command_checks.h"
@@ -29,7 +30,11 @@ CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string
   fs::remove(logPath, ignored);
   context.progress.Event("begin");
   result.committed = ListUtils::ImportUnits(
-      database::Model(), {.filePath = operands[0], .logPath = logPath, .addOnly = context.addOnly, .counts = &counts});
+      database::Model(), {.filePath = operands[0],
+                          .logPath = logPath,
+                          .addOnly = context.addOnly,
+                          .counts = &counts,
+                          .textEditor = core::State().TextEditorPath});
   context.progress.Event("end");
   result.good = counts.good;
   result.bad = counts.bad;

@@ -11,8 +11,13 @@
 
 namespace diagram {
 
-ChartCommands::ChartCommands(QWidget* owner, GridByName grids, ModelOf model, DataModeOf dataMode)
-    : owner_(owner), grids_(std::move(grids)), model_(std::move(model)), dataMode_(std::move(dataMode)) {}
+ChartCommands::ChartCommands(QWidget* owner, GridByName grids, ModelOf model, const core::Settings& settings,
+                             DataModeOf dataMode)
+    : owner_(owner),
+      grids_(std::move(grids)),
+      model_(std::move(model)),
+      settings_(settings),
+      dataMode_(std::move(dataMode)) {}
 
 grid::SheetGrid& ChartCommands::Grid(const std::string& name) const {
   grid::SheetGrid* grid = grids_ ? grids_(name) : nullptr;
@@ -55,7 +60,7 @@ void ChartCommands::CloseChartWindows() {
 }
 
 void ChartCommands::ExcelChart(const selector::ChartSettings& settings, const selector::ChartData& data) {
-  diagram::ExcelChart excel(exchange::WorkFolderPath());
+  diagram::ExcelChart excel(exchange::WorkFolderPath(settings_));
   excel.SetChartSubTitle(settings.subTitle);
   excel.SetChartTitle(settings.title);
   excel.SetChartType(static_cast<std::int16_t>(settings.chartType));
@@ -76,7 +81,7 @@ bool ChartCommands::ChooseColumnDisplay(const std::string& gridName, database::E
 }
 
 void ChartCommands::ExcelSheet(const selector::ExportTable& table) {
-  diagram::ExcelChart excel(exchange::WorkFolderPath());
+  diagram::ExcelChart excel(exchange::WorkFolderPath(settings_));
   excel.Show();
   excel.CreateSheet(table);
 }

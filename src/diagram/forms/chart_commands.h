@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "selector/grid_charts.h"
 
@@ -25,7 +26,8 @@ class ChartCommands : public selector::ChartPort {
   using ModelOf = std::function<const database::OpenModel&()>;
   using DataModeOf = std::function<int()>;
 
-  ChartCommands(QWidget* owner, GridByName grids, ModelOf model, DataModeOf dataMode);
+  // The workbooks go to the work folder of `settings`.
+  ChartCommands(QWidget* owner, GridByName grids, ModelOf model, const core::Settings& settings, DataModeOf dataMode);
 
   std::unique_ptr<selector::SpreadExtract> NewExtract(const std::string& gridName) override;
   std::optional<selector::ChartSettings> ChooseChartOptions(const selector::ChartSettings& proposals) override;
@@ -44,6 +46,7 @@ class ChartCommands : public selector::ChartPort {
   QWidget* owner_;
   GridByName grids_;
   ModelOf model_;
+  const core::Settings& settings_;
   DataModeOf dataMode_;
 };
 

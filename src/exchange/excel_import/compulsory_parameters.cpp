@@ -5,9 +5,7 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/import_fields.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 
 namespace DataImport {
@@ -133,7 +131,7 @@ void AddCompulsoryParameters(exchange::ImportRun& run, const TimeSliceLists& lis
         slices = *list;
       }
       dao::Value value = d.Default;
-      if (d.TID && d.Parameter == core::State().Family.CapacityParameter) {
+      if (d.TID && d.Parameter == run.Family.CapacityParameter) {
         const std::string capUnit = LookupCapUnitDefault(run, component, groupFlags);
         if (capUnit.empty()) throw std::runtime_error("no capacity-unit default");
         value = dao::Value(capUnit);

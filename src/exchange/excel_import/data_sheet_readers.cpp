@@ -52,7 +52,7 @@ struct RowColumns {
 
 RowColumns ColumnsOf(const exchange::ImportRun& run, const SheetKind& sheet, bool timeSeries) {
   const int periods = run.PeriodsToRead;
-  const bool markal = IsMarkalFamily();
+  const bool markal = IsMarkalFamily(run.Family);
   const int ie = run.FileHasIEOptCodes && !markal ? 1 : 0;
   int width = 0;
   int comment = 0;
@@ -76,7 +76,7 @@ class DataSheetReader {
       : shared_(shared), run_(shared.Run), visit_(visit), array_(visit.Sheet.UsedRange()), sheet_(sheet) {}
 
   void ReadRows() {
-    if (sheet_.Rows != RowKind::TimeIndependent && !IsMarkalFamily())
+    if (sheet_.Rows != RowKind::TimeIndependent && !IsMarkalFamily(run_.Family))
       run_.FileHasIEOptCodes = shared_.Options.IEOptCodeSpecified || run_.Format == exchange::kWorkbookLayoutV2;
     width_ = ColumnsOf(run_, sheet_, sheet_.Rows != RowKind::TimeIndependent).Width;
     if (!sheet_.Trade) {
@@ -90,7 +90,7 @@ class DataSheetReader {
     // Old-layout data sheets begin on row 2 whatever the workbook holds.
     const int firstRow =
         sheet_.OldLayout && !sheet_.Trade ? 2 : modNewImportExcel::FirstDataRow(shared_.HomeSheetPresent);
-    if (sheet_.Rows != RowKind::TimeIndependent && !IsMarkalFamily()) TakeValuesByYear(firstRow);
+    if (sheet_.Rows != RowKind::TimeIndependent && !IsMarkalFamily(run_.Family)) TakeValuesByYear(firstRow);
     run_.RecordNumber = firstRow - 1;
     for (long row = firstRow; row <= array_.Rows(); ++row) {
       ++run_.RecordNumber;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/settings.h"
 #include "exchange/excel_import_choices.h"
 
 namespace DataImport {
@@ -42,6 +43,8 @@ struct ExcelImportOptions {
   OptionCaptions Captions;
   ImportClock Clock = ImportClock::System();
   core::Progress* Progress = nullptr;  // captions, and whether the user asked to cancel
+  core::FamilyConstants Family;        // the model family's, from the settings
+  std::string TextEditor;              // the user's text editor, which shows the log when asked
 };
 
 struct ExcelImportResult {

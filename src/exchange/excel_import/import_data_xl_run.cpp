@@ -4,7 +4,6 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
@@ -61,10 +60,12 @@ const std::string& ErrorOptionCaption(const ImportDataXLCaptions& captions, int 
 
 }  // namespace
 
-ImportDataXLRun::ImportDataXLRun(database::OpenModel& model, scenarios::Selection& selection,
-                                 ImportDataXLDialog& dialog, ImportDataXLRunPorts ports)
+ImportDataXLRun::ImportDataXLRun(database::OpenModel& model, const core::Settings& settings,
+                                 scenarios::Selection& selection, ImportDataXLDialog& dialog,
+                                 ImportDataXLRunPorts ports)
     : model_(model),
       db_(database::DatabaseOf(model)),
+      settings_(settings),
       selection_(selection),
       dialog_(dialog),
       ports_(std::move(ports)) {
@@ -101,7 +102,7 @@ void ImportDataXLRun::cmdOK_Click() {
   };
   try {
     // The other family's data sheets are read by its time slices: without any, nothing is read.
-    if (!lookups_.OpenImportLookupRecordsets(db_) && !core::IsTimesFamily()) {
+    if (!lookups_.OpenImportLookupRecordsets(db_) && !core::IsTimesFamily(settings_.Family)) {
       core::ShowWarning("This ZORVEL database does not have any TimeSlices. Before attempting Import from Excel, go "
                         "to the TimeSlice tab and define TimeSlices.");
       lookups_.CloseImportLookupRecordsets();
@@ -201,7 +202,8 @@ ImportDataXLRun::Step ImportDataXLRun::CheckDependencies() {
   inputs.DependencyText = name;
   inputs.DatabaseFolder = dialog_.DatabaseFolder();
   inputs.DependencyWorkbook = inputs.DatabaseFolder + name;
-  inputs.WorkFolder = WorkFolderPath();
+  inputs.WorkFolder = WorkFolderPath(settings_);
+  inputs.TextEditor = settings_.TextEditorPath;
   inputs.Prompt = &ui::CurrentPrompt();
   inputs.Launcher = launcher::InstalledLauncher();
   inputs.LocalNow = ports_.Clock.LocalNow;
@@ -288,7 +290,7 @@ ImportDataXLRun::Step ImportDataXLRun::ConfirmDeleteAll() {
 
 ImportDataXLRun::Step ImportDataXLRun::StartLogs() {
   const ImportDataXLState& state = dialog_.State();
-  const std::string workFolder = WorkFolderPath();
+  const std::string workFolder = WorkFolderPath(settings_);
   DeleteExistingImportFromExcelLogFiles(workFolder);
   if (state.Workbooks.size() >= 2) {
     const ImportDataXLCaptions& captions = dialog_.Captions();
@@ -336,7 +338,7 @@ DataImport::ExcelImportOptions ImportDataXLRun::WorkbookOptions(size_t position)
   const std::string logName = state.Workbooks.size() == 1
                                   ? std::string("ImportDataExcel.log")
                                   : "ImportDataExcel-" + std::to_string(position + 1) + ".log";
-  options.LogPath = folders::JoinPath(WorkFolderPath(), logName);
+  options.LogPath = folders::JoinPath(WorkFolderPath(settings_), logName);
   options.TargetScenario = target_;
   options.SelectedRegions = state.SelectedRegions;
   options.IEOptCodeSpecified = state.IEOptCodeSpecified;
@@ -353,6 +355,8 @@ DataImport::ExcelImportOptions ImportDataXLRun::WorkbookOptions(size_t position)
   options.Captions = dialog_.Captions().Options;
   options.Clock = ports_.Clock;
   options.Progress = ports_.Progress;
+  options.Family = settings_.Family;
+  options.TextEditor = settings_.TextEditorPath;
   return options;
 }
 
@@ -454,7 +458,7 @@ void ImportDataXLRun::PutOutFinalSummaryMessageAndInviteToViewImportDataExcelSum
         ui::Buttons::OK, ui::Icon::Exclamation);
   if (Ask(text + kLineBreak + kLineBreak + "Do you wish to see the summary logfile?", ui::Buttons::YesNo,
           ui::Icon::Question, {}, defaultButton) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(summary_->Path());
+    modFormUtilities::DisplayTextEditor(settings_.TextEditorPath, summary_->Path());
 }
 
 }  // namespace exchange

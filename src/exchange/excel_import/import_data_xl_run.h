@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/settings.h"
 #include "exchange/excel_import/excel_import_options.h"
 #include "exchange/excel_import/import_lookups.h"
 #include "exchange/excel_import/import_summary_log.h"
@@ -53,9 +54,10 @@ struct ImportDataXLCounts {
 
 class ImportDataXLRun {
  public:
-  // A run into the model; the selection is the one the home page's lists show.
-  ImportDataXLRun(database::OpenModel& model, scenarios::Selection& selection, ImportDataXLDialog& dialog,
-                  ImportDataXLRunPorts ports = {});
+  // A run into the model with the main window's settings; the selection is the one the home page's
+  // lists show.
+  ImportDataXLRun(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection,
+                  ImportDataXLDialog& dialog, ImportDataXLRunPorts ports = {});
 
   void cmdOK_Click();
 
@@ -84,6 +86,7 @@ class ImportDataXLRun {
 
   database::OpenModel& model_;
   dao::Database& db_;
+  const core::Settings& settings_;
   scenarios::Selection& selection_;
   ImportDataXLDialog& dialog_;
   ImportDataXLRunPorts ports_;

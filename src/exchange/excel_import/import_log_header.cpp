@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 
 namespace DataImport {
@@ -25,7 +24,7 @@ ImportClock ImportClock::System() {
           }};
 }
 
-bool IsMarkalFamily() { return core::State().Family.ModelFamilyName == core::kMarkalFamilyName; }
+bool IsMarkalFamily(const core::FamilyConstants& family) { return family.ModelFamilyName == core::kMarkalFamilyName; }
 
 std::string LogDateAndTime(const std::tm& now) {
   char date[16], time[16];
@@ -41,7 +40,7 @@ void WriteLogHeader(exchange::ImportLog& log, const std::string& workbookPath, c
   log.Write("Regions selected for import: " + ListUtils::BuildQuotedSqlList(options.SelectedRegions));
   log.Write("Target Scenario: " + options.TargetScenario);
   log.Write("");
-  if (core::IsTimesFamily()) log.Write(captions.IEOptCodeSpecified + ": " + YesNo(options.IEOptCodeSpecified));
+  if (core::IsTimesFamily(options.Family)) log.Write(captions.IEOptCodeSpecified + ": " + YesNo(options.IEOptCodeSpecified));
   log.Write(captions.StrongChecking + ": " + YesNo(options.StrongChecking));
   const std::string* option = options.MergeDeleteOption == kMergeOverwrite ? &captions.MergeOverwrite
                               : options.MergeDeleteOption == kDeleteDataForItemsOnSheets
@@ -50,7 +49,7 @@ void WriteLogHeader(exchange::ImportLog& log, const std::string& workbookPath, c
                                   ? &captions.DeleteAllScenarioDataBeforeImport
                                   : nullptr;
   if (option) log.Write("User option: " + *option);
-  if (IsMarkalFamily()) {
+  if (IsMarkalFamily(options.Family)) {
     log.Write(captions.UseLifeToSetResid + ": " + YesNo(options.UseLifeToSetResid));
     log.Write(captions.SetIBONDUPwhereRESID + ": " + YesNo(options.SetIBONDUPwhereRESID));
     log.Write(captions.IgnoreTechnologyWhereFPRESID0 + ": " + YesNo(options.IgnoreTechnologyWhereFPRESID0));

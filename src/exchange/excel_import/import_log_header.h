@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "core/settings.h"
 #include "exchange/excel_import/excel_import_options.h"
 #include "exchange/import_log.h"
 
@@ -16,6 +17,6 @@ std::string LogDateAndTime(const std::tm& now);
 void WriteLogHeader(exchange::ImportLog& log, const std::string& workbookPath, const ExcelImportOptions& options);
 
 // The other model family, whose imports log more options, skip region sheets and check AF rows.
-bool IsMarkalFamily();
+bool IsMarkalFamily(const core::FamilyConstants& family);
 
 }  // namespace DataImport

@@ -113,12 +113,12 @@ class OldRegionSheetReader {
 }  // namespace
 
 void ProcessExcelRegionData(WorkbookRun& shared, SheetVisit& visit) {
-  if (IsMarkalFamily()) return;
+  if (IsMarkalFamily(shared.Run.Family)) return;
   OldRegionSheetReader(shared, visit).ReadRows();
 }
 
 void ProcessExcelRegionDataNew(WorkbookRun& shared, SheetVisit& visit) {
-  if (IsMarkalFamily()) return;
+  if (IsMarkalFamily(shared.Run.Family)) return;
   exchange::ImportRun& run = shared.Run;
   const workbook::Sheet& array = visit.Sheet.UsedRange();
   const int firstRow = modNewImportExcel::FirstDataRow(shared.HomeSheetPresent);

@@ -56,7 +56,8 @@ class WorkbookImport {
                   .LogPath = options.LogPath,
                   .Progress = options.Progress,
                   .StrongChecking = options.StrongChecking,
-                  .SelectedRegions = options.SelectedRegions}) {
+                  .SelectedRegions = options.SelectedRegions,
+                  .Family = options.Family}) {
     run_.LibraryOperatorInfo = options.LibraryOperatorInfo;
     if (dao::Recordset* unitGroups = lookups.ImportUnitGroupsLookup()) run_.ShareUnitGroups(*unitGroups);
     result_.Format = options.Format;
@@ -277,7 +278,7 @@ void WorkbookImport::TradeSheet(exchange::Worksheet& sheet, const std::string& k
 // column the option says the workbooks lack (read by position, its values would land one period
 // late).
 bool WorkbookImport::TimeSeriesColumnsRefused(exchange::Worksheet& sheet) {
-  if (IsMarkalFamily()) return false;
+  if (IsMarkalFamily(run_.Family)) return false;
   const modNewImportExcel::TimeSeriesLayout layout = modNewImportExcel::TimeSeriesLayoutOf(sheet.Keyword());
   const int firstRow =
       sheet.Keyword() == "*** TS DATA ***" ? 2 : modNewImportExcel::FirstDataRow(shared_->HomeSheetPresent);
@@ -322,7 +323,7 @@ void WorkbookImport::FirstSweep() {
       const bool oldLayout = run_.Format == exchange::kOldLayout;
       const std::string list =
           oldLayout ? modNewImportExcel::ReadRegionsFromRow1(sheet) : modNewImportExcel::SheetCellB1(sheet);
-      if (IsMarkalFamily()) {
+      if (IsMarkalFamily(run_.Family)) {
         ++result_.SkippedSheets;
         run_.Log.Write("");
         run_.Log.Write("**** Skipped processing of sheet: " + Blanked(list) + "  " + RawCellB1(sheet) + "    (" +
@@ -445,7 +446,7 @@ void WorkbookImport::CleanUps() {
   if (options_.IgnoreTechnologyWhereFPRESID0)
     modNewImportExcel::RunCleanUp(run_, "modNewImportExcel::DeleteIgnoreTechnologyWhereFPRESID0",
                                   [&] { modNewImportExcel::DeleteIgnoreTechnologyWhereFPRESID0(run_); });
-  if (IsMarkalFamily()) {
+  if (IsMarkalFamily(run_.Family)) {
     if (readers_.CheckDataForChangedSetMemberships)
       setMembershipsChanged_ = readers_.CheckDataForChangedSetMemberships(*shared_);
     modNewImportExcel::RunCleanUp(run_, "modNewImportExcel::DeleteAFWhereAFZYInDataBase", [&] {
@@ -504,9 +505,9 @@ void WorkbookImport::DecideOutcome() {
   assert(options_.ErrorOption == kPromptUserToDecide);
 
   const std::string question =
-      ProblemsQuestion(path_, skipped, errors, run_.GoodRecordCount, IsMarkalFamily() && setMembershipsChanged_);
+      ProblemsQuestion(path_, skipped, errors, run_.GoodRecordCount, IsMarkalFamily(run_.Family) && setMembershipsChanged_);
   if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(log);
+    modFormUtilities::DisplayTextEditor(options_.TextEditor, log);
 
   const ui::Answer answer =
       ui::CurrentPrompt().Say(ImportQuestion(path_), ui::Buttons::YesNoCancel, ui::Icon::Question, {}, 2);

@@ -9,10 +9,10 @@
 
 namespace exchange {
 
-void ListWorkFiles(QListWidget& list, const std::string& ending) {
+void ListWorkFiles(QListWidget& list, const std::string& folder, const std::string& ending) {
   list.blockSignals(true);
   list.clear();
-  for (const std::string& name : WorkFilesEndingIn(WorkFolderPath(), ending))
+  for (const std::string& name : WorkFilesEndingIn(folder, ending))
     list.addItem(QString::fromStdString(name));
   list.blockSignals(false);
 }

@@ -14,8 +14,9 @@ class QListWidget;
 
 namespace exchange {
 
-// Lists the work folder's files ending in `ending` (any letter case) without raising a click.
-void ListWorkFiles(QListWidget& list, const std::string& ending);
+// Lists the files of the work folder `folder` ending in `ending` (any letter case) without raising
+// a click.
+void ListWorkFiles(QListWidget& list, const std::string& folder, const std::string& ending);
 // The scenario name of the selected file put into `name`, when a file is selected.
 void TakeNameOfSelectedFile(const QListWidget& list, QLineEdit& name);
 // The region picker over `offered` (regions of `db`) with `selected` ticked; OK replaces `selected`.

@@ -81,11 +81,11 @@ void frmExportDataXL::UpdateExportButton() {
 
 void frmExportDataXL::ShowExportFilePath() {
   ui_->lblScenarioDisk->setText(QString::fromStdString(
-      exchange::ExcelExportAsLine(exchange::WorkFolderPath(), ui_->txtScenarioDisk->text().toStdString())));
+      exchange::ExcelExportAsLine(exchange::WorkFolderPath(settings_), ui_->txtScenarioDisk->text().toStdString())));
 }
 
 void frmExportDataXL::RefreshFileList() {
-  exchange::ListWorkFiles(*ui_->filScenarios, exchange::kWorkbookExtension);
+  exchange::ListWorkFiles(*ui_->filScenarios, exchange::WorkFolderPath(settings_), exchange::kWorkbookExtension);
 }
 
 void frmExportDataXL::OfferAllRegions() {
@@ -128,15 +128,14 @@ void frmExportDataXL::cmdOK_Click() {
   choices.ModeIndex = ui_->optExportMode->checkedId();
   choices.LibraryOperatorInfo =
       model_.LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
-  const std::string path = exchange::ExcelExportPath(exchange::WorkFolderPath(), choices.TypedName);
+  const std::string path = exchange::ExcelExportPath(exchange::WorkFolderPath(settings_), choices.TypedName);
   switch (exchange::CheckExcelExport(choices, path)) {
     case exchange::ExcelExportStop::None: break;
     case exchange::ExcelExportStop::NoRegions: ui_->cmdRegions->setFocus(); return;
     case exchange::ExcelExportStop::FinalBeforeStart: ui_->cboFinalYear->setFocus(); return;
     default: return;
   }
-  exchange::ExportScenarioSettings settings =
-      exchange::ExcelExportSettings(model_, settings_.ProgramVersion, choices, path);
+  exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(model_, settings_, choices, path);
   exchange::ExportWorkbookFile workbook(path);
   widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
   settings.Workbook = &workbook;

@@ -59,11 +59,11 @@ void frmExportScenario::UpdateExportButton() {
   ui_->cmdOK->setEnabled(!running_ && exchange::ExportEnabled(ui_->txtScenarioDisk->text().toStdString(),
                                                               ui_->cboScenario->currentIndex() >= 0));
   ui_->lblScenarioDisk->setText(QString::fromStdString(
-      exchange::ExportAsLine(exchange::WorkFolderPath(), ui_->txtScenarioDisk->text().toStdString(), ".imp")));
+      exchange::ExportAsLine(exchange::WorkFolderPath(settings_), ui_->txtScenarioDisk->text().toStdString(), ".imp")));
 }
 
 void frmExportScenario::RefreshFileList() {
-  exchange::ListWorkFiles(*ui_->filScenarios, ".imp");
+  exchange::ListWorkFiles(*ui_->filScenarios, exchange::WorkFolderPath(settings_), ".imp");
 }
 
 void frmExportScenario::OfferAllRegions() {
@@ -121,7 +121,7 @@ void frmExportScenario::cmdOK_Click() {
   settings.Format = oldLayout ? exchange::kOldLayout : exchange::kNewLayout;
   settings.ScenarioName = ui_->cboScenario->currentText().toStdString();
   settings.FilePath =
-      exchange::ExportFilePath(exchange::WorkFolderPath(), ui_->txtScenarioDisk->text().toStdString(), ".imp");
+      exchange::ExportFilePath(exchange::WorkFolderPath(settings_), ui_->txtScenarioDisk->text().toStdString(), ".imp");
   settings.Regions = selectedRegions_;
   settings.StartPeriod = startPeriod;
   settings.FinalPeriod = finalPeriod;

@@ -32,9 +32,11 @@ std::string Text(const QAbstractButton* control) { return control->text().toStdS
 
 }  // namespace
 
-frmImportDataXL::frmImportDataXL(database::OpenModel& model, scenarios::Selection& selection, QWidget* parent)
+frmImportDataXL::frmImportDataXL(database::OpenModel& model, const core::Settings& settings,
+                                 scenarios::Selection& selection, QWidget* parent)
     : QDialog(parent),
       model_(model),
+      settings_(settings),
       selection_(selection),
       ui_(std::make_unique<Ui::frmImportDataXL>()),
       dialog_(model) {
@@ -347,7 +349,7 @@ void frmImportDataXL::cmdOK_Click() {
   LabelProgress progress(ui_->lblProgress, closePressed_);
   exchange::ImportDataXLRunPorts ports;
   ports.Progress = &progress;
-  exchange::ImportDataXLRun(model_, selection_, dialog_, ports).cmdOK_Click();
+  exchange::ImportDataXLRun(model_, settings_, selection_, dialog_, ports).cmdOK_Click();
   running_ = false;
   for (QWidget* control : turnedOff) control->setEnabled(true);
   ShowState();
@@ -385,8 +387,8 @@ void frmImportDataXL::done(int result) {
 
 namespace exchange {
 
-void ShowImportDataXL(database::OpenModel& model, scenarios::Selection& selection) {
-  frmImportDataXL dialog(model, selection, QApplication::activeWindow());
+void ShowImportDataXL(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection) {
+  frmImportDataXL dialog(model, settings, selection, QApplication::activeWindow());
   dialog.Form_Load();
   dialog.exec();
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "core/settings.h"
 #include "exchange/import_data_xl_dialog.h"
 #include "scenarios/selection/selection.h"
 
@@ -20,8 +21,10 @@ class frmImportDataXL : public QDialog {
   Q_OBJECT
 
  public:
-  // Imports into the model; the selection is the one the home page's lists show.
-  frmImportDataXL(database::OpenModel& model, scenarios::Selection& selection, QWidget* parent = nullptr);
+  // Imports into the model with the main window's settings; the selection is the one the home page's
+  // lists show.
+  frmImportDataXL(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection,
+                  QWidget* parent = nullptr);
   ~frmImportDataXL() override;
 
   // Opening: the dialog's state is loaded and shown.
@@ -64,6 +67,7 @@ class frmImportDataXL : public QDialog {
   std::optional<std::vector<std::string>> PickRegions(const exchange::ImportRegionChoice& choice);
 
   database::OpenModel& model_;
+  const core::Settings& settings_;
   scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmImportDataXL> ui_;
   exchange::ImportDataXLDialog dialog_;
@@ -76,6 +80,6 @@ class frmImportDataXL : public QDialog {
 namespace exchange {
 
 // File, Import, "Model Data from Excel...": a new dialog on the model, shown modally.
-void ShowImportDataXL(database::OpenModel& model, scenarios::Selection& selection);
+void ShowImportDataXL(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection);
 
 }  // namespace exchange

@@ -18,8 +18,13 @@
 #include "widgets/key_filters.h"
 #include "widgets/label_progress.h"
 
-frmImportScenario::frmImportScenario(database::OpenModel& model, scenarios::Selection& selection, QWidget* parent)
-    : QDialog(parent), model_(model), selection_(selection), ui_(std::make_unique<Ui::frmImportScenario>()) {
+frmImportScenario::frmImportScenario(database::OpenModel& model, const core::Settings& settings,
+                                     scenarios::Selection& selection, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      settings_(settings),
+      selection_(selection),
+      ui_(std::make_unique<Ui::frmImportScenario>()) {
   ui_->setupUi(this);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
   widgets::InstallComboItemNameFilter(ui_->cboScenario);
@@ -60,7 +65,7 @@ int frmImportScenario::SelectedRow() const {
 }
 
 std::string frmImportScenario::ShownPath() const {
-  return exchange::ShownFilePath(exchange::WorkFolderPath(), SelectedFile());
+  return exchange::ShownFilePath(exchange::WorkFolderPath(settings_), SelectedFile());
 }
 
 void frmImportScenario::UpdateButtons() {
@@ -69,7 +74,7 @@ void frmImportScenario::UpdateButtons() {
                          exchange::ImportEnabled(ui_->cboScenario->currentText().toStdString(), fileSelected));
   ui_->cmdRegions->setEnabled(!running_ && fileSelected);
   ui_->lblScenarioDisk->setText(
-      QString::fromStdString(exchange::ImportFromLine(exchange::WorkFolderPath(), SelectedFile())));
+      QString::fromStdString(exchange::ImportFromLine(exchange::WorkFolderPath(settings_), SelectedFile())));
 }
 
 void frmImportScenario::RefreshFileList() {
@@ -77,7 +82,7 @@ void frmImportScenario::RefreshFileList() {
   QListWidget* list = ui_->filScenarios;
   list->blockSignals(true);
   list->clear();
-  for (const std::string& name : exchange::WorkFilesEndingIn(exchange::WorkFolderPath(), ".imp"))
+  for (const std::string& name : exchange::WorkFilesEndingIn(exchange::WorkFolderPath(settings_), ".imp"))
     list->addItem(QString::fromStdString(name));
   const QList<QListWidgetItem*> again = list->findItems(QString::fromStdString(selected), Qt::MatchExactly);
   if (!selected.empty() && !again.isEmpty()) again.front()->setSelected(true);
@@ -107,7 +112,7 @@ bool frmImportScenario::Examine() {
   if (row >= 0 && row == examinedRow_) return true;
   const std::string file = SelectedFile();
   exchange::ScenarioFileExamination examination = exchange::ExamineScenarioFile(
-      folders::JoinPath(exchange::WorkFolderPath(), file), model_.gcolRegions.Items());
+      folders::JoinPath(exchange::WorkFolderPath(settings_), file), model_.gcolRegions.Items());
   if (examination.Outcome != exchange::ScenarioFileExamination::Result::Valid) {
     exchange::ShowExaminationFailure(examination, ShownPath());
     return false;
@@ -157,7 +162,7 @@ void frmImportScenario::cmdOK_Click() {
       ui_->cboScenario->findText(QString::fromStdString(scenario), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
   command.NewScenario = newScenario;
   command.Description = examination_.Description;
-  const std::string folder = exchange::WorkFolderPath();
+  const std::string folder = exchange::WorkFolderPath(settings_);
   widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
   ListUtils::ImportScenarioArguments& arguments = command.Arguments;
   arguments.Format = examination_.Format;
@@ -167,6 +172,8 @@ void frmImportScenario::cmdOK_Click() {
   arguments.SingleRegion = examination_.SingleRegion;
   arguments.Regions = examination_.SelectedRegions;
   arguments.StrongChecking = ui_->chkStrongChecking->isChecked();
+  arguments.Family = settings_.Family;
+  arguments.TextEditor = settings_.TextEditorPath;
   arguments.Progress = &progress;
   arguments.RefreshScenarioLists = [this](const std::string& imported) {
     ListUtils::RefreshScenarioListsAndSelect(database::DatabaseOf(model_), selection_, imported);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "scenarios/selection/selection.h"
 #include "exchange/scenario_file_dialogs.h"
@@ -20,8 +21,9 @@ class frmImportScenario : public QDialog {
   Q_OBJECT
 
  public:
-  // A dialog on the model and the selection the main window holds.
-  frmImportScenario(database::OpenModel& model, scenarios::Selection& selection, QWidget* parent = nullptr);
+  // A dialog on the model, with the settings and the selection the main window holds.
+  frmImportScenario(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection,
+                    QWidget* parent = nullptr);
   ~frmImportScenario() override;
 
   void FormLoad();
@@ -51,6 +53,7 @@ class frmImportScenario : public QDialog {
   void SetRunning(bool running);
 
   database::OpenModel& model_;
+  const core::Settings& settings_;
   scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmImportScenario> ui_;
   int examinedRow_ = -1;

@@ -7,8 +7,8 @@
 
 namespace exchange {
 
-void ShowImportScenario(database::OpenModel& model, scenarios::Selection& selection) {
-  frmImportScenario dialog(model, selection, QApplication::activeWindow());
+void ShowImportScenario(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection) {
+  frmImportScenario dialog(model, settings, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

@@ -7,7 +7,7 @@
 
 namespace exchange {
 
-void ShowImportScenario(database::OpenModel& model, scenarios::Selection& selection);
+void ShowImportScenario(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection);
 void ShowExportScenario(database::OpenModel& model, const core::Settings& settings,
                         const scenarios::Selection& selection);
 

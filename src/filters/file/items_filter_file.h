@@ -32,8 +32,8 @@ enum class ImportOutcome {
 // deletion of every filter but "_ALLPROC" and of the rule rows that name them. Filters of the file
 // replace those of the same name with their cells; refused lines and fields go to the log at
 // `logPath`, and the user decides on a partly refused import. Whatever is not committed leaves the
-// database as it was.
+// database as it was. The log opens in `textEditor` when the user asks.
 ImportOutcome ImportTechFilters(database::OpenModel& model, const std::string& path, const std::string& logPath,
-                                bool deleteAllFirst = false);
+                                const std::string& textEditor, bool deleteAllFirst = false);
 
 }  // namespace modItemsFilterManagement

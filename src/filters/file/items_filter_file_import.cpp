@@ -148,7 +148,7 @@ bool Conclude(const exchange::ImportRun& run) {
 }  // namespace
 
 ImportOutcome ImportTechFilters(database::OpenModel& model, const std::string& path, const std::string& logPath,
-                                bool deleteAllFirst) {
+                                const std::string& textEditor, bool deleteAllFirst) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.
@@ -157,7 +157,7 @@ ImportOutcome ImportTechFilters(database::OpenModel& model, const std::string& p
       transaction.Rollback();
       return ImportOutcome::DeletionFailed;
     }
-    exchange::ImportRun run(model, {.LogPath = logPath});
+    exchange::ImportRun run(model, {.LogPath = logPath, .TextEditor = textEditor});
     run.Sections.Keywords = {kItemsFiltersSection, kItemsFiltersCellsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;

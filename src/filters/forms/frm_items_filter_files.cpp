@@ -29,8 +29,6 @@ void ReplaceInText(QWidget* control, const char* from) {
   else control->setWindowTitle(control->windowTitle().replace(from, kKind));
 }
 
-std::string WorkFolder() { return exchange::WorkFolderPath(); }
-
 // The name offered in the box, as the file is written: in lower case, without folder and extension.
 std::string FileName(const std::string& path) { return dao::FoldedKey(folders::GetFileBaseNameToFirstDot(path)); }
 
@@ -42,8 +40,9 @@ void SayImportCancelled() {
 
 }  // namespace
 
-frmExpTechItemsFilters::frmExpTechItemsFilters(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmExpTechItemsFilters>()) {
+frmExpTechItemsFilters::frmExpTechItemsFilters(database::OpenModel& model, const core::Settings& settings,
+                                               QWidget* parent)
+    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmExpTechItemsFilters>()) {
   ui_->setupUi(this);
   widgets::InstallNameWithSpacesFilter(ui_->txtTechFilterFile);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtTechFilterFile);
@@ -62,13 +61,13 @@ void frmExpTechItemsFilters::FormLoad() {
   modFormUtilities::CentreForm(this);
   ui_->txtTechFilterFile->setText(Q(FileName(model_.ModelDatabasePath)));
   ShowExportAsPath();
-  exchange::ListWorkFiles(*ui_->filTechFilterFiles, kExtension);
+  exchange::ListWorkFiles(*ui_->filTechFilterFiles, exchange::WorkFolderPath(settings_), kExtension);
 }
 
 void frmExpTechItemsFilters::ShowExportAsPath() {
   const std::string name = ui_->txtTechFilterFile->text().toStdString();
   ui_->cmdOK->setEnabled(!name.empty());
-  ui_->lblTechFilterFile->setText(Q(exchange::ExportAsLine(WorkFolder(), name, kExtension)));
+  ui_->lblTechFilterFile->setText(Q(exchange::ExportAsLine(exchange::WorkFolderPath(settings_), name, kExtension)));
 }
 
 void frmExpTechItemsFilters::filTechFilterFiles_Click() {
@@ -80,16 +79,21 @@ void frmExpTechItemsFilters::filTechFilterFiles_Click() {
 void frmExpTechItemsFilters::cmdOK_Click() {
   {
     ui::BusyCursor busy;
+    const std::string folder = exchange::WorkFolderPath(settings_);
     modItemsFilterManagement::ExportTechFilters(
         database::DatabaseOf(model_),
-        exchange::ExportFilePath(WorkFolder(), ui_->txtTechFilterFile->text().toStdString(), kExtension));
+        exchange::ExportFilePath(folder, ui_->txtTechFilterFile->text().toStdString(), kExtension));
   }
   accept();
 }
 
-frmImpTechItemsFilters::frmImpTechItemsFilters(database::OpenModel& model, const scenarios::Selection& selection,
-                                               QWidget* parent)
-    : QDialog(parent), model_(model), selection_(selection), ui_(std::make_unique<Ui::frmImpTechItemsFilters>()) {
+frmImpTechItemsFilters::frmImpTechItemsFilters(database::OpenModel& model, const core::Settings& settings,
+                                               const scenarios::Selection& selection, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      settings_(settings),
+      selection_(selection),
+      ui_(std::make_unique<Ui::frmImpTechItemsFilters>()) {
   ui_->setupUi(this);
   connect(ui_->filTechFilterFiles, &QListWidget::itemSelectionChanged, this,
           &frmImpTechItemsFilters::filTechFilterFiles_Click);
@@ -104,7 +108,7 @@ void frmImpTechItemsFilters::FormLoad() {
   ReplaceInText(ui_->lblImportTechFilters, "Technology");
   ReplaceInText(ui_->chkDeleteAllTechFilters, "Tech");
   modFormUtilities::CentreForm(this);
-  exchange::ListWorkFiles(*ui_->filTechFilterFiles, kExtension);
+  exchange::ListWorkFiles(*ui_->filTechFilterFiles, exchange::WorkFolderPath(settings_), kExtension);
   filTechFilterFiles_Click();
 }
 
@@ -116,7 +120,7 @@ std::string frmImpTechItemsFilters::SelectedFile() const {
 void frmImpTechItemsFilters::filTechFilterFiles_Click() {
   const std::string file = SelectedFile();
   ui_->cmdOK->setEnabled(!file.empty());
-  ui_->lblTechFiltersFile->setText(Q(exchange::ImportFromLine(WorkFolder(), file)));
+  ui_->lblTechFiltersFile->setText(Q(exchange::ImportFromLine(exchange::WorkFolderPath(settings_), file)));
 }
 
 void frmImpTechItemsFilters::cmdOK_Click() {
@@ -138,8 +142,10 @@ void frmImpTechItemsFilters::cmdOK_Click() {
   modItemsFilterManagement::ImportOutcome outcome;
   {
     ui::BusyCursor busy;
-    outcome = modItemsFilterManagement::ImportTechFilters(model_, folders::JoinPath(WorkFolder(), SelectedFile()),
-                                                          folders::JoinPath(WorkFolder(), kImportLog), deleteAll);
+    const std::string folder = exchange::WorkFolderPath(settings_);
+    outcome = modItemsFilterManagement::ImportTechFilters(model_, folders::JoinPath(folder, SelectedFile()),
+                                                          folders::JoinPath(folder, kImportLog),
+                                                          settings_.TextEditorPath, deleteAll);
   }
   if (outcome == modItemsFilterManagement::ImportOutcome::DeletionFailed) return SayImportCancelled();
   accept();

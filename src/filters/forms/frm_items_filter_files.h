@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "scenarios/selection/selection.h"
 
@@ -20,8 +21,8 @@ class frmExpTechItemsFilters : public QDialog {
   Q_OBJECT
 
  public:
-  // A dialog on the model.
-  explicit frmExpTechItemsFilters(database::OpenModel& model, QWidget* parent = nullptr);
+  // A dialog on the model, exporting to the work folder of `settings`.
+  frmExpTechItemsFilters(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
   ~frmExpTechItemsFilters() override;
 
   // The texts, the database's name as the name to export under, and the folder's files.
@@ -34,6 +35,7 @@ class frmExpTechItemsFilters : public QDialog {
   void ShowExportAsPath();
 
   database::OpenModel& model_;
+  const core::Settings& settings_;
   std::unique_ptr<Ui::frmExpTechItemsFilters> ui_;
 };
 
@@ -41,9 +43,10 @@ class frmImpTechItemsFilters : public QDialog {
   Q_OBJECT
 
  public:
-  // A dialog on the model; the selection's editable scenario may spare the question for BASE's
-  // password.
-  frmImpTechItemsFilters(database::OpenModel& model, const scenarios::Selection& selection, QWidget* parent = nullptr);
+  // A dialog on the model, importing from the work folder of `settings`; the selection's editable
+  // scenario may spare the question for BASE's password.
+  frmImpTechItemsFilters(database::OpenModel& model, const core::Settings& settings,
+                         const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmImpTechItemsFilters() override;
 
   void FormLoad();
@@ -55,6 +58,7 @@ class frmImpTechItemsFilters : public QDialog {
   std::string SelectedFile() const;
 
   database::OpenModel& model_;
+  const core::Settings& settings_;
   const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmImpTechItemsFilters> ui_;
 };

@@ -21,9 +21,9 @@ namespace {
 
 constexpr const char* kNotSingleMoney = "Not single Money unit/single Macro Money unit";
 
-void FillFileList(QListWidget* list) {
+void FillFileList(QListWidget* list, const std::string& folder) {
   list->clear();
-  for (const std::string& name : items::UnitsFilesIn(items::WorkFolderPath())) list->addItem(QString::fromStdString(name));
+  for (const std::string& name : items::UnitsFilesIn(folder)) list->addItem(QString::fromStdString(name));
 }
 
 // The money rule before an import or export: nullopt when the user chose to abort; else the note
@@ -39,8 +39,13 @@ std::optional<std::string> MoneyRuleNote(dao::Database& db, const std::string& o
 
 }  // namespace
 
-frmImportUnits::frmImportUnits(database::OpenModel& model, const scenarios::Selection& selection, QWidget* parent)
-    : QDialog(parent), model_(model), selection_(selection), ui_(std::make_unique<Ui::frmImportUnits>()) {
+frmImportUnits::frmImportUnits(database::OpenModel& model, const core::Settings& settings,
+                               const scenarios::Selection& selection, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      settings_(settings),
+      selection_(selection),
+      ui_(std::make_unique<Ui::frmImportUnits>()) {
   ui_->setupUi(this);
   connect(ui_->filUnitsFiles, &QListWidget::itemSelectionChanged, this, &frmImportUnits::filUnitsFiles_Click);
   connect(ui_->cmdOK, &QPushButton::clicked, this,
@@ -56,7 +61,7 @@ frmImportUnits::~frmImportUnits() = default;
 
 void frmImportUnits::FormLoad() {
   modFormUtilities::CentreForm(this);
-  FillFileList(ui_->filUnitsFiles);
+  FillFileList(ui_->filUnitsFiles, items::WorkFolderPath(settings_));
   filUnitsFiles_Click();
   modUnits::DeleteUnitsWithoutGroup(Db());
   items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits(Db()));
@@ -69,7 +74,7 @@ std::string frmImportUnits::SelectedFile() const {
 
 void frmImportUnits::filUnitsFiles_Click() {
   ui_->cmdOK->setEnabled(!SelectedFile().empty());
-  ui_->lblUnitsFile->setText(QString::fromStdString(items::ImportFromLine(items::WorkFolderPath(), SelectedFile())));
+  ui_->lblUnitsFile->setText(QString::fromStdString(items::ImportFromLine(items::WorkFolderPath(settings_), SelectedFile())));
 }
 
 void frmImportUnits::cmdOK_Click() {
@@ -85,16 +90,19 @@ void frmImportUnits::cmdOK_Click() {
   }
   {
     ui::BusyCursor busy;
-    const std::string folder = items::WorkFolderPath();
-    ListUtils::ImportUnits(model_, {items::UnitsFileFormat(model_), folders::JoinPath(folder, SelectedFile()),
-                            folders::JoinPath(folder, "ImportUnits.log"), *note});
+    const std::string folder = items::WorkFolderPath(settings_);
+    ListUtils::ImportUnits(model_, {.format = items::UnitsFileFormat(model_),
+                                    .filePath = folders::JoinPath(folder, SelectedFile()),
+                                    .logPath = folders::JoinPath(folder, "ImportUnits.log"),
+                                    .note = *note,
+                                    .textEditor = settings_.TextEditorPath});
     modUnits::DeleteUnitsWithoutGroup(Db());
   }
   accept();
 }
 
-frmExportUnits::frmExportUnits(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmExportUnits>()) {
+frmExportUnits::frmExportUnits(database::OpenModel& model, const core::Settings& settings, QWidget* parent)
+    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmExportUnits>()) {
   ui_->setupUi(this);
   widgets::InstallNameWithSpacesFilter(ui_->txtUnitsFile);
   connect(ui_->txtUnitsFile, &QLineEdit::textChanged, this, &frmExportUnits::txtUnitsFile_Change);
@@ -114,7 +122,7 @@ void frmExportUnits::FormLoad() {
   modFormUtilities::CentreForm(this);
   ui_->txtUnitsFile->setText(QString::fromStdString(items::ExportNameOfDatabase(model_.ModelDatabasePath)));
   txtUnitsFile_Change();
-  FillFileList(ui_->filUnitsFiles);
+  FillFileList(ui_->filUnitsFiles, items::WorkFolderPath(settings_));
   items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits(Db()));
 }
 
@@ -122,7 +130,7 @@ void frmExportUnits::txtUnitsFile_Change() {
   const std::string name = ui_->txtUnitsFile->text().toStdString();
   ui_->cmdOK->setEnabled(!name.empty());
   ui_->lblUnitsFile->setText(
-      QString::fromStdString("Export as " + items::ExportUnitsPath(items::WorkFolderPath(), name) + ":"));
+      QString::fromStdString("Export as " + items::ExportUnitsPath(items::WorkFolderPath(settings_), name) + ":"));
 }
 
 void frmExportUnits::filUnitsFiles_Click() {
@@ -139,7 +147,7 @@ void frmExportUnits::cmdOK_Click() {
     reject();
     return;
   }
-  const std::string path = items::ExportUnitsPath(items::WorkFolderPath(), ui_->txtUnitsFile->text().toStdString());
+  const std::string path = items::ExportUnitsPath(items::WorkFolderPath(settings_), ui_->txtUnitsFile->text().toStdString());
   if (folders::FileExists(path) &&
       ui::CurrentPrompt().Say("The file '" + path + "' already exists. Do you wish to overwrite it?",
                               ui::Buttons::YesNo, ui::Icon::Question, "Overwrite Existing File?") != ui::Answer::Yes)

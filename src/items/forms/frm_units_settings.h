@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 
 namespace scenarios {
@@ -22,8 +23,10 @@ class frmImportUnits : public QDialog {
   Q_OBJECT
 
  public:
-  // Imports into `model`; BASE of `selection` editable, or its password given, permits it.
-  frmImportUnits(database::OpenModel& model, const scenarios::Selection& selection, QWidget* parent = nullptr);
+  // Imports into `model` from the work folder of `settings`; BASE of `selection` editable, or its
+  // password given, permits it.
+  frmImportUnits(database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
+                 QWidget* parent = nullptr);
   ~frmImportUnits() override;
 
   // Centres the dialog, lists the files, removes units of no group and checks the money rule.
@@ -38,6 +41,7 @@ class frmImportUnits : public QDialog {
   dao::Database& Db() const { return database::DatabaseOf(model_); }
 
   database::OpenModel& model_;
+  const core::Settings& settings_;
   const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmImportUnits> ui_;
 };
@@ -46,7 +50,8 @@ class frmExportUnits : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmExportUnits(database::OpenModel& model, QWidget* parent = nullptr);
+  // Exports the units of `model` to the work folder of `settings`.
+  frmExportUnits(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
   ~frmExportUnits() override;
 
   // Centres the dialog, proposes the open database's name, lists the files and checks the money rule.
@@ -61,5 +66,6 @@ class frmExportUnits : public QDialog {
   dao::Database& Db() const { return database::DatabaseOf(model_); }
 
   database::OpenModel& model_;
+  const core::Settings& settings_;
   std::unique_ptr<Ui::frmExportUnits> ui_;
 };

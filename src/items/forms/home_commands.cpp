@@ -14,14 +14,14 @@ void ShowUnits(dao::Database& db) {
   editor.exec();
 }
 
-void ShowExportUnits(database::OpenModel& model) {
-  frmExportUnits dialog(model, QApplication::activeWindow());
+void ShowExportUnits(database::OpenModel& model, const core::Settings& settings) {
+  frmExportUnits dialog(model, settings, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }
 
-void ShowImportUnits(database::OpenModel& model, const scenarios::Selection& selection) {
-  frmImportUnits dialog(model, selection, QApplication::activeWindow());
+void ShowImportUnits(database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection) {
+  frmImportUnits dialog(model, settings, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

@@ -14,8 +14,8 @@ namespace items {
 // Edit, Units...: the units editor; File, Export and Import, "&Units Settings...": the units
 // settings dialogs. Each over the active window.
 void ShowUnits(dao::Database& db);
-void ShowExportUnits(database::OpenModel& model);
-void ShowImportUnits(database::OpenModel& model, const scenarios::Selection& selection);
+void ShowExportUnits(database::OpenModel& model, const core::Settings& settings);
+void ShowImportUnits(database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection);
 
 // The unit-conflict dialog for the data grid (installed as core's unit-conflict dialog).
 core::UnitConflictOutcome ShowUnitConflict(dao::Database& db, const scenarios::Selection& selection,

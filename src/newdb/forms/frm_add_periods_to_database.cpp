@@ -19,8 +19,9 @@
 using newdb::kDataSide;
 using newdb::kResultsSide;
 
-frmAddPeriodsToDatabase::frmAddPeriodsToDatabase(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmAddPeriodsToDatabase>()) {
+frmAddPeriodsToDatabase::frmAddPeriodsToDatabase(database::OpenModel& model, const core::Settings& settings,
+                                                 QWidget* parent)
+    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmAddPeriodsToDatabase>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   sides_ = {ui_->sideData, ui_->sideResults};
@@ -59,7 +60,7 @@ void frmAddPeriodsToDatabase::Form_Load() {
     const std::vector<int>& current = Current(kind);
     Side(kind).ShowSource(newdb::FillSourceList(current), current.empty() ? 0 : *std::max_element(current.begin(), current.end()));
     Side(kind).ShowListed(newdb::RestorePeriodsToBeAdded(newdb::StoredPeriodsToBeAdded(kind), Current(kind)));
-    Side(kind).CurrentPeriods().ShowYears(Current(kind));
+    Side(kind).CurrentPeriods().ShowYears(settings_.Options.GridColor, Current(kind));
   }
 }
 
@@ -110,7 +111,7 @@ void frmAddPeriodsToDatabase::cmdOK_Click() {
       this, texts, "Adding Time Periods to the Database", beforeChange_, [&](core::Progress& progress) {
         return database::AddPeriodColumns(database::DatabaseOf(model_), newdb::ColumnYears(dataYears),
                                           newdb::ColumnYears(resultsYears),
-                                          core::IsTimesFamily() ? dao::FieldType::Single : dao::FieldType::Double,
+                                          core::IsTimesFamily(settings_.Family) ? dao::FieldType::Single : dao::FieldType::Double,
                                           &progress);
       });
   if (!added) return;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 
 namespace Ui {
@@ -22,8 +23,8 @@ class frmAddPeriodsToDatabase : public QDialog {
   Q_OBJECT
 
  public:
-  // Adds periods to the model.
-  explicit frmAddPeriodsToDatabase(database::OpenModel& model, QWidget* parent = nullptr);
+  // Adds periods to the model; the grids take the colours of `settings`.
+  frmAddPeriodsToDatabase(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
   ~frmAddPeriodsToDatabase() override;
 
   // True from load until periods were added; the close box leaves it True.
@@ -53,6 +54,7 @@ class frmAddPeriodsToDatabase : public QDialog {
   const std::vector<int>& Current(int kind) const { return current_.at(static_cast<size_t>(kind)); }
 
   database::OpenModel& model_;
+  const core::Settings& settings_;
   std::unique_ptr<Ui::frmAddPeriodsToDatabase> ui_;
   std::array<AddPeriodsSideWidget*, 2> sides_{};
   std::array<std::vector<int>, 2> current_;

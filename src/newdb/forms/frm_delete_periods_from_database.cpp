@@ -18,8 +18,9 @@ constexpr const char* kCheckRowHeader = "Select Periods to be Deleted";
 
 }  // namespace
 
-frmDeletePeriodsFromDatabase::frmDeletePeriodsFromDatabase(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmDeletePeriodsFromDatabase>()) {
+frmDeletePeriodsFromDatabase::frmDeletePeriodsFromDatabase(database::OpenModel& model, const core::Settings& settings,
+                                                           QWidget* parent)
+    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmDeletePeriodsFromDatabase>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   sides_ = {ui_->sideData, ui_->sideResults};
@@ -45,8 +46,10 @@ void frmDeletePeriodsFromDatabase::Form_Load() {
   loaded_ = true;
   modFormUtilities::RestoreFormPosition(this);
   const database::PeriodColumns& periods = model_.Periods;
-  Side(kDataSide).ShowYears({periods.PeriodYears.begin(), periods.PeriodYears.end()}, kCheckRowHeader);
-  Side(kResultsSide).ShowYears({periods.ResultsPeriodYears.begin(), periods.ResultsPeriodYears.end()}, kCheckRowHeader);
+  const std::int32_t colour = settings_.Options.GridColor;
+  Side(kDataSide).ShowYears(colour, {periods.PeriodYears.begin(), periods.PeriodYears.end()}, kCheckRowHeader);
+  Side(kResultsSide).ShowYears(colour, {periods.ResultsPeriodYears.begin(), periods.ResultsPeriodYears.end()},
+                               kCheckRowHeader);
   cancel_ = true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 
 namespace Ui {
@@ -23,8 +24,8 @@ class frmDeletePeriodsFromDatabase : public QDialog {
   Q_OBJECT
 
  public:
-  // Deletes periods from the model.
-  explicit frmDeletePeriodsFromDatabase(database::OpenModel& model, QWidget* parent = nullptr);
+  // Deletes periods from the model; the grids take the colours of `settings`.
+  frmDeletePeriodsFromDatabase(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
   ~frmDeletePeriodsFromDatabase() override;
 
   // True from load until periods were deleted; the close box leaves it True.
@@ -52,6 +53,7 @@ class frmDeletePeriodsFromDatabase : public QDialog {
 
  private:
   database::OpenModel& model_;
+  const core::Settings& settings_;
   std::unique_ptr<Ui::frmDeletePeriodsFromDatabase> ui_;
   std::array<PeriodGridWidget*, 2> sides_{};
   std::function<void()> beforeChange_;

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "newdb/forms/frm_new_database_times.h"
 #include "newdb/template_choices.h"
 #include "platform/folders/paths.h"
@@ -26,10 +24,14 @@ using widgets::BoxText;
 
 }  // namespace
 
-frmImportTIMESGAMSDD::frmImportTIMESGAMSDD(launcher::RunStarter& starter, QWidget* parent)
+frmImportTIMESGAMSDD::frmImportTIMESGAMSDD(core::Settings& settings, newdb::ImportTIMESGAMSDD::CurrentModelOf model,
+                                           launcher::RunStarter& starter, QWidget* parent)
     : QDialog(parent),
+      settings_(settings),
+      model_(model),
       ui_(std::make_unique<Ui::frmImportTIMESGAMSDD>()),
-      import_(starter, [this](const newdb::NewDatabaseRequest& request) { return CreateNewDatabase(request); }) {
+      import_(settings, model, starter,
+              [this](const newdb::NewDatabaseRequest& request) { return CreateNewDatabase(request); }) {
   ui_->setupUi(this);
   progress_ = std::make_unique<LabelProgress>(ui_->lblProgress);
   import_.SetImportProgress(progress_.get());
@@ -76,7 +78,7 @@ void frmImportTIMESGAMSDD::Form_Load() {
   import_.SetSparse(sparse);
   ui_->optNewDatabase->setChecked(true);
   // The dialog may import into a new database while none is open.
-  if (const database::OpenModel* model = database::CurrentModel())
+  if (const database::OpenModel* model = model_())
     ListUtils::PopulateScenarioCombo(*model, ui_->cboScenario, "BASE", {}, false, false);
   else
     ui_->cboScenario->clear();
@@ -148,7 +150,7 @@ void frmImportTIMESGAMSDD::tmrImport_Timer() {
 
 void frmImportTIMESGAMSDD::Browse(bool ddFile) {
   ui::FileDialog dialog;
-  dialog.folder = folders::ProgramPath(core::State().WorkFolder);
+  dialog.folder = folders::ProgramPath(settings_.WorkFolder);
   if (ddFile) {
     dialog.title = "Select Data Dictionary";
     dialog.filters = {"GAMS Data Dictionary (*.dd)|*.dd", "All Files (*.*)|*"};
@@ -172,7 +174,7 @@ void frmImportTIMESGAMSDD::ShowRegionsNote() {
 }
 
 std::optional<std::string> frmImportTIMESGAMSDD::CreateNewDatabase(const newdb::NewDatabaseRequest& request) {
-  frmNewDatabaseTIMES dialog(core::State().Family, parentWidget());
+  frmNewDatabaseTIMES dialog(settings_.Family, parentWidget());
   dialog.SetCalledForImportTIMESGamsDD(true);
   dialog.SetMaxItemLen(static_cast<std::int16_t>(request.maxItemLen));
   dialog.SetInitialDescription(request.initialDescription);

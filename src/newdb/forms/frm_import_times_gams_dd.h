@@ -20,7 +20,9 @@ class frmImportTIMESGAMSDD : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmImportTIMESGAMSDD(launcher::RunStarter& starter, QWidget* parent = nullptr);
+  // An import with the program's settings into the open model, or a new database while none is open.
+  frmImportTIMESGAMSDD(core::Settings& settings, newdb::ImportTIMESGAMSDD::CurrentModelOf model,
+                       launcher::RunStarter& starter, QWidget* parent = nullptr);
   ~frmImportTIMESGAMSDD() override;
 
   Ui::frmImportTIMESGAMSDD& Controls() { return *ui_; }
@@ -56,6 +58,8 @@ class frmImportTIMESGAMSDD : public QDialog {
     QLabel* label_;
   };
 
+  core::Settings& settings_;
+  newdb::ImportTIMESGAMSDD::CurrentModelOf model_;
   std::unique_ptr<Ui::frmImportTIMESGAMSDD> ui_;
   std::unique_ptr<LabelProgress> progress_;
   newdb::ImportTIMESGAMSDD import_;

@@ -3,7 +3,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include "core/program_state.h"
 #include "platform/prompt/prompt.h"
 #include "ui_frmMappingNullsInDD.h"
 #include "widgets/form_placement.h"
@@ -17,8 +16,8 @@ void ShowLogicErrors(const std::vector<std::string>& messages) {
 
 }  // namespace
 
-frmMappingNullsInDD::frmMappingNullsInDD(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmMappingNullsInDD>()) {
+frmMappingNullsInDD::frmMappingNullsInDD(bool timesFamily, QWidget* parent)
+    : QDialog(parent), timesFamily_(timesFamily), ui_(std::make_unique<Ui::frmMappingNullsInDD>()) {
   ui_->setupUi(this);
   widgets::NameIndexedControls(this);
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmMappingNullsInDD::cmdOK_Click);
@@ -53,10 +52,9 @@ void frmMappingNullsInDD::showEvent(QShowEvent* event) {
 void frmMappingNullsInDD::Form_Load() {
   modFormUtilities::CentreForm(this);
   UpdateForm();
-  const bool times = core::IsTimesFamily();
   for (int frame = 0; frame < 4; ++frame)
     for (int option = 0; option < 3; ++option)
-      Option(frame, option)->setEnabled(newdb::NullMappingOptionEnabled(times, frame, option));
+      Option(frame, option)->setEnabled(newdb::NullMappingOptionEnabled(timesFamily_, frame, option));
   cancel_ = true;
 }
 

@@ -19,7 +19,8 @@ class frmMappingNullsInDD : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmMappingNullsInDD(QWidget* parent = nullptr);
+  // The options a bound type may map to follow the model family.
+  explicit frmMappingNullsInDD(bool timesFamily, QWidget* parent = nullptr);
   ~frmMappingNullsInDD() override;
 
   // Set before the dialog shows, read after it has closed.
@@ -50,6 +51,7 @@ class frmMappingNullsInDD : public QDialog {
   void UpdateForm();
   void UpdateProperties();
 
+  const bool timesFamily_;
   std::unique_ptr<Ui::frmMappingNullsInDD> ui_;
   newdb::NullMappingTexts texts_{" ", " ", " ", " "};
   bool cancel_ = true;

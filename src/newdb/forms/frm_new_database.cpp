@@ -51,7 +51,7 @@ frmNewDatabase::frmNewDatabase(const core::FamilyConstants& family, const databa
 frmNewDatabase::~frmNewDatabase() = default;
 
 void frmNewDatabase::Form_Load() {
-  creation_ = std::make_unique<newdb::NewDatabase>();
+  creation_ = std::make_unique<newdb::NewDatabase>(family_);
   cancel_ = true;
   creationFailed_ = false;
   setWindowTitle("New Database");

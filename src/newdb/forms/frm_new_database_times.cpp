@@ -225,7 +225,7 @@ void frmNewDatabaseTIMES::cmdOK_Click() {
 }
 
 void frmNewDatabaseTIMES::CreateDatabase() {
-  newdb::NewDatabase creation;
+  newdb::NewDatabase creation(family_);
   scenCaseMaxLen_ = ui_->opt8->isChecked() ? 8 : ui_->opt16->isChecked() ? 16 : 12;
   creation.SetScenCaseMaxLen(scenCaseMaxLen_);
 

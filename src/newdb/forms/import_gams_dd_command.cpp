@@ -7,8 +7,8 @@
 
 namespace newdb {
 
-void ShowImportTIMESGAMSDD() {
-  frmImportTIMESGAMSDD dialog(launcher::CurrentRunStarter(), QApplication::activeWindow());
+void ShowImportTIMESGAMSDD(core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model) {
+  frmImportTIMESGAMSDD dialog(settings, std::move(model), launcher::CurrentRunStarter(), QApplication::activeWindow());
   dialog.Form_Load();
   modFormUtilities::CentreForm(&dialog);
   dialog.exec();

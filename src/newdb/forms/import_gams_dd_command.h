@@ -1,8 +1,12 @@
 #pragma once
 // File, Import, GAMS DD: the data dictionary import dialog, shown modally.
 
+#include "core/settings.h"
+#include "newdb/gamsdd/times_gams_dd_import.h"
+
 namespace newdb {
 
-void ShowImportTIMESGAMSDD();
+// The dialog with the program's settings, over the open model or none.
+void ShowImportTIMESGAMSDD(core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model);
 
 }  // namespace newdb

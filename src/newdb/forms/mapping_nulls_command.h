@@ -5,8 +5,9 @@
 
 namespace newdb {
 
-// Shows the null-mapping dialog over the active window with the given texts; OK copies the
-// dialog's choices into them and answers true, Cancel and the close box leave them and answer false.
-bool ShowMappingNullsInDD(core::NullMappings& mappings);
+// Shows the null-mapping dialog of the family over the active window with the given texts; OK copies
+// the dialog's choices into them and answers true, Cancel and the close box leave them and answer
+// false.
+bool ShowMappingNullsInDD(const core::FamilyConstants& family, core::NullMappings& mappings);
 
 }  // namespace newdb

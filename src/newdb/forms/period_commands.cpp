@@ -11,8 +11,9 @@ namespace newdb {
 namespace {
 
 template <class Dialog>
-bool ShowPeriodDialog(database::OpenModel& model, const std::function<void()>& beforeChange) {
-  Dialog dialog(model, QApplication::activeWindow());
+bool ShowPeriodDialog(database::OpenModel& model, const core::Settings& settings,
+                      const std::function<void()>& beforeChange) {
+  Dialog dialog(model, settings, QApplication::activeWindow());
   dialog.SetBeforeChange(beforeChange);
   modFormUtilities::CentreForm(&dialog, dialog.parentWidget());
   dialog.exec();
@@ -21,12 +22,14 @@ bool ShowPeriodDialog(database::OpenModel& model, const std::function<void()>& b
 
 }  // namespace
 
-bool ShowAddPeriods(database::OpenModel& model, const std::function<void()>& beforeChange) {
-  return ShowPeriodDialog<frmAddPeriodsToDatabase>(model, beforeChange);
+bool ShowAddPeriods(database::OpenModel& model, const core::Settings& settings,
+                    const std::function<void()>& beforeChange) {
+  return ShowPeriodDialog<frmAddPeriodsToDatabase>(model, settings, beforeChange);
 }
 
-bool ShowDeletePeriods(database::OpenModel& model, const std::function<void()>& beforeChange) {
-  return ShowPeriodDialog<frmDeletePeriodsFromDatabase>(model, beforeChange);
+bool ShowDeletePeriods(database::OpenModel& model, const core::Settings& settings,
+                       const std::function<void()>& beforeChange) {
+  return ShowPeriodDialog<frmDeletePeriodsFromDatabase>(model, settings, beforeChange);
 }
 
 }  // namespace newdb

@@ -1,6 +1,5 @@
 #include "newdb/forms/period_grid_widget.h"
 
-#include "core/program_state.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
@@ -29,13 +28,14 @@ void PeriodGridWidget::SetLabel(const char* objectName, const char* text) {
   ui_->lblTimePeriods->setText(text);
 }
 
-void PeriodGridWidget::ShowYears(const std::vector<int>& years, const std::string& checkRowHeader) {
+void PeriodGridWidget::ShowYears(std::int32_t gridColour, const std::vector<int>& years,
+                                 const std::string& checkRowHeader) {
   grid::SheetGrid& grid = Grid();
   const bool checks = !checkRowHeader.empty();
   const int count = static_cast<int>(years.size());
   grid.SetMaxCols(count);
   grid.SetMaxRows(checks ? 1 : 0);
-  grid.SetGridLineColour(core::State().Options.GridColor);
+  grid.SetGridLineColour(gridColour);
   for (int col = 1; col <= count; ++col) {
     grid.SetColumnCaption(col, std::to_string(years[static_cast<size_t>(col - 1)]));
     grid.SetColWidth(col, kYearColumnWidth);

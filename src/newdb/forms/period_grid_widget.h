@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ class PeriodGridWidget : public QWidget {
   // Names the label as the dialog's control of the kind ("lblDataTimePeriods") and sets its text.
   void SetLabel(const char* objectName, const char* text);
   // One read-only column per year; with a check-row header, one row of cleared check cells.
-  void ShowYears(const std::vector<int>& years, const std::string& checkRowHeader = {});
+  void ShowYears(std::int32_t gridColour, const std::vector<int>& years, const std::string& checkRowHeader = {});
   // The years whose check cell is set, as year texts, in column order.
   std::vector<std::string> CheckedYears() const;
   grid::SheetGrid& Grid();

@@ -40,6 +40,7 @@ bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& im
   units.filePath = folders::ChangeExtension(import.impFile, ".UNT");
   units.logPath = folders::JoinPath(import.logFolder, "ImportUnits.log");
   units.addOnly = true;
+  units.textEditor = import.textEditor;
   ListUtils::ImportUnits(model, units);
   if (!import.moneyUnit.empty()) {
     dao::Recordset groups = db.OpenDynaset("SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
@@ -53,6 +54,8 @@ bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& im
   arguments.Progress = import.progress;
   arguments.NoDescriptionQuestion = true;
   arguments.RegionsFromFirstLine = true;
+  arguments.Family = import.family;
+  arguments.TextEditor = import.textEditor;
   try {
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(model, arguments);
     if (import.outcome) *import.outcome = outcome;

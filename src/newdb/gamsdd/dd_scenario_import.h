@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/progress.h"
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "exchange/scenario_import.h"
 #include "newdb/dd_calendar.h"
@@ -19,6 +20,8 @@ struct DDScenarioImport {
   core::Progress* progress = nullptr;
   dd::ModelCalendar calendar;  // what the model's files say of its time slices and milestone years
   ListUtils::ImportScenarioOutcome* outcome = nullptr;  // given the scenario import's counts when set
+  core::FamilyConstants family;  // the model family's, from the settings
+  std::string textEditor;        // the user's text editor, which shows the logs when asked
 };
 
 // Imports the units in the add-only form (rows the database has stay as they are), sets the money

@@ -7,9 +7,7 @@
 #include "core/error_text.h"
 #include "core/gams_source_files.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/schema_queries.h"
 #include "database/session_port.h"
 #include "database/universal_settings.h"
@@ -66,8 +64,9 @@ std::string YearsJoined(const std::vector<std::int32_t>& years) {
 
 std::string RelayFileName(int run) { return run == 1 ? "ZORIMPDD1.CMD" : "ZORIMPDD2.CMD"; }
 
-ImportTIMESGAMSDD::ImportTIMESGAMSDD(launcher::RunStarter& starter, NewDatabaseChooser chooser)
-    : starter_(starter), chooser_(std::move(chooser)) {}
+ImportTIMESGAMSDD::ImportTIMESGAMSDD(core::Settings& settings, CurrentModelOf model, launcher::RunStarter& starter,
+                                     NewDatabaseChooser chooser)
+    : settings_(settings), model_(std::move(model)), starter_(starter), chooser_(std::move(chooser)) {}
 
 void ImportTIMESGAMSDD::SetDDText(const std::string& text) {
   if (text != ddText_) step1Done_ = false;
@@ -91,7 +90,7 @@ InputFocus ImportTIMESGAMSDD::Step2() { return StartStep(2); }
 InputFocus ImportTIMESGAMSDD::StartStep(int step) {
   try {
     const std::optional<InputProblem> problem =
-        CheckImportTIMES_GAMS_DDInputs(runs::GamsSourcePath(core::State()), folders::ProgramPath(core::State().WorkFolder),
+        CheckImportTIMES_GAMS_DDInputs(runs::GamsSourcePath(settings_), folders::ProgramPath(settings_.WorkFolder),
                                        ddText_, runText_);
     if (problem) {
       Say("Exiting Import Step" + std::to_string(step) + " because " + problem->message, problem->title,
@@ -111,18 +110,18 @@ void ImportTIMESGAMSDD::SetImportFileNames(int step) {
   ddFile_ = modUtilities::TrimBlanks(ddText_);
   ddFolder_ = DDFolderOf(ddFile_);
   impName_ = IMPNameOf(ddFile_);
-  workPath_ = folders::ProgramPath(core::State().WorkFolder);
+  workPath_ = folders::ProgramPath(settings_.WorkFolder);
   if (step == 2) scenario_ = modUtilities::TrimBlanks(scenarioText_);
 }
 
 bool ImportTIMESGAMSDD::InitiateRun(int run) {
   const std::string relay = RelayFileName(run);
   const std::vector<std::string> words =
-      run == 1 ? Run1Arguments(ddFile_, runs::GamsSourcePath(core::State()), ddFolder_)
-               : Run2Arguments(ddFile_, impName_, scenario_, sparse_, digits_, runs::GamsSourcePath(core::State()),
+      run == 1 ? Run1Arguments(ddFile_, runs::GamsSourcePath(settings_), ddFolder_)
+               : Run2Arguments(ddFile_, impName_, scenario_, sparse_, digits_, runs::GamsSourcePath(settings_),
                                ddFolder_);
   const char* script = run == 1 ? core::kImportDDScript1 : core::kImportDDScript2;
-  if (!modRunModelUtils::CreateZorRunShellFile(core::State(), core::State().WorkFolder, relay, script, words, false)) {
+  if (!modRunModelUtils::CreateZorRunShellFile(settings_, settings_.WorkFolder, relay, script, words, false)) {
     core::ShowWarning("Exiting InitiateImportTIMES_GAMS_DD_Run" + std::to_string(run) +
                       " because unable to create command file " + relay + " needed for processing DD file!");
     return false;
@@ -238,7 +237,8 @@ bool ImportTIMESGAMSDD::GetInformationFromTIMES_GAMS_DD_Run1(std::string& messag
 // name too long for the widest template, or entries are in a second currency.
 std::optional<Refusal> ImportTIMESGAMSDD::RefusalAfterRun1() {
   check_ = ReadDDCheck(CheckPath());
-  const int width = newDatabase_ ? kWidestItemTemplate : basGlob::CurrentFieldSize(database::ModelDatabase(), "tblItems", "Item");
+  const int width =
+      newDatabase_ ? kWidestItemTemplate : basGlob::CurrentFieldSize(database::DatabaseOf(Model()), "tblItems", "Item");
   if (auto refusal = NamesRefusal(check_, width, CheckPath())) return refusal;
   return CurrencyRefusal(check_, CheckPath());
 }
@@ -249,10 +249,9 @@ std::optional<Refusal> ImportTIMESGAMSDD::TemplateRefusal(int templateItemWidth)
 
 bool ImportTIMESGAMSDD::CreateNewDatabaseFromDDInfo(std::string& message) {
   message.clear();
-  auto& state = core::State();
-  const std::string workFolder = state.WorkFolder;
-  const std::string sourceFolder = state.GamsSourceFolder;
-  const std::string gamsWorkFolder = state.GamsWorkFolder;
+  const std::string workFolder = settings_.WorkFolder;
+  const std::string sourceFolder = settings_.GamsSourceFolder;
+  const std::string gamsWorkFolder = settings_.GamsWorkFolder;
   const std::optional<std::string> created =
       chooser_({maxItemLen_, impName_, dataTimePeriods_, resultsTimePeriods_});
   if (!created) {
@@ -261,17 +260,18 @@ bool ImportTIMESGAMSDD::CreateNewDatabaseFromDDInfo(std::string& message) {
   }
   database::CurrentSession().SwitchMainDatabase(*created);
   createdHere_ = true;
-  basGlob::SetTblUniversalValue(database::Model(), "ZorvelWorkPath", dao::Value(workFolder));
-  basGlob::SetTblUniversalValue(database::Model(), "GamsSourcePath", dao::Value(sourceFolder));
-  basGlob::SetTblUniversalValue(database::Model(), "GamsWorkPath", dao::Value(gamsWorkFolder));
-  state.WorkFolder = workFolder;
-  state.GamsSourceFolder = sourceFolder;
-  state.GamsWorkFolder = gamsWorkFolder;
+  database::OpenModel& model = Model();
+  basGlob::SetTblUniversalValue(model, "ZorvelWorkPath", dao::Value(workFolder));
+  basGlob::SetTblUniversalValue(model, "GamsSourcePath", dao::Value(sourceFolder));
+  basGlob::SetTblUniversalValue(model, "GamsWorkPath", dao::Value(gamsWorkFolder));
+  settings_.WorkFolder = workFolder;
+  settings_.GamsSourceFolder = sourceFolder;
+  settings_.GamsWorkFolder = gamsWorkFolder;
   return true;
 }
 
 bool ImportTIMESGAMSDD::CompareDDInfoWithCurrentDatabase() {
-  const auto& periods = database::Model().Periods;
+  const auto& periods = Model().Periods;
   const bool dataDiffer = dataTimePeriods_ != YearsJoined(periods.PeriodYears);
   const bool resultsDiffer = resultsTimePeriods_ != YearsJoined(periods.ResultsPeriodYears);
   std::string text;
@@ -298,8 +298,14 @@ bool ImportTIMESGAMSDD::CarryOutImportOfIMPFile() {
     // The model's files as run 2 read them: the RUN file's sets, then the DD.
     const dd::ModelCalendar calendar = dd::ReadCalendar(
         {folders::JoinPath(workPath_, "ALL_TS.ZOR"), folders::JoinPath(workPath_, "MILESTONYR.ZOR"), ddFile_});
-    return ImportDDScenarioFile(database::Model(), {impFile_, scenario_, folders::ProgramPath(core::State().WorkFolder),
-                                 createdHere_ ? check_.money : "", importProgress_, calendar});
+    return ImportDDScenarioFile(Model(), {.impFile = impFile_,
+                                          .scenario = scenario_,
+                                          .logFolder = folders::ProgramPath(settings_.WorkFolder),
+                                          .moneyUnit = createdHere_ ? check_.money : "",
+                                          .progress = importProgress_,
+                                          .calendar = calendar,
+                                          .family = settings_.Family,
+                                          .textEditor = settings_.TextEditorPath});
   } catch (const std::exception& error) {
     ShowUnexpected("CarryOutImportOfIMPFile", error);
     return false;

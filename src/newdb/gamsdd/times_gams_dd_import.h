@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "newdb/gamsdd/dd_check.h"
 #include "newdb/gamsdd/dd_import_inputs.h"
 #include "platform/launcher/run_starter.h"
@@ -34,7 +36,13 @@ using NewDatabaseChooser = std::function<std::optional<std::string>(const NewDat
 
 class ImportTIMESGAMSDD {
  public:
-  ImportTIMESGAMSDD(launcher::RunStarter& starter, NewDatabaseChooser chooser);
+  // The open model, asked for at each use since creating a new database puts another in its place;
+  // null while none is open.
+  using CurrentModelOf = std::function<database::OpenModel*()>;
+
+  // An import with the program's settings, whose folders it keeps when it creates a new database.
+  ImportTIMESGAMSDD(core::Settings& settings, CurrentModelOf model, launcher::RunStarter& starter,
+                    NewDatabaseChooser chooser);
 
   // --- The dialog's controls ---
   void SetDDText(const std::string& text);
@@ -93,7 +101,11 @@ class ImportTIMESGAMSDD {
   bool CompareDDInfoWithCurrentDatabase();
   void SetProgress(std::string text) { progress_ = std::move(text); }
   std::string CheckPath() const { return workPath_ + "/DDCHECK.TXT"; }
+  // The open model; raises error 91 while none is open.
+  database::OpenModel& Model() const { return database::Required(model_()); }
 
+  core::Settings& settings_;
+  CurrentModelOf model_;
   launcher::RunStarter& starter_;
   NewDatabaseChooser chooser_;
   core::Progress* importProgress_ = nullptr;

@@ -176,7 +176,7 @@ void cmdHomeImportCase_Click(const database::OpenModel& model, const core::Setti
   }
   message += std::string(kLineBreak) + kLineBreak + "View error log file(s)?";
   if (ui::CurrentPrompt().Say(message, ui::Buttons::YesNo, ui::Icon::Information, title) == ui::Answer::Yes)
-    for (const std::string& file : result.errorFiles) modFormUtilities::DisplayTextEditor(file);
+    for (const std::string& file : result.errorFiles) modFormUtilities::DisplayTextEditor(settings.TextEditorPath, file);
 }
 
 }  // namespace runs

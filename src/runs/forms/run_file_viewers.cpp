@@ -50,6 +50,7 @@ void OpenCaseFiles(dao::Database& db, const core::Settings& settings, const std:
     return;
   if (core::IsTimesFamily() || found.size() == 1) {
     modFormUtilities::DisplayTextEditor(
+        settings.TextEditorPath,
         modMultiRegion::GetCaseFileName(workPath, runName, found.front(), choice.extension, multiRegion));
     return;
   }
@@ -64,6 +65,7 @@ void OpenCaseFiles(dao::Database& db, const core::Settings& settings, const std:
   if (!picker.OKPressed()) return;
   for (const std::string& region : picker.RegionsSelected().Items())
     modFormUtilities::DisplayTextEditor(
+        settings.TextEditorPath,
         modMultiRegion::GetCaseFileName(workPath, runName, region, choice.extension, multiRegion));
 }
 
@@ -109,7 +111,7 @@ void cmdViewQC_Click(const core::Settings& settings) {
   Viewing("Error Displaying the GAMS Quality Assurance Check File (QA_CHECK.LOG): ", [&settings] {
     const std::string path = folders::FindFileIgnoringCase(GamsWorkFile(settings, "QA_CHECK.LOG"));
     if (folders::FileExists(path))
-      modFormUtilities::DisplayTextEditor(path);
+      modFormUtilities::DisplayTextEditor(settings.TextEditorPath, path);
     else
       ui::CurrentPrompt().Say("The GAMS Quality Assurance Check File (QA_CHECK.LOG) is missing!", ui::Buttons::OK,
                               ui::Icon::Information);
