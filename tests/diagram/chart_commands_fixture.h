@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_state.h"
 #include "diagram/forms/chart_commands.h"
 #include "diagram/forms/frm_chart_options.h"
 #include "extract_fixture.h"
@@ -59,7 +60,7 @@ class TwoGridPage : public selector::GridPage {
  public:
   ClickedGrid ts{"vasT", 1}, tid{"vasTID", 2};
   int dataMode = 0;
-  selector::SelectorState processTab{"T", false, 0, [this] { return dataMode; }};
+  selector::SelectorState processTab{"T", core::State().Family, false, 0, [this] { return dataMode; }};
   database::OpenModel& Model() const override { return database::Model(); }
   int DataMode() const override { return dataMode; }
   selector::GridTarget* TimeSeriesGrid() override { return &ts; }

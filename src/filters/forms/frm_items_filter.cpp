@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
+#include "core/program_state.h"
 #include "grid/forms/criteria_grid_actions.h"
 #include "grid/forms/sheet_grid_delegate.h"
 #include "grid/forms/sheet_grid_tip_look.h"
@@ -285,7 +286,7 @@ void frmItemsFilter::mnuToggleNot_Click() {
 
 void frmItemsFilter::mnuSpecifySetMemberships_Click() {
   if (!popupGrid_ || !model_) return;
-  frmEnhanceSubsetItems sets(*model_, this);
+  frmEnhanceSubsetItems sets(*model_, core::IsTimesFamily(), this);
   sets.PopulateAndShowEnhanceSubsetItemsForm(1, lastSetColumn_ == 3 ? "T" : "E", true);
   if (!sets.OKPressed()) return;
   const grid::Cell active = popupGrid_->ActiveCell();
