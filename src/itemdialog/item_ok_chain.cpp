@@ -398,13 +398,13 @@ bool ItemOkChain::WriteTimeSliceItem() {
   switch (state_.m_nMode) {
     case items::kNewItem:
     case items::kCopyItem:
-      written = modNewTimeSlice::AddNewTimeSliceItemToAllRegions(db_, name, description, state_.sets.GroupFlags(),
-                                                                  comment);
+      written = modNewTimeSlice::AddNewTimeSliceItemToAllRegions(db_, state_.TimesFamily(), name, description,
+                                                                  state_.sets.GroupFlags(), comment);
       break;
     case items::kEditItem:
       written = modNewTimeSlice::EditTimeSliceItemInAllRegions(
-          db_, state_.OldItem(), name, state_.m_sDescription, description, state_.m_lIniGroupFlags,
-          state_.sets.GroupFlags(), state_.InitialComment(), comment);
+          db_, state_.TimesFamily(), state_.OldItem(), name, state_.m_sDescription, description,
+          state_.m_lIniGroupFlags, state_.sets.GroupFlags(), state_.InitialComment(), comment);
       break;
     default: break;
   }

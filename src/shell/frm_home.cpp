@@ -140,7 +140,8 @@ std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemD
       return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), scenarios::CurrentSelection(),
                                                            core::State(), owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
-      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), scenarios::CurrentSelection(), owner);
+      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), scenarios::CurrentSelection(),
+                                                        core::State().Family, owner);
     case items::ItemDialogKind::frmAddItem:
       return std::make_unique<frmAddItem>(database::Model(), scenarios::CurrentSelection(), core::State(), owner);
   }
