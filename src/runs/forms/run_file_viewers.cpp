@@ -7,7 +7,7 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
@@ -48,7 +48,7 @@ void OpenCaseFiles(dao::Database& db, const core::Settings& settings, const std:
   if (!modMultiRegion::CheckCaseFilesExist(workPath, runName, regions, choice.extension, found, multiRegion, true,
                                            message))
     return;
-  if (core::IsTimesFamily() || found.size() == 1) {
+  if (core::IsTimesFamily(settings.Family) || found.size() == 1) {
     modFormUtilities::DisplayTextEditor(
         modMultiRegion::GetCaseFileName(workPath, runName, found.front(), choice.extension, multiRegion));
     return;
