@@ -99,8 +99,8 @@ bool ImportSelectedCase(const database::OpenModel& model, const core::Settings& 
   std::vector<std::string> found;
   std::string missing;
   const std::string workPath = GamsWorkPath(settings);
-  if (!modMultiRegion::CheckCaseFilesExist(workPath, target.RunName(), regions, kResultsExtension, found, multiRegion,
-                                           !run.AutomaticImport, missing)) {
+  if (!modMultiRegion::CheckCaseFilesExist(core::IsTimesFamily(settings.Family), workPath, target.RunName(), regions,
+                                           kResultsExtension, found, multiRegion, !run.AutomaticImport, missing)) {
     run.ImportMessage += kLineBreak + std::string("The *.ZOT file associated with Case ") + caseName +
                          " is missing!  Import not attempted.";
     return run.AutomaticImport;

@@ -45,8 +45,8 @@ void OpenCaseFiles(dao::Database& db, const core::Settings& settings, const std:
   const std::string workPath = GamsWorkPath(settings);
   std::vector<std::string> found;
   std::string message;
-  if (!modMultiRegion::CheckCaseFilesExist(workPath, runName, regions, choice.extension, found, multiRegion, true,
-                                           message))
+  if (!modMultiRegion::CheckCaseFilesExist(core::IsTimesFamily(settings.Family), workPath, runName, regions,
+                                           choice.extension, found, multiRegion, true, message))
     return;
   if (core::IsTimesFamily(settings.Family) || found.size() == 1) {
     modFormUtilities::DisplayTextEditor(
