@@ -262,7 +262,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
         dialog.exec();
       },
       [this] {
-        frmImpTechItemsFilters dialog(database::Model(), scenarios::CurrentSelection(), this);
+        frmImpTechItemsFilters dialog(database::Model(), scenarios::CurrentSelection(), core::State().Family, this);
         dialog.FormLoad();
         dialog.exec();
       });

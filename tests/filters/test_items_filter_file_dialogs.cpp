@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters_file_test.h"
@@ -65,7 +66,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
 }
 
 TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDeleteAllQuestion) {
-  frmImpTechItemsFilters empty(database::Model(), scenarios::CurrentSelection());
+  frmImpTechItemsFilters empty(database::Model(), scenarios::CurrentSelection(), core::State().Family);
   empty.FormLoad();
   EXPECT_EQ(empty.Controls().filTechFilterFiles->count(), 0);
   EXPECT_FALSE(empty.Controls().cmdOK->isEnabled());
@@ -81,7 +82,7 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
     ++asked;
     return right;
   });
-  frmImpTechItemsFilters dialog(database::Model(), scenarios::CurrentSelection());
+  frmImpTechItemsFilters dialog(database::Model(), scenarios::CurrentSelection(), core::State().Family);
   dialog.show();
   dialog.FormLoad();
   Ui::frmImpTechItemsFilters& ui = dialog.Controls();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "filters/file/items_filter_file.h"
 #include "library/operator_parameter_definitions.h"
@@ -63,8 +64,9 @@ int FiltersTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("input.fil", data, size);
   RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt&) {
     const TableContents before = ContentsOf(db, kFilterTables);
-    const auto outcome = modItemsFilterManagement::ImportTechFilters(database::Model(), path,
-                                                                     (FuzzScratchFolder() / "filters.log").string());
+    const auto outcome =
+        modItemsFilterManagement::ImportTechFilters(database::Model(), core::IsTimesFamily(core::State().Family), path,
+                                                    (FuzzScratchFolder() / "filters.log").string());
     if (outcome != modItemsFilterManagement::ImportOutcome::Committed)
       Require(ChangedTables(before, ContentsOf(db, kFilterTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);

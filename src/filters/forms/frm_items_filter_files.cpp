@@ -88,8 +88,12 @@ void frmExpTechItemsFilters::cmdOK_Click() {
 }
 
 frmImpTechItemsFilters::frmImpTechItemsFilters(database::OpenModel& model, const scenarios::Selection& selection,
-                                               QWidget* parent)
-    : QDialog(parent), model_(model), selection_(selection), ui_(std::make_unique<Ui::frmImpTechItemsFilters>()) {
+                                               const core::FamilyConstants& family, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      selection_(selection),
+      family_(family),
+      ui_(std::make_unique<Ui::frmImpTechItemsFilters>()) {
   ui_->setupUi(this);
   connect(ui_->filTechFilterFiles, &QListWidget::itemSelectionChanged, this,
           &frmImpTechItemsFilters::filTechFilterFiles_Click);
@@ -138,7 +142,8 @@ void frmImpTechItemsFilters::cmdOK_Click() {
   modItemsFilterManagement::ImportOutcome outcome;
   {
     ui::BusyCursor busy;
-    outcome = modItemsFilterManagement::ImportTechFilters(model_, folders::JoinPath(WorkFolder(), SelectedFile()),
+    outcome = modItemsFilterManagement::ImportTechFilters(model_, core::IsTimesFamily(family_),
+                                                          folders::JoinPath(WorkFolder(), SelectedFile()),
                                                           folders::JoinPath(WorkFolder(), kImportLog), deleteAll);
   }
   if (outcome == modItemsFilterManagement::ImportOutcome::DeletionFailed) return SayImportCancelled();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "scenarios/selection/selection.h"
 
@@ -42,8 +43,9 @@ class frmImpTechItemsFilters : public QDialog {
 
  public:
   // A dialog on the model; the selection's editable scenario may spare the question for BASE's
-  // password.
-  frmImpTechItemsFilters(database::OpenModel& model, const scenarios::Selection& selection, QWidget* parent = nullptr);
+  // password; a deletion of every filter first takes the family's rule rows with them.
+  frmImpTechItemsFilters(database::OpenModel& model, const scenarios::Selection& selection,
+                         const core::FamilyConstants& family, QWidget* parent = nullptr);
   ~frmImpTechItemsFilters() override;
 
   void FormLoad();
@@ -56,5 +58,6 @@ class frmImpTechItemsFilters : public QDialog {
 
   database::OpenModel& model_;
   const scenarios::Selection& selection_;
+  const core::FamilyConstants& family_;
   std::unique_ptr<Ui::frmImpTechItemsFilters> ui_;
 };
