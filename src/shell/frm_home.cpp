@@ -236,7 +236,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
   scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
   caseDialog_ =
-      std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); }, core::State().Options, this);
+      std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); }, core::State().Options,
+                                core::State().Family, this);
   scenarios::SetCaseDialog(caseDialog_.get());
   modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(core::State(), this);
   cases::SetModelVariantSpecDialog(
