@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   selection.SetParamsDisplayMode(1);
   int dataMode = 2;  // Browse Data
 
-  selector::SelectorState processes("T", false, 2, [&dataMode] { return dataMode; });
+  selector::SelectorState processes("T", core::State().Family, false, 2, [&dataMode] { return dataMode; });
   std::vector<std::string>& selected = processes.GetOrAddRegionCollection("REGION1");
   for (int i = 0; i < kProcesses; ++i) {
     char item[16];

@@ -7,7 +7,6 @@
 #include "cases/batch_store.h"
 #include "cases/run_names.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/open_model.h"
 #include "platform/dao/recordset.h"
@@ -167,7 +166,7 @@ void CaseDialogState::SpecifyModelVariant() {
 
 bool CaseDialogState::NameChanged() const { return mode_ == kEditCaseMode && Upper(Name) != Upper(givenName_); }
 
-std::optional<CaseRefusal> CaseDialogState::CheckInput(const database::OpenModel& model) {
+std::optional<CaseRefusal> CaseDialogState::CheckInput(const database::OpenModel& model, bool timesFamily) {
   dao::Database& db = database::DatabaseOf(model);
   std::optional<CaseRefusal> refusal;
   if (Name.empty())
@@ -177,7 +176,7 @@ std::optional<CaseRefusal> CaseDialogState::CheckInput(const database::OpenModel
                           ui::Icon::Exclamation, CaseCheckAction::FocusName};
   else if (Description.empty())
     refusal = CaseRefusal{"Please specify a Case Description.", ui::Icon::Information, CaseCheckAction::FocusDescription};
-  else if (core::IsTimesFamily() && model.CaseMilestoneYearsInUse && MilestoneYears.empty())
+  else if (timesFamily && model.CaseMilestoneYearsInUse && MilestoneYears.empty())
     refusal = CaseRefusal{"You must have Milestone Years, and associated B and E specified!", ui::Icon::Exclamation,
                           CaseCheckAction::SpecifyMilestoneYears};
   else if (Regions.empty())
@@ -258,13 +257,13 @@ bool CaseDialogState::Store(const database::OpenModel& model, const dao::DateTim
   return false;
 }
 
-std::optional<CaseRefusal> CaseDialogState::cmdOK_Click(const database::OpenModel& model, const dao::DateTime& now,
-                                                        bool& stored) {
+std::optional<CaseRefusal> CaseDialogState::cmdOK_Click(const database::OpenModel& model, bool timesFamily,
+                                                        const dao::DateTime& now, bool& stored) {
   stored = false;
   Name = modUtilities::TrimBlanks(Name);
   Description = modUtilities::TrimBlanks(Description);
   Comment = modUtilities::TrimBlanks(Comment);
-  if (std::optional<CaseRefusal> refusal = CheckInput(model)) return refusal;
+  if (std::optional<CaseRefusal> refusal = CheckInput(model, timesFamily)) return refusal;
   if (!Store(model, now)) return std::nullopt;
   stored = true;
   SelectedCase = Name;

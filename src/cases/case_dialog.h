@@ -62,14 +62,16 @@ class CaseDialogState {
   // and the objective and discounting settings it corrected are taken also after Cancel.
   void SpecifyModelVariant();
 
-  // OK's checks, after the boxes are trimmed; the refusal has been shown.
-  std::optional<CaseRefusal> CheckInput(const database::OpenModel& model);
+  // OK's checks, after the boxes are trimmed, by the rules of the family given; the refusal has
+  // been shown.
+  std::optional<CaseRefusal> CheckInput(const database::OpenModel& model, bool timesFamily);
   // Stores the case in one transaction with `now` as an edited case's CreateDate; false after a
   // failure was told, with nothing stored.
   bool Store(const database::OpenModel& model, const dao::DateTime& now);
   // Trims, checks and stores: the refusal of a check, or nothing once stored (SelectedCase set)
   // or after a failed store (`stored` false).
-  std::optional<CaseRefusal> cmdOK_Click(const database::OpenModel& model, const dao::DateTime& now, bool& stored);
+  std::optional<CaseRefusal> cmdOK_Click(const database::OpenModel& model, bool timesFamily, const dao::DateTime& now,
+                                         bool& stored);
 
   bool mbCancelled = true;
   std::string SelectedCase;

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "core/program_state.h"
 #include "diagram/res_diagram.h"
 
 namespace diagram {
@@ -27,7 +26,7 @@ void ResDiagram::ShowCommodityRES(DrawSurface& surface, const std::string& commo
   if (commodity != commodity_) {
     commodity_ = commodity;
     commodityDesc_ = description;
-    if (core::IsTimesFamily()) {
+    if (TimesFamily()) {
       leftProcesses_ = CommodityTechnologiesTIMES(db_, source_, false, commodity);
       rightProcesses_ = CommodityTechnologiesTIMES(db_, source_, true, commodity);
     } else {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "diagram/env_ent_tables.h"
 #include "platform/dao/recordset.h"
@@ -32,11 +31,11 @@ ResDiagram::ResDiagram(const database::OpenModel& model, const core::Settings& s
 void ResDiagram::SetItem(DrawSurface& surface, std::string_view key) {
   region_ = modMultiRegion::GetRegionFromItemRegionKey(key);
   const std::string name = modMultiRegion::GetItemFromItemRegionKey(key);
-  if (!core::IsTimesFamily())
+  if (!TimesFamily())
     ListUtils::FillTblTDataENV_ENTTempInputAndOutput(model_, programSettings_, selection_, false, {region_});
   source_ = {region_, DiagramScenarios(selection_, forData_), model_.Periods.PeriodColumnNames};
   memberships_ = ReadItemMemberships(db_, region_, forData_);
-  if (core::IsTimesFamily()) {
+  if (TimesFamily()) {
     processInputs_ = ProcessLinksTIMES(db_, source_, true);
     processOutputs_ = ProcessLinksTIMES(db_, source_, false);
   } else {
@@ -112,7 +111,7 @@ CommodityList ResDiagram::CommodityListOf(const ProcessLinks& links, std::string
   CommodityList list;
   const auto found = links.find(process);
   if (found == links.end()) return list;
-  const bool times = core::IsTimesFamily();
+  const bool times = TimesFamily();
   for (const ProcessLink& link : found->second) {
     if (link.commType == "M" && !emissionsCount) continue;
     if (times)

@@ -217,6 +217,7 @@ class ResDiagram {
   struct BoxGeometry;
   std::optional<BoxGeometry> Geometry(const ProcessBox& box);
   EmissionOptions Emissions() const;
+  bool TimesFamily() const { return core::IsTimesFamily(programSettings_.Family); }
   // Clears the screen picture (not a page) and draws the title block; the default colour.
   Colour BeginDrawing(DrawSurface& surface, bool printing, int kind, const std::string& name,
                       const std::string& description);

@@ -1,7 +1,6 @@
 // The diagram's commodity and technology types, their colours and headers, the title block and the
 // breaking of box titles into lines.
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "diagram/res_diagram.h"
@@ -78,7 +77,7 @@ void ResDiagram::PrintRESTitle(int kind, const std::string& name, const std::str
   std::string word, left, right;
   double d = 4000, e = 800;
   if (kind == 1) {
-    word = core::IsTimesFamily() ? "Process" : "Technology";
+    word = TimesFamily() ? "Process" : "Technology";
     left = "INPUT(S)";
     right = "OUTPUT(S)";
     d = 6000;

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "filters/filter_failure.h"
 #include "filters/items_filter_cells.h"
@@ -112,9 +111,9 @@ bool CopyItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, c
                       included, excluded, name, description, comment);
 }
 
-bool EditItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
-                     const std::string& oldName, const std::string& newName, const std::string& description,
-                     const std::string& comment) {
+bool EditItemsFilter(dao::Database& db, bool timesFamily, const filters::CriteriaGrid& included,
+                     const filters::CriteriaGrid& excluded, const std::string& oldName, const std::string& newName,
+                     const std::string& description, const std::string& comment) {
   try {
     const bool rename = oldName != newName;
     const std::string renameClause = rename ? "Item = ?, " : "";
@@ -136,7 +135,7 @@ bool EditItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, c
     if (rename) items.emplace_back(newName);
     items.insert(items.end(), {dao::Value(description), dao::Value(oldName)});
     db.Execute("UPDATE tblITEMS SET " + renameClause + "Description = ? WHERE Item = ?", items);
-    if (rename && core::IsTimesFamily())
+    if (rename && timesFamily)
       db.Execute(std::string("UPDATE tblTDATA SET Item3 = ? WHERE Item3 = ?") + kRuleRowsOf,
                  {dao::Value(newName), dao::Value(oldName)});
     if (rename && HasOperatorMap(db))
@@ -151,7 +150,7 @@ bool EditItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, c
   }
 }
 
-bool DeleteItemsFilter(dao::Database& db, const std::string& name) {
+bool DeleteItemsFilter(dao::Database& db, bool timesFamily, const std::string& name) {
   try {
     const dao::Params params{dao::Value(name)};
     constexpr auto kNoFail = dao::ExecOption::NoFail;
@@ -163,7 +162,7 @@ bool DeleteItemsFilter(dao::Database& db, const std::string& name) {
     if (HasOperatorMap(db))
       db.Execute("UPDATE tblMapOperatorParamsToTIMESParams SET TechFilter = '_ALLPROC' WHERE TechFilter = ?", params,
                  kNoFail);
-    if (core::IsTimesFamily())
+    if (timesFamily)
       db.Execute(std::string("DELETE FROM tblTDATA WHERE Item3 = ?") + kRuleRowsOf, params, kNoFail);
     transaction.Commit();
     return true;
@@ -174,14 +173,14 @@ bool DeleteItemsFilter(dao::Database& db, const std::string& name) {
   }
 }
 
-bool DeleteItemsFilterAll(dao::Database& db) {
+bool DeleteItemsFilterAll(dao::Database& db, bool timesFamily) {
   try {
     constexpr auto kNoFail = dao::ExecOption::NoFail;
     dao::TransactionGuard transaction(db);
     db.Execute("DELETE FROM tblItemsFilters WHERE Region = '-' AND Item <> '_ALLPROC'", {}, kNoFail);
     db.Execute("DELETE FROM tblItemsFiltersCells WHERE Region = '-' AND Item <> '_ALLPROC'", {}, kNoFail);
     db.Execute("DELETE FROM tblITEMS WHERE Component = '1' AND Item <> '_ALLPROC'", {}, kNoFail);
-    if (core::IsTimesFamily())
+    if (timesFamily)
       db.Execute(std::string("DELETE FROM tblTDATA WHERE Item3 <> '_ALLPROC'") + kRuleRowsOf, {}, kNoFail);
     transaction.Commit();
     return true;

@@ -29,15 +29,16 @@ bool CopyItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, c
                      const std::string& copiedName, const std::string& name, const std::string& description,
                      const std::string& comment);
 // Renames the filter when the new name differs in any character, letter case included; a rename
-// carries the rule-based constraint rows and the operator-parameter mappings that name it.
-bool EditItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
-                     const std::string& oldName, const std::string& newName, const std::string& description,
-                     const std::string& comment);
-// Removes the filter, its items and rule rows; the operator parameters it limited then act on
-// "_ALLPROC".
-bool DeleteItemsFilter(dao::Database& db, const std::string& name);
+// carries the operator-parameter mappings and, in the TIMES family, the rule-based constraint rows
+// that name it.
+bool EditItemsFilter(dao::Database& db, bool timesFamily, const filters::CriteriaGrid& included,
+                     const filters::CriteriaGrid& excluded, const std::string& oldName, const std::string& newName,
+                     const std::string& description, const std::string& comment);
+// Removes the filter, its items and (in the TIMES family) its rule rows; the operator parameters it
+// limited then act on "_ALLPROC".
+bool DeleteItemsFilter(dao::Database& db, bool timesFamily, const std::string& name);
 // Removes every filter but "_ALLPROC".
-bool DeleteItemsFilterAll(dao::Database& db);
+bool DeleteItemsFilterAll(dao::Database& db, bool timesFamily);
 
 // Stores the non-empty cells of the grid as cells of one side of the filter, untrimmed, its rows
 // numbered from 1 without the empty ones; inside the caller's transaction. False after its message.

@@ -29,9 +29,10 @@ std::string ToggleNot(const std::string& cellText) {
   return "Not " + text;
 }
 
-void ItemsFilterEditor::SetUp(dao::Database& db, ItemsFilterDialogMode mode, const std::string& name,
+void ItemsFilterEditor::SetUp(dao::Database& db, bool timesFamily, ItemsFilterDialogMode mode, const std::string& name,
                               const std::string& description, const std::string& comment) {
   db_ = &db;
+  timesFamily_ = timesFamily;
   okPressed_ = false;
   contentsChanged_ = false;
   newName_.clear();
@@ -122,7 +123,8 @@ ItemsFilterEditor::OkOutcome ItemsFilterEditor::OK(CriteriaCells& cells, std::st
       saved = modItemsFilterManagement::CopyItemsFilter(*db_, included, excluded, name_, name, description, comment);
       break;
     case ItemsFilterDialogMode::Edit:
-      saved = modItemsFilterManagement::EditItemsFilter(*db_, included, excluded, name_, name, description, comment);
+      saved = modItemsFilterManagement::EditItemsFilter(*db_, timesFamily_, included, excluded, name_, name,
+                                                        description, comment);
       break;
   }
   if (!saved) return {};

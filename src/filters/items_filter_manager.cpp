@@ -200,7 +200,7 @@ void ItemsFilterManager::cmdDelete_Click() {
                                 std::string("Confirm Deletion of ") + kKindWord + " Items Filter",
                                 defaultButton) != ui::Answer::OK)
       return;
-    if (!modItemsFilterManagement::DeleteItemsFilter(db_, name)) return;
+    if (!modItemsFilterManagement::DeleteItemsFilter(db_, core::IsTimesFamily(family_), name)) return;
     RefillFilterList();
     SelectFilterByIndex(position);
   } catch (const std::exception& error) {

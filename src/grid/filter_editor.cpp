@@ -4,7 +4,6 @@
 
 #include "core/data_modes.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "platform/dao/database.h"
 #include "core/value_helpers.h"
 #include "database/component_lookups.h"
@@ -158,7 +157,7 @@ void FilterEditor::ChooseFilter(int index) {
 }
 
 bool FilterEditor::IsHiddenCriteriaColumn(int col) const {
-  return (col == kRegion2Column || col == kItem5Column || col == kItem6Column) && !core::IsTimesFamily() && tab_ &&
+  return (col == kRegion2Column || col == kItem5Column || col == kItem6Column) && tab_ && !tab_->TimesFamily() &&
          !tab_->IsOnTradeTab();
 }
 

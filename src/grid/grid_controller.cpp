@@ -2,7 +2,6 @@
 // cluster, its place on the data page and its click stamps.
 #include "grid/grid_controller.h"
 
-#include "core/program_state.h"
 #include "database/grid_column_widths.h"
 #include "grid/data_frame.h"
 #include "grid/grid_table_columns.h"
@@ -95,7 +94,7 @@ void CTable::ChangeCluster(int nCluster) {
                             ui::Buttons::OK, ui::Icon::Exclamation);
     return;
   }
-  if (OnTradeTab() && core::IsTimesFamily()) {
+  if (OnTradeTab() && TimesFamily()) {
     if (const std::optional<std::int16_t> parameters = selector::TradeTabParameterCluster(nCluster))
       m_nCluster = *parameters;
     else

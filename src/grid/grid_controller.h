@@ -260,6 +260,7 @@ class CTable : public selector::GridTarget {
   dao::Database& Db() const { return database::DatabaseOf(Model()); }
   int DataMode() const { return m_inputs.dataMode; }
   bool InResults() const { return DataMode() == 3; }
+  bool TimesFamily() const { return core::IsTimesFamily(m_inputs.settings.Family); }
   // The time-series grid's last column before the years in the data modes: 12 with the I/E column.
   int KeyColumnCount() const { return Model().Flags.IEColumn ? 12 : 11; }
 

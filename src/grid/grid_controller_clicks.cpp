@@ -6,7 +6,6 @@
 
 #include "core/data_modes.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/item_lookups.h"
 #include "database/model_family.h"
 #include "database/sql_lookups.h"
@@ -63,7 +62,7 @@ void CTable::RightClick(int Col, int Row, int /*MouseX*/, int /*MouseY*/) {
                            .timeSeriesGrid = !m_bTID,
                            .ieColumn = openModel.Flags.IEColumn,
                            .libraryRegionTables = openModel.LibraryRegionDatabase,
-                           .otherFamily = !core::IsTimesFamily(),
+                           .otherFamily = !TimesFamily(),
                            .selectedRegions = static_cast<int>(openModel.gcolSelectedRegions.Count()),
                            .gridSelectionRegions = static_cast<int>(m_colRegionItemsSelected.Count()),
                            .hideEmptyNumericColumns = options.gbHideEmptyNumericColumns,
@@ -133,7 +132,7 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
     const std::string parameter = sheet.CellText(2, Row);
     if (!ShowTip || parameter.empty()) return;
     std::string region;
-    if (core::IsTimesFamily())
+    if (TimesFamily())
       region = modMARKAL_TIMES::GetRegionForIndexPosition(Model(), results ? "tblParamResults" : "tblParamData",
                                                           parameter, sheet.CellText(4, Row), sheet.CellText(5, Row),
                                                           static_cast<std::int16_t>(Col - 5));

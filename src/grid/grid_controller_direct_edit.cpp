@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/model_family.h"
 #include "database/scenario_lookups.h"
 #include "database/sql_lookups.h"
@@ -44,7 +43,7 @@ bool CTable::DirectCellEdit(int Row, int Col) {
     if (!IsEditableRow(Row, sOperator) || IsAddRow(Row) || Col < kFirstItemColumn || Col > lastKeyColumn)
       return false;
     const std::string parameter = sheet.CellText(2, Row);
-    if (core::IsTimesFamily()) {
+    if (TimesFamily()) {
       if (parameter == "TS_PARENT" && Col == 10) {
         ui::Inform(std::string("For the ") + "TS_PARENT" +
                " parameter, Direct Cell Edit and View Descriptions are only allowed in the second TimeSlice column.");

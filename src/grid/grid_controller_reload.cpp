@@ -6,7 +6,6 @@
 
 #include "core/data_modes.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
@@ -285,7 +284,7 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
     ApplyColumnWidths();
     FormatDataRows();
     if (DataMode() == kEditData && m_iNumItemsSelected != 0) SetUpAddRow();
-    if (OnParameterTab() || (OnTradeTab() && core::IsTimesFamily()))
+    if (OnParameterTab() || (OnTradeTab() && TimesFamily()))
       SetKeyColumnCaptions(paramTable, false, parameters);
     else
       SetKeyColumnCaptions(paramTable, std::nullopt, parameters);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
@@ -59,7 +58,7 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
     const bool itemColumn = Col > 5 && Col <= kLastItemColumn;
     std::string region;
     if (itemColumn)
-      region = core::IsTimesFamily()
+      region = TimesFamily()
                    ? modMARKAL_TIMES::GetRegionForIndexPosition(Model(), "tblParamData", parameter, region1, region2,
                                                                 static_cast<std::int16_t>(position))
                    : region1;

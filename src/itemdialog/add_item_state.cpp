@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "database/item_lookups.h"
@@ -47,11 +46,12 @@ bool NameAndDescriptionEntered(const std::string& component, const std::string& 
 }
 
 AddItemState::AddItemState(const database::OpenModel& model, const scenarios::Selection& selection,
-                           const std::string& capacityParameter)
+                           const core::FamilyConstants& family)
     : sets(processes::GeneralItemSetPolicy()),
-      units(capacityParameter, selection),
+      units(family.CapacityParameter, selection),
       model_(model),
-      selection_(selection) {
+      selection_(selection),
+      family_(family) {
   processes::SetMembershipPolicy& policy = sets.Policy();
   policy.acceptNodeClick = [this](const selector::SetTreeNode& node, bool ownSelection) {
     return AcceptNodeClick(node, ownSelection);
@@ -97,7 +97,7 @@ void AddItemState::PopulateSetTree() {
   sets.PopulateSetTree(model_, component_);
   if (m_nMode != items::kNewItem)
     sets.ShowItemFlags(m_lIniGroupFlags);
-  else if (core::IsTimesFamily() && component_ == "D")
+  else if (TimesFamily() && component_ == "D")
     sets.SelectSetNodeOfFlags(kTrueCommodityGroupNode);
   else
     sets.SelectRootSetNodeIfLeaf();
@@ -133,7 +133,7 @@ DialogTextsInput AddItemState::TextsInput(const std::string& region, bool hideFo
   DialogTextsInput in;
   in.mode = m_nMode;
   in.libraryTechnology = mbIsLibraryTechnology;
-  in.stochasticRule = core::IsTimesFamily() && component_ == "S";
+  in.stochasticRule = TimesFamily() && component_ == "S";
   in.originChosen = originChosen;
   in.componentDescription = componentDescription_;
   in.item = modUtilities::TrimBlanks(oldItem_);
@@ -192,7 +192,7 @@ bool AddItemState::SaveUnitDefaultsOnOK(dao::Database& db) {
 
 bool AddItemState::AcceptNodeClick(const selector::SetTreeNode& node, bool ownSelection) const {
   ui::Prompt& prompt = ui::CurrentPrompt();
-  if (core::IsTimesFamily() && component_ == "D" && node.value != kTrueCommodityGroupNode) {
+  if (TimesFamily() && component_ == "D" && node.value != kTrueCommodityGroupNode) {
     if (treeVisible && treeVisible())
       prompt.Say("On the CommGroup tab, True Commodity Group is the only allowable Set Membership for New/Copy/Edit.",
                  ui::Buttons::OK, ui::Icon::Information, "Only True Commodity Group is allowed");
@@ -208,7 +208,7 @@ bool AddItemState::AcceptNodeClick(const selector::SetTreeNode& node, bool ownSe
 
 // The other family's time slices in a database whose YBAS and YNITE sets carry flags.
 bool AddItemState::OtherFamilyTimeSliceRules() const {
-  return !core::IsTimesFamily() && component_ == "W" && model_.Flags.FlexTSLAware;
+  return !TimesFamily() && component_ == "W" && model_.Flags.FlexTSLAware;
 }
 
 bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entries, size_t index) const {

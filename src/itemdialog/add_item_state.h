@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "itemdialog/dialog_texts.h"
 #include "itemdialog/io_commodity_grid.h"
@@ -51,10 +52,11 @@ bool NameAndDescriptionEntered(const std::string& component, const std::string& 
 
 class AddItemState : public processes::ItemDialogModel {
  public:
-  // The dialog of an item of `model`, written to the editable scenario of `selection`; a stored
-  // technology's capacity value is its factor of `capacityParameter`, the family's.
+  // The dialog of an item of `model`, written to the editable scenario of `selection`, with the
+  // rules of `family` (which outlives the state); a stored technology's capacity value is its
+  // factor of the family's capacity parameter.
   AddItemState(const database::OpenModel& model, const scenarios::Selection& selection,
-               const std::string& capacityParameter);
+               const core::FamilyConstants& family);
   AddItemState(const AddItemState&) = delete;
   AddItemState& operator=(const AddItemState&) = delete;
 
@@ -72,6 +74,8 @@ class AddItemState : public processes::ItemDialogModel {
   // the TIMES family's commodity groups, else the root when it is a leaf; in Edit Default Units the
   // root when it is a leaf; otherwise the node of the item's flags, chosen by the dialog itself.
   void PopulateSetTree();
+  // Whether the dialog works by the TIMES family's rules.
+  bool TimesFamily() const { return core::IsTimesFamily(family_); }
 
   // The origin item chosen: its library state, description, comment, set memberships (their node
   // chosen by the dialog itself) and units in the origin scenario; without one all of it emptied
@@ -118,6 +122,7 @@ class AddItemState : public processes::ItemDialogModel {
 
   const database::OpenModel& model_;
   const scenarios::Selection& selection_;
+  const core::FamilyConstants& family_;
   std::string msComponentPlural;
   bool mbIsLibraryTechnology = false;
   std::string msLibraryTechnology;

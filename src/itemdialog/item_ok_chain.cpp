@@ -5,7 +5,6 @@
 
 #include "core/error_text.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
@@ -45,7 +44,7 @@ bool ItemOkChain::InMode(std::initializer_list<int> modes) const {
 std::string ItemOkChain::Name() const { return view_.NameText(); }
 std::string ItemOkChain::Description() const { return view_.DescriptionText(); }
 
-bool ItemOkChain::IsOtherFamilyTimeSlice() const { return !core::IsTimesFamily() && state_.Component() == "W"; }
+bool ItemOkChain::IsOtherFamilyTimeSlice() const { return !state_.TimesFamily() && state_.Component() == "W"; }
 
 bool ItemOkChain::Refuse(const std::string& text, OkControl focus) {
   ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information);
@@ -60,7 +59,7 @@ bool ItemOkChain::cmdOK_Click(bool capUnitValueBoxUsable) {
     TrimNameAndDescription();
     if (state_.m_nMode == items::kBrowseItem) return true;
     bool go = true;
-    if (core::IsTimesFamily() && state_.Component() == "E") go = ConfirmMasterCommodityEdit();
+    if (IsTIMESEnergyCommodity(state_.TimesFamily(), state_.Component())) go = ConfirmMasterCommodityEdit();
     if (go && master_)
       go = CheckMasterCommodityNameAndDescription() &&
            (state_.sets.CalculateGroupFlags(), ConfirmSetMembershipChange());
@@ -343,12 +342,12 @@ bool ItemOkChain::WriteItem() {
   item.iniGroupFlags = state_.m_lIniGroupFlags;
   item.groupFlags = state_.sets.GroupFlags();
   item.libraryTechnology = state_.m_nMode != items::kNewItem && state_.IsLibraryTechnology();
-  item.renameDataRows = core::IsTimesFamily();
+  item.renameDataRows = state_.TimesFamily();
   item.copiedFlagsToAllScenarios = true;
   const ItemUnits& units = state_.units;
   try {
     dao::TransactionGuard savepoint(db_);
-    if (state_.m_nMode == items::kEditItem && !core::IsTimesFamily() && item.component != "T" &&
+    if (state_.m_nMode == items::kEditItem && !state_.TimesFamily() && item.component != "T" &&
         item.name != item.oldItem)
       RenameInMapLibraryTechnologyParametersToDatabase(db_, item.oldItem, item.name, item.oldRegion);
     processes::WriteItemDeclaration(
@@ -399,13 +398,13 @@ bool ItemOkChain::WriteTimeSliceItem() {
   switch (state_.m_nMode) {
     case items::kNewItem:
     case items::kCopyItem:
-      written = modNewTimeSlice::AddNewTimeSliceItemToAllRegions(db_, name, description, state_.sets.GroupFlags(),
-                                                                  comment);
+      written = modNewTimeSlice::AddNewTimeSliceItemToAllRegions(db_, state_.TimesFamily(), name, description,
+                                                                  state_.sets.GroupFlags(), comment);
       break;
     case items::kEditItem:
       written = modNewTimeSlice::EditTimeSliceItemInAllRegions(
-          db_, state_.OldItem(), name, state_.m_sDescription, description, state_.m_lIniGroupFlags,
-          state_.sets.GroupFlags(), state_.InitialComment(), comment);
+          db_, state_.TimesFamily(), state_.OldItem(), name, state_.m_sDescription, description,
+          state_.m_lIniGroupFlags, state_.sets.GroupFlags(), state_.InitialComment(), comment);
       break;
     default: break;
   }

@@ -4,7 +4,6 @@
 
 #include "core/error_text.h"
 #include "core/item_units.h"
-#include "core/program_state.h"
 #include "database/model_family.h"
 #include "exchange/item_unit_defaults.h"
 #include "itemdialog/add_item_state.h"
@@ -50,7 +49,7 @@ bool IsELCCommodity(const database::OtherFamilySetFlags& sets, const std::string
 bool IsLTHCommodity(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags) {
   return modNewImportExcel::IsDistrictHeatCarrier(sets, component, groupFlags);
 }
-bool IsTIMESEnergyCommodity(const std::string& component) { return component == "E" && core::IsTimesFamily(); }
+bool IsTIMESEnergyCommodity(bool timesFamily, const std::string& component) { return component == "E" && timesFamily; }
 
 bool HasCommodityUnitRule(dao::Database& db) {
   return !db.Scalar("SELECT 1 FROM tblUNITCONFLICTCHECK WHERE UnitComponent1 = ? AND AdviseUser = ? LIMIT 1",

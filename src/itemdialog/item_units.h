@@ -33,7 +33,7 @@ bool IsSRCENCPTechnology(dao::Database& db, const std::string& component, std::i
 bool IsELCCommodity(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags);
 bool IsLTHCommodity(const database::OtherFamilySetFlags& sets, const std::string& component, std::int32_t groupFlags);
 // Component E in a database of the TIMES family.
-bool IsTIMESEnergyCommodity(const std::string& component);
+bool IsTIMESEnergyCommodity(bool timesFamily, const std::string& component);
 // The unit-conflict rules advise the user of a technology's commodity unit.
 bool HasCommodityUnitRule(dao::Database& db);
 

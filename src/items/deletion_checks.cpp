@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "items/item_deletion_texts.h"
 #include "platform/dao/nocase.h"
@@ -73,7 +72,7 @@ std::optional<std::string> CannotDeleteReason(dao::Database& db, const selector:
   }
   if (tab.IsOnCommGroupTab() && !selector::IsTrueCommodityGroup(db, region, item, candidate.rowScenario))
     return CommGroupReason(item, region, candidate.description, editScenario);
-  if (!core::IsTimesFamily() && !tab.IsOnTechnologyTab() && !tab.IsOnTradeTab() && IsLibraryInputOutput(db, candidate))
+  if (!tab.TimesFamily() && !tab.IsOnTechnologyTab() && !tab.IsOnTradeTab() && IsLibraryInputOutput(db, candidate))
     return LibraryInputOutputReason(desc, item, region, candidate.description, editScenario);
   if (!dao::EqualsNoCase(editScenario, "BASE")) return std::nullopt;
 

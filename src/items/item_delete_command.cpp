@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "database/scenario_lookups.h"
 #include "items/deletion_checks.h"
@@ -141,7 +140,7 @@ void DeleteCommand::Run() {
     return;
   }
   tab_.ChangeGroup();
-  if (core::IsTimesFamily() && state_.Component() == "E") MarkCommodityGroupTabDirty(tab_);
+  if (state_.TimesFamily() && state_.Component() == "E") MarkCommodityGroupTabDirty(tab_);
 }
 
 bool DeleteCommand::AskConfirmation() {
@@ -281,7 +280,7 @@ bool DeleteCommand::DeclaredByAnotherSelectedScenario(const Selected& selected) 
 void DeleteItemMain(const CommandSubject& subject, DeletionTab& tab) {
   const selector::SelectorState& state = tab.State();
   if (state.IsOnTimeSliceTab()) {
-    if (!core::IsTimesFamily()) {
+    if (!state.TimesFamily()) {
       DeleteTimeSliceItems(subject, tab);
     } else if (subject.selection.EditScenarioName() != "BASE") {
       ui::CurrentPrompt().Show(TimeSliceBaseRefusal());
@@ -292,7 +291,7 @@ void DeleteItemMain(const CommandSubject& subject, DeletionTab& tab) {
     }
     return;
   }
-  if (state.IsOnTradeTab() && !core::IsTimesFamily()) return;
+  if (state.IsOnTradeTab() && !state.TimesFamily()) return;
   CheckAndDeleteItems(subject, tab);
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
@@ -44,7 +43,7 @@ std::vector<std::string> PartnerComponents(dao::Database& db, const selector::Se
 void DeleteProcessGroupItem(dao::Database& db, const selector::SelectorState& tab, TabLists& lists,
                             const std::string& scenario, const std::string& process, const std::string& region,
                             bool allScenarios) {
-  if (!core::IsTimesFamily() || !tab.IsOnTechnologyTab()) return;
+  if (!tab.TimesFamily() || !tab.IsOnTechnologyTab()) return;
   const std::string groupItem = process + "-G";
   ListUtils::DeleteItemFromScenario(db, scenario, groupItem, region, false, allScenarios);
   ListUtils::DeleteItemIfUnused(db, groupItem, region);

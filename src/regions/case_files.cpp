@@ -1,7 +1,6 @@
 #include "regions/case_files.h"
 
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
@@ -24,7 +23,7 @@ std::string GetCaseFileName(const std::string& gamsWorkPath, const std::string& 
   return folders::FindFileIgnoringCase(folders::JoinPath(gamsWorkPath, name));
 }
 
-bool CheckCaseFilesExist(const std::string& gamsWorkPath, const std::string& caseName,
+bool CheckCaseFilesExist(bool timesFamily, const std::string& gamsWorkPath, const std::string& caseName,
                          const std::vector<std::string>& regions, const std::string& extension,
                          std::vector<std::string>& found, bool perRegion, bool ask, std::string& message) {
   message.clear();
@@ -35,12 +34,12 @@ bool CheckCaseFilesExist(const std::string& gamsWorkPath, const std::string& cas
     if (folders::FileExists(file)) found.push_back(region);
     else missing += kLineBreak + std::string("    ") + file;
   };
-  if (core::IsTimesFamily()) check("");
+  if (timesFamily) check("");
   else
     for (const std::string& region : regions) check(region);
 
   if (found.empty()) {
-    const bool several = !core::IsTimesFamily() && regions.size() >= 2;
+    const bool several = !timesFamily && regions.size() >= 2;
     message = several ? "All of the *." + extension + " files associated with case " + caseName + " are missing!"
                       : "The *." + extension + " file associated with case " + caseName + " is missing!";
     if (ask) ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Exclamation);

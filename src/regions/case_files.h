@@ -25,7 +25,7 @@ std::string GetCaseFileName(const std::string& gamsWorkPath, const std::string& 
 // `found` gets the regions whose file exists (one empty region in the TIMES family); `message` what
 // is missing. With `ask` the missing-file warning or the question is shown; without it nothing is
 // shown and a partial set ends with " Import not attempted.".
-bool CheckCaseFilesExist(const std::string& gamsWorkPath, const std::string& caseName,
+bool CheckCaseFilesExist(bool timesFamily, const std::string& gamsWorkPath, const std::string& caseName,
                          const std::vector<std::string>& regions, const std::string& extension,
                          std::vector<std::string>& found, bool perRegion, bool ask, std::string& message);
 

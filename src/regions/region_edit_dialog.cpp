@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "core/name_box_rule.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/open_model.h"
 #include "database/model_family.h"
@@ -38,7 +37,7 @@ bool UpdateOKButton(bool editMode, const RegionBoxes& stored, const RegionBoxes&
 
 EditRegionOpening EditRegionLogic::SetupAndShow(bool editMode, const std::string& region,
                                                 const std::string& description, const std::string& comment) {
-  const bool times = core::IsTimesFamily();
+  const bool times = core::IsTimesFamily(family_);
   okPressed_ = false;
   editMode_ = editMode;
   EditRegionOpening opening;
@@ -66,7 +65,7 @@ EditRegionOpening EditRegionLogic::SetupAndShow(bool editMode, const std::string
 }
 
 bool EditRegionLogic::UpdateOKButton(const RegionBoxes& boxes) const {
-  return regions::UpdateOKButton(editMode_, stored_, boxes, core::IsTimesFamily());
+  return regions::UpdateOKButton(editMode_, stored_, boxes, core::IsTimesFamily(family_));
 }
 
 void EditRegionLogic::SetRegionName(const std::string& boxText) { regionName_ = modUtilities::TrimBlanks(boxText); }

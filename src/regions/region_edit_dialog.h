@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/progress.h"
+#include "core/settings.h"
 
 namespace database {
 struct OpenModel;
@@ -43,8 +44,9 @@ bool UpdateOKButton(bool editMode, const RegionBoxes& stored, const RegionBoxes&
 
 class EditRegionLogic {
  public:
-  // The dialog reads and writes the regions of `model`.
-  explicit EditRegionLogic(database::OpenModel& model) : model_(model) {}
+  // The dialog reads and writes the regions of `model`, by the rules of `family` (which outlives
+  // the dialog).
+  EditRegionLogic(database::OpenModel& model, const core::FamilyConstants& family) : model_(model), family_(family) {}
 
   // Edit: the stored values are read from tblRegions for `region` (the description and comment
   // arguments are not used). New: the arguments are the stored values and a given name cannot be
@@ -67,6 +69,7 @@ class EditRegionLogic {
 
  private:
   database::OpenModel& model_;
+  const core::FamilyConstants& family_;
   bool editMode_ = false;
   bool okPressed_ = false;
   bool regionNameChanged_ = false;

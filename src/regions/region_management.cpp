@@ -2,7 +2,6 @@
 
 #include "core/error_text.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/open_model.h"
 #include "database/model_family.h"
@@ -22,8 +21,7 @@ ui::Message Information(const std::string& title, const std::string& text) {
 
 }  // namespace
 
-std::vector<RegionListEntry> ReadRegionList(dao::Database& db) {
-  const bool times = core::IsTimesFamily();
+std::vector<RegionListEntry> ReadRegionList(dao::Database& db, bool times) {
   std::vector<RegionListEntry> entries;
   dao::Recordset rows = db.OpenSnapshot("SELECT Region, Description, GroupFlags FROM tblRegions ORDER BY Region");
   for (; !rows.Eof(); rows.MoveNext()) {
@@ -51,9 +49,9 @@ std::optional<bool> ToggleTarget(const std::string& region, std::int16_t image) 
   return std::nullopt;
 }
 
-std::optional<ui::Message> NewRegionAdvice(const database::CapabilityFlags& flags, const std::string& region,
-                                           bool internal) {
-  if (!core::IsTimesFamily()) {
+std::optional<ui::Message> NewRegionAdvice(const database::CapabilityFlags& flags, bool timesFamily,
+                                           const std::string& region, bool internal) {
+  if (!timesFamily) {
     if (!flags.FlexTSLAware) return std::nullopt;
     return Information("", "The new Region '" + region + "' contains the same TimeSlice Items as existing Regions.");
   }

@@ -37,7 +37,7 @@ struct RegionListEntry {
 
 // Every region of `db` but "-", in name order, with its picture in the TIMES family (37 "_GLOBAL", 35
 // internal, 36 external, 16 any other kind) and 16 in the other family.
-std::vector<RegionListEntry> ReadRegionList(dao::Database& db);
+std::vector<RegionListEntry> ReadRegionList(dao::Database& db, bool timesFamily);
 // The entry whose name is `region` exactly (letter case counts), else the first; none when empty.
 std::optional<size_t> EntryToSelect(const std::vector<RegionListEntry>& entries, const std::string& region);
 // "Edit..." and "Delete" serve every region but "_GLOBAL".
@@ -48,8 +48,8 @@ std::optional<bool> ToggleTarget(const std::string& region, std::int16_t image);
 
 // The information after a new region, chosen by its kind and the model's SameTimeSlicesInEveryRegion;
 // in the other family only when FlexTSLAware.
-std::optional<ui::Message> NewRegionAdvice(const database::CapabilityFlags& flags, const std::string& region,
-                                           bool internal);
+std::optional<ui::Message> NewRegionAdvice(const database::CapabilityFlags& flags, bool timesFamily,
+                                           const std::string& region, bool internal);
 
 // Edit of "_GLOBAL" is refused with a warning: true when refused.
 bool RefuseGlobalEdit(const std::string& region);

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/text_helpers.h"
 #include "database/open_model.h"
 #include "database/schema_queries.h"
@@ -38,13 +38,13 @@ ExternalDatabaseCheck Failed(ExternalCheck outcome, TransferMessage message) {
 }
 
 // A TIMES database holds the settings key IsTIMESDatabase, a database of the other family does not.
-bool IsOfOpenFamily(dao::Database& external) {
+bool IsOfOpenFamily(dao::Database& external, bool timesFamily) {
   const bool times = !basGlob::GetTblUniversalValueFromDatabase(external, "IsTIMESDatabase").IsEmpty();
-  return times == core::IsTimesFamily();
+  return times == timesFamily;
 }
 
 // The checks on a file that opened.
-ExternalDatabaseCheck CheckOpened(const database::OpenModel& model, const std::string& lowest,
+ExternalDatabaseCheck CheckOpened(const database::OpenModel& model, const core::Settings& settings,
                                   dao::Database& external, const std::string& path, bool importMode) {
   const dao::Value version = basGlob::TableExists(external, "tblUNIVERSAL")
                                  ? basGlob::GetTblUniversalValueFromDatabase(external, "DbValue")
@@ -53,12 +53,13 @@ ExternalDatabaseCheck CheckOpened(const database::OpenModel& model, const std::s
     return Failed(ExternalCheck::NotAModelDatabase,
                   {"Not An ZORVEL Database",
                    "The file '" + path + "' is an Access database, but does not appear to be a valid ZORVEL database!"});
+  const std::string& lowest = settings.MinDatabaseVersion;
   if (modDatabase::GetVersionNumber(lowest) > modDatabase::GetVersionNumber(version.ToText()))
     return Failed(ExternalCheck::OldVersion,
                   {"Incorrect ZORVEL Version", "You can only " + ModeText(importMode) + "ZORVEL version " + lowest +
                                                    " databases (or higher)." + kLineBreak +
                                                    "However, this database is version " + version.ToText()});
-  if (!IsOfOpenFamily(external))
+  if (!IsOfOpenFamily(external, core::IsTimesFamily(settings.Family)))
     return Failed(ExternalCheck::OtherFamily,
                   {"Incorrect ZORVEL Model Family", "The file '" + path + "' is a ZORVEL database of another model family!"});
   return {ExternalCheck::Passed, std::nullopt, modMultiRegion::RegionsComboNames(model, false, &external)};
@@ -89,7 +90,7 @@ TransferMessage OpenFailureMessage(const std::string& path, const dao::DbError& 
   }
 }
 
-ExternalDatabaseCheck ValidateExternalDatabase(const database::OpenModel& model, const std::string& minDatabaseVersion,
+ExternalDatabaseCheck ValidateExternalDatabase(const database::OpenModel& model, const core::Settings& settings,
                                                const std::string& typed, bool importMode) {
   const std::string path = modUtilities::TrimBlanks(typed);
   if (path.empty()) return {};
@@ -110,7 +111,7 @@ ExternalDatabaseCheck ValidateExternalDatabase(const database::OpenModel& model,
   }
   ExternalDatabaseCheck check;
   try {
-    check = CheckOpened(model, minDatabaseVersion, *external, path, importMode);
+    check = CheckOpened(model, settings, *external, path, importMode);
   } catch (const std::exception& error) {
     check = Failed(ExternalCheck::Unexpected,
                    {"", core::UnexpectedErrorText("basGlob_IsZorvelTechnologyDataLibraryDatabase", error,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/settings.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 
@@ -56,10 +57,10 @@ std::unique_ptr<dao::Database> OpenExternalDatabase(const std::string& path);
 TransferMessage OpenFailureMessage(const std::string& path, const dao::DbError& error);
 
 // The check of a path typed or chosen (trimmed first): not the model's database, an existing file
-// that opens as a database of ours, with tblUniversal's DbValue at least `minDatabaseVersion` (the
-// program's lowest accepted version) and of the open database's model family. The file is closed
-// before the answer.
-ExternalDatabaseCheck ValidateExternalDatabase(const database::OpenModel& model, const std::string& minDatabaseVersion,
+// that opens as a database of ours, with tblUniversal's DbValue at least the settings'
+// MinDatabaseVersion (the program's lowest accepted version) and of the settings' model family. The
+// file is closed before the answer.
+ExternalDatabaseCheck ValidateExternalDatabase(const database::OpenModel& model, const core::Settings& settings,
                                                const std::string& path, bool importMode);
 
 // OK is enabled exactly when the target, the source and the path box all hold text.

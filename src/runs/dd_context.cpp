@@ -1,6 +1,6 @@
 #include "runs/dd_context.h"
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "platform/dao/sql_text.h"
 
 namespace runs {
@@ -45,13 +45,13 @@ const std::vector<std::string>& DdContext::FlowDirections(std::string_view regio
   return it == flowDirections.end() ? kNoDirections : it->second;
 }
 
-DdContext DdContextOf(const database::OpenModel& model, const core::NullMappings& nullTexts) {
+DdContext DdContextOf(const database::OpenModel& model, const core::Settings& settings) {
   DdContext context;
-  context.timesFamily = core::IsTimesFamily();
+  context.timesFamily = core::IsTimesFamily(settings.Family);
   context.itemNameWidth = model.ItemNameWidth;
   context.parameterWidths = model.gcolDataParamIndexWidth;
   context.dataYears = model.Periods.PeriodYears;
-  context.nullTexts = nullTexts;
+  context.nullTexts = settings.NullMaps;
   context.ieColumn = model.Flags.IEColumn;
   context.biTradeTabAware = model.Flags.BiTradeTabAware;
   context.flexTSLAware = model.Flags.FlexTSLAware;

@@ -47,9 +47,9 @@ struct DdContext {
 // The key of the maps above: the names in upper case joined by a separator that no name holds.
 std::string DdFactKey(std::string_view a, std::string_view b, std::string_view c);
 
-// The context of the open model, its empty values written as `nullTexts` say; the flow directions
-// are those of a run (ReadFlowDirections).
-DdContext DdContextOf(const database::OpenModel& model, const core::NullMappings& nullTexts);
+// The context of the open model in the settings' family, its empty values written as the settings'
+// null mappings say; the flow directions are those of a run (ReadFlowDirections).
+DdContext DdContextOf(const database::OpenModel& model, const core::Settings& settings);
 
 // Fills the context's flow directions from the topology of the scenarios, and from no other.
 void ReadFlowDirections(dao::Database& db, const std::vector<std::string>& scenarios, DdContext& context);

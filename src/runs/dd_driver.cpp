@@ -164,7 +164,7 @@ bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& setting
     dao::Database& db = database::DatabaseOf(model);
     const dao::LargeWorkCache cache(db);
     const runs::DdCacheRule rule{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate};
-    runs::DdContext context = runs::DdContextOf(model, settings.NullMaps);
+    runs::DdContext context = runs::DdContextOf(model, settings);
     std::vector<RunPlan> plans;
     long long fileCount = 0;
     for (size_t n = 0; n < runs.size(); ++n) {

@@ -5,7 +5,6 @@
 #include "cases/run_names.h"
 #include "core/error_text.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
@@ -58,7 +57,8 @@ bool ConfirmPlaceholderRecords(dao::Database& db, const std::vector<std::string>
                                  std::string("Records containing '") + kPlaceholder + "'", 2) == ui::Answer::Yes;
 }
 
-std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, const RunDialogState& state, RunDialogPort& dialog) {
+std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, bool timesFamily, const RunDialogState& state,
+                                            RunDialogPort& dialog) {
   if (cases::IsNumericRunName(state.Name)) {
     core::ShowWarning("A Run Name that comprises only numeric characters is not allowed! Please change the Run Name.");
     dialog.FocusName();
@@ -69,7 +69,7 @@ std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, const RunDialogSt
     dialog.FocusName();
     return std::nullopt;
   }
-  if (core::IsTimesFamily() && state.RunMilestoneYears.empty()) {
+  if (timesFamily && state.RunMilestoneYears.empty()) {
     core::ShowWarning("You must have Milestone Years, and associated B and E specified!");
     dialog.SpecifyMilestoneYears();
     return std::nullopt;

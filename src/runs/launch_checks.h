@@ -24,7 +24,8 @@ struct LaunchInput {
 
 // Every test and question before the case is written; nothing, after the message and the dialog's
 // reaction, when the launch stops there. A failure to read the states of world raises.
-std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, const RunDialogState& state, RunDialogPort& dialog);
+std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, bool timesFamily, const RunDialogState& state,
+                                            RunDialogPort& dialog);
 
 // With a default or user-specified restart file chosen: the file must be named and exist; for a
 // user-specified one the file dialog then opens.

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
 #include "database/item_lookups.h"
@@ -150,7 +149,8 @@ std::vector<std::string> BuildRuleFilterList(dao::Database& db, const std::strin
   return filters;
 }
 
-bool ResolveConstraintRows(database::OpenModel& model, const dao::BoundSql& constraintRows, const std::string& region) {
+bool ResolveConstraintRows(database::OpenModel& model, bool timesFamily, const dao::BoundSql& constraintRows,
+                           const std::string& region) {
   dao::Database& db = database::DatabaseOf(model);
   RuleWorkTable work = OpenEmptyRuleWorkTable(db, true, model.Periods.PeriodYears, model.Flags.IEColumn);
   dao::Recordset sets = db.OpenTable("tblSETS");
@@ -173,7 +173,7 @@ bool ResolveConstraintRows(database::OpenModel& model, const dao::BoundSql& cons
       continue;
     }
     const std::string& p = row.parameter;
-    if (modRunModelUtils::IsRHSParameter(p, core::IsTimesFamily()))
+    if (modRunModelUtils::IsRHSParameter(p, timesFamily))
       complete &= modRunModelUtils::AddNewOrReplace(row, work);
     else if (modUtilities::ReplaceAll(dao::FoldedKey(p), "ucrule_", "") != dao::FoldedKey(p))
       complete &= modRunModelUtils::ResolveRatRuleRecordNew(model, row, sets, work, processes);
@@ -235,7 +235,7 @@ std::array<std::string, 6> ResolvedItemCaptions(dao::Database& db, const std::ve
   return captions;
 }
 
-Resolution ResolveRuleBasedConstraint(database::OpenModel& model, const std::string& constraint,
+Resolution ResolveRuleBasedConstraint(database::OpenModel& model, bool timesFamily, const std::string& constraint,
                                       const std::string& region, const std::string& caseName,
                                       const std::vector<std::string>& scenarios) {
   dao::Database& db = database::DatabaseOf(model);
@@ -252,7 +252,7 @@ Resolution ResolveRuleBasedConstraint(database::OpenModel& model, const std::str
     resolution.outcome = Resolution::Outcome::Failed;
     return resolution;
   }
-  ResolveConstraintRows(model, constraintRows, region);
+  ResolveConstraintRows(model, timesFamily, constraintRows, region);
   resolution.rows = ShowResolvedRows(model, region);
   if (resolution.rows.empty()) resolution.outcome = Resolution::Outcome::NoParameters;
   for (const ResolvedRow& row : resolution.rows) resolution.leftOutCount += row.leftOut ? 1 : 0;

@@ -65,7 +65,8 @@ std::vector<std::string> BuildRuleFilterList(dao::Database& db, const std::strin
 // scenario's rows only; a right-hand side taken over, a rule row expanded over tblRulesTemp, any
 // other row through the summing routine. A row whose parameter has no process in position 3
 // (Component3 "X") is never marked left out. False when a row routine failed (after its warning).
-bool ResolveConstraintRows(database::OpenModel& model, const dao::BoundSql& constraintRows, const std::string& region);
+bool ResolveConstraintRows(database::OpenModel& model, bool timesFamily, const dao::BoundSql& constraintRows,
+                           const std::string& region);
 
 // A row of the grid.
 struct ResolvedRow {
@@ -93,7 +94,7 @@ struct Resolution {
 };
 // Resolves the constraint for the case: the filters of its rule rows resolved into tblRulesTemp
 // (when there are any), the rows into tblTDataTemp, read back.
-Resolution ResolveRuleBasedConstraint(database::OpenModel& model, const std::string& constraint,
+Resolution ResolveRuleBasedConstraint(database::OpenModel& model, bool timesFamily, const std::string& constraint,
                                       const std::string& region, const std::string& caseName,
                                       const std::vector<std::string>& scenarios);
 

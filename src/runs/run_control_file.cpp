@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/text_streams.h"
@@ -54,8 +54,8 @@ void TellError(const std::string& where, const std::exception& error, ui::Icon i
 
 // The replacement texts in placeholder order; nothing once a text could not be computed (its
 // failure has been told).
-std::optional<Replacements> ComputeReplacements(const database::OpenModel& model, const RunInputs& run,
-                                                const std::string& outputPath) {
+std::optional<Replacements> ComputeReplacements(const database::OpenModel& model, bool timesFamily,
+                                                const RunInputs& run, const std::string& outputPath) {
   Replacements texts;
   texts[0] = run.runName;
   texts[1] = run.runDescription;
@@ -76,7 +76,7 @@ std::optional<Replacements> ComputeReplacements(const database::OpenModel& model
   texts[8] = GetRATRULEDDLinesTIMES(run.runName, run.regions);
   texts[9] = run.suppressPureZeroResults;
   texts[10] = run.savepointLoadpointLines;
-  if (core::IsTimesFamily()) {
+  if (timesFamily) {
     std::optional<std::string> bAndE = GetParameterBandParameterE(run.milestoneYears);
     if (!bAndE) return std::nullopt;
     texts[11] = *bAndE;
@@ -113,14 +113,14 @@ void WriteLines(runs::RunFileWriter& out, std::string_view text) {
 
 }  // namespace
 
-bool CreateFileFromTemplate(const database::OpenModel& model, const std::string& templatePath,
+bool CreateFileFromTemplate(const database::OpenModel& model, bool timesFamily, const std::string& templatePath,
                             const std::string& outputPath, const RunInputs& run) {
   try {
     if (!folders::FileExists(templatePath)) {
       Say("Missing template file " + templatePath + " in modRunModelUtils::CreateFileFromTemplate", ui::Icon::Critical);
       return false;
     }
-    const std::optional<Replacements> texts = ComputeReplacements(model, run, outputPath);
+    const std::optional<Replacements> texts = ComputeReplacements(model, timesFamily, run, outputPath);
     if (!texts) return false;
 
     folders::LineReader reader;
@@ -153,7 +153,8 @@ bool CreateTIMESGenFile(const database::OpenModel& model, const core::Settings& 
     std::string templatePath;
     if (!ListUtils::CreateMissingTemplateFromDefault(settings.GamsSourceFolder, "Template.GEN", templatePath))
       return false;
-    return CreateFileFromTemplate(model, templatePath, runs::GamsWorkFile(settings, run.runName + ".GEN"), run);
+    return CreateFileFromTemplate(model, core::IsTimesFamily(settings.Family), templatePath,
+                                  runs::GamsWorkFile(settings, run.runName + ".GEN"), run);
   } catch (const std::exception& error) {
     TellError("CreateTIMESGenFile", error, ui::Icon::None);
     return false;

@@ -42,8 +42,8 @@ bool CreateTIMESGenFile(const database::OpenModel& model, const core::Settings& 
 // messages come before the template is read); a text that could not be computed, a template
 // without an upper-case "$TITLE" line or a failure to read or write gives a message and False.
 // The file is written whole, with CR LF line ends and single-byte text: after a failure nothing
-// new stands under its name.
-bool CreateFileFromTemplate(const database::OpenModel& model, const std::string& templatePath,
+// new stands under its name. Parameters B and E are written in the TIMES family alone.
+bool CreateFileFromTemplate(const database::OpenModel& model, bool timesFamily, const std::string& templatePath,
                             const std::string& outputPath, const RunInputs& run);
 
 }  // namespace modRunModelUtils

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/value_helpers.h"
 #include "database/universal_settings.h"
 #include "platform/dao/db_error.h"
@@ -83,10 +83,9 @@ void FillNewCase(dao::Database& db, const std::string& scenario, CaseScenarioLis
 
 }  // namespace
 
-std::vector<std::string> OfferedRunRegions(const database::OpenModel& model) {
+std::vector<std::string> OfferedRunRegions(const database::OpenModel& model, bool timesFamily) {
   std::vector<std::string> offered;
-  for (const std::string& region :
-       (core::IsTimesFamily() ? model.gcolInternalRegions : model.gcolRegions).Items())
+  for (const std::string& region : (timesFamily ? model.gcolInternalRegions : model.gcolRegions).Items())
     if (region != modMultiRegion::kGlobalRegion && region != modMultiRegion::kLibraryRegion)
       offered.push_back(region);
   return offered;
@@ -161,7 +160,7 @@ void LoadRunDialog(const database::OpenModel& model, const core::Settings& setti
   state.SavePath = GamsSavePath(settings);
   const RememberedRunOptions remembered = ReadRunOptions();
   SetRunOptionBoxes(state, remembered.flags);
-  state.OfferedRegions = OfferedRunRegions(model);
+  state.OfferedRegions = OfferedRunRegions(model, core::IsTimesFamily(settings.Family));
   state.RunRegions = state.OfferedRegions;
   state.EditGams = false;
   state.EditRunRptInc = false;

@@ -23,9 +23,9 @@ struct RunDefaults {
   CaseFields Fields;
 };
 
-// The regions a run may use: the model's internal regions in their order, without _GLOBAL and
-// _LIBRARY.
-std::vector<std::string> OfferedRunRegions(const database::OpenModel& model);
+// The regions a run may use: the model's internal regions (in the other family all its regions) in
+// their order, without _GLOBAL and _LIBRARY.
+std::vector<std::string> OfferedRunRegions(const database::OpenModel& model, bool timesFamily);
 
 // Proposes the case for the scenario and sets the state's RunMilestoneYears and RunRegions (for a
 // new case all of OfferedRegions). An error shows "Error in frmGAMS GetRunDefaults: " with its

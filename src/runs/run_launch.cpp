@@ -214,7 +214,7 @@ bool LaunchModelRun(database::OpenModel& model, const core::Settings& settings, 
   dao::DateTime created;
   std::string shellRelay;
   try {
-    input = CheckLaunchInput(db, state, ports.dialog);
+    input = CheckLaunchInput(db, core::IsTimesFamily(settings.Family), state, ports.dialog);
     if (!input) return false;
     ui::BusyCursor busy;
     dao::TransactionGuard transaction(db);

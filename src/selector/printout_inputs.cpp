@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/dao/value.h"
 #include "platform/folders/program_folders.h"
@@ -23,7 +23,7 @@ std::string ShownDateNow() {
 void TakeProgramWideInputs(PrintoutInputs& inputs, const database::OpenModel& openModel, const core::Settings& settings,
                            int dataMode, const std::vector<std::string>& selectedScenarios) {
   inputs.dataMode = dataMode;
-  inputs.timesFamily = core::IsTimesFamily();
+  inputs.timesFamily = core::IsTimesFamily(settings.Family);
   inputs.itemNameWidth = openModel.ItemNameWidth;
   inputs.hideForSingleRegion = openModel.Flags.HideForSingleRegion;
   inputs.selectedRegions = openModel.gcolSelectedRegions.Items();

@@ -1,5 +1,4 @@
 // The selection of a selector as the grids read it, and its register of edited keys.
-#include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "platform/dao/database.h"
 #include "selector/selector_state.h"
@@ -38,7 +37,7 @@ dao::BoundSql SelectorState::BuildSelectedItemsInList(const std::string& itemPos
   const std::vector<std::string>& first = mcolRegionItemsSelected.At(0);
   if (IsOnParameterTab()) {
     condition.text = "Parameter IN (" + ItemMarks(first, condition.params);
-  } else if (IsOnTradeTab() && core::IsTimesFamily()) {
+  } else if (IsOnTradeTab() && TimesFamily()) {
     condition.text = "Item" + m_s1 + " IN (" + ItemMarks(first, condition.params);
   } else {
     const std::string column = IsOnTradeTab() && !itemPos.empty() ? "Item1" : "Item" + itemPos;

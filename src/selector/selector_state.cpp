@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "platform/dao/nocase.h"
 #include "selector/item_positions.h"
@@ -15,13 +14,15 @@ constexpr const char* kLibraryRegion = "_LIBRARY";
 
 }  // namespace
 
-SelectorState::SelectorState(std::string component, bool hasDefaultUnits, int parentsTabIndex, DataModeOf dataMode)
+SelectorState::SelectorState(std::string component, const core::FamilyConstants& family, bool hasDefaultUnits,
+                             int parentsTabIndex, DataModeOf dataMode)
     : miParentsTabIndex(parentsTabIndex),
       msComponent(std::move(component)),
+      family_(family),
       dataMode_(std::move(dataMode)),
       mbHasDefaultUnits(hasDefaultUnits) {
   dataModes_.spreadSheetView = kBothGrids;
-  const ItemPositions positions = ItemPositionsOf(msComponent, core::IsTimesFamily());
+  const ItemPositions positions = ItemPositionsOf(msComponent, TimesFamily());
   msItemPos[0] = positions.own;
   msItemPos[1] = positions.related;
   m_s1 = msItemPos[0];
@@ -91,7 +92,7 @@ void SelectorState::SetFilterRowCompForDataMode(int dataMode, const std::string&
   SettingsForDataMode(dataMode).filterRowComp = rowComparison;
 }
 
-bool SelectorState::IsOnCommGroupTab() const { return msComponent == "D" && core::IsTimesFamily(); }
+bool SelectorState::IsOnCommGroupTab() const { return msComponent == "D" && TimesFamily(); }
 
 SelectorState::SelectedRegionKinds SelectorState::ClassifySelectedRegions() const {
   SelectedRegionKinds kinds;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -32,8 +33,10 @@ class SelectorState {
   using DataModeOf = std::function<int()>;
 
   // The selector of the tab at `parentsTabIndex` (for the results selector "R", the parameter
-  // tab's); nothing is read from the database. `dataMode` chooses the settings of the current mode.
-  SelectorState(std::string component, bool hasDefaultUnits, int parentsTabIndex, DataModeOf dataMode);
+  // tab's); nothing is read from the database. `dataMode` chooses the settings of the current mode;
+  // `family` is the settings' family constants, which outlive the selector.
+  SelectorState(std::string component, const core::FamilyConstants& family, bool hasDefaultUnits, int parentsTabIndex,
+                DataModeOf dataMode);
   virtual ~SelectorState();
   SelectorState(const SelectorState&) = delete;
   SelectorState& operator=(const SelectorState&) = delete;
@@ -105,6 +108,9 @@ class SelectorState {
   void SetFilterNameForDataMode(int dataMode, const std::string& name);
   void SetFilterDescriptionForDataMode(int dataMode, const std::string& description);
   void SetFilterRowCompForDataMode(int dataMode, const std::string& rowComparison);
+
+  // Whether the settings the tab was made with are the TIMES family's.
+  bool TimesFamily() const { return core::IsTimesFamily(family_); }
 
   // --- The tab (the component letter, letter case counting) ---
   bool IsOnGlobalTab() const { return msComponent == "G"; }
@@ -182,6 +188,7 @@ class SelectorState {
   std::string msComponentDescription;
   std::string msComponentTruePlural;
   std::string msItemPos[2];
+  const core::FamilyConstants& family_;
   DataModeOf dataMode_;
   bool mbHasDefaultUnits = false;
   bool mbIsDirty = false;

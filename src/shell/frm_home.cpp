@@ -139,7 +139,7 @@ std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, scenarios::S
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
       return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), selection, core::State(), owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
-      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), selection, owner);
+      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), selection, core::State().Family, owner);
     case items::ItemDialogKind::frmAddItem:
       return std::make_unique<frmAddItem>(database::Model(), selection, core::State(), owner);
   }
@@ -230,7 +230,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
   scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
   caseDialog_ =
-      std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); }, core::State().Options, this);
+      std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); }, core::State().Options,
+                                core::State().Family, this);
   scenarios::SetCaseDialog(caseDialog_.get());
   modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(core::State(), this);
   cases::SetModelVariantSpecDialog(

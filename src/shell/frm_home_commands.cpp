@@ -629,7 +629,7 @@ void frmHome::cboTypeData_Click() {
 }
 
 void frmHome::mnuEditRegionManagement_Click() {
-  const regions::RegionManagementResult result = regions::ShowRegionManagement(database::Model());
+  const regions::RegionManagementResult result = regions::ShowRegionManagement(database::Model(), core::State().Family);
   selector::AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
 }
 

@@ -3,14 +3,13 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 
 namespace modNewTimeSlice {
 
 namespace {
 
 // The regions that take part: every row of tblRegions but, in the TIMES family, the external ones.
-std::string TakingPart() { return core::IsTimesFamily() ? "(tblRegions.GroupFlags <> 5)" : "(1 = 1)"; }
+std::string TakingPart(bool timesFamily) { return timesFamily ? "(tblRegions.GroupFlags <> 5)" : "(1 = 1)"; }
 
 // The rows of a table keyed by region and item that belong to a time-slice item.
 std::string OfTimeSliceItem(const std::string& table) {
@@ -35,10 +34,10 @@ bool InOneSavepoint(dao::Database& db, const char* procedure, Work&& work) {
 
 }  // namespace
 
-bool AddNewTimeSliceItemToAllRegions(dao::Database& db, const std::string& name, const std::string& description,
-                                     std::int32_t mask, const std::string& comment) {
+bool AddNewTimeSliceItemToAllRegions(dao::Database& db, bool timesFamily, const std::string& name,
+                                     const std::string& description, std::int32_t mask, const std::string& comment) {
   return InOneSavepoint(db, "AddNewTimeSliceItemToAllRegions", [&] {
-    const std::string regions = " FROM tblRegions WHERE " + TakingPart();
+    const std::string regions = " FROM tblRegions WHERE " + TakingPart(timesFamily);
     db.Execute(
         "INSERT INTO tblITEMS (Component, Region, Item, Description, IsLibraryTechnology) "
         "SELECT 'W', Region, ?, ?, 0" +
@@ -53,10 +52,10 @@ bool AddNewTimeSliceItemToAllRegions(dao::Database& db, const std::string& name,
   });
 }
 
-bool EditTimeSliceItemInAllRegions(dao::Database& db, const std::string& oldName, const std::string& newName,
-                                   const std::string& oldDescription, const std::string& newDescription,
-                                   std::int32_t oldMask, std::int32_t newMask, const std::string& oldComment,
-                                   const std::string& newComment) {
+bool EditTimeSliceItemInAllRegions(dao::Database& db, bool timesFamily, const std::string& oldName,
+                                   const std::string& newName, const std::string& oldDescription,
+                                   const std::string& newDescription, std::int32_t oldMask, std::int32_t newMask,
+                                   const std::string& oldComment, const std::string& newComment) {
   return InOneSavepoint(db, "EditTimeSliceItemInAllRegions", [&] {
     // The item's set and comment rows follow a new name through the database's relations.
     if (oldName != newName)
@@ -79,7 +78,7 @@ bool EditTimeSliceItemInAllRegions(dao::Database& db, const std::string& oldName
       db.Execute(
           "INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) SELECT 'BASE', Region, ?, ? "
           "FROM tblRegions WHERE " +
-              TakingPart() +
+              TakingPart(timesFamily) +
               " AND EXISTS (SELECT 1 FROM tblITEMS i WHERE i.Region = tblRegions.Region AND i.Item = ? "
               "AND i.Component = 'W')",
           {dao::Value(newName), dao::Value(newComment), dao::Value(newName)});

@@ -1,7 +1,5 @@
 #include "trade/bi_trade.h"
 
-#include "core/program_state.h"
-
 namespace modBiTrade {
 
 std::string BiTradeParameterName(std::int32_t groupFlag, std::string_view groupName, bool data) {
@@ -11,9 +9,9 @@ std::string BiTradeParameterName(std::int32_t groupFlag, std::string_view groupN
   return data ? "BI_TRD(" + code + ")" : "MR_BITRD(" + code + ").M";
 }
 
-std::string BiTradeParameterClause(std::int32_t groupFlag, std::string_view groupName, bool data,
+std::string BiTradeParameterClause(bool timesFamily, std::int32_t groupFlag, std::string_view groupName, bool data,
                                    dao::Params& params) {
-  if (core::IsTimesFamily()) return "";
+  if (timesFamily) return "";
   const std::string parameter = BiTradeParameterName(groupFlag, groupName, data);
   if (parameter.empty()) return "";
   params.emplace_back(parameter);

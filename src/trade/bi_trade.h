@@ -17,6 +17,7 @@ std::string BiTradeParameterName(std::int32_t groupFlag, std::string_view groupN
 
 // "AND (Parameter = ?) " with the group's parameter appended to `params`; "" in the TIMES family
 // and for the group flag 1.
-std::string BiTradeParameterClause(std::int32_t groupFlag, std::string_view groupName, bool data, dao::Params& params);
+std::string BiTradeParameterClause(bool timesFamily, std::int32_t groupFlag, std::string_view groupName, bool data,
+                                   dao::Params& params);
 
 }  // namespace modBiTrade

@@ -107,7 +107,7 @@ class CaseDialogTest : public ::testing::Test {
   }
   bool Ok(CaseDialogState& dialog) {
     bool stored = false;
-    dialog.cmdOK_Click(opened->Model(), now, stored);
+    dialog.cmdOK_Click(opened->Model(), core::IsTimesFamily(core::State().Family), now, stored);
     return stored;
   }
 
@@ -176,7 +176,8 @@ TEST_F(CaseDialogTest, OkRefusesIncompleteInputInOrderAndStoresNothing) {
     if (*c.modelDesc) dialog.Variant.ModelDesc = c.modelDesc;
     prompt.Press(ui::Answer::OK);
     bool stored = true;
-    const std::optional<cases::CaseRefusal> refusal = dialog.cmdOK_Click(opened->Model(), now, stored);
+    const std::optional<cases::CaseRefusal> refusal =
+        dialog.cmdOK_Click(opened->Model(), core::IsTimesFamily(core::State().Family), now, stored);
     EXPECT_FALSE(stored);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->action, c.action);

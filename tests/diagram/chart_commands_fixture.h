@@ -60,7 +60,7 @@ class TwoGridPage : public selector::GridPage {
  public:
   ClickedGrid ts{"vasT", 1}, tid{"vasTID", 2};
   int dataMode = 0;
-  selector::SelectorState processTab{"T", false, 0, [this] { return dataMode; }};
+  selector::SelectorState processTab{"T", core::State().Family, false, 0, [this] { return dataMode; }};
   database::OpenModel& Model() const override { return database::Model(); }
   int DataMode() const override { return dataMode; }
   selector::GridTarget* TimeSeriesGrid() override { return &ts; }

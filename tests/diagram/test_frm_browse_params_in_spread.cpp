@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "core/program_state.h"
 #include "derived_emissions_fixture.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -30,7 +31,8 @@ constexpr const char* kFirstLine = "The spread displays Emissions Derived from E
 
 class SelectorTab : public selector::SelectorState {
  public:
-  explicit SelectorTab(const std::string& component) : SelectorState(component, false, 0, [] { return 0; }) {}
+  explicit SelectorTab(const std::string& component)
+      : SelectorState(component, core::State().Family, false, 0, [] { return 0; }) {}
   CTable* FindCtable(std::string_view) const override { return nullptr; }
   void Select(const std::string& region, const std::string& item) {
     GetOrAddRegionCollection(region).push_back(item);

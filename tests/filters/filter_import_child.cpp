@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
-        model, argv[2], std::string(argv[3]) + "/ImportTechnologyItemsFilters.log", core::State().TextEditorPath);
+        model, core::IsTimesFamily(core::State().Family), argv[2],
+        std::string(argv[3]) + "/ImportTechnologyItemsFilters.log", core::State().TextEditorPath);
     return outcome == modItemsFilterManagement::ImportOutcome::Committed ? 0 : 1;
   });
 }

@@ -12,6 +12,7 @@
 namespace {
 
 using filterstest::Grid;
+
 namespace mif = modItemsFilterManagement;
 
 constexpr const char* kClash =
@@ -19,6 +20,7 @@ constexpr const char* kClash =
 
 class ItemsFilterCommands : public filterstest::StoreTest {
  protected:
+  static bool TimesFamily() { return core::IsTimesFamily(core::State().Family); }
   std::vector<std::string> Cells(const std::string& filter) {
     std::vector<std::string> cells;
     for (const auto& row : testsupport::QueryRows(
@@ -85,7 +87,7 @@ TEST_F(ItemsFilterCommands, NewRefusesANameThatAnItemHoldsAndReplacesStrayCells)
 TEST_F(ItemsFilterCommands, EditWithoutRenameRewritesTheFilterAndTouchesNoDataRow) {
   Db().Execute("UPDATE tblItemsFilters SET ModifyDate = '2001-01-01 00:00:00' WHERE Item = 'F1'");
   const std::vector<std::string> rules = RuleRows();
-  ASSERT_TRUE(mif::EditItemsFilter(Db(), Grid({{1, "= \"P2\""}}), {}, "F1", "F1", "Quote ' and \" kept", "It's \"new\""));
+  ASSERT_TRUE(mif::EditItemsFilter(Db(), TimesFamily(), Grid({{1, "= \"P2\""}}), {}, "F1", "F1", "Quote ' and \" kept", "It's \"new\""));
   EXPECT_EQ(Cells("F1"), std::vector<std::string>{"1 1 1 = \"P2\""});
   EXPECT_EQ(StoredTexts("F1")[0], "((tblITEMS.Item = \"P2\"))");
   EXPECT_EQ(Column("SELECT DISTINCT Description FROM tblITEMS WHERE Item = 'F1'"),
@@ -101,7 +103,7 @@ TEST_F(ItemsFilterCommands, EditRenamingCarriesCellsItemsSetsRuleRowsAndMappings
   for (const char* name : {"F3", "f3"}) {
     SCOPED_TRACE(name);
     const std::string old = Column("SELECT Item FROM tblItemsFilters WHERE Item = 'F1' OR Item = 'F3'").at(0);
-    ASSERT_TRUE(mif::EditItemsFilter(Db(), Grid({{1, "= \"P1\""}}), {}, old, name, "Renamed", ""));
+    ASSERT_TRUE(mif::EditItemsFilter(Db(), TimesFamily(), Grid({{1, "= \"P1\""}}), {}, old, name, "Renamed", ""));
     EXPECT_EQ(Column("SELECT Item FROM tblItemsFilters ORDER BY 1"), (std::vector<std::string>{"F2", name}));
     EXPECT_EQ(Column("SELECT DISTINCT Item FROM tblItemsFiltersCells WHERE Item <> 'F2'"), std::vector<std::string>{name});
     EXPECT_EQ(Column("SELECT DISTINCT Item FROM tblITEMS WHERE Component = '1' AND Item <> 'F2'"),
@@ -117,17 +119,17 @@ TEST_F(ItemsFilterCommands, EditRenamingCarriesCellsItemsSetsRuleRowsAndMappings
 TEST_F(ItemsFilterCommands, EditRenamingOntoAnotherFilterLeavesBothUnchanged) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(mif::EditItemsFilter(Db(), {}, Grid({{1, "= \"P1\""}}), "F1", "F2", "Onto", ""));
+  EXPECT_FALSE(mif::EditItemsFilter(Db(), TimesFamily(), {}, Grid({{1, "= \"P1\""}}), "F1", "F2", "Onto", ""));
   EXPECT_EQ(prompt.Messages().back().text, kClash);
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(mif::EditItemsFilter(Db(), Grid({{1, "= \"P1\""}}), {}, "F1", "F2", "Onto", ""));
+  EXPECT_FALSE(mif::EditItemsFilter(Db(), TimesFamily(), Grid({{1, "= \"P1\""}}), {}, "F1", "F2", "Onto", ""));
   EXPECT_TRUE(prompt.Messages().back().text.starts_with(
       "Unexpected error in modItemsFilterManagement::SaveSpreadContents - 3022 "));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }
 
 TEST_F(ItemsFilterCommands, DeleteRemovesTheFilterAndItsRuleRowsAndHandsItsMappingsToTheDefault) {
-  ASSERT_TRUE(mif::DeleteItemsFilter(Db(), "F1"));
+  ASSERT_TRUE(mif::DeleteItemsFilter(Db(), TimesFamily(), "F1"));
   EXPECT_EQ(Column("SELECT Item FROM tblItemsFilters"), std::vector<std::string>{"F2"});
   EXPECT_EQ(Cells("F1"), std::vector<std::string>{});
   EXPECT_EQ(Regions("tblITEMS", "F1"), std::vector<std::string>{});
@@ -138,7 +140,7 @@ TEST_F(ItemsFilterCommands, DeleteRemovesTheFilterAndItsRuleRowsAndHandsItsMappi
 
 TEST_F(ItemsFilterCommands, DeleteAllKeepsOnlyTheDefaultFilter) {
   ASSERT_TRUE(mif::NewItemsFilter(Db(), {{"", "", "PRC"}}, {}, "_ALLPROC", "All Processes", ""));
-  ASSERT_TRUE(mif::DeleteItemsFilterAll(Db()));
+  ASSERT_TRUE(mif::DeleteItemsFilterAll(Db(), TimesFamily()));
   EXPECT_EQ(Column("SELECT Item FROM tblItemsFilters"), std::vector<std::string>{"_ALLPROC"});
   EXPECT_EQ(Column("SELECT DISTINCT Item FROM tblItemsFiltersCells"), std::vector<std::string>{"_ALLPROC"});
   EXPECT_EQ(Column("SELECT DISTINCT Item FROM tblITEMS WHERE Component = '1'"), std::vector<std::string>{"_ALLPROC"});

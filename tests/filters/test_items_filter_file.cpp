@@ -26,8 +26,8 @@ class ItemsFilterFile : public filterstest::FilterFileTest {
  protected:
   std::string Import(const std::string& text, bool deleteAll = false) {
     testsupport::WriteFile(file_, text);
-    outcome_ = modItemsFilterManagement::ImportTechFilters(database::Model(), file_, log_, core::State().TextEditorPath,
-                                                           deleteAll);
+    outcome_ = modItemsFilterManagement::ImportTechFilters(database::Model(), core::IsTimesFamily(core::State().Family),
+                                                           file_, log_, core::State().TextEditorPath, deleteAll);
     return testsupport::ReadFile(log_);
   }
   std::string Exported() {

@@ -41,7 +41,8 @@ class ItemsFilterManagerTest : public filterstest::DialogTest {
   filters::ItemsFilterEditorOpener Renaming(bool changeCriteria) {
     return [this, changeCriteria](ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
                                   const std::string& elsewhere) -> const filters::ItemsFilterEditor& {
-      editor.SetUp(database::Model(), mode, name, description, "", elsewhere);
+      editor.SetUp(database::Model(), core::IsTimesFamily(core::State().Family), mode, name, description, "",
+                   elsewhere);
       editor.Controls().txtName->setText("F1NEW");
       if (changeCriteria) editor.Grid(true).SetCellText(1, 2, "= \"P2\"");
       editor.cmdOK_Click();

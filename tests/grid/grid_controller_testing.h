@@ -41,7 +41,8 @@ class TabSelector : public selector::SelectorState {
  public:
   // In the data mode the test sets in `dataMode`.
   TabSelector(const std::string& component, bool hasDefaultUnits, int parentsTabIndex, const int& dataMode)
-      : SelectorState(component, hasDefaultUnits, parentsTabIndex, [&dataMode] { return dataMode; }) {}
+      : SelectorState(component, core::State().Family, hasDefaultUnits, parentsTabIndex,
+                      [&dataMode] { return dataMode; }) {}
   CTable* FindCtable(std::string_view name) const override {
     for (CTable* table : tables)
       if (table->id() == name) return table;

@@ -81,7 +81,7 @@ class ItemOkTest : public coretest::OpenModelTest {
             const std::string& edit, const std::string& region = "REGION1") {
     selection.SetEditScenarioName(edit);
     state = std::make_unique<itemdialog::AddItemState>(database::Model(), selection,
-                                                         core::State().Family.CapacityParameter);
+                                                         core::State().Family);
     ASSERT_TRUE(state->BeforeShow(Db(), component, item, item.empty() ? "" : region, listed, mode, 0));
     if (mode == items::kNewItem) state->cboRegion_Click(region);
     if (mode != items::kNewItem) state->ReadItem(Db());

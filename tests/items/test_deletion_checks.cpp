@@ -18,7 +18,10 @@ using items::DeletionCandidate;
 // A tab's selector state with its component texts, as a data tab has them.
 class Tab : public selector::SelectorState {
  public:
-  explicit Tab(const std::string& component) : SelectorState(component, false, 0, [] { return 0; }) { TakeComponentTexts(); }
+  explicit Tab(const std::string& component)
+      : SelectorState(component, core::State().Family, false, 0, [] { return 0; }) {
+    TakeComponentTexts();
+  }
 };
 
 // REGION1 and REGION2; BASE, S1, S2 and _DELETED; case RUN1 lists KEPT; trade process TU in both

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "items/item_delete_command.h"
 #include "items_test.h"
 #include "window_subject.h"
@@ -16,7 +17,7 @@ constexpr std::int32_t kOperatorParameters = 1073741824;
 // current, and a row for the current entry.
 class ParameterTab : public items::DeletionTab {
  public:
-  ParameterTab() : state_("P", false, 0, [] { return selector::kEditData; }) {}
+  ParameterTab() : state_("P", core::State().Family, false, 0, [] { return selector::kEditData; }) {}
   selector::SelectorState& State() override { return state_; }
   std::int32_t GroupFilterFlags() const override { return kOperatorParameters; }
   bool PositionItemsRecordset(const std::string&, const std::string&) override { return true; }

@@ -22,6 +22,7 @@ class RegionTransferTest : public RegionsTest {
     other.Close();
     Open();
     settings.MinDatabaseVersion = "6.3";
+    settings.Family = core::State().Family;
   }
 
   // The open model's period columns, which a transfer copies.
@@ -95,7 +96,7 @@ class RegionTransferTest : public RegionsTest {
   }
 
   testsupport::ModelFixture other;
-  core::Settings settings;  // the lowest version a file may have
+  core::Settings settings;  // the lowest version a file may have, and the open model's family
 };
 
 }  // namespace regionstest

@@ -109,7 +109,7 @@ TEST_F(TransferCheck, RefusesWhatIsNoModelDatabaseOfThisProgramAndFamily) {
   };
   for (const Case& c : cases) {
     const regions::ExternalDatabaseCheck check =
-        regions::ValidateExternalDatabase(Opened(), settings.MinDatabaseVersion, c.path, c.importMode);
+        regions::ValidateExternalDatabase(Opened(), settings, c.path, c.importMode);
     EXPECT_EQ(check.outcome, c.outcome) << c.what;
     EXPECT_EQ(check.message ? check.message->title : "", c.title) << c.what;
     EXPECT_EQ(check.message ? check.message->text : "", c.text) << c.what;
@@ -117,7 +117,7 @@ TEST_F(TransferCheck, RefusesWhatIsNoModelDatabaseOfThisProgramAndFamily) {
       EXPECT_FALSE(dao::IsFileHeld(c.path)) << c.what << ": the file was left open";
   }
   const regions::ExternalDatabaseCheck passed =
-      regions::ValidateExternalDatabase(Opened(), settings.MinDatabaseVersion, current, true);
+      regions::ValidateExternalDatabase(Opened(), settings, current, true);
   EXPECT_EQ(passed.regions, (std::vector<std::string>{"_GLOBAL", "R1", "R2", "REGION1"}));
 }
 

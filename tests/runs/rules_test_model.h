@@ -76,7 +76,7 @@ class RulesModel : public ::testing::Test {
     database::Model().ItemNameWidth = width;
     database::Model().Flags.IEColumn = ieColumn;
     basGlob::BuildDataParamArgCountCollection(database::Model(), core::IsTimesFamily());
-    return runs::DdContextOf(database::Model(), core::State().NullMaps);
+    return runs::DdContextOf(database::Model(), core::State());
   }
 
   static runs::RulesRun Run(std::vector<std::string> constraints = {"C", "C2"}) {

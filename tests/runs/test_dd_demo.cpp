@@ -76,7 +76,7 @@ TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
                                      .regions = run.regions};
   const fs::path gen = root.GamsWork() / (run.name + ".GEN");
   ASSERT_TRUE(modRunModelUtils::CreateFileFromTemplate(
-      database::Model(),
+      database::Model(), core::IsTimesFamily(core::State().Family),
       (fs::path(testsupport::SourceFolder()) / "src" / "runs" / "gams" / "Template.GEN").string(), gen.string(),
       inputs));
   const gamscheck::TimesDeclarations declarations = gamscheck::TimesDeclarations::OfSourceTree();

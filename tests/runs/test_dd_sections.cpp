@@ -114,7 +114,7 @@ class DdSections : public ::testing::Test {
     database::Model().SrcencpSetFlag = 1;
     database::Model().Recordsets.ParamData.emplace(database::ModelDatabase().OpenTable("tblParamData"));
     basGlob::BuildDataParamArgCountCollection(database::Model(), core::IsTimesFamily());
-    runs::DdContext context = runs::DdContextOf(database::Model(), core::State().NullMaps);
+    runs::DdContext context = runs::DdContextOf(database::Model(), core::State());
     context.dataYears = {2005, 2010};
     context.nullTexts = {" ", " ", " ", " "};
     context.externalRegions = {"EXT1"};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -34,7 +35,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   openModel.gcolSelectedRegions.Add("REG1", "REG1");
 
   // The results selector on the parameter tab, with both parameters selected.
-  selector::SelectorState results("R", false, 8, [&dataMode] { return dataMode; });
+  selector::SelectorState results("R", core::State().Family, false, 8, [&dataMode] { return dataMode; });
   results.GetOrAddRegionCollection("").insert(results.GetOrAddRegionCollection("").end(), {"VAR_CAP", "REG_OBJ"});
   results.miNumItemsSelected = 2;
   results.msSQLRegionItemsForSpreadRecordSource = results.BuildSelectedItemsInList(results.ClusterItemPos());

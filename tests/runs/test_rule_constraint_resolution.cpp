@@ -20,6 +20,11 @@ namespace {
 using dao::Value;
 using Names = std::vector<std::string>;
 
+runs::Resolution ResolveC1InR1(const std::string& caseName, const Names& scenarios) {
+  return runs::ResolveRuleBasedConstraint(database::Model(), core::IsTimesFamily(core::State().Family), "C1", "R1",
+                                          caseName, scenarios);
+}
+
 // Regions R1 and R2, scenarios S1 and S2; C1 rule-based in S1 only; filter F gives P1, P2 and P3
 // in R1 (P3 in no set that UC_ACT takes); C1's UCRULE_ACT rows in BASE and S1, its right-hand side
 // and a UC_COMCON row in S1; cases K1 (BASE, S1; R1) and K2 (S2; R2); the selected scenarios
@@ -87,7 +92,7 @@ TEST_F(ResolveRuleConstraint, TheTemporaryCaseAndTheCaseTheDialogOpensOn) {
 // K1's rows come from S1 alone: the rule row expanded over F's processes (P3 marked), the
 // right-hand side taken over and the UC_COMCON row summed but never marked.
 TEST_F(ResolveRuleConstraint, ResolvingForACaseExpandsTheLatestScenarioRows) {
-  const runs::Resolution resolved = runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K1", {"BASE", "S1"});
+  const runs::Resolution resolved = ResolveC1InR1("K1", {"BASE", "S1"});
   ASSERT_EQ(resolved.outcome, runs::Resolution::Outcome::Rows);
   std::vector<std::string> rows;
   for (const runs::ResolvedRow& row : resolved.rows)
@@ -103,8 +108,7 @@ TEST_F(ResolveRuleConstraint, ResolvingForACaseExpandsTheLatestScenarioRows) {
 // (UC_ACT keeps its process in Item3 and its side in Item6), "" where none of them has one.
 TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
   basGlob::LoadComponentLookups();
-  const std::vector<runs::ResolvedRow> resolved =
-      runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K1", {"BASE", "S1"}).rows;
+  const std::vector<runs::ResolvedRow> resolved = ResolveC1InR1("K1", {"BASE", "S1"}).rows;
   std::vector<runs::ResolvedRow> activity;
   for (const runs::ResolvedRow& row : resolved)
     if (row.parameter == "UC_ACT") activity.push_back(row);
@@ -127,23 +131,20 @@ TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
 }
 
 TEST_F(ResolveRuleConstraint, ACaseWithoutTheRowsOrFiltersSelectingNothing) {
-  EXPECT_EQ(runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K2", {"S2"}).outcome,
-            runs::Resolution::Outcome::NoConstraintRows);
+  EXPECT_EQ(ResolveC1InR1("K2", {"S2"}).outcome, runs::Resolution::Outcome::NoConstraintRows);
   EXPECT_EQ(runs::NoConstraintRowsText("C1", "R1", {"S2"}, "K2"),
             "The Constraint C1 in region R1 does not occur in any of the Scenario(s) 'S2' associated with the "
             "selected Case K2.");
   Db().Execute("DELETE FROM tblTDATA WHERE Parameter <> 'UCRULE_ACT'");
   Db().Execute("UPDATE tblItemsFiltersCells SET Text = '= \"NOTHING\"'");
-  EXPECT_EQ(runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K1", {"BASE", "S1"}).outcome,
-            runs::Resolution::Outcome::NoParameters);
+  EXPECT_EQ(ResolveC1InR1("K1", {"BASE", "S1"}).outcome, runs::Resolution::Outcome::NoParameters);
 }
 
 TEST_F(ResolveRuleConstraint, AFailedResolutionShowsNoRowsOfAnEarlierOne) {
-  ASSERT_EQ(runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K1", {"BASE", "S1"}).outcome,
-            runs::Resolution::Outcome::Rows);
+  ASSERT_EQ(ResolveC1InR1("K1", {"BASE", "S1"}).outcome, runs::Resolution::Outcome::Rows);
   Db().Execute("CREATE TEMP TRIGGER planted BEFORE DELETE ON tblRulesTemp BEGIN SELECT RAISE(ABORT, 'planted'); END");
   prompt.Press(ui::Answer::OK);
-  const runs::Resolution failed = runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K1", {"BASE", "S1"});
+  const runs::Resolution failed = ResolveC1InR1("K1", {"BASE", "S1"});
   EXPECT_EQ(failed.outcome, runs::Resolution::Outcome::Failed);
   EXPECT_TRUE(failed.rows.empty());
   ASSERT_EQ(prompt.Texts().size(), 1u);

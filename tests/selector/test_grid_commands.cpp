@@ -91,7 +91,8 @@ class RecordingGrid : public selector::GridTarget {
 class TestSelector : public selector::SelectorState {
  public:
   // In the data mode of its page.
-  explicit TestSelector(const int& dataMode) : SelectorState("T", false, 2, [&dataMode] { return dataMode; }) {}
+  explicit TestSelector(const int& dataMode)
+      : SelectorState("T", core::State().Family, false, 2, [&dataMode] { return dataMode; }) {}
   void SetView(int view) { StoreSpreadSheetView(view); }
 };
 
@@ -683,7 +684,8 @@ TEST_F(ChartCommands, AnalyzeWithExcel) {
 TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
   class TradeSelector : public selector::SelectorState {
    public:
-    explicit TradeSelector(const int& dataMode) : SelectorState("H", false, 3, [&dataMode] { return dataMode; }) {}
+    explicit TradeSelector(const int& dataMode)
+        : SelectorState("H", core::State().Family, false, 3, [&dataMode] { return dataMode; }) {}
   };
   class TradePage : public FakePage {
    public:

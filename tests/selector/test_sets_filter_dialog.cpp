@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "selector/forms/frm_enhance_subset_items.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr std::int32_t kAnnualBalance = 256;  // E set COM_TSL_ANNUAL, NewGroup CTSL_ANNUAL
 const char* const kDemandAnnual = "DEM+CTSL_ANNUAL Commodities (user defined)";
 
+bool TimesFamily() { return core::IsTimesFamily(core::State().Family); }
+
 class SetsFilterDialog : public shelltest::ShellTest {
  protected:
   void SetUp() override {
@@ -31,7 +34,7 @@ class SetsFilterDialog : public shelltest::ShellTest {
     testsupport::OpenModelFile(model.Path());
     database::Model().Flags.NewGroup = true;
     basGlob::LoadComponentLookups();
-    dialog = std::make_unique<frmEnhanceSubsetItems>(database::Model());
+    dialog = std::make_unique<frmEnhanceSubsetItems>(database::Model(), TimesFamily());
   }
   void TearDown() override {
     dialog.reset();
@@ -69,7 +72,8 @@ TEST_F(SetsFilterDialog, ANodePlusOneTickIsSavedOnceWithTheNewNames) {
   EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblUserGroups WHERE Component = 'E' AND GroupFlag = 258").TextOr(),
             kDemandAnnual);
 
-  frmEnhanceSubsetItems again(database::Model());  // opened on the saved combination: found, not added twice
+  // Opened on the saved combination: found, not added twice.
+  frmEnhanceSubsetItems again(database::Model(), TimesFamily());
   ASSERT_TRUE(again.Populate(258, "E"));
   EXPECT_EQ(ListUtils::ItemKey(again.Controls().tvSets->currentItem()), "3E");
   EXPECT_TRUE(again.Controls().cmdDelete->isEnabled());
@@ -154,7 +158,8 @@ TEST_F(SetsFilterDialog, ProcessesRefuseASecondStorageSetWithItsMessage) {
 
 TEST_F(SetsFilterDialog, AComponentWithoutASetTreeGivesAMessageAndNoDialog) {
   prompt.Press(ui::Answer::OK);
-  const selector::SetsFilterDialogResult result = selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), 1, "H");
+  const selector::SetsFilterDialogResult result =
+      selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), TimesFamily(), 1, "H");
   EXPECT_EQ(prompt.Messages().back().text, "No set memberships tree is defined for Trade Processes.");
   EXPECT_FALSE(result.OKPressed);
   EXPECT_FALSE(result.DeletePressed);
@@ -166,7 +171,8 @@ TEST_F(SetsFilterDialog, TheTabCommandOpensTheDialogModally) {
     shown.lvSets_ItemClick(ListUtils::FindItemByKey(shown.Controls().lvSets, "4GF"));
     shown.cmdOK_Click();
   });
-  const selector::SetsFilterDialogResult result = selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), 1, "T");
+  const selector::SetsFilterDialogResult result =
+      selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), TimesFamily(), 1, "T");
   EXPECT_TRUE(result.OKPressed);
   EXPECT_EQ(result.CurrentFlagWithoutRootUnlessOnlyRoot, 6);
   EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblUserGroups WHERE GroupFlag = 6").TextOr(),

@@ -61,6 +61,7 @@ RunRoot::~RunRoot() {
 
 core::Settings RunRoot::FolderSettings() const {
   core::Settings settings;
+  settings.Family.ModelFamilyName = core::kTimesFamilyName;
   settings.GamsSourceFolder = kGamsSource;
   settings.GamsWorkFolder = kGamsWork;
   settings.GamsSaveFolder = std::string(kGamsWork) + "/" + core::kGamsSaveSubfolder;

@@ -29,7 +29,7 @@ class RunRoot {
   RunRoot& operator=(const RunRoot&) = delete;
 
   const std::filesystem::path& Root() const { return root_; }
-  // Default settings with the folder names of this root.
+  // Default settings of the TIMES family, the runs' family, with the folder names of this root.
   core::Settings FolderSettings() const;
   std::filesystem::path GamsSource() const;
   std::filesystem::path GamsWork() const;

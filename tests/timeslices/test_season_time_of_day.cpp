@@ -36,7 +36,7 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
          {std::tuple{"W", "Winter", kSeason}, {"S", "Summer", kSeason}, {"D", "Day", kTimeOfDay},
           {"N", "Night", kTimeOfDay + kYnite}, {"W-D", "Winter Day", 5}, {"W-N", "Winter Night", 5},
           {"S-D", "Summer Day", 5}, {"S-N", "Summer Night", 5}})
-      ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), name, description, mask, ""));
+      ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), name, description, mask, ""));
   }
   void TearDown() override {
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
@@ -67,9 +67,9 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
 };
 
 TEST_F(SeasonTimeOfDay, ANewSeasonOrTimeOfDayGetsItsSlicesInEveryRegion) {
-  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), "A", "Autumn", kSeason, ""));
+  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), "A", "Autumn", kSeason, ""));
   ASSERT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(Opened(), "R2", "A", "Autumn", kSeason));
-  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), "P", "Peak", kTimeOfDay, ""));
+  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), "P", "Peak", kTimeOfDay, ""));
   ASSERT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(Opened(), "R2", "P", "Peak", kTimeOfDay));
   for (const char* region : {"-", "REGION1", "_GLOBAL"}) EXPECT_EQ(Slices(region), Slices("R2")) << region;
   EXPECT_EQ(Without(Slices(), initial), (Names{"A Autumn", "A-D Autumn Day", "A-N Autumn Night", "A-P Autumn Peak",
@@ -132,7 +132,7 @@ TEST_F(SeasonTimeOfDay, RenamingCarriesTheNamesAndDescriptionsIntoTheSlices) {
 
 TEST_F(SeasonTimeOfDay, NamesWithPatternCharactersRenameOnlyTheirOwnSlices) {
   for (const auto& [season, description] : {std::pair{"A_1", "First"}, {"AB1", "Other"}, {"[X", "Bracket"}}) {
-    ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), season, description, kSeason, ""));
+    ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), season, description, kSeason, ""));
     ASSERT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(Opened(), "R2", season, description, kSeason));
   }
   ASSERT_TRUE(modNewTimeSlice::EditMembersOfSetZY(Opened(), "R2", "A_1", "First", "A_2", "First", kSeason));

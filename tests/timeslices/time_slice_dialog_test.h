@@ -94,7 +94,7 @@ class TimeSliceDialogTest : public TimeSliceTest {
 
   void Open(std::int32_t mode, const std::string& item = "", const std::string& region = "",
             const std::string& scenario = "BASE") {
-    dialog.BeforeShow(Opened(), selection, "W", item, region, scenario, mode, 0);
+    dialog.BeforeShow(Opened(), selection, TimesFamily(), "W", item, region, scenario, mode, 0);
   }
   // New in the region: the level chosen, then the boxes typed.
   void NewSlice(const std::string& region, const std::string& level, const std::string& name,

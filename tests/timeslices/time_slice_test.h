@@ -32,8 +32,9 @@ class TimeSliceTest : public ::testing::Test {
   }
   void TearDown() override { database::SetCurrentModel(nullptr); }
 
-  // The open model that the code under test is handed.
+  // The open model and the family that the code under test is handed.
   database::OpenModel& Opened() const { return *opened_; }
+  static bool TimesFamily() { return core::IsTimesFamily(core::State().Family); }
   dao::Database& Db() { return model.Db(); }
   Rows Query(const std::string& sql, const dao::Params& params = {}) {
     return testsupport::QueryRows(Db(), sql, params);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "support/query_rows.h"
 #include "trade/bi_trade.h"
 #include "trade/trade_records.h"
@@ -126,15 +125,10 @@ TEST(BiTrade, TheGroupGivesTheParameterOfDataOrResults) {
   EXPECT_EQ(modBiTrade::BiTradeParameterName(8, "BI_TRD(MAT)", true), "BI_TRD(MAT)");
   EXPECT_EQ(modBiTrade::BiTradeParameterName(8, "BI_TRD(ELC)", false), "MR_BITRD(ELC).M");
 
-  core::FamilyConstants& family = core::State().Family;
-  const std::string saved = family.ModelFamilyName;
   dao::Params params;
-  family.ModelFamilyName = core::kTimesFamilyName;
-  EXPECT_EQ(modBiTrade::BiTradeParameterClause(8, "BI_TRD(MAT)", false, params), "");
-  family.ModelFamilyName = core::kMarkalFamilyName;
-  EXPECT_EQ(modBiTrade::BiTradeParameterClause(1, "BI_TRD(MAT)", false, params), "");
-  EXPECT_EQ(modBiTrade::BiTradeParameterClause(8, "BI_TRD(MAT)", false, params), "AND (Parameter = ?) ");
-  family.ModelFamilyName = saved;
+  EXPECT_EQ(modBiTrade::BiTradeParameterClause(true, 8, "BI_TRD(MAT)", false, params), "");
+  EXPECT_EQ(modBiTrade::BiTradeParameterClause(false, 1, "BI_TRD(MAT)", false, params), "");
+  EXPECT_EQ(modBiTrade::BiTradeParameterClause(false, 8, "BI_TRD(MAT)", false, params), "AND (Parameter = ?) ");
   ASSERT_EQ(params.size(), 1u);
   EXPECT_EQ(params[0].ToText(), "MR_BITRD(MAT).M");
 }

@@ -119,7 +119,8 @@ void ShowCase(const std::string& argument) {
   cases::SetModelVariantSpecDialog([&variants](cases::ModelVariantSpecRequest& request) {
     return variants.Show(database::Model(), core::State().Options.ProblemColor, request);
   });
-  frmCase dialog([]() -> database::OpenModel& { return database::Model(); }, core::State().Options);
+  frmCase dialog([]() -> database::OpenModel& { return database::Model(); }, core::State().Options,
+                 core::State().Family);
   dialog.BeforeShow(argument.empty() ? scenarios::CaseDialogMode::New : scenarios::CaseDialogMode::Edit, argument);
   dialog.Show();
   cases::SetModelVariantSpecDialog({});

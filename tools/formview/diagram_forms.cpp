@@ -33,7 +33,7 @@ constexpr int kProcessParameters = 31;  // the process tab's first cluster
 
 class ProcessTab : public selector::SelectorState {
  public:
-  ProcessTab() : SelectorState("T", false, 0, [] { return chartedGridDataMode; }) {}
+  ProcessTab() : SelectorState("T", core::State().Family, false, 0, [] { return chartedGridDataMode; }) {}
   CTable* FindCtable(std::string_view name) const override { return table && table->id() == name ? table : nullptr; }
   CTable* table = nullptr;
 };

@@ -41,8 +41,8 @@ void ShowItemsFilter(const std::string& argument) {
       {dao::Value(argument), dao::Value(argument)});
   if (!filter.Next()) return;
   frmItemsFilter dialog(core::State().Options.SpreadTextTipDelay);
-  dialog.SetupAndShow(database::Model(), filters::ItemsFilterDialogMode::Edit, filter.Get(0).TextOr(),
-                      filter.Get(1).TextOr(), "");
+  dialog.SetupAndShow(database::Model(), core::IsTimesFamily(core::State().Family),
+                      filters::ItemsFilterDialogMode::Edit, filter.Get(0).TextOr(), filter.Get(1).TextOr(), "");
 }
 
 // The constraint in its first region, with every scenario of the database selected but the

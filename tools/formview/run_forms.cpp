@@ -64,7 +64,9 @@ void ShowEditor(const std::string& argument) {
   const QTemporaryDir folder;
   if (!folder.isValid()) return;
   const std::string gen = folders::JoinPath(folder.path().toStdString(), run.runName + ".GEN");
-  if (!modRunModelUtils::CreateFileFromTemplate(database::Model(), templatePath, gen, run)) return;
+  if (!modRunModelUtils::CreateFileFromTemplate(database::Model(), core::IsTimesFamily(core::State().Family),
+                                                templatePath, gen, run))
+    return;
   frmEditor editor;
   editor.EditMacro(gen, dialog.State().DoNotRun, 1);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"
@@ -22,7 +23,8 @@ void ShowSetsFilter(const std::string& argument) {
         "SELECT GroupFlag FROM tblUserGroups WHERE Component = ? ORDER BY UserGroupID", {dao::Value(component)});
     if (!saved.IsNullOrEmpty()) flag = saved.ToInt32();
   }
-  selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), flag, component);
+  selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), core::IsTimesFamily(core::State().Family), flag,
+                                                  component);
 }
 
 // The attributes here are the row's key in plain lines; in the program the grid writes them.

@@ -14,7 +14,7 @@ namespace {
 
 void ShowTimeSliceDialog(const std::string& argument) {
   formview::ItemDialogArguments args = formview::ReadItemDialogArgument("W", argument);
-  frmAddItemTIMESTimeSlice dialog(database::Model(), formview::FormSelection());
+  frmAddItemTIMESTimeSlice dialog(database::Model(), formview::FormSelection(), core::State().Family);
   dialog.BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
   dialog.ShowModal();
 }

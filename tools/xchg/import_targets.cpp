@@ -65,7 +65,8 @@ int FiltersTarget(const std::uint8_t* data, std::size_t size) {
   RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt&) {
     const TableContents before = ContentsOf(db, kFilterTables);
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
-        database::Model(), path, (FuzzScratchFolder() / "filters.log").string(), core::State().TextEditorPath);
+        database::Model(), core::IsTimesFamily(core::State().Family), path,
+        (FuzzScratchFolder() / "filters.log").string(), core::State().TextEditorPath);
     if (outcome != modItemsFilterManagement::ImportOutcome::Committed)
       Require(ChangedTables(before, ContentsOf(db, kFilterTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);

@@ -107,7 +107,9 @@ std::optional<std::string> ScenariosRefusal(dao::Database& db, const std::string
 // Why the regions cannot be chosen in the run dialog's Regions..., which offers the run regions.
 std::optional<std::string> RegionsRefusal(dao::Database& db, const std::string& list,
                                           const std::vector<std::string>& names) {
-  return ChoiceRefusal(list, names, runs::OfferedRunRegions(database::Model()), [&](const std::string& name) {
+  const std::vector<std::string> offered =
+      runs::OfferedRunRegions(database::Model(), core::IsTimesFamily(core::State().Family));
+  return ChoiceRefusal(list, names, offered, [&](const std::string& name) {
     return TableHolds(db, "tblRegions", "Region", name)
                ? "the region " + name + " is no internal region, which a run takes"
                : "there is no region " + name;

@@ -67,7 +67,7 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   if (folders::FolderExists(arguments.file)) return Refused(folders::FolderNotFileText(arguments.file));
   database::OpenModel& model = database::Model();
   const regions::ExternalDatabaseCheck check =
-      regions::ValidateExternalDatabase(model, core::State().MinDatabaseVersion, arguments.file, arguments.importMode);
+      regions::ValidateExternalDatabase(model, core::State(), arguments.file, arguments.importMode);
   if (check.outcome != regions::ExternalCheck::Passed) {
     if (!check.message) return Refused("no file given");
     regions::ShowTransferMessage(*check.message);

@@ -35,8 +35,9 @@ using widgets::Q;
 
 }  // namespace
 
-frmCase::frmCase(ModelOf model, const core::ProgramOptions& options, QWidget* parent)
-    : QDialog(parent), model_(std::move(model)), options_(options), ui_(std::make_unique<Ui::frmCase>()) {
+frmCase::frmCase(ModelOf model, const core::ProgramOptions& options, const core::FamilyConstants& family,
+                 QWidget* parent)
+    : QDialog(parent), model_(std::move(model)), options_(options), family_(family), ui_(std::make_unique<Ui::frmCase>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -158,7 +159,7 @@ void frmCase::cmdOK_Click() {
   bool stored = false;
   std::optional<cases::CaseRefusal> refusal;
   widgets::RunTellingFailure("frmCase::cmdOK_Click", [&] {
-    refusal = state_.cmdOK_Click(model_(), dao::DateTime::Now(), stored);
+    refusal = state_.cmdOK_Click(model_(), core::IsTimesFamily(family_), dao::DateTime::Now(), stored);
   });
   ShowBoxes();
   if (stored) {

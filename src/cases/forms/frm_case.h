@@ -26,8 +26,10 @@ class frmCase : public QDialog, public scenarios::CaseDialog {
   // The open model each time the dialog is prepared or used; the dialog outlives a model.
   using ModelOf = std::function<database::OpenModel&()>;
 
-  // The milestone-year dialog it opens takes its colours from the options.
-  frmCase(ModelOf model, const core::ProgramOptions& options, QWidget* parent = nullptr);
+  // The milestone-year dialog it opens takes its colours from the options; OK checks the case by the
+  // rules of `family`. Both are the program's settings, which outlive the dialog.
+  frmCase(ModelOf model, const core::ProgramOptions& options, const core::FamilyConstants& family,
+          QWidget* parent = nullptr);
   ~frmCase() override;
 
   void BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCaseName) override;
@@ -62,6 +64,7 @@ class frmCase : public QDialog, public scenarios::CaseDialog {
 
   ModelOf model_;
   const core::ProgramOptions& options_;
+  const core::FamilyConstants& family_;
   std::unique_ptr<Ui::frmCase> ui_;
   cases::CaseDialogState state_;
   bool placed_ = false;

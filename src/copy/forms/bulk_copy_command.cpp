@@ -10,7 +10,6 @@
 #include "copy/bulk_copy.h"
 #include "copy/bulk_copy_setup.h"
 #include "copy/copy_failures.h"
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "database/scenario_lookups.h"
@@ -42,11 +41,11 @@ std::vector<ItemListEntry> ListEntries(const CSelector& tab) {
   return entries;
 }
 
-BulkCopyFacts FactsOf(const database::OpenModel& model, const scenarios::Selection& selection, const CSelector& tab,
-                      std::int32_t mode, bool timeSliceCheck) {
+BulkCopyFacts FactsOf(const database::OpenModel& model, const scenarios::Selection& selection, bool timesFamily,
+                      const CSelector& tab, std::int32_t mode, bool timeSliceCheck) {
   return {.mode = mode,
           .timeSliceTab = timeSliceCheck && tab.IsOnTimeSliceTab(),
-          .timesFamily = core::IsTimesFamily(),
+          .timesFamily = timesFamily,
           .editScenario = selection.EditScenarioName(),
           .libraryRegionTables = model.LibraryRegionDatabase,
           .items = ListEntries(tab),
@@ -84,8 +83,8 @@ long long SelectedLocalItemRegions(const std::vector<ItemListEntry>& entries) {
 void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Selection& selection,
                                       const core::Settings& settings, CSelector& tab, std::int32_t nCopyOrUpdateMode,
                                       bool bUpdateOnly) {
-  const bool timesFamily = core::IsTimesFamily();
-  BulkCopySetup setup = BulkCopySetupOf(model, FactsOf(model, selection, tab, nCopyOrUpdateMode, true));
+  const bool timesFamily = core::IsTimesFamily(settings.Family);
+  BulkCopySetup setup = BulkCopySetupOf(model, FactsOf(model, selection, timesFamily, tab, nCopyOrUpdateMode, true));
   if (setup.refusal) return Refuse(*setup.refusal);
   setup.dialog.selectedScenarios = selection.SelectedScenarioNames();
   const RegionCopyResult chosen = ShowRegionCopyDialog(model, setup.dialog);
@@ -116,7 +115,8 @@ void CopyOrMoveItemsAcrossScenariosOld(database::OpenModel& model, const scenari
                                        const core::Settings& settings, CSelector& tab, std::int32_t nCopyOrUpdateMode) {
   if (nCopyOrUpdateMode != 0 && nCopyOrUpdateMode != 1) return;
   try {
-    const BulkCopyFacts facts = FactsOf(model, selection, tab, nCopyOrUpdateMode, false);
+    const BulkCopyFacts facts =
+        FactsOf(model, selection, core::IsTimesFamily(settings.Family), tab, nCopyOrUpdateMode, false);
     const BulkCopySetup setup = BulkCopySetupOf(model, facts);
     if (setup.refusal) return Refuse(*setup.refusal);
     const auto& showDialog = items::InstalledItemPopupEntryPoints().frmCopyMoveAcrossScenarios;

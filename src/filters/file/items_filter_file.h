@@ -29,11 +29,12 @@ enum class ImportOutcome {
 };
 
 // Reads the file into the model's database in one transaction, which begins, when asked, with the
-// deletion of every filter but "_ALLPROC" and of the rule rows that name them. Filters of the file
-// replace those of the same name with their cells; refused lines and fields go to the log at
-// `logPath`, and the user decides on a partly refused import. Whatever is not committed leaves the
-// database as it was. The log opens in `textEditor` when the user asks.
-ImportOutcome ImportTechFilters(database::OpenModel& model, const std::string& path, const std::string& logPath,
-                                const std::string& textEditor, bool deleteAllFirst = false);
+// deletion of every filter but "_ALLPROC" and (in the TIMES family) of the rule rows that name them.
+// Filters of the file replace those of the same name with their cells; refused lines and fields go
+// to the log at `logPath`, and the user decides on a partly refused import. Whatever is not
+// committed leaves the database as it was. The log opens in `textEditor` when the user asks.
+ImportOutcome ImportTechFilters(database::OpenModel& model, bool timesFamily, const std::string& path,
+                                const std::string& logPath, const std::string& textEditor,
+                                bool deleteAllFirst = false);
 
 }  // namespace modItemsFilterManagement

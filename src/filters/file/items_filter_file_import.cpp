@@ -147,13 +147,13 @@ bool Conclude(const exchange::ImportRun& run) {
 
 }  // namespace
 
-ImportOutcome ImportTechFilters(database::OpenModel& model, const std::string& path, const std::string& logPath,
-                                const std::string& textEditor, bool deleteAllFirst) {
+ImportOutcome ImportTechFilters(database::OpenModel& model, bool timesFamily, const std::string& path,
+                                const std::string& logPath, const std::string& textEditor, bool deleteAllFirst) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    if (deleteAllFirst && !DeleteItemsFilterAll(db)) {
+    if (deleteAllFirst && !DeleteItemsFilterAll(db, timesFamily)) {
       transaction.Rollback();
       return ImportOutcome::DeletionFailed;
     }

@@ -187,15 +187,16 @@ void frmItemsFilter::ShowPopup(grid::SheetGrid& grid, int col, int row) {
                                         });
 }
 
-void frmItemsFilter::SetUp(const database::OpenModel& model, filters::ItemsFilterDialogMode mode,
+void frmItemsFilter::SetUp(const database::OpenModel& model, bool timesFamily, filters::ItemsFilterDialogMode mode,
                            const std::string& name, const std::string& description, const std::string& comment,
                            const std::string& elsewhere) {
   model_ = &model;
+  timesFamily_ = timesFamily;
   ui_->txtName->setMaxLength(model.ItemNameWidth);
   const int descriptionWidth = model.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : 32767);
   editor_.TechFiltersElsewhere = elsewhere;
-  editor_.SetUp(database::DatabaseOf(model), mode, name, description, comment);
+  editor_.SetUp(database::DatabaseOf(model), timesFamily, mode, name, description, comment);
   setWindowTitle(Q(editor_.Caption()));
   ui_->lblTitle->setText(Q(editor_.Title()).replace("\r\n", "\n"));
   ui_->txtName->setText(Q(name));
@@ -215,12 +216,12 @@ void frmItemsFilter::SetUp(const database::OpenModel& model, filters::ItemsFilte
   validating_ = false;
 }
 
-const filters::ItemsFilterEditor& frmItemsFilter::SetupAndShow(const database::OpenModel& model,
+const filters::ItemsFilterEditor& frmItemsFilter::SetupAndShow(const database::OpenModel& model, bool timesFamily,
                                                                filters::ItemsFilterDialogMode mode,
                                                                const std::string& name, const std::string& description,
                                                                const std::string& comment,
                                                                const std::string& elsewhere) {
-  SetUp(model, mode, name, description, comment, elsewhere);
+  SetUp(model, timesFamily, mode, name, description, comment, elsewhere);
   exec();
   return editor_;
 }
@@ -285,7 +286,7 @@ void frmItemsFilter::mnuToggleNot_Click() {
 
 void frmItemsFilter::mnuSpecifySetMemberships_Click() {
   if (!popupGrid_ || !model_) return;
-  frmEnhanceSubsetItems sets(*model_, this);
+  frmEnhanceSubsetItems sets(*model_, timesFamily_, this);
   sets.PopulateAndShowEnhanceSubsetItemsForm(1, lastSetColumn_ == 3 ? "T" : "E", true);
   if (!sets.OKPressed()) return;
   const grid::Cell active = popupGrid_->ActiveCell();

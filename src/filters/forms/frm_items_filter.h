@@ -34,13 +34,16 @@ class frmItemsFilter : public QDialog, private filters::CriteriaCells {
   explicit frmItemsFilter(int spreadTextTipDelay, QWidget* parent = nullptr);
   ~frmItemsFilter() override;
 
-  // Sets the dialog up on the model for the mode, shows it modally and answers it once closed.
-  const filters::ItemsFilterEditor& SetupAndShow(const database::OpenModel& model, filters::ItemsFilterDialogMode mode,
-                                                 const std::string& name, const std::string& description,
-                                                 const std::string& comment, const std::string& elsewhere = {});
+  // Sets the dialog up on the model, in the family given, for the mode, shows it modally and answers
+  // it once closed.
+  const filters::ItemsFilterEditor& SetupAndShow(const database::OpenModel& model, bool timesFamily,
+                                                 filters::ItemsFilterDialogMode mode, const std::string& name,
+                                                 const std::string& description, const std::string& comment,
+                                                 const std::string& elsewhere = {});
   // The set-up alone (the screenshots and tests).
-  void SetUp(const database::OpenModel& model, filters::ItemsFilterDialogMode mode, const std::string& name,
-             const std::string& description, const std::string& comment, const std::string& elsewhere = {});
+  void SetUp(const database::OpenModel& model, bool timesFamily, filters::ItemsFilterDialogMode mode,
+             const std::string& name, const std::string& description, const std::string& comment,
+             const std::string& elsewhere = {});
 
   const filters::ItemsFilterEditor& Editor() const { return editor_; }
   Ui::frmItemsFilter& Controls() { return *ui_; }
@@ -76,6 +79,7 @@ class frmItemsFilter : public QDialog, private filters::CriteriaCells {
   void UpdateOKEnabled();
 
   const database::OpenModel* model_ = nullptr;  // the model of the last set-up
+  bool timesFamily_ = true;                      // its family
   std::unique_ptr<Ui::frmItemsFilter> ui_;
   std::unique_ptr<CriteriaListener> listenerIncluded_;
   std::unique_ptr<CriteriaListener> listenerExcluded_;

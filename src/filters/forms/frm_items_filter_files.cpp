@@ -143,7 +143,8 @@ void frmImpTechItemsFilters::cmdOK_Click() {
   {
     ui::BusyCursor busy;
     const std::string folder = exchange::WorkFolderPath(settings_);
-    outcome = modItemsFilterManagement::ImportTechFilters(model_, folders::JoinPath(folder, SelectedFile()),
+    outcome = modItemsFilterManagement::ImportTechFilters(model_, core::IsTimesFamily(settings_.Family),
+                                                          folders::JoinPath(folder, SelectedFile()),
                                                           folders::JoinPath(folder, kImportLog),
                                                           settings_.TextEditorPath, deleteAll);
   }

@@ -44,7 +44,8 @@ class frmImpTechItemsFilters : public QDialog {
 
  public:
   // A dialog on the model, importing from the work folder of `settings`; the selection's editable
-  // scenario may spare the question for BASE's password.
+  // scenario may spare the question for BASE's password; a deletion of every filter first takes the
+  // family's rule rows with them.
   frmImpTechItemsFilters(database::OpenModel& model, const core::Settings& settings,
                          const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmImpTechItemsFilters() override;

@@ -44,7 +44,7 @@ frmItemsFilterManagement::~frmItemsFilterManagement() = default;
 filters::ItemsFilterEditorOpener frmItemsFilterManagement::EditorOpener() {
   return [this](filters::ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
                 const std::string& elsewhere) -> const filters::ItemsFilterEditor& {
-    return editor_->SetupAndShow(*openModel_, mode, name, description, "", elsewhere);
+    return editor_->SetupAndShow(*openModel_, timesFamily_, mode, name, description, "", elsewhere);
   };
 }
 
@@ -77,6 +77,7 @@ void frmItemsFilterManagement::Load(database::OpenModel& openModel, scenarios::S
                                     const core::FamilyConstants& family, const std::string& selectedItem,
                                     const std::string& callerCode) {
   openModel_ = &openModel;
+  timesFamily_ = core::IsTimesFamily(family);
   model_.emplace(database::DatabaseOf(openModel), selection, family);
   model_->SelectedItem = selectedItem;
   model_->ComponentTabCalling = callerCode;

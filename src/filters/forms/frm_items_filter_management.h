@@ -57,6 +57,7 @@ class frmItemsFilterManagement : public QDialog {
   std::unique_ptr<Ui::frmItemsFilterManagement> ui_;
   std::unique_ptr<frmItemsFilter> editor_;
   database::OpenModel* openModel_ = nullptr;  // the model of the last Load
+  bool timesFamily_ = true;                    // its family
   std::optional<filters::ItemsFilterManager> model_;
   bool placed_ = false;
   bool showing_ = false;

@@ -162,7 +162,8 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
   const std::vector<std::string>& scenarios = caseScenarios_;
   ui_->lblMessage->setText(Q(runs::MessageText(caseName)));
   try {
-    const runs::Resolution resolved = runs::ResolveRuleBasedConstraint(model_, item_, region_, caseName, scenarios);
+    const runs::Resolution resolved = runs::ResolveRuleBasedConstraint(model_, core::IsTimesFamily(settings_.Family),
+                                                                       item_, region_, caseName, scenarios);
     rows_ = resolved.rows;
     LayoutGrid(rows_.empty() ? 1 : static_cast<int>(rows_.size()));
     for (size_t r = 0; r < rows_.size(); ++r) FillGridRow(static_cast<int>(r + 1), rows_[r]);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "database/model_family.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/dialog_layout.h"
@@ -42,7 +41,7 @@ frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& s
       model_(model),
       selection_(selection),
       ui_(std::make_unique<Ui::frmAddItem>()),
-      state_(model, selection, settings.Family.CapacityParameter),
+      state_(model, selection, settings.Family),
       otherFamily_(settings.Family.ModelFamilyName == core::kMarkalFamilyName),
       capacityParameter_(settings.Family.CapacityParameter),
       capacityQuestion_(database::DatabaseOf(model), settings.Family.CapacityParameterCaption, this) {
@@ -116,7 +115,7 @@ void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std:
   else
     widgets::InstallItemNameFilter(ui_->txtName, state_.Component(), "an Item", otherFamily_);
   MeasureLayout();
-  if (!(core::IsTimesFamily() && state_.Component() == "W")) {
+  if (!(state_.TimesFamily() && state_.Component() == "W")) {
     const bool timeSlices = state_.Component() == "W";
     ui_->lblSameTimeSliceSetting->setVisible(timeSlices);
     ui_->chkApplyTimeSliceToAllRegions->setVisible(timeSlices);
@@ -133,7 +132,7 @@ void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std:
     default: SetUpForDefaultUnits();
   }
   ui_->chkCopyAsLocalTechnology->setEnabled(state_.IsLibraryTechnology());
-  ui_->chkCopyAsLocalTechnology->setVisible(!core::IsTimesFamily());
+  ui_->chkCopyAsLocalTechnology->setVisible(!state_.TimesFamily());
   SetInputOutputTabVisibility();
 }
 
@@ -176,7 +175,7 @@ void frmAddItem::MeasureLayout() {
 void frmAddItem::ArrangeForMode() {
   const std::int32_t mode = state_.m_nMode;
   const itemdialog::Arrangement shown = itemdialog::ArrangeForMode(
-      {mode, state_.Component(), state_.ComponentPlural(), core::IsTimesFamily(),
+      {mode, state_.Component(), state_.ComponentPlural(), state_.TimesFamily(),
        itemdialog::HasCommodityUnitRule(database::DatabaseOf(model_))});
   Ui::frmAddItem& ui = *ui_;
   ui.fraCopyFrom->setVisible(shown.copyFramesShown);
@@ -301,7 +300,7 @@ void frmAddItem::Form_Activate() {
                                           selection_.EditScenarioName() != "BASE" && !timeSlice);
   modFormUtilities::RestoreFormPosition(this);
   ui_->lvSets->viewport()->update();
-  if (!core::IsTimesFamily() && (mode == items::kEditItem || mode == items::kBrowseItem) &&
+  if (!state_.TimesFamily() && (mode == items::kEditItem || mode == items::kBrowseItem) &&
       state_.IsLibraryTechnology())
     PopulateVasIOC();
   chkCopyAsLocalTechnology_Click();
@@ -372,7 +371,7 @@ void frmAddItem::SetCaptionAndInstructions() {
                                                            ui_->optMoveFrom, ui_->lblOriginScenario,
                                                            ui_->lblOriginItem, ui_->cboOriginName})
     control->setEnabled(copyOrMove);
-  if (core::IsTimesFamily()) ui_->optMoveFrom->setEnabled(false);
+  if (state_.TimesFamily()) ui_->optMoveFrom->setEnabled(false);
   ui_->cboOriginScenario->setEnabled(true);
   if (state_.Component() == "W")
     for (QWidget* control : std::initializer_list<QWidget*>{ui_->optMoveFrom, ui_->cboOriginScenario, ui_->cboOriginName})

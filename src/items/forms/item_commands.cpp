@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "items/command_transaction.h"
 #include "items/forms/item_handlers.h"
@@ -96,7 +96,7 @@ void CreateNewItem(const CommandSubject& subject, CSelector& selector) {
     selector.ChangeGroup();
     return;
   }
-  const ItemDialogKind kind = ItemDialogOfTab(selector.Component(), core::IsTimesFamily());
+  const ItemDialogKind kind = ItemDialogOfTab(selector.Component(), core::IsTimesFamily(subject.settings.Family));
   const bool editedScenario =
       kind == ItemDialogKind::frmAddItemTIMESTradeProcess || kind == ItemDialogKind::frmAddItemTIMESTimeSlice;
   RunItemDialog(subject, selector, "CreateItemMain", kind,
@@ -107,7 +107,7 @@ void CreateNewItem(const CommandSubject& subject, CSelector& selector) {
 
 void CreateItemMain(const CommandSubject& subject, CSelector& selector) {
   const database::OpenModel& state = subject.model;
-  if (!core::IsTimesFamily() && selector.IsOnTradeTab()) {
+  if (!core::IsTimesFamily(subject.settings.Family) && selector.IsOnTradeTab()) {
     Refuse(NewOnTradeTabMessage());
     return;
   }
@@ -135,7 +135,7 @@ void BrowseOrEditItemMain(const CommandSubject& subject, CSelector& selector, bo
   const std::string item = row.Get("Item").TextOr();
   const std::string region = FieldText(row, "Region");
   const std::string scenario = FieldText(row, "ScenarioName");
-  const bool times = core::IsTimesFamily();
+  const bool times = core::IsTimesFamily(subject.settings.Family);
   if (times && selector.IsOnCommGroupTab() &&
       !selector::IsTrueCommodityGroup(db, region, item, scenario)) {
     Refuse(NotTrueCommodityGroupMessage(region, item));
@@ -170,7 +170,7 @@ void CopyItemMain(const CommandSubject& subject, CSelector& selector) { CopyItem
 void CopyItem(const CommandSubject& subject, CSelector& selector) {
   if (!selector.ItemsRecordset() || selector.ItemsRecordset()->Eof()) return;
   const dao::Recordset& current = *selector.ItemsRecordset();
-  const bool times = core::IsTimesFamily();
+  const bool times = core::IsTimesFamily(subject.settings.Family);
   dao::Database& db = database::DatabaseOf(subject.model);
   CopyFacts facts;
   facts.component = selector.Component();
@@ -263,7 +263,7 @@ void cmdCopy_Click(const CommandSubject& subject) {
 void cmdMove_Click(const CommandSubject& subject) {
   CSelector* current = CurrentSelector();
   if (!current) return;
-  if (core::IsTimesFamily() && current->Component() == "T")
+  if (core::IsTimesFamily(subject.settings.Family) && current->Component() == "T")
     Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(current->Component())));
   else
     MoveItem(subject, *current);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/scenario_lookups.h"
 #include "database/sql_lookups.h"
 #include "items/forms/selector_deletion_tab.h"
@@ -97,7 +97,7 @@ void UpdateCapacityValue(dao::Database& db, CSelector& selector, const ItemDialo
 bool NewTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
   database::OpenModel& openModel = subject.model;
   const std::string& edited = subject.selection.EditScenarioName();
-  if (!core::IsTimesFamily()) {
+  if (!core::IsTimesFamily(subject.settings.Family)) {
     Require(modNewTimeSlice::CreateNewMembersOfSetZY(openModel, r.m_sAddedRegion, r.m_sAddedItem,
                                                      r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::CreateNewMembersOfSetZY");
@@ -119,7 +119,7 @@ bool NewTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
 bool EditTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
   database::OpenModel& openModel = subject.model;
   const std::string& edited = subject.selection.EditScenarioName();
-  if (!core::IsTimesFamily()) {
+  if (!core::IsTimesFamily(subject.settings.Family)) {
     Require(modNewTimeSlice::EditMembersOfSetZY(openModel, r.m_sAddedRegion, r.m_sOldItem,
                                                 r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::EditMembersOfSetZY");
@@ -190,7 +190,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
       }
       if (mode == kCopyItem && r.m_bCopyDeclarationOnly) break;
       CopyItemData(model, db, edited, selector, r, mode == kMoveItem);
-      if (selector.Component() == "T" && core::IsTimesFamily())
+      if (selector.Component() == "T" && core::IsTimesFamily(subject.settings.Family))
         processes::CopyProcessGroup(db, {.originScenario = r.m_sOldScenario,
                                          .originItem = r.m_sOldItem,
                                          .originRegion = r.m_sOldRegion,
@@ -220,7 +220,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
     RemoveMovedItem(db, selector, r.m_sOldScenario, r.m_sOldItem, r.m_sOldRegion, libraryTechnology);
   }
   Require(basGlob::StampScenarioModified(db, edited), "basGlob::StampScenarioModified");
-  const bool times = core::IsTimesFamily();
+  const bool times = core::IsTimesFamily(subject.settings.Family);
   HandledItem handled{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags,
                       times && timeSlices ? selector::kTimeIndependentGridOnly : selector::kBothGrids, everyRegion, ""};
   if (times && !timeSliceDialog && selector.Component() == "E") handled.outOfDateComponent = "D";

@@ -9,8 +9,8 @@
 #include "widgets/frm_show_progress.h"
 #include "widgets/key_filters.h"
 
-frmEditRegion::frmEditRegion(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmEditRegion>()), logic_(model) {
+frmEditRegion::frmEditRegion(database::OpenModel& model, const core::FamilyConstants& family, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmEditRegion>()), logic_(model, family) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ui_->picTitleBand->setBackgroundRole(QPalette::Base);

@@ -118,7 +118,7 @@ void frmImpExpDataFromZorvel::ClearExternalRegionsIfNoFile() {
 
 bool frmImpExpDataFromZorvel::ValidateExternalDatabase(const std::string& path) {
   const regions::ExternalDatabaseCheck check =
-      regions::ValidateExternalDatabase(model_, settings_.MinDatabaseVersion, path, importMode_);
+      regions::ValidateExternalDatabase(model_, settings_, path, importMode_);
   if (check.message) regions::ShowTransferMessage(*check.message);
   if (check.outcome != regions::ExternalCheck::Passed) return false;
   QComboBox* box = ExternalRegionsBox();
@@ -193,7 +193,7 @@ void frmImpExpDataFromZorvel::cmdOK_Click() {
       return;
     }
     createTarget = [&] {
-      frmEditRegion newRegion(model_, this);
+      frmEditRegion newRegion(model_, settings_.Family, this);
       newRegion.SetupAndShow(false, target, details.description, details.comment);
       return newRegion.OKPressed();
     };

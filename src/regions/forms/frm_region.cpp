@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "regions/forms/frm_edit_region.h"
 #include "regions/region_maintenance.h"
@@ -23,8 +23,8 @@ std::int16_t ImageOf(const QTreeWidgetItem* item) {
 
 }  // namespace
 
-frmRegion::frmRegion(database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmRegion>()) {
+frmRegion::frmRegion(database::OpenModel& model, const core::FamilyConstants& family, QWidget* parent)
+    : QDialog(parent), model_(model), family_(family), ui_(std::make_unique<Ui::frmRegion>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ui_->lvRegions->header()->resizeSection(0, kNameColumnWidth);
@@ -38,20 +38,21 @@ frmRegion::frmRegion(database::OpenModel& model, QWidget* parent)
   connect(ui_->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   modFormUtilities::RestoreFormPosition(this);
   FillRegionList("");
-  ui_->lblToggleMessage->setVisible(core::IsTimesFamily());
+  ui_->lblToggleMessage->setVisible(TimesFamily());
 }
 
 frmRegion::~frmRegion() = default;
 
 frmEditRegion& frmRegion::EditDialog() {
-  if (!edit_) edit_ = new frmEditRegion(model_, this);
+  if (!edit_) edit_ = new frmEditRegion(model_, family_, this);
   return *edit_;
 }
 
 void frmRegion::FillRegionList(const std::string& region) {
   QTreeWidget& list = *ui_->lvRegions;
   list.clear();
-  const std::vector<regions::RegionListEntry> entries = regions::ReadRegionList(database::DatabaseOf(model_));
+  const std::vector<regions::RegionListEntry> entries =
+      regions::ReadRegionList(database::DatabaseOf(model_), TimesFamily());
   for (const regions::RegionListEntry& entry : entries) {
     auto* item = new QTreeWidgetItem(&list, {QString::fromStdString(entry.name), QString::fromStdString(entry.description)});
     item->setIcon(0, widgets::ilContactImages(entry.image));
@@ -87,7 +88,8 @@ void frmRegion::cmdNew_Click() {
   const std::string region = edit.RegionName();
   FillRegionList(region);
   result_.RegionAdded = true;
-  if (const auto advice = regions::NewRegionAdvice(model_.Flags, region, edit.InternalRegionCreated()))
+  if (const auto advice =
+          regions::NewRegionAdvice(model_.Flags, TimesFamily(), region, edit.InternalRegionCreated()))
     ui::CurrentPrompt().Show(*advice);
 }
 
@@ -108,7 +110,7 @@ void frmRegion::cmdDelete_Click() {
 }
 
 void frmRegion::lvRegions_DblClick() {
-  if (!core::IsTimesFamily()) return;
+  if (!TimesFamily()) return;
   QTreeWidgetItem* item = ui_->lvRegions->currentItem();
   if (!item || !item->isSelected()) return;
   const std::optional<bool> internal = regions::ToggleTarget(item->text(0).toStdString(), ImageOf(item));
@@ -132,8 +134,8 @@ void frmRegion::done(int result) {
 
 namespace regions {
 
-RegionManagementResult ShowRegionManagement(database::OpenModel& model) {
-  frmRegion dialog(model, QApplication::activeWindow());
+RegionManagementResult ShowRegionManagement(database::OpenModel& model, const core::FamilyConstants& family) {
+  frmRegion dialog(model, family, QApplication::activeWindow());
   dialog.exec();
   return dialog.Result();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
 #include "regions/region_management.h"
 
 namespace Ui {
@@ -26,8 +27,8 @@ class frmRegion : public QDialog {
 
  public:
   // Fills the list of the model's regions (the first selected) at the position saved in section
-  // "frmRegion".
-  explicit frmRegion(database::OpenModel& model, QWidget* parent = nullptr);
+  // "frmRegion"; the kinds of region and their switch are the TIMES family's alone.
+  frmRegion(database::OpenModel& model, const core::FamilyConstants& family, QWidget* parent = nullptr);
   ~frmRegion() override;
 
   bool RebuildLVsRequired() const { return result_.RebuildLVsRequired; }
@@ -51,8 +52,10 @@ class frmRegion : public QDialog {
   void FillRegionList(const std::string& region);
   void lvRegions_ItemClick(const QTreeWidgetItem* item);
   std::string SelectedRegion() const;
+  bool TimesFamily() const { return core::IsTimesFamily(family_); }
 
   database::OpenModel& model_;
+  const core::FamilyConstants& family_;
   std::unique_ptr<Ui::frmRegion> ui_;
   frmEditRegion* edit_ = nullptr;
   regions::RegionManagementResult result_;
@@ -62,6 +65,6 @@ namespace regions {
 
 // The Edit menu's and the home page's "Region Management": shows the dialog modally over the
 // active window and returns what it changed.
-RegionManagementResult ShowRegionManagement(database::OpenModel& model);
+RegionManagementResult ShowRegionManagement(database::OpenModel& model, const core::FamilyConstants& family);
 
 }  // namespace regions

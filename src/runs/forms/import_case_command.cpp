@@ -8,7 +8,7 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/session_port.h"
 #include "database/universal_settings.h"
 #include "platform/dao/value_format.h"
@@ -99,13 +99,13 @@ bool ImportSelectedCase(const database::OpenModel& model, const core::Settings& 
   std::vector<std::string> found;
   std::string missing;
   const std::string workPath = GamsWorkPath(settings);
-  if (!modMultiRegion::CheckCaseFilesExist(workPath, target.RunName(), regions, kResultsExtension, found, multiRegion,
-                                           !run.AutomaticImport, missing)) {
+  if (!modMultiRegion::CheckCaseFilesExist(core::IsTimesFamily(settings.Family), workPath, target.RunName(), regions,
+                                           kResultsExtension, found, multiRegion, !run.AutomaticImport, missing)) {
     run.ImportMessage += kLineBreak + std::string("The *.ZOT file associated with Case ") + caseName +
                          " is missing!  Import not attempted.";
     return run.AutomaticImport;
   }
-  if (!core::IsTimesFamily()) MarkalResultsPeriods();
+  if (!core::IsTimesFamily(settings.Family)) MarkalResultsPeriods();
 
   const modRunModelUtils::MilestoneYearList years =
       modRunModelUtils::GetMilestoneYearsBandE(model, target.Stochastic() ? target.stem + "-001" : caseName);

@@ -7,7 +7,7 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
@@ -45,10 +45,10 @@ void OpenCaseFiles(dao::Database& db, const core::Settings& settings, const std:
   const std::string workPath = GamsWorkPath(settings);
   std::vector<std::string> found;
   std::string message;
-  if (!modMultiRegion::CheckCaseFilesExist(workPath, runName, regions, choice.extension, found, multiRegion, true,
-                                           message))
+  if (!modMultiRegion::CheckCaseFilesExist(core::IsTimesFamily(settings.Family), workPath, runName, regions,
+                                           choice.extension, found, multiRegion, true, message))
     return;
-  if (core::IsTimesFamily() || found.size() == 1) {
+  if (core::IsTimesFamily(settings.Family) || found.size() == 1) {
     modFormUtilities::DisplayTextEditor(
         settings.TextEditorPath,
         modMultiRegion::GetCaseFileName(workPath, runName, found.front(), choice.extension, multiRegion));

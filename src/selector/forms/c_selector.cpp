@@ -12,7 +12,6 @@
 
 #include <exception>
 
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/dao/db_error.h"
@@ -37,7 +36,8 @@ constexpr int kListMarginTwips = 30;
 CSelector::CSelector(selector::DataPage& frmHome, const selector::ItemPanel& panel, QComboBox* cboChangeGroup,
                      QComboBox* cboTypeData, const std::string& sComponent, bool bHasDefaultUnits,
                      int iParentsTabIndex)
-    : SelectorState(sComponent, bHasDefaultUnits, iParentsTabIndex, [&frmHome] { return frmHome.DataMode(); }),
+    : SelectorState(sComponent, frmHome.ProgramSettings().Family, bHasDefaultUnits, iParentsTabIndex,
+                    [&frmHome] { return frmHome.DataMode(); }),
       m_cboChangeGroup(cboChangeGroup),
       m_cboGroups(panel.cboGroups),
       m_cboFilterType(panel.cboFilterType),
@@ -302,7 +302,7 @@ void CSelector::MouseDown(QMenu& popup, const QPoint& globalPosition) {
   facts.libraryTables = openModel.LibraryRegionDatabase;
   facts.baseEditable = m_frmHome.Selection().EditScenarioName() == "BASE";
   facts.regions = static_cast<int>(openModel.gcolRegions.Count());
-  facts.timesFamily = core::IsTimesFamily();
+  facts.timesFamily = TimesFamily();
   for (const selector::ItemPopupEntry& entry : selector::ItemPopupEntries(facts))
     if (QAction* action = popup.findChild<QAction*>(QString::fromStdString(entry.name))) {
       action->setVisible(entry.visible);

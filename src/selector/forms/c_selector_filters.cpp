@@ -144,7 +144,7 @@ void CSelector::EnhanceSubsetItems() {
   }
   const std::int32_t openingFlag = m_cboGroups->currentData().toInt();
   const selector::SetsFilterDialogResult dialog =
-      selector::PopulateAndShowEnhanceSubsetItemsForm(m_frmHome.Model(), openingFlag, Component());
+      selector::PopulateAndShowEnhanceSubsetItemsForm(m_frmHome.Model(), TimesFamily(), openingFlag, Component());
   const std::int32_t newFlag = dialog.OKPressed ? dialog.CurrentFlagWithoutRootUnlessOnlyRoot : 0;
   if (!dialog.OKPressed && !dialog.DeletePressed) return;
   PopulateGroupsComboWithSetsFilters(false);

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "grid/grid_controller.h"
 #include "platform/prompt/prompt.h"
@@ -55,7 +55,7 @@ void DataPage::tabDataTabs_CurrentChanged(int index) {
 
 void DataPage::ShowComponentTab(int iTab, int iPrevTab) {
   if (SuppressControlEvents) return;
-  if (core::IsTimesFamily() && tabs_->tabText(iTab) == "BiTrade") {
+  if (core::IsTimesFamily(ProgramSettings().Family) && tabs_->tabText(iTab) == "BiTrade") {
     Suppressed(*this, [&] { tabs_->setCurrentIndex(iPrevTab); });
     ui::CurrentPrompt().Say(
         "The BiTrade tab is not yet operational in ZORVEL-TIMES.\n\nUse the Parameter tab to define BiTrade "

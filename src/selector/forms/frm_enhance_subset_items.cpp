@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/open_model.h"
 #include "platform/dao/value.h"
@@ -19,8 +18,8 @@
 #include "widgets/form_placement.h"
 #include "widgets/list_views.h"
 
-frmEnhanceSubsetItems::frmEnhanceSubsetItems(const database::OpenModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmEnhanceSubsetItems>()) {
+frmEnhanceSubsetItems::frmEnhanceSubsetItems(const database::OpenModel& model, bool timesFamily, QWidget* parent)
+    : QDialog(parent), model_(model), timesFamily_(timesFamily), ui_(std::make_unique<Ui::frmEnhanceSubsetItems>()) {
   ui_->setupUi(this);
   connect(ui_->tvSets, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { tvSets_NodeClick(node); });
   connect(ui_->lvSets, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* entry) { lvSets_ItemClick(entry); });
@@ -67,8 +66,8 @@ bool frmEnhanceSubsetItems::Populate(std::int32_t originalFlag, const std::strin
                                      bool calledFromItemsFilter) {
   calledFromItemsFilter_ = calledFromItemsFilter;
   // The parent may be ticked into the flag only in the other family.
-  ui_->chkIncludeParent->setVisible(!core::IsTimesFamily());
-  if (core::IsTimesFamily()) ui_->chkIncludeParent->setChecked(false);
+  ui_->chkIncludeParent->setVisible(!timesFamily_);
+  if (timesFamily_) ui_->chkIncludeParent->setChecked(false);
   sets_.clear();
   tree_.clear();
   SetOriginalFlag(originalFlag);
@@ -137,7 +136,7 @@ void frmEnhanceSubsetItems::lvSets_ItemClick(QTreeWidgetItem* entry) {
   const int index = ui_->lvSets->indexOfTopLevelItem(entry);
   if (index < 0) return;
   const selector::SetListRules rules =
-      selector::SetsFilterRules(core::IsTimesFamily(), component_, sets_, model_.StorageProcessSetFlags);
+      selector::SetsFilterRules(timesFamily_, component_, sets_, model_.StorageProcessSetFlags);
   if (const auto refused = selector::ClickSetEntry(entries_, static_cast<size_t>(index), rules))
     ui::CurrentPrompt().Say(refused->text, ui::Buttons::OK, ui::Icon::Information, refused->title);
   selector::ShowSetEntryStates(ui_->lvSets, entries_);

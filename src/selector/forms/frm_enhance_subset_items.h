@@ -27,8 +27,8 @@ class frmEnhanceSubsetItems : public QDialog {
   Q_OBJECT
 
  public:
-  // The dialog on the model's sets and saved combinations.
-  explicit frmEnhanceSubsetItems(const database::OpenModel& model, QWidget* parent = nullptr);
+  // The dialog on the model's sets and saved combinations, with the set rules of the family.
+  frmEnhanceSubsetItems(const database::OpenModel& model, bool timesFamily, QWidget* parent = nullptr);
   ~frmEnhanceSubsetItems() override;
 
   bool CalledFromFrmItemsFilter() const { return calledFromItemsFilter_; }
@@ -76,6 +76,7 @@ class frmEnhanceSubsetItems : public QDialog {
   const selector::SetTreeNode* SelectedNode() const;
 
   const database::OpenModel& model_;
+  const bool timesFamily_;
   std::unique_ptr<Ui::frmEnhanceSubsetItems> ui_;
   std::string component_;
   std::string truePlural_;

@@ -18,7 +18,7 @@ struct SetsFilterDialogResult {
 
 // Shows the dialog on the sets of `component`, opened on `originalFlag`, and returns when it has
 // closed; a component without a set tree answers as if cancelled.
-SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(const database::OpenModel& model, std::int32_t originalFlag,
-                                                             const std::string& component);
+SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(const database::OpenModel& model, bool timesFamily,
+                                                             std::int32_t originalFlag, const std::string& component);
 
 }  // namespace selector

@@ -69,11 +69,12 @@ std::string TimeSliceDialog::TrimmedName() const { return modUtilities::TrimBlan
 std::string TimeSliceDialog::TrimmedDescription() const { return modUtilities::TrimBlanks(View().DescriptionText()); }
 
 void TimeSliceDialog::BeforeShow(const database::OpenModel& model, const scenarios::Selection& selection,
-                                 const std::string& sComponent, const std::string& sOldItem,
+                                 bool timesFamily, const std::string& sComponent, const std::string& sOldItem,
                                  const std::string& sOldRegion, const std::string& sOldScenario,
                                  std::int32_t enmMode, std::int32_t lGroupFlags) {
   model_ = &model;
   selection_ = &selection;
+  timesFamily_ = timesFamily;
   // Nothing of an earlier use counts: no OK, no region-only choice.
   mblnOKPressed = false;
   mblnEditWhereTimeSliceInOtherRegions = false;

@@ -91,11 +91,11 @@ class TimeSliceDialog {
 
   void SetView(TimeSliceDialogView* view) { view_ = view; }
 
-  // Prepares one command on the model, whose edited scenario is the selection's: clears the result
-  // flags, keeps the arguments, reads the time slice's comment and flags and sets every control up in
-  // the order of InitialiseControls, then takes the initial state. Both are kept until the next
-  // command. Database failures reach the caller.
-  void BeforeShow(const database::OpenModel& model, const scenarios::Selection& selection,
+  // Prepares one command on the model, whose edited scenario is the selection's, in the family
+  // given: clears the result flags, keeps the arguments, reads the time slice's comment and flags and
+  // sets every control up in the order of InitialiseControls, then takes the initial state. Both are
+  // kept until the next command. Database failures reach the caller.
+  void BeforeShow(const database::OpenModel& model, const scenarios::Selection& selection, bool timesFamily,
                   const std::string& sComponent, const std::string& sOldItem, const std::string& sOldRegion,
                   const std::string& sOldScenario, std::int32_t enmMode, std::int32_t lGroupFlags);
   std::int16_t ExitMode() const { return static_cast<std::int16_t>(menmMode); }
@@ -222,6 +222,7 @@ class TimeSliceDialog {
 
   const database::OpenModel* model_ = nullptr;
   const scenarios::Selection* selection_ = nullptr;
+  bool timesFamily_ = true;
   TimeSliceDialogView* view_ = nullptr;
   std::string msComponent;
   std::string msComponentDesc;

@@ -213,13 +213,13 @@ bool TimeSliceDialog::SaveTimeSliceInAllRegions() {
     switch (menmMode) {
       case core::kNewItem:
       case core::kCopyItem:
-        NeedShown(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(db, msCurItem, msCurDescription, mlCurGroupFlags,
-                                                                    msCurComment));
+        NeedShown(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(db, timesFamily_, msCurItem, msCurDescription,
+                                                                    mlCurGroupFlags, msCurComment));
         return;
       case core::kEditItem:
-        NeedShown(modNewTimeSlice::EditTimeSliceItemInAllRegions(db, msIniItem, msCurItem, msIniDescription,
-                                                                  msCurDescription, mlIniGroupFlags, mlCurGroupFlags,
-                                                                  msIniComment, msCurComment));
+        NeedShown(modNewTimeSlice::EditTimeSliceItemInAllRegions(db, timesFamily_, msIniItem, msCurItem,
+                                                                  msIniDescription, msCurDescription, mlIniGroupFlags,
+                                                                  mlCurGroupFlags, msIniComment, msCurComment));
         NeedShown(modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent(db, msIniItem, msCurItem));
         return;
       default:

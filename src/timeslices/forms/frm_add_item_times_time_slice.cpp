@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QSignalBlocker>
 
-#include "core/program_state.h"
 #include "regions/forms/regions_combo_box.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "timeslices/forms/order_list_view.h"
@@ -28,14 +27,19 @@ QString StdText(const std::string& text) { return QString::fromStdString(text); 
 }  // namespace
 
 frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(const database::OpenModel& model,
-                                                   const scenarios::Selection& selection, QWidget* parent)
-    : QDialog(parent), model_(model), selection_(selection), ui_(std::make_unique<Ui::frmAddItemTIMESTimeSlice>()) {
+                                                   const scenarios::Selection& selection,
+                                                   const core::FamilyConstants& family, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      selection_(selection),
+      timesFamily_(core::IsTimesFamily(family)),
+      ui_(std::make_unique<Ui::frmAddItemTIMESTimeSlice>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   ui_->cboScenario->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   dialog_.SetView(this);
   levelsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
-  widgets::InstallItemNameFilter(ui_->txtName, "W", "an Item", !core::IsTimesFamily());
+  widgets::InstallItemNameFilter(ui_->txtName, "W", "an Item", !timesFamily_);
   widgets::InstallNoQuotesFilter(ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtComment);
   ConnectControls();
@@ -90,7 +94,8 @@ void frmAddItemTIMESTimeSlice::Form_Load() {
 void frmAddItemTIMESTimeSlice::BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
                                           std::string& sOldScenario, std::int32_t& enmMode,
                                           std::int32_t& lGroupFlags) {
-  dialog_.BeforeShow(model_, selection_, sComponent, sOldItem, sOldRegion, sOldScenario, enmMode, lGroupFlags);
+  dialog_.BeforeShow(model_, selection_, timesFamily_, sComponent, sOldItem, sOldRegion, sOldScenario, enmMode,
+                     lGroupFlags);
   // The design's width stays; its height is the least.
   const QSize design = size().expandedTo(minimumSizeHint());
   setFixedWidth(design.width());

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "items/item_dialog.h"
 #include "processes/forms/set_membership_binding.h"
@@ -23,9 +24,9 @@ class frmAddItemTIMESTimeSlice : public QDialog, public items::ItemDialog, priva
   Q_OBJECT
 
  public:
-  // A dialog on the model, whose edited scenario is the selection's.
+  // A dialog on the model, whose edited scenario is the selection's, with the rules of `family`.
   frmAddItemTIMESTimeSlice(const database::OpenModel& model, const scenarios::Selection& selection,
-                           QWidget* parent = nullptr);
+                           const core::FamilyConstants& family, QWidget* parent = nullptr);
   ~frmAddItemTIMESTimeSlice() override;
 
   // items::ItemDialog. A failure of BeforeShow reaches the command, which shows it.
@@ -77,6 +78,7 @@ class frmAddItemTIMESTimeSlice : public QDialog, public items::ItemDialog, priva
 
   const database::OpenModel& model_;
   const scenarios::Selection& selection_;
+  const bool timesFamily_;
   std::unique_ptr<Ui::frmAddItemTIMESTimeSlice> ui_;
   timeslices::TimeSliceDialog dialog_;
   std::unique_ptr<processes::SetMembershipBinding> levelsBinding_;
