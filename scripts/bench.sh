@@ -46,8 +46,9 @@ for source in bench/bench_*.cpp; do
 done
 
 awk -F'\t' '
+  function line(what, ratio, target, held) { printf "%-56s %8s %9s  %s\n", what, ratio, target, held }
   function row(what, ratio, target, held) {
-    printf "%-56s %8s %9s  %s\n", what, ratio, target, held
+    line(what, ratio, target, held)
     if (held != "yes") bad = 1
   }
   FILENAME == ARGV[1] {
@@ -62,7 +63,7 @@ awk -F'\t' '
   FILENAME == ARGV[2] { printed[$2] = $3; shown[++ratios] = $2; next }
   { failures[++failed] = $1 " " $2 }
   END {
-    row("what", "ratio", "target", "held")
+    line("what", "ratio", "target", "held")
     for (i = 1; i <= targets; ++i) {
       what = order[i]
       if (what in printed) row(what, printed[what], "<= " bound[what], printed[what] <= bound[what] ? "yes" : "no")
