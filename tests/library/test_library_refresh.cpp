@@ -64,7 +64,7 @@ class LibraryRefresh : public librarytest::RefreshModelTest {
       c.cmdUpdate_Click();
       if (after) after(c);
     };
-    check_.UpdateOnly(librarytest::OpenModelCheck(), false);
+    check_.UpdateOnly(librarytest::OpenModelCheck(settings), false);
   }
   // A press on Cancel while the work runs: the window sees it at the next events.
   void CancelWhile(std::function<bool()> working) {
