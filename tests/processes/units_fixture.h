@@ -22,11 +22,8 @@
 #include <string>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
-#include "database/model_family.h"
 #include "scenarios/selection/selection.h"
-#include "support/current_selection.h"
 #include "support/query_rows.h"
 
 namespace processestest {
@@ -35,7 +32,6 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("REGION2").Scenario("S1");
     dao::Database& db = model.Db();
     db.Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('TON', 'Ton''s'), ('MWH1', 'Megawatt hour'), "
@@ -73,7 +69,6 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
     model.TimeSeries({.parameter = "FLO_SHAR", .items = {"P2", "GAS"}}, {0.5});
     OpenModel();
     basGlob::LoadComponentLookups();
-    scenarios::CurrentSelection().SetEditScenarioName("S1");
     selection.SetEditScenarioName("S1");
   }
 
