@@ -246,7 +246,7 @@ TEST_F(ItemUnitsTest, DefaultsAreSavedUnderTheHighestBitOfTheFlags) {
 
 TEST_F(ItemUnitsTest, AFailedSaveOfTheDefaultsChangesNothing) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblCAPUNITDEFAULTS BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  itemdialog::AddItemState state(database::Model(), selection, core::State().Family);
+  itemdialog::AddItemState state(database::Model(), selection, settings.Family);
   ASSERT_TRUE(state.BeforeShow(Db(), "T", "", "", "", items::kEditDefaultUnits, 0));
   state.PopulateSetTree();
   state.units.cboTechActUnits_Click(Db(), Entry(state.units, kActivityRow, "Ton's"));

@@ -22,7 +22,9 @@
 #include <string>
 
 #include "core/open_model.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
+#include "database/model_family.h"
 #include "scenarios/selection/selection.h"
 #include "support/query_rows.h"
 
@@ -32,6 +34,7 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Region("REGION2").Scenario("S1");
     dao::Database& db = model.Db();
     db.Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('TON', 'Ton''s'), ('MWH1', 'Megawatt hour'), "
@@ -96,6 +99,7 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
                                     {item});
   }
 
+  core::Settings settings;  // of the TIMES family
   // The selection the units read their capacity value in, S1 edited.
   scenarios::Selection selection;
 };
