@@ -111,7 +111,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
     db.Execute("INSERT INTO tblTradeProcessAttributes VALUES ('S1', 'TRD', 'MKT_TRADE', 'B', 'NRG', 1, 'ELC'), "
                "('BASE', 'TRD', 'BI_TRADE', '-', 'NRG', 1, '-')");
     OpenModel();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     scenarios::CurrentSelection().SetEditScenarioName("S1");
   }
 
