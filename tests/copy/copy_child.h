@@ -25,7 +25,7 @@ inline database::OpenModel& OpenForCopy(const std::string& path, bool libraryReg
   openModel.Flags.IsGlobalParam = true;
   openModel.Periods.PeriodColumnNames = {"T2005", "T2010"};
   basGlob::OpenRecordsets(openModel, core::IsTimesFamily(settings.Family));
-  basGlob::LoadComponentLookups();
+  basGlob::LoadComponentLookups(openModel);
   return openModel;
 }
 

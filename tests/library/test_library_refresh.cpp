@@ -153,7 +153,7 @@ TEST_F(LibraryRefresh, CancelDuringARowEndsTheRefreshUndoingItAndUpdateRunsAgain
 
 TEST_F(LibraryRefresh, CancelDuringAnOperatorPassEndsTheRefreshAfterThatPassUndoingIt) {
   const testsupport::TableDigests before = Digests();
-  const std::string multiply = library::OperatorPassCaption("T", false, library::kOperatorMultiply);
+  const std::string multiply = library::OperatorPassCaption(database::Model(), "T", false, library::kOperatorMultiply);
   CancelWhile([this, multiply] { return check_.controls.progress == multiply; });
   prompt.Press(ui::Answer::No);
   Refresh();

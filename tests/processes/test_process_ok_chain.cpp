@@ -54,7 +54,7 @@ class OkChainTest : public coretest::OpenModelTest {
     Row("TOP-OUT", "P5", "GAS", "-", "BASE");
     for (const char* member : {"ELC", "GAS"}) Row("COM_GMAP", "-", member, "P5-G", "BASE");
     OpenModel();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     processes::KeepRememberedRegion("");
   }
   void TearDown() override {
@@ -84,7 +84,7 @@ class OkChainTest : public coretest::OpenModelTest {
     selection.SetEditScenarioName(edit);
     dialog = std::make_unique<processes::ProcessDialog>(settings.Family.CapacityParameter, selection);
     const std::string region = item.empty() ? "" : "REGION1";
-    dialog->BeforeShow(Db(), edit, "T", item, region, listed, mode, 0);
+    dialog->BeforeShow(TheModel(), edit, "T", item, region, listed, mode, 0);
     if (mode == items::kNewItem) dialog->cboRegion_Click("REGION1");
     if (mode == items::kCopyItem) dialog->LoadOrigin(Db(), item, region);
     if (mode != items::kNewItem) dialog->ReadDescription(Db());

@@ -25,7 +25,7 @@ class ProcessWriterTest : public coretest::OpenModelTest {
     model.Scenario("S1");
     for (const char* name : {"A", "AB", "B", "C", "C1", "C2", "ELC"}) model.Item("REGION1", "E", name, 1 | 4, name);
     OpenModel();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     units.SetItem(true, "T", "", "", "BASE");
     units.PopulateUnitControls(Db(), 1);
   }

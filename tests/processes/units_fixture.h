@@ -71,7 +71,7 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
     Flow("ACT_FLO", "D4", "DEM1", "BASE");
     model.TimeSeries({.parameter = "FLO_SHAR", .items = {"P2", "GAS"}}, {0.5});
     OpenModel();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     selection.SetEditScenarioName("S1");
   }
 

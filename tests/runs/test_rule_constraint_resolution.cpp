@@ -108,7 +108,7 @@ TEST_F(ResolveRuleConstraint, ResolvingForACaseExpandsTheLatestScenarioRows) {
 // Each item column is captioned by what the shown rows' parameters hold in that index position
 // (UC_ACT keeps its process in Item3 and its side in Item6), "" where none of them has one.
 TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
-  basGlob::LoadComponentLookups();
+  basGlob::LoadComponentLookups(database::Model());
   const std::vector<runs::ResolvedRow> resolved = ResolveC1InR1("K1", {"BASE", "S1"}).rows;
   std::vector<runs::ResolvedRow> activity;
   for (const runs::ResolvedRow& row : resolved)
@@ -128,7 +128,7 @@ TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
        {"Constraints", "Commodities", "Processes/Constraints", "TimeSlices/CommGroups", "Labels",
         "Bound Types/Labels"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedItemCaptions(Db(), c.rows), c.captions) << c.shown;
+  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedItemCaptions(database::Model(), c.rows), c.captions) << c.shown;
 }
 
 TEST_F(ResolveRuleConstraint, ACaseWithoutTheRowsOrFiltersSelectingNothing) {

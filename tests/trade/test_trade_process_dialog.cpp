@@ -86,7 +86,7 @@ class TradeDialog : public tradetest::TradeModelTestOn<coretest::OpenModelTest> 
  protected:
   void SetUp() override {
     TradeModelTestOn::SetUp();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     selection.SetEditScenarioName("BASE");
     database::Model().ItemNameWidth = 16;
   }
@@ -251,7 +251,7 @@ class TradeChecks : public TradeDialog {
                  {dao::Value(static_cast<std::int32_t>(tradetest::kIre + 1))});
   }
   trade::TradeChecks Checks() {
-    return {Db(), dialog->state, view, dialog->sets, dialog->units, "Process",
+    return {TheModel(), Db(), dialog->state, view, dialog->sets, dialog->units, "Process",
             selection.EditScenarioName()};
   }
   void Current(const std::string& name, const std::string& description) {

@@ -107,7 +107,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
     db.Execute("INSERT INTO tblTradeProcessAttributes VALUES ('S1', 'TRD', 'MKT_TRADE', 'B', 'NRG', 1, 'ELC'), "
                "('BASE', 'TRD', 'BI_TRADE', '-', 'NRG', 1, '-')");
     OpenModel();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
   }
 
   void Row(const std::string& region, const std::string& region2, const std::string& parameter,

@@ -54,7 +54,7 @@ frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& s
   state_.sets.Policy().updateOK = [this] { UpdateOKButton(); };
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(state_.sets, ui_->tvSets, ui_->lvSets);
   unitsBinding_ = std::make_unique<itemdialog::ItemUnitsBinding>(
-      state_.units, database::DatabaseOf(model_),
+      state_.units, model_,
       itemdialog::UnitRowControls{{ui_->lblCommUnits, ui_->lblTechActUnits, ui_->lblTechCapUnits, ui_->lblCapUnitValue},
                                   {ui_->cboCommUnits, ui_->cboTechActUnits, ui_->cboTechCapUnits},
                                   ui_->txtCapUnitValue,
