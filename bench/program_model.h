@@ -1,11 +1,13 @@
 #pragma once
 // The model a benchmark works on, opened by the program's own open sequence (the database in place,
-// the settings in the benchmark's folder) and closed by the program's close.
+// the user's settings in the benchmark's folder, the family set in the benchmark's settings) and
+// closed by the program's close.
 
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "session/close_database.h"
 #include "xchg/driver.h"
@@ -16,9 +18,9 @@ namespace bench {
 class ProgramModel {
  public:
   // Throws with the open's reason when it refused the file.
-  ProgramModel(const std::string& path, const std::string& folder) {
+  ProgramModel(const std::string& path, const std::string& folder, core::Settings& settings) {
     std::ostringstream why;
-    if (!xchg::OpenModel(path, true, folder, why)) throw std::runtime_error(path + ": " + why.str());
+    if (!xchg::OpenModel(path, true, folder, settings, why)) throw std::runtime_error(path + ": " + why.str());
   }
   ~ProgramModel() { Close(); }
   ProgramModel(const ProgramModel&) = delete;
