@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/global_variables.h"
+#include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/item_units.h"
 #include "processes/units_fixture.h"
@@ -246,7 +247,9 @@ TEST_F(ItemUnitsTest, DefaultsAreSavedUnderTheHighestBitOfTheFlags) {
 
 TEST_F(ItemUnitsTest, AFailedSaveOfTheDefaultsChangesNothing) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblCAPUNITDEFAULTS BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  itemdialog::AddItemState state(database::Model(), selection, core::State().Family);
+  core::Settings settings;
+  modMARKAL_TIMES::SetModelFamily(settings.Family, false);
+  itemdialog::AddItemState state(database::Model(), selection, settings.Family);
   ASSERT_TRUE(state.BeforeShow(Db(), "T", "", "", "", items::kEditDefaultUnits, 0));
   state.PopulateSetTree();
   state.units.cboTechActUnits_Click(Db(), Entry(state.units, kActivityRow, "Ton's"));

@@ -378,7 +378,7 @@ TEST_F(Selectors, GridControllersAreFiledByTheirGridsName) {
   EXPECT_FALSE(processes.FindCtable("VASTID"));
 
   int dataMode = Page().DataMode();
-  auto again = std::make_unique<CTable>(testsupport::ProgramGridInputs(Selection(), dataMode));
+  auto again = std::make_unique<CTable>(Home().GridControllerInputs(dataMode));
   grid::SheetGrid& grid = Home().findChild<grid::SheetGridView*>("vasTID")->Grid();
   again->Construct(true, &grid, &grid);
   EXPECT_THROW(processes.AddTable(std::move(again)), dao::DbError);
