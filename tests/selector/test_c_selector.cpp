@@ -343,9 +343,8 @@ TEST_F(Selectors, GridControllersViewsAndTheListColour) {
   Page().SetDataMode(2);
   EXPECT_EQ(processes.SpreadSheetView(), 0);
 
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
-  state.Options.GridFilterColor = 0x00C0FFFF;
+  ProgramSettings().Options.GridFilterColor = 0x00C0FFFF;
   openModel.gcolSelectedRegions.Clear();
   processes.ClearItems();
   EXPECT_EQ(processes.mlvItems->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
