@@ -39,7 +39,7 @@ class GamsDDForm : public gamsddtest::GamsDDTest {
   ~GamsDDForm() override { session::CloseDatabase(home); }
 
   testsupport::ModelFixture model;
-  xchg::QuietPort home;
+  xchg::QuietPort home{core::State()};
 };
 
 TEST_F(GamsDDForm, LoadingTakesTheRememberedFilesAndDigits) {
