@@ -23,6 +23,7 @@
 #include "best_time.h"
 #include "copy/bulk_copy.h"
 #include "copy/bulk_copy_model.h"
+#include "core/program_state.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
   Build(*dao::Database::Open(model.string()));
   fs::copy_file(model, floorModel);
   ui::ScriptedPrompt prompt;
-  bench::ProgramModel opened(model.string(), folder.string());
+  core::Settings& settings = core::State();
+  bench::ProgramModel opened(model.string(), folder.string(), settings);
   dao::Database& db = opened.Db();
   sqlite3* floor = nullptr;
   sqlite3_open(floorModel.c_str(), &floor);

@@ -212,11 +212,11 @@ std::vector<std::string> YearTexts(const std::vector<int>& years) {
 }
 
 // A new model database as the DD import makes it: its data years as milestone years.
-void CreateYearsModel() {
+void CreateYearsModel(core::Settings& settings) {
   g_setup.yearsModel = g_setup.folder / "Years.mdb";
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   settings::UseFolder(g_setup.folder.string());
-  newdb::NewDatabase creation(core::State().Family);
+  newdb::NewDatabase creation(settings.Family);
   creation.SetTemplateFilename(g_setup.templatePath.string());
   creation.SetFilename(g_setup.yearsModel.string());
   creation.SetDescription("BASE");
@@ -224,17 +224,17 @@ void CreateYearsModel() {
   creation.SetMilestoneYearsResults(YearTexts(g_setup.conversion.milestoneYears));
   creation.SetCreateInitialRegion(false);
   creation.SetSameTimeSlicesInEveryRegion(true);
-  creation.CreateDatabase(core::State().Family);
+  creation.CreateDatabase(settings.Family);
 }
 
 // The conversion and the import into a copy of the new model database; the copy and its opening
 // and closing are not timed.
-void Import() {
+void Import(core::Settings& settings) {
   const fs::path& f = g_setup.folder;
   const fs::path model = f / "Imported.mdb";
   fs::remove(model);
   fs::copy_file(g_setup.yearsModel, model);
-  bench::ProgramModel opened(model.string(), f.string());
+  bench::ProgramModel opened(model.string(), f.string(), settings);
   const auto start = std::chrono::steady_clock::now();
   Convert();
   const bool committed = newdb::ImportDDScenarioFile(
@@ -242,7 +242,7 @@ void Import() {
                           .scenario = "BASE",
                           .logFolder = f.string(),
                           .moneyUnit = g_setup.conversion.money,
-                          .family = core::State().Family});
+                          .family = settings.Family});
   g_best["import/timed"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   opened.Close();
   if (!committed || g_prompt.Unscripted()) throw std::runtime_error("The import did not commit cleanly.");
@@ -283,7 +283,8 @@ int main(int argc, char** argv) {
         ddimport::Convert(own, context, ddimport::Definitions::Load(g_setup.templatePath.string()), {});
   }
   ui::SetCurrentPrompt(&g_prompt);
-  CreateYearsModel();
+  core::Settings& settings = core::State();
+  CreateYearsModel(settings);
   g_setup.written.Mark(g_setup.yearsModel.string());
   std::printf("DD set: %.1f MB, %ld data lines; %zu time-series and %zu time-independent rows\n",
               static_cast<double>(fs::file_size(folder / "base.dd")) / 1e6, lines, g_setup.conversion.timeSeries.size(),
@@ -294,10 +295,10 @@ int main(int argc, char** argv) {
   })->Iterations(3);
   // The import and the floor take turns, so that both meet the machine in the same state; each
   // keeps its best time.
-  benchmark::RegisterBenchmark("import and floor, in turn", [](benchmark::State& s) {
+  benchmark::RegisterBenchmark("import and floor, in turn", [&settings](benchmark::State& s) {
     double import = 1e300, floor = 1e300;
     for (auto _ : s) {
-      Import();
+      Import(settings);
       import = std::min(import, g_best["import/timed"]);
       Floor();
       floor = std::min(floor, g_best["floor/insert-only"]);

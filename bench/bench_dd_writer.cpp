@@ -91,9 +91,9 @@ void Record(benchmark::State& state, const std::string& name, auto work) {
   g_best[name] = best;
 }
 
-void WriteDd() {
+void WriteDd(const core::Settings& settings) {
   const runs::DdRun run{"CASE1", false, "Benchmark case", "BASE+S1", {std::begin(kRegions), std::end(kRegions)}};
-  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State(), false, {run}, {true, true, true},
+  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {run}, {true, true, true},
                                            nullptr))
     std::abort();
 }
@@ -142,16 +142,19 @@ int main(int argc, char** argv) {
   fs::create_directories(g_folder / kGamsWork);
   const fs::path model = g_folder / "Model.mdb";
   fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", model);
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  core::Settings& settings = core::State();
+  modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   folders::SetProgramRoot(g_folder.string());
   Build(*dao::Database::Open(model.string()));
   // The open and the writer answer their messages as the headless tools do.
   ui::ScriptedPrompt prompt;
-  bench::ProgramModel opened(model.string(), g_folder.string());
-  core::State().GamsWorkFolder = kGamsWork;
+  bench::ProgramModel opened(model.string(), g_folder.string(), settings);
+  settings.GamsWorkFolder = kGamsWork;
 
   benchmark::RegisterBenchmark("dump/csv", [](benchmark::State& s) { Record(s, "dump/csv", DumpCsv); })->Iterations(3);
-  benchmark::RegisterBenchmark("write/dd", [](benchmark::State& s) { Record(s, "write/dd", WriteDd); })->Iterations(3);
+  benchmark::RegisterBenchmark("write/dd", [&settings](benchmark::State& s) {
+    Record(s, "write/dd", [&settings] { WriteDd(settings); });
+  })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -109,13 +109,14 @@ int main(int argc, char** argv) {
   Build(*dao::Database::Open(model.string()));
 
   ui::ScriptedPrompt prompt;
-  bench::ProgramModel opened(model.string(), folder.string());
+  core::Settings& settings = core::State();
+  bench::ProgramModel opened(model.string(), folder.string(), settings);
   scenarios::Selection selection;
   selection.SetSelectedScenarioNames({"BASE"});
   selection.SetParamsDisplayMode(1);
   int dataMode = 2;  // Browse Data
 
-  selector::SelectorState processes("T", core::State().Family, false, 2, [&dataMode] { return dataMode; });
+  selector::SelectorState processes("T", settings.Family, false, 2, [&dataMode] { return dataMode; });
   std::vector<std::string>& selected = processes.GetOrAddRegionCollection("REGION1");
   for (int i = 0; i < kProcesses; ++i) {
     char item[16];
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
   processes.mbMultipleItemsSelected = true;
   processes.msSQLRegionItemsForSpreadRecordSource = processes.BuildSelectedItemsInList(processes.ClusterItemPos());
   grid::SheetGrid grid;
-  CTable table({[]() -> database::OpenModel& { return database::Model(); }, core::State(), selection, dataMode});
+  CTable table({[]() -> database::OpenModel& { return database::Model(); }, settings, selection, dataMode});
   table.Construct(false, &grid, &grid);
   table.AddToSelector("T", &processes);
   table.ChangeDatabase();

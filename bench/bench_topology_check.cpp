@@ -112,12 +112,13 @@ int main(int argc, char** argv) {
   folders::SetProgramRoot(folder.string());
   ui::ScriptedPrompt prompt;  // the checks' messages are answered with their default button
   launcher::ScriptedLauncher launch;
-  bench::ProgramModel opened(model.string(), folder.string());
+  core::Settings& settings = core::State();
+  bench::ProgramModel opened(model.string(), folder.string(), settings);
   for (const char* region : kRegions) g_regions.Add(region, region);
 
   // The read and the two listings take turns, so that all three meet the machine in the same state;
   // each keeps its best time.
-  benchmark::RegisterBenchmark("read and listings, in turn", [](benchmark::State& s) {
+  benchmark::RegisterBenchmark("read and listings, in turn", [&settings](benchmark::State& s) {
     const auto timed = [](const std::string& name, const auto& work) {
       const auto start = std::chrono::steady_clock::now();
       work();
@@ -127,14 +128,14 @@ int main(int argc, char** argv) {
     for (auto _ : s) {
       timed("read/plain", PlainRead);
       timed("check/ts-tid",
-            [] {
+            [&settings] {
               modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
-                  database::ModelDatabase(), kWorkFolder, core::State().TextEditorPath, {"BASE"}, g_regions, false);
+                  database::ModelDatabase(), kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
             });
       timed("check/com_gmap",
-            [] {
+            [&settings] {
               modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-                  database::ModelDatabase(), kWorkFolder, core::State().TextEditorPath, {"BASE"}, g_regions, false);
+                  database::ModelDatabase(), kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
             });
     }
   })->Iterations(3);

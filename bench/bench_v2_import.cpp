@@ -91,14 +91,15 @@ std::string ImportOnce(double& seconds) {
   fs::create_directories(work);
   const std::string path = (work / "import.mdb").string();
   fs::copy_file(g_setup->model, path);
-  bench::ProgramModel opened(path, work.string());
+  core::Settings& settings = core::State();
+  bench::ProgramModel opened(path, work.string(), settings);
 
   DataImport::ExcelImportOptions options;
   options.TargetScenario = "BENCH";
   options.SelectedRegions = {"REGION1", "REGION2"};
   options.LogPath = (work / "import.log").string();
   options.DeleteAllTargetScenarioDataForSingleWorkbook = true;
-  options.Family = core::State().Family;
+  options.Family = settings.Family;
   const auto start = std::chrono::steady_clock::now();
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(opened.Db());

@@ -58,7 +58,8 @@ void SetGlobalVariables(core::Settings& settings) {
   RunReported([&] {
     model.Flags.RATRULEAware = SettingIsTrue(model, "RATRULEAware");
     if (model.Flags.RATRULEAware)
-      modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(database::DatabaseOf(model));
+      modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(database::DatabaseOf(model),
+                                                                                 model.Flags.NewGroup);
   });
   RunReported([&] { model.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
   RunReported([&] { SetFileLocations(model, settings, times); });

@@ -132,7 +132,7 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
 
 // The item dialogs of the data tabs, a new one for every item command.
 std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, scenarios::Selection& selection,
-                                                   const core::Settings& settings, items::ItemDialogKind kind) {
+                                                   core::Settings& settings, items::ItemDialogKind kind) {
   switch (kind) {
     case items::ItemDialogKind::frmAddItemTIMES:
       return std::make_unique<frmAddItemTIMES>(database::Model(), selection, settings, owner);
@@ -386,7 +386,7 @@ void frmHome::Form_Initialize() {
     modFormUtilities::RestoreFormPosition(this, OpeningWidth(*client_), widgets::Pixels(kDefaultHeight));
     shell::ReadColours(settings_.Options);
     shell::ReadNullMappings(settings_.NullMaps, core::IsTimesFamily(settings_.Family));
-    ListUtils::LoadGridColumnWidths(1);
+    ListUtils::LoadGridColumnWidths(settings_.gdColWidths, database::CurrentModel(), 1);
     modUtilities::GetSystemStatusFont();
     for (grid::SheetGridView* view : DataGrids()) modUtilities::SetSpreadTextTipAppearance(*view);
     settings_.TextEditorPath = shell::ReadTextEditorPath();
@@ -434,7 +434,7 @@ void frmHome::Form_Unload() {
   IgnoringErrors([&] {
     if (settingsRead_) shell::WriteHomeSettings(settings_);
   });
-  IgnoringErrors([] { ListUtils::SaveGridColumnWidths(); });
+  IgnoringErrors([&] { ListUtils::SaveGridColumnWidths(settings_.gdColWidths, database::CurrentModel()); });
   // Closing through the database's own close keeps the options changed for it during the run.
   IgnoringErrors([&] {
     if (session::DatabaseIsOpen()) session::CloseDatabase(*this);

@@ -257,7 +257,8 @@ class frmHome : public QMainWindow,
 
   // The program's settings, kept for the whole run: read at start-up, changed by the Options and
   // folder dialogs, the run-file options and the open of a database, written back at shut-down.
-  // They stay in the program-wide record while the grid widths and the region code still read it.
+  // They stay in the program-wide record while the region, time-slice and case deletion code still
+  // read the family there.
   core::Settings& settings_ = core::State();
   // The user's selection, kept for the whole run; the lists and the data page write it.
   scenarios::Selection selection_;

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "../exchange/engine_test.h"
+#include "core/settings.h"
+#include "database/model_family.h"
 #include "xchg/fuzz.h"
 
 namespace exchangetest {
@@ -26,6 +28,8 @@ int HangOnByte(const std::uint8_t* data, std::size_t size) {
 
 class Fuzz : public EngineTest {
  protected:
+  Fuzz() { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
+
   xchg::FuzzOptions Options(const std::string& target) {
     xchg::FuzzOptions options;
     options.target = target;
@@ -35,12 +39,14 @@ class Fuzz : public EngineTest {
     options.outFolder = logFolder.Path().string();
     return options;
   }
+
+  core::Settings settings;
 };
 
 TEST_F(Fuzz, BuiltInTargetsOnAFixedSeed) {
   for (const std::string target : {"sections", "records", "import-scenario", "workbook"}) {
     std::ostringstream out;
-    EXPECT_EQ(xchg::RunFuzz(Db(), Options(target), out), 0) << out.str();
+    EXPECT_EQ(xchg::RunFuzz(Db(), settings, Options(target), out), 0) << out.str();
     EXPECT_EQ(Db().TransactionDepth(), 0);
   }
 }
@@ -52,7 +58,7 @@ TEST_F(Fuzz, AnInputPastTheTimeLimitIsKeptAsAHang) {
   EXPECT_EXIT(
       {
         std::ostringstream out;
-        xchg::RunFuzz(Db(), options, out);
+        xchg::RunFuzz(Db(), settings, options, out);
         std::exit(0);
       },
       ::testing::ExitedWithCode(128 + SIGALRM), "the time limit");
@@ -69,7 +75,7 @@ TEST_F(Fuzz, ACrashingInputIsKeptAndReplaysTheSame) {
   EXPECT_EXIT(
       {
         std::ostringstream out;
-        xchg::RunFuzz(Db(), options, out);
+        xchg::RunFuzz(Db(), settings, options, out);
         std::exit(0);
       },
       ::testing::ExitedWithCode(128 + SIGABRT), "");
@@ -83,7 +89,7 @@ TEST_F(Fuzz, ACrashingInputIsKeptAndReplaysTheSame) {
   EXPECT_DEATH(
       {
         std::ostringstream out;
-        xchg::RunFuzz(Db(), replay, out);
+        xchg::RunFuzz(Db(), settings, replay, out);
       },
       "");
 }

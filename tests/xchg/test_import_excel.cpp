@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "../exchange/engine_test.h"
+#include "core/settings.h"
+#include "database/model_family.h"
 #include "support/files.h"
 #include "support/import_kill.h"
 #include "support/kill_moments.h"
@@ -322,7 +324,10 @@ TEST_F(ExcelFuzz, MutatedWorkbooksNeverBreakTheRun) {
           .Sheet("Regions", {{"*** REGIONS ***", "REGION1"}})
           .Sheet("Trade", {{"*** TS TRADE ***", "REGION1", "REGION2"}, {"x", "y"}}),
   };
+  core::Settings settings;
+  modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   xchg::SetFuzzDatabase(&Db());
+  xchg::SetFuzzSettings(&settings);
   const xchg::FuzzTarget target = xchg::FindFuzzTarget("excel");
   ASSERT_TRUE(target);
   std::mt19937 random(68);
@@ -345,6 +350,7 @@ TEST_F(ExcelFuzz, MutatedWorkbooksNeverBreakTheRun) {
     }
   }
   xchg::SetFuzzDatabase(nullptr);
+  xchg::SetFuzzSettings(nullptr);
   EXPECT_EQ(runs, 120);
   EXPECT_EQ(Db().TransactionDepth(), 0);
 }

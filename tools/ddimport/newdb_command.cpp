@@ -1,4 +1,3 @@
-#include "core/program_state.h"
 #include "ddimport/newdb_command.h"
 
 #include <algorithm>
@@ -7,9 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "ddimport/definitions.h"
@@ -254,9 +254,9 @@ void RefuseWhatCannotBeHeld(const Conversion& check, const NewDatabaseTarget& ta
   throw NewDatabaseRefusal(refusal->title + ": " + refusal->text);
 }
 
-void CreateDatabase(const std::string& path, const Installation& installation, const PlannedFile& first,
-                    int longestName) {
-  newdb::NewDatabase creation(core::State().Family);
+void CreateDatabase(const std::string& path, const core::FamilyConstants& family, const Installation& installation,
+                    const PlannedFile& first, int longestName) {
+  newdb::NewDatabase creation(family);
   const fs::path templates = fs::path(installation.templatePath).parent_path();
   creation.SetTemplateFilename(
       (templates / (longestName > 16 ? "TemplateTIMESMultiV6-24.mdb" : "TemplateTIMESMultiV6.mdb")).string());
@@ -266,7 +266,7 @@ void CreateDatabase(const std::string& path, const Installation& installation, c
   creation.SetMilestoneYearsResults(YearTexts(first.conversion.milestoneYears));
   creation.SetCreateInitialRegion(false);
   creation.SetSameTimeSlicesInEveryRegion(true);
-  creation.CreateDatabase(core::State().Family);
+  creation.CreateDatabase(family);
 }
 
 // A new scenario for a scenario file, as the scenario dialog's OK writes one.
@@ -294,7 +294,8 @@ void PrintLog(std::ostream& out, const fs::path& log) {
 
 // Imports one converted file into its scenario; false when the import was not committed.
 bool ImportFile(const PlannedFile& file, const std::string& scenario, const ModelFiles& files, const fs::path& work,
-                const std::string& money, const Installation& installation, std::ostream& out) {
+                const std::string& money, const Installation& installation, const core::Settings& settings,
+                std::ostream& out) {
   const std::string imp = (work / (newdb::IMPNameOf(file.path) + ".IMP")).string();
   out << "file\t" << file.path << '\n' << "scenario\t" << scenario << '\n'
       << WriteConvertedFiles(file.conversion, file.path, imp, scenario, installation);
@@ -303,7 +304,7 @@ bool ImportFile(const PlannedFile& file, const std::string& scenario, const Mode
   ListUtils::ImportScenarioOutcome outcome;
   const bool committed = newdb::ImportDDScenarioFile(
       database::Model(), {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome,
-                          core::State().Family, core::State().TextEditorPath});
+                          settings.Family, settings.TextEditorPath});
   out << "records\t" << outcome.Good + outcome.Bad << '\t' << outcome.Good << '\t' << outcome.Bad << '\n';
   if (outcome.Bad > 0 || !committed) PrintLog(out, work / "ImportScenario.log");
   out << "import\t" << (committed ? "committed" : "not committed") << '\n';
@@ -333,7 +334,7 @@ struct OpenDatabase {
 
 // Makes the database under its temporary name; true when every file was imported.
 bool MakeDatabase(const Request& request, const Installation& installation, const NewDatabaseTarget& target,
-                  std::ostream& out) {
+                  core::Settings& settings, std::ostream& out) {
   const std::vector<PlannedFile> planned =
       ConvertModel(request.files, Definitions::Load(installation.templatePath));
   const Conversion check = ModelCheck(planned);
@@ -342,19 +343,20 @@ bool MakeDatabase(const Request& request, const Installation& installation, cons
   for (const std::string& item : check.longItems) longest = std::max(longest, static_cast<int>(item.size()));
 
   // The settings the creation reads are those of a fresh user.
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   settings::UseFolder(target.Work().string());
   const std::string building = target.Building().string();
-  CreateDatabase(building, installation, planned.front(), longest);
+  CreateDatabase(building, settings.Family, installation, planned.front(), longest);
   std::ostringstream opening;
-  if (!xchg::OpenModel(building, true, target.Work().string(), opening))
+  if (!xchg::OpenModel(building, true, target.Work().string(), settings, opening))
     throw std::runtime_error("The new database did not open: " + opening.str());
   const OpenDatabase open;
   bool imported = true;
   for (size_t i = 0; i < planned.size() && imported; ++i) {
     const PlannedFile& file = planned[i];
     const std::string scenario = file.intoBase ? "BASE" : AddScenario(database::ModelDatabase(), file.path);
-    imported = ImportFile(file, scenario, request.files, target.Work(), i == 0 ? check.money : "", installation, out);
+    imported = ImportFile(file, scenario, request.files, target.Work(), i == 0 ? check.money : "", installation,
+                          settings, out);
   }
   if (imported) PrintRows(out);
   return imported;
@@ -368,7 +370,8 @@ int NewDatabaseCommand(const std::vector<std::string>& arguments, const Installa
   try {
     const Request request = Parse(arguments);
     NewDatabaseTarget target(request.target, request.replace);
-    if (!MakeDatabase(request, installation, target, out)) {
+    core::Settings& settings = core::State();
+    if (!MakeDatabase(request, installation, target, settings, out)) {
       errors << "zor_ddimport: " << target.Final().string() << " was not made: a file was not imported.\n";
       return 1;
     }

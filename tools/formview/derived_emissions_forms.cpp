@@ -63,7 +63,7 @@ void ShowBrowseParamsInSpread(const std::string& argument) {
   const std::string item = given.substr(itemStart, bang == std::string::npos ? std::string::npos : bang - itemStart);
   const std::string region = bang == std::string::npos ? "REGION1" : given.substr(bang + 1);
   AddFlows();
-  ListUtils::LoadGridColumnWidths(1);  // as the main window loads them at start-up
+  ListUtils::LoadGridColumnWidths(core::State().gdColWidths, &database::Model(), 1);  // as the main window loads them at start-up
   frmBrowseParamsInSpread window(database::Model(), core::State(), formview::FormSelection());
   window.BeforeShow();
   window.SetBrowseParamsInSpreadMode(mode);

@@ -66,7 +66,7 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
        scenario.Next();)
     if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
   formview::FormSelection().SetSelectedScenarioNames(std::move(selected));
-  ListUtils::LoadGridColumnWidths(1);
+  ListUtils::LoadGridColumnWidths(core::State().gdColWidths, &database::Model(), 1);
   frmResolveRuleBasedConstraint dialog(database::Model(), core::State());
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(constraint.Get(1).ToText());

@@ -109,7 +109,7 @@ void ShowEditLibTechParams(const std::string& argument) {
   formview::FormSelection().SetEditScenarioName("BASE");
   formview::FormSelection().SetSelectedScenarioNames({"BASE"});
   openModel.TechnologyLibraryLinked = true;
-  ListUtils::LoadGridColumnWidths(0);  // the standard widths, as the main window loads them at start-up
+  ListUtils::LoadGridColumnWidths(core::State().gdColWidths, &openModel, 0);  // the standard widths, as the main window loads them at start-up
   LinkTechnology();
 
   grid::SheetGrid data;

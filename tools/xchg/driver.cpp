@@ -141,7 +141,7 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
   const int format = context.layout != 0 ? context.layout : LayoutOfFile(operands[0]);
   exchange::ImportRun run(database::Model(), {.Format = format, .TargetScenario = "BASE",
                                        .LogPath = logPath, .Progress = &context.progress,
-                                       .Family = core::State().Family});
+                                       .Family = context.settings.Family});
   run.Sections = exchange::ScenarioFileSections(run.Format);
   std::string error;
   if (!run.OpenInput(operands[0], error)) throw std::runtime_error(error);
@@ -209,7 +209,8 @@ std::string WorkingFile(const std::string& database, bool inPlace, const std::st
 
 }  // namespace
 
-bool OpenModel(const std::string& database, bool inPlace, const std::string& workFolder, std::ostream& out) {
+bool OpenModel(const std::string& database, bool inPlace, const std::string& workFolder, core::Settings& settings,
+               std::ostream& out) {
   if (const std::string problem = folders::PrepareProgramRoot(); !problem.empty()) {
     out << "reason: " << problem << "\n";
     return false;
@@ -226,10 +227,10 @@ bool OpenModel(const std::string& database, bool inPlace, const std::string& wor
       return false;
     }
   }
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   settings::UseFolder(workFolder);
-  core::State().MinDatabaseVersion = "6.3";
-  QuietPort home{core::State()};
+  settings.MinDatabaseVersion = "6.3";
+  QuietPort home{settings};
   session::OpenDatabase(home, path);
   if (session::DatabaseIsOpen()) return true;
   const std::string why = WhyNotADatabase(path);
@@ -289,8 +290,9 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   fs::create_directories(work);
   AnswersPrompt openPrompt;  // what the open shows is not the command's
   ui::SetCurrentPrompt(&openPrompt);
+  core::Settings& settings = core::State();
   int code = kUnexpected;
-  if (OpenModel(arguments.database, arguments.inPlace, work.string(), out)) {
+  if (OpenModel(arguments.database, arguments.inPlace, work.string(), settings, out)) {
     ui::SetCurrentPrompt(&prompt);
     launcher::ScriptedLauncher launches;  // a log the user asks to see is noted, not opened
     try {
@@ -300,10 +302,10 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
         options.target = arguments.operands[0];
         options.runs = FuzzRuns(options.runs);
         options.outFolder = ".";
-        code = RunFuzz(database::ModelDatabase(), options, out);
+        code = RunFuzz(database::ModelDatabase(), settings, options, out);
       } else {
         ProgressSink progress(arguments.progressFd, arguments.cancelAt);
-        Context context{database::ModelDatabase(), progress, work.string()};
+        Context context{database::ModelDatabase(), settings, progress, work.string()};
         context.addOnly = arguments.addOnly;
         if (!arguments.expect.empty())
           context.layout = expected.layout == "old" ? exchange::kOldLayout : exchange::kNewLayout;
@@ -334,7 +336,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
     for (const std::string& line : prompt.DialogLines()) out << line << "\n";
     for (const launcher::ScriptedLauncher::Request& request : launches.Requests()) out << "launch: " << request.target << "\n";
     if (prompt.Unscripted() && code != kUsage) code = kUnscripted;
-    QuietPort home{core::State()};
+    QuietPort home{settings};
     session::CloseDatabase(home);
   } else {
     code = kNotCommitted;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/settings.h"
 #include "platform/dao/database.h"
 
 namespace xchg {
@@ -57,6 +58,7 @@ CommandResult Refused(const std::string& reason);
 
 struct Context {
   dao::Database& db;
+  const core::Settings& settings;
   ProgressSink& progress;
   std::string workFolder;
   int layout = 0;  // the layout the --expect sidecar names (2 old, 3 new); 0: told by the file
@@ -69,9 +71,11 @@ using Command = std::function<CommandResult(Context&, const std::vector<std::str
 void RegisterCommand(const std::string& name, Command command);
 void RegisterBuiltInCommands();
 
-// Opens the database (a copy in the work folder unless in place) as the program does, settings in
-// the work folder; False, with the reason on `out`, when it did not open.
-bool OpenModel(const std::string& database, bool inPlace, const std::string& workFolder, std::ostream& out);
+// Opens the database (a copy in the work folder unless in place) as the program does, the user's
+// settings in the work folder and the family set in `settings` as at the program's start; False,
+// with the reason on `out`, when it did not open.
+bool OpenModel(const std::string& database, bool inPlace, const std::string& workFolder, core::Settings& settings,
+               std::ostream& out);
 
 // Runs the driver with its command line; writes the report to `out`.
 int Main(const std::vector<std::string>& arguments, std::ostream& out);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "core/collections.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "exchange/excel_import/workbook_import_run.h"
@@ -42,11 +42,11 @@ int OptionNumber(const std::string& flag, const std::string& value) {
 }
 
 // One workbook, as the import dialog imports a list of one.
-DataImport::ExcelImportResult ImportOneWorkbook(dao::Database& db, const std::string& book,
-                                                DataImport::ExcelImportOptions& options) {
+DataImport::ExcelImportResult ImportOneWorkbook(dao::Database& db, const core::Settings& settings,
+                                                const std::string& book, DataImport::ExcelImportOptions& options) {
   options.DeleteAllTargetScenarioDataForSingleWorkbook = true;
-  options.Family = core::State().Family;
-  options.TextEditor = core::State().TextEditorPath;
+  options.Family = settings.Family;
+  options.TextEditor = settings.TextEditorPath;
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(db);
   const DataImport::ExcelImportResult result =
@@ -115,7 +115,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   if (const auto refused = FilesRefusal(state, logFile)) return Refused(*refused);
   // The logs go to the work folder under the driver's own folder.
   folders::SetProgramRoot(context.workFolder);
-  fs::create_directories(exchange::WorkFolderPath(core::State()));
+  fs::create_directories(exchange::WorkFolderPath(context.settings));
   const HeadlessHome home;
   exchange::ImportDataXLDialog dialog(database::Model());
   dialog.SetState(state);
@@ -130,7 +130,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
     dialog.SetState(state);
   }
   scenarios::Selection selection;  // the headless run has no lists to select from
-  exchange::ImportDataXLRun run(database::Model(), core::State(), selection, dialog, {.Progress = &context.progress});
+  exchange::ImportDataXLRun run(database::Model(), context.settings, selection, dialog, {.Progress = &context.progress});
 
   context.progress.Event("begin");
   run.cmdOK_Click();
@@ -149,7 +149,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
     if (result.reason.empty()) result.reason = imported.Reason;
   }
   const bool several = state.Workbooks.size() > 1;
-  result.log = ReadWholeFile(folders::JoinPath(exchange::WorkFolderPath(core::State()),
+  result.log = ReadWholeFile(folders::JoinPath(exchange::WorkFolderPath(context.settings),
                                            several ? exchange::kSummaryLogName : "ImportDataExcel.log"));
   if (!logFile.empty()) {
     // Its folder was checked before the import; the outcome stands whatever happens to the copy.
@@ -178,7 +178,7 @@ int ExcelTarget(const std::uint8_t* data, std::size_t size) {
   options.ErrorOption = DataImport::kImportErrorFreeFiles;
   DataImport::ExcelImportResult result;
   try {
-    result = ImportOneWorkbook(db, book, options);
+    result = ImportOneWorkbook(db, FuzzSettings(), book, options);
   } catch (...) {
     ui::SetCurrentPrompt(previous);
     throw;

@@ -32,6 +32,7 @@ std::map<std::string, Registered>& Targets() {
 }
 
 dao::Database* fuzzDatabase = nullptr;
+const core::Settings* fuzzSettings = nullptr;
 
 // Names the signal handler renames, prepared before each input runs.
 char currentPath[4096];
@@ -253,6 +254,8 @@ std::vector<std::string> GeneratedWorkbooks(dao::Database& db, std::uint64_t see
 
 dao::Database& FuzzDatabase() { return *fuzzDatabase; }
 void SetFuzzDatabase(dao::Database* db) { fuzzDatabase = db; }
+const core::Settings& FuzzSettings() { return *fuzzSettings; }
+void SetFuzzSettings(const core::Settings* settings) { fuzzSettings = settings; }
 
 FuzzTarget FindFuzzTarget(const std::string& name) {
   RegisterBuiltInFuzzTargets();
@@ -260,7 +263,7 @@ FuzzTarget FindFuzzTarget(const std::string& name) {
   return found == Targets().end() ? nullptr : found->second.target;
 }
 
-int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
+int RunFuzz(dao::Database& db, const core::Settings& settings, const FuzzOptions& options, std::ostream& out) {
   RegisterBuiltInFuzzTargets();
   std::vector<std::string> names{options.target};
   if (options.target == "all") names = FuzzTargetNames();
@@ -269,6 +272,7 @@ int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
     return 2;
   }
   fuzzDatabase = &db;
+  fuzzSettings = &settings;
   int result = 0;
   for (const std::string& name : names) {
     FuzzOptions one = options;
@@ -277,6 +281,7 @@ int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
     result = std::max(result, RunTarget(db, one, Targets()[name], out));
   }
   fuzzDatabase = nullptr;
+  fuzzSettings = nullptr;
   RemoveFuzzScratchFolder();
   return result;
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/dao/database.h"
 
 namespace xchg {
@@ -39,9 +40,11 @@ std::vector<std::string> FuzzTargetNames();
 std::vector<std::string> GeneratedScenarioFiles(dao::Database& db, std::uint64_t seed);
 std::vector<std::string> GeneratedWorkbooks(dao::Database& db, std::uint64_t seed);
 
-// The database the targets work on while a loop or replay runs.
+// The database the targets work on while a loop or replay runs, and the settings they hand on.
 dao::Database& FuzzDatabase();
 void SetFuzzDatabase(dao::Database* db);
+const core::Settings& FuzzSettings();
+void SetFuzzSettings(const core::Settings* settings);
 // Runs the work in a transaction that is rolled back, with dialogs answered by their safe button,
 // and raises a broken invariant when the transaction does not come out whole.
 void RunRolledBack(const std::function<void(dao::Database&)>& work);
@@ -63,6 +66,6 @@ struct FuzzOptions {
 
 // 0 when every input passed and the database is whole afterwards; 1 after a failing input was
 // saved (or the replay failed); 2 for an unknown target or an unreadable replay file.
-int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out);
+int RunFuzz(dao::Database& db, const core::Settings& settings, const FuzzOptions& options, std::ostream& out);
 
 }  // namespace xchg

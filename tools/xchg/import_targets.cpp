@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "filters/file/items_filter_file.h"
 #include "library/operator_parameter_definitions.h"
@@ -65,8 +64,8 @@ int FiltersTarget(const std::uint8_t* data, std::size_t size) {
   RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt&) {
     const TableContents before = ContentsOf(db, kFilterTables);
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
-        database::Model(), core::IsTimesFamily(core::State().Family), path,
-        (FuzzScratchFolder() / "filters.log").string(), core::State().TextEditorPath);
+        database::Model(), core::IsTimesFamily(FuzzSettings().Family), path,
+        (FuzzScratchFolder() / "filters.log").string(), FuzzSettings().TextEditorPath);
     if (outcome != modItemsFilterManagement::ImportOutcome::Committed)
       Require(ChangedTables(before, ContentsOf(db, kFilterTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);
@@ -116,7 +115,7 @@ int OperatorParamsTarget(const std::uint8_t* data, std::size_t size) {
   RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt& prompt) {
     const TableContents before = ContentsOf(db, kOperatorTables);
     modOperatorParameter::ImportOperatorParameters(database::Model(), path, (FuzzScratchFolder() / "operator.log").string(),
-                                                   core::State().TextEditorPath);
+                                                   FuzzSettings().TextEditorPath);
     if (!Said(prompt, "successfully imported") || Said(prompt, "cancelled"))
       Require(ChangedTables(before, ContentsOf(db, kOperatorTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
@@ -15,11 +16,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* database = std::getenv("ZORVEL_FUZZ_DATABASE");
   const auto work = std::filesystem::temp_directory_path() / ("xchg-libfuzzer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(work);
-  if (!database || !xchg::OpenModel(database, false, work.string(), std::cerr)) {
+  core::Settings& settings = core::State();
+  if (!database || !xchg::OpenModel(database, false, work.string(), settings, std::cerr)) {
     std::cerr << "set ZORVEL_FUZZ_DATABASE to a model database\n";
     std::exit(2);
   }
   xchg::SetFuzzDatabase(&database::ModelDatabase());
+  xchg::SetFuzzSettings(&settings);
   return 0;
 }
 

@@ -8,7 +8,6 @@
 #include "cases/run_names.h"
 #include "core/collections.h"
 #include "core/gams_source_files.h"
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
@@ -105,10 +104,9 @@ std::optional<std::string> ScenariosRefusal(dao::Database& db, const std::string
 }
 
 // Why the regions cannot be chosen in the run dialog's Regions..., which offers the run regions.
-std::optional<std::string> RegionsRefusal(dao::Database& db, const std::string& list,
-                                          const std::vector<std::string>& names) {
-  const std::vector<std::string> offered =
-      runs::OfferedRunRegions(database::Model(), core::IsTimesFamily(core::State().Family));
+std::optional<std::string> RegionsRefusal(dao::Database& db, const core::FamilyConstants& family,
+                                          const std::string& list, const std::vector<std::string>& names) {
+  const std::vector<std::string> offered = runs::OfferedRunRegions(database::Model(), core::IsTimesFamily(family));
   return ChoiceRefusal(list, names, offered, [&](const std::string& name) {
     return TableHolds(db, "tblRegions", "Region", name)
                ? "the region " + name + " is no internal region, which a run takes"
@@ -137,10 +135,10 @@ std::map<std::string, fs::file_time_type> FilesOf(const std::string& folder) {
 
 // The GAMS folders of the program root, made as the program makes them at its start, the GAMS
 // source folder given the files that come with the program.
-void PrepareGamsFolders() {
-  fs::create_directories(fs::path(runs::GamsWorkPath(core::State())) / core::kGamsSaveSubfolder);
-  fs::create_directories(runs::GamsSourcePath(core::State()));
-  core::CopyGamsSourceFiles(runs::GamsSourcePath(core::State()));
+void PrepareGamsFolders(const core::Settings& settings) {
+  fs::create_directories(fs::path(runs::GamsWorkPath(settings)) / core::kGamsSaveSubfolder);
+  fs::create_directories(runs::GamsSourcePath(settings));
+  core::CopyGamsSourceFiles(runs::GamsSourcePath(settings));
 }
 
 CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& operands) {
@@ -163,12 +161,12 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
                                                    ? ListUtils::SplitCommaList(regions->second)
                                                    : modMultiRegion::GetInternalRegions(database::Model(), true);
   if (regions != split.options.end())
-    if (const auto refused = RegionsRefusal(context.db, regions->second, regionNames)) return Refused(*refused);
+    if (const auto refused = RegionsRefusal(context.db, context.settings.Family, regions->second, regionNames)) return Refused(*refused);
 
   const HeadlessHome home;
   runs::RunDialogState state;
   state.Scenario = scenarioNames.back();
-  runs::LoadRunDialog(database::Model(), core::State(), state);
+  runs::LoadRunDialog(database::Model(), context.settings, state);
   state.Name = split.positional[0];
   state.Description = state.Name;
   state.Scenarios = ScenarioList(context.db, scenarioNames);
@@ -177,14 +175,14 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   state.DoNotRun = true;
   state.EditGams = false;
 
-  PrepareGamsFolders();
-  const std::string folder = runs::GamsWorkPath(core::State());
+  PrepareGamsFolders(context.settings);
+  const std::string folder = runs::GamsWorkPath(context.settings);
   const auto before = FilesOf(folder);
   RefusingDialog dialog;
   runs::LaunchPorts ports{dialog, [](const std::string&, bool) { return runs::GenEditorDecision{true, true}; },
                           context.progress};
   context.progress.Event("begin");
-  const bool launched = runs::LaunchModelRun(database::Model(), core::State(), state, ports);
+  const bool launched = runs::LaunchModelRun(database::Model(), context.settings, state, ports);
   context.progress.Event("end");
 
   CommandResult result;
@@ -208,14 +206,14 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
     return Refused("there is no case " + target.caseName);
   const std::string file = operands.size() == 2
                                ? operands[1]
-                               : modMultiRegion::GetCaseFileName(runs::GamsWorkPath(core::State()), target.caseName, "",
+                               : modMultiRegion::GetCaseFileName(runs::GamsWorkPath(context.settings), target.caseName, "",
                                                                                 runs::kResultsExtension, false);
   context.progress.Event("begin");
   const runs::ImportOutcome outcome = runs::ImportResults(
       context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(database::Model(), target.caseName), &context.progress);
   context.progress.Event("end");
   if (!outcome.Verdict())
-    runs::WriteImportErrorLog(modMultiRegion::GetCaseFileName(runs::GamsWorkPath(core::State()), target.caseName, "", "ERR", false),
+    runs::WriteImportErrorLog(modMultiRegion::GetCaseFileName(runs::GamsWorkPath(context.settings), target.caseName, "", "ERR", false),
                               outcome.errorText);
 
   CommandResult result;

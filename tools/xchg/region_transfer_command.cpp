@@ -5,7 +5,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/folders/not_a_file.h"
 #include "platform/folders/paths.h"
@@ -67,7 +66,7 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   if (folders::FolderExists(arguments.file)) return Refused(folders::FolderNotFileText(arguments.file));
   database::OpenModel& model = database::Model();
   const regions::ExternalDatabaseCheck check =
-      regions::ValidateExternalDatabase(model, core::State(), arguments.file, arguments.importMode);
+      regions::ValidateExternalDatabase(model, context.settings, arguments.file, arguments.importMode);
   if (check.outcome != regions::ExternalCheck::Passed) {
     if (!check.message) return Refused("no file given");
     regions::ShowTransferMessage(*check.message);

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "core/collections.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
@@ -76,7 +75,7 @@ CommandResult ExportScenarioCommand(Context& context, const std::vector<std::str
   if (const auto refused = OutputFileRefusal(settings.FilePath)) return Refused(*refused);
   settings.Clock = std::time(nullptr);
   settings.DatabaseFileName = database::Model().ModelDatabasePath;
-  settings.ProgramVersion = core::State().ProgramVersion;
+  settings.ProgramVersion = context.settings.ProgramVersion;
   std::unique_ptr<exchange::ExportWorkbookFile> workbook;
   if (settings.Mode != 0) {
     workbook = std::make_unique<exchange::ExportWorkbookFile>(settings.FilePath);

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "core/collections.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "exchange/scenario_import.h"
@@ -84,8 +83,8 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   if (const auto refused = RegionsRefusal(arguments, regionList)) return Refused(*refused);
   arguments.LogPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   arguments.Progress = &context.progress;
-  arguments.Family = core::State().Family;
-  arguments.TextEditor = core::State().TextEditorPath;
+  arguments.Family = context.settings.Family;
+  arguments.TextEditor = context.settings.TextEditorPath;
   CommandResult result;
   context.progress.Event("begin");
   const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
@@ -117,9 +116,8 @@ int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
     arguments.LogPath = (folder / "ImportScenario.log").string();
     arguments.Scenario = "BASE";
     arguments.RegionsFromFirstLine = true;
-    arguments.Family = core::State().Family;
-    arguments.TextEditor = core::State().TextEditorPath;
-  arguments.TextEditor = core::State().TextEditorPath;
+    arguments.Family = FuzzSettings().Family;
+    arguments.TextEditor = FuzzSettings().TextEditorPath;
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
     if (outcome.Good < 0 || outcome.Bad < 0) throw std::logic_error("broken invariant: counts are not negative");
     if (!fs::exists(arguments.LogPath)) throw std::logic_error("broken invariant: the log is put under its name");

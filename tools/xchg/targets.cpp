@@ -9,7 +9,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/data_record_writers.h"
 #include "exchange/scenario_file_format.h"
@@ -70,7 +69,7 @@ int SectionsTarget(const std::uint8_t* data, std::size_t size) {
   std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   InRolledBackTransaction([&](dao::Database& db) {
     exchange::ImportRun run(database::Model(), {.Format = LayoutOfFile(input), .TargetScenario = "BASE",
-                                 .LogPath = (folder / "sections.log").string(), .Family = core::State().Family});
+                                 .LogPath = (folder / "sections.log").string(), .Family = FuzzSettings().Family});
     run.Sections = exchange::ScenarioFileSections(run.Format);
     std::string error;
     Require(run.OpenInput(input, error), "the input opens: " + error);
@@ -93,7 +92,7 @@ int RecordsTarget(const std::uint8_t* data, std::size_t size) {
     for (const int format : {exchange::kOldLayout, exchange::kNewLayout}) {
       exchange::ImportRun run(database::Model(), {.Format = format, .TargetScenario = "BASE",
                                    .LogPath = (folder / "records.log").string(), .SelectedRegions = regions,
-                                   .Family = core::State().Family});
+                                   .Family = FuzzSettings().Family});
       std::size_t start = 0;
       while (start < text.size()) {
         std::size_t end = text.find('\n', start);

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/units_file.h"
 #include "xchg/command_checks.h"
@@ -34,7 +33,7 @@ CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string
                           .logPath = logPath,
                           .addOnly = context.addOnly,
                           .counts = &counts,
-                          .textEditor = core::State().TextEditorPath});
+                          .textEditor = context.settings.TextEditorPath});
   context.progress.Event("end");
   result.good = counts.good;
   result.bad = counts.bad;
