@@ -18,7 +18,7 @@ namespace bench {
 class ProgramModel {
  public:
   // Throws with the open's reason when it refused the file.
-  ProgramModel(const std::string& path, const std::string& folder, core::Settings& settings) {
+  ProgramModel(const std::string& path, const std::string& folder, core::Settings& settings) : settings_(settings) {
     std::ostringstream why;
     if (!xchg::OpenModel(path, true, folder, settings, why)) throw std::runtime_error(path + ": " + why.str());
   }
@@ -28,12 +28,15 @@ class ProgramModel {
 
   void Close() {
     if (!session::DatabaseIsOpen()) return;
-    xchg::QuietPort home;
+    xchg::QuietPort home{settings_};
     session::CloseDatabase(home);
   }
 
   database::OpenModel* operator->() const { return &database::Model(); }
   dao::Database& Db() const { return *database::Model().ModelDatabase; }
+
+ private:
+  core::Settings& settings_;  // the benchmark's, which the open read and the close hands on
 };
 
 }  // namespace bench

@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
   launcher::QtRunStarter runStarter;
   shell::SeedTemplates();
   frmHome home;
-  shell::SeedDemoModel();
+  shell::SeedDemoModel(home.ProgramSettings().Family.DefaultDatabasesFolder);
   home.Form_Load();
   if (!script) return QApplication::exec();
   script->Start(home);

@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "core/gams_source_files.h"
-#include "core/program_state.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -33,8 +32,7 @@ bool CreateWhenMissing(const std::string& name) {
 
 }  // namespace
 
-void CreateDefaultFolders() {
-  const core::FamilyConstants& family = core::State().Family;
+void CreateDefaultFolders(const core::FamilyConstants& family) {
   CreateWhenMissing(family.DefaultGamsSourceFolder);
   core::CopyGamsSourceFiles(folders::ProgramPath(family.DefaultGamsSourceFolder));
   if (CreateWhenMissing(family.DefaultGamsWorkFolder))

@@ -1,6 +1,8 @@
 #pragma once
 // The default folders under the program folder that start-up creates when they are missing.
 
+#include "core/settings.h"
+
 namespace shell {
 
 // Creates the family's default GAMS source folder, GAMS work folder (with its save subfolder when
@@ -8,6 +10,6 @@ namespace shell {
 // gives the GAMS source folder the installed scripts it lacks.
 // A folder that cannot be created is reported to the user and the others are still made; the
 // databases folder is left to the databases.
-void CreateDefaultFolders();
+void CreateDefaultFolders(const core::FamilyConstants& family);
 
 }  // namespace shell

@@ -1,7 +1,6 @@
 #include "shell/folder_locations.h"
 
 #include "core/gams_source_files.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/file_locations.h"
 #include "database/universal_settings.h"
@@ -20,19 +19,19 @@ struct FolderRow {
   const char* row;
   const char* settingsKey;  // under "File Locations"
   std::string core::FamilyConstants::*defaultName;
-  std::string core::ProgramState::*currentName;
+  std::string core::Settings::*currentName;
   const char* universalKey;  // full path in the open database
 };
 
 constexpr FolderRow kFolderRows[] = {
     {"GAMS Source", "Gams Source", &core::FamilyConstants::DefaultGamsSourceFolder,
-     &core::ProgramState::GamsSourceFolder, "GamsSourcePath"},
-    {"GAMS Work", "Gams Work", &core::FamilyConstants::DefaultGamsWorkFolder, &core::ProgramState::GamsWorkFolder,
+     &core::Settings::GamsSourceFolder, "GamsSourcePath"},
+    {"GAMS Work", "Gams Work", &core::FamilyConstants::DefaultGamsWorkFolder, &core::Settings::GamsWorkFolder,
      "GamsWorkPath"},
-    {"Zorvel Work", "Zorvel Work", &core::FamilyConstants::DefaultWorkFolder, &core::ProgramState::WorkFolder,
+    {"Zorvel Work", "Zorvel Work", &core::FamilyConstants::DefaultWorkFolder, &core::Settings::WorkFolder,
      "ZorvelWorkPath"},
     {"Zorvel Databases", "Zorvel Databases", &core::FamilyConstants::DefaultDatabasesFolder,
-     &core::ProgramState::DatabasesFolder, "ZorvelMDBPath"},
+     &core::Settings::DatabasesFolder, "ZorvelMDBPath"},
 };
 
 const FolderRow* FindRow(const std::string& row) {
@@ -43,39 +42,37 @@ const FolderRow* FindRow(const std::string& row) {
 
 }  // namespace
 
-std::string LocationOfRow(const std::string& row, bool defaultMode) {
-  core::ProgramState& state = core::State();
+std::string LocationOfRow(const core::Settings& settings, const std::string& row, bool defaultMode) {
   const FolderRow* folder = FindRow(row);
-  if (!folder) return state.TextEditorPath;
-  return folders::ProgramPath(defaultMode ? state.Family.*folder->defaultName : state.*folder->currentName);
+  if (!folder) return settings.TextEditorPath;
+  return folders::ProgramPath(defaultMode ? settings.Family.*folder->defaultName : settings.*folder->currentName);
 }
 
-void ApplyFolderChoice(const std::string& row, const std::string& path, bool defaultMode) {
+void ApplyFolderChoice(core::Settings& programSettings, const std::string& row, const std::string& path,
+                       bool defaultMode) {
   const FolderRow* folder = FindRow(row);
   if (!folder) return;
-  core::ProgramState& state = core::State();
   const std::string name = modUtilities::GetLastFolderName(path);
-  if (folder->currentName == &core::ProgramState::GamsSourceFolder) core::CopyGamsSourceFiles(path);
+  if (folder->currentName == &core::Settings::GamsSourceFolder) core::CopyGamsSourceFiles(path);
   if (defaultMode) {
-    state.Family.*folder->defaultName = name;
+    programSettings.Family.*folder->defaultName = name;
     settings::SaveSetting("File Locations", folder->settingsKey, name);
     return;
   }
-  state.*folder->currentName = name;
-  if (folder->currentName == &core::ProgramState::GamsSourceFolder) {
-    CheckSageModelsAvailable();
-  } else if (folder->currentName == &core::ProgramState::GamsWorkFolder) {
-    state.GamsSaveFolder = folders::JoinPath(name, core::kGamsSaveSubfolder);
-    modUtilities::CreateGamsWorkAndSaveFolders(folders::ProgramRoot(), state, true);
+  programSettings.*folder->currentName = name;
+  if (folder->currentName == &core::Settings::GamsSourceFolder) {
+    CheckSageModelsAvailable(programSettings);
+  } else if (folder->currentName == &core::Settings::GamsWorkFolder) {
+    programSettings.GamsSaveFolder = folders::JoinPath(name, core::kGamsSaveSubfolder);
+    modUtilities::CreateGamsWorkAndSaveFolders(folders::ProgramRoot(), programSettings, true);
   }
   basGlob::SetTblUniversalValue(database::Model(), folder->universalKey, dao::Value(path));
 }
 
-void CheckSageModelsAvailable() {
-  core::ProgramState& state = core::State();
-  state.SageModelAvailable =
-      modUtilities::FileExists(folders::JoinPath(folders::ProgramPath(state.GamsSourceFolder), "*.MTS"));
-  if (state.SageModelAvailable) return;
+void CheckSageModelsAvailable(core::Settings& programSettings) {
+  programSettings.SageModelAvailable =
+      modUtilities::FileExists(folders::JoinPath(folders::ProgramPath(programSettings.GamsSourceFolder), "*.MTS"));
+  if (programSettings.SageModelAvailable) return;
   const dao::Value stored = basGlob::GetTblUniversalValue(database::Model(), "DefaultModel");
   if (stored.IsNullOrEmpty()) return;
   const std::string oldName = stored.ToText();

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "core/settings.h"
+
 namespace shell {
 
 // The rows, in the dialog's order; each row's key and caption is its name.
@@ -15,19 +17,22 @@ inline constexpr const char* kTextEditorRow = "Text Editor";
 
 // The location a row shows: a folder under the program folder named by the default name
 // (defaultMode) or by the current folder name of the open database; the text editor's command.
-std::string LocationOfRow(const std::string& row, bool defaultMode);
+std::string LocationOfRow(const core::Settings& settings, const std::string& row, bool defaultMode);
 
-// Takes the chosen folder (a full path under the program folder) for a folder row; a GAMS source
+// Takes the chosen folder (a full path under the program folder) for a folder row into the
+// settings; a GAMS source
 // folder first receives the installed scripts it lacks. Default mode:
 // its last folder name becomes the row's default name and is stored at once under "File
 // Locations". Open database: it becomes the current folder name and its full path is written to
 // the row's tblUniversal key; a new GAMS source folder is checked for SAGE models first, a new GAMS
 // work folder gets its missing work and save folders (each creation told to the user).
-void ApplyFolderChoice(const std::string& row, const std::string& path, bool defaultMode);
+void ApplyFolderChoice(core::Settings& programSettings, const std::string& row, const std::string& path,
+                       bool defaultMode);
 
-// Whether the current GAMS source folder offers SAGE models (a "*.MTS" file). When it does not, a
+// Whether the current GAMS source folder offers SAGE models (a "*.MTS" file), kept in the settings.
+// When it does not, a
 // default model variant of the open database that names "-SAGE" loses that part, and the user is
 // told of the change.
-void CheckSageModelsAvailable();
+void CheckSageModelsAvailable(core::Settings& programSettings);
 
 }  // namespace shell

@@ -4,13 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "shell/product_picture.h"
 #include "widgets/form_placement.h"
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+frmAbout::frmAbout(const core::Settings& settings, QWidget* parent) : QDialog(parent), settings_(settings) {
   setObjectName("frmAbout");
   setWindowTitle("About ZORVEL");
   auto* layout = new QGridLayout(this);
@@ -35,12 +34,11 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 }
 
 void frmAbout::Form_Activate() {
-  const core::ProgramState& state = core::State();
-  const std::string family = state.Family.ModelFamilyName == core::kMarkalFamilyName ? "MARKAL" : "TIMES";
+  const std::string family = settings_.Family.ModelFamilyName == core::kMarkalFamilyName ? "MARKAL" : "TIMES";
   std::string databaseLine;
   if (database::ModelDatabaseIsOpen())
     databaseLine = "Currently open database is version " + basGlob::GetTblUniversalValue(database::Model(), "DbValue").TextOr();
-  lbl1_->setText(QString::fromStdString("ZORVEL Version " + state.ProgramVersion + "\n" + databaseLine + "\n\n" +
+  lbl1_->setText(QString::fromStdString("ZORVEL Version " + settings_.ProgramVersion + "\n" + databaseLine + "\n\n" +
                                         family + " Energy Modelling for Windows"));
 }
 

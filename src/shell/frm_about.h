@@ -3,15 +3,17 @@
 
 #include <QDialog>
 
+#include "core/settings.h"
+
 class QLabel;
 
 class frmAbout : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmAbout(QWidget* parent = nullptr);
+  explicit frmAbout(const core::Settings& settings, QWidget* parent = nullptr);
 
-  // Fills the text from the program and the open database, as each activation does.
+  // Fills the text from the settings and the open database, as each activation does.
   void Form_Activate();
   void cmdOK_Click();
 
@@ -19,5 +21,6 @@ class frmAbout : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  const core::Settings& settings_;
   QLabel* lbl1_;
 };

@@ -9,7 +9,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
@@ -21,7 +20,8 @@
 
 using widgets::Pixels;
 
-frmFolderLocations::frmFolderLocations(QWidget* parent) : QDialog(parent) {
+frmFolderLocations::frmFolderLocations(core::Settings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
   setObjectName("frmFolderLocations");
   auto* layout = new QVBoxLayout(this);
   lvList_ = new QTreeWidget;
@@ -54,7 +54,8 @@ void frmFolderLocations::BeforeShow(bool defaultModelVariantMode) {
                          modUtilities::GetFileBaseName(database::OpenModelPath()) + ".mdb"));
   lvList_->clear();
   for (const char* row : shell::kLocationRows) {
-    auto* item = new QTreeWidgetItem(lvList_, {row, QString::fromStdString(shell::LocationOfRow(row, defaultMode_))});
+    const std::string location = shell::LocationOfRow(settings_, row, defaultMode_);
+    auto* item = new QTreeWidgetItem(lvList_, {row, QString::fromStdString(location)});
     ListUtils::SetItemKey(item, row);
   }
   lvList_->setCurrentItem(lvList_->topLevelItem(0));
@@ -83,25 +84,24 @@ void frmFolderLocations::cmdModify_Click() {
 }
 
 void frmFolderLocations::ModifyRow(const std::string& row) {
-  core::ProgramState& state = core::State();
   if (row == shell::kTextEditorRow) {
     ui::FileDialog dialog;
     dialog.title = "Select Text Editor";
-    dialog.folder = modUtilities::GetFolderOfPath(state.TextEditorPath);
-    dialog.fileName = state.TextEditorPath;
+    dialog.folder = modUtilities::GetFolderOfPath(settings_.TextEditorPath);
+    dialog.fileName = settings_.TextEditorPath;
     // Programs here carry no ".exe"; every file is offered.
     dialog.filters = {"All Files (*.*)|*"};
     const std::optional<std::string> chosen = ui::CurrentPrompt().OpenFile(dialog);
     if (!chosen) return;
-    state.TextEditorPath = *chosen;
+    settings_.TextEditorPath = *chosen;
     SetLocation(row, *chosen);
     return;
   }
   frmFolderSelect select(this);
-  select.BeforeShow(shell::LocationOfRow(row, defaultMode_));
+  select.BeforeShow(shell::LocationOfRow(settings_, row, defaultMode_));
   select.exec();
   if (select.Cancel()) return;
-  shell::ApplyFolderChoice(row, select.Path(), defaultMode_);
+  shell::ApplyFolderChoice(settings_, row, select.Path(), defaultMode_);
   SetLocation(row, select.Path());
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // "File Locations": the four folders and the text editor, either the defaults for new databases
-// (DefaultModelVariantMode) or those of the open database. Every change takes effect at once.
+// (DefaultModelVariantMode) or those of the open database. Every change takes effect at once, in
+// the settings it is given.
 
 #include <QDialog>
+
+#include "core/settings.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -11,7 +14,7 @@ class frmFolderLocations : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmFolderLocations(QWidget* parent = nullptr);
+  explicit frmFolderLocations(core::Settings& settings, QWidget* parent = nullptr);
 
   // Fills the dialog for the mode, as each opening does.
   void BeforeShow(bool defaultModelVariantMode);
@@ -24,6 +27,7 @@ class frmFolderLocations : public QDialog {
   void ModifyRow(const std::string& row);
   void SetLocation(const std::string& row, const std::string& location);
 
+  core::Settings& settings_;
   bool defaultMode_ = true;
   QTreeWidget* lvList_;
   QPushButton* cmdModify_;

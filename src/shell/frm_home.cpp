@@ -21,7 +21,7 @@
 #include "cases/home_commands.h"
 #include "copy/forms/copy_dialogs.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/unit_conflict_port.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
@@ -132,16 +132,16 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
 
 // The item dialogs of the data tabs, a new one for every item command.
 std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, scenarios::Selection& selection,
-                                                   items::ItemDialogKind kind) {
+                                                   core::Settings& settings, items::ItemDialogKind kind) {
   switch (kind) {
     case items::ItemDialogKind::frmAddItemTIMES:
-      return std::make_unique<frmAddItemTIMES>(database::Model(), selection, core::State(), owner);
+      return std::make_unique<frmAddItemTIMES>(database::Model(), selection, settings, owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
-      return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), selection, core::State(), owner);
+      return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), selection, settings, owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
-      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), selection, core::State().Family, owner);
+      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), selection, settings.Family, owner);
     case items::ItemDialogKind::frmAddItem:
-      return std::make_unique<frmAddItem>(database::Model(), selection, core::State(), owner);
+      return std::make_unique<frmAddItem>(database::Model(), selection, settings, owner);
   }
   return nullptr;
 }
@@ -154,16 +154,16 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   client_->setObjectName("clientArea");
   setCentralWidget(client_);
   core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
-    return items::ShowUnitConflict(database::ModelDatabase(), selection_, core::State().Family, request);
+    return items::ShowUnitConflict(database::ModelDatabase(), selection_, settings_.Family, request);
   });
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
   items::SetItemDialogFactory(
-      [this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, selection_, kind); });
+      [this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, selection_, settings_, kind); });
   copyitems::InstallCopyDialogs();
   library::InstallCheckLibraryDialog();
   library::InstallLibraryEditorWindow([this] {
-    return library::LibraryEditorSubject{database::CurrentModel(), &selection_, core::State().gdColWidths};
+    return library::LibraryEditorSubject{database::CurrentModel(), &selection_, settings_.gdColWidths};
   });
   modLibraryUtils::InstallLibraryMapCopies();
   items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
@@ -176,12 +176,12 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   };
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [this](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(database::Model(), selector.CurrentItem()))
-      filters::ShowResolveRuleBasedConstraint(database::Model(), core::State(), selection_.SelectedScenarioNames(),
+      filters::ShowResolveRuleBasedConstraint(database::Model(), settings_, selection_.SelectedScenarioNames(),
                                               constraint->item, constraint->region);
   };
   items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
       [this](const items::DerivedEmissionsSelection& selection) {
-        diagram::BrowseSelectedDerivedEmissions(database::Model(), core::State(), selection_, selection);
+        diagram::BrowseSelectedDerivedEmissions(database::Model(), settings_, selection_, selection);
       };
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
@@ -223,31 +223,31 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
       [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
   runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
   runs::SetDerivedEmissionsFill([this](const std::vector<std::string>& regions) {
-    ListUtils::FillTblTDataENV_ENTTemp(database::Model(), core::State(), selection_, false, "INPUT-OUTPUT", regions);
+    ListUtils::FillTblTDataENV_ENTTemp(database::Model(), settings_, selection_, false, "INPUT-OUTPUT", regions);
   });
   scenarioDialog_ = std::make_unique<frmScenario>(this);
   scenarios::SetScenarioDialog(scenarioDialog_.get());
   deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
   scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
   caseDialog_ =
-      std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); }, core::State().Options,
-                                core::State().Family, this);
+      std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); }, settings_.Options,
+                                settings_.Family, this);
   scenarios::SetCaseDialog(caseDialog_.get());
-  modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(core::State(), this);
+  modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(settings_, this);
   cases::SetModelVariantSpecDialog(
       [this](cases::ModelVariantSpecRequest& request) {
-        return modelVariantDialog_->Show(database::Model(), core::State().Options.ProblemColor, request);
+        return modelVariantDialog_->Show(database::Model(), settings_.Options.ProblemColor, request);
       });
   batchManagementDialog_ = std::make_unique<frmManageBatchesOfRuns>(this);
   cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
     return batchManagementDialog_->Show(database::Model(), callingButton, casesToAdd);
   });
   batchRunDialog_ = std::make_unique<frmBatchRun>(this);
-  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(database::Model(), core::State()); });
+  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(database::Model(), settings_); });
   itemsFilterManagementDialog_ =
-      std::make_unique<frmItemsFilterManagement>(core::State().Options.SpreadTextTipDelay, this);
+      std::make_unique<frmItemsFilterManagement>(settings_.Options.SpreadTextTipDelay, this);
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
-    return itemsFilterManagementDialog_->Show(database::Model(), selection_, core::State().Family,
+    return itemsFilterManagementDialog_->Show(database::Model(), selection_, settings_.Family,
                                               selectedItem, callerCode);
   });
   filters::SetItemsFilterFileDialogOpeners(
@@ -313,7 +313,7 @@ void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(database::Mod
 
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);
-  if (!res_) res_ = new frmRES(database::Model(), core::State(), selection_, this);
+  if (!res_) res_ = new frmRES(database::Model(), settings_, selection_, this);
   res_->SetRESforData(DataMode() != 3);
   res_->BeforeShow();
   res_->show();
@@ -322,7 +322,7 @@ void frmHome::ShowRESForCurrentItem() {
 }
 
 grid::ControllerInputs frmHome::GridControllerInputs(int& dataMode) {
-  return {[]() -> database::OpenModel& { return database::Model(); }, core::State(), selection_, dataMode};
+  return {[]() -> database::OpenModel& { return database::Model(); }, settings_, selection_, dataMode};
 }
 
 void frmHome::UnloadRES() {
@@ -332,7 +332,7 @@ void frmHome::UnloadRES() {
 
 database::OpenModel& frmHome::Model() { return database::Model(); }
 
-core::Settings& frmHome::ProgramSettings() { return core::State(); }
+core::Settings& frmHome::ProgramSettings() { return settings_; }
 
 scenarios::Selection& frmHome::Selection() { return selection_; }
 
@@ -354,21 +354,20 @@ std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
 }
 
 void frmHome::Form_Initialize() {
-  core::ProgramState& state = core::State();
   try {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
-    state.HelpFile = folders::ProgramPath("zorhelp.hlp");
-    shell::ReadDisplayOptions();
+    modMARKAL_TIMES::SetModelFamily(settings_.Family, false);
+    settings_.HelpFile = folders::ProgramPath("zorhelp.hlp");
+    shell::ReadDisplayOptions(settings_.Options);
 
-    state.RunFiles.RunModeIsBat = shell::ReadRunModeIsBat();
+    settings_.RunFiles.RunModeIsBat = shell::ReadRunModeIsBat();
     runModeAnnounced_ = false;
-    state.RunFiles.RunModeIsBat ? mnuBATfiles_Click() : mnuCMDfiles_Click();
-    state.RunFiles.RunVersionIsNew = true;
+    settings_.RunFiles.RunModeIsBat ? mnuBATfiles_Click() : mnuCMDfiles_Click();
+    settings_.RunFiles.RunVersionIsNew = true;
     runVersionAnnounced_ = false;
     mnuRunVersionNew_Click();
-    state.RunFiles.NameModelVariantsIsNew = shell::ReadNameModelVariantsIsNew();
+    settings_.RunFiles.NameModelVariantsIsNew = shell::ReadNameModelVariantsIsNew();
     namingAnnounced_ = false;
-    state.RunFiles.NameModelVariantsIsNew ? mnuRunNameModelVariantsNew_Click() : mnuRunNameModelVariantsOld_Click();
+    settings_.RunFiles.NameModelVariantsIsNew ? mnuRunNameModelVariantsNew_Click() : mnuRunNameModelVariantsOld_Click();
 
     // The data page and its controls lie over the tab strip.
     client_->findChild<QWidget*>("tabDataTabs")->lower();
@@ -385,19 +384,19 @@ void frmHome::Form_Initialize() {
     recentDatabases_ = shell::ReadRecentDatabases();
     ShowRecentFiles(recentDatabases_);
     modFormUtilities::RestoreFormPosition(this, OpeningWidth(*client_), widgets::Pixels(kDefaultHeight));
-    shell::ReadColours();
-    shell::ReadNullMappings();
-    ListUtils::LoadGridColumnWidths(state.gdColWidths, database::CurrentModel(), 1);
+    shell::ReadColours(settings_.Options);
+    shell::ReadNullMappings(settings_.NullMaps, core::IsTimesFamily(settings_.Family));
+    ListUtils::LoadGridColumnWidths(settings_.gdColWidths, database::CurrentModel(), 1);
     modUtilities::GetSystemStatusFont();
     for (grid::SheetGridView* view : DataGrids()) modUtilities::SetSpreadTextTipAppearance(*view);
-    shell::ReadTextEditorPath();
+    settings_.TextEditorPath = shell::ReadTextEditorPath();
     settingsRead_ = true;
 
-    state.MinDatabaseVersion = core::IsTimesFamily() ? "6.3" : "5.0";
-    state.ProgramVersion = shell::ProgramVersionText();
+    settings_.MinDatabaseVersion = core::IsTimesFamily(settings_.Family) ? "6.3" : "5.0";
+    settings_.ProgramVersion = shell::ProgramVersionText();
     SetCaption("");
-    shell::ReadDefaultFolderNames();
-    shell::CreateDefaultFolders();
+    shell::ReadDefaultFolderNames(settings_.Family);
+    shell::CreateDefaultFolders(settings_.Family);
     for (const char* entry : {"mnuEditUnits", "mnuEditUnitDefaultsForCurrentCSel"}) MenuEntry(entry)->setEnabled(false);
     AdaptMenusToFamily();
   } catch (const std::exception& error) {
@@ -409,7 +408,7 @@ void frmHome::Form_Initialize() {
 
 void frmHome::Form_Load() {
   if (!splash_) {
-    splash_ = new frmSplash(this);
+    splash_ = new frmSplash(this, core::IsTimesFamily(settings_.Family));
     splash_->show();
   }
   setVisible(false);
@@ -433,9 +432,9 @@ void frmHome::Form_Unload() {
   });
   IgnoringErrors([&] { modFormUtilities::SaveFormPosition(this); });
   IgnoringErrors([&] {
-    if (settingsRead_) shell::WriteHomeSettings();
+    if (settingsRead_) shell::WriteHomeSettings(settings_);
   });
-  IgnoringErrors([] { ListUtils::SaveGridColumnWidths(core::State().gdColWidths, database::CurrentModel()); });
+  IgnoringErrors([&] { ListUtils::SaveGridColumnWidths(settings_.gdColWidths, database::CurrentModel()); });
   // Closing through the database's own close keeps the options changed for it during the run.
   IgnoringErrors([&] {
     if (session::DatabaseIsOpen()) session::CloseDatabase(*this);
@@ -460,6 +459,6 @@ int frmHome::StopUpload(const std::string& sMessage) {
 }
 
 void frmHome::ApplySpreadTextTipSettings() {
-  const core::ProgramOptions& options = core::State().Options;
+  const core::ProgramOptions& options = settings_.Options;
   if (hooks.ApplyGridTextTips) hooks.ApplyGridTextTips(options.SpreadTextTipEnabled, options.SpreadTextTipDelay);
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/program_state.h"
 #include "diagram/diagram_host.h"
 #include "grid/grid_popup_state.h"
 #include "runs/run_watcher.h"
@@ -250,10 +251,15 @@ class frmHome : public QMainWindow,
   // The data page's "Regions Filter...": the regions whose data the lists and grids show.
   void cmdRegionsSubset_Click();
   // Region Management; the lists follow its changes once the data page has been shown.
-  static void mnuEditRegionManagement_Click();
+  void mnuEditRegionManagement_Click();
   // The scenario popup's entry: the regions with data in the scenario of the focused list.
   void mnuPopupRegionsWithDataInScenario_Click();
 
+  // The program's settings, kept for the whole run: read at start-up, changed by the Options and
+  // folder dialogs, the run-file options and the open of a database, written back at shut-down.
+  // They stay in the program-wide record while the region, time-slice and case deletion code still
+  // read the family there.
+  core::Settings& settings_ = core::State();
   // The user's selection, kept for the whole run; the lists and the data page write it.
   scenarios::Selection selection_;
   std::array<std::string, 4> recentDatabases_;

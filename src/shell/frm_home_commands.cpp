@@ -13,7 +13,7 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/quoted_sql_list.h"
 #include "database/current_model.h"
 #include "database/database_status.h"
@@ -78,8 +78,8 @@ constexpr int kBaseModelEditPassword = 2;
 
 using widgets::IndexedName;
 
-std::string WorkFile(const std::string& name) {
-  return modUtilities::CombinePath(folders::ProgramPath(core::State().WorkFolder), name);
+std::string WorkFile(const std::string& workFolder, const std::string& name) {
+  return modUtilities::CombinePath(folders::ProgramPath(workFolder), name);
 }
 
 void Inform(const std::string& text, const std::string& title = {}) {
@@ -96,7 +96,7 @@ void WarnWithoutLibraryRegion() {
 
 // What the item commands work on, as the main window holds it when the command runs.
 items::CommandSubject ItemCommandSubject(frmHome& home) {
-  return {database::Model(), home.Selection(), core::State(), home.DataMode()};
+  return {database::Model(), home.Selection(), home.ProgramSettings(), home.DataMode()};
 }
 
 bool EditingBase(const scenarios::Selection& selection, const std::string& refusal) {
@@ -137,14 +137,15 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 5; ++i)
     On(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
-  On("mnuFileExportScenario", [this] { exchange::ShowExportScenario(database::Model(), core::State(), Selection()); });
-  On("mnuFileExportDataXL", [this] { exchange::ShowExportDataXL(database::Model(), core::State(), Selection()); });
+  On("mnuFileExportScenario",
+     [this] { exchange::ShowExportScenario(database::Model(), ProgramSettings(), Selection()); });
+  On("mnuFileExportDataXL", [this] { exchange::ShowExportDataXL(database::Model(), ProgramSettings(), Selection()); });
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
-     [] { timeslices::ShowExportTimeSliceSettings(database::Model(), core::State().WorkFolder); });
+     [this] { timeslices::ShowExportTimeSliceSettings(database::Model(), ProgramSettings().WorkFolder); });
   On("mnuFileExportUnits", [this] { items::ShowExportUnits(database::Model(), ProgramSettings()); });
   On("mnuFileImportCase",
-     [this] { runs::cmdHomeImportCase_Click(database::Model(), core::State(), Selection()); });
+     [this] { runs::cmdHomeImportCase_Click(database::Model(), ProgramSettings(), Selection()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
@@ -160,7 +161,8 @@ void frmHome::ConnectCommands() {
   On("mnuFileExit", [this] { close(); });
 
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
-  for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"}) On(name, mnuEditRegionManagement_Click);
+  for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"})
+    On(name, [this] { mnuEditRegionManagement_Click(); });
   using ScenarioCommand = void (*)(database::OpenModel&, scenarios::Selection&);
   const std::pair<const char*, ScenarioCommand> scenarioCommands[] = {
       {"cmdHomeCreateScen", scenarios::cmdHomeCreateScen_Click},
@@ -239,9 +241,9 @@ void frmHome::ConnectCommands() {
   }
   for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, [this] { ShowRESForCurrentItem(); });
   for (const char* name : {"mnuViewLstFile", "cmdViewLst"})
-    On(name, [] { runs::cmdViewLst_Click(database::ModelDatabase(), core::State()); });
-  for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, [] { runs::cmdViewQC_Click(core::State()); });
-  On("mnuViewCaseFile", [] { runs::mnuViewCaseFile_Click(database::ModelDatabase(), core::State()); });
+    On(name, [this] { runs::cmdViewLst_Click(database::ModelDatabase(), ProgramSettings()); });
+  for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, [this] { runs::cmdViewQC_Click(ProgramSettings()); });
+  On("mnuViewCaseFile", [this] { runs::mnuViewCaseFile_Click(database::ModelDatabase(), ProgramSettings()); });
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
   On("mnuPopupSize", [] {
     if (CSelector* current = items::CurrentSelector()) current->ToggleSize();
@@ -249,7 +251,7 @@ void frmHome::ConnectCommands() {
 
   // Run.
   for (const char* name : {"mnuRunModel", "cmdHomeRunModel"})
-    On(name, [] { runs::cmdHomeRunModel_Click(database::Model(), core::State()); });
+    On(name, [this] { runs::cmdHomeRunModel_Click(database::Model(), ProgramSettings()); });
   for (const char* name : {"mnuBatchRun", "cmdHomeBatchRun"}) On(name, [] { runs::cmdHomeBatchRun_Click(database::Model()); });
   On("mnuEditGenTemplate", [this] { EditTemplate("Template.GEN"); });
   On("mnuEditRegionGenTemplate", [this] { EditTemplate("RegionTemplate.GEN"); });
@@ -264,7 +266,7 @@ void frmHome::ConnectCommands() {
   On("mnuRunNameModelVariantsNew", [this] { mnuRunNameModelVariantsNew_Click(); });
   On("mnuRunNameModelVariantsOld", [this] { mnuRunNameModelVariantsOld_Click(); });
   On("mnuRunDefaultMilestoneYearsBandE",
-     [] { runs::mnuRunDefaultMilestoneYearsBandE_Click(database::Model(), core::State().Options); });
+     [this] { runs::mnuRunDefaultMilestoneYearsBandE_Click(database::Model(), ProgramSettings().Options); });
   On("mnuDefaultModelVariants", [] { runs::mnuDefaultModelVariants_Click(database::Model()); });
 
   // Tools, the grid toolbar buttons and Functions.
@@ -283,7 +285,7 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuToolsFilterByForm", "keyFilterForm"}) On(name, selector::mnuToolsFilterByForm_Click);
   for (const char* name : {"mnuToolsFilter", "keyFilter"}) On(name, selector::ApplyOrRemoveGridFilter);
   On("mnuToolsResetCol",
-     [] { selector::mnuToolsResetCol_Click(core::State().gdColWidths, database::CurrentModel()); });
+     [this] { selector::mnuToolsResetCol_Click(ProgramSettings().gdColWidths, database::CurrentModel()); });
   On("mnuToolsOptions", [this] { mnuToolsOptions_Click(); });
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
     On(IndexedName("mnuFunctionsItem", i).c_str(), [i] { selector::mnuFunctionsItem_Click(i); });
@@ -294,7 +296,7 @@ void frmHome::ConnectCommands() {
   // The rest of the home page and the data page.
   On("cmdBatchManagement", runs::cmdBatchManagement_Click);
   On("cmdHomeImportCase",
-     [this] { runs::cmdHomeImportCase_Click(database::Model(), core::State(), Selection()); });
+     [this] { runs::cmdHomeImportCase_Click(database::Model(), ProgramSettings(), Selection()); });
   const std::pair<const char*, void (*)(scenarios::Selection&)> scenarioMoves[] = {
       {"cmdAddScen", scenarios::cmdAddScen_Click},
       {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},
@@ -320,11 +322,11 @@ void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
   switch (index) {
     case 0:
       library::CheckLibraryNormally(
-          {database::CurrentModel, core::State().WorkFolder, ProgramSettings().TextEditorPath});
+          {database::CurrentModel, ProgramSettings().WorkFolder, ProgramSettings().TextEditorPath});
       break;
     case 1:
       if (!library::RefreshLibraryLink(
-              {database::CurrentModel, core::State().WorkFolder, ProgramSettings().TextEditorPath}, DataMode() > 0))
+              {database::CurrentModel, ProgramSettings().WorkFolder, ProgramSettings().TextEditorPath}, DataMode() > 0))
         return;
       selector::UpdateSelectionAfterLibraryRefresh();
       Inform(
@@ -346,7 +348,8 @@ void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
 void frmHome::mnuFileExportOperatorParameters_Click() {
   WarnWithoutLibraryRegion();
   ui::BusyCursor busy;
-  modOperatorParameter::ExportOperatorParameters(database::ModelDatabase(), WorkFile("OperatorParams.opp"));
+  modOperatorParameter::ExportOperatorParameters(database::ModelDatabase(),
+                                                 WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp"));
 }
 
 void frmHome::mnuFileExportTechFilters_Click() {
@@ -357,7 +360,7 @@ void frmHome::mnuFileExportTechFilters_Click() {
 }
 
 void frmHome::mnuFileImportGAMSDD_Click() {
-  newdb::ShowImportTIMESGAMSDD(core::State(), [] { return database::CurrentModel(); });
+  newdb::ShowImportTIMESGAMSDD(ProgramSettings(), [] { return database::CurrentModel(); });
   unsetCursor();
   selector::MarkAllSelectorsDirty();
 }
@@ -369,7 +372,7 @@ void frmHome::mnuFileImportDataXL_Click() {
 
 void frmHome::mnuFileImportOperatorParameters_Click() {
   WarnWithoutLibraryRegion();
-  const std::string file = WorkFile("OperatorParams.opp");
+  const std::string file = WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp");
   if (!modUtilities::FileExists(file)) {
     std::string extension = file.substr(file.rfind('.') + 1);
     for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -378,8 +381,8 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
                             ui::Buttons::OK, ui::Icon::Exclamation);
   } else {
     ui::BusyCursor busy;
-    modOperatorParameter::ImportOperatorParameters(database::Model(), file, WorkFile("ImportOperatorParameters.log"),
-                                                   ProgramSettings().TextEditorPath);
+    const std::string log = WorkFile(ProgramSettings().WorkFolder, "ImportOperatorParameters.log");
+    modOperatorParameter::ImportOperatorParameters(database::Model(), file, log, ProgramSettings().TextEditorPath);
   }
   selector::MarkComponentSelectorsDirty("P");
 }
@@ -442,7 +445,8 @@ void frmHome::mnuFileUpdateSysTables_Click() {
   if (DataMode() > 0)
     MenuEntry("mnuFileUpdateSysTables")->setEnabled(false);
   else
-    newdb::ShowZorUpdate(database::ModelDatabaseIsOpen() ? database::OpenModelPath() : std::string(), core::State());
+    newdb::ShowZorUpdate(database::ModelDatabaseIsOpen() ? database::OpenModelPath() : std::string(),
+                         ProgramSettings());
 }
 
 void frmHome::mnuEmptyDeletedScenario_Click() {
@@ -478,7 +482,7 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
 
   const database::OpenModel& openModel = database::Model();
   dao::Database& db = database::DatabaseOf(openModel);
-  const std::string& workFolder = core::State().WorkFolder;
+  const std::string& workFolder = ProgramSettings().WorkFolder;
   const std::string& textEditor = ProgramSettings().TextEditorPath;
   if (processTopology)
     modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(db, workFolder, textEditor,
@@ -504,7 +508,7 @@ void frmHome::mnuEditUnits_Click() {
 void frmHome::EditTemplate(const std::string& fileName) {
   try {
     std::string path;
-    if (ListUtils::CreateMissingTemplateFromDefault(core::State().GamsSourceFolder, fileName, path))
+    if (ListUtils::CreateMissingTemplateFromDefault(ProgramSettings().GamsSourceFolder, fileName, path))
       modFormUtilities::DisplayTextEditor(ProgramSettings().TextEditorPath, path);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
@@ -535,14 +539,14 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
 }
 
 void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
-  if (core::IsTimesFamily())
+  if (core::IsTimesFamily(ProgramSettings().Family))
     modNewTimeSliceTIMES::CheckTimeSliceIntegrity(database::Model(), ProgramSettings());
   else
     EditTemplate("RegionTemplate.RPT");
 }
 
 void frmHome::mnuGenerateGlobalTimeSlices_Click() {
-  if (!core::IsTimesFamily()) {
+  if (!core::IsTimesFamily(ProgramSettings().Family)) {
     EditTemplate("RegionTemplate.SLV");
     return;
   }
@@ -567,7 +571,7 @@ void frmHome::mnuGenerateGlobalTimeSlices_Click() {
 }
 
 void frmHome::mnuEditGlobalTSOrder_Click() {
-  if (!core::IsTimesFamily()) {
+  if (!core::IsTimesFamily(ProgramSettings().Family)) {
     EditTemplate("RUNRPT.INC");
     return;
   }
@@ -589,8 +593,8 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
 }
 
 void frmHome::mnuMappingNullsInDD_Click() {
-  core::NullMappings mappings = core::State().NullMaps;
-  if (newdb::ShowMappingNullsInDD(ProgramSettings().Family, mappings)) core::State().NullMaps = mappings;
+  core::NullMappings mappings = ProgramSettings().NullMaps;
+  if (newdb::ShowMappingNullsInDD(ProgramSettings().Family, mappings)) ProgramSettings().NullMaps = mappings;
 }
 
 void frmHome::mnuToolsItem_Click(int index) {
@@ -613,10 +617,10 @@ void frmHome::mnuHelpItem_Click(int index) {
   } else if (const char* manual = ManualOf(index)) {
     modFormUtilities::DisplayPDFReader(folders::ProgramPath(std::string("UserManuals/") + manual));
   } else if (index == 9) {
-    frmAbout(this).exec();
+    frmAbout(ProgramSettings(), this).exec();
   } else if (index == 11) {
     if (session::DatabaseIsOpen())
-      database::ShowDatabaseStatus(database::Model(), core::IsTimesFamily(), false);
+      database::ShowDatabaseStatus(database::Model(), core::IsTimesFamily(ProgramSettings().Family), false);
     else
       Inform("Unable to provide status information, since there is no currently open database.",
              "No Current Database");
@@ -630,7 +634,8 @@ void frmHome::cboTypeData_Click() {
 }
 
 void frmHome::mnuEditRegionManagement_Click() {
-  const regions::RegionManagementResult result = regions::ShowRegionManagement(database::Model(), core::State().Family);
+  const regions::RegionManagementResult result =
+      regions::ShowRegionManagement(database::Model(), ProgramSettings().Family);
   selector::AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
 }
 

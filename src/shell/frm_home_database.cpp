@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "diagram/forms/chart_commands.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -40,7 +39,7 @@ bool frmHome::AskPassword(int kind) {
 
 bool frmHome::AskLogonPassword() { return AskPassword(database::kLogonPassword); }
 
-bool frmHome::AutoDBCompactEnabled() { return core::State().Options.AutoDBCompactEnabled; }
+bool frmHome::AutoDBCompactEnabled() { return settings_.Options.AutoDBCompactEnabled; }
 
 void frmHome::ProcessEvents() {
   QApplication::processEvents();
@@ -117,7 +116,7 @@ void frmHome::DisableDatabaseCommands() {
 }
 
 std::optional<std::string> frmHome::ShowNewDatabaseDialog() {
-  return newdb::ShowNewDatabase(core::State(), database::CurrentModel());
+  return newdb::ShowNewDatabase(settings_, database::CurrentModel());
 }
 
 bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {

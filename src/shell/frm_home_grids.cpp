@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_dialog_ports.h"
@@ -75,7 +74,7 @@ void frmHome::ConnectGridEvents() {
       {"mnuPopupTableDetails", selector::mnuPopupTableDetails_Click}};
   for (const auto& [name, command] : entries) On(name, command);
   On("mnuPopupTableResetCol",
-     [] { selector::mnuToolsResetCol_Click(core::State().gdColWidths, database::CurrentModel()); });
+     [this] { selector::mnuToolsResetCol_Click(settings_.gdColWidths, database::CurrentModel()); });
   for (int i = 0; i < 6; ++i)
     On(IndexedName("mnuPopupTableFilterParamRecordsOptions", i).c_str(),
        [i] { selector::mnuPopupTableFilterParamRecordsOptions_Click(i); });

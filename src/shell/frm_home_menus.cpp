@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "scenarios/home_events.h"
@@ -53,7 +53,7 @@ void frmHome::UpdateLibraryAndTimeSliceMenus() { ApplyMenuState(shell::UpdateLib
 
 void frmHome::SetCaption(const std::string&) {
   const shell::CaptionState caption =
-      shell::CaptionFor(!core::IsTimesFamily(), session::DatabaseIsOpen(), database::OpenModelPath(),
+      shell::CaptionFor(!core::IsTimesFamily(settings_.Family), session::DatabaseIsOpen(), database::OpenModelPath(),
                         selection_.EditScenarioName());
   setWindowTitle(QString::fromStdString(caption.caption));
   keyDatabase_->setText(QString::fromStdString(caption.databasePanel));
@@ -73,7 +73,7 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
   facts.casesSelected = selection_.SelectedCasesPresent();
   facts.currentScenario = selection_.CurrentScenarioName();
   facts.pollingGams = PollingGams();
-  facts.markalFamily = !core::IsTimesFamily();
+  facts.markalFamily = !core::IsTimesFamily(settings_.Family);
 
   facts.scenarioFrameEnabled = client_->findChild<QWidget*>("fraScenarios")->isEnabled();
   facts.caseFrameEnabled = client_->findChild<QWidget*>("fraCases")->isEnabled();

@@ -3,7 +3,6 @@
 // its submenu names the current choice.
 #include <QAction>
 
-#include "core/program_state.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
 #include "shell/frm_home.h"
@@ -29,7 +28,7 @@ void Choose(const frmHome& home, const char* chosen, const char* other, const ch
 
 void frmHome::mnuBATfiles_Click() {
   Choose(*this, "mnuBATfiles", "mnuCMDfiles", "mnuRunMode", "M&ode (BAT or CMD) - current mode BAT");
-  core::State().RunFiles.RunModeIsBat = true;
+  settings_.RunFiles.RunModeIsBat = true;
   Announce(runModeAnnounced_,
            "BAT mode requires GAMS 20.5 or earlier to be installed on your PC.\n"
            "If GAMS 20.6 or higher is installed, use menu option 'Run, Mode (BAT or CMD)' to select CMD mode.");
@@ -37,7 +36,7 @@ void frmHome::mnuBATfiles_Click() {
 
 void frmHome::mnuCMDfiles_Click() {
   Choose(*this, "mnuCMDfiles", "mnuBATfiles", "mnuRunMode", "M&ode (BAT or CMD) - current mode CMD");
-  core::State().RunFiles.RunModeIsBat = false;
+  settings_.RunFiles.RunModeIsBat = false;
   Announce(runModeAnnounced_,
            "CMD mode requires GAMS 20.6 or higher to be installed on your PC.\n"
            "If GAMS 20.5 or earlier is installed, use menu option 'Run, Mode (BAT or CMD)' to select BAT mode.");
@@ -46,7 +45,7 @@ void frmHome::mnuCMDfiles_Click() {
 void frmHome::mnuRunVersionNew_Click() {
   Choose(*this, "mnuRunVersionNew", "mnuRunVersionOld", "mnuRunVersion",
          "Vers&ion for BAT/CMD Files (New or Old) - current version New");
-  core::State().RunFiles.RunVersionIsNew = true;
+  settings_.RunFiles.RunVersionIsNew = true;
   Announce(runVersionAnnounced_, "New versions of BAT/CMD Files will be created when Run Model is invoked.");
   settings::SaveSetting("Run Version", "IsNew", "True");
 }
@@ -54,7 +53,7 @@ void frmHome::mnuRunVersionNew_Click() {
 void frmHome::mnuRunVersionOld_Click() {
   Choose(*this, "mnuRunVersionOld", "mnuRunVersionNew", "mnuRunVersion",
          "Vers&ion for BAT/CMD Files (New or Old) - current version Old");
-  core::State().RunFiles.RunVersionIsNew = false;
+  settings_.RunFiles.RunVersionIsNew = false;
   Announce(runVersionAnnounced_, "Old versions of BAT/CMD Files will be created when Run Model is invoked.");
   settings::SaveSetting("Run Version", "IsNew", "False");
 }
@@ -62,7 +61,7 @@ void frmHome::mnuRunVersionOld_Click() {
 void frmHome::mnuRunNameModelVariantsNew_Click() {
   Choose(*this, "mnuRunNameModelVariantsNew", "mnuRunNameModelVariantsOld", "mnuRunNameModelVariants",
          "N&aming of Model Variants (New or Old) - current naming New");
-  core::State().RunFiles.NameModelVariantsIsNew = true;
+  settings_.RunFiles.NameModelVariantsIsNew = true;
   Announce(namingAnnounced_, "New naming of Model Variants will be adopted.");
   settings::SaveSetting("NameModelVariants", "IsNew", "True");
 }
@@ -70,7 +69,7 @@ void frmHome::mnuRunNameModelVariantsNew_Click() {
 void frmHome::mnuRunNameModelVariantsOld_Click() {
   Choose(*this, "mnuRunNameModelVariantsOld", "mnuRunNameModelVariantsNew", "mnuRunNameModelVariants",
          "N&aming of Model Variants (New or Old) - current naming Old");
-  core::State().RunFiles.NameModelVariantsIsNew = false;
+  settings_.RunFiles.NameModelVariantsIsNew = false;
   Announce(namingAnnounced_, "Old naming of Model Variants will be adopted.");
   settings::SaveSetting("NameModelVariants", "IsNew", "False");
 }

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
@@ -50,7 +50,7 @@ void frmHome::ShowRecentFiles(const std::array<std::string, 4>& entries) {
 }
 
 void frmHome::AdaptMenusToFamily() {
-  const bool times = core::IsTimesFamily();
+  const bool times = core::IsTimesFamily(settings_.Family);
   MenuEntry("mnuFileImportGAMSDD")->setText(times ? "TIMES &GAMS DD..." : "&GAMS DD...");
   MenuEntry("mnuEditRegionGenTemplate")->setVisible(!times);
   MenuEntry("mnuCheckIntegrityOfTimeSlices")->setVisible(true);

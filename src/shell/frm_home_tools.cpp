@@ -1,6 +1,5 @@
 // The Tools menu commands of the main window that open the Options, File Locations and parameter
 // information dialogs.
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "selector/home_commands.h"
 #include "shell/frm_folder_locations.h"
@@ -10,13 +9,13 @@
 
 void frmHome::mnuToolsOptions_Click() {
   if (!options_) options_ = std::make_unique<frmOptions>(this);
-  core::ProgramState& state = core::State();
   // The per-database options are the open model's; with none open, their defaults, kept nowhere.
   database::OpenModel* openModel = database::CurrentModel();
-  options_->BeforeShow(state.Options, openModel ? openModel->AutoCompact : database::AutoCompactSettings{});
+  options_->BeforeShow(settings_.Options, openModel ? openModel->AutoCompact : database::AutoCompactSettings{},
+                       settings_.Family);
   options_->exec();
   if (options_->Cancel()) return;
-  state.Options = options_->Options();
+  settings_.Options = options_->Options();
   if (openModel) openModel->AutoCompact = options_->PerDatabase();
   ApplySpreadTextTipSettings();
 }
@@ -26,7 +25,7 @@ void frmHome::mnuToolsDefaultFolderLocations_Click() { ShowFolderLocations(true)
 void frmHome::mnuToolsFolderLocations_Click() { ShowFolderLocations(false); }
 
 void frmHome::ShowFolderLocations(bool defaultMode) {
-  if (!folderLocations_) folderLocations_ = std::make_unique<frmFolderLocations>(this);
+  if (!folderLocations_) folderLocations_ = std::make_unique<frmFolderLocations>(settings_, this);
   folderLocations_->BeforeShow(defaultMode);
   folderLocations_->exec();
 }

@@ -15,7 +15,6 @@
 
 #include <variant>
 
-#include "core/program_state.h"
 #include "database/open_model.h"
 #include "platform/prompt/prompt.h"
 #include "platform/qtprompt/dialog_values.h"
@@ -150,7 +149,8 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
   connect(cmdCancel_, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
 }
 
-void frmOptions::BeforeShow(const core::ProgramOptions& options, const database::AutoCompactSettings& perDatabase) {
+void frmOptions::BeforeShow(const core::ProgramOptions& options, const database::AutoCompactSettings& perDatabase,
+                            const core::FamilyConstants& family) {
   options_ = options;
   perDatabase_ = perDatabase;
   {
@@ -166,7 +166,7 @@ void frmOptions::BeforeShow(const core::ProgramOptions& options, const database:
   chkAutoDBCompactEnabled_->setChecked(options_.AutoDBCompactEnabled);
   txtAutoDBCompactFrequency_->setText(Number(perDatabase_.AutoDBCompactFrequency));
   txtAutoDBCompactSize_->setText(Number(perDatabase_.AutoDBCompactSize));
-  const bool timingLogOffered = core::State().Family.ModelFamilyName == core::kMarkalFamilyName;
+  const bool timingLogOffered = family.ModelFamilyName == core::kMarkalFamilyName;
   fraTimingLog_->setEnabled(timingLogOffered);
   chkCreateRunModelTimingLog_->setEnabled(timingLogOffered);
   chkCreateRunModelTimingLog_->setChecked(timingLogOffered && perDatabase_.CreateRunModelTimingLog);

@@ -25,8 +25,10 @@ class frmOptions : public QDialog {
  public:
   explicit frmOptions(QWidget* parent = nullptr);
 
-  // Fills the dialog from the values, as each opening does; Cancel() is true until OK passes.
-  void BeforeShow(const core::ProgramOptions& options, const database::AutoCompactSettings& perDatabase);
+  // Fills the dialog from the values, as each opening does; Cancel() is true until OK passes. The
+  // run model timing log is offered in the MARKAL family only.
+  void BeforeShow(const core::ProgramOptions& options, const database::AutoCompactSettings& perDatabase,
+                  const core::FamilyConstants& family);
 
   // The values, changed by OK and by the colour dialog.
   const core::ProgramOptions& Options() const { return options_; }

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "core/program_state.h"
 #include "platform/prompt/prompt.h"
 #include "shell/product_picture.h"
 #include "shell/program_version.h"
@@ -31,7 +30,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, int pointSize)
 
 }  // namespace
 
-frmSplash::frmSplash(QWidget* mainWindow)
+frmSplash::frmSplash(QWidget* mainWindow, bool timesFamily)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
   setObjectName("frmSplash");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -46,16 +45,16 @@ frmSplash::frmSplash(QWidget* mainWindow)
   tmrUnload_->setSingleShot(true);
   connect(tmrUnload_, &QTimer::timeout, this, &frmSplash::tmrUnload_Timer);
   modFormUtilities::CentreForm(this);
-  Form_Load();
+  Form_Load(timesFamily);
 }
 
-void frmSplash::Form_Load() {
+void frmSplash::Form_Load(bool timesFamily) {
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   tmrUnload_->stop();
   tmrUnload_->setInterval(kUnloadInterval);
   lblVersion_->setText(QString::fromStdString("Version " + shell::ProgramVersionText()));
   lblVersion_->setVisible(true);
-  const char* family = core::IsTimesFamily() ? "TIMES" : "MARKAL";
+  const char* family = timesFamily ? "TIMES" : "MARKAL";
   lblZorvelProductSummary_->setText(QString(family) + " Energy Modelling for Windows");
   lblZorvelProductSummary_->setVisible(true);
   tmrUnload_->start();

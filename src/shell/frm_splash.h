@@ -12,8 +12,8 @@ class frmSplash : public QWidget {
   Q_OBJECT
 
  public:
-  // mainWindow is shown when the splash closes.
-  explicit frmSplash(QWidget* mainWindow);
+  // mainWindow is shown when the splash closes; the summary names the family.
+  frmSplash(QWidget* mainWindow, bool timesFamily);
 
   // Clicks: a button, the keys held, and the place in twips inside the window.
   void Form_MouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers shift, int x, int y);
@@ -25,7 +25,7 @@ class frmSplash : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void Form_Load();
+  void Form_Load(bool timesFamily);
 
   QWidget* mainWindow_;
   QLabel* lblZorvelProductSummary_;

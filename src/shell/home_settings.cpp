@@ -1,9 +1,9 @@
 #include "shell/home_settings.h"
 
-#include <charconv>
+#include <cstdint>
+#include <string_view>
 
 #include "core/colour_text.h"
-#include "core/program_state.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/value.h"
 #include "platform/settings/user_settings.h"
@@ -77,8 +77,7 @@ const char* BooleanText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-void ReadDisplayOptions() {
-  core::ProgramOptions& options = core::State().Options;
+void ReadDisplayOptions(core::ProgramOptions& options) {
   options.SpreadTextTipEnabled = ReadBoolean("Spread Text Tip", "Enabled", true);
   options.SpreadTextTipDelay = ReadLong("Spread Text Tip", "Delay", 250);
   options.MaxItemsToSelect = ReadLong("Listview Items To Select", "Max", 500);
@@ -90,23 +89,20 @@ bool ReadRunModeIsBat() { return ReadBoolean("Run Mode", "IsBAT", false); }
 
 bool ReadNameModelVariantsIsNew() { return ReadBoolean("NameModelVariants", "IsNew", false); }
 
-void ReadColours() {
-  core::ProgramOptions& options = core::State().Options;
+void ReadColours(core::ProgramOptions& options) {
   for (const ColourSetting& colour : kColours)
     options.*colour.value = core::ColourFromText(settings::GetSetting("Color", colour.key, colour.defaultText));
 }
 
-void ReadNullMappings() {
-  const bool times = core::IsTimesFamily();
+void ReadNullMappings(core::NullMappings& mappings, bool timesFamily) {
   for (const NullMappingSetting& mapping : kNullMappings)
-    core::State().NullMaps.*mapping.value =
-        settings::GetSetting("Mapping Nulls", mapping.key, times ? " " : mapping.otherFamilyDefault);
+    mappings.*mapping.value =
+        settings::GetSetting("Mapping Nulls", mapping.key, timesFamily ? " " : mapping.otherFamilyDefault);
 }
 
-void ReadTextEditorPath() { core::State().TextEditorPath = settings::GetSetting(kFileLocations, "Text Editor", ""); }
+std::string ReadTextEditorPath() { return settings::GetSetting(kFileLocations, "Text Editor", ""); }
 
-void ReadDefaultFolderNames() {
-  core::FamilyConstants& family = core::State().Family;
+void ReadDefaultFolderNames(core::FamilyConstants& family) {
   for (const FolderSetting& folder : kDefaultFolders)
     family.*folder.name = settings::GetSetting(kFileLocations, folder.key, family.*folder.name);
 }
@@ -120,9 +116,8 @@ std::array<std::string, 4> ReadRecentDatabases() {
   return recent;
 }
 
-void WriteHomeSettings() {
-  const core::ProgramState& state = core::State();
-  const core::ProgramOptions& options = state.Options;
+void WriteHomeSettings(const core::Settings& programSettings) {
+  const core::ProgramOptions& options = programSettings.Options;
   for (const ColourSetting& colour : kColours)
     settings::SaveSetting("Color", colour.key, std::to_string(options.*colour.value));
   settings::SaveSetting("Spread Text Tip", "Enabled", BooleanText(options.SpreadTextTipEnabled));
@@ -130,12 +125,12 @@ void WriteHomeSettings() {
   settings::SaveSetting("Listview Items To Select", "Max", std::to_string(options.MaxItemsToSelect));
   settings::SaveSetting("Spread Records To Display", "Max", std::to_string(options.MaxRecordsToDisplay));
   settings::SaveSetting("Auto DB Compact", "Enabled", BooleanText(options.AutoDBCompactEnabled));
-  settings::SaveSetting("Run Mode", "IsBAT", BooleanText(state.RunFiles.RunModeIsBat));
-  settings::SaveSetting("Run Version", "IsNew", BooleanText(state.RunFiles.RunVersionIsNew));
-  settings::SaveSetting("NameModelVariants", "IsNew", BooleanText(state.RunFiles.NameModelVariantsIsNew));
+  settings::SaveSetting("Run Mode", "IsBAT", BooleanText(programSettings.RunFiles.RunModeIsBat));
+  settings::SaveSetting("Run Version", "IsNew", BooleanText(programSettings.RunFiles.RunVersionIsNew));
+  settings::SaveSetting("NameModelVariants", "IsNew", BooleanText(programSettings.RunFiles.NameModelVariantsIsNew));
   for (const NullMappingSetting& mapping : kNullMappings)
-    settings::SaveSetting("Mapping Nulls", mapping.key, state.NullMaps.*mapping.value);
-  settings::SaveSetting(kFileLocations, "Text Editor", state.TextEditorPath);
+    settings::SaveSetting("Mapping Nulls", mapping.key, programSettings.NullMaps.*mapping.value);
+  settings::SaveSetting(kFileLocations, "Text Editor", programSettings.TextEditorPath);
 }
 
 }  // namespace shell

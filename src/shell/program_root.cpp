@@ -4,7 +4,6 @@
 #include <string>
 #include <system_error>
 
-#include "core/program_state.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -27,10 +26,10 @@ void SeedTemplates() {
     ReportCopyFailure(failed);
 }
 
-void SeedDemoModel() {
+void SeedDemoModel(const std::string& databasesFolder) {
   namespace fs = std::filesystem;
   const fs::path source = folders::JoinPath(folders::InstallFolder(), kDemoModel);
-  const fs::path folder = folders::ProgramPath(core::State().Family.DefaultDatabasesFolder);
+  const fs::path folder = folders::ProgramPath(databasesFolder);
   const fs::path target = folder / kDemoModel;
   std::error_code error;
   if (!fs::exists(source, error) || fs::exists(target, error)) return;

@@ -1,14 +1,16 @@
 #pragma once
 // What the program folder receives from the install folder when the program starts.
 
+#include <string>
+
 namespace shell {
 
 // Copies into the program folder the template databases it lacks. Run before the main window is
 // made: its start-up works in the program folder.
 void SeedTemplates();
 
-// Puts the demonstration model into the default databases folder, unless a file of its name is
-// already there. Run once the default folder names are known.
-void SeedDemoModel();
+// Puts the demonstration model into the default databases folder (a folder name under the program
+// folder), unless a file of its name is already there. Run once the default folder names are known.
+void SeedDemoModel(const std::string& databasesFolder);
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window's tests share: a settings store and a program folder of their own, the
-// TIMES family, a strict prompt, and the program-wide state put back afterwards.
+// program's settings of the TIMES family for the code a test hands them to (a main window reads
+// its own), a strict prompt, and the program-wide records put back afterwards.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "platform/folders/program_folders.h"
 #include "support/modal_dialog.h"
@@ -24,6 +26,8 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramRecords();
     folders::SetProgramRoot(root_.Path().string());
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
+    // Tests of the data page still read the family from the program-wide record.
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   }
   void TearDown() override {
@@ -34,8 +38,9 @@ class ShellTest : public ::testing::Test {
   std::filesystem::path Root() const { return root_.Path(); }
   std::string InRoot(const std::string& name) const { return (root_.Path() / name).string(); }
 
-  testsupport::TempSettings settings_;
+  testsupport::TempSettings settingsStore;
   testsupport::StrictPrompt prompt;
+  core::Settings settings;
 
  private:
   testsupport::TempDir root_;

@@ -27,14 +27,13 @@ class FolderLocations : public shelltest::ShellTest {
   // Makes the fixture the program's open model database, with the folders it was opened with.
   void OpenModel() {
     model_.Close();
-    core::ProgramState& state = core::State();
     database::OpenModel& openModel = testsupport::OpenModelFile(model_.Path());
     openModel.Recordsets.Universal = openModel.ModelDatabase->OpenTable("tblUniversal");
-    state.GamsSourceFolder = "Gams_SrcTI";
-    state.GamsWorkFolder = "Gams_WrkTI";
-    state.GamsSaveFolder = "Gams_WrkTI/gamssave";
-    state.WorkFolder = "Zor_WrkTI";
-    state.DatabasesFolder = "Zorvel_Databases";
+    settings.GamsSourceFolder = "Gams_SrcTI";
+    settings.GamsWorkFolder = "Gams_WrkTI";
+    settings.GamsSaveFolder = "Gams_WrkTI/gamssave";
+    settings.WorkFolder = "Zor_WrkTI";
+    settings.DatabasesFolder = "Zorvel_Databases";
   }
   std::string Universal(const char* key) { return basGlob::GetTblUniversalValue(database::Model(), key).TextOr("(absent)"); }
   void MakeFolder(const std::string& name) { fs::create_directories(Root() / name); }
@@ -45,14 +44,14 @@ class FolderLocations : public shelltest::ShellTest {
 TEST_F(FolderLocations, ADefaultFolderIsStoredByItsNameAndLeavesTheDatabaseAlone) {
   OpenModel();
   MakeFolder("MyWork");
-  shell::ApplyFolderChoice("Zorvel Work", InRoot("MyWork"), true);
-  shell::ApplyFolderChoice("GAMS Source", InRoot("MySource"), true);
+  shell::ApplyFolderChoice(settings, "Zorvel Work", InRoot("MyWork"), true);
+  shell::ApplyFolderChoice(settings, "GAMS Source", InRoot("MySource"), true);
   EXPECT_EQ(settings::GetSetting("File Locations", "Zorvel Work"), "MyWork");
   EXPECT_EQ(settings::GetSetting("File Locations", "GAMS Source"), "MySource");
-  EXPECT_EQ(core::State().Family.DefaultWorkFolder, "MyWork");
-  EXPECT_EQ(core::State().WorkFolder, "Zor_WrkTI");
+  EXPECT_EQ(settings.Family.DefaultWorkFolder, "MyWork");
+  EXPECT_EQ(settings.WorkFolder, "Zor_WrkTI");
   EXPECT_EQ(Universal("ZorvelWorkPath"), "(absent)");
-  EXPECT_EQ(shell::LocationOfRow("Zorvel Work", true), InRoot("MyWork"));
+  EXPECT_EQ(shell::LocationOfRow(settings, "Zorvel Work", true), InRoot("MyWork"));
 }
 
 TEST_F(FolderLocations, AFolderOfTheOpenDatabaseIsWrittenAsAFullPath) {
@@ -61,21 +60,20 @@ TEST_F(FolderLocations, AFolderOfTheOpenDatabaseIsWrittenAsAFullPath) {
   MakeFolder("Models");
   MakeFolder("Src2");
   std::ofstream(Root() / "Src2" / "sage.mts") << "x";
-  shell::ApplyFolderChoice("Zorvel Work", InRoot("Work2"), false);
-  shell::ApplyFolderChoice("Zorvel Databases", InRoot("Models"), false);
-  shell::ApplyFolderChoice("GAMS Source", InRoot("Src2"), false);
-  const core::ProgramState& state = core::State();
+  shell::ApplyFolderChoice(settings, "Zorvel Work", InRoot("Work2"), false);
+  shell::ApplyFolderChoice(settings, "Zorvel Databases", InRoot("Models"), false);
+  shell::ApplyFolderChoice(settings, "GAMS Source", InRoot("Src2"), false);
   const database::OpenModel& openModel = database::Model();
-  EXPECT_EQ(state.WorkFolder, "Work2");
-  EXPECT_EQ(state.DatabasesFolder, "Models");
-  EXPECT_EQ(state.GamsSourceFolder, "Src2");
-  EXPECT_TRUE(state.SageModelAvailable);
+  EXPECT_EQ(settings.WorkFolder, "Work2");
+  EXPECT_EQ(settings.DatabasesFolder, "Models");
+  EXPECT_EQ(settings.GamsSourceFolder, "Src2");
+  EXPECT_TRUE(settings.SageModelAvailable);
   EXPECT_TRUE(fs::exists(Root() / "Src2" / "IMPGAMSDD1.CMD"));  // the import scripts it lacked
   EXPECT_EQ(Universal("ZorvelWorkPath"), InRoot("Work2"));
   EXPECT_EQ(Universal("ZorvelMDBPath"), InRoot("Models"));
   EXPECT_EQ(Universal("GamsSourcePath"), InRoot("Src2"));
   EXPECT_EQ(settings::GetSetting("File Locations", "Zorvel Work", "(absent)"), "(absent)");
-  EXPECT_EQ(shell::LocationOfRow("Zorvel Work", false), InRoot("Work2"));
+  EXPECT_EQ(shell::LocationOfRow(settings, "Zorvel Work", false), InRoot("Work2"));
   // Written to the file, not only to the cache.
   EXPECT_EQ(openModel.ModelDatabase->Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'ZorvelWorkPath'").TextOr(),
             InRoot("Work2"));
@@ -85,9 +83,9 @@ TEST_F(FolderLocations, ANewGamsWorkFolderGetsItsMissingSaveFolderAndTellsSo) {
   OpenModel();
   MakeFolder("Wrk2");
   prompt.Press(ui::Answer::OK);
-  shell::ApplyFolderChoice("GAMS Work", InRoot("Wrk2"), false);
+  shell::ApplyFolderChoice(settings, "GAMS Work", InRoot("Wrk2"), false);
   EXPECT_TRUE(fs::is_directory(Root() / "Wrk2" / "gamssave"));
-  EXPECT_EQ(core::State().GamsSaveFolder, "Wrk2/gamssave");
+  EXPECT_EQ(settings.GamsSaveFolder, "Wrk2/gamssave");
   EXPECT_EQ(prompt.Texts(),
             std::vector<std::string>{"Folder " + InRoot("Wrk2/gamssave") + " created for GAMS save files."});
   EXPECT_EQ(Universal("GamsWorkPath"), InRoot("Wrk2"));
@@ -106,8 +104,8 @@ TEST_F(FolderLocations, ASourceFolderWithoutSageModelsDropsSageFromTheDefaultMod
     prompt.Clear();
     const bool changes = std::string(c.defaultModel) != c.after;
     if (changes) prompt.Press(ui::Answer::OK);
-    shell::ApplyFolderChoice("GAMS Source", InRoot("Plain"), false);
-    EXPECT_FALSE(core::State().SageModelAvailable);
+    shell::ApplyFolderChoice(settings, "GAMS Source", InRoot("Plain"), false);
+    EXPECT_FALSE(settings.SageModelAvailable);
     EXPECT_EQ(Universal("DefaultModel"), c.after);
     if (changes) {
       ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -177,8 +175,8 @@ TEST_F(FolderLocations, SelectFolderRefusesAnEmptyNameAndCancelKeepsThePath) {
 
 TEST_F(FolderLocations, TheDialogListsTheFiveLocationsOfItsMode) {
   OpenModel();
-  core::State().TextEditorPath = "/usr/bin/gedit";
-  frmFolderLocations dialog;
+  settings.TextEditorPath = "/usr/bin/gedit";
+  frmFolderLocations dialog(settings);
   dialog.BeforeShow(false);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "File Locations - for current database Model.mdb");
   auto* list = dialog.findChild<QTreeWidget*>("lvList");
@@ -197,17 +195,17 @@ TEST_F(FolderLocations, TheDialogListsTheFiveLocationsOfItsMode) {
 }
 
 TEST_F(FolderLocations, TheTextEditorIsChosenAsAFile) {
-  core::State().TextEditorPath = "/usr/bin/vi";
-  frmFolderLocations dialog;
+  settings.TextEditorPath = "/usr/bin/vi";
+  frmFolderLocations dialog(settings);
   dialog.BeforeShow(true);
   auto* list = dialog.findChild<QTreeWidget*>("lvList");
   list->setCurrentItem(list->topLevelItem(4));
   prompt.Text(std::nullopt);
   dialog.cmdModify_Click();
-  EXPECT_EQ(core::State().TextEditorPath, "/usr/bin/vi");
+  EXPECT_EQ(settings.TextEditorPath, "/usr/bin/vi");
   prompt.Text("/usr/bin/gedit");
   dialog.cmdModify_Click();
-  EXPECT_EQ(core::State().TextEditorPath, "/usr/bin/gedit");
+  EXPECT_EQ(settings.TextEditorPath, "/usr/bin/gedit");
   EXPECT_EQ(list->topLevelItem(4)->text(1), "/usr/bin/gedit");
   EXPECT_EQ(prompt.FileDialogs().at(0).title, "Select Text Editor");
   EXPECT_EQ(prompt.FileDialogs().at(0).folder, "/usr/bin/");
@@ -216,7 +214,7 @@ TEST_F(FolderLocations, TheTextEditorIsChosenAsAFile) {
 TEST_F(FolderLocations, ModifyingAFolderRowGoesThroughSelectFolder) {
   OpenModel();
   MakeFolder("Work3");
-  frmFolderLocations dialog;
+  frmFolderLocations dialog(settings);
   dialog.BeforeShow(false);
   auto* list = dialog.findChild<QTreeWidget*>("lvList");
   list->setCurrentItem(list->topLevelItem(2));
@@ -225,7 +223,7 @@ TEST_F(FolderLocations, ModifyingAFolderRowGoesThroughSelectFolder) {
     select.cmdOK_Click();
   });
   dialog.cmdModify_Click();
-  EXPECT_EQ(core::State().WorkFolder, "Work3");
+  EXPECT_EQ(settings.WorkFolder, "Work3");
   EXPECT_EQ(Universal("ZorvelWorkPath"), InRoot("Work3"));
   EXPECT_EQ(list->topLevelItem(2)->text(1).toStdString(), InRoot("Work3"));
 }

@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "cases/forms/frm_manage_batches_of_runs.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "grid/grid_dialog_ports.h"
 #include "platform/dao/database.h"
@@ -138,8 +137,8 @@ TEST_F(HomeCommands, ACommandThatFailsIsToldAndDoesNotLeaveItsSlot) {
 TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFile) {
   OpenModel();
   database::Model().LibraryRegionDatabase = true;
-  core::State().WorkFolder = "Zor_WrkTI";
   frmHome home;
+  home.ProgramSettings().WorkFolder = "Zor_WrkTI";
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   Run(home, "mnuFileImportOperatorParameters");
   ASSERT_EQ(prompt.Messages().size(), 2u);
@@ -194,9 +193,9 @@ TEST_F(HomeCommands, TheRegionsFilterReplacesTheSelectedRegionsOnOK) {
 
 TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
   OpenModel();
-  core::State().GamsSourceFolder = "Gams_SrcTI";
-  core::State().TextEditorPath = "editor";
   frmHome home;
+  home.ProgramSettings().GamsSourceFolder = "Gams_SrcTI";
+  home.ProgramSettings().TextEditorPath = "editor";
   launcher::ScriptedLauncher launcher;
   // A fresh program root gets the template that comes with the program and its default copy; a
   // user may remove both.
@@ -255,10 +254,10 @@ TEST_F(HomeCommands, RunOptionsTickTheirChoiceAndNameItInTheSubmenu) {
   EXPECT_TRUE(home.MenuEntry("mnuBATfiles")->isChecked());
   EXPECT_FALSE(home.MenuEntry("mnuCMDfiles")->isChecked());
   EXPECT_EQ(home.MenuEntry("mnuRunMode")->text(), "M&ode (BAT or CMD) - current mode BAT");
-  EXPECT_TRUE(core::State().RunFiles.RunModeIsBat);
+  EXPECT_TRUE(home.ProgramSettings().RunFiles.RunModeIsBat);
   home.MenuEntry("mnuRunVersionOld")->trigger();
   EXPECT_EQ(home.MenuEntry("mnuRunVersion")->text(), "Vers&ion for BAT/CMD Files (New or Old) - current version Old");
-  EXPECT_FALSE(core::State().RunFiles.RunVersionIsNew);
+  EXPECT_FALSE(home.ProgramSettings().RunFiles.RunVersionIsNew);
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[1].text, "Old versions of BAT/CMD Files will be created when Run Model is invoked.");
 }

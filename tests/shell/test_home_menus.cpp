@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
@@ -72,7 +71,6 @@ TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState)
   testsupport::ModelFixture model;
   model.Close();
   frmHome home;
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
   openModel.ModelDatabasePath = "/models/Model001.mdb";
   home.Selection().SetEditScenarioName("BASE");

@@ -1,31 +1,30 @@
 #include <gtest/gtest.h>
 
 #include "core/colour_text.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "platform/settings/user_settings.h"
 #include "shell/home_settings.h"
 #include "shell_testing.h"
-#include "support/program_records.h"
 
 namespace {
 
 using shelltest::ShellTest;
 using HomeSettings = ShellTest;
 
-void ReadAll() {
-  shell::ReadDisplayOptions();
-  core::State().RunFiles.RunModeIsBat = shell::ReadRunModeIsBat();
-  core::State().RunFiles.NameModelVariantsIsNew = shell::ReadNameModelVariantsIsNew();
-  shell::ReadColours();
-  shell::ReadNullMappings();
-  shell::ReadTextEditorPath();
-  shell::ReadDefaultFolderNames();
+void ReadAll(core::Settings& settings) {
+  shell::ReadDisplayOptions(settings.Options);
+  settings.RunFiles.RunModeIsBat = shell::ReadRunModeIsBat();
+  settings.RunFiles.NameModelVariantsIsNew = shell::ReadNameModelVariantsIsNew();
+  shell::ReadColours(settings.Options);
+  shell::ReadNullMappings(settings.NullMaps, core::IsTimesFamily(settings.Family));
+  settings.TextEditorPath = shell::ReadTextEditorPath();
+  shell::ReadDefaultFolderNames(settings.Family);
 }
 
 TEST_F(HomeSettings, AnEmptyStoreGivesTheDefaults) {
-  ReadAll();
-  const core::ProgramState& state = core::State();
+  ReadAll(settings);
+  const core::Settings& state = settings;
   const core::ProgramOptions& o = state.Options;
   EXPECT_TRUE(o.SpreadTextTipEnabled);
   EXPECT_EQ(o.SpreadTextTipDelay, 250);
@@ -54,9 +53,9 @@ TEST_F(HomeSettings, AnEmptyStoreGivesTheDefaults) {
 }
 
 TEST_F(HomeSettings, TheOtherFamilyMapsNullBoundsToItsOwnDefaults) {
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
-  shell::ReadNullMappings();
-  const core::NullMappings& nulls = core::State().NullMaps;
+  modMARKAL_TIMES::SetModelFamily(settings.Family, true);
+  shell::ReadNullMappings(settings.NullMaps, core::IsTimesFamily(settings.Family));
+  const core::NullMappings& nulls = settings.NullMaps;
   EXPECT_EQ(nulls.NotBound, " ");
   EXPECT_EQ(nulls.UpperBound, "+INF");
   EXPECT_EQ(nulls.FixedBound, "+INF");
@@ -92,8 +91,8 @@ TEST_F(HomeSettings, StoredTextsAreReadAndTextsThatDoNotConvertGiveTheDefault) {
   settings::SaveSetting("File Locations", "Zorvel Work", "MyWork");
   settings::SaveSetting("RecentFiles", "2", "0");
   settings::SaveSetting("RecentFiles", "3", "/models/Utopia.mdb");
-  ReadAll();
-  const core::ProgramState& state = core::State();
+  ReadAll(settings);
+  const core::Settings& state = settings;
   EXPECT_FALSE(state.Options.SpreadTextTipEnabled);
   EXPECT_EQ(state.Options.SpreadTextTipDelay, 12);
   EXPECT_EQ(state.Options.MaxItemsToSelect, 500);
@@ -111,27 +110,27 @@ TEST_F(HomeSettings, StoredTextsAreReadAndTextsThatDoNotConvertGiveTheDefault) {
 }
 
 TEST_F(HomeSettings, WrittenValuesReadBackUnchangedWithColoursAsDecimalText) {
-  ReadAll();
-  core::ProgramState& state = core::State();
+  ReadAll(settings);
+  core::Settings& state = settings;
   state.Options.SpreadTextTipEnabled = false;
   state.Options.MaxItemsToSelect = 42;
   state.RunFiles.RunModeIsBat = true;
   state.NullMaps.LowerBound = "EPS";
   state.TextEditorPath = "/opt/editor";
   const core::ProgramOptions written = state.Options;
-  shell::WriteHomeSettings();
+  shell::WriteHomeSettings(state);
   EXPECT_EQ(settings::GetSetting("Color", "Grid"), "8421504");
   EXPECT_EQ(settings::GetSetting("Color", "Filter"), "8454143");
   EXPECT_EQ(settings::GetSetting("Spread Text Tip", "Enabled"), "False");
 
-  testsupport::ResetProgramRecords();
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
-  ReadAll();
-  EXPECT_EQ(core::State().Options, written);
-  EXPECT_EQ(core::State().NullMaps.LowerBound, "EPS");
-  EXPECT_EQ(core::State().NullMaps.NotBound, " ");
-  EXPECT_TRUE(core::State().RunFiles.RunModeIsBat);
-  EXPECT_EQ(core::State().TextEditorPath, "/opt/editor");
+  core::Settings readBack;
+  modMARKAL_TIMES::SetModelFamily(readBack.Family, false);
+  ReadAll(readBack);
+  EXPECT_EQ(readBack.Options, written);
+  EXPECT_EQ(readBack.NullMaps.LowerBound, "EPS");
+  EXPECT_EQ(readBack.NullMaps.NotBound, " ");
+  EXPECT_TRUE(readBack.RunFiles.RunModeIsBat);
+  EXPECT_EQ(readBack.TextEditorPath, "/opt/editor");
 }
 
 }  // namespace

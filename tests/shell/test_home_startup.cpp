@@ -38,7 +38,7 @@ class HomeStartUp : public shelltest::ShellTest {
 
 TEST_F(HomeStartUp, AFirstStartMakesTheDefaultFoldersAndSaysNothing) {
   frmHome home;
-  EXPECT_EQ(core::State().Family.ModelFamilyName, "ZAZUVAd6TIMES");
+  EXPECT_EQ(home.ProgramSettings().Family.ModelFamilyName, "ZAZUVAd6TIMES");
   EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(home.size(), QSize(widgets::Pixels(11300), widgets::Pixels(8500)));
   for (const char* folder : {"Gams_SrcTI", "Gams_WrkTI", "Gams_WrkTI/gamssave", "Zor_WrkTI"})
@@ -46,10 +46,10 @@ TEST_F(HomeStartUp, AFirstStartMakesTheDefaultFoldersAndSaysNothing) {
   EXPECT_FALSE(fs::exists(Root() / "Zorvel_Databases"));
   EXPECT_EQ(settings::GetSetting("Run Version", "IsNew"), "True");
   EXPECT_EQ(settings::GetSetting("NameModelVariants", "IsNew"), "False");
-  EXPECT_EQ(core::State().ProgramVersion, "6.9.22");
-  EXPECT_EQ(core::State().MinDatabaseVersion, "6.3");
-  EXPECT_EQ(core::State().HelpFile, InRoot("zorhelp.hlp"));
-  EXPECT_EQ(core::State().gdColWidths[2], 15);
+  EXPECT_EQ(home.ProgramSettings().ProgramVersion, "6.9.22");
+  EXPECT_EQ(home.ProgramSettings().MinDatabaseVersion, "6.3");
+  EXPECT_EQ(home.ProgramSettings().HelpFile, InRoot("zorhelp.hlp"));
+  EXPECT_EQ(home.ProgramSettings().gdColWidths[2], 15);
   EXPECT_EQ(fs::current_path(), Root());
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -85,15 +85,15 @@ TEST_F(HomeStartUp, TheStoredRunModeIsTakenSilentlyAndLaterChangesAreAnnounced) 
   settings::SaveSetting("Run Mode", "IsBAT", "True");
   settings::SaveSetting("NameModelVariants", "IsNew", "True");
   frmHome home;
-  EXPECT_TRUE(core::State().RunFiles.RunModeIsBat);
-  EXPECT_TRUE(core::State().RunFiles.NameModelVariantsIsNew);
+  EXPECT_TRUE(home.ProgramSettings().RunFiles.RunModeIsBat);
+  EXPECT_TRUE(home.ProgramSettings().RunFiles.NameModelVariantsIsNew);
   EXPECT_TRUE(prompt.Messages().empty());
 
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
   home.mnuCMDfiles_Click();
   home.mnuRunNameModelVariantsOld_Click();
   home.mnuRunVersionNew_Click();
-  EXPECT_FALSE(core::State().RunFiles.RunModeIsBat);
+  EXPECT_FALSE(home.ProgramSettings().RunFiles.RunModeIsBat);
   EXPECT_EQ(settings::GetSetting("NameModelVariants", "IsNew"), "False");
   EXPECT_EQ(prompt.Texts(),
             (std::vector<std::string>{
@@ -110,7 +110,7 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
     home.Form_Load();
     home.Splash()->tmrUnload_Timer();
     home.setGeometry(40, 60, 1000, 760);
-    core::ProgramState& state = core::State();
+    core::Settings& state = home.ProgramSettings();
     state.Options.GridColor = 0x112233;
     state.Options.MaxRecordsToDisplay = 4321;
     state.NullMaps.UpperBound = "INF";
@@ -127,7 +127,7 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
   testsupport::ResetProgramRecords();
 
   frmHome again;
-  const core::ProgramState& state = core::State();
+  const core::Settings& state = again.ProgramSettings();
   again.show();
   EXPECT_EQ(again.pos(), place);
   EXPECT_EQ(again.size(), QSize(1000, 760));
@@ -215,8 +215,8 @@ TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
     }
     return grids;
   };
-  core::State().Options.SpreadTextTipEnabled = true;
-  core::State().Options.SpreadTextTipDelay = 400;
+  home.ProgramSettings().Options.SpreadTextTipEnabled = true;
+  home.ProgramSettings().Options.SpreadTextTipDelay = 400;
   home.ApplySpreadTextTipSettings();
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{true, 400}, {true, 400}}));
   testsupport::OpenedModel model;  // the Options entry is there while a model is open
@@ -231,7 +231,7 @@ TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
     dialog.cmdOK_Click();
   });
   home.mnuToolsOptions_Click();
-  EXPECT_FALSE(core::State().Options.SpreadTextTipEnabled);
+  EXPECT_FALSE(home.ProgramSettings().Options.SpreadTextTipEnabled);
   EXPECT_EQ(model->AutoCompact.AutoDBCompactSize, 100);
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{false, 250}, {false, 250}}));
 }

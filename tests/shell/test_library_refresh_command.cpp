@@ -3,7 +3,6 @@
 
 #include <QAction>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "selector/data_page_port.h"
@@ -49,12 +48,12 @@ class LibraryRefreshCommand : public shelltest::ShellTest {
     model.Close();
     testsupport::OpenModelFile(model.Path());
     database::Model().LibraryRegionDatabase = true;
-    core::State().WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directory(Root() / "Zor_WrkTI");
   }
   // Presses Update in the refresh dialog opened from the File menu.
   void Refresh() {
     frmHome home;
+    home.ProgramSettings().WorkFolder = "Zor_WrkTI";
     home.UpdateMenus();
     QAction* entry = home.MenuEntry("mnuFileCheckRefreshTimeSliceOrLibDB(1)");
     ASSERT_NE(entry, nullptr);

@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "database/open_model.h"
 #include "shell/frm_options.h"
@@ -40,7 +40,7 @@ class OptionsDialog : public shelltest::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, false});
+    dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, false}, settings.Family);
   }
   QLineEdit* Box(const char* name) { return dialog.findChild<QLineEdit*>(name); }
   QCheckBox* Check(const char* name) { return dialog.findChild<QCheckBox*>(name); }
@@ -95,7 +95,7 @@ TEST_F(OptionsDialog, OKRefusesTheFirstBadValueWithItsMessage) {
       {"25000", "2999.5", "1E3", "0", nullptr, nullptr},
   };
   for (const Case& c : cases) {
-    dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, false});
+    dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, false}, settings.Family);
     Box("txtSpreadTextTipDelay")->setText(c.delay);
     Box("txtMaxNumberItemsInLV")->setText(c.items);
     Box("txtMaxNumberSpreadRecords")->setText(c.rows);
@@ -197,14 +197,14 @@ TEST_F(OptionsDialog, ThePartsPositionDecidesWhichColourChanges) {
 }
 
 TEST_F(OptionsDialog, TheTimingLogBelongsToTheOtherFamilyOnly) {
-  dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, true});
+  dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, true}, settings.Family);
   EXPECT_FALSE(dialog.findChild<QGroupBox*>("fraTimingLog")->isEnabled());
   EXPECT_FALSE(Check("chkCreateRunModelTimingLog")->isChecked());
   dialog.cmdOK_Click();
   EXPECT_FALSE(dialog.PerDatabase().CreateRunModelTimingLog);
 
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
-  dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, true});
+  modMARKAL_TIMES::SetModelFamily(settings.Family, true);
+  dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, true}, settings.Family);
   EXPECT_TRUE(Check("chkCreateRunModelTimingLog")->isChecked());
   dialog.cmdOK_Click();
   EXPECT_TRUE(dialog.PerDatabase().CreateRunModelTimingLog);

@@ -47,7 +47,7 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
   {
     frmHome home;
     EXPECT_EQ(Of(home), (Shown{false, cmd, true, false}));
-    EXPECT_FALSE(core::State().RunFiles.RunModeIsBat);
+    EXPECT_FALSE(home.ProgramSettings().RunFiles.RunModeIsBat);
     EXPECT_TRUE(prompt.Messages().empty());
 
     prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
@@ -68,8 +68,8 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
   testsupport::ResetProgramRecords();
   frmHome again;
   EXPECT_EQ(Of(again), (Shown{true, bat, true, true}));  // the old version is forgotten
-  EXPECT_TRUE(core::State().RunFiles.RunModeIsBat);
-  EXPECT_TRUE(core::State().RunFiles.RunVersionIsNew);
+  EXPECT_TRUE(again.ProgramSettings().RunFiles.RunModeIsBat);
+  EXPECT_TRUE(again.ProgramSettings().RunFiles.RunVersionIsNew);
   EXPECT_EQ(Stored("Run Version", "IsNew"), "True");
   EXPECT_TRUE(prompt.Messages().empty());
 
@@ -84,7 +84,7 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
 TEST_F(RunMenuOptions, NullMappingsChangedDuringTheRunAreStoredAtShutDown) {
   {
     frmHome home;
-    core::State().NullMaps = {" 0", "+INF", " ", "EPS"};
+    home.ProgramSettings().NullMaps = {" 0", "+INF", " ", "EPS"};
     EXPECT_EQ(Stored("Mapping Nulls", "Upper Bound"), kAbsent);
     home.close();
   }

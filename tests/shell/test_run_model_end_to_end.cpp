@@ -12,9 +12,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
-#include "database/model_family.h"
 #include "database/open_recordsets.h"
 #include "platform/launcher/shell_word.h"
 #include "platform/qtlauncher/qt_run_starter.h"
@@ -45,7 +43,6 @@ class RunModelFromHome : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramRecords();
     root = std::make_unique<testsupport::RunRoot>("Main Root");
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     testsupport::BuildRunModel(model);
     model.SelectScenario("S1");
     // S1 is the newest by minutes too, also when the template was made in the same minute.

@@ -97,8 +97,8 @@ TEST_F(SmallDialogs, ZoomHandsBackItsTextOnlyAfterOK) {
 }
 
 TEST_F(SmallDialogs, TheAboutBoxTellsTheVersionOfTheOpenDatabase) {
-  core::State().ProgramVersion = "6.9.22";
-  frmAbout about;
+  settings.ProgramVersion = "6.9.22";
+  frmAbout about(settings);
   about.Form_Activate();
   auto* text = about.findChild<QLabel*>("lbl1");
   EXPECT_EQ(text->text(), "ZORVEL Version 6.9.22\n\n\nTIMES Energy Modelling for Windows");
