@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "session/close_database.h"
 #include "xchg/driver.h"
@@ -26,7 +27,7 @@ class ProgramModel {
 
   void Close() {
     if (!session::DatabaseIsOpen()) return;
-    xchg::QuietPort home;
+    xchg::QuietPort home{core::State()};
     session::CloseDatabase(home);
   }
 

@@ -79,7 +79,8 @@ bool CompactAndRepairZorvelDatabase(MainWindowPort& home, bool blnReopenAfterCom
     path = strFilenameOfClosedDatabaseToBeCompacted;
     if (path.empty()) {
       const std::optional<std::string> chosen =
-          ui::CurrentPrompt().OpenFile(DatabaseFileDialog("Repair and Compact Database"));
+          ui::CurrentPrompt().OpenFile(DatabaseFileDialog("Repair and Compact Database",
+                                                           home.ProgramSettings().Family.DefaultDatabasesFolder));
       if (!chosen) return false;
       path = *chosen;
     }

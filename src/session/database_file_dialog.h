@@ -8,7 +8,8 @@
 
 namespace session {
 
-// The dialog with its title, starting in the databases folder and offering *.mdb files.
-ui::FileDialog DatabaseFileDialog(const std::string& title);
+// The dialog with its title, starting in the databases folder (a folder name under the program
+// folder) and offering *.mdb files.
+ui::FileDialog DatabaseFileDialog(const std::string& title, const std::string& databasesFolder);
 
 }  // namespace session

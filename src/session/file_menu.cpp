@@ -35,7 +35,8 @@ void ShowOpenDatabaseDialog(MainWindowPort& home) {
   openDialogShowing = true;
   std::optional<std::string> chosen;
   try {
-    chosen = ui::CurrentPrompt().OpenFile(DatabaseFileDialog("Open Database"));
+    chosen = ui::CurrentPrompt().OpenFile(
+        DatabaseFileDialog("Open Database", home.ProgramSettings().Family.DefaultDatabasesFolder));
   } catch (...) {
   }
   home.ProcessEvents();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/settings.h"
 #include "scenarios/selection/selection.h"
 
 namespace session {
@@ -42,6 +43,9 @@ class MainWindowPort {
   // The user's selection, which the window keeps for the whole run; the close forgets its
   // editable scenario.
   virtual scenarios::Selection& Selection() = 0;
+  // The program's settings, which the window keeps for the whole run: the open reads the family,
+  // the minimum database version and the folders, and takes the folders of the database it opens.
+  virtual core::Settings& ProgramSettings() = 0;
 
   // --- Filling the window for a newly opened database, in this order ---
   // No data page; the item display choice "Items: All"; the next run dialog starts afresh.

@@ -6,7 +6,6 @@
 
 #include "cases/batch_tables.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/database_status.h"
 #include "database/global_variables.h"
@@ -43,18 +42,18 @@ namespace session {
 
 namespace {
 
-std::string UnrecognisedDatabaseText() {
-  return "I can't recognise this as an ZORVEL version " + core::State().MinDatabaseVersion + " (or greater) database!";
+std::string UnrecognisedDatabaseText(const core::Settings& settings) {
+  return "I can't recognise this as an ZORVEL version " + settings.MinDatabaseVersion + " (or greater) database!";
 }
 
 // A TIMES database holds the settings key IsTIMESDatabase; the other family's databases do not.
-bool IsOfThisFamily(const std::string& path) {
+bool IsOfThisFamily(const std::string& path, bool timesFamily) {
   const bool timesDatabase = !basGlob::LookupValue(database::ModelDatabase(), "tblUniversal", "Key",
                                                    dao::Value("IsTIMESDatabase"), "Key")
                                    .TextOr("")
                                    .empty();
-  if (timesDatabase == core::IsTimesFamily()) return true;
-  core::ShowWarning(core::IsTimesFamily()
+  if (timesDatabase == timesFamily) return true;
+  core::ShowWarning(timesFamily
                         ? path + " is an ZORVEL-MARKAL database. You cannot open it with an ZORVEL-TIMES exe!"
                         : path + " is an ZORVEL-TIMES database. You cannot open it with an ZORVEL-MARKAL exe!");
   return false;
@@ -71,13 +70,13 @@ void AddMissingFacilities() {
 }
 
 // The database's version must be known and at least the program's minimum database version.
-bool HasSupportedVersion() {
+bool HasSupportedVersion(const core::Settings& settings) {
   const dao::Value version = basGlob::GetTblUniversalValue(database::Model(), "DbValue");
   if (version.IsNullOrEmpty()) {
-    core::ShowWarning(UnrecognisedDatabaseText());
+    core::ShowWarning(UnrecognisedDatabaseText(settings));
     return false;
   }
-  const std::string& minimum = core::State().MinDatabaseVersion;
+  const std::string& minimum = settings.MinDatabaseVersion;
   if (modDatabase::GetVersionNumber(version.ToText()) >= modDatabase::GetVersionNumber(minimum)) return true;
   core::ShowWarning("This version of ZORVEL requires version " + minimum + " databases (or higher).\n" +
                     "However, this database is version " + version.ToText());
@@ -107,22 +106,24 @@ void ReadAutoCompactSettings() {
 }
 
 // The Excel import dialog starts in the work folder until the user chooses another.
-void SetDefaultExcelImportFolder() {
+void SetDefaultExcelImportFolder(const std::string& workFolder) {
   if (!basGlob::GetTblUniversalValue(database::Model(), "ImportDataFromExcelPath").IsNullOrEmpty()) return;
   basGlob::SetTblUniversalValue(database::Model(), "ImportDataFromExcelPath",
-                                dao::Value(folders::JoinPath(folders::ProgramRoot(), core::State().WorkFolder)));
+                                dao::Value(folders::JoinPath(folders::ProgramRoot(), workFolder)));
 }
 
-void ShowStatusTheFirstTime() {
+void ShowStatusTheFirstTime(bool timesFamily) {
   if (!basGlob::GetTblUniversalValue(database::Model(), "DatabaseStatusMessageDisplayed").IsNullOrEmpty()) return;
-  database::ShowDatabaseStatus(database::Model(), core::IsTimesFamily(), true);
+  database::ShowDatabaseStatus(database::Model(), timesFamily, true);
   basGlob::SetTblUniversalValue(database::Model(), "DatabaseStatusMessageDisplayed", dao::Value(true));
 }
 
 // Everything after the file was opened; false when the database was refused or the user cancelled.
 bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   database::OpenModel& openModel = database::Model();
-  if (!IsOfThisFamily(path)) return false;
+  core::Settings& settings = home.ProgramSettings();
+  const bool times = core::IsTimesFamily(settings.Family);
+  if (!IsOfThisFamily(path, times)) return false;
   modDatabase::DeleteRelationshipsFrom(database::DatabaseOf(openModel), "tblGroups");
   openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(openModel);
   if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(openModel, modDatabase::kSchemaVersion)) return false;
@@ -137,14 +138,14 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
       basGlob::LookupValue(database, "tblRegions", "Region", dao::Value("_GLOBAL"), "Region").TextOr("") == "_GLOBAL";
 
   basGlob::DeleteObsoleteBAndEParameters(database);
-  basGlob::OpenRecordsets(openModel, core::IsTimesFamily());
+  basGlob::OpenRecordsets(openModel, times);
   basGlob::LoadDatabaseLookups();
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   modDatabase::EnsureProcPCGInEachInternalRegion(openModel);
   openModel.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&
                                     basGlob::TableExists(database, "tblImportFromExcelFiles");
 
-  if (!HasSupportedVersion() || !LogonPasswordGiven(home)) return false;
+  if (!HasSupportedVersion(settings) || !LogonPasswordGiven(home)) return false;
   if (home.StopUpload("Opening this database") != static_cast<int>(ui::Answer::OK)) return false;
 
   std::optional<ui::BusyCursor> busy(std::in_place);
@@ -158,8 +159,8 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
       basGlob::FieldExists(database, "tblTData", "IEOptCode");
   if (openModel.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes(openModel);
   modDatabase::EnsureProcPCGInEachInternalRegion(openModel);
-  openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, core::IsTimesFamily());
-  basGlob::SetGlobalVariables();
+  openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, times);
+  basGlob::SetGlobalVariables(settings);
   modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(openModel);
   openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(openModel);
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription(openModel);
@@ -167,7 +168,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   std::string rulesTableMessage;
   modItemsFilterManagement::CreateTblRulesTempXXXIfNotExist(openModel, "tblRulesTemp", rulesTableReady,
                                                             rulesTableMessage);
-  SetDefaultExcelImportFolder();
+  SetDefaultExcelImportFolder(settings.WorkFolder);
 
   home.ResetDataPage();
   home.FillScenarioAndCaseLists();
@@ -178,10 +179,10 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   home.ShowRecentFiles(UpdateRecentFiles(path));
 
   library::AttachLinkedTablesQuietly(database);
-  RelinkTechnologyLibrary();
+  RelinkTechnologyLibrary(settings);
   ReadAutoCompactSettings();
   home.SetCaption("");
-  ShowStatusTheFirstTime();
+  ShowStatusTheFirstTime(times);
   return true;
 }
 
@@ -213,7 +214,7 @@ void OpenDatabase(MainWindowPort& home, const std::string& sName) {
   try {
     opened = SetUpOpenedDatabase(home, sName);
   } catch (const std::exception&) {
-    core::ShowWarning(UnrecognisedDatabaseText());
+    core::ShowWarning(UnrecognisedDatabaseText(home.ProgramSettings()));
   }
   if (!opened) ReleaseDatabase(home);
 }

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/file_locations.h"
 #include "database/global_variables.h"
@@ -31,19 +30,19 @@ bool SettingIsTrue(database::OpenModel& model, const char* key) {
   return IsTrueText(GetTblUniversalValue(model, key));
 }
 
-void SetExtractColumnDisplayModes(database::OpenModel& model) {
+void SetExtractColumnDisplayModes(database::OpenModel& model, bool times) {
   model.ExtractColumnDisplayModes.fill(1);
   model.ExtractColumnDisplayModesTrade.fill(1);
   model.ExtractColumnDisplayModes[0] = model.ExtractColumnDisplayModesTrade[0] = 0;  // unused entry
   model.ExtractColumnDisplayModes[5] = 0;
-  if (!core::IsTimesFamily()) model.ExtractColumnDisplayModes[10] = model.ExtractColumnDisplayModes[11] = 0;
+  if (!times) model.ExtractColumnDisplayModes[10] = model.ExtractColumnDisplayModes[11] = 0;
 }
 
 }  // namespace
 
-void SetGlobalVariables() {
+void SetGlobalVariables(core::Settings& settings) {
   database::OpenModel& model = database::Model();
-  const bool times = core::IsTimesFamily();
+  const bool times = core::IsTimesFamily(settings.Family);
   RunReported([&] { model.ReservedSetFlag = kReservedSetFlag; });
   RunReported([&] {
     model.Flags.SameTimeSlicesInEveryRegion = SettingIsTrue(model, "SameTimeSlicesInEveryRegion");
@@ -62,7 +61,7 @@ void SetGlobalVariables() {
       modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(database::DatabaseOf(model));
   });
   RunReported([&] { model.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
-  RunReported([&] { SetFileLocations(model, core::State(), times); });
+  RunReported([&] { SetFileLocations(model, settings, times); });
   RunReported([&] {
     if (times) {
       model.CaseMilestoneYearsInUse = true;
@@ -79,7 +78,7 @@ void SetGlobalVariables() {
     model.BatchRunCount = 0;
     model.CurrentRowCompOption = "Show All Rows";
   });
-  RunReported([&] { SetExtractColumnDisplayModes(model); });
+  RunReported([&] { SetExtractColumnDisplayModes(model, times); });
 }
 
 }  // namespace basGlob

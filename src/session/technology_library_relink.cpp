@@ -1,6 +1,5 @@
 #include "session/technology_library_relink.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "library/library_link.h"
@@ -8,7 +7,7 @@
 
 namespace session {
 
-void RelinkTechnologyLibrary() {
+void RelinkTechnologyLibrary(const core::Settings& settings) {
   database::OpenModel& state = database::Model();
   state.TechnologyLibraryFile = basGlob::GetTblUniversalValue(state, "TechnologyLibraryFilename").TextOr("");
   const bool wasInUse = basGlob::IsTrueText(basGlob::GetTblUniversalValue(state, "TechnologyLibraryInUse"));
@@ -22,7 +21,7 @@ void RelinkTechnologyLibrary() {
                              ui::Buttons::YesNo, ui::Icon::Question,
                              "Re-establish Link to Technology Library Database?") == ui::Answer::Yes;
   if (!inUse || !modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(file)) return;
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(state, core::State().WorkFolder, core::State().TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(state, settings.WorkFolder, settings.TextEditorPath);
   if (state.TechnologyLibraryLinked)
     prompt.Say("You are now linked to the Technology Library Database '" + file + "'.", ui::Buttons::OK,
                ui::Icon::Information, "Linked to Technology Library Database");

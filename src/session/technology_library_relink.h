@@ -1,11 +1,14 @@
 #pragma once
 // Re-establishing the link of an opened model database to its technology data library.
 
+#include "core/settings.h"
+
 namespace session {
 
 // Reads the library file and whether it was in use when the database was last closed; asks
 // whether to link again when it was not; links to a valid library and reports the outcome.
-// TechnologyLibraryLinked is True only when the link was made.
-void RelinkTechnologyLibrary();
+// TechnologyLibraryLinked is True only when the link was made. The settings give the work folder
+// and the text editor of the link's report.
+void RelinkTechnologyLibrary(const core::Settings& settings);
 
 }  // namespace session

@@ -40,7 +40,7 @@ class ImportRunTest : public ImportDialogTest {
     std::filesystem::create_directories(WorkFolder());
     return *dialog;
   }
-  std::string WorkFolder() const { return exchange::WorkFolderPath(core::State()); }
+  std::string WorkFolder() const { return exchange::WorkFolderPath(home.settings); }
   std::string WorkFile(const std::string& name) const { return folders::JoinPath(WorkFolder(), name); }
 
   // The builder's workbook saved under the name in the temporary folder; its path.
@@ -126,7 +126,7 @@ class ImportRunTest : public ImportDialogTest {
   }
   // Import pressed.
   void Import() {
-    exchange::ImportDataXLRun(database::Model(), core::State(), home.selection, *dialog, Ports())
+    exchange::ImportDataXLRun(database::Model(), home.settings, home.selection, *dialog, Ports())
         .cmdOK_Click();
   }
 

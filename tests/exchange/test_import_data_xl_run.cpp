@@ -58,10 +58,10 @@ TEST_F(Run, TheOtherFamilyRefusesADatabaseWithoutTimeSlices) {
   OpenModel();
   Prepare({"one.xlsx"});
   Db().Execute("UPDATE tblITEMS SET Component = 'C' WHERE Component = 'W' AND Region = '-'");
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+  modMARKAL_TIMES::SetModelFamily(home.settings.Family, true);
   prompt.Press(Answer::OK);
   Import();
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  modMARKAL_TIMES::SetModelFamily(home.settings.Family, false);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(Shown().text, "This ZORVEL database does not have any TimeSlices. Before attempting Import from Excel, go "
                           "to the TimeSlice tab and define TimeSlices.");

@@ -57,7 +57,7 @@ class GamsDDModelTest : public GamsDDTest {
     return false;
   }
 
-  xchg::QuietPort home;
+  xchg::QuietPort home{core::State()};
   session::MainWindowSession session{home};
 };
 

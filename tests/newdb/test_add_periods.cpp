@@ -286,6 +286,7 @@ TEST_F(AddPeriodsDialog, AFailedAdditionIsToldAndChangesNoTable) {
 
 TEST_F(AddPeriodsDialog, TheFileMenuReopensTheDatabaseWithTheNewPeriodsOnlyAfterAnAddition) {
   newdbtest::PeriodDialogsPort port;
+  port.settings = home.settings;
   testsupport::WhenModalShows<frmAddPeriodsToDatabase>([](frmAddPeriodsToDatabase& shown) {
     Select(shown.Side(kDataSide).Controls().lstSource, {"2012"});
     shown.cmdAdd_Click(kDataSide);

@@ -121,6 +121,7 @@ TEST_F(DeletePeriodsDialog, RefusingAnyQuestionChangesNothing) {
 
 TEST_F(DeletePeriodsDialog, TheFileMenuReopensTheDatabaseWithoutTheDeletedPeriods) {
   newdbtest::PeriodDialogsPort port;
+  port.settings = home.settings;
   testsupport::WhenModalShows<frmDeletePeriodsFromDatabase>([](frmDeletePeriodsFromDatabase& shown) {
     Tick(shown.Side(kDataSide), {"2030", "2015"});
     shown.cmdOK_Click();

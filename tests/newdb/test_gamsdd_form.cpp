@@ -40,7 +40,7 @@ class GamsDDForm : public gamsddtest::GamsDDTest {
   ~GamsDDForm() override { session::CloseDatabase(home); }
 
   testsupport::ModelFixture model;
-  xchg::QuietPort home;
+  xchg::QuietPort home{core::State()};
 };
 
 TEST_F(GamsDDForm, LoadingTakesTheRememberedFilesAndDigits) {

@@ -232,6 +232,8 @@ TEST_F(OtherFamilyFileNewDatabase, OpensTheDatabaseTheDialogMade) {
   prompt.Clear();
   prompt.Text(source).Text(target).Press(ui::Answer::OK);  // the two file dialogs, the new database's status
   NewDatabaseDialogPort port;
+  port.settings = home.settings;
+  modMARKAL_TIMES::SetModelFamily(port.settings.Family, true);
   session::mnuFileItem_Click(port, 0);
 
   EXPECT_TRUE(port.Called("ShowNewDatabaseDialog"));

@@ -39,6 +39,7 @@ class CaseDeletionCompaction : public sessiontest::OpenTest {
 TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilledFromIt) {
   model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"}).SelectCase("RUN3");
   model.Close();
+  window.settings = home.settings;
   prompt.Press(ui::Answer::OK);  // the status message of the first open
   session::OpenDatabase(window, model.Path());
   ASSERT_EQ(lists.cases.Keys(), (Strings{"RUN1", "RUN2", "RUN3"}));

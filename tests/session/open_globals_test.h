@@ -1,12 +1,13 @@
 #pragma once
 // A model database from the template, open as the program's model database in the TIMES family,
-// with the settings store and the program folder in temporary folders. Load() runs what the open
-// runs before the globals are set: the long-lived recordsets and the lookups.
+// with the settings store and the program folder in temporary folders and the program's settings
+// (`settings`) of the family. Load() runs what the open runs before the globals are set: the
+// long-lived recordsets and the lookups.
 
 #include <filesystem>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_recordsets.h"
@@ -22,7 +23,7 @@ class OpenGlobalsTest : public OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     folders::SetProgramRoot(programFolder.Path().string());
   }
   void TearDown() override {
@@ -36,13 +37,14 @@ class OpenGlobalsTest : public OpenModelTest {
     if (!database::ModelDatabaseIsOpen()) OpenModel();
     database::Model().ItemNameWidth = 16;
     database::Model().ScenarioNameWidth = 12;
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
     basGlob::LoadDatabaseLookups();
   }
   std::filesystem::path ProgramPath(const std::string& name) const { return programFolder.Path() / name; }
 
   testsupport::TempSettings settingsStore;
   testsupport::TempDir programFolder;
+  core::Settings settings;
 };
 
 }  // namespace coretest

@@ -1,7 +1,8 @@
 #pragma once
 // Tests of the road of a model database: a TIMES program with its settings store and program
 // folder in temporary folders, a model database from the template, a strict prompt and a
-// recording main window. The program-wide record is cleared before and after each test.
+// recording main window that holds the program's settings (home.settings). The program-wide
+// records are cleared before and after each test.
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,10 @@ class OpenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearState();
+    modMARKAL_TIMES::SetModelFamily(home.settings.Family, false);
+    home.settings.MinDatabaseVersion = "6.3";
+    // The region collections the open loads still read the family from the program-wide record.
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
-    core::State().MinDatabaseVersion = "6.3";
     folders::SetProgramRoot(programFolder.Path().string());
   }
   void TearDown() override {

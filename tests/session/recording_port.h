@@ -1,6 +1,6 @@
 #pragma once
 // A main window for tests of the open, the close and the compaction: records every call by name,
-// in order, and answers as the test sets it up. A call named in `failOn` raises, standing for a
+// in order, answers as the test sets it up and hands the open its `settings`. A call named in `failOn` raises, standing for a
 // later part of the main window that fails.
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "session/main_window_port.h"
 
 namespace sessiontest {
@@ -25,6 +26,7 @@ class RecordingPort : public session::MainWindowPort {
   std::array<std::string, 4> recentFiles{};
   session::DatabaseCommandState commands{};
   scenarios::Selection selection;
+  core::Settings settings;
 
   bool Called(const std::string& name) const {
     for (const auto& call : calls)
@@ -45,6 +47,7 @@ class RecordingPort : public session::MainWindowPort {
   bool AutoDBCompactEnabled() override { return autoCompact; }
   void ProcessEvents() override { Record("ProcessEvents"); }
   scenarios::Selection& Selection() override { return selection; }
+  core::Settings& ProgramSettings() override { return settings; }
   void ResetDataPage() override { Record("ResetDataPage"); }
   void FillScenarioAndCaseLists() override { Record("FillScenarioAndCaseLists"); }
   void EnableDatabaseCommands(const session::DatabaseCommandState& state) override {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/program_state.h"
 #include "database/file_locations.h"
 #include "database/universal_settings.h"
 #include "open_globals_test.h"
@@ -15,18 +14,12 @@ namespace fs = std::filesystem;
 
 class FileLocations : public coretest::OpenGlobalsTest {
  protected:
-  void SetUp() override {
-    OpenGlobalsTest::SetUp();
-    settings.Family = core::State().Family;  // the TIMES family's default folder names
-  }
   void SetFileLocations() { basGlob::SetFileLocations(database::Model(), settings, true); }
   Value Stored(const char* key) { return Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {Value(key)}); }
   void Store(const char* key, const std::string& value) {
     Exec({"DELETE FROM tblUniversal WHERE [Key] = '" + std::string(key) + "'"});
     Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES (?, ?)", {Value(key), Value(value)});
   }
-
-  core::Settings settings;
 };
 
 TEST_F(FileLocations, MissingKeysAreWrittenAsDefaultFoldersUnderTheProgramFolder) {

@@ -19,7 +19,7 @@ class OpenDatabase : public sessiontest::OpenTest {};
 
 TEST_F(OpenDatabase, ATemplateDatabaseOpensWithItsGlobals) {
   OpenFirstTime();
-  const core::ProgramState& state = core::State();
+  const core::Settings& state = home.settings;
   const database::OpenModel& openModel = database::Model();
   ASSERT_TRUE(openModel.ModelDatabase);
   EXPECT_EQ(openModel.ModelDatabasePath, model.Path());
@@ -181,7 +181,7 @@ TEST_P(AbandonedOpen, LeavesNoDatabaseAndWritesNoStaleSettings) {
   testsupport::ModelFixture before;  // the database open until this one opens
   before.Close();
   testsupport::OpenModelFile(before.Path()).TechnologyLibraryFile = "left from the database closed before";
-  core::State().MinDatabaseVersion = std::string(c.what) == "floor" ? "6.10" : "6.3";
+  home.settings.MinDatabaseVersion = std::string(c.what) == "floor" ? "6.10" : "6.3";
   if (*c.message) prompt.Press(ui::Answer::OK);
   Open();
   if (*c.message) {

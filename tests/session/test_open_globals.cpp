@@ -44,7 +44,7 @@ TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
   };
   for (const Case& c : {Case{16, 5 * 19 - 1, 2 * 19 - 1}, Case{24, 5 * 27 - 1, 2 * 27 - 1}}) {
     database::Model().ItemNameWidth = c.itemNameWidth;
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
     const auto& widths = database::Model().gcolDataParamIndexWidth;
     EXPECT_EQ(widths.Item("ZFIVE"), c.five);
     EXPECT_EQ(widths.Item("ZTWO"), c.two);
@@ -66,7 +66,7 @@ TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
 
 TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {
   Load();
-  basGlob::SetGlobalVariables();
+  basGlob::SetGlobalVariables(settings);
   const database::OpenModel& state = database::Model();
   EXPECT_TRUE(state.Flags.FlexTSLAware);
   EXPECT_TRUE(state.Flags.BiTradeTabAware);
@@ -86,8 +86,8 @@ TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {
 TEST_F(OpenGlobals, ARuleAwareDatabaseGetsTheDefaultItemsFilterOnce) {
   model.Region("REGION2");
   Load();
-  basGlob::SetGlobalVariables();
-  basGlob::SetGlobalVariables();
+  basGlob::SetGlobalVariables(settings);
+  basGlob::SetGlobalVariables(settings);
   EXPECT_EQ(testsupport::QueryColumn(Db(),
                                      "SELECT Region FROM tblITEMS WHERE Item = '_ALLPROC' AND Component = '1' "
                                      "AND Description = 'All Processes' ORDER BY Region"),

@@ -1,6 +1,7 @@
 #pragma once
 // The main window of the console tool: tells each call of the open on the error stream, gives the
-// logon password of the command line, and shows no other dialog.
+// logon password of the command line, hands the open the settings it is given, and shows no other
+// dialog.
 
 #include <string>
 
@@ -10,7 +11,8 @@ namespace dbinfo {
 
 class ConsolePort : public session::MainWindowPort {
  public:
-  explicit ConsolePort(std::string logonPassword) : logonPassword_(std::move(logonPassword)) {}
+  ConsolePort(std::string logonPassword, core::Settings& settings)
+      : logonPassword_(std::move(logonPassword)), settings_(settings) {}
 
   void SetCaption(const std::string&) override { Tell("SetCaption"); }
   void UpdateMenus() override { Tell("UpdateMenus"); }
@@ -19,6 +21,7 @@ class ConsolePort : public session::MainWindowPort {
   bool AutoDBCompactEnabled() override { return false; }
   void ProcessEvents() override {}
   scenarios::Selection& Selection() override { return selection_; }
+  core::Settings& ProgramSettings() override { return settings_; }
   void ResetDataPage() override { Tell("ResetDataPage"); }
   void FillScenarioAndCaseLists() override { Tell("FillScenarioAndCaseLists"); }
   void EnableDatabaseCommands(const session::DatabaseCommandState&) override { Tell("EnableDatabaseCommands"); }
@@ -34,6 +37,7 @@ class ConsolePort : public session::MainWindowPort {
  private:
   static void Tell(const char* call);
   std::string logonPassword_;
+  core::Settings& settings_;
   scenarios::Selection selection_;
 };
 

@@ -25,7 +25,7 @@ namespace dbinfo {
 
 ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database, bool inPlace,
                            const std::string& password)
-    : work_{fs::temp_directory_path() / (tool + "-" + std::to_string(::getpid()))}, home_(password) {
+    : work_{fs::temp_directory_path() / (tool + "-" + std::to_string(::getpid()))}, home_(password, core::State()) {
   // A tool writes under the program root it is given, never into the user's own: without
   // ZORVEL_HOME its root is a folder of its own, given the templates the program would have.
   if (qEnvironmentVariableIsEmpty("ZORVEL_HOME")) {

@@ -324,7 +324,7 @@ void PrintRows(std::ostream& out) {
 struct OpenDatabase {
   OpenDatabase() = default;
   ~OpenDatabase() {
-    xchg::QuietPort home;
+    xchg::QuietPort home{core::State()};
     session::CloseDatabase(home);
   }
   OpenDatabase(const OpenDatabase&) = delete;

@@ -229,7 +229,7 @@ bool OpenModel(const std::string& database, bool inPlace, const std::string& wor
   modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   settings::UseFolder(workFolder);
   core::State().MinDatabaseVersion = "6.3";
-  QuietPort home;
+  QuietPort home{core::State()};
   session::OpenDatabase(home, path);
   if (session::DatabaseIsOpen()) return true;
   const std::string why = WhyNotADatabase(path);
@@ -334,7 +334,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
     for (const std::string& line : prompt.DialogLines()) out << line << "\n";
     for (const launcher::ScriptedLauncher::Request& request : launches.Requests()) out << "launch: " << request.target << "\n";
     if (prompt.Unscripted() && code != kUsage) code = kUnscripted;
-    QuietPort home;
+    QuietPort home{core::State()};
     session::CloseDatabase(home);
   } else {
     code = kNotCommitted;

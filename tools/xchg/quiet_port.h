@@ -1,6 +1,6 @@
 #pragma once
-// The main window of the headless driver: the open and close sequences call it; it shows nothing
-// and asks for no password.
+// The main window of the headless driver: the open and close sequences call it; it shows nothing,
+// asks for no password and hands the open the settings it is given.
 
 #include "session/main_window_port.h"
 
@@ -8,6 +8,8 @@ namespace xchg {
 
 class QuietPort : public session::MainWindowPort {
  public:
+  explicit QuietPort(core::Settings& settings) : settings_(settings) {}
+
   void SetCaption(const std::string&) override {}
   void UpdateMenus() override {}
   int StopUpload(const std::string&) override { return 1; }
@@ -15,6 +17,7 @@ class QuietPort : public session::MainWindowPort {
   bool AutoDBCompactEnabled() override { return false; }
   void ProcessEvents() override {}
   scenarios::Selection& Selection() override { return selection_; }
+  core::Settings& ProgramSettings() override { return settings_; }
   void ResetDataPage() override {}
   void FillScenarioAndCaseLists() override {}
   void EnableDatabaseCommands(const session::DatabaseCommandState&) override {}
@@ -28,6 +31,7 @@ class QuietPort : public session::MainWindowPort {
   bool ShowDatabaseChangeDialog(session::DatabaseChange) override { return false; }
 
  private:
+  core::Settings& settings_;
   scenarios::Selection selection_;
 };
 
