@@ -115,7 +115,6 @@ TEST_F(ExportDataXL, PathsCodesAndModes) {
   home.settings.Family.ModelFamilyName = core::kMarkalFamilyName;
   EXPECT_EQ(exchange::ExcelExportFormatCode(home.settings.Family, false), 1);
   EXPECT_EQ(exchange::ExcelExportFormatCode(home.settings.Family, true), 0);
-  home.settings.Family.ModelFamilyName = core::kTimesFamilyName;
 }
 
 TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
