@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/number_text.h"
 #include "database/current_model.h"
 #include "exchange/import_record.h"
@@ -52,7 +51,7 @@ class EngineTest : public sessiontest::OpenTest {
                                          .LogPath = logFolder.File("import.log"),
                                          .StrongChecking = strongChecking,
                                          .SelectedRegions = {"REGION1", "REGION2"},
-                                         .Family = core::State().Family});
+                                         .Family = home.settings.Family});
     run->RecordNumber = 7;
     return *run;
   }

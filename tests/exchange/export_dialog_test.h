@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "scenario_import_test.h"
 #include "scenarios/home_commands.h"
@@ -16,7 +15,7 @@ class ExportDialogTest : public ScenarioImportTest {
  protected:
   void SetUp() override {
     ScenarioImportTest::SetUp();
-    core::State().WorkFolder = "Work";
+    home.settings.WorkFolder = "Work";
     std::filesystem::create_directories(Work());
     scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), home.selection);
   }

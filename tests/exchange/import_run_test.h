@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "../scenarios/home_page_double.h"
 #include "core/progress.h"
 #include "database/current_model.h"

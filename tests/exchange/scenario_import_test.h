@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "engine_test.h"
@@ -77,8 +76,8 @@ class ScenarioImportTest : public EngineTest {
     arguments.Scenario = kTarget;
     arguments.Regions = std::move(regions);
     arguments.Progress = &display;
-    arguments.Family = core::State().Family;
-    arguments.TextEditor = core::State().TextEditorPath;
+    arguments.Family = home.settings.Family;
+    arguments.TextEditor = home.settings.TextEditorPath;
     return arguments;
   }
 

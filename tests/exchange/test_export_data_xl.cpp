@@ -18,7 +18,7 @@
 
 #include "../scenarios/home_page_double.h"
 #include "core/collections.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
@@ -110,18 +110,17 @@ TEST_F(ExportDataXL, PathsCodesAndModes) {
     int index, mode;
   } modes[] = {{0, 1}, {1, 2}, {2, 3}, {-1, 3}};
   for (const auto& m : modes) EXPECT_EQ(exchange::ExcelExportMode(m.index), m.mode) << m.index;
-  EXPECT_EQ(exchange::ExcelExportFormatCode(core::State().Family, false), 3);
-  EXPECT_EQ(exchange::ExcelExportFormatCode(core::State().Family, true), 2);
-  core::State().Family.ModelFamilyName = core::kMarkalFamilyName;
-  EXPECT_EQ(exchange::ExcelExportFormatCode(core::State().Family, false), 1);
-  EXPECT_EQ(exchange::ExcelExportFormatCode(core::State().Family, true), 0);
-  core::State().Family.ModelFamilyName = core::kTimesFamilyName;
+  EXPECT_EQ(exchange::ExcelExportFormatCode(home.settings.Family, false), 3);
+  EXPECT_EQ(exchange::ExcelExportFormatCode(home.settings.Family, true), 2);
+  home.settings.Family.ModelFamilyName = core::kMarkalFamilyName;
+  EXPECT_EQ(exchange::ExcelExportFormatCode(home.settings.Family, false), 1);
+  EXPECT_EQ(exchange::ExcelExportFormatCode(home.settings.Family, true), 0);
 }
 
 TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
   testsupport::WriteFile(WorkFile("Demo.V2.XLSX"), "");
   testsupport::WriteFile(WorkFile("old.imp"), "");
-  frmExportDataXL dialog{database::Model(), core::State(), home.selection};
+  frmExportDataXL dialog{database::Model(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -163,7 +162,7 @@ TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
 
   // A database with the library-region tables offers the library operators.
   database::Model().LibraryRegionDatabase = true;
-  frmExportDataXL library{database::Model(), core::State(), home.selection};
+  frmExportDataXL library{database::Model(), home.settings, home.selection};
   library.FormLoad();
   library.show();
   EXPECT_TRUE(library.Controls().chkExportLibraryOperatorInfo->isVisible());
@@ -207,7 +206,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   // Through the dialog: the focus goes to the control to mend, and nothing is written.
   database::Model().gcolRegions.Clear();
   {
-    frmExportDataXL dialog{database::Model(), core::State(), home.selection};
+    frmExportDataXL dialog{database::Model(), home.settings, home.selection};
     Open(dialog);
     dialog.show();
     prompt.Clear();
@@ -216,7 +215,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
   modMultiRegion::LoadRegionCollections(database::Model());
-  frmExportDataXL dialog{database::Model(), core::State(), home.selection};
+  frmExportDataXL dialog{database::Model(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -227,7 +226,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   dialog.cmdOK_Click();
   EXPECT_EQ(dialog.focusWidget(), ui.cboFinalYear);
   EXPECT_EQ(WorkFiles(), Strings{});
-  frmExportDataXL again{database::Model(), core::State(), home.selection};
+  frmExportDataXL again{database::Model(), home.settings, home.selection};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
@@ -236,7 +235,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   Exec("INSERT INTO tblRegions (Region, Description, Component, GroupFlags) VALUES ('REGION3', 'R3', '@', 3), "
        "('REGION4', 'R4', '@', 3)");
   modMultiRegion::LoadRegionCollections(database::Model());
-  frmExportDataXL dialog{database::Model(), core::State(), home.selection};
+  frmExportDataXL dialog{database::Model(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -271,7 +270,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
 TEST_F(ExportDataXL, AnExistingWorkbookChangesOnlyWhenANewOneIsWhole) {
   const std::string path = WorkFile("news.xlsx");
   const std::string older = "older workbook bytes";
-  frmExportDataXL dialog{database::Model(), core::State(), home.selection};
+  frmExportDataXL dialog{database::Model(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();

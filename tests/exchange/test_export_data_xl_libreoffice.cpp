@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
@@ -63,7 +62,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
   if (soffice.empty()) GTEST_SKIP() << "soffice is not on the PATH, so LibreOffice cannot read the workbooks back";
   for (const bool oldLayout : {false, true}) {
     SCOPED_TRACE(oldLayout ? "old" : "new");
-    frmExportDataXL dialog{database::Model(), core::State(), home.selection};
+    frmExportDataXL dialog{database::Model(), home.settings, home.selection};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));
@@ -80,7 +79,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
     choices.Regions = database::Model().gcolRegions.Items();
     choices.OldLayout = oldLayout;
     choices.FinalIndex = ui.cboFinalYear->currentIndex();
-    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), core::State(), choices, book);
+    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), home.settings, choices, book);
     RecordedWorkbook written;
     settings.Workbook = &written;
     prompt.Press(ui::Answer::OK);

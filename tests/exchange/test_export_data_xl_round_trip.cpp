@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
@@ -81,7 +80,7 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
 
   // BASE exported from the dialog with every region and year; the workbook's path.
   std::string ExportFromDialog(bool oldLayout) {
-    frmExportDataXL dialog{database::Model(), core::State(), home.selection};
+    frmExportDataXL dialog{database::Model(), home.settings, home.selection};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));

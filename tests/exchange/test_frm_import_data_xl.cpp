@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "core/program_state.h"
 #include "../scenarios/home_page_double.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "support/workbook_builder.h"
@@ -26,7 +25,7 @@ class ImportDataXLWindow : public ImportDialogTest {
  protected:
   frmImportDataXL& LoadWindow() {
     if (!database::ModelDatabaseIsOpen()) OpenModel();
-    window = std::make_unique<frmImportDataXL>(database::Model(), core::State(), home.selection);
+    window = std::make_unique<frmImportDataXL>(database::Model(), home.settings, home.selection);
     window->Form_Load();
     return *window;
   }
@@ -134,7 +133,7 @@ TEST_F(ImportDataXLWindow, CloseWritesTheOptionsAndTheCloseBoxNothing) {
 TEST_F(ImportDataXLWindow, ImportShowsTheResultAndGivesTheControlsBack) {
   scenariotest::HomePageDouble page;
   LoadWindow();
-  std::filesystem::create_directories(exchange::WorkFolderPath(core::State()));
+  std::filesystem::create_directories(exchange::WorkFolderPath(home.settings));
   const std::string book = otherFolder.File("book.xlsx");
   testsupport::WorkbookBuilder().Sheet("Data", {{"TS DATA", "REGION1"}}).Save(book);
   prompt.Files(std::vector<std::string>{book});

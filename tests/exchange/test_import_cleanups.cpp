@@ -211,8 +211,8 @@ TEST_F(ImportCleanUps, TimeSliceListsByTheirBits) {
 }
 
 TEST_F(ImportCleanUps, AFRowsGoOnlyWhereTheSameTechnologyHasAFZYRowsInTheSameRegion) {
-  core::State().Family.ModelFamilyName = core::kMarkalFamilyName;
-  options.Family = core::State().Family;
+  home.settings.Family.ModelFamilyName = core::kMarkalFamilyName;
+  options.Family = home.settings.Family;
   Exec("INSERT INTO tblPARAMDATA (Parameter, TID, Component1, Component1RegionNum, GroupFlags1) "
        "VALUES ('AF', 0, 'T', 1, 1), ('AF(Z)(Y)', 0, 'T', 1, 1)");
   const struct {

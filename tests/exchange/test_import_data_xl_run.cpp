@@ -2,7 +2,6 @@
 // layout code handed to the engine, and the one transaction of the run, which keeps everything
 // when a workbook committed and nothing otherwise.
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/model_family.h"
 #include "import_run_test.h"

@@ -9,7 +9,6 @@
 #include <iostream>
 
 #include "core/number_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
@@ -290,7 +289,7 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
     arguments.LogPath = logFolder.File(target + ".log");
     arguments.Scenario = target;
     arguments.Regions = settings.Regions;
-    arguments.Family = core::State().Family;
+    arguments.Family = home.settings.Family;
     arguments.NoDescriptionQuestion = true;
     prompt.Press(ui::Answer::OK);
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
@@ -343,7 +342,7 @@ TEST_F(ScenarioExport, ACommentLineThatWouldEndItsCommentIsWrittenInParentheses)
   arguments.LogPath = logFolder.File("copyo.log");
   arguments.Scenario = "COPYO";
   arguments.Regions = settings.Regions;
-  arguments.Family = core::State().Family;
+  arguments.Family = home.settings.Family;
   arguments.NoDescriptionQuestion = true;
   prompt.Press(ui::Answer::OK);
   const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
@@ -529,7 +528,7 @@ TEST_F(DemoScenarioRoundTrip, BaseImportsBackWholeInBothLayouts) {
     arguments.LogPath = work.File(target + ".log");
     arguments.Scenario = target;
     arguments.Regions = regions;
-    arguments.Family = core::State().Family;
+    arguments.Family = home.settings.Family;
     arguments.NoDescriptionQuestion = true;
     prompt.Press(ui::Answer::OK);
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);

@@ -17,7 +17,6 @@
 #include "../scenarios/home_page_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/passwords.h"
 #include "exchange/forms/frm_export_scenario.h"
@@ -200,7 +199,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}));
   WriteImp("scen1.v2.imp", {});
   testsupport::WriteFile(WorkFile("notes.txt"), "");
-  frmImportScenario dialog{database::Model(), core::State(), home.selection};
+  frmImportScenario dialog{database::Model(), home.settings, home.selection};
   dialog.FormLoad();
   Ui::frmImportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Import Scenario");
@@ -231,7 +230,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
 
 TEST_F(ScenarioFileDialogs, AFileNamedInCapitalsIsImportedIntoANewScenarioNamedAfterIt) {
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}, "SCEN1", "From scen1"));
-  frmImportScenario dialog{database::Model(), core::State(), home.selection};
+  frmImportScenario dialog{database::Model(), home.settings, home.selection};
   dialog.FormLoad();
   dialog.Controls().chkUseImpName->setChecked(true);
   Choose(dialog.Controls().filScenarios, "Scen1.IMP");
@@ -251,7 +250,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
   WriteImp("fresh.imp", NewLayoutFile("REGION1,B", {"REGION1", "B"}, "FRESH", "Fresh words"));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   const Strings listed = page.scenarios.Keys();
-  frmImportScenario dialog{database::Model(), core::State(), home.selection};
+  frmImportScenario dialog{database::Model(), home.settings, home.selection};
   Prepare(dialog, "fresh.imp", "FRESH");
   scenarioDialog.ok = false;
   prompt.Press(ui::Answer::OK);  // create B
@@ -265,7 +264,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
 
 TEST_F(ScenarioFileDialogs, MissingRegionsAreCreatedOnRequestAndTheImportCoversThem) {
   WriteImp("two.imp", NewLayoutFile("REGION1,b", {"REGION1", "b"}));
-  frmImportScenario dialog{database::Model(), core::State(), home.selection};
+  frmImportScenario dialog{database::Model(), home.settings, home.selection};
   Prepare(dialog, "two.imp");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::Cancel);
@@ -315,7 +314,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
     const Strings listed = page.scenarios.Keys();
     Strings selected = database::Model().gcolSelectedRegions.Items();
     Strings stored = Column("SELECT Region FROM tblRegions");
-    frmImportScenario dialog{database::Model(), core::State(), home.selection};
+    frmImportScenario dialog{database::Model(), home.settings, home.selection};
     Prepare(dialog, "fresh.imp", "FRESH");
     for (ui::Answer answer : c.answers) prompt.Press(answer);
     dialog.cmdOK_Click();
@@ -340,7 +339,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
 TEST_F(ScenarioFileDialogs, InvalidRegionNamesAreRefusedBeforeAnythingIsCreated) {
   WriteImp("bad.imp", NewLayoutFile("REGION1,2R,R'1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), core::State(), home.selection};
+  frmImportScenario dialog{database::Model(), home.settings, home.selection};
   Prepare(dialog, "bad.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -386,7 +385,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
   Exec("CREATE TEMP TRIGGER NoStamp BEFORE UPDATE OF ModifyDate ON tblScenarios BEGIN SELECT RAISE(ABORT, 'no "
        "stamp'); END");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), core::State(), home.selection};
+  frmImportScenario dialog{database::Model(), home.settings, home.selection};
   Prepare(dialog, "news.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -400,7 +399,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
 TEST_F(ScenarioFileDialogs, CloseDuringAnImportStopsItWhileTheOtherButtonsWait) {
   WriteImp("news.imp", NewLayoutFile("REGION1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), core::State(), home.selection};
+  frmImportScenario dialog{database::Model(), home.settings, home.selection};
   Prepare(dialog, "news.imp");
   Ui::frmImportScenario& ui = dialog.Controls();
   Strings enabledWhileRunning;
@@ -425,7 +424,7 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
   EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B", ".imp"), "Export as /m/Work/a.b.imp:");
   EXPECT_EQ(exchange::ScenarioNameOfFile("scen1.v2.imp"), "SCEN1");
 
-  frmExportScenario dialog{database::Model(), core::State(), home.selection};
+  frmExportScenario dialog{database::Model(), home.settings, home.selection};
   dialog.FormLoad();
   Ui::frmExportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Scenario");
@@ -446,7 +445,7 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
 TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembered) {
   database::Model().gcolRegions.Clear();  // a database without regions
   {
-    frmExportScenario dialog{database::Model(), core::State(), home.selection};
+    frmExportScenario dialog{database::Model(), home.settings, home.selection};
     dialog.FormLoad();
     dialog.show();
     prompt.Press(ui::Answer::OK);
@@ -458,7 +457,7 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
   scenarios::FillScenarioAndCaseLists(Db(), home.selection);
   modMultiRegion::LoadRegionCollections(database::Model());
   prompt.Clear();
-  frmExportScenario dialog{database::Model(), core::State(), home.selection};
+  frmExportScenario dialog{database::Model(), home.settings, home.selection};
   dialog.FormLoad();
   dialog.show();
   Ui::frmExportScenario& ui = dialog.Controls();
@@ -474,13 +473,13 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
   EXPECT_TRUE(exchange::WorkFilesEndingIn(Work(), ".imp").empty());
   EXPECT_EQ(settings::GetSetting("Export Scenario Option", "ExportScenarioFormat"), "1");
 
-  frmExportScenario again{database::Model(), core::State(), home.selection};
+  frmExportScenario again{database::Model(), home.settings, home.selection};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
 
 TEST_F(ScenarioFileDialogs, ExportWritesChosenRegionsThenOffersAllAgainAndAsksBeforeReplacing) {
-  frmExportScenario dialog{database::Model(), core::State(), home.selection};
+  frmExportScenario dialog{database::Model(), home.settings, home.selection};
   dialog.FormLoad();
   Ui::frmExportScenario& ui = dialog.Controls();
   ui.cboScenario->setCurrentIndex(ui.cboScenario->findText(kTarget));
@@ -512,9 +511,9 @@ TEST_F(ScenarioFileDialogs, ExportWritesChosenRegionsThenOffersAllAgainAndAsksBe
 }
 
 TEST_F(ScenarioFileDialogs, AFailingExportIsShownAndLeavesNoFile) {
-  frmExportScenario dialog{database::Model(), core::State(), home.selection};
+  frmExportScenario dialog{database::Model(), home.settings, home.selection};
   dialog.FormLoad();
-  core::State().WorkFolder = "Missing";
+  home.settings.WorkFolder = "Missing";
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
   ASSERT_EQ(prompt.Texts().size(), 1u);

@@ -164,8 +164,8 @@ TEST_F(WorkbookImportLogs, DeletionAndRESIDLines) {
 }
 
 TEST_F(WorkbookImportLogs, TheOtherFamilyLogsItsOptionsSkipsRegionSheetsAndChecksAF) {
-  core::State().Family.ModelFamilyName = core::kMarkalFamilyName;
-  options.Family = core::State().Family;
+  home.settings.Family.ModelFamilyName = core::kMarkalFamilyName;
+  options.Family = home.settings.Family;
   const std::string book = Book(WorkbookBuilder()
                                     .Sheet("Regions", {{"REGIONS", "REGION1,REGION2"}})
                                     .Sheet("TS", {{"TS DATA", "REGION1"}}));

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/excel_import/import_lookups.h"
 #include "exchange/excel_import/sheet_readers.h"
@@ -76,7 +75,7 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     choices.Regions = database::Model().gcolRegions.Items();
     choices.OldLayout = oldLayout;
     choices.FinalIndex = static_cast<int>(database::Model().Periods.PeriodYears.size()) - 1;
-    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), core::State(), choices, path);
+    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), home.settings, choices, path);
     exchange::ExportWorkbookFile file(path);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);
@@ -116,7 +115,7 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     options.TargetScenario = scenario;
     options.SelectedRegions = database::Model().gcolRegions.Items();
     options.IEOptCodeSpecified = database::Model().Flags.IEColumn;
-    options.Family = core::State().Family;
+    options.Family = home.settings.Family;
     modNewImportExcel::ImportLookups lookups;
     lookups.OpenImportLookupRecordsets(Db());
     DataImport::ExcelImportResult result =

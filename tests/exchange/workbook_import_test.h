@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "engine_test.h"
 #include "core/progress.h"
@@ -40,7 +39,7 @@ class WorkbookImportTest : public EngineTest {
     options.LogPath = logFolder.File("ImportDataExcel.log");
     options.TargetScenario = kTarget;
     options.SelectedRegions = {"REGION1", "REGION2"};
-    options.Family = core::State().Family;
+    options.Family = home.settings.Family;
     options.Clock = {[] {
                        std::tm time{};
                        time.tm_year = 126, time.tm_mon = 0, time.tm_mday = 2;

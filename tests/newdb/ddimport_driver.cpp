@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/program_state.h"
 #include "creation_test.h"
 #include "demo_models.h"
 #include "newdb/dd_reader.h"
@@ -79,7 +78,7 @@ TEST_P(DdImportDriver, EveryFileImportsWithoutABadRecord) {
   creation->SetCreateInitialRegion(false);
   creation->SetScenCaseMaxLen(16);
   prompt.Press(ui::Answer::OK);
-  creation->CreateDatabase(core::State().Family);
+  creation->CreateDatabase(settings.Family);
   prompt.Clear();
 
   Import("base", "BASE", "");

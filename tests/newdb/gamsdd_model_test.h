@@ -26,7 +26,7 @@ class GamsDDModelTest : public GamsDDTest {
   GamsDDModelTest() {
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     settings.MinDatabaseVersion = "6.3";
-    static_cast<core::Settings&>(core::State()) = settings;  // the open sequence still reads the program's record
+    core::State().Family = settings.Family;  // the region collections the open loads still read it there
     prompt.OnUnexpected([](const std::string&) {});
   }
   ~GamsDDModelTest() override { session::CloseDatabase(home); }

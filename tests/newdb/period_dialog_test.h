@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "newdb/forms/period_commands.h"
 #include "session/open_test.h"
@@ -24,8 +23,8 @@ class PeriodDialogsPort : public sessiontest::RecordingPort {
     calls.push_back("ShowDatabaseChangeDialog");
     const auto closeGrids = [this] { CloseGridDataControls(); };
     return change == session::DatabaseChange::AddPeriods
-               ? newdb::ShowAddPeriods(database::Model(), core::State(), closeGrids)
-               : newdb::ShowDeletePeriods(database::Model(), core::State(), closeGrids);
+               ? newdb::ShowAddPeriods(database::Model(), settings, closeGrids)
+               : newdb::ShowDeletePeriods(database::Model(), settings, closeGrids);
   }
 };
 

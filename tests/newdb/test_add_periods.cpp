@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/period_columns_seam.h"
 #include "grid/sheet_grid.h"
@@ -124,7 +123,7 @@ class AddPeriodsDialog : public newdbtest::PeriodDialogTest {
 
   void SetUp() override {
     PeriodDialogTest::SetUp();
-    dialog = std::make_unique<frmAddPeriodsToDatabase>(database::Model(), core::State());
+    dialog = std::make_unique<frmAddPeriodsToDatabase>(database::Model(), home.settings);
   }
 
   std::unique_ptr<frmAddPeriodsToDatabase> dialog;
@@ -239,7 +238,7 @@ TEST_F(AddPeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing listed, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmAddPeriodsToDatabase form{database::Model(), core::State()};
+    frmAddPeriodsToDatabase form{database::Model(), home.settings};
     form.show();
     if (c.listed) {
       Select(form.Side(kDataSide).Controls().lstSource, {"2012"});

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "newdb/forms/frm_delete_periods_from_database.h"
@@ -33,7 +32,7 @@ class DeletePeriodsDialog : public newdbtest::PeriodDialogTest {
  protected:
   void SetUp() override {
     PeriodDialogTest::SetUp();
-    dialog = std::make_unique<frmDeletePeriodsFromDatabase>(database::Model(), core::State());
+    dialog = std::make_unique<frmDeletePeriodsFromDatabase>(database::Model(), home.settings);
   }
 
   std::unique_ptr<frmDeletePeriodsFromDatabase> dialog;
@@ -97,7 +96,7 @@ TEST_F(DeletePeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing ticked, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmDeletePeriodsFromDatabase form{database::Model(), core::State()};
+    frmDeletePeriodsFromDatabase form{database::Model(), home.settings};
     form.show();
     if (c.ticked) Tick(form.Side(kResultsSide), {"2005"});
     prompt.Clear();

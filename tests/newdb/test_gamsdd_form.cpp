@@ -31,7 +31,7 @@ class GamsDDForm : public gamsddtest::GamsDDTest {
   GamsDDForm() {
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     settings.MinDatabaseVersion = "6.3";
-    static_cast<core::Settings&>(core::State()) = settings;  // the open sequence still reads the program's record
+    core::State().Family = settings.Family;  // the region collections the open loads still read it there
     model.Close();
     prompt.Press(ui::Answer::OK);  // the status of a database opened the first time
     session::OpenDatabase(home, model.Path());

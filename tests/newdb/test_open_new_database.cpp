@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "core/program_state.h"
 #include "database/backup_copy.h"
 #include "database/current_model.h"
 #include "newdb/new_database.h"
@@ -12,7 +11,7 @@ class OpenNewDatabase : public sessiontest::OpenTest {};
 
 TEST_F(OpenNewDatabase, ANewDatabaseOpensThroughTheOpenSequenceWithoutAnUpgrade) {
   const std::string path = (programFolder.Path() / "Fresh.mdb").string();
-  newdb::NewDatabase creation(core::State().Family);
+  newdb::NewDatabase creation(home.settings.Family);
   creation.SetTemplateFilename(testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6-Library.mdb"));
   creation.SetFilename(path);
   creation.SetIsLibraryDatabase(true);
@@ -20,7 +19,7 @@ TEST_F(OpenNewDatabase, ANewDatabaseOpensThroughTheOpenSequenceWithoutAnUpgrade)
   creation.SetMilestoneYears({"2005", "2010", "2020"});
   creation.SetMilestoneYearsResults({"2005", "2050"});
   prompt.Press(ui::Answer::OK);
-  creation.CreateDatabase(core::State().Family);
+  creation.CreateDatabase(home.settings.Family);
 
   prompt.Clear();
   prompt.Press(ui::Answer::OK);

@@ -206,7 +206,7 @@ class NewDatabaseDialogPort : public sessiontest::RecordingPort {
  public:
   std::optional<std::string> ShowNewDatabaseDialog() override {
     calls.push_back("ShowNewDatabaseDialog");
-    return newdb::ShowNewDatabase(core::State(), database::CurrentModel());
+    return newdb::ShowNewDatabase(settings, database::CurrentModel());
   }
 };
 
@@ -214,7 +214,7 @@ class OtherFamilyFileNewDatabase : public sessiontest::OpenTest {};
 
 TEST_F(OtherFamilyFileNewDatabase, OpensTheDatabaseTheDialogMade) {
   OpenFirstTime();
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);  // read by the region collections the open loads
   const std::string source = (programFolder.Path() / "Copied template.mdb").string();
   fs::copy_file(testsupport::BuiltDatabaseFile(newdbtest::kTemplates[0]), source);
   {  // made a template of this family: no TIMES mark, and the trade sets its open reads

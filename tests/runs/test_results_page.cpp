@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -17,8 +18,10 @@ namespace {
 
 TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   testsupport::ResetProgramRecords();
-  core::State().Family.ModelFamilyName = core::kTimesFamilyName;
-  testsupport::TempSettings settings;
+  core::State().Family.ModelFamilyName = core::kTimesFamilyName;  // the grid inputs hand the program's record
+  core::Settings settings;
+  settings.Family.ModelFamilyName = core::kTimesFamilyName;
+  testsupport::TempSettings settingsStore;
   runstest::ResultsModel model;
   const runs::ImportOutcome outcome = runs::ImportResults(
       model.Db(), model.Write("C1.ZOT", runstest::Whole("VAR_CAP REG1 PRC1 1.5 2.5 3.5\nREG_OBJ REG1 42\n")), runs::ImportTarget{"C1", {}},
@@ -35,7 +38,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   openModel.gcolSelectedRegions.Add("REG1", "REG1");
 
   // The results selector on the parameter tab, with both parameters selected.
-  selector::SelectorState results("R", core::State().Family, false, 8, [&dataMode] { return dataMode; });
+  selector::SelectorState results("R", settings.Family, false, 8, [&dataMode] { return dataMode; });
   results.GetOrAddRegionCollection("").insert(results.GetOrAddRegionCollection("").end(), {"VAR_CAP", "REG_OBJ"});
   results.miNumItemsSelected = 2;
   results.msSQLRegionItemsForSpreadRecordSource = results.BuildSelectedItemsInList(results.ClusterItemPos());
