@@ -18,7 +18,6 @@ namespace {
 
 TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   testsupport::ResetProgramRecords();
-  core::State().Family.ModelFamilyName = core::kTimesFamilyName;  // the grid inputs hand the program's record
   core::Settings settings;
   settings.Family.ModelFamilyName = core::kTimesFamilyName;
   testsupport::TempSettings settingsStore;
@@ -49,7 +48,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
                {true, {"C1", "REG_OBJ", "REG1", "-", "42.00"}}};
   for (const Grid& each : grids) {
     grid::SheetGrid sheet;
-    CTable table(testsupport::ProgramGridInputs(core::State(), selection, dataMode));
+    CTable table(testsupport::ProgramGridInputs(settings, selection, dataMode));
     table.Construct(each.tid, &sheet, &sheet);
     table.AddToSelector("R", &results);
     table.ChangeDatabase();
