@@ -215,7 +215,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     dialog.cmdOK_Click();
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
-  modMultiRegion::LoadRegionCollections(database::Model());
+  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
   frmExportDataXL dialog{database::Model(), core::State(), home.selection};
   Open(dialog);
   dialog.show();
@@ -235,7 +235,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
 TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgain) {
   Exec("INSERT INTO tblRegions (Region, Description, Component, GroupFlags) VALUES ('REGION3', 'R3', '@', 3), "
        "('REGION4', 'R4', '@', 3)");
-  modMultiRegion::LoadRegionCollections(database::Model());
+  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
   frmExportDataXL dialog{database::Model(), core::State(), home.selection};
   Open(dialog);
   dialog.show();

@@ -456,7 +456,7 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
   scenarios::FillScenarioAndCaseLists(Db(), home.selection);
-  modMultiRegion::LoadRegionCollections(database::Model());
+  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
   prompt.Clear();
   frmExportScenario dialog{database::Model(), core::State(), home.selection};
   dialog.FormLoad();

@@ -44,7 +44,7 @@ inline void OpenForRuns(const std::string& path) {
   state.NullMaps = kRunNullTexts;
   openModel.RuleBasedConstraintSetFlag = 8192;
   openModel.SrcencpSetFlag = 1;
-  modMultiRegion::LoadRegionCollections(openModel);
+  modMultiRegion::LoadRegionCollections(openModel, core::IsTimesFamily(core::State().Family));
 }
 
 // Copies the demonstration model to `copy` and opens the copy for runs, its rule-based constraints

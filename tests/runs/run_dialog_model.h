@@ -29,7 +29,7 @@ class RunDialogModel {
     model_.Close();
     testsupport::OpenModelFile(model_.Path());
     database::Model().Periods.ResultsPeriodYears = {2010, 2020};
-    modMultiRegion::LoadRegionCollections(database::Model());
+    modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
     opened_ = true;
   }
   ~RunDialogModel() {

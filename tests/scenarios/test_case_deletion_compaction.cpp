@@ -46,7 +46,7 @@ TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilled
   window.calls.clear();
 
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(database::ModelDatabase(), scenarios::CurrentSelection());
+  scenarios::DeleteCases(database::ModelDatabase(), scenarios::CurrentSelection(), core::State().Family);
   EXPECT_EQ(prompt.Texts().back(),
             "The selected Case(s) 'RUN1', 'RUN2' have been Deleted.\n\nThe database has been Repaired and Compacted.");
   EXPECT_TRUE(window.Called("FillScenarioAndCaseLists"));
