@@ -205,14 +205,14 @@ void CaseDialogState::StoreNew(const database::OpenModel& model, bool stochastic
   ListUtils::AddNewCaseRegions(db, {Name}, Regions);
 }
 
-void CaseDialogState::StoreEdit(dao::Database& db, bool stochastic, const dao::DateTime& now) {
+void CaseDialogState::StoreEdit(dao::Database& db, bool timesFamily, bool stochastic, const dao::DateTime& now) {
   const bool milestonesChanged = !SameEntries(MilestoneYears, storedMilestoneYears_);
   const bool regionsChanged = !SameEntries(Regions, storedRegions_);
   const bool orderChanged =
       !SameEntries(modCaseAndRunModelUtils::BuildScenarioOrderCollectionFromListview(Scenarios), storedScenarioOrder_);
   scenarios::CaseStatus status = scenarios::CaseStatus::Imported;
   if (status_ != scenarios::CaseStatus::Imported) {
-    scenarios::DeleteCaseRows(db, givenName_, true, nullptr);
+    scenarios::DeleteCaseRows(db, timesFamily, givenName_, true, nullptr);
     status = scenarios::CaseStatus::RememberedCaseDefn;
   }
   const bool renamed = NameChanged();
@@ -239,13 +239,13 @@ void CaseDialogState::StoreEdit(dao::Database& db, bool stochastic, const dao::D
     Step(modBatchManagement::UpdateTblBatchesCases(db, givenName_, Name));
 }
 
-bool CaseDialogState::Store(const database::OpenModel& model, const dao::DateTime& now) {
+bool CaseDialogState::Store(const database::OpenModel& model, bool timesFamily, const dao::DateTime& now) {
   dao::Database& db = database::DatabaseOf(model);
   const bool stochastic = modRunModelUtils::IsStochasticModelDesc(Variant.ModelDesc);
   try {
     dao::TransactionGuard transaction(db);
     if (mode_ == kEditCaseMode)
-      StoreEdit(db, stochastic, now);
+      StoreEdit(db, timesFamily, stochastic, now);
     else
       StoreNew(model, stochastic);
     transaction.Commit();
@@ -264,7 +264,7 @@ std::optional<CaseRefusal> CaseDialogState::cmdOK_Click(const database::OpenMode
   Description = modUtilities::TrimBlanks(Description);
   Comment = modUtilities::TrimBlanks(Comment);
   if (std::optional<CaseRefusal> refusal = CheckInput(model, timesFamily)) return refusal;
-  if (!Store(model, now)) return std::nullopt;
+  if (!Store(model, timesFamily, now)) return std::nullopt;
   stored = true;
   SelectedCase = Name;
   mbCancelled = false;

@@ -67,7 +67,7 @@ class CaseDialogState {
   std::optional<CaseRefusal> CheckInput(const database::OpenModel& model, bool timesFamily);
   // Stores the case in one transaction with `now` as an edited case's CreateDate; false after a
   // failure was told, with nothing stored.
-  bool Store(const database::OpenModel& model, const dao::DateTime& now);
+  bool Store(const database::OpenModel& model, bool timesFamily, const dao::DateTime& now);
   // Trims, checks and stores: the refusal of a check, or nothing once stored (SelectedCase set)
   // or after a failed store (`stored` false).
   std::optional<CaseRefusal> cmdOK_Click(const database::OpenModel& model, bool timesFamily, const dao::DateTime& now,
@@ -80,7 +80,7 @@ class CaseDialogState {
   void FillScenarios(dao::Database& db);
   bool NameChanged() const;
   void StoreNew(const database::OpenModel& model, bool stochastic);
-  void StoreEdit(dao::Database& db, bool stochastic, const dao::DateTime& now);
+  void StoreEdit(dao::Database& db, bool timesFamily, bool stochastic, const dao::DateTime& now);
 
   int mode_ = kNewCaseMode;
   std::string givenName_;

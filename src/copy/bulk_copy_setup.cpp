@@ -59,6 +59,7 @@ BulkCopySetup BulkCopySetupOf(const database::OpenModel& model, const BulkCopyFa
   RegionCopySetup& dialog = setup.dialog;
   dialog.variant =
       mode == 6 ? RegionCopyVariant::frmCopyWithSelectRegions2 : RegionCopyVariant::frmCopyWithSelectRegions;
+  dialog.timesFamily = facts.timesFamily;
   dialog.CopyOrUpdateMode = mode;
   dialog.operation = operation;
   dialog.allFramesDisplayed = true;

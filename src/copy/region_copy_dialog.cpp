@@ -43,7 +43,7 @@ void RegionCopyDialog::ClickOriginRegion(int index) {
   originRegionIndex_ = index;
   OriginRegionSelected = originRegions_.at(static_cast<size_t>(index));
   if (CopyOrUpdateMode == 0 || CopyOrUpdateMode == 1) {
-    picker_.PopulateLV(db_, {OriginRegionSelected});
+    picker_.PopulateLV(db_, timesFamily_, {OriginRegionSelected});
     picker_.SelectRegions({OriginRegionSelected});
   }
 }

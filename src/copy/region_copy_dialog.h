@@ -39,10 +39,11 @@ struct GridRowCells {
 
 class RegionCopyDialog {
  public:
-  // The dialog offers the scenarios and regions of `db` and checks the items or rows there; the
-  // scenario entries pad names to `nameWidth`, the model's item-name width.
-  RegionCopyDialog(dao::Database& db, int nameWidth, RegionCopyVariant variant)
-      : db_(db), nameWidth_(nameWidth), variant_(variant) {}
+  // The dialog offers the scenarios and regions of `db` (with their pictures in the TIMES family,
+  // `timesFamily`) and checks the items or rows there; the scenario entries pad names to
+  // `nameWidth`, the model's item-name width.
+  RegionCopyDialog(dao::Database& db, bool timesFamily, int nameWidth, RegionCopyVariant variant)
+      : db_(db), timesFamily_(timesFamily), nameWidth_(nameWidth), variant_(variant) {}
 
   RegionCopyVariant Variant() const { return variant_; }
   // The settings section of the window's position: the variant's form name.
@@ -74,7 +75,7 @@ class RegionCopyDialog {
   bool RegionsListViewFrameEnabled = false;
   bool DestinationScenarioFrameEnabled = false;
   const dao::KeyedCollection<std::string>& RegionsSelected() const { return picker_.RegionsSelected(); }
-  void PopulateLV(const std::vector<std::string>& regions) { picker_.PopulateLV(db_, regions); }
+  void PopulateLV(const std::vector<std::string>& regions) { picker_.PopulateLV(db_, timesFamily_, regions); }
   void SelectAllRegions() { picker_.SelectAllRegions(); }
   void SelectRegions(const std::vector<std::string>& regions) { picker_.SelectRegions(regions); }
   void SetOriginScenarioFrameDesc(const std::string& text) { originScenarioFrame_ = text; }
@@ -127,6 +128,7 @@ class RegionCopyDialog {
   std::string OriginText() const;
 
   dao::Database& db_;
+  bool timesFamily_;
   int nameWidth_;
   RegionCopyVariant variant_;
   regions::RegionPicker picker_;

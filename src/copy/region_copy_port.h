@@ -15,6 +15,7 @@ namespace copyitems {
 
 struct RegionCopySetup {
   RegionCopyVariant variant = RegionCopyVariant::frmCopyWithSelectRegions;
+  bool timesFamily = true;  // the region list shows the TIMES family's pictures
   std::int32_t CopyOrUpdateMode = 0;
   std::string operation;
   bool allFramesDisplayed = true;

@@ -194,7 +194,7 @@ class ImportDataXLDialog {
   bool ExamineExcelFiles();
   // The selected regions that the database lacks are created on the user's OK; Cancel runs
   // Regions... and gives False, and so does a creation that failed.
-  bool CheckImportRegionsExist();
+  bool CheckImportRegionsExist(bool timesFamily);
 
   // Remembered settings by scenario; only while the database has their tables.
   dao::Value GetDateLastImported(const std::string& scenario) const;

@@ -154,7 +154,7 @@ bool ImportDataXLDialog::ExamineExcelFiles() {
   return true;
 }
 
-bool ImportDataXLDialog::CheckImportRegionsExist() {
+bool ImportDataXLDialog::CheckImportRegionsExist(bool timesFamily) {
   std::vector<std::string> missing;
   for (const std::string& region : state_.SelectedRegions)
     if (!modMultiRegion::RegionExists(model_, region)) missing.push_back(region);
@@ -169,7 +169,7 @@ bool ImportDataXLDialog::CheckImportRegionsExist() {
   }
   bool created = true;
   for (const std::string& region : missing)
-    created = modMultiRegion::CreateRegion(model_, region, region + " region", "", true) && created;
+    created = modMultiRegion::CreateRegion(model_, timesFamily, region, region + " region", "", true) && created;
   return created;
 }
 

@@ -92,11 +92,11 @@ void ProcessScenarioThisRegionsInfo(exchange::ImportRun& run, exchange::RegionGr
     std::string failure;
     bool written = true;  // the refused update of _GLOBAL is no failure
     if (stored.IsNullOrEmpty())
-      written = modMultiRegion::CreateRegionQuietly(run.Model, group.Region, group.Description, group.Comment, internal,
-                                                    failure);
+      written = modMultiRegion::CreateRegionQuietly(run.Model, core::IsTimesFamily(run.Family), group.Region,
+                                                    group.Description, group.Comment, internal, failure);
     else if (stored.ToText() != kGlobal)
-      written = modMultiRegion::UpdateRegionDetailsQuietly(run.Model, stored.ToText(), group.Description,
-                                                           group.Comment, internal, failure);
+      written = modMultiRegion::UpdateRegionDetailsQuietly(run.Model, core::IsTimesFamily(run.Family), stored.ToText(),
+                                                           group.Description, group.Comment, internal, failure);
     group.RegionError = !written;
     if (!written) {
       ++run.BadRecordCount;

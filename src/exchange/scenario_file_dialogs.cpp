@@ -202,9 +202,11 @@ bool MayImportInto(dao::Database& db, const scenarios::Selection& selection, con
 bool RunScenarioImportCommand(database::OpenModel& model, scenarios::Selection& selection,
                               ScenarioImportCommand command, std::string& target) {
   // Each region the user agreed to create is created whole and stays, whatever comes after.
+  const bool timesFamily = core::IsTimesFamily(command.Arguments.Family);
   bool regionsCreated = true;
   for (const std::string& region : command.RegionsToCreate)
-    regionsCreated = modMultiRegion::CreateRegion(model, region, region + " region", "", true) && regionsCreated;
+    regionsCreated =
+        modMultiRegion::CreateRegion(model, timesFamily, region, region + " region", "", true) && regionsCreated;
   if (!regionsCreated) return false;
 
   const dao::KeyedCollection<std::string> selectedBefore = model.gcolSelectedRegions;
@@ -214,7 +216,7 @@ bool RunScenarioImportCommand(database::OpenModel& model, scenarios::Selection& 
   const auto undo = [&] {
     transaction.Rollback();
     model.gcolSelectedRegions = selectedBefore;
-    modMultiRegion::LoadRegionCollections(model);
+    modMultiRegion::LoadRegionCollections(model, timesFamily);
     if (scenarioCreated)
       scenarios::ShowScenarioGone(database::DatabaseOf(model), selection, target);
   };

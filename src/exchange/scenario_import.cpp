@@ -168,7 +168,8 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
   ImportScenarioOutcome outcome;
   outcome.LogPath = arguments.LogPath;
   const auto rolledBack = [&](const std::string& reason) {
-    modMultiRegion::LoadRegionCollections(model);  // the creations reloaded them inside the transaction
+    modMultiRegion::LoadRegionCollections(
+        model, core::IsTimesFamily(arguments.Family));  // the creations reloaded them inside the transaction
     outcome.Reason = reason;
   };
   try {
@@ -234,7 +235,7 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
     std::string ignored;
     run.CloseLog(ignored);
     try {
-      modMultiRegion::LoadRegionCollections(model);
+      modMultiRegion::LoadRegionCollections(model, core::IsTimesFamily(arguments.Family));
     } catch (const std::exception&) {
       // The failure that ended the run is the one the caller hears of.
     }

@@ -117,6 +117,7 @@ void CTable::CopyLocalParamsToRegions() {
   const scenarios::Selection& selection = m_inputs.selection;
   const std::vector<std::string> localRegions = modMultiRegion::GetRegionsForCopy(model, true);
   copyitems::RegionCopySetup setup{
+      .timesFamily = TimesFamily(),
       .CopyOrUpdateMode = 7,
       .operation = kOperation,
       .selectedScenarios = selection.SelectedScenarioNames(),

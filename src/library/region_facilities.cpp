@@ -130,14 +130,14 @@ FacilityStep EditParameterRowInTblCreateItem(const database::OpenModel& model) {
   }
 }
 
-FacilityStep AddLibraryRegion(database::OpenModel& model) {
+FacilityStep AddLibraryRegion(database::OpenModel& model, bool timesFamily) {
   FacilityStep step;
-  step.ok =
-      modGlobalRegionUtils::AddNewRegionToDatabase(model, step.message, "_LIBRARY", "Special Library region", "");
+  step.ok = modGlobalRegionUtils::AddNewRegionToDatabase(model, timesFamily, step.message, "_LIBRARY",
+                                                         "Special Library region", "");
   return step;
 }
 
-void UpdateTablesForLibraryRegionFacilities(database::OpenModel& state) {
+void UpdateTablesForLibraryRegionFacilities(database::OpenModel& state, bool timesFamily) {
   const std::function<FacilityStep()> steps[] = {
       [&] { return CreateTblLibraryItemsTemp(state); },
       [&] { return CreateTblMapOperatorParamsToMarkalParams(state); },
@@ -147,7 +147,7 @@ void UpdateTablesForLibraryRegionFacilities(database::OpenModel& state) {
       [&] { return CreateTblMarkalToOperatorParameterTorTIDDataTemp(state, true); },
       [&] { return AddNewOperatorParamGroupToTblGroups(state); },
       [&] { return EditParameterRowInTblCreateItem(state); },
-      [&] { return AddLibraryRegion(state); },
+      [&] { return AddLibraryRegion(state, timesFamily); },
   };
   try {
     for (const std::function<FacilityStep()>& step : steps) {

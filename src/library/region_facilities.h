@@ -25,12 +25,12 @@ FacilityStep CreateOperatorParamsRelationship(const database::OpenModel& model);
 FacilityStep CreateTblMarkalToOperatorParameterTorTIDDataTemp(const database::OpenModel& model, bool timeIndependent);
 FacilityStep AddNewOperatorParamGroupToTblGroups(const database::OpenModel& model);
 FacilityStep EditParameterRowInTblCreateItem(const database::OpenModel& model);
-FacilityStep AddLibraryRegion(database::OpenModel& model);
+FacilityStep AddLibraryRegion(database::OpenModel& model, bool timesFamily);
 
 // Runs the steps on the model and stops at the first failure ("Abnormal exit from ..."
 // with the step's message, the flag LibraryRegionDatabase False); after the last it reports
 // success and sets LibraryRegionDatabase. Steps done before a failure stay.
-void UpdateTablesForLibraryRegionFacilities(database::OpenModel& model);
+void UpdateTablesForLibraryRegionFacilities(database::OpenModel& model, bool timesFamily);
 
 // Run at open: gives a tblLibraryItemsTemp made before it had Description the field (text 50,
 // required; rows there take an empty description). Failures are reported and the open goes on.

@@ -2,22 +2,20 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "database/open_model.h"
 
 namespace modMultiRegion {
 
-void LoadRegionCollections(database::OpenModel& model) {
+void LoadRegionCollections(database::OpenModel& model, bool timesFamily) {
   dao::KeyedCollection<std::string> regions, internal, external;
   bool libraryRegion = false;
-  const bool times = core::IsTimesFamily();
   for (auto row = database::DatabaseOf(model).OpenReader("SELECT Region, GroupFlags FROM tblRegions ORDER BY Region");
        row.Next();) {
     const std::string region = row.Get(0).TextOr("");
     if (region == kLibraryRegion) libraryRegion = true;
     if (region == kTemplateRegion) continue;
     regions.Add(region, region);
-    if (!times) continue;
+    if (!timesFamily) continue;
     if (row.Get(1).LongOr(0) == 3)
       internal.Add(region, region);
     else if (region != kGlobalRegion)

@@ -22,9 +22,10 @@ inline constexpr const char* kLibraryRegion = "_LIBRARY";
 // Replaces the region collections by new ones from tblRegions, in region-name order, each region
 // under its own name: every region but "-"; in the TIMES family the internal regions (kind 3,
 // "_LIBRARY" included) and the external regions (the others but "_GLOBAL"); the other family
-// leaves both empty. Records whether "_LIBRARY" exists. The names of the pseudo-regions are
-// compared exactly. Failures reach the caller. The selected regions are left alone.
-void LoadRegionCollections(database::OpenModel& model);
+// (`timesFamily` false) leaves both empty. Records whether "_LIBRARY" exists. The names of the
+// pseudo-regions are compared exactly. Failures reach the caller. The selected regions are left
+// alone.
+void LoadRegionCollections(database::OpenModel& model, bool timesFamily);
 
 // True when the model has the region, letter case ignored; never for "-".
 bool RegionExists(const database::OpenModel& model, std::string_view region);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/collections.h"
-#include "core/program_state.h"
 #include "database/open_model.h"
 #include "database/item_presence.h"
 #include "database/model_family.h"
@@ -21,8 +20,8 @@ std::string InternalRegionItemFilter() {
   return " AND (Component NOT IN (" + ListUtils::QuoteEachCharacter(database::kRegionFreeComponents, '\'') + ")) ";
 }
 
-long RegionKind(const std::string& region, bool internal) {
-  if (!core::IsTimesFamily() || region == kGlobalRegion) return 1;
+long RegionKind(bool timesFamily, const std::string& region, bool internal) {
+  if (!timesFamily || region == kGlobalRegion) return 1;
   if (region == kLibraryRegion || internal) return 3;
   return 5;
 }
@@ -61,17 +60,17 @@ std::string TimeSeriesValueColumns(const database::OpenModel& model) {
 }
 
 // Writes the region and its template copy in the caller's transaction; false when cancelled.
-bool WriteNewRegion(const database::OpenModel& model, dao::Database& db, const std::string& region, const std::string& description,
-                    const std::string& comment, bool internal, core::Progress* progress) {
+bool WriteNewRegion(const database::OpenModel& model, bool times, dao::Database& db, const std::string& region,
+                    const std::string& description, const std::string& comment, bool internal,
+                    core::Progress* progress) {
   CreationSteps steps(region, progress);
-  const bool times = core::IsTimesFamily();
   const bool internalCopy = internal || region == kLibraryRegion;
   const std::string itemFilter = !times ? "" : internalCopy ? InternalRegionItemFilter() : BuildExternalRegionItemFilter();
   const std::string parameterFilter = !times || internalCopy ? "" : BuildExternalRegionParameterFilter();
 
   if (!steps.Next("adding the region")) return false;
   db.Execute("INSERT INTO tblRegions (Component, Region, Description, GroupFlags, Comment) VALUES ('@', ?, ?, ?, ?)",
-             {region, description, RegionKind(region, internal),
+             {region, description, RegionKind(times, region, internal),
               comment.empty() ? dao::Value::Null() : dao::Value(comment)});
 
   if (!steps.Next("copying the items")) return false;
@@ -112,7 +111,7 @@ bool WriteNewRegion(const database::OpenModel& model, dao::Database& db, const s
                {region});
   }
 
-  if (times && RegionKind(region, internal) == 3) {
+  if (times && RegionKind(times, region, internal) == 3) {
     if (!steps.Next("adding the primary commodity group placeholder")) return false;
     modDatabase::AddProcPCGWhereMissing(db, {region});
   }
@@ -128,46 +127,48 @@ void ReportCreationFailure(const std::exception& error) {
 }
 
 // A new region is shown at once and takes its place in the region collections.
-void AfterCreation(database::OpenModel& model, const std::string& region) {
+void AfterCreation(database::OpenModel& model, bool timesFamily, const std::string& region) {
   if (!model.gcolSelectedRegions.Contains(region)) model.gcolSelectedRegions.Add(region, region);
-  LoadRegionCollections(model);
+  LoadRegionCollections(model, timesFamily);
 }
 
 }  // namespace
 
 // The region and its template copy in one transaction of their own; false when cancelled. A failure
 // reaches the caller with nothing written.
-bool WriteNewRegionWhole(const database::OpenModel& model, const std::string& region, const std::string& description,
-                         const std::string& comment, bool internal, core::Progress* progress) {
+bool WriteNewRegionWhole(const database::OpenModel& model, bool timesFamily, const std::string& region,
+                         const std::string& description, const std::string& comment, bool internal,
+                         core::Progress* progress) {
   dao::Database& db = database::DatabaseOf(model);
   dao::TransactionGuard transaction(db);
-  if (!WriteNewRegion(model, db, region, description, comment, internal, progress)) return false;
+  if (!WriteNewRegion(model, timesFamily, db, region, description, comment, internal, progress)) return false;
   transaction.Commit();
   return true;
 }
 
-bool CreateRegion(database::OpenModel& model, const std::string& region, const std::string& description,
-                  const std::string& comment, bool internal, core::Progress* progress) {
+bool CreateRegion(database::OpenModel& model, bool timesFamily, const std::string& region,
+                  const std::string& description, const std::string& comment, bool internal, core::Progress* progress) {
   try {
-    if (!WriteNewRegionWhole(model, region, description, comment, internal, progress)) return false;
+    if (!WriteNewRegionWhole(model, timesFamily, region, description, comment, internal, progress)) return false;
   } catch (const std::exception& error) {
     ReportCreationFailure(error);
     return false;
   }
-  AfterCreation(model, region);
+  AfterCreation(model, timesFamily, region);
   return true;
 }
 
-bool CreateRegionQuietly(database::OpenModel& model, const std::string& region, const std::string& description,
-                         const std::string& comment, bool internal, std::string& failure) {
+bool CreateRegionQuietly(database::OpenModel& model, bool timesFamily, const std::string& region,
+                         const std::string& description, const std::string& comment, bool internal,
+                         std::string& failure) {
   failure.clear();
   try {
-    WriteNewRegionWhole(model, region, description, comment, internal, nullptr);
+    WriteNewRegionWhole(model, timesFamily, region, description, comment, internal, nullptr);
   } catch (const std::exception& error) {
     failure = regions::RegionFailureText(error);
     return false;
   }
-  AfterCreation(model, region);
+  AfterCreation(model, timesFamily, region);
   return true;
 }
 
@@ -184,15 +185,15 @@ std::string BuildExternalRegionParameterFilter() {
 
 namespace modGlobalRegionUtils {
 
-bool AddNewRegionToDatabase(database::OpenModel& model, std::string& errorText, const std::string& region,
-                            const std::string& description, const std::string& comment) {
+bool AddNewRegionToDatabase(database::OpenModel& model, bool timesFamily, std::string& errorText,
+                            const std::string& region, const std::string& description, const std::string& comment) {
   errorText.clear();
   dao::Database& db = database::DatabaseOf(model);
   dao::TransactionGuard transaction(db);
   bool created = false;
   if (db.Scalar("SELECT Region FROM tblRegions WHERE Region = ?", {region}).IsEmpty()) {
     try {
-      created = modMultiRegion::WriteNewRegion(model, db, region, description, comment, false, nullptr);
+      created = modMultiRegion::WriteNewRegion(model, timesFamily, db, region, description, comment, false, nullptr);
     } catch (const std::exception& error) {
       modMultiRegion::ReportCreationFailure(error);
     }
@@ -205,7 +206,7 @@ bool AddNewRegionToDatabase(database::OpenModel& model, std::string& errorText, 
   if (region == modMultiRegion::kGlobalRegion)
     db.Execute("DELETE FROM tblITEMS WHERE (Region = '_GLOBAL') AND (Item = 'TRADE')", {}, dao::ExecOption::NoFail);
   transaction.Commit();
-  if (created) modMultiRegion::AfterCreation(model, region);
+  if (created) modMultiRegion::AfterCreation(model, timesFamily, region);
   return true;
 }
 

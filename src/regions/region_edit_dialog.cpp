@@ -75,13 +75,13 @@ bool EditRegionLogic::cmdOK_Click(const RegionBoxes& boxes, core::Progress* prog
   if (editMode_) {
     {
       const ui::BusyCursor busy;
-      written = modMultiRegion::UpdateRegionDetails(model_, stored_.name, boxes.name, boxes.description, boxes.comment,
-                                                    boxes.internal);
+      written = modMultiRegion::UpdateRegionDetails(model_, core::IsTimesFamily(family_), stored_.name, boxes.name,
+                                                    boxes.description, boxes.comment, boxes.internal);
     }
     regionNameChanged_ = stored_.name != boxes.name;
   } else {
-    written =
-        modMultiRegion::CreateRegion(model_, boxes.name, boxes.description, boxes.comment, boxes.internal, progress);
+    written = modMultiRegion::CreateRegion(model_, core::IsTimesFamily(family_), boxes.name, boxes.description,
+                                           boxes.comment, boxes.internal, progress);
   }
   if (!written) return false;
   okPressed_ = true;

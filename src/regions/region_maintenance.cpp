@@ -5,7 +5,6 @@
 
 #include "core/error_text.h"
 #include "core/line_break.h"
-#include "core/program_state.h"
 #include "database/open_model.h"
 #include "database/model_family.h"
 #include "database/open_time_repairs.h"
@@ -76,9 +75,8 @@ void ReplaceSelectedRegion(database::OpenModel& model, const std::string& oldNam
 
 // The region's new details in one transaction of their own; a failure reaches the caller with
 // nothing changed.
-void WriteRegionDetails(dao::Database& db, const std::string& oldName, const std::string& newName,
+void WriteRegionDetails(dao::Database& db, bool times, const std::string& oldName, const std::string& newName,
                         const std::string& description, const std::string& comment, bool internal) {
-  const bool times = core::IsTimesFamily();
   const bool renamed = newName != oldName;
   dao::TransactionGuard transaction(db);
   std::string sql = "UPDATE tblRegions SET Description = ?, ";
@@ -102,11 +100,12 @@ void WriteRegionDetails(dao::Database& db, const std::string& oldName, const std
 
 }  // namespace
 
-bool UpdateRegionDetails(database::OpenModel& model, const std::string& oldName, const std::string& newName,
-                         const std::string& description, const std::string& comment, bool internal) {
+bool UpdateRegionDetails(database::OpenModel& model, bool timesFamily, const std::string& oldName,
+                         const std::string& newName, const std::string& description, const std::string& comment,
+                         bool internal) {
   if (oldName == kGlobalRegion) return false;
   try {
-    WriteRegionDetails(database::DatabaseOf(model), oldName, newName, description, comment, internal);
+    WriteRegionDetails(database::DatabaseOf(model), timesFamily, oldName, newName, description, comment, internal);
   } catch (const std::exception& error) {
     if (regions::IsNameTaken(error))
       regions::ShowRegionAlreadyExists();
@@ -116,26 +115,27 @@ bool UpdateRegionDetails(database::OpenModel& model, const std::string& oldName,
     return false;
   }
   if (newName != oldName) ReplaceSelectedRegion(model, oldName, newName);
-  LoadRegionCollections(model);
+  LoadRegionCollections(model, timesFamily);
   return true;
 }
 
-bool UpdateRegionDetailsQuietly(database::OpenModel& model, const std::string& region, const std::string& description,
-                                const std::string& comment, bool internal, std::string& failure) {
+bool UpdateRegionDetailsQuietly(database::OpenModel& model, bool timesFamily, const std::string& region,
+                                const std::string& description, const std::string& comment, bool internal,
+                                std::string& failure) {
   failure.clear();
   if (region == kGlobalRegion) return false;
   try {
-    WriteRegionDetails(database::DatabaseOf(model), region, region, description, comment, internal);
+    WriteRegionDetails(database::DatabaseOf(model), timesFamily, region, region, description, comment, internal);
   } catch (const std::exception& error) {
     failure = regions::RegionFailureText(error);
     return false;
   }
-  LoadRegionCollections(model);
+  LoadRegionCollections(model, timesFamily);
   return true;
 }
 
-bool ToggleRegionStatus(database::OpenModel& model, const std::string& region, bool internal) {
-  if (!core::IsTimesFamily()) return false;
+bool ToggleRegionStatus(database::OpenModel& model, bool timesFamily, const std::string& region, bool internal) {
+  if (!timesFamily) return false;
   dao::Database& db = database::DatabaseOf(model);
   try {
     dao::TransactionGuard transaction(db);
@@ -154,7 +154,7 @@ bool ToggleRegionStatus(database::OpenModel& model, const std::string& region, b
   return true;
 }
 
-bool DeleteRegion(database::OpenModel& model, const std::string& region) {
+bool DeleteRegion(database::OpenModel& model, bool timesFamily, const std::string& region) {
   dao::Database& db = database::DatabaseOf(model);
   bool deleted = false;
   try {
@@ -169,7 +169,7 @@ bool DeleteRegion(database::OpenModel& model, const std::string& region) {
                       "Error Attempting to Delete Region");
   }
   if (model.gcolSelectedRegions.Contains(region)) model.gcolSelectedRegions.Remove(region);
-  LoadRegionCollections(model);
+  LoadRegionCollections(model, timesFamily);
   return deleted;
 }
 

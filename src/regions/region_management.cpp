@@ -77,7 +77,7 @@ bool RefuseGlobalEdit(const std::string& region) {
   return true;
 }
 
-bool cmdDelete(database::OpenModel& model, const std::string& region) {
+bool cmdDelete(database::OpenModel& model, bool timesFamily, const std::string& region) {
   if (region == modMultiRegion::kGlobalRegion) {
     core::ShowWarning("Deletion of Region _GLOBAL is not allowed!");
     return false;
@@ -87,7 +87,7 @@ bool cmdDelete(database::OpenModel& model, const std::string& region) {
           kLineBreak + "NOTE: This deletion cannot be undone!",
       ui::Buttons::OKCancel, ui::Icon::Exclamation, "Confirm Deletion of Region '" + region + "'", 2);
   if (answer != ui::Answer::OK) return false;
-  modMultiRegion::DeleteRegion(model, region);
+  modMultiRegion::DeleteRegion(model, timesFamily, region);
   return true;
 }
 

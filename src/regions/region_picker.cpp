@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/program_state.h"
 #include "database/model_family.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
@@ -15,14 +14,14 @@ constexpr std::int16_t kPlainRegionImage = 16;
 
 }  // namespace
 
-void RegionPicker::PopulateLV(dao::Database& db, const std::vector<std::string>& regions) {
+void RegionPicker::PopulateLV(dao::Database& db, bool timesFamily, const std::vector<std::string>& regions) {
   entries_.clear();
   positions_.Clear();
   selectedEntry_.reset();
   if (regions.size() > static_cast<size_t>(std::numeric_limits<std::int16_t>::max()))
     throw dao::DbError(dao::err::kOverflow, "Overflow", "region picker");
   std::optional<dao::Recordset> table;
-  if (core::IsTimesFamily() && !regions.empty()) table = db.OpenTable("tblRegions", "PrimaryKey");
+  if (timesFamily && !regions.empty()) table = db.OpenTable("tblRegions", "PrimaryKey");
   for (const std::string& region : regions) {
     positions_.Add(region, entries_.size());
     PickerEntry entry{region, std::nullopt, false};

@@ -36,9 +36,9 @@ inline constexpr const char* kReadOnlyPickerMessage = "This is a read-only displ
 class RegionPicker {
  public:
   // Empties the list and offers the names in order, each with the picture of its tblRegions row of
-  // `db` in the TIMES family (16 for a name without a row). A name listed twice (letter case
-  // ignored) raises. The ticked count is left for the next recount.
-  void PopulateLV(dao::Database& db, const std::vector<std::string>& regions);
+  // `db` in the TIMES family (`timesFamily`; 16 for a name without a row). A name listed twice
+  // (letter case ignored) raises. The ticked count is left for the next recount.
+  void PopulateLV(dao::Database& db, bool timesFamily, const std::vector<std::string>& regions);
   // Ticks the listed names among `regions`, passes over the others, then recounts. The last name
   // ticked becomes the selected (highlighted) entry.
   void SelectRegions(const std::vector<std::string>& regions);

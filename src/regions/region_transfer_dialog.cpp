@@ -156,8 +156,8 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
   return details;
 }
 
-bool RunTransfer(database::OpenModel& model, bool importMode, const std::string& path, const std::string& source,
-                 const std::string& target, core::Progress* progress, std::string* failure,
+bool RunTransfer(database::OpenModel& model, bool timesFamily, bool importMode, const std::string& path,
+                 const std::string& source, const std::string& target, core::Progress* progress, std::string* failure,
                  const std::function<bool()>& createTarget) {
   const auto fail = [&](const TransferMessage& message) {
     ShowTransferMessage(message);
@@ -176,7 +176,7 @@ bool RunTransfer(database::OpenModel& model, bool importMode, const std::string&
   const auto forgetCreation = [&] {
     if (!createTarget) return;
     model.gcolSelectedRegions = selectedBefore;
-    modMultiRegion::LoadRegionCollections(model);
+    modMultiRegion::LoadRegionCollections(model, timesFamily);
   };
   bool transferred = false;
   try {

@@ -101,8 +101,8 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
 // completion message follows the close. A file that no longer opens gets the open messages. True
 // when transferred; else `failure`, when given, receives the text of the message shown (nothing
 // when the creation was given up).
-bool RunTransfer(database::OpenModel& model, bool importMode, const std::string& path, const std::string& source,
-                 const std::string& target, core::Progress* progress, std::string* failure = nullptr,
-                 const std::function<bool()>& createTarget = {});
+bool RunTransfer(database::OpenModel& model, bool timesFamily, bool importMode, const std::string& path,
+                 const std::string& source, const std::string& target, core::Progress* progress,
+                 std::string* failure = nullptr, const std::function<bool()>& createTarget = {});
 
 }  // namespace regions

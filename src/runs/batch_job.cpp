@@ -127,7 +127,7 @@ bool WriteBatch(database::OpenModel& model, const core::Settings& settings, std:
                 core::Progress& progress, std::vector<BatchCaseChange>& changes) {
   dao::Database& db = database::DatabaseOf(model);
   for (BatchCaseEntry& entry : entries) {
-    if (!HandleBatchCase(model, entry, &progress, changes.emplace_back())) {
+    if (!HandleBatchCase(model, core::IsTimesFamily(settings.Family), entry, &progress, changes.emplace_back())) {
       Say("Exiting frmBatchRun because of unexpected error in frmBatchRun.HandleBatchCase!", ui::Icon::Critical);
       return false;
     }
@@ -215,8 +215,8 @@ std::string BatchRunName(const BatchCaseEntry& entry) {
   return entry.IsStochastic ? StemOfCase(entry.CaseName) : entry.CaseName;
 }
 
-bool HandleBatchCase(const database::OpenModel& model, BatchCaseEntry& entry, core::Progress* progress,
-                     BatchCaseChange& change) {
+bool HandleBatchCase(const database::OpenModel& model, bool timesFamily, BatchCaseEntry& entry,
+                     core::Progress* progress, BatchCaseChange& change) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     const std::string stem = BatchRunName(entry);
@@ -232,7 +232,7 @@ bool HandleBatchCase(const database::OpenModel& model, BatchCaseEntry& entry, co
       change.created = {entry.CaseName};
     }
     for (const std::string& caseName : change.deleted)
-      scenarios::DeleteCaseRows(db, modUtilities::TrimBlanks(caseName), false, progress);
+      scenarios::DeleteCaseRows(db, timesFamily, modUtilities::TrimBlanks(caseName), false, progress);
     if (progress) progress->Show("Please wait: Adding records for new Case " + entry.CaseName, -1);
     dao::DateTime created;
     if (!ListUtils::AddNewCase(model, change.created, EntryCaseRecord(entry), entry.MilestoneYears, entry.IsStochastic,

@@ -36,8 +36,8 @@ struct BatchCaseChange {
 // with its results and stores it again from the entry at "Run Pending...", one case per state of
 // the world for a stochastic entry; the entry's CreateDate becomes the time of re-creation. Runs in
 // the caller's transaction. False after its message.
-bool HandleBatchCase(const database::OpenModel& model, BatchCaseEntry& entry, core::Progress* progress,
-                     BatchCaseChange& change);
+bool HandleBatchCase(const database::OpenModel& model, bool timesFamily, BatchCaseEntry& entry,
+                     core::Progress* progress, BatchCaseChange& change);
 
 // The master files' texts for the entries in run order. The Windows file names the program's work
 // folder and the GAMS work folder as the relays do, with CR LF line ends; the sh script takes the

@@ -127,7 +127,8 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
               const LaunchInput& input, LaunchPorts& ports, bool& doNotRun, dao::DateTime& created,
               std::string& shellRelay) {
   dao::Database& db = database::DatabaseOf(model);
-  for (const std::string& caseName : input.overwritten) scenarios::DeleteCaseRows(db, caseName, false, &ports.progress);
+  for (const std::string& caseName : input.overwritten)
+    scenarios::DeleteCaseRows(db, core::IsTimesFamily(settings.Family), caseName, false, &ports.progress);
 
   ports.progress.Show("Please wait: Adding records for new Case " + input.caseNames.front(), -1);
   if (!ListUtils::AddNewCase(model, input.caseNames, RecordOf(state), state.RunMilestoneYears, input.stochastic, created))

@@ -40,7 +40,7 @@ std::string ConfirmationOf(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void DeleteCases(dao::Database& db, Selection& selection) {
+void DeleteCases(dao::Database& db, Selection& selection, const core::FamilyConstants& family) {
   HomePage& home = CurrentHomePage();
   RefreshCaseSelectionFlags();
   const std::vector<std::string> names = GetSelectedCaseNames();
@@ -49,7 +49,7 @@ void DeleteCases(dao::Database& db, Selection& selection) {
     return;
   }
   if (static_cast<int>(names.size()) == home.lvCases().Snapshot().Size()) {
-    DeleteAllCases(db, selection);
+    DeleteAllCases(db, selection, family);
     return;
   }
   DeleteCaseRequest request{"Confirm Deletion of Case(s)", ConfirmationOf(names), true, true};
@@ -63,7 +63,7 @@ void DeleteCases(dao::Database& db, Selection& selection) {
   if (choice.Cancel) return;
 
   ui::BusyCursor busy;
-  if (!ListUtils::DeleteCasesInList(db, names, choice.RememberCaseDefn)) return;
+  if (!ListUtils::DeleteCasesInList(db, core::IsTimesFamily(family), names, choice.RememberCaseDefn)) return;
   ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
   EnableCaseMoveButtons(true);
   if (!choice.AutoRepairAndCompact) return;
@@ -72,7 +72,7 @@ void DeleteCases(dao::Database& db, Selection& selection) {
          (choice.RememberCaseDefn ? kRememberedWords : "") + "." + compacted);
 }
 
-void DeleteAllCases(dao::Database& db, Selection& selection) {
+void DeleteAllCases(dao::Database& db, Selection& selection, const core::FamilyConstants& family) {
   if (db.Scalar("SELECT COUNT(*) FROM tblCases").ToLong() < 1) {
     core::ShowWarning("There are no Cases to delete!", "No Cases to delete");
     return;
@@ -85,7 +85,7 @@ void DeleteAllCases(dao::Database& db, Selection& selection) {
   std::string text;
   {
     ui::BusyCursor busy;
-    if (!ListUtils::DeleteAllCases(db, choice.RememberCaseDefn)) return;
+    if (!ListUtils::DeleteAllCases(db, core::IsTimesFamily(family), choice.RememberCaseDefn)) return;
     UpdateAllCasesInLvCases(db, selection, choice.RememberCaseDefn);
     text = std::string("All Cases have been Deleted") + (choice.RememberCaseDefn ? kRememberedWords : "") + ".";
     if (choice.AutoRepairAndCompact) text += RepairAndCompact();

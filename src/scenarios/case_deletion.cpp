@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "scenarios/case_status.h"
 #include "scenarios/command_states.h"
 #include "scenarios/home_commands.h"
@@ -41,11 +40,11 @@ void ShowCaseDeleteError(const std::exception& error) {
 }
 
 // The database parts of the cases in one transaction: false, with the message, when one failed.
-bool DeleteCasesInOneTransaction(dao::Database& db, const std::vector<std::string>& caseNames, bool remember,
-                                 core::Progress* progress) {
+bool DeleteCasesInOneTransaction(dao::Database& db, bool timesFamily, const std::vector<std::string>& caseNames,
+                                 bool remember, core::Progress* progress) {
   try {
     dao::TransactionGuard transaction(db);
-    for (const std::string& caseName : caseNames) DeleteCaseRows(db, caseName, remember, progress);
+    for (const std::string& caseName : caseNames) DeleteCaseRows(db, timesFamily, caseName, remember, progress);
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {
@@ -56,7 +55,8 @@ bool DeleteCasesInOneTransaction(dao::Database& db, const std::vector<std::strin
 
 }  // namespace
 
-void DeleteCaseRows(dao::Database& db, const std::string& caseName, bool remember, core::Progress* progress) {
+void DeleteCaseRows(dao::Database& db, bool timesFamily, const std::string& caseName, bool remember,
+                    core::Progress* progress) {
   const std::string timeSeries = "Please wait: Deleting TS Results records for Case " + caseName;
   Tell(progress, timeSeries);
   DeleteInBlocks(db, "tblTRESULTS", caseName, kResultsBlock, timeSeries, progress);
@@ -69,18 +69,18 @@ void DeleteCaseRows(dao::Database& db, const std::string& caseName, bool remembe
     db.Execute("UPDATE tblCases SET Status = 5 WHERE CaseName = ?", {caseName});
     return;
   }
-  if (core::IsTimesFamily()) db.Execute("DELETE FROM tblCasesMilestoneYears WHERE CaseName = ?", {caseName});
+  if (timesFamily) db.Execute("DELETE FROM tblCasesMilestoneYears WHERE CaseName = ?", {caseName});
   for (const char* table : kCaseTables) db.Execute(std::string("DELETE FROM ") + table + " WHERE CaseName = ?", {caseName});
 }
 
-void DeleteAllCaseRows(dao::Database& db, bool remember) {
+void DeleteAllCaseRows(dao::Database& db, bool timesFamily, bool remember) {
   for (const char* table : {"tblTRESULTS", "tblTIDRESULTS", "tblCasesItems"})
     db.Execute(std::string("DELETE FROM ") + table);
   if (remember) {
     db.Execute("UPDATE tblCases SET Status = 5");
     return;
   }
-  if (core::IsTimesFamily()) db.Execute("DELETE FROM tblCasesMilestoneYears");
+  if (timesFamily) db.Execute("DELETE FROM tblCasesMilestoneYears");
   for (const char* table : {"tblCasesRegions", "tblCasesScenarios", "tblCases"})
     db.Execute(std::string("DELETE FROM ") + table);
 }
@@ -111,8 +111,9 @@ void UpdateListsAfterCaseDeleted(const std::string& caseName, bool remember) {
   lvCases_ItemClick(next);
 }
 
-bool DeleteCase(dao::Database& db, const std::string& caseName, bool remember, core::Progress* progress) {
-  if (!DeleteCasesInOneTransaction(db, {caseName}, remember, progress)) return false;
+bool DeleteCase(dao::Database& db, bool timesFamily, const std::string& caseName, bool remember,
+                core::Progress* progress) {
+  if (!DeleteCasesInOneTransaction(db, timesFamily, {caseName}, remember, progress)) return false;
   UpdateListsAfterCaseDeleted(caseName, remember);
   return true;
 }
@@ -141,16 +142,16 @@ void UpdateAllCasesInLvCases(dao::Database& db, Selection& selection, bool bReme
 
 namespace ListUtils {
 
-bool DeleteCasesInList(dao::Database& db, const std::vector<std::string>& caseNames, bool remember) {
-  if (!scenarios::DeleteCasesInOneTransaction(db, caseNames, remember, nullptr)) return false;
+bool DeleteCasesInList(dao::Database& db, bool timesFamily, const std::vector<std::string>& caseNames, bool remember) {
+  if (!scenarios::DeleteCasesInOneTransaction(db, timesFamily, caseNames, remember, nullptr)) return false;
   for (const std::string& caseName : caseNames) scenarios::UpdateListsAfterCaseDeleted(caseName, remember);
   return true;
 }
 
-bool DeleteAllCases(dao::Database& db, bool remember) {
+bool DeleteAllCases(dao::Database& db, bool timesFamily, bool remember) {
   try {
     dao::TransactionGuard transaction(db);
-    scenarios::DeleteAllCaseRows(db, remember);
+    scenarios::DeleteAllCaseRows(db, timesFamily, remember);
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {

@@ -21,9 +21,11 @@ inline constexpr int kResultsBlock = 500;
 inline constexpr int kCaseItemsBlock = 250;
 
 // The database part of one case's deletion; with `progress`, the step under way and the counts.
-void DeleteCaseRows(dao::Database& db, const std::string& caseName, bool remember, core::Progress* progress);
+// The milestone years are kept in the TIMES family (`timesFamily`) only.
+void DeleteCaseRows(dao::Database& db, bool timesFamily, const std::string& caseName, bool remember,
+                    core::Progress* progress);
 // The database part of every case's deletion.
-void DeleteAllCaseRows(dao::Database& db, bool remember);
+void DeleteAllCaseRows(dao::Database& db, bool timesFamily, bool remember);
 
 // The home page after the case's deletion: a remembered case shows icon 34 and its status text in
 // lvCases and leaves lvSelectedCases; a deleted one leaves both lists, its neighbour (or the new
@@ -32,7 +34,7 @@ void UpdateListsAfterCaseDeleted(const std::string& caseName, bool remember);
 
 // One case: deleted in one transaction (a savepoint inside the caller's), then the lists. A
 // failure is shown as "Case Delete Error: ..." and changes nothing: false.
-bool DeleteCase(dao::Database& db, const std::string& caseName, bool remember = false,
+bool DeleteCase(dao::Database& db, bool timesFamily, const std::string& caseName, bool remember = false,
                 core::Progress* progress = nullptr);
 
 }  // namespace scenarios
@@ -40,10 +42,11 @@ bool DeleteCase(dao::Database& db, const std::string& caseName, bool remember = 
 namespace ListUtils {
 
 // The cases in order, all in one transaction, then the lists. Failures as DeleteCase.
-bool DeleteCasesInList(dao::Database& db, const std::vector<std::string>& caseNames, bool remember = false);
+bool DeleteCasesInList(dao::Database& db, bool timesFamily, const std::vector<std::string>& caseNames,
+                       bool remember = false);
 // Every case, in one transaction; the lists are left to the caller (UpdateAllCasesInLvCases). A
 // failure is shown as "Unexpected error in ListUtils::DeleteAllCases - ..." and changes nothing.
-bool DeleteAllCases(dao::Database& db, bool remember);
+bool DeleteAllCases(dao::Database& db, bool timesFamily, bool remember);
 
 }  // namespace ListUtils
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "scenarios/list_view.h"
@@ -26,7 +27,7 @@ bool NewScenario(database::OpenModel& model, Selection& selection, const std::st
 // transaction, and brings the lists up to date after it.
 void cmdHomeCreateScen_Click(database::OpenModel& model, Selection& selection);
 void cmdHomeCopyScen_Click(database::OpenModel& model, Selection& selection);
-void cmdHomeDeleteScen_Click(database::OpenModel& model, Selection& selection);
+void cmdHomeDeleteScen_Click(database::OpenModel& model, Selection& selection, const core::FamilyConstants& family);
 void cmdHomeEditScen_Click(database::OpenModel& model, Selection& selection);
 // A scenario whose creation was undone: out of every list, its neighbour the current row as if
 // clicked, the selections rebuilt.
@@ -38,9 +39,9 @@ void RefreshModifyDates(dao::Database& db);
 // case_commands.h): "Delete..." for the highlighted cases (all of them: as Delete All), and
 // "Delete All Cases...". Each asks through the dialog, deletes from `db` in one transaction, updates
 // the lists and the selection and, when chosen, repairs and compacts the database, which reopens it
-// (`db` is then closed).
-void DeleteCases(dao::Database& db, Selection& selection);
-void DeleteAllCases(dao::Database& db, Selection& selection);
+// (`db` is then closed). The milestone years go in the TIMES family only.
+void DeleteCases(dao::Database& db, Selection& selection, const core::FamilyConstants& family);
+void DeleteAllCases(dao::Database& db, Selection& selection, const core::FamilyConstants& family);
 
 // The move buttons between each list and its selected list, on the installed home page. Each ends
 // with the selection rebuilt (the cases' from the scenarios they run in `db`) and the move buttons

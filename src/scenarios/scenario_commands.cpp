@@ -70,12 +70,12 @@ std::string DeleteConfirmation(dao::Database& db, const std::string& scenario, c
 }
 
 // Step 4 of the deletion, in one transaction: false when it failed (reported) and nothing changed.
-bool DeleteScenarioRows(database::OpenModel& model, const std::string& scenario,
+bool DeleteScenarioRows(database::OpenModel& model, bool timesFamily, const std::string& scenario,
                         const std::vector<std::string>& cases) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     dao::TransactionGuard transaction(db);
-    for (const std::string& caseName : cases) DeleteCaseRows(db, caseName, false, nullptr);
+    for (const std::string& caseName : cases) DeleteCaseRows(db, timesFamily, caseName, false, nullptr);
     ListUtils::MoveCaseItemsOfScenarioToDeleted(db, scenario, CurrentHomePage().DataTabItemPositions());
     // The scenario's set memberships, comments and data rows go by the cascades of its row.
     std::vector<const char*> tables = {"tblScenarios", "tblTradeProcessAttributes"};
@@ -173,7 +173,7 @@ void cmdHomeEditScen_Click(database::OpenModel& model, Selection& selection) {
   home.SetCaption("");
 }
 
-void cmdHomeDeleteScen_Click(database::OpenModel& model, Selection& selection) {
+void cmdHomeDeleteScen_Click(database::OpenModel& model, Selection& selection, const core::FamilyConstants& family) {
   const std::string scenario = selection.CurrentScenarioName();
   if (scenario.empty()) return;
   if (dao::EqualsNoCase(scenario, "BASE") || dao::EqualsNoCase(scenario, "_DELETED")) {
@@ -188,7 +188,7 @@ void cmdHomeDeleteScen_Click(database::OpenModel& model, Selection& selection) {
   const std::vector<std::string> cases = ListUtils::SplitCommaList(caseList);
   {
     ui::BusyCursor busy;
-    if (!DeleteScenarioRows(model, scenario, cases)) return;
+    if (!DeleteScenarioRows(model, core::IsTimesFamily(family), scenario, cases)) return;
   }
   ShowScenarioDeleted(db, selection, scenario, cases);
 }

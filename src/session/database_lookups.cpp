@@ -1,5 +1,6 @@
 #include "session/database_lookups.h"
 
+#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "regions/region_collections.h"
@@ -10,7 +11,7 @@ namespace basGlob {
 void LoadDatabaseLookups() {
   ResetTblUniversalCache();
   LoadComponentLookups(database::Model());
-  modMultiRegion::LoadRegionCollections(database::Model());
+  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
   modRelabelTimeSlices::TimeSliceRelabelMaps().loaded =
       modRelabelTimeSlices::LoadTimeSliceRelabelMaps(database::ModelDatabase());
 }

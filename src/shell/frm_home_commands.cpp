@@ -167,7 +167,10 @@ void frmHome::ConnectCommands() {
   const std::pair<const char*, ScenarioCommand> scenarioCommands[] = {
       {"cmdHomeCreateScen", scenarios::cmdHomeCreateScen_Click},
       {"cmdHomeCopyScen", scenarios::cmdHomeCopyScen_Click},
-      {"cmdHomeDeleteScen", scenarios::cmdHomeDeleteScen_Click},
+      {"cmdHomeDeleteScen",
+       [](database::OpenModel& model, scenarios::Selection& selection) {
+         scenarios::cmdHomeDeleteScen_Click(model, selection, core::State().Family);
+       }},
       {"cmdHomeEditScen", scenarios::cmdHomeEditScen_Click}};
   for (int i = 0; i < 4; ++i) {
     const auto command = [this, run = scenarioCommands[i].second] { run(database::Model(), Selection()); };
@@ -179,10 +182,16 @@ void frmHome::ConnectCommands() {
   const auto onModel = [this](CaseCommand run) {
     return [this, run] { run(database::ModelDatabase(), Selection()); };
   };
-  CaseCommand caseMenu[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
-                            scenarios::DeleteAllCases, scenarios::EditCaseCommand};
+  const CaseCommand deleteCases = [](dao::Database& db, scenarios::Selection& selection) {
+    scenarios::DeleteCases(db, selection, core::State().Family);
+  };
+  const CaseCommand deleteAllCases = [](dao::Database& db, scenarios::Selection& selection) {
+    scenarios::DeleteAllCases(db, selection, core::State().Family);
+  };
+  CaseCommand caseMenu[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, deleteCases, deleteAllCases,
+                            scenarios::EditCaseCommand};
   for (int i = 0; i < 5; ++i) On(IndexedName("mnuEditCase", i).c_str(), onModel(caseMenu[i]));
-  CaseCommand caseButtons[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
+  CaseCommand caseButtons[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, deleteCases,
                                scenarios::EditCaseCommand};
   for (int i = 0; i < 4; ++i) On(IndexedName("cmdEditCase", i).c_str(), onModel(caseButtons[i]));
   using ItemCommand = void (*)(const items::CommandSubject&);
@@ -426,7 +435,8 @@ void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
   if (database::Model().LibraryRegionDatabase)
     Inform("The current database is a Library Region Database, and so already has Library Region Facilities.");
   else {
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model());
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(),
+                                                            core::IsTimesFamily(core::State().Family));
     UpdateMenus();
   }
 }
@@ -558,7 +568,8 @@ void frmHome::mnuGenerateGlobalTimeSlices_Click() {
     sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(database::ModelDatabase(), message);
     if (sameLevels)
       rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(
-          database::ModelDatabase(), database::Model().Flags.SameTimeSlicesInEveryRegion);
+          database::ModelDatabase(), core::IsTimesFamily(core::State().Family),
+          database::Model().Flags.SameTimeSlicesInEveryRegion);
     if (rebuilt) selector::RefreshTimeSliceOrParameterList();
   }
   if (rebuilt) {
@@ -650,7 +661,7 @@ void frmHome::mnuPopupRegionsWithDataInScenario_Click() {
 void frmHome::cmdRegionsSubset_Click() {
   database::OpenModel& state = database::Model();
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(database::DatabaseOf(state), state.gcolRegions.Items());
+  picker.PopulateLV(database::DatabaseOf(state), core::IsTimesFamily(core::State().Family), state.gcolRegions.Items());
   picker.SetOperation("Regions Filter");
   picker.SetDescription("Select Regions whose data will be displayed");
   picker.SetListViewItemCheckDisabled(false);

@@ -123,10 +123,11 @@ void WriteOrderRow(dao::Recordset& tidData, const dao::Value& name, const std::s
 }
 
 // Region "-"'s year fraction and one parent of the time slice; false after a writer's warning.
-bool WriteTemplateRegionAttributes(dao::Database& db, dao::Recordset& tidData, const std::string& name) {
+bool WriteTemplateRegionAttributes(dao::Database& db, bool timesFamily, dao::Recordset& tidData,
+                                   const std::string& name) {
   if (!CreateGYRFRInstance(tidData, kTemplateRegion, name, "BASE", false)) return false;
   if (name == "ANNUAL") return true;
-  const std::string parent = GetParentTimeSlice(db, "", name);
+  const std::string parent = GetParentTimeSlice(db, timesFamily, "", name);
   if (parent == kNoParent) return true;
   db.Execute(
       "DELETE FROM tblTIDDATA WHERE (Region = '-') AND (Region2 = '-') AND (Parameter = 'TS_PARENT') "
@@ -169,7 +170,8 @@ bool DeleteSuperfluousGlobalRegionTimeSlices(dao::Database& db) {
   return superfluous.empty() || CarryOutDeleteOfTimeSliceItemsTIMES(db, superfluous);
 }
 
-bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db, bool sameTimeSlicesInEveryRegion) {
+bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db, bool timesFamily,
+                                                        bool sameTimeSlicesInEveryRegion) {
   return RunOrWarn("modNewTimeSliceTIMES::GenerateGlobalRegionTimeSlicesFromRegionTimeSlices", "", [&] {
     const bool templateRegionToo = sameTimeSlicesInEveryRegion;
     dao::Recordset items = db.OpenTable("tblITEMS", "PrimaryKey");
@@ -188,16 +190,17 @@ bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db, bool 
       if (inTemplateRegion) WriteSetRow(sets, kTemplateRegion, name, groupFlags);
       const std::string parameter = TSOrderParameterForLevel(static_cast<std::int32_t>(groupFlags));
       if (inGlobal && !parameter.empty()) WriteOrderRow(tidData, name, parameter);
-      if (inTemplateRegion && !WriteTemplateRegionAttributes(db, tidData, name.ToText())) return false;
+      if (inTemplateRegion && !WriteTemplateRegionAttributes(db, timesFamily, tidData, name.ToText())) return false;
     }
     return true;
   });
 }
 
-bool RebuildGlobalRegionTimeSlices(dao::Database& db, bool sameTimeSlicesInEveryRegion) {
+bool RebuildGlobalRegionTimeSlices(dao::Database& db, bool timesFamily, bool sameTimeSlicesInEveryRegion) {
   return RunOrWarn("modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices", "", [&] {
     dao::TransactionGuard transaction(db);
-    if (!DeleteSuperfluousGlobalRegionTimeSlices(db) || !GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(db, sameTimeSlicesInEveryRegion))
+    if (!DeleteSuperfluousGlobalRegionTimeSlices(db) ||
+        !GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(db, timesFamily, sameTimeSlicesInEveryRegion))
       return false;
     transaction.Commit();
     return true;

@@ -28,13 +28,14 @@ bool DeleteSuperfluousGlobalRegionTimeSlices(dao::Database& db);
 // every time slice of the real regions: item, BASE set row and, below Annual, an order row (a new
 // one, or one without a value, at 9999: after every placed time slice). In "-" also its year fraction
 // (emptied; 1 for ANNUAL) and its one parent, read from the real regions (no row when they give
-// none). Rows of one level come by name, then description, so that the last description wins.
-// Never renumbers, never deletes but the other parents of a time slice of "-". False after a
-// warning.
-bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db, bool sameTimeSlicesInEveryRegion);
+// none; in the other family, `timesFamily` false, the parent is empty). Rows of one level come by name, then
+// description, so that the last description wins. Never renumbers, never deletes but the other parents of a time slice
+// of "-". False after a warning.
+bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db, bool timesFamily,
+                                                        bool sameTimeSlicesInEveryRegion);
 
 // The clean-up, then the generation, in one transaction (a savepoint inside the caller's): a
 // failure rolls both back after its warning and gives false.
-bool RebuildGlobalRegionTimeSlices(dao::Database& db, bool sameTimeSlicesInEveryRegion);
+bool RebuildGlobalRegionTimeSlices(dao::Database& db, bool timesFamily, bool sameTimeSlicesInEveryRegion);
 
 }  // namespace modNewTimeSliceTIMES

@@ -1,6 +1,5 @@
 #include "timeslices/parent_lookups.h"
 
-#include "core/program_state.h"
 #include "platform/dao/recordset.h"
 
 namespace modNewTimeSliceTIMES {
@@ -21,8 +20,9 @@ std::string EntryText(const std::string& name, const std::string& description) {
 
 }  // namespace
 
-std::string GetParentTimeSlice(dao::Database& db, const std::string& region, const std::string& timeSlice) {
-  if (!core::IsTimesFamily()) return {};
+std::string GetParentTimeSlice(dao::Database& db, bool timesFamily, const std::string& region,
+                               const std::string& timeSlice) {
+  if (!timesFamily) return {};
   dao::Params params;
   std::string regionCondition = "(Region <> '_GLOBAL') AND (Region <> '-') ";
   if (!region.empty()) {

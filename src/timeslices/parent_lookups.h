@@ -17,8 +17,9 @@ inline constexpr const char* kNoParent = "-none-";
 
 // The parent of the time slice in the region's BASE TS_PARENT rows; with an empty region, in those
 // of the real regions (not _GLOBAL, not "-"), the first of their distinct parents. "-none-" when
-// there is no such row; empty outside the TIMES family.
-std::string GetParentTimeSlice(dao::Database& db, const std::string& region, const std::string& timeSlice);
+// there is no such row; empty outside the TIMES family (`timesFamily` false).
+std::string GetParentTimeSlice(dao::Database& db, bool timesFamily, const std::string& region,
+                               const std::string& timeSlice);
 
 // True when the region holds a time slice of the level (its BASE set row has GroupFlags level + 1).
 bool RegionHasTimeSlicesAtLevel(dao::Database& db, const std::string& region, std::int32_t level);

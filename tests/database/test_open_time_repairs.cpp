@@ -89,7 +89,7 @@ TEST_F(OpenTimeRepairs, EveryInternalRegionGetsThePlaceholderOnce) {
   Db().Execute("DELETE FROM tblITEMS WHERE Item = '<ProcPCG>' AND Region IN ('REGION1', '_LIBRARY', 'REGION2')");
   Db().Execute(
       "INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', 'REGION2', '<ProcPCG>', 'mine')");
-  modMultiRegion::LoadRegionCollections(opened->Model());
+  modMultiRegion::LoadRegionCollections(opened->Model(), core::IsTimesFamily(core::State().Family));
   const std::string placeholders =
       "SELECT Region, Component, Description FROM tblITEMS WHERE Item = '<ProcPCG>' ORDER BY Region";
   modDatabase::EnsureProcPCGInEachInternalRegion(opened->Model());

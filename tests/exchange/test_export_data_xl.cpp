@@ -214,7 +214,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     dialog.cmdOK_Click();
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
-  modMultiRegion::LoadRegionCollections(database::Model());
+  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(home.settings.Family));
   frmExportDataXL dialog{database::Model(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
@@ -234,7 +234,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
 TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgain) {
   Exec("INSERT INTO tblRegions (Region, Description, Component, GroupFlags) VALUES ('REGION3', 'R3', '@', 3), "
        "('REGION4', 'R4', '@', 3)");
-  modMultiRegion::LoadRegionCollections(database::Model());
+  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(home.settings.Family));
   frmExportDataXL dialog{database::Model(), home.settings, home.selection};
   Open(dialog);
   dialog.show();

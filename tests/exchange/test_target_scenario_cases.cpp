@@ -43,8 +43,8 @@ class TargetScenarioCases : public EngineTest {
 };
 
 TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsItemsToDeleted) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), selection, kTarget, {"RUN1"},
-                                                            tabs);
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), core::IsTimesFamily(core::State().Family), selection,
+                                                            kTarget, {"RUN1"}, tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{"RUN2"});
   EXPECT_EQ(Statuses(), (Strings{"RUN1 5", "RUN2 0"}));
@@ -53,7 +53,8 @@ TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsIte
 }
 
 TEST_F(TargetScenarioCases, BaseLosesTheResultsOfEveryCase) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), selection, "BASE", {}, tabs);
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), core::IsTimesFamily(core::State().Family), selection,
+                                                            "BASE", {}, tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{});
   EXPECT_EQ(Statuses(), (Strings{"RUN1 5", "RUN2 5"}));
@@ -69,8 +70,8 @@ TEST_F(TargetScenarioCases, AFailureOnTheLastStepLeavesEveryTableAsBefore) {
     SCOPED_TRACE(target);
     prompt.Press(ui::Answer::OK);  // the purge's own warning
 
-    EXPECT_THROW(modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), selection, target,
-                                                                           {"RUN1"}, tabs),
+    EXPECT_THROW(modNewImportExcel::DeleteCasesAndResultsForTargetScenario(
+                     Db(), core::IsTimesFamily(core::State().Family), selection, target, {"RUN1"}, tabs),
                  std::runtime_error);
 
     EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");

@@ -24,7 +24,7 @@ inline void OpenAsProgramDatabase(const std::string& path) {
   database::LoadNameAndDescriptionWidths(state);
   state.Flags.IEColumn = db.TableExists("tblInterExtrapolateOptions") && db.FieldExists("tblTDATA", "IEOptCode");
   state.Periods = database::LoadPeriodColumns(db, state.Flags.IEColumn, true);
-  modMultiRegion::LoadRegionCollections(state);
+  modMultiRegion::LoadRegionCollections(state, core::IsTimesFamily(core::State().Family));
   basGlob::LoadComponentLookups(state);
   basGlob::OpenRecordsets(state, core::IsTimesFamily());
 }

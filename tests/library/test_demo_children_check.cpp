@@ -19,7 +19,7 @@ TEST_F(DemoChildrenCheckTest, ThePlantedChildrenGiveTheKeptLogAndEveryKindOfStat
   Model({.templateFile = "DemoModel.mdb", .years = {}});
   Open();
   prompt.Press(ui::Answer::OK);
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model());
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), /*timesFamily=*/true);
   formview::PlantLibraryChildren(Db());
 
   library::LibraryCheck check;

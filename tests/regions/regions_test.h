@@ -35,11 +35,13 @@ class RegionsTest : public ::testing::Test {
     opened = &state;
     state.Flags.IEColumn = Db().TableExists("tblInterExtrapolateOptions") && Db().FieldExists("tblTDATA", "IEOptCode");
     state.Periods = database::LoadPeriodColumns(Db(), state.Flags.IEColumn, !otherFamily);
-    modMultiRegion::LoadRegionCollections(state);
+    modMultiRegion::LoadRegionCollections(state, TimesFamily());
     state.gcolSelectedRegions = state.gcolRegions;
   }
   // The model Open() opened.
   database::OpenModel& Opened() { return *opened; }
+  // Whether the family set up is the TIMES family, as the code under test is handed it.
+  static bool TimesFamily() { return core::IsTimesFamily(core::State().Family); }
   dao::Database& Db() { return database::DatabaseOf(Opened()); }
 
   testsupport::TempSettings settingsStore;

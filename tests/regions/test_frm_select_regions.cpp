@@ -56,7 +56,7 @@ class SelectRegionsDialog : public regionstest::RegionsTest {
 };
 
 TEST_F(SelectRegionsDialog, ANewWindowHasTheDesignControlsAndCaptions) {
-  dialog.PopulateLV(Db(), regions);
+  dialog.PopulateLV(Db(), TimesFamily(), regions);
   QDialog* window = dialog.Window();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->objectName(), "frmSelectRegions");
@@ -74,13 +74,13 @@ TEST_F(SelectRegionsDialog, ANewWindowHasTheDesignControlsAndCaptions) {
   ShowAndThen([&] { Control<QPushButton>("cmdCancel")->click(); });
   EXPECT_EQ(dialog.Window(), nullptr);
 
-  dialog.PopulateLV(Db(), regions);
+  dialog.PopulateLV(Db(), TimesFamily(), regions);
   EXPECT_EQ(dialog.Window()->windowTitle(), "Select Regions");
   EXPECT_EQ(Control<QGroupBox>("fraRegions")->title(), "Select Region(s) from ListView");
 }
 
 TEST_F(SelectRegionsDialog, TheDesignSizeIsTheSmallestAndTheListGrows) {
-  dialog.PopulateLV(Db(), regions);
+  dialog.PopulateLV(Db(), TimesFamily(), regions);
   ShowAndThen([&] {
     QDialog* window = dialog.Window();
     const QSize design = window->minimumSize();
@@ -105,7 +105,7 @@ TEST_F(SelectRegionsDialog, TheDesignSizeIsTheSmallestAndTheListGrows) {
 }
 
 TEST_F(SelectRegionsDialog, OKGivesTheTickedNamesAndCancelKeepsThem) {
-  dialog.PopulateLV(Db(), regions);
+  dialog.PopulateLV(Db(), TimesFamily(), regions);
   dialog.SelectRegions({"EAST"});
   ShowAndThen([&] {
     EXPECT_EQ(List()->currentItem()->text(0), "EAST");
@@ -116,7 +116,7 @@ TEST_F(SelectRegionsDialog, OKGivesTheTickedNamesAndCancelKeepsThem) {
   EXPECT_TRUE(dialog.OKPressed());
   EXPECT_EQ(dialog.RegionsSelected().Items(), (Names{"ABROAD", "EAST", "TRADE"}));
 
-  dialog.PopulateLV(Db(), regions);
+  dialog.PopulateLV(Db(), TimesFamily(), regions);
   dialog.SelectAllRegions();
   ShowAndThen([&] {
     EXPECT_FALSE(dialog.OKPressed());
@@ -133,7 +133,7 @@ TEST_F(SelectRegionsDialog, OKGivesTheTickedNamesAndCancelKeepsThem) {
 }
 
 TEST_F(SelectRegionsDialog, ReadOnlyClicksAreUndoneWithOneMessageEach) {
-  dialog.PopulateLV(Db(), regions);
+  dialog.PopulateLV(Db(), TimesFamily(), regions);
   dialog.SelectRegions({"EAST"});
   dialog.SetListViewItemCheckDisabled(true);
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);

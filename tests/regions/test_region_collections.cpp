@@ -58,7 +58,7 @@ TEST_F(RegionCollections, AreSortedByKindFromTheRegionsTable) {
     openModel.gcolExternalRegions.Add("STALE", "STALE");
     openModel.gcolSelectedRegions.Add("KEPT", "KEPT");
 
-    modMultiRegion::LoadRegionCollections(openModel);
+    modMultiRegion::LoadRegionCollections(openModel, core::IsTimesFamily(core::State().Family));
     EXPECT_EQ(openModel.gcolRegions.Items(), c.regions);
     EXPECT_EQ(openModel.gcolInternalRegions.Items(), c.internal);
     EXPECT_EQ(openModel.gcolExternalRegions.Items(), c.external);

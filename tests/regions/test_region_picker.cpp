@@ -26,7 +26,7 @@ class RegionPickerModel : public regionstest::RegionsTest {
 
 TEST_F(RegionPickerModel, AnEmptyListLeavesOnlyCancel) {
   RegionPicker picker;
-  picker.PopulateLV(Db(), {});
+  picker.PopulateLV(Db(), TimesFamily(), {});
   picker.Shown();
   EXPECT_EQ(picker.Buttons(), (PickerButtons{.selectAll = false, .selectNone = false, .ok = false, .cancel = true}));
   EXPECT_TRUE(picker.AllRegionsSelected());
@@ -36,7 +36,7 @@ TEST_F(RegionPickerModel, AnEmptyListLeavesOnlyCancel) {
 
 TEST_F(RegionPickerModel, PreTicksPassOverNamesNotListed) {
   RegionPicker picker;
-  picker.PopulateLV(Db(), five);
+  picker.PopulateLV(Db(), TimesFamily(), five);
   picker.SelectRegions({"west", "NOWHERE", "ABROAD", "_GLOBAL"});
   EXPECT_EQ(Ticked(picker), (Names{"_GLOBAL", "ABROAD", "WEST"}));
   EXPECT_EQ(picker.SelectedEntry(), 0u);
@@ -56,24 +56,24 @@ TEST_F(RegionPickerModel, PreTicksPassOverNamesNotListed) {
 TEST_F(RegionPickerModel, PicturesFollowTheRegionKind) {
   Db().Execute("UPDATE tblRegions SET GroupFlags = 3 WHERE Region = '_GLOBAL'");
   RegionPicker picker;
-  picker.PopulateLV(Db(), {"_GLOBAL", "REGION1", "ABROAD", "TRADE"});
+  picker.PopulateLV(Db(), TimesFamily(), {"_GLOBAL", "REGION1", "ABROAD", "TRADE"});
   std::vector<std::optional<std::int16_t>> images;
   for (const auto& entry : picker.Entries()) images.push_back(entry.image);
   EXPECT_EQ(images, (std::vector<std::optional<std::int16_t>>{37, 35, 36, 16}));
 
   modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
-  picker.PopulateLV(Db(), {"REGION1"});
+  picker.PopulateLV(Db(), TimesFamily(), {"REGION1"});
   EXPECT_EQ(picker.Entries().at(0).image, std::nullopt);
 }
 
 TEST_F(RegionPickerModel, ANameListedTwiceRaises) {
   RegionPicker picker;
-  EXPECT_THROW(picker.PopulateLV(Db(), {"EAST", "east"}), dao::DbError);
+  EXPECT_THROW(picker.PopulateLV(Db(), TimesFamily(), {"EAST", "east"}), dao::DbError);
 }
 
 TEST_F(RegionPickerModel, UntickingTheLastTickDisablesOK) {
   RegionPicker picker;
-  picker.PopulateLV(Db(), five);
+  picker.PopulateLV(Db(), TimesFamily(), five);
   picker.SelectRegions({"EAST"});
   EXPECT_FALSE(picker.ItemCheck(2, false));
   EXPECT_FALSE(picker.Buttons().ok);
@@ -84,7 +84,7 @@ TEST_F(RegionPickerModel, UntickingTheLastTickDisablesOK) {
 
 TEST_F(RegionPickerModel, OKKeepsListOrderAndCancelKeepsTheLastOK) {
   RegionPicker picker;
-  picker.PopulateLV(Db(), five);
+  picker.PopulateLV(Db(), TimesFamily(), five);
   picker.Shown();
   picker.ItemCheck(4, true);
   picker.ItemCheck(1, true);
@@ -93,7 +93,7 @@ TEST_F(RegionPickerModel, OKKeepsListOrderAndCancelKeepsTheLastOK) {
   EXPECT_EQ(picker.RegionsSelected().Items(), (Names{"ABROAD", "WEST"}));
   EXPECT_EQ(picker.RegionsSelected().Item("west"), "WEST");
 
-  picker.PopulateLV(Db(), five);
+  picker.PopulateLV(Db(), TimesFamily(), five);
   picker.Shown();
   EXPECT_FALSE(picker.OKPressed());
   picker.SelectAllRegions();
@@ -104,7 +104,7 @@ TEST_F(RegionPickerModel, OKKeepsListOrderAndCancelKeepsTheLastOK) {
 
 TEST_F(RegionPickerModel, ReadOnlyModeUndoesEachClickWithItsMessage) {
   RegionPicker picker;
-  picker.PopulateLV(Db(), five);
+  picker.PopulateLV(Db(), TimesFamily(), five);
   picker.SelectRegions({"EAST"});
   picker.ListViewItemCheckDisabled = true;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);

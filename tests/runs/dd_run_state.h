@@ -42,8 +42,7 @@ inline void OpenForRuns(const std::string& path, bool timesFamily = true) {
   openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, true, true);
   openModel.RuleBasedConstraintSetFlag = 8192;
   openModel.SrcencpSetFlag = 1;
-  core::State().Family.ModelFamilyName = timesFamily ? core::kTimesFamilyName : "";  // read by the region collections
-  modMultiRegion::LoadRegionCollections(openModel);
+  modMultiRegion::LoadRegionCollections(openModel, timesFamily);
 }
 
 // Copies the demonstration model to `copy` and opens the copy for runs, its rule-based constraints

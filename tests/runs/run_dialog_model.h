@@ -29,8 +29,7 @@ class RunDialogModel {
     model_.Close();
     testsupport::OpenModelFile(model_.Path());
     database::Model().Periods.ResultsPeriodYears = {2010, 2020};
-    core::State().Family.ModelFamilyName = core::kTimesFamilyName;  // read by the region collections
-    modMultiRegion::LoadRegionCollections(database::Model());
+    modMultiRegion::LoadRegionCollections(database::Model(), true);
     opened_ = true;
   }
   ~RunDialogModel() {

@@ -47,7 +47,7 @@ TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilled
   window.calls.clear();
 
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(database::ModelDatabase(), window.Selection());
+  scenarios::DeleteCases(database::ModelDatabase(), window.Selection(), window.settings.Family);
   EXPECT_EQ(prompt.Texts().back(),
             "The selected Case(s) 'RUN1', 'RUN2' have been Deleted.\n\nThe database has been Repaired and Compacted.");
   EXPECT_TRUE(window.Called("FillScenarioAndCaseLists"));

@@ -66,12 +66,12 @@ TEST_F(FrmDeleteCase, ShowsTheRequestAndGivesTheChoice) {
 TEST_F(FrmDeleteCase, TheCloseBoxAfterAnEarlierOkDeletesNothing) {
   Highlight("RUN1");
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { dialog.Controls().cmdOK->click(); });
-  scenarios::DeleteCases(Db(), Selection());
+  scenarios::DeleteCases(Db(), Selection(), core::State().Family);
   ASSERT_EQ(RunCases(), 2);
 
   Highlight("RUN2");
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { dialog.close(); });
-  scenarios::DeleteCases(Db(), Selection());
+  scenarios::DeleteCases(Db(), Selection(), core::State().Family);
   EXPECT_EQ(RunCases(), 2);
 }
 

@@ -135,7 +135,7 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
     prompt.Clear();
     prompt.Press(ui::Answer::Cancel);
     const auto before = Counts();
-    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
+    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
     EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::OKCancel);
@@ -146,7 +146,7 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
 TEST_F(ScenarioCommands, DeleteTakesTheScenarioAndItsCasesAndKeepsWhatOtherCasesNeed) {
   Click("S1");
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = 'S1'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblCases WHERE CaseName = 'C1'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblCasesScenarios WHERE CaseName = 'C1'"), 0);
@@ -164,7 +164,7 @@ TEST_F(ScenarioCommands, DeletingTheLastRowMakesTheNewLastCurrent) {
   ASSERT_TRUE(last != "BASE" && last != "_DELETED") << last;
   Click(last);
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
   EXPECT_EQ(home.scenarios.CurrentKey(), home.scenarios.Keys().back());
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{home.scenarios.Keys().back()});
 }
@@ -179,7 +179,7 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
   const Strings scenarios = home.scenarios.Keys(), cases = home.cases.Keys();
   Click("S1");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
   ASSERT_EQ(prompt.Texts().size(), 2u);
   EXPECT_TRUE(prompt.Texts()[1].starts_with("Error deleting the scenario: ")) << prompt.Texts()[1];
   EXPECT_EQ(Counts(), before);
@@ -189,12 +189,12 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
 
 TEST_F(ScenarioCommands, BaseDeletedAndNoClickAreRefusedOrIgnored) {
   Selection().SetCurrentScenarioName({});
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
   EXPECT_TRUE(prompt.Texts().empty());
   for (const char* name : {"BASE", "_DELETED"}) {
     Click(name);
     prompt.Press(ui::Answer::OK);
-    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection());
+    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
   }
   EXPECT_EQ(prompt.Texts(), (Strings{"You cannot delete the BASE scenario!", "You cannot delete the _DELETED scenario!"}));
 }

@@ -34,7 +34,8 @@ class GlobalRegionTimeSlices : public timeslicetest::TimeSliceTest {
         {region});
   }
   bool Rebuild() {
-    return modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), Opened().Flags.SameTimeSlicesInEveryRegion);
+    return modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), core::IsTimesFamily(core::State().Family),
+                                                               Opened().Flags.SameTimeSlicesInEveryRegion);
   }
 };
 
@@ -161,7 +162,8 @@ TEST_F(DemoTimeSlices, AreAsTheProgramKeepsThem) {
   ASSERT_TRUE(Opened().Flags.SameTimeSlicesInEveryRegion);
   for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) Opened().gcolInternalRegions.Add(region, region);
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  ASSERT_TRUE(modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), true));
+  ASSERT_TRUE(
+      modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), core::IsTimesFamily(core::State().Family), true));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   modNewTimeSliceTIMES::IntegrityLog log;
   EXPECT_TRUE(modNewTimeSliceTIMES::RunTimeSliceIntegrityChecks(Opened(), log));

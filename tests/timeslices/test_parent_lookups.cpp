@@ -47,10 +47,12 @@ TEST_F(ParentLookups, ParentOfATimeSlice) {
       {"R1", "WK", "SA"}, {"", "WK", "SA"}, {"_GLOBAL", "WK", "G"}, {"R2", "WK", "-none-"}, {"", "ORPHAN", "-none-"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(modNewTimeSliceTIMES::GetParentTimeSlice(Db(), c.region, c.slice), c.parent)
+    EXPECT_EQ(
+        modNewTimeSliceTIMES::GetParentTimeSlice(Db(), core::IsTimesFamily(core::State().Family), c.region, c.slice),
+        c.parent)
         << c.region << " " << c.slice;
   modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
-  EXPECT_EQ(modNewTimeSliceTIMES::GetParentTimeSlice(Db(), "R1", "WK"), "");
+  EXPECT_EQ(modNewTimeSliceTIMES::GetParentTimeSlice(Db(), core::IsTimesFamily(core::State().Family), "R1", "WK"), "");
 }
 
 TEST_F(ParentLookups, LevelsOfARegion) {

@@ -63,7 +63,7 @@ class TradeModelTestOn : public Base {
         "CommodityType, SameCommodityNameInAllRegions, MasterCommodity) "
         "VALUES ('BASE', 'TRD1', 'MKT_TRADE', 'X1', 'MAT', 0, 'COAL')");
     this->OpenModel();
-    modMultiRegion::LoadRegionCollections(this->TheModel());
+    modMultiRegion::LoadRegionCollections(this->TheModel(), core::IsTimesFamily(core::State().Family));
   }
 
   // A TOP_IRE row of the process; a differing Item4 makes a second row of the same link.

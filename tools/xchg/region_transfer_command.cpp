@@ -91,14 +91,16 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   if (newRegion) {
     const regions::ExternalRegionDetails details = NewRegionDetails(arguments);
     createTarget = [&model, &arguments, details, &created] {
-      return created = modMultiRegion::CreateRegion(model, arguments.into, details.description, details.comment, true);
+      return created = modMultiRegion::CreateRegion(model, core::IsTimesFamily(core::State().Family), arguments.into,
+                                                    details.description, details.comment, true);
     };
   }
   context.progress.Event("begin");
   CommandResult result;
   std::string failure;
-  result.committed = regions::RunTransfer(model, arguments.importMode, arguments.file, arguments.from, arguments.into,
-                                          &context.progress, &failure, createTarget);
+  result.committed =
+      regions::RunTransfer(model, core::IsTimesFamily(core::State().Family), arguments.importMode, arguments.file,
+                           arguments.from, arguments.into, &context.progress, &failure, createTarget);
   context.progress.Event("end");
   if (!created) return Refused("region " + arguments.into + " could not be created");
   result.outcome = result.committed ? "committed" : "rolled back";

@@ -207,7 +207,7 @@ void frmCase::cmdSpecifyMilestoneYears_Click() {
 
 void frmCase::cmdRegions_Click() {
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(database::DatabaseOf(model_()), state_.OfferedRegions);
+  picker.PopulateLV(database::DatabaseOf(model_()), core::IsTimesFamily(family_), state_.OfferedRegions);
   picker.SelectRegions(state_.Regions);
   picker.SetOperation(state_.Caption());
   picker.SetDescription("Select Regions for Case");

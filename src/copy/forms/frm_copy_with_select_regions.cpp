@@ -155,7 +155,8 @@ void frmCopyWithSelectRegions::done(int result) {
 
 copyitems::RegionCopyResult frmCopyWithSelectRegions::Show(database::OpenModel& model,
                                                            const copyitems::RegionCopySetup& setup) {
-  copyitems::RegionCopyDialog dialog(database::DatabaseOf(model), model.ItemNameWidth, setup.variant);
+  copyitems::RegionCopyDialog dialog(database::DatabaseOf(model), setup.timesFamily, model.ItemNameWidth,
+                                     setup.variant);
   copyitems::ApplyRegionCopySetup(dialog, setup);
   frmCopyWithSelectRegions window(dialog, QApplication::activeWindow());
   window.Form_Activate();

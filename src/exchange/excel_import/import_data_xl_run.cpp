@@ -136,7 +136,7 @@ void ImportDataXLRun::cmdOK_Click() {
 
 // After the run's rollback: the regions, the lookups and the main window's lists as the database is.
 void ImportDataXLRun::Undo() {
-  modMultiRegion::LoadRegionCollections(model_);
+  modMultiRegion::LoadRegionCollections(model_, core::IsTimesFamily(settings_.Family));
   if (casesDeleted_ || listChanged_)
     scenarios::FillScenarioAndCaseLists(db_, selection_);
   else if (scenarioCreated_)
@@ -147,7 +147,7 @@ ImportDataXLRun::Step ImportDataXLRun::Prepare() {
   if (CheckTargetScenario() == Step::Stop) return Step::Stop;
   if (CheckDependencies() == Step::Stop) return Step::Stop;
   if (!dialog_.ExamineExcelFiles()) return Step::Stop;
-  if (!dialog_.CheckImportRegionsExist()) return Step::Stop;
+  if (!dialog_.CheckImportRegionsExist(core::IsTimesFamily(settings_.Family))) return Step::Stop;
   if (OnlyModified() == Step::Stop) return Step::Stop;
   if (AskOnlineCases() == Step::Stop) return Step::Stop;
   if (ConfirmDeleteAll() == Step::Stop) return Step::Stop;
@@ -253,8 +253,8 @@ ImportDataXLRun::Step ImportDataXLRun::AskOnlineCases() {
               "Delete Online Results involving Target Scenario?")) {
     case ui::Answer::Yes: {
       const ui::BusyCursor busy;
-      modNewImportExcel::DeleteCasesAndResultsForTargetScenario(db_, selection_, target_,
-                                                                ListUtils::SplitCommaList(onlineCases_),
+      modNewImportExcel::DeleteCasesAndResultsForTargetScenario(db_, core::IsTimesFamily(settings_.Family), selection_,
+                                                                target_, ListUtils::SplitCommaList(onlineCases_),
                                                                 scenarios::CurrentHomePage().DataTabItemPositions());
       casesDeleted_ = true;
       return Step::Go;

@@ -13,17 +13,17 @@ constexpr bool kRememberCaseDefinitions = true;
 
 }  // namespace
 
-void DeleteCasesAndResultsForTargetScenario(dao::Database& db, scenarios::Selection& selection,
+void DeleteCasesAndResultsForTargetScenario(dao::Database& db, bool timesFamily, scenarios::Selection& selection,
                                             const std::string& target, const std::vector<std::string>& caseNames,
                                             const ListUtils::TabItemPositions& tabs) {
   const bool base = target == "BASE";
   {
     dao::TransactionGuard transaction(db);
     if (base) {
-      scenarios::DeleteAllCaseRows(db, kRememberCaseDefinitions);
+      scenarios::DeleteAllCaseRows(db, timesFamily, kRememberCaseDefinitions);
     } else {
       for (const std::string& caseName : caseNames)
-        scenarios::DeleteCaseRows(db, caseName, kRememberCaseDefinitions, nullptr);
+        scenarios::DeleteCaseRows(db, timesFamily, caseName, kRememberCaseDefinitions, nullptr);
       ListUtils::MoveCaseItemsOfScenarioToDeleted(db, target, tabs);
     }
     if (!ListUtils::EmptyDeletedScenario(db)) throw std::runtime_error("the scenario _DELETED could not be emptied");

@@ -16,7 +16,7 @@ namespace modNewImportExcel {
 // step and reaches the caller. `tabs` are the item positions of the data tabs, as
 // MoveCaseItemsOfScenarioToDeleted takes them. The home page's case lists and the selection follow
 // after the work is kept.
-void DeleteCasesAndResultsForTargetScenario(dao::Database& db, scenarios::Selection& selection,
+void DeleteCasesAndResultsForTargetScenario(dao::Database& db, bool timesFamily, scenarios::Selection& selection,
                                             const std::string& target, const std::vector<std::string>& caseNames,
                                             const ListUtils::TabItemPositions& tabs);
 

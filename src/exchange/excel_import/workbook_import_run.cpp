@@ -476,7 +476,7 @@ void WorkbookImport::RollBack(const std::string& outcome, const std::string& rea
   if (transaction_) transaction_->Rollback();
   lookups_.RequeryLookupRecordsets();
   // Region sheets may have created regions that the rollback took back.
-  modMultiRegion::LoadRegionCollections(run_.Model);
+  modMultiRegion::LoadRegionCollections(run_.Model, core::IsTimesFamily(run_.Family));
   result_.Outcome = outcome;
   if (result_.Reason.empty()) result_.Reason = reason;
 }

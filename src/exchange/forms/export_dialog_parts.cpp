@@ -23,10 +23,10 @@ void TakeNameOfSelectedFile(const QListWidget& list, QLineEdit& name) {
     name.setText(QString::fromStdString(ScenarioNameOfFile(selected.front()->text().toStdString())));
 }
 
-void PickRegionsToExport(dao::Database& db, const std::vector<std::string>& offered,
+void PickRegionsToExport(dao::Database& db, bool timesFamily, const std::vector<std::string>& offered,
                          std::vector<std::string>& selected) {
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(db, offered);
+  picker.PopulateLV(db, timesFamily, offered);
   picker.SelectRegions(selected);
   picker.SetOperation(kExportScenarioTitle);
   picker.SetDescription("Select Regions To Export");

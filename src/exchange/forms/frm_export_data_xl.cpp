@@ -104,7 +104,8 @@ void frmExportDataXL::filScenarios_Click() {
 }
 
 void frmExportDataXL::cmdRegions_Click() {
-  exchange::PickRegionsToExport(database::DatabaseOf(model_), offeredRegions_, selectedRegions_);
+  exchange::PickRegionsToExport(database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family), offeredRegions_,
+                                selectedRegions_);
 }
 
 void frmExportDataXL::SetRunning(bool running) {

@@ -83,7 +83,8 @@ void frmExportScenario::filScenarios_Click() {
 }
 
 void frmExportScenario::cmdRegions_Click() {
-  exchange::PickRegionsToExport(database::DatabaseOf(model_), offeredRegions_, selectedRegions_);
+  exchange::PickRegionsToExport(database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family), offeredRegions_,
+                                selectedRegions_);
 }
 
 void frmExportScenario::SetRunning(bool running) {

@@ -125,7 +125,7 @@ bool frmImportScenario::Examine() {
 
 void frmImportScenario::ChooseRegions() {
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(database::DatabaseOf(model_), examination_.FileRegions);
+  picker.PopulateLV(database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family), examination_.FileRegions);
   picker.SelectRegions(examination_.SelectedRegions);
   picker.SetOperation(exchange::kImportScenarioTitle);
   picker.SetDescription(examination_.SingleRegion ? "Select Single Region To Import Into" : "Select Regions To Import");

@@ -19,7 +19,8 @@ namespace newdb {
 namespace {
 
 bool KeepModelCalendar(const database::OpenModel& model, dao::Database& db, const DDScenarioImport& import) {
-  if (!modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db, model.Flags.SameTimeSlicesInEveryRegion) ||
+  if (!modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db, core::IsTimesFamily(import.family),
+                                                           model.Flags.SameTimeSlicesInEveryRegion) ||
       !modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(db, import.calendar.timeSliceOrder))
     return false;
   const std::vector<int>& milestoneYears = import.calendar.milestoneYears;
@@ -66,10 +67,11 @@ bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& im
     transaction.Rollback();
   } catch (const std::exception&) {
     transaction.Rollback();
-    modMultiRegion::LoadRegionCollections(model);
+    modMultiRegion::LoadRegionCollections(model, core::IsTimesFamily(import.family));
     throw;
   }
-  modMultiRegion::LoadRegionCollections(model);  // the units and regions made inside are gone again
+  modMultiRegion::LoadRegionCollections(
+      model, core::IsTimesFamily(import.family));  // the units and regions made inside are gone again
   return false;
 }
 

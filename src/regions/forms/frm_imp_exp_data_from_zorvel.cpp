@@ -201,8 +201,8 @@ void frmImpExpDataFromZorvel::cmdOK_Click() {
   const bool noCancel = false;
   widgets::LabelProgress progress(ui_->lblProgress, noCancel);
   SetTransferring(true);
-  const bool transferred =
-      regions::RunTransfer(model_, importMode_, path, source, target, &progress, nullptr, createTarget);
+  const bool transferred = regions::RunTransfer(model_, core::IsTimesFamily(settings_.Family), importMode_, path,
+                                                source, target, &progress, nullptr, createTarget);
   SetTransferring(false);
   if (createTarget && transferred) {
     modMultiRegion::PopulateRegionsCombo(TargetBox(), model_);

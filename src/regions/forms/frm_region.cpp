@@ -104,7 +104,7 @@ void frmRegion::cmdEdit_Click() {
 }
 
 void frmRegion::cmdDelete_Click() {
-  if (!regions::cmdDelete(model_, SelectedRegion())) return;
+  if (!regions::cmdDelete(model_, TimesFamily(), SelectedRegion())) return;
   FillRegionList("");
   result_.RebuildLVsRequired = true;
 }
@@ -114,7 +114,8 @@ void frmRegion::lvRegions_DblClick() {
   QTreeWidgetItem* item = ui_->lvRegions->currentItem();
   if (!item || !item->isSelected()) return;
   const std::optional<bool> internal = regions::ToggleTarget(item->text(0).toStdString(), ImageOf(item));
-  if (!internal || !modMultiRegion::ToggleRegionStatus(model_, item->text(0).toStdString(), *internal)) return;
+  if (!internal || !modMultiRegion::ToggleRegionStatus(model_, TimesFamily(), item->text(0).toStdString(), *internal))
+    return;
   const std::int16_t image = *internal ? regions::kInternalRegionImage : regions::kExternalRegionImage;
   item->setIcon(0, widgets::ilContactImages(image));
   item->setData(0, kImageRole, image);

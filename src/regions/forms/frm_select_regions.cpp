@@ -103,9 +103,9 @@ frmSelectRegions::View& frmSelectRegions::EnsureWindow() {
 
 QDialog* frmSelectRegions::Window() const { return window_.data(); }
 
-void frmSelectRegions::PopulateLV(dao::Database& db, const std::vector<std::string>& regions) {
+void frmSelectRegions::PopulateLV(dao::Database& db, bool timesFamily, const std::vector<std::string>& regions) {
   View& window = EnsureWindow();
-  picker_.PopulateLV(db, regions);
+  picker_.PopulateLV(db, timesFamily, regions);
   window.ShowEntries();
 }
 

@@ -36,8 +36,9 @@ class frmSelectRegions {
   bool OKPressed() const { return picker_.OKPressed(); }
   const dao::KeyedCollection<std::string>& RegionsSelected() const { return picker_.RegionsSelected(); }
 
-  // First: empties the list and offers the names, each with its region picture in `db`.
-  void PopulateLV(dao::Database& db, const std::vector<std::string>& regions);
+  // First: empties the list and offers the names, each with its region picture in `db` (TIMES
+  // family only).
+  void PopulateLV(dao::Database& db, bool timesFamily, const std::vector<std::string>& regions);
   void SelectAllRegions();
   // Pre-ticks the listed names among `regions`; the last one becomes the highlighted entry.
   void SelectRegions(const std::vector<std::string>& regions);

@@ -309,7 +309,7 @@ void frmGAMS::cmdChangeCase_Click() {
 
 void frmGAMS::cmdRegions_Click() {
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(database::DatabaseOf(model_), state_.OfferedRegions);
+  picker.PopulateLV(database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family), state_.OfferedRegions);
   picker.SelectRegions(state_.RunRegions);
   picker.SetOperation("Run Model");
   picker.SetDescription("Select Regions To Appear in GAMS DD/DDS");

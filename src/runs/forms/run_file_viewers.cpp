@@ -55,7 +55,7 @@ void OpenCaseFiles(dao::Database& db, const core::Settings& settings, const std:
     return;
   }
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(db, found);
+  picker.PopulateLV(db, core::IsTimesFamily(settings.Family), found);
   if (!choice.tickOnlyTrade) picker.SelectRegions(found);
   else if (std::find(found.begin(), found.end(), "TRADE") != found.end()) picker.SelectRegions({"TRADE"});
   picker.SetOperation(choice.caption + runName);

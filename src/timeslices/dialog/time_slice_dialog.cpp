@@ -172,7 +172,7 @@ void TimeSliceDialog::SetUpLevelTree() {
     sets.SelectRootSetNodeIfLeaf();
   } else if (menmMode > core::kNewItem && menmMode <= core::kCopyItem) {
     mblnLoading = true;
-    msIniParent = modNewTimeSliceTIMES::GetParentTimeSlice(Db(), msIniRegion, msIniItem);
+    msIniParent = modNewTimeSliceTIMES::GetParentTimeSlice(Db(), timesFamily_, msIniRegion, msIniItem);
     sets.PopulateSetTree(Opened(), msComponent);
     sets.SelectSetNodeOfFlags(MaskToCreatableFlags(mlIniGroupFlags));
     mblnLoading = false;
