@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "grid/sheet_grid.h"
 #include "library/attached_tables.h"
 #include "library/editor/library_editor.h"
@@ -115,7 +115,7 @@ void ShowEditLibTechParams(const std::string& argument) {
   grid::SheetGrid data;
   library::LibraryEditor& editor = library::LibTechParamsEditor();
   editor.BeforeShow();
-  editor.Subject = {&openModel, &formview::FormSelection(), core::State().gdColWidths};
+  editor.Subject = {&openModel, &formview::FormSelection(), formview::FormSettings().gdColWidths};
   if (argument.rfind("0:", 0) == 0) {
     editor.EditLibTechParamMode = 0;
     editor.ItemSelected = argument.substr(2);
