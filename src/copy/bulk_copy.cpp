@@ -63,8 +63,9 @@ void Require(bool done) {
 }
 
 // Step 7: the library work tables, with the readings t1 to t3 (each the one before when not taken).
-void BuildLibraryWorkTables(dao::Database& db, const CopyTables& tables, const BulkCopyRequest& request,
+void BuildLibraryWorkTables(const database::OpenModel& model, const CopyTables& tables, const BulkCopyRequest& request,
                             const CopyClock& clock, std::array<double, 4>& readings) {
+  dao::Database& db = database::DatabaseOf(model);
   readings[1] = readings[2] = readings[3] = readings[0];
   if (request.chosen.OriginRegionSelected != modMultiRegion::kLibraryRegion) return;
   Require(modOperatorParameter::BuildTableLibraryItemsTemp(db));
@@ -75,16 +76,18 @@ void BuildLibraryWorkTables(dao::Database& db, const CopyTables& tables, const B
   readings[2] = readings[3] = clock();
   Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(db, periods, false));
   readings[3] = clock();
-  Require(modRatRule::PopulateTblRulesTemp(db, "tblRulesTempOperatorParams", {modMultiRegion::kLibraryRegion}, {"BASE"},
-                                           {}, nullptr));
+  Require(modRatRule::PopulateTblRulesTemp(db, model.Flags.NewGroup, "tblRulesTempOperatorParams",
+                                           {modMultiRegion::kLibraryRegion}, {"BASE"}, {}, nullptr));
 }
 
 // Step 8 for processes: the commodities they use, then the processes, then the move's delete.
-void CopyProcesses(dao::Database& db, const CopyTables& tables, const BulkCopyRequest& request, CopyToRegions copy,
-                   CopyLog& log, const CopyClock& clock, RegionProgress& progress, BulkCopyResult& result) {
-  const std::string commodityPlural = basGlob::GetComponentTruePlural("E");
+void CopyProcesses(const database::OpenModel& model, const CopyTables& tables, const BulkCopyRequest& request,
+                   CopyToRegions copy, CopyLog& log, const CopyClock& clock, RegionProgress& progress,
+                   BulkCopyResult& result) {
+  dao::Database& db = database::DatabaseOf(model);
+  const std::string commodityPlural = basGlob::GetComponentTruePlural(model, "E");
   const std::vector<std::string> commodities =
-      ListOfCommodities(db, log, clock, "E", copy.originScenario, copy.items, copy.originRegion);
+      ListOfCommodities(model, log, clock, "E", copy.originScenario, copy.items, copy.originRegion);
   if (!commodities.empty()) {
     CopyToRegions associated = copy;
     associated.allowOverwriteOfU = false;
@@ -93,14 +96,14 @@ void CopyProcesses(dao::Database& db, const CopyTables& tables, const BulkCopyRe
     associated.cluster = request.commodityTab.cluster;
     associated.itemPos = request.commodityTab.itemPos;
     progress.Stage("Copying " + commodityPlural);
-    Require(QuickCopyCommodityItemsToRegions(db, tables, associated,
+    Require(QuickCopyCommodityItemsToRegions(model, tables, associated,
                                              {.associated = true, .indent = true, .component = "E"}, log, clock));
     result.commoditiesCopied = true;
   } else {
     log.Line("  CommodityItemList for " + commodityPlural + " is empty.");
     log.Line();
   }
-  progress.Stage("Copying " + basGlob::GetComponentTruePlural("T"));
+  progress.Stage("Copying " + basGlob::GetComponentTruePlural(model, "T"));
   Require(QuickCopyTechnologyItemsToRegions(db, tables, copy, result.ambiguity, log, clock));
   if (request.mode == 1)
     Require(QuickDeleteTechnologyItemsFromRegion(db, log, clock, copy.originScenario, copy.items, copy.originRegion));
@@ -113,7 +116,7 @@ void CopyComponent(const database::OpenModel& model, const CopyTables& tables, c
   const RegionCopyResult& chosen = request.chosen;
   const std::string& component = request.tab.component;
   if (!IsCommodityTab(component) && component != "W" && component != "T") return;
-  const std::string plural = basGlob::GetComponentTruePlural(component);
+  const std::string plural = basGlob::GetComponentTruePlural(model, component);
   log.Line("Copying/Updating " + plural + " to/in selected regions...");
   const CopyToRegions copy{.allowOverwriteOfU = chosen.AllowOverwriteOfU,
                            .updateOnly = request.updateOnly,
@@ -125,12 +128,12 @@ void CopyComponent(const database::OpenModel& model, const CopyTables& tables, c
                            .cluster = request.tab.cluster,
                            .itemPos = request.tab.itemPos,
                            .beforeRegion = [&progress](const std::string& region) { progress.Region(region); }};
-  if (component == "T") return CopyProcesses(db, tables, request, copy, log, clock, progress, result);
+  if (component == "T") return CopyProcesses(model, tables, request, copy, log, clock, progress, result);
   progress.Stage("Copying " + plural);
   const CommodityCopyMode mode{.associated = false, .indent = false, .component = component};
   if (component == "W" && !request.timesFamily)
-    return Require(QuickCopyTimeSliceItemsToRegions(db, copy, mode, log, clock));
-  Require(QuickCopyCommodityItemsToRegions(db, tables, copy, mode, log, clock));
+    return Require(QuickCopyTimeSliceItemsToRegions(model, copy, mode, log, clock));
+  Require(QuickCopyCommodityItemsToRegions(model, tables, copy, mode, log, clock));
   // The time slices of _GLOBAL follow the regions'; a failure there has shown its warning and
   // leaves the copy as it is.
   if (component == "W")
@@ -156,7 +159,7 @@ BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyReque
     dao::TransactionGuard transaction(db);
     regions.Stage("Building the library work tables");
     readings[0] = clock();
-    BuildLibraryWorkTables(db, tables, request, clock, readings);
+    BuildLibraryWorkTables(model, tables, request, clock, readings);
     const double t4 = clock();
     CopyComponent(model, tables, request, log, clock, regions, result);
     const double t5 = clock();
@@ -188,9 +191,10 @@ BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyReque
   return result;
 }
 
-std::vector<std::string> ListOfCommodities(dao::Database& db, CopyLog& log, const CopyClock& clock,
+std::vector<std::string> ListOfCommodities(const database::OpenModel& model, CopyLog& log, const CopyClock& clock,
                                            const std::string& component, const std::string& originScenario,
                                            const std::vector<std::string>& items, const std::string& originRegion) {
+  dao::Database& db = database::DatabaseOf(model);
   std::vector<std::string> commodities;
   try {
     const double start = clock();
@@ -210,7 +214,8 @@ std::vector<std::string> ListOfCommodities(dao::Database& db, CopyLog& log, cons
     }
     sql += " ORDER BY Commodity";
     for (dao::Reader rows = db.OpenReader(sql, params); rows.Next();) commodities.push_back(rows.Get(0).TextOr());
-    log.Timing("  Build CommodityItemList for " + basGlob::GetComponentTruePlural(component) + " = ", clock() - start);
+    log.Timing("  Build CommodityItemList for " + basGlob::GetComponentTruePlural(model, component) + " = ",
+               clock() - start);
   } catch (const std::exception& e) {
     ShowCopyFailure("CSelector::ListOfCommodities", e);
   }

@@ -71,7 +71,7 @@ void ShowBulkCopyNotes(const BulkCopyResult& result, const BulkCopyNoteFacts& fa
 
 // The commodities of the component that the processes' rows name in BASE or the origin scenario,
 // by name; writes its timing line. A failure shows its warning and gives the names read so far.
-std::vector<std::string> ListOfCommodities(dao::Database& db, CopyLog& log, const CopyClock& clock,
+std::vector<std::string> ListOfCommodities(const database::OpenModel& model, CopyLog& log, const CopyClock& clock,
                                            const std::string& component, const std::string& originScenario,
                                            const std::vector<std::string>& items, const std::string& originRegion);
 

@@ -16,9 +16,9 @@ namespace {
 
 constexpr const char* kBaseScenario = "BASE";
 
-RegionLines LinesOf(const CommodityCopyMode& mode) {
+RegionLines LinesOf(const database::OpenModel& model, const CommodityCopyMode& mode) {
   const std::string indent = mode.indent ? "  " : "";
-  const std::string plural = basGlob::GetComponentTruePlural(mode.component);
+  const std::string plural = basGlob::GetComponentTruePlural(model, mode.component);
   return {.region =
               [=](const std::string& region) {
                 return indent + "  Copy/Update " + plural + " to/in region " + region + " = ";
@@ -57,20 +57,25 @@ std::string DeclaredCondition(const std::string& scenario, const std::string& it
 
 }  // namespace
 
-bool QuickCopyCommodityItemsToRegions(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
-                                      const CommodityCopyMode& mode, CopyLog& log, const CopyClock& clock) {
+bool QuickCopyCommodityItemsToRegions(const database::OpenModel& model, const CopyTables& tables,
+                                      const CopyToRegions& copy, const CommodityCopyMode& mode, CopyLog& log,
+                                      const CopyClock& clock) {
+  dao::Database& db = database::DatabaseOf(model);
   return CopyRegionByRegion(
-      copy, "CSelector::QuickCopyCommodityItemsToRegions", LinesOf(mode), log, clock, [&](const std::string& region) {
+      copy, "CSelector::QuickCopyCommodityItemsToRegions", LinesOf(model, mode), log, clock,
+      [&](const std::string& region) {
         return UpdateOrAddNewTblItems(db, copy.updateOnly, copy.originRegion, copy.items, region) &&
                UpdateOrAddNewTblItemsUnits(db, copy.updateOnly, copy.originRegion, copy.items, region) &&
                (mode.associated ? CopyAssociated(db, tables, copy, region) : CopyOrdinary(db, tables, copy, region));
       });
 }
 
-bool QuickCopyTimeSliceItemsToRegions(dao::Database& db, const CopyToRegions& copy, const CommodityCopyMode& mode,
-                                      CopyLog& log, const CopyClock& clock) {
+bool QuickCopyTimeSliceItemsToRegions(const database::OpenModel& model, const CopyToRegions& copy,
+                                      const CommodityCopyMode& mode, CopyLog& log, const CopyClock& clock) {
+  dao::Database& db = database::DatabaseOf(model);
   return CopyRegionByRegion(
-      copy, "CSelector::QuickCopyTimeSliceItemsToRegions", LinesOf(mode), log, clock, [&](const std::string& region) {
+      copy, "CSelector::QuickCopyTimeSliceItemsToRegions", LinesOf(model, mode), log, clock,
+      [&](const std::string& region) {
         return UpdateOrAddNewTblItems(db, copy.updateOnly, copy.originRegion, copy.items, region) &&
                UpdateOrAddNewTblSets(db, copy.updateOnly, copy.originScenario, copy.originRegion, copy.items,
                                      copy.destinationScenario, region);

@@ -15,6 +15,7 @@
 #include "copy/copy_log.h"
 #include "copy/copy_tables.h"
 #include "copy/copy_to_regions.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 
 namespace copyitems {
@@ -26,12 +27,13 @@ struct CommodityCopyMode {
   std::string component;  // names the items in the log by its plural
 };
 
-bool QuickCopyCommodityItemsToRegions(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
-                                      const CommodityCopyMode& mode, CopyLog& log, const CopyClock& clock);
+bool QuickCopyCommodityItemsToRegions(const database::OpenModel& model, const CopyTables& tables,
+                                      const CopyToRegions& copy, const CommodityCopyMode& mode, CopyLog& log,
+                                      const CopyClock& clock);
 
 // The other family's time slices: item rows and memberships only.
-bool QuickCopyTimeSliceItemsToRegions(dao::Database& db, const CopyToRegions& copy, const CommodityCopyMode& mode,
-                                      CopyLog& log, const CopyClock& clock);
+bool QuickCopyTimeSliceItemsToRegions(const database::OpenModel& model, const CopyToRegions& copy,
+                                      const CommodityCopyMode& mode, CopyLog& log, const CopyClock& clock);
 
 // The commodities one destination region received in BASE, by where their memberships came from.
 struct DeclarationLists {

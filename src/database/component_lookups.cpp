@@ -1,6 +1,6 @@
 #include "database/component_lookups.h"
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 
 namespace basGlob {
 
@@ -13,28 +13,30 @@ std::string TextOf(const dao::KeyedCollection<std::string>& texts, std::string_v
 
 }  // namespace
 
-void LoadComponentLookups() {
-  database::OpenModel& state = database::Model();
-  state.ComponentDescriptions.Clear();
-  state.ComponentPlurals.Clear();
-  state.ComponentTruePlurals.Clear();
-  auto row = database::ModelDatabase().OpenReader("SELECT Component, Description, Plural, TruePlural FROM tblCOMPONENTS");
+void LoadComponentLookups(database::OpenModel& model) {
+  model.ComponentDescriptions.Clear();
+  model.ComponentPlurals.Clear();
+  model.ComponentTruePlurals.Clear();
+  auto row =
+      database::DatabaseOf(model).OpenReader("SELECT Component, Description, Plural, TruePlural FROM tblCOMPONENTS");
   while (row.Next()) {
     const std::string component = row.Get(0).TextOr("");
-    state.ComponentDescriptions.Add(component, row.Get(1).TextOr(""));
-    state.ComponentPlurals.Add(component, row.Get(2).TextOr(""));
-    state.ComponentTruePlurals.Add(component, row.Get(3).TextOr(""));
+    model.ComponentDescriptions.Add(component, row.Get(1).TextOr(""));
+    model.ComponentPlurals.Add(component, row.Get(2).TextOr(""));
+    model.ComponentTruePlurals.Add(component, row.Get(3).TextOr(""));
   }
 }
 
-std::string GetComponentDescription(std::string_view component) {
-  return TextOf(database::Model().ComponentDescriptions, component);
+std::string GetComponentDescription(const database::OpenModel& model, std::string_view component) {
+  return TextOf(model.ComponentDescriptions, component);
 }
 
-std::string GetComponentPlural(std::string_view component) { return TextOf(database::Model().ComponentPlurals, component); }
+std::string GetComponentPlural(const database::OpenModel& model, std::string_view component) {
+  return TextOf(model.ComponentPlurals, component);
+}
 
-std::string GetComponentTruePlural(std::string_view component) {
-  return TextOf(database::Model().ComponentTruePlurals, component);
+std::string GetComponentTruePlural(const database::OpenModel& model, std::string_view component) {
+  return TextOf(model.ComponentTruePlurals, component);
 }
 
 }  // namespace basGlob

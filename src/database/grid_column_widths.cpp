@@ -7,8 +7,6 @@
 #include <string_view>
 
 #include "core/number_text.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "platform/settings/user_settings.h"
 
 namespace ListUtils {
@@ -23,16 +21,10 @@ constexpr std::array<const char*, 15> kKeys = {
     "REGION2_COL",      "FIRST_ITEM_COL",   "FIRST_ITEM_COL+1", "FIRST_ITEM_COL+2", "FIRST_ITEM_COL+3",
     "FIRST_ITEM_COL+4", "FIRST_ITEM_COL+5", "TSDATA",           "TIDDATA",          "IEOPTCODE"};
 
-// The scenario column's standard width follows the open model's scenario names; 0 while none is open.
-double ScenarioColumnWidth() {
-  const database::OpenModel* model = database::CurrentModel();
-  return model ? model->ScenarioNameWidth * 9.0 / 8.0 : 0;
-}
-
-double StandardWidth(int kind) {
+double StandardWidth(int kind, const database::OpenModel* model) {
   switch (kind) {
     case 0: return 4;
-    case 1: return ScenarioColumnWidth();
+    case 1: return model ? model->ScenarioNameWidth * 9.0 / 8.0 : 0;
     case 2: return 15;
     case 3: return 2;
     case 4: case 5: case 12: case 13: return 9;
@@ -49,30 +41,25 @@ double LeadingNumber(std::string_view text) {
   return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 
-bool HasIEOptionCodeColumn() {
-  const database::OpenModel* model = database::CurrentModel();
-  return model && model->Flags.IEColumn;
-}
+bool HasIEOptionCodeColumn(const database::OpenModel* model) { return model && model->Flags.IEColumn; }
 
 }  // namespace
 
-void LoadGridColumnWidths(int source) {
-  auto& widths = core::State().gdColWidths;
-  widths[0] = StandardWidth(0);
+void LoadGridColumnWidths(std::array<double, 18>& widths, const database::OpenModel* model, int source) {
+  widths[0] = StandardWidth(0, model);
   for (int kind = 1; kind <= kIEOptionCodeKind; ++kind) {
     if (source == 1) {
-      const std::string fallback = core::GeneralNumberText(StandardWidth(kind));
+      const std::string fallback = core::GeneralNumberText(StandardWidth(kind, model));
       const double stored = LeadingNumber(settings::GetSetting(kSection, kKeys[kind], fallback));
-      widths[kind] = stored > 0 ? stored : StandardWidth(kind);
-    } else if (kind != kIEOptionCodeKind || HasIEOptionCodeColumn()) {
-      widths[kind] = StandardWidth(kind);
+      widths[kind] = stored > 0 ? stored : StandardWidth(kind, model);
+    } else if (kind != kIEOptionCodeKind || HasIEOptionCodeColumn(model)) {
+      widths[kind] = StandardWidth(kind, model);
     }
   }
 }
 
-void SaveGridColumnWidths() {
-  const auto& widths = core::State().gdColWidths;
-  const int last = HasIEOptionCodeColumn() ? kIEOptionCodeKind : kIEOptionCodeKind - 1;
+void SaveGridColumnWidths(const std::array<double, 18>& widths, const database::OpenModel* model) {
+  const int last = HasIEOptionCodeColumn(model) ? kIEOptionCodeKind : kIEOptionCodeKind - 1;
   for (int kind = 0; kind <= last; ++kind)
     if (widths[kind] > 0) settings::SaveSetting(kSection, kKeys[kind], core::GeneralNumberText(widths[kind]));
 }

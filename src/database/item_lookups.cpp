@@ -51,11 +51,12 @@ std::string GetItemUnitID(dao::Database& db, std::string_view item, std::string_
   return unit.ToText();
 }
 
-std::string GetItemComponentDescription(dao::Database& db, std::string_view item, std::string_view region) {
-  const dao::Value component = db.Scalar("SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?",
-                                         {dao::Value(item), dao::Value(region)});
+std::string GetItemComponentDescription(const database::OpenModel& model, std::string_view item,
+                                        std::string_view region) {
+  const dao::Value component = database::DatabaseOf(model).Scalar(
+      "SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?", {dao::Value(item), dao::Value(region)});
   if (component.IsEmpty()) return "";
-  return GetComponentDescription(component.ToText());
+  return GetComponentDescription(model, component.ToText());
 }
 
 }  // namespace basGlob

@@ -36,6 +36,7 @@ std::string GetItemUnitID(dao::Database& db, std::string_view item, std::string_
                           std::string_view unitComponent);
 
 // The description of the item's component, "" when the item is not there.
-std::string GetItemComponentDescription(dao::Database& db, std::string_view item, std::string_view region);
+std::string GetItemComponentDescription(const database::OpenModel& model, std::string_view item,
+                                        std::string_view region);
 
 }  // namespace basGlob

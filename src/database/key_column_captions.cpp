@@ -45,10 +45,10 @@ void KeyColumnComponents::Add(const std::string &component) {
     components_.push_back(component);
 }
 
-std::string KeyColumnComponents::Caption(bool secondRegion) const {
+std::string KeyColumnComponents::Caption(const database::OpenModel &model, bool secondRegion) const {
   if (components_.empty()) return "";
   if (components_.size() == 1) {
-    const std::string plural = GetComponentPlural(components_.front());
+    const std::string plural = GetComponentPlural(model, components_.front());
     return secondRegion ? plural + "2" : plural;
   }
   if (All(components_, IsProcessComponent))
@@ -57,7 +57,7 @@ std::string KeyColumnComponents::Caption(bool secondRegion) const {
     return kCommodityCaption;
   std::string caption;
   for (const std::string &component : components_)
-    caption += (caption.empty() ? "" : "/") + GetComponentPlural(component);
+    caption += (caption.empty() ? "" : "/") + GetComponentPlural(model, component);
   return caption;
 }
 

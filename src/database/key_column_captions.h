@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace database {
+struct OpenModel;
+}
+
 namespace basGlob {
 
 // What a key position is (0 the second region, 1 to 6 the items' index positions): the caption of
@@ -23,7 +27,7 @@ class KeyColumnComponents {
   // "" while no parameter names a kind. One kind shows its plural ("Regions2" in the second region's column, `secondRegion`);
   // process kinds merge to "Proc/Filter" and commodity kinds to "Com/ComGrp"; any other mix
   // shows each kind's plural in the order met, joined by "/".
-  std::string Caption(bool secondRegion = false) const;
+  std::string Caption(const database::OpenModel& model, bool secondRegion = false) const;
 
  private:
   std::vector<std::string> components_;

@@ -28,7 +28,8 @@ void ResDiagram::LoadTechnologyConstants() {
 
 void ResDiagram::LoadCommodityTypes() {
   commodityTypes_.clear();
-  for (const char* type : kCommodityTypes) commodityTypes_.push_back({type, basGlob::GetComponentDescription(type)});
+  for (const char* type : kCommodityTypes)
+    commodityTypes_.push_back({type, basGlob::GetComponentDescription(model_, type)});
 }
 
 Colour ResDiagram::GetCommodityColor(std::string_view type, bool printing) {

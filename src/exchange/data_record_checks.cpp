@@ -39,11 +39,12 @@ std::string MissingItemMessage(const std::string& item, const std::string& regio
   return "'" + item + "' is not a valid Item Name for Region " + region + ". ";
 }
 
-std::string WrongComponentMessage(const exchange::ParameterDefinition& definition, int position,
-                                  const std::string& item, const std::string& component) {
+std::string WrongComponentMessage(const database::OpenModel& model, const exchange::ParameterDefinition& definition,
+                                  int position, const std::string& item, const std::string& component) {
   return "Parameter '" + definition.Parameter + "' requires " +
-         basGlob::GetComponentPlural(definition.Components[static_cast<size_t>(position - 1)]) + " Item in " +
-         PositionName(position) + " whereas '" + item + "' is " + basGlob::GetComponentPlural(component) + " Item. ";
+         basGlob::GetComponentPlural(model, definition.Components[static_cast<size_t>(position - 1)]) + " Item in " +
+         PositionName(position) + " whereas '" + item + "' is " + basGlob::GetComponentPlural(model, component) +
+         " Item. ";
 }
 
 bool SeekSets(dao::Recordset& sets, std::string_view scenario, std::string_view region, std::string_view item) {
@@ -113,7 +114,7 @@ std::string CheckItemPositions(exchange::ImportRun& run, const exchange::DataRec
     if (!ComponentMatches(component, required)) {
       std::string suffix;
       if (!GetProcessItemSuffix(component, required, suffix)) {
-        messages += WrongComponentMessage(definition, n, item, component);
+        messages += WrongComponentMessage(run.Model, definition, n, item, component);
         continue;
       }
       // The process stands for its group or constraint item, which the region must hold too.
@@ -124,7 +125,7 @@ std::string CheckItemPositions(exchange::ImportRun& run, const exchange::DataRec
         continue;
       }
       if (!ComponentMatches(*suffixedFound, required)) {
-        messages += WrongComponentMessage(definition, n, suffixed, *suffixedFound);
+        messages += WrongComponentMessage(run.Model, definition, n, suffixed, *suffixedFound);
         continue;
       }
       record.SetField(field, suffixed);
@@ -156,8 +157,8 @@ std::string CheckItemSetMemberships(exchange::ImportRun& run, const exchange::Im
     if (!dao::EqualsNoCase(scenario, target) && !dao::EqualsNoCase(scenario, "BASE"))
       found = SeekSets(sets, scenario, itemRegion, item);
   }
-  const std::string itemText =
-      basGlob::GetComponentPlural(definition.Components[p]) + " Item " + item + " in " + PositionName(position);
+  const std::string itemText = basGlob::GetComponentPlural(run.Model, definition.Components[p]) + " Item " + item +
+                               " in " + PositionName(position);
   if (!found) return itemText + " does not have any Set Memberships associated with it. ";
   const auto flags = static_cast<std::int32_t>(sets.Get("GroupFlags").LongOr());
   if ((flags & required) <= 0 || (flags & excluded) > 0)

@@ -54,7 +54,7 @@ void ProcessScenarioThisDeleteItem(exchange::ImportRun& run, bool& error, std::s
     return;
   }
   try {
-    const std::string description = basGlob::GetComponentDescription(component) + "(s)";
+    const std::string description = basGlob::GetComponentDescription(run.Model, component) + "(s)";
     run.Log.Write("Delete " + description + " " + condition);
     dao::Params params = {dao::Value(component)};
     params.insert(params.end(), bound.params.begin(), bound.params.end());

@@ -177,11 +177,10 @@ const ImportRun::SetListFlags& ImportRun::GroupFlagsOfSetList(bool withTree, std
                     std::string(setList);
   if (const auto found = setListFlags_.find(key); found != setListFlags_.end()) return found->second;
   SetListFlags converted;
-  converted.Flags =
-      withTree ? ListUtils::SetListToGroupFlagsWithTree(SetNames(), SetTree(), component, setList, separator,
-                                                        converted.Problems, Format, Model.Flags.NewGroup)
-               : ListUtils::SetListToGroupFlags(SetNames(), component, setList, separator, converted.Problems, Format,
-                                                Model.Flags.NewGroup);
+  converted.Flags = withTree ? ListUtils::SetListToGroupFlagsWithTree(Model, SetNames(), SetTree(), component, setList,
+                                                                      separator, converted.Problems, Format)
+                             : ListUtils::SetListToGroupFlags(Model, SetNames(), component, setList, separator,
+                                                              converted.Problems, Format);
   return setListFlags_.emplace(std::move(key), std::move(converted)).first->second;
 }
 

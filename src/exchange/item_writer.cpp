@@ -150,9 +150,9 @@ void WriteSetsAndComment(exchange::ImportRun& run, const exchange::ItemDeclarati
 }
 
 void LogClash(exchange::ImportRun& run, const exchange::ItemDeclaration& group, std::string_view existingComponent) {
-  run.Log.Write(basGlob::GetComponentDescription(group.Component) + " " + group.Item + " in region " + group.Region +
-                " near record " + std::to_string(run.RecordNumber - group.CommentLineCount) +
-                " has the same Item name as " + basGlob::GetComponentDescription(existingComponent) + " " +
+  run.Log.Write(basGlob::GetComponentDescription(run.Model, group.Component) + " " + group.Item + " in region " +
+                group.Region + " near record " + std::to_string(run.RecordNumber - group.CommentLineCount) +
+                " has the same Item name as " + basGlob::GetComponentDescription(run.Model, existingComponent) + " " +
                 group.Item +
                 " which is already in the database for this region.\r\n"
                 "ZORVEL does not allow the same Item name for different Components in the same region.\r\n"

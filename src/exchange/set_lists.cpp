@@ -32,8 +32,8 @@ std::vector<std::string> SetNames(std::string_view setList, char separator) {
 }
 
 // The flags of the names found; one problem per name that is not a set of the component.
-std::int32_t NamesToFlags(dao::Recordset& groups, std::string_view component, std::string_view setList,
-                          char separator, std::string& problems, const std::string& column,
+std::int32_t NamesToFlags(const database::OpenModel& model, dao::Recordset& groups, std::string_view component,
+                          std::string_view setList, char separator, std::string& problems, const std::string& column,
                           std::string_view linePrefix) {
   const std::string criteria = "(Component = ?) AND ([" + column + "] = ?)";
   std::int32_t flags = 0;
@@ -41,7 +41,7 @@ std::int32_t NamesToFlags(dao::Recordset& groups, std::string_view component, st
     groups.FindFirst(criteria, {dao::Value(component), dao::Value(name)});
     if (groups.NoMatch())
       AddProblem(problems, std::string(linePrefix) + "Unable to find set " + name + " in ZORVEL database for the " +
-                               basGlob::GetComponentDescription(component) + " component.");
+                               basGlob::GetComponentDescription(model, component) + " component.");
     else
       flags |= groups.Get("Flag").ToInt32();
   }
@@ -79,21 +79,23 @@ std::int32_t GetAllFlagsSelectedForComponent(dao::Recordset& tree, std::string_v
   return flags;
 }
 
-std::int32_t SetListToGroupFlags(dao::Recordset& groups, std::string_view component, std::string_view setList,
-                                 char separator, std::string& problems, int format, bool newGroup) {
+std::int32_t SetListToGroupFlags(const database::OpenModel& model, dao::Recordset& groups, std::string_view component,
+                                 std::string_view setList, char separator, std::string& problems, int format) {
   problems.clear();
-  return NamesToFlags(groups, component, setList, separator, problems, SetNameColumnForFormat(format, newGroup), "");
+  return NamesToFlags(model, groups, component, setList, separator, problems,
+                      SetNameColumnForFormat(format, model.Flags.NewGroup), "");
 }
 
-std::int32_t SetListToGroupFlagsWithTree(dao::Recordset& groups, dao::Recordset& tree, std::string_view component,
-                                         std::string_view setList, char separator, std::string& problems, int format,
-                                         bool newGroup) {
+std::int32_t SetListToGroupFlagsWithTree(const database::OpenModel& model, dao::Recordset& groups, dao::Recordset& tree,
+                                         std::string_view component, std::string_view setList, char separator,
+                                         std::string& problems, int format) {
   problems.clear();
-  const std::int32_t flags =
-      NamesToFlags(groups, component, setList, separator, problems, SetNameColumnForFormat(format, newGroup), "  ");
+  const bool newGroup = model.Flags.NewGroup;
+  const std::int32_t flags = NamesToFlags(model, groups, component, setList, separator, problems,
+                                          SetNameColumnForFormat(format, newGroup), "  ");
   const std::int32_t leaf = flags & GetAllFlagsSelectedForComponent(tree, component);
   const std::int32_t extra = flags - leaf;
-  const std::string description = basGlob::GetComponentDescription(component);
+  const std::string description = basGlob::GetComponentDescription(model, component);
   const auto names = [&](std::int32_t bits, std::string_view separator) {
     return GroupFlagsToSetList(groups, component, bits, separator, false, newGroup);
   };

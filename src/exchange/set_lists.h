@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/collections.h"
+#include "database/open_model.h"
 #include "exchange/import_record.h"
 #include "platform/dao/recordset.h"
 
@@ -38,17 +39,17 @@ std::string GroupFlagsToSetList(dao::Recordset& groups, std::string_view compone
 std::int32_t GetAllFlagsSelectedForComponent(dao::Recordset& tree, std::string_view component);
 
 // The flags of the names of the list (split at `separator`) that are sets of the component; one
-// problem line per name that is not. Names are matched in the column that `format` and `newGroup`
-// choose (SetNameColumnForFormat).
-std::int32_t SetListToGroupFlags(dao::Recordset& groups, std::string_view component, std::string_view setList,
-                                 char separator, std::string& problems, int format, bool newGroup);
+// problem line per name that is not. Names are matched in the column that `format` and the model's
+// NewGroup flag choose (SetNameColumnForFormat).
+std::int32_t SetListToGroupFlags(const database::OpenModel& model, dao::Recordset& groups, std::string_view component,
+                                 std::string_view setList, char separator, std::string& problems, int format);
 
 // As SetListToGroupFlags, then the tree sets among them must form a leaf of the component's tree,
 // the others must be allowed with that leaf, and where the leaf demands exactly one of a choice of
 // sets, exactly one must be given. The flags of every name found are returned, problems or not.
-std::int32_t SetListToGroupFlagsWithTree(dao::Recordset& groups, dao::Recordset& tree, std::string_view component,
-                                         std::string_view setList, char separator, std::string& problems, int format,
-                                         bool newGroup);
+std::int32_t SetListToGroupFlagsWithTree(const database::OpenModel& model, dao::Recordset& groups, dao::Recordset& tree,
+                                         std::string_view component, std::string_view setList, char separator,
+                                         std::string& problems, int format);
 
 // The elements of SplitCommaList (core/collections.h) as fields 2, 3, ... of the record, field 1
 // (the keyword) empty and the count one more than the elements, so that a comma list of set names

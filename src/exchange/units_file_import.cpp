@@ -172,8 +172,7 @@ class UnitsImport {
   std::optional<std::int32_t> Flags(const exchange::ImportRecord& record) {
     std::string problems;
     const std::int32_t flags =
-        SetListToGroupFlags(groups_, record.Field(1), record.Field(2), '+', problems, options_.format,
-                            run_.Model.Flags.NewGroup);
+        SetListToGroupFlags(run_.Model, groups_, record.Field(1), record.Field(2), '+', problems, options_.format);
     if (problems.empty()) return flags;
     ++run_.BadRecordCount;
     run_.Log.WriteRecordEntry(

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "filters/filter_failure.h"
 #include "platform/dao/db_error.h"
@@ -28,16 +27,15 @@ struct SetCell {
   std::vector<std::int32_t> flags;
 };
 
-SetCell ReadSetCell(dao::Database& db, std::string_view text, std::string_view component) {
+SetCell ReadSetCell(dao::Database& db, bool newGroup, std::string_view text, std::string_view component) {
   SetCell cell;
   std::string names = modUtilities::UpperCase(text);
   if (modUtilities::StartsWithText(names, "NOT ")) {
     names.erase(0, 4);
     cell.negated = true;
   }
-  const std::string lookup = database::Model().Flags.NewGroup
-                                 ? "SELECT Flag FROM tblGROUPS WHERE Component = ? AND NewGroup = ?"
-                                 : "SELECT Flag FROM tblGROUPS WHERE Component = ? AND [Group] = ?";
+  const std::string lookup = newGroup ? "SELECT Flag FROM tblGROUPS WHERE Component = ? AND NewGroup = ?"
+                                      : "SELECT Flag FROM tblGROUPS WHERE Component = ? AND [Group] = ?";
   for (const std::string& piece : modUtilities::SplitAt(names, '+')) {
     const std::string name = modUtilities::TrimBlanks(piece);
     if (name.empty()) continue;
@@ -83,8 +81,8 @@ constexpr std::optional<ColumnOperand> TextOperand(int col) {
   }
 }
 
-Condition CellCondition(dao::Database& db, int col, const std::string& text, std::string_view membershipTable,
-                        std::string& error) {
+Condition CellCondition(dao::Database& db, bool newGroup, int col, const std::string& text,
+                        std::string_view membershipTable, std::string& error) {
   if (const auto operand = TextOperand(col)) {
     Condition cell;
     cell.stored = "(" + std::string(operand->stored) + " " + text + ")";
@@ -101,7 +99,7 @@ Condition CellCondition(dao::Database& db, int col, const std::string& text, std
   const char* alias = col == 6 ? "INPCOM" : "OUTCOM";
   const std::string storedField = process ? "GroupFlags" : std::string(alias) + ".GroupFlags2";
   const std::string boundField = process ? std::string(membershipTable) + ".GroupFlags" : storedField;
-  Condition test = SetTest(ReadSetCell(db, text, process ? "T" : "E"), storedField, boundField);
+  Condition test = SetTest(ReadSetCell(db, newGroup, text, process ? "T" : "E"), storedField, boundField);
   test.stored = "(" + test.stored + ")";
   test.bound.text = "(" + test.bound.text + ")";
   return test;
@@ -164,7 +162,7 @@ FilterCellGrid ReadFilterCellGrid(dao::Database& db, std::string_view region, st
   return grid;
 }
 
-FilterParts BuildFilterPartsFromCellGrid(dao::Database& db, const FilterCellGrid& grid,
+FilterParts BuildFilterPartsFromCellGrid(dao::Database& db, bool newGroup, const FilterCellGrid& grid,
                                          std::string_view membershipTable) {
   FilterParts parts;
   std::array<bool, 4> several{};
@@ -172,7 +170,8 @@ FilterParts BuildFilterPartsFromCellGrid(dao::Database& db, const FilterCellGrid
     Condition row;
     for (int col = 1; col <= kFilterGridColumns; ++col) {
       const std::string& text = grid.cells[r][col - 1];
-      if (!text.empty()) AppendAndUnlessFirst(row, CellCondition(db, col, text, membershipTable, parts.error));
+      if (!text.empty())
+        AppendAndUnlessFirst(row, CellCondition(db, newGroup, col, text, membershipTable, parts.error));
     }
     if (row.stored.empty()) continue;
     AppendRowToFilterPart(parts, several, MatchingFilterPart(grid.cells[r]), row);
@@ -185,21 +184,21 @@ FilterParts BuildFilterPartsFromCellGrid(dao::Database& db, const FilterCellGrid
   return parts;
 }
 
-std::string TurnSetMembershipIntoGroupFlagExpression(dao::Database& db, std::string_view field,
+std::string TurnSetMembershipIntoGroupFlagExpression(dao::Database& db, bool newGroup, std::string_view field,
                                                      std::string_view setText, std::string_view component) {
   if (setText.empty()) return {};
   try {
-    return SetTest(ReadSetCell(db, setText, component), field, std::string(field)).stored;
+    return SetTest(ReadSetCell(db, newGroup, setText, component), field, std::string(field)).stored;
   } catch (const std::exception& error) {
     filters::ShowFilterFailure("Unexpected error in modRatRule::TurnSetMembershipIntoGroupFlagExpression ", error);
     return {};
   }
 }
 
-bool BuildFilter1_To_Filter4(dao::Database& db, std::string_view region, std::string_view filter, bool included,
-                             std::array<std::string, 4>& parts) {
+bool BuildFilter1_To_Filter4(dao::Database& db, bool newGroup, std::string_view region, std::string_view filter,
+                             bool included, std::array<std::string, 4>& parts) {
   try {
-    parts = BuildFilterPartsFromCellGrid(db, ReadFilterCellGrid(db, region, filter, included)).stored;
+    parts = BuildFilterPartsFromCellGrid(db, newGroup, ReadFilterCellGrid(db, region, filter, included)).stored;
     return true;
   } catch (const std::exception& error) {
     filters::ShowFilterFailure("Unexpected error in modRatRule::BuildFilter1_To_Filter4 ", error);

@@ -46,19 +46,20 @@ struct FilterParts {
 FilterCellGrid ReadFilterCellGrid(dao::Database& db, std::string_view region, std::string_view filter,
                                   bool included);
 
-// The four parts of a grid. Set names are looked up in tblGROUPS; `membershipTable` (tblSETS or
+// The four parts of a grid. Set names are looked up in tblGROUPS, in its NewGroup column when the
+// model has it (`newGroup`, the model's flag), else in Group; `membershipTable` (tblSETS or
 // tblCasesItems) qualifies the process's GroupFlags in the bound conditions.
-FilterParts BuildFilterPartsFromCellGrid(dao::Database& db, const FilterCellGrid& grid,
+FilterParts BuildFilterPartsFromCellGrid(dao::Database& db, bool newGroup, const FilterCellGrid& grid,
                                          std::string_view membershipTable = "tblSETS");
 
 // The stored test of a set cell on `field` for sets of `component`: "((([GroupFlags]\8) Mod 2) = 1)"
 // per set, joined by " AND ", inside "NOT (...)" for a cell led by "NOT "; empty when no name is a
-// set of the component.
-std::string TurnSetMembershipIntoGroupFlagExpression(dao::Database& db, std::string_view field,
+// set of the component. Set names are looked up as above.
+std::string TurnSetMembershipIntoGroupFlagExpression(dao::Database& db, bool newGroup, std::string_view field,
                                                      std::string_view setText, std::string_view component);
 
 // The stored texts of the filter's included (or excluded) cells. False after its message.
-bool BuildFilter1_To_Filter4(dao::Database& db, std::string_view region, std::string_view filter, bool included,
-                             std::array<std::string, 4>& parts);
+bool BuildFilter1_To_Filter4(dao::Database& db, bool newGroup, std::string_view region, std::string_view filter,
+                             bool included, std::array<std::string, 4>& parts);
 
 }  // namespace modRatRule

@@ -25,10 +25,11 @@ constexpr const char* kRuleRowsOf = " AND Parameter IN (SELECT Parameter FROM tb
 bool HasOperatorMap(dao::Database& db) { return db.TableExists(kOperatorMapTable); }
 
 // The eight condition texts of the filter's stored cells; none after the builder's message.
-std::optional<std::array<std::string, 8>> BuildTexts(dao::Database& db, const std::string& name) {
+std::optional<std::array<std::string, 8>> BuildTexts(dao::Database& db, bool newGroup, const std::string& name) {
   std::array<std::string, 4> included, excluded;
-  if (!modRatRule::BuildFilter1_To_Filter4(db, kItemsFilterRegion, name, true, included)) return std::nullopt;
-  if (!modRatRule::BuildFilter1_To_Filter4(db, kItemsFilterRegion, name, false, excluded)) return std::nullopt;
+  if (!modRatRule::BuildFilter1_To_Filter4(db, newGroup, kItemsFilterRegion, name, true, included)) return std::nullopt;
+  if (!modRatRule::BuildFilter1_To_Filter4(db, newGroup, kItemsFilterRegion, name, false, excluded))
+    return std::nullopt;
   std::array<std::string, 8> texts;
   for (int i = 0; i < 4; ++i) {
     texts[i] = included[i];
@@ -38,13 +39,15 @@ std::optional<std::array<std::string, 8>> BuildTexts(dao::Database& db, const st
 }
 
 // Replaces the filter's cells by the grids (under `name`) and builds their texts.
-std::optional<std::array<std::string, 8>> StoreCells(dao::Database& db, const filters::CriteriaGrid& included,
-                                                      const filters::CriteriaGrid& excluded,
-                                                      const std::string& oldName, const std::string& name) {
+std::optional<std::array<std::string, 8>> StoreCells(const database::OpenModel& model,
+                                                     const filters::CriteriaGrid& included,
+                                                     const filters::CriteriaGrid& excluded, const std::string& oldName,
+                                                     const std::string& name) {
+  dao::Database& db = database::DatabaseOf(model);
   db.Execute("DELETE FROM tblItemsFiltersCells WHERE Region = ? AND Item = ?", {dao::Value(kItemsFilterRegion), oldName});
   if (!SaveSpreadContents(db, included, true, kItemsFilterRegion, name)) return std::nullopt;
   if (!SaveSpreadContents(db, excluded, false, kItemsFilterRegion, name)) return std::nullopt;
-  return BuildTexts(db, name);
+  return BuildTexts(db, model.Flags.NewGroup, name);
 }
 
 void ShowCommandFailure(std::string_view prefix, const std::exception& error) {
@@ -58,12 +61,13 @@ void ShowCommandFailure(std::string_view prefix, const std::exception& error) {
 }
 
 // Creates the filter (New and Copy): cells, texts, definition row, items and BASE set rows.
-bool CreateFilter(dao::Database& db, std::string_view failurePrefix, const filters::CriteriaGrid& included,
-                  const filters::CriteriaGrid& excluded, const std::string& name, const std::string& description,
-                  const std::string& comment) {
+bool CreateFilter(const database::OpenModel& model, std::string_view failurePrefix,
+                  const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded, const std::string& name,
+                  const std::string& description, const std::string& comment) {
+  dao::Database& db = database::DatabaseOf(model);
   try {
     dao::TransactionGuard transaction(db);
-    const auto texts = StoreCells(db, included, excluded, name, name);
+    const auto texts = StoreCells(model, included, excluded, name, name);
     if (!texts) return false;
     dao::Params values{dao::Value(name), dao::Value(description), dao::Value(comment)};
     for (const std::string& text : *texts) values.emplace_back(text);
@@ -96,29 +100,31 @@ bool ListRows(dao::Reader rows, std::string& list) {
 
 }  // namespace
 
-bool NewItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
-                    const std::string& name, const std::string& description, const std::string& comment) {
-  return CreateFilter(db,
+bool NewItemsFilter(const database::OpenModel& model, const filters::CriteriaGrid& included,
+                    const filters::CriteriaGrid& excluded, const std::string& name, const std::string& description,
+                    const std::string& comment) {
+  return CreateFilter(model,
                       "Unexpected error in modItemsFilterManagement::NewItemsFilter trying to add new Items Filter - ",
                       included, excluded, name, description, comment);
 }
 
-bool CopyItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
-                     const std::string& copiedName, const std::string& name, const std::string& description,
-                     const std::string& comment) {
-  return CreateFilter(db,
+bool CopyItemsFilter(const database::OpenModel& model, const filters::CriteriaGrid& included,
+                     const filters::CriteriaGrid& excluded, const std::string& copiedName, const std::string& name,
+                     const std::string& description, const std::string& comment) {
+  return CreateFilter(model,
                       "Unexpected error in modItemsFilterManagement::CopyItemsFilter trying to add new Items Filter - ",
                       included, excluded, name, description, comment);
 }
 
-bool EditItemsFilter(dao::Database& db, bool timesFamily, const filters::CriteriaGrid& included,
+bool EditItemsFilter(const database::OpenModel& model, bool timesFamily, const filters::CriteriaGrid& included,
                      const filters::CriteriaGrid& excluded, const std::string& oldName, const std::string& newName,
                      const std::string& description, const std::string& comment) {
+  dao::Database& db = database::DatabaseOf(model);
   try {
     const bool rename = oldName != newName;
     const std::string renameClause = rename ? "Item = ?, " : "";
     dao::TransactionGuard transaction(db);
-    const auto texts = StoreCells(db, included, excluded, oldName, newName);
+    const auto texts = StoreCells(model, included, excluded, oldName, newName);
     if (!texts) return false;
 
     dao::Params values;
@@ -246,15 +252,15 @@ bool FilterInUseForOperatorParameters(dao::Database& db, const std::string& name
   }
 }
 
-bool NameAlreadyUsedInDatabase(dao::Database& db, const std::string& name, std::string& list) {
+bool NameAlreadyUsedInDatabase(const database::OpenModel& model, const std::string& name, std::string& list) {
   bool found = false;
   try {
     std::string components;
-    for (dao::Reader rows = db.OpenReader("SELECT DISTINCT Component FROM tblITEMS WHERE Item = ? ORDER BY Component",
-                                          {dao::Value(name)});
+    for (dao::Reader rows = database::DatabaseOf(model).OpenReader(
+             "SELECT DISTINCT Component FROM tblITEMS WHERE Item = ? ORDER BY Component", {dao::Value(name)});
          rows.Next();) {
       found = true;
-      components += (components.empty() ? "" : ", ") + basGlob::GetComponentDescription(rows.GetText(0));
+      components += (components.empty() ? "" : ", ") + basGlob::GetComponentDescription(model, rows.GetText(0));
     }
     if (found) list = components;
     return found;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
 
@@ -22,16 +23,18 @@ using CriteriaGrid = std::vector<std::array<std::string, 9>>;
 
 namespace modItemsFilterManagement {
 
-bool NewItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
-                    const std::string& name, const std::string& description, const std::string& comment);
+// The filter's texts name sets as the model's NewGroup flag says.
+bool NewItemsFilter(const database::OpenModel& model, const filters::CriteriaGrid& included,
+                    const filters::CriteriaGrid& excluded, const std::string& name, const std::string& description,
+                    const std::string& comment);
 // As NewItemsFilter: the grids hold the copied filter's cells as the editor shows them.
-bool CopyItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
-                     const std::string& copiedName, const std::string& name, const std::string& description,
-                     const std::string& comment);
+bool CopyItemsFilter(const database::OpenModel& model, const filters::CriteriaGrid& included,
+                     const filters::CriteriaGrid& excluded, const std::string& copiedName, const std::string& name,
+                     const std::string& description, const std::string& comment);
 // Renames the filter when the new name differs in any character, letter case included; a rename
 // carries the operator-parameter mappings and, in the TIMES family, the rule-based constraint rows
 // that name it.
-bool EditItemsFilter(dao::Database& db, bool timesFamily, const filters::CriteriaGrid& included,
+bool EditItemsFilter(const database::OpenModel& model, bool timesFamily, const filters::CriteriaGrid& included,
                      const filters::CriteriaGrid& excluded, const std::string& oldName, const std::string& newName,
                      const std::string& description, const std::string& comment);
 // Removes the filter, its items and (in the TIMES family) its rule rows; the operator parameters it
@@ -53,7 +56,7 @@ bool FilterInUseForRuleBasedConstraints(dao::Database& db, const core::FamilyCon
 bool FilterInUseForOperatorParameters(dao::Database& db, const std::string& name, std::string& list);
 // True when an item of any component has the name; `list` then holds the components' descriptions
 // in the order of their letters.
-bool NameAlreadyUsedInDatabase(dao::Database& db, const std::string& name, std::string& list);
+bool NameAlreadyUsedInDatabase(const database::OpenModel& model, const std::string& name, std::string& list);
 // The filter's stored comment (possibly Null); the empty text when there is no such filter.
 dao::Value GetItemsFilterComment(dao::Database& db, const std::string& region, const std::string& name);
 

@@ -29,9 +29,10 @@ std::string ToggleNot(const std::string& cellText) {
   return "Not " + text;
 }
 
-void ItemsFilterEditor::SetUp(dao::Database& db, bool timesFamily, ItemsFilterDialogMode mode, const std::string& name,
-                              const std::string& description, const std::string& comment) {
-  db_ = &db;
+void ItemsFilterEditor::SetUp(const database::OpenModel& model, bool timesFamily, ItemsFilterDialogMode mode,
+                              const std::string& name, const std::string& description, const std::string& comment) {
+  model_ = &model;
+  dao::Database& db = database::DatabaseOf(model);
   timesFamily_ = timesFamily;
   okPressed_ = false;
   contentsChanged_ = false;
@@ -106,7 +107,7 @@ ItemsFilterEditor::OkOutcome ItemsFilterEditor::OK(CriteriaCells& cells, std::st
 
   std::string components;
   if ((mode_ != ItemsFilterDialogMode::Edit || name != name_) &&
-      modItemsFilterManagement::NameAlreadyUsedInDatabase(*db_, name, components))
+      modItemsFilterManagement::NameAlreadyUsedInDatabase(*model_, name, components))
     return {false,
             std::string("The Items Filter Name you have chosen is already being used ") +
                 "in the database for the following components:" + kLineBreak + kLineBreak + components + kLineBreak +
@@ -117,13 +118,13 @@ ItemsFilterEditor::OkOutcome ItemsFilterEditor::OK(CriteriaCells& cells, std::st
   bool saved = false;
   switch (mode_) {
     case ItemsFilterDialogMode::New:
-      saved = modItemsFilterManagement::NewItemsFilter(*db_, included, excluded, name, description, comment);
+      saved = modItemsFilterManagement::NewItemsFilter(*model_, included, excluded, name, description, comment);
       break;
     case ItemsFilterDialogMode::Copy:
-      saved = modItemsFilterManagement::CopyItemsFilter(*db_, included, excluded, name_, name, description, comment);
+      saved = modItemsFilterManagement::CopyItemsFilter(*model_, included, excluded, name_, name, description, comment);
       break;
     case ItemsFilterDialogMode::Edit:
-      saved = modItemsFilterManagement::EditItemsFilter(*db_, timesFamily_, included, excluded, name_, name,
+      saved = modItemsFilterManagement::EditItemsFilter(*model_, timesFamily_, included, excluded, name_, name,
                                                         description, comment);
       break;
   }

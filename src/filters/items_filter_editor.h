@@ -49,10 +49,10 @@ class ItemsFilterEditor {
   std::string TechFiltersElsewhere;
 
   // Records the mode and the given texts and reads the comment (Copy and Edit, from the store in
-  // `db`) and the named filter's cells. A failed read of the cells is reported; what was read
-  // stays. OK then saves into `db`, which must stay open while the editor is shown, by the rules
-  // of the family given.
-  void SetUp(dao::Database& db, bool timesFamily, ItemsFilterDialogMode mode, const std::string& name,
+  // the model's database) and the named filter's cells. A failed read of the cells is reported;
+  // what was read stays. OK then saves into the model, which must stay open while the editor is
+  // shown, by the rules of the family given.
+  void SetUp(const database::OpenModel& model, bool timesFamily, ItemsFilterDialogMode mode, const std::string& name,
              const std::string& description, const std::string& comment);
   // Taken once the window's grids hold the cells.
   void TakeSnapshot(const CriteriaCells& cells) { snapshot_ = Snapshot(cells); }
@@ -79,7 +79,7 @@ class ItemsFilterEditor {
   static std::string Snapshot(const CriteriaCells& cells);
 
  private:
-  dao::Database* db_ = nullptr;  // the database of the last SetUp
+  const database::OpenModel* model_ = nullptr;  // the model of the last SetUp
   bool timesFamily_ = true;
   ItemsFilterDialogMode mode_ = ItemsFilterDialogMode::New;
   std::string name_;

@@ -134,11 +134,11 @@ void BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(dao::Database& db
   }
 }
 
-dao::BoundSql BuildItemsFilterUnionSQL(dao::Database& db, int mode, std::string_view filter, bool included,
-                                       const ItemsFilterLists& lists, bool& ok) {
+dao::BoundSql BuildItemsFilterUnionSQL(dao::Database& db, bool newGroup, int mode, std::string_view filter,
+                                       bool included, const ItemsFilterLists& lists, bool& ok) {
   try {
     const modRatRule::FilterParts parts = modRatRule::BuildFilterPartsFromCellGrid(
-        db, modRatRule::ReadFilterCellGrid(db, kItemsFilterRegion, filter, included), MembershipTable(mode));
+        db, newGroup, modRatRule::ReadFilterCellGrid(db, kItemsFilterRegion, filter, included), MembershipTable(mode));
     if (!parts.error.empty()) throw dao::DbError(dao::err::kSyntaxError, parts.error);
     dao::BoundSql query;
     for (int part = 0; part < 4; ++part) {
@@ -220,13 +220,13 @@ std::string BuildSQLForIncludedMinusExcluded(dao::Database& db, int mode, const 
   }
 }
 
-dao::BoundSql BuildItemsFilterListSQL(dao::Database& db, int mode, std::string_view filter,
+dao::BoundSql BuildItemsFilterListSQL(dao::Database& db, bool newGroup, int mode, std::string_view filter,
                                       const ItemsFilterLists& lists, bool& ok) {
   ok = true;
   BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(db, mode, filter, lists);
-  dao::BoundSql included = BuildItemsFilterUnionSQL(db, mode, filter, true, lists, ok);
+  dao::BoundSql included = BuildItemsFilterUnionSQL(db, newGroup, mode, filter, true, lists, ok);
   if (!ok || included.text.empty()) return included;
-  const dao::BoundSql excluded = BuildItemsFilterUnionSQL(db, mode, filter, false, lists, ok);
+  const dao::BoundSql excluded = BuildItemsFilterUnionSQL(db, newGroup, mode, filter, false, lists, ok);
   if (!ok || excluded.text.empty()) return included;
   const std::string remaining = BuildSQLForIncludedMinusExcluded(db, mode, included, excluded);
   ok = !remaining.empty();

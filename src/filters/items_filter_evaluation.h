@@ -43,10 +43,11 @@ void BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(dao::Database& db
 // The union query of the processes that pass the filter's included (or excluded) grid; empty for a
 // grid without cells. Mode 0 gives Item, Region in region, item order; modes 1 and 2 Item, Region,
 // Description, GroupFlags, ScenarioName (CaseName) and IsLibraryTechnology in item, region,
-// scenario (case) order; modes 3 and 4 InnerItem, InnerRegion unordered. A failure is shown,
-// `ok` set false and the query empty.
-dao::BoundSql BuildItemsFilterUnionSQL(dao::Database& db, int mode, std::string_view filter, bool included,
-                                       const ItemsFilterLists& lists, bool& ok);
+// scenario (case) order; modes 3 and 4 InnerItem, InnerRegion unordered. Set names are looked up
+// as the model's `newGroup` flag says (modRatRule::BuildFilterPartsFromCellGrid). A failure is
+// shown, `ok` set false and the query empty.
+dao::BoundSql BuildItemsFilterUnionSQL(dao::Database& db, bool newGroup, int mode, std::string_view filter,
+                                       bool included, const ItemsFilterLists& lists, bool& ok);
 
 // Copies the rows of the included query (mode 1 or 2) into tblItemsFilterApplyTemp. False after
 // its message.
@@ -60,7 +61,7 @@ std::string BuildSQLForIncludedMinusExcluded(dao::Database& db, int mode, const 
 
 // The item list query of a filter (mode 1 or 2): the included query, less the excluded one when
 // the filter has excluded criteria. `ok` false (after the message) when it could not be built.
-dao::BoundSql BuildItemsFilterListSQL(dao::Database& db, int mode, std::string_view filter,
+dao::BoundSql BuildItemsFilterListSQL(dao::Database& db, bool newGroup, int mode, std::string_view filter,
                                       const ItemsFilterLists& lists, bool& ok);
 
 }  // namespace modItemsFilterManagement

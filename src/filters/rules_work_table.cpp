@@ -39,13 +39,14 @@ void RebuildCommodityTables(dao::Database& db, const ItemsFilterLists& lists, co
 
 // Writes the processes of the filter: its included rows less those of the same region and process
 // that its excluded criteria select.
-void ResolveFilter(dao::Database& db, const std::string& filter, const ItemsFilterLists& lists,
+void ResolveFilter(dao::Database& db, bool newGroup, const std::string& filter, const ItemsFilterLists& lists,
                    dao::Statement& insert) {
   bool ok = true;
-  const dao::BoundSql included = modItemsFilterManagement::BuildItemsFilterUnionSQL(db, kRulesMode, filter, true,
-                                                                                   lists, ok);
+  const dao::BoundSql included =
+      modItemsFilterManagement::BuildItemsFilterUnionSQL(db, newGroup, kRulesMode, filter, true, lists, ok);
   dao::BoundSql excluded;
-  if (ok) excluded = modItemsFilterManagement::BuildItemsFilterUnionSQL(db, kRulesMode, filter, false, lists, ok);
+  if (ok)
+    excluded = modItemsFilterManagement::BuildItemsFilterUnionSQL(db, newGroup, kRulesMode, filter, false, lists, ok);
   if (!ok) throw dao::DbError(dao::err::kSyntaxError, "The query of items filter " + filter + " cannot be built");
   if (included.text.empty()) return;  // a grid without cells selects nothing
 
@@ -72,9 +73,10 @@ void ResolveFilter(dao::Database& db, const std::string& filter, const ItemsFilt
 
 }  // namespace
 
-bool PopulateTblRulesTemp(dao::Database& db, std::string_view workTable, const std::vector<std::string>& regions,
-                          const std::vector<std::string>& scenarios, const std::vector<std::string>& filters,
-                          core::Progress* progress, const std::vector<std::string>& item3) {
+bool PopulateTblRulesTemp(dao::Database& db, bool newGroup, std::string_view workTable,
+                          const std::vector<std::string>& regions, const std::vector<std::string>& scenarios,
+                          const std::vector<std::string>& filters, core::Progress* progress,
+                          const std::vector<std::string>& item3) {
   try {
     const bool all = filters.empty() || !dao::EqualsNoCase(workTable, "tblRulesTemp");
     const ItemsFilterLists lists{regions, scenarios, {}};
@@ -93,7 +95,7 @@ bool PopulateTblRulesTemp(dao::Database& db, std::string_view workTable, const s
     for (const std::string& filter : FiltersToResolve(db, all, filters)) {
       if (++count % 10 == 0 && progress)
         progress->Show(std::string(kCaption) + "\nNo. of Items Filters processed so far = " + std::to_string(count), -1);
-      ResolveFilter(db, filter, lists, insert);
+      ResolveFilter(db, newGroup, filter, lists, insert);
     }
     transaction.Commit();
     return true;

@@ -16,9 +16,11 @@ namespace modRatRule {
 // filter, and every filter always for tblRulesTempOperatorParams) over the regions and scenarios.
 // `item3` restricts the commodity rows to data rows of those third items. Reports its start and
 // every tenth filter to `progress`. One transaction (a savepoint inside the caller's): false after
-// its message, the previous resolution left as it was.
-bool PopulateTblRulesTemp(dao::Database& db, std::string_view workTable, const std::vector<std::string>& regions,
-                          const std::vector<std::string>& scenarios, const std::vector<std::string>& filters,
-                          core::Progress* progress, const std::vector<std::string>& item3 = {});
+// its message, the previous resolution left as it was. Set names are looked up as the model's
+// `newGroup` flag says.
+bool PopulateTblRulesTemp(dao::Database& db, bool newGroup, std::string_view workTable,
+                          const std::vector<std::string>& regions, const std::vector<std::string>& scenarios,
+                          const std::vector<std::string>& filters, core::Progress* progress,
+                          const std::vector<std::string>& item3 = {});
 
 }  // namespace modRatRule

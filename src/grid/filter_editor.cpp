@@ -71,10 +71,10 @@ FilterEditor::FilterEditor(SheetGrid& gridTS, SheetGrid& gridTID, ShowSaveDialog
   }
 }
 
-void FilterEditor::Populate(dao::Database& db, int& dataMode, ColumnFilters& filtersTS, ColumnFilters& filtersTID,
-                            bool selectAll, selector::SelectorState* tab,
+void FilterEditor::Populate(const database::OpenModel& model, int& dataMode, ColumnFilters& filtersTS,
+                            ColumnFilters& filtersTID, bool selectAll, selector::SelectorState* tab,
                             std::vector<selector::SelectorState*> selectors) {
-  db_ = &db;
+  model_ = &model;
   dataMode_ = &dataMode;
   filtersTS_ = &filtersTS;
   filtersTID_ = &filtersTID;
@@ -101,7 +101,7 @@ bool FilterEditor::InResults() const { return *dataMode_ == kResults; }
 void FilterEditor::LoadFilterNameList() {
   list_ = {{kNewFilter, -1}};
   const std::string flag = InResults() ? "FilterResults" : "FilterData";
-  for (dao::Reader rows = db_->OpenReader("SELECT FilterID, FilterName FROM tblFilterNames WHERE " + flag +
+  for (dao::Reader rows = Db().OpenReader("SELECT FilterID, FilterName FROM tblFilterNames WHERE " + flag +
                                           " = True ORDER BY FilterName");
        rows.Next();)
     list_.push_back({rows.Get(1).TextOr(), rows.GetLong(0)});
@@ -132,7 +132,7 @@ void FilterEditor::ChooseFilter(int index) {
   rowComparison_ = kShowAllRows;
   const std::int64_t id = list_.at(static_cast<size_t>(index)).id;
   if (id != -1) {
-    dao::Database& db = *db_;
+    dao::Database& db = Db();
     dao::Reader names =
         db.OpenReader("SELECT FilterDescription, FilterCaseComparison FROM tblFilterNames WHERE FilterID = ?", {id});
     if (names.Next()) {
@@ -233,15 +233,15 @@ bool FilterEditor::SaveFilter(bool apply, bool selectAll) {
       !modSpreadFilterUtils::ValidateAllFilterCells(gridTID_, validating_))
     return false;
   const int mode = *dataMode_;
-  const std::string plural = tab_ ? basGlob::GetComponentPlural(tab_->ComponentChar()) : "";
+  const std::string plural = tab_ ? basGlob::GetComponentPlural(*model_, tab_->ComponentChar()) : "";
   const std::string modeWord = modUtilities::GetDataModeWord(mode);
   saveDialog_.SetFilterName(CurrentName());
   saveDialog_.SetFilterDescription(description_);
   for (;;) {
-    saveDialog_.SetNamedFilterSource(*db_, mode == kResults);
+    saveDialog_.SetNamedFilterSource(Db(), mode == kResults);
     showSaveDialog_(saveDialog_, apply, selectAll, plural, modeWord);
     const std::string name = saveDialog_.FilterName();
-    const dao::Value found = db_->Scalar("SELECT FilterID FROM tblFilterNames WHERE FilterName = ?", {name});
+    const dao::Value found = Db().Scalar("SELECT FilterID FROM tblFilterNames WHERE FilterName = ?", {name});
     const std::int64_t id = found.IsNullOrEmpty() ? -1 : found.ToLong();
     if (saveDialog_.ApplyTempPressed()) {
       if (!WriteFilter(id, name, saveDialog_.FilterDescription(), id != -1)) return false;
@@ -276,7 +276,7 @@ bool FilterEditor::WriteFilter(std::int64_t id, const std::string& name, const s
                                bool keepNameRow) {
   const bool both = IsFilterForBothModes();
   const bool results = InResults();
-  dao::Database& db = *db_;
+  dao::Database& db = Db();
   try {
     dao::TransactionGuard transaction(db);
     const dao::Value flags[] = {dao::Value(results ? both : true), dao::Value(results ? true : both)};
@@ -308,7 +308,7 @@ bool FilterEditor::WriteFilter(std::int64_t id, const std::string& name, const s
 }
 
 void FilterEditor::SaveGridCells(const SheetGrid& grid, std::int64_t id, bool timeSeries) const {
-  dao::Statement insert = db_->Prepare(
+  dao::Statement insert = Db().Prepare(
       "INSERT INTO tblFilterCells (FilterID, TimeSeries, Row, Col, Text) VALUES (?, ?, ?, ?, ?)");
   int stored = 0;
   for (int row = 1; row <= grid.MaxRows(); ++row) {
@@ -402,7 +402,7 @@ void FilterEditor::DeleteFilter() {
       ui::Answer::OK)
     return;
   const std::int64_t id = list_[static_cast<size_t>(current_)].id;
-  dao::Database& db = *db_;
+  dao::Database& db = Db();
   try {
     dao::TransactionGuard transaction(db);
     db.Execute("DELETE FROM tblFilterCells WHERE FilterID = ?", {id});
@@ -416,7 +416,7 @@ void FilterEditor::DeleteFilter() {
   for (selector::SelectorState* selector : selectors_)
     for (int each : {kBrowseData, kResults})
       if (selector->FilterNameForDataMode(each) == name) selector->SetFilterNameForDataMode(each, kDeletedFilter);
-  Populate(*db_, *dataMode_, *filtersTS_, *filtersTID_, allItemsSelected_, tab_, selectors_);
+  Populate(*model_, *dataMode_, *filtersTS_, *filtersTID_, allItemsSelected_, tab_, selectors_);
 }
 
 void FilterEditor::CopyTSToTID() {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "grid/display_filter.h"
 #include "grid/filter_save.h"
 #include "grid/sheet_grid.h"
@@ -65,10 +66,10 @@ class FilterEditor {
   // dialog is open.
   bool& Validating() { return validating_; }
 
-  // Stores the model's database, the data page's mode, the tab's column filters and selectors and
-  // fills everything from them; all of them outlive the dialog's showing.
-  void Populate(dao::Database& db, int& dataMode, ColumnFilters& filtersTS, ColumnFilters& filtersTID, bool selectAll,
-                selector::SelectorState* tab, std::vector<selector::SelectorState*> selectors);
+  // Stores the model, the data page's mode, the tab's column filters and selectors and fills
+  // everything from them; all of them outlive the dialog's showing.
+  void Populate(const database::OpenModel& model, int& dataMode, ColumnFilters& filtersTS, ColumnFilters& filtersTID,
+                bool selectAll, selector::SelectorState* tab, std::vector<selector::SelectorState*> selectors);
 
   // The filter list and its chosen entry; choosing loads the named filter into the grids.
   const std::vector<ListEntry>& FilterList() const { return list_; }
@@ -102,6 +103,7 @@ class FilterEditor {
   const std::string& RowCompOption() const { return rowComparison_; }
 
  private:
+  dao::Database& Db() const { return database::DatabaseOf(*model_); }
   // What the overwrite confirmation found: how many places specify the filter, whether the
   // current tab and mode is one of them.
   struct Places {
@@ -130,7 +132,7 @@ class FilterEditor {
   SheetGrid& gridTID_;
   ShowSaveDialog showSaveDialog_;
   FilterSave saveDialog_;
-  dao::Database* db_ = nullptr;
+  const database::OpenModel* model_ = nullptr;
   int* dataMode_ = nullptr;
   ColumnFilters* filtersTS_ = nullptr;
   ColumnFilters* filtersTID_ = nullptr;

@@ -24,7 +24,7 @@ int PixelsOf(int twips) { return twips / grid::kTwipsPerPixel; }
 }  // namespace
 
 CTable::CTable(grid::ControllerInputs inputs) : m_inputs(std::move(inputs)), m_dtLastClicked(g_clickClock) {
-  ListUtils::LoadGridColumnWidths(1);
+  ListUtils::LoadGridColumnWidths(m_inputs.settings.gdColWidths, &Model(), 1);
   for (int i = 1; i <= kItemPositions; ++i) m_asItemCols.push_back("Item" + std::to_string(i));
   for (const char* key : {"CaseScenario", "Parameter", "Region", "Region2"})
     m_colFilters.Add(key, DisplayFilter(key, m_inputs.dataMode));

@@ -41,7 +41,8 @@ std::string CTable::DescribeRow(int Row) const {
     const std::string item = sheet.CellText(c, Row);
     if (item == "-" || item == "_") continue;
     const size_t p = static_cast<size_t>(c - kFirstItemColumn);
-    const std::string description = p < components.size() ? basGlob::GetComponentDescription(components[p]) : "";
+    const std::string description =
+        p < components.size() ? basGlob::GetComponentDescription(Model(), components[p]) : "";
     text += "  " + description + ":  " + item + "\n";
   }
   return text;

@@ -92,7 +92,8 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
     item.item = trimmed(kFirstItemColumn + j);
     unitItems[static_cast<size_t>(j + 1)] = item.item;
     if (item.item == "_" || item.item == "-") continue;
-    item.componentDescription = basGlob::GetComponentDescription(f.positions[static_cast<size_t>(j)].component);
+    item.componentDescription =
+        basGlob::GetComponentDescription(Model(), f.positions[static_cast<size_t>(j)].component);
     if (item.item.empty()) continue;
     const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
         Model(), "tblParamData", parameter, f.region, f.region2, static_cast<std::int16_t>(j + 1));

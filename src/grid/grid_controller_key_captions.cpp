@@ -87,7 +87,8 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
         nameUnused(position);
       } else {
         HideColumn(col, false);
-        const std::string caption = basGlob::DistinctKeyColumnCaption(column.Caption(position == 0), position, shown);
+        const std::string caption =
+            basGlob::DistinctKeyColumnCaption(column.Caption(Model(), position == 0), position, shown);
         m_vasTable->SetColumnCaption(col, caption);
         shown.push_back(caption);
       }

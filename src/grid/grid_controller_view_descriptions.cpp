@@ -83,9 +83,9 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
     }
     std::string itemKind;
     if (itemColumn)
-      itemKind = basGlob::GetComponentPlural(basGlob::LookupValue(Db(), "tblParamData", "Parameter", parameter,
-                                                                  "Component" + std::to_string(position))
-                                                 .TextOr()) +
+      itemKind = basGlob::GetComponentPlural(Model(), basGlob::LookupValue(Db(), "tblParamData", "Parameter", parameter,
+                                                                           "Component" + std::to_string(position))
+                                                          .TextOr()) +
                  " Item";
     const grid::ChoiceRequest request{grid::PickListCaption(Mode, Col, itemKind, region), lines,
                                       sheet.ComboIndex(Col, Row)};

@@ -72,8 +72,8 @@ bool AddItemState::BeforeShow(dao::Database& db, const std::string& sComponent, 
     return false;
   }
   mbIsLibraryTechnology = false;
-  KeepArguments(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
-  msComponentPlural = modUtilities::TrimBlanks(basGlob::GetComponentPlural(component_));
+  KeepArguments(model_, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
+  msComponentPlural = modUtilities::TrimBlanks(basGlob::GetComponentPlural(model_, component_));
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
   units.SetItem(nMode, component_, oldItem_, oldRegion_, selection_.EditScenarioName());
   units.AttachTo(sets, db, model_.OtherFamilyFlags);

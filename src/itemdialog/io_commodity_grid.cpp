@@ -21,9 +21,9 @@ std::string ValueText(const dao::Value& value) { return value.IsNullOrEmpty() ? 
 
 }  // namespace
 
-IOCommodityGrid::IOCommodityGrid(grid::SheetGrid& grid, const database::PeriodColumns& periods,
-                                 const std::array<double, 18>& columnWidths)
-    : grid_(grid), periods_(periods), widths_(columnWidths) {
+IOCommodityGrid::IOCommodityGrid(grid::SheetGrid& grid, const database::OpenModel& model,
+                                 std::array<double, 18>& columnWidths)
+    : grid_(grid), model_(model), widths_(columnWidths) {
   grid_.SetListener(this);
 }
 
@@ -35,7 +35,7 @@ void IOCommodityGrid::InitVasIOCColors() {
 }
 
 void IOCommodityGrid::FormatVasIOC(int rowCount) {
-  const int columns = std::max<int>(static_cast<int>(periods_.PeriodColumnNames.size()), 1) + kFixedColumns;
+  const int columns = std::max<int>(static_cast<int>(model_.Periods.PeriodColumnNames.size()), 1) + kFixedColumns;
   grid_.SetMaxCols(columns);
   grid_.SetMaxRows(rowCount);
   grid_.SetFrozenColumns(kFixedColumns);
@@ -48,15 +48,14 @@ void IOCommodityGrid::FormatVasIOC(int rowCount) {
     grid_.SetLock({kCommodityColumn, row, kCommodityColumn, row}, false);
   }
   // The shared widths, as the data grids keep them; loaded here when no data grid has loaded them.
-  if (widths_[1] <= 0) ListUtils::LoadGridColumnWidths(1);
-  const std::array<double, 18>& widths = widths_;
+  if (widths_[1] <= 0) ListUtils::LoadGridColumnWidths(widths_, &model_, 1);
   for (int col = 1; col <= kFixedColumns; ++col) {
-    grid_.SetColWidth(col, widths[static_cast<size_t>(kWidthKinds[static_cast<size_t>(col - 1)])]);
+    grid_.SetColWidth(col, widths_[static_cast<size_t>(kWidthKinds[static_cast<size_t>(col - 1)])]);
     grid_.SetColumnCaption(col, kCaptions[static_cast<size_t>(col - 1)]);
   }
-  const std::vector<std::int32_t>& years = periods_.PeriodYears;
+  const std::vector<std::int32_t>& years = model_.Periods.PeriodYears;
   for (int k = 1; k <= columns - kFixedColumns; ++k) {
-    grid_.SetColWidth(kFixedColumns + k, widths[kPeriodWidthKind]);
+    grid_.SetColWidth(kFixedColumns + k, widths_[kPeriodWidthKind]);
     const std::string year = static_cast<size_t>(k) <= years.size() ? std::to_string(years[static_cast<size_t>(k - 1)]) : "";
     grid_.SetColumnCaption(kFixedColumns + k, k == 1 ? year + "/Value" : year);
   }

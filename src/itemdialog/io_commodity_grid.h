@@ -33,10 +33,9 @@ struct IOGridFill {
 
 class IOCommodityGrid : public grid::SheetGridListener {
  public:
-  // One value column per model period of `periods`; the fixed columns as wide as the data grids'
-  // kinds in `columnWidths`, which the settings' "Columns" fill when no data grid has.
-  IOCommodityGrid(grid::SheetGrid& grid, const database::PeriodColumns& periods,
-                  const std::array<double, 18>& columnWidths);
+  // One value column per period of `model`; the fixed columns as wide as the data grids' kinds in
+  // `columnWidths`, which the settings' "Columns" fill when no data grid has.
+  IOCommodityGrid(grid::SheetGrid& grid, const database::OpenModel& model, std::array<double, 18>& columnWidths);
   ~IOCommodityGrid() override;
 
   void InitVasIOCColors();
@@ -66,8 +65,8 @@ class IOCommodityGrid : public grid::SheetGridListener {
 
  private:
   grid::SheetGrid& grid_;
-  const database::PeriodColumns& periods_;
-  const std::array<double, 18>& widths_;
+  const database::OpenModel& model_;
+  std::array<double, 18>& widths_;
   grid::Colour colourA_ = kPairColourA;
   grid::Colour colourB_ = kPairColourB;
   std::vector<std::string> mcolIniIOCommodities;

@@ -114,7 +114,7 @@ bool ItemOkChain::ConfirmMasterCommodityEdit() {
 
 bool ItemOkChain::CheckMasterCommodityNameAndDescription() {
   const std::optional<MasterCommodityRefusal> refusal =
-      MasterCommodityRefusalOf(db_, state_.OldItem(), Name(), state_.m_sDescription, Description());
+      MasterCommodityRefusalOf(model_, state_.OldItem(), Name(), state_.m_sDescription, Description());
   return !refusal || Refuse(refusal->text, refusal->nameBox ? OkControl::txtName : OkControl::txtDescription);
 }
 
@@ -131,8 +131,8 @@ bool ItemOkChain::CheckStochasticName() {
 bool ItemOkChain::CheckNameFreeInRegion() {
   if (!InMode({items::kNewItem, items::kCopyItem, items::kMoveItem})) return true;
   const std::string region = modUtilities::TrimBlanks(view_.RegionText());
-  const std::optional<std::string> reason = processes::NameUseInRegion(
-      db_, Name(), region, state_.Component(), state_.ComponentDescription(), EditScenario());
+  const std::optional<std::string> reason = processes::NameUseInRegion(model_, Name(), region, state_.Component(),
+                                                                       state_.ComponentDescription(), EditScenario());
   return !reason || Refuse(*reason + kLineBreak + kLineBreak + "Please specify a different Name.", OkControl::txtName);
 }
 
@@ -146,7 +146,7 @@ bool ItemOkChain::CheckNameFreeInAllRegions() {
         {dao::Value(name), dao::Value(state_.Component())});
     if (other.Next())
       reason = name + " is already being used in region " + other.Get(0).TextOr() + " as a " +
-               basGlob::GetComponentDescription(other.Get(1).TextOr()) + " Name.";
+               basGlob::GetComponentDescription(model_, other.Get(1).TextOr()) + " Name.";
   }
   if (reason.empty()) {
     dao::Reader same = db_.OpenReader("SELECT Region FROM tblITEMS WHERE Item = ? AND Component = ?",
@@ -217,7 +217,7 @@ bool ItemOkChain::NameTest(const std::string& name) {
   const std::string& region = state_.OldRegion();
   const std::optional<processes::NameHolder> holder = processes::NameHolderInRegion(db_, name, region);
   if (!holder) return true;
-  const std::string D = basGlob::GetComponentDescription(holder->component);
+  const std::string D = basGlob::GetComponentDescription(model_, holder->component);
   core::ShowWarning("This Name is already being used as a " + D + " name in Region " + region + " in Scenario(s) " +
                     holder->scenarios + "!  Either enter another Name, or Copy/Move this " + D +
                     " from one of these Scenarios.");

@@ -183,13 +183,14 @@ void ItemUnits::PickUnit(dao::Database& db, UnitRow row, int index) {
   if (view_) view_->ShowUnitCombo(row, rows_[row]);
 }
 
-void ItemUnits::cboCommUnits_Click(dao::Database& db, int index) {
+void ItemUnits::cboCommUnits_Click(const database::OpenModel& model, int index) {
+  dao::Database& db = database::DatabaseOf(model);
   PickUnit(db, kCommodityRow, index);
   if (!IsCommodityUnitChanged()) return;
   const processes::UnitComboModel& row = rows_[kCommodityRow];
   NoCapacityQuestion none;
   std::optional<processes::CapacityChoice> capacity;
-  bool allowed = processes::CheckCommodityUnitChange(db, editScenario_, item_, region_, row.UnitComponent(),
+  bool allowed = processes::CheckCommodityUnitChange(model, editScenario_, item_, region_, row.UnitComponent(),
                                                      row.CurrentUnitID(), question_ ? *question_ : none, capacity);
   if (allowed) capacity_ = capacity;
   allowed = allowed && processes::CheckItemUnitChange(db, editScenario_, item_, region_, row.UnitComponent(),

@@ -90,7 +90,7 @@ class ItemUnits {
 
   // A user's pick: a changed commodity or activity unit is checked against the unit-conflict
   // rules, and a refused change reverts every row.
-  void cboCommUnits_Click(dao::Database& db, int index);
+  void cboCommUnits_Click(const database::OpenModel& model, int index);
   void cboTechActUnits_Click(dao::Database& db, int index);
   void cboTechCapUnits_Click(dao::Database& db, int index);
   void cmdChangeUnits_Click();

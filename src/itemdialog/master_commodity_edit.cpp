@@ -124,26 +124,27 @@ std::string MasterCommodityQuestion(const std::string& commodity, const std::str
          "Are you sure that you wish to proceed with this Edit?";
 }
 
-std::optional<MasterCommodityRefusal> MasterCommodityRefusalOf(dao::Database& db, const std::string& oldName,
-                                                                const std::string& newName,
-                                                                const std::string& oldDescription,
-                                                                const std::string& newDescription) {
+std::optional<MasterCommodityRefusal> MasterCommodityRefusalOf(const database::OpenModel& model,
+                                                               const std::string& oldName, const std::string& newName,
+                                                               const std::string& oldDescription,
+                                                               const std::string& newDescription) {
+  dao::Database& db = database::DatabaseOf(model);
   const bool nameChanged = newName != oldName;
   const bool descriptionChanged = newDescription != oldDescription;
   const dao::Value name(newName), description(newDescription), commodity(kCommodity);
   if (nameChanged)
     if (const auto other = FirstItem(db, "Item = ? AND Component <> ?", {name, commodity}))
       return Refusal("The Name " + newName + " is already being used in region " + other->region + " as a " +
-                         basGlob::GetComponentDescription(other->component) + " Name.",
+                         basGlob::GetComponentDescription(model, other->component) + " Name.",
                      true);
   if (descriptionChanged)
     if (const auto other = FirstItem(db, "upper(Description) = ? AND Component <> ?",
                                      {dao::Value(modUtilities::UpperCase(newDescription)), commodity}))
       return Refusal("The Description '" + newDescription + "' is already being used in region " + other->region +
-                         " as a Description for " + basGlob::GetComponentDescription(other->component) + " " +
+                         " as a Description for " + basGlob::GetComponentDescription(model, other->component) + " " +
                          other->item + ".",
                      false);
-  const std::string commodities = basGlob::GetComponentDescription(kCommodity);
+  const std::string commodities = basGlob::GetComponentDescription(model, kCommodity);
   if (nameChanged)
     if (FirstItem(db, "Item = ? AND Component = ?", {name, commodity}))
       return Refusal("The Name " + newName + " is already being used as a " + commodities + " Name.", true);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 
 namespace itemdialog {
@@ -25,10 +26,10 @@ struct MasterCommodityRefusal {
 };
 // The four tests in order, the name tests when the name changed, the description tests when the
 // description changed (compared exactly); nothing when all pass.
-std::optional<MasterCommodityRefusal> MasterCommodityRefusalOf(dao::Database& db, const std::string& oldName,
-                                                                const std::string& newName,
-                                                                const std::string& oldDescription,
-                                                                const std::string& newDescription);
+std::optional<MasterCommodityRefusal> MasterCommodityRefusalOf(const database::OpenModel& model,
+                                                               const std::string& oldName, const std::string& newName,
+                                                               const std::string& oldDescription,
+                                                               const std::string& newDescription);
 
 struct MasterCommodityEdit {
   std::string oldName, newName;

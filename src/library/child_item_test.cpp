@@ -92,8 +92,9 @@ void CheckSetMemberships(LibraryCheck& check, const std::string& component, cons
 }  // namespace
 
 void TestChildItems(LibraryCheck& check, const std::string& component) {
-  const std::string description = basGlob::GetComponentDescription(component);
-  const std::string plural = basGlob::GetComponentTruePlural(component);
+  const database::OpenModel& model = check.CheckedModel();
+  const std::string description = basGlob::GetComponentDescription(model, component);
+  const std::string plural = basGlob::GetComponentTruePlural(model, component);
   ShowProgress(check, "Checking Child Has Parent: " + plural);
   CheckChildrenHaveParents(check, component, description);
   ShowProgress(check, "Checking Descriptions: " + plural);

@@ -120,10 +120,10 @@ void LibraryCheck::Form_Load() {
   m_bActivated = false;
   const bool refresh = m_bUpdateOnly;
   // With no model open the rows name no component: the dialog only says so and closes.
-  const bool modelOpen = SubjectModel() != nullptr;
+  const database::OpenModel* model = SubjectModel();
   for (int row = 0; row < kCheckRowCount; ++row)
     controls.rows[row] = {std::string(refresh ? "Update Child " : "Check Integrity of Child ") +
-                              (modelOpen ? basGlob::GetComponentTruePlural(kCheckRowTests[row].label) : ""),
+                              (model ? basGlob::GetComponentTruePlural(*model, kCheckRowTests[row].label) : ""),
                           ""};
   controls.progress.clear();
   controls.progress2.clear();

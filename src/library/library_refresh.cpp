@@ -84,7 +84,8 @@ bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
   }
   // Rules left by an earlier resolution would send the operator passes to the wrong rows.
   start = check.seconds();
-  if (!modRatRule::PopulateTblRulesTemp(db, "tblRulesTemp", {"_LIBRARY"}, {"BASE"}, {}, nullptr)) {
+  if (!modRatRule::PopulateTblRulesTemp(db, check.CheckedModel().Flags.NewGroup, "tblRulesTemp", {"_LIBRARY"}, {"BASE"},
+                                        {}, nullptr)) {
     check.PrintToRefreshLog("ERROR building tblRulesTemp");
     return false;
   }
@@ -96,7 +97,7 @@ bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
 bool ApplyOperatorParameters(LibraryCheck& check, dao::Database& db, const std::vector<std::string>& technologies) {
   dao::Recordset rulesTemp = db.OpenTable("tblRulesTemp", "PrimaryKey");
   for (const OperatorPass& pass : kOperatorPasses) {
-    check.controls.progress = OperatorPassCaption("T", pass.timeIndependent, pass.op);
+    check.controls.progress = OperatorPassCaption(check.CheckedModel(), "T", pass.timeIndependent, pass.op);
     check.LetEventsRun();
     if (check.m_bCancelRequested) return false;
     const double start = check.seconds();
@@ -110,7 +111,7 @@ bool ApplyOperatorParameters(LibraryCheck& check, dao::Database& db, const std::
 // One row's work; false when the user stopped it between operator passes.
 bool UpdateRow(LibraryCheck& check, dao::Database& db, const std::string& component) {
   const double start = check.seconds();
-  const std::string plural = basGlob::GetComponentTruePlural(component);
+  const std::string plural = basGlob::GetComponentTruePlural(check.CheckedModel(), component);
   if (component == kTradeProcesses) {
     LogTime(check, "Time for NO UpdateChildItemsParams " + plural + ": ", start);
     return true;
@@ -125,7 +126,7 @@ constexpr const char* kUndone = ": every change of this refresh has been undone.
 }  // namespace
 
 std::vector<std::string> UpdateChildItemsParams(LibraryCheck& check, const std::string& component) {
-  const std::string description = basGlob::GetComponentDescription(component);
+  const std::string description = basGlob::GetComponentDescription(check.CheckedModel(), component);
   check.controls.progress = "Updating Child " + description + " Items";
   check.controls.progress2.clear();
   modLibraryUtils::UpdateChildItemsFromLibraryParents(database::DatabaseOf(check.CheckedModel()), component);

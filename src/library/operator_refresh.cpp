@@ -90,16 +90,17 @@ std::optional<dao::Value> Recomputed(const std::string& op, bool childTaggedL, c
 
 }  // namespace
 
-std::string OperatorPassCaption(const std::string& component, bool timeIndependent, const std::string& op) {
+std::string OperatorPassCaption(const database::OpenModel& model, const std::string& component, bool timeIndependent,
+                                const std::string& op) {
   return std::string("Updating Child ") + (timeIndependent ? "TID" : "TS") + " " +
-         basGlob::GetComponentDescription(component) + " Parameters for " + op + " Operators";
+         basGlob::GetComponentDescription(model, component) + " Parameters for " + op + " Operators";
 }
 
 void UpdateChildItemParametersLinkedToLibraryForOperator(LibraryCheck& check, const std::string& component,
                                                          bool timeIndependent, const std::string& op,
                                                          const std::vector<std::string>& libraryItems,
                                                          dao::Recordset& rulesTemp) {
-  check.controls.progress = OperatorPassCaption(component, timeIndependent, op);
+  check.controls.progress = OperatorPassCaption(check.CheckedModel(), component, timeIndependent, op);
   check.controls.progress2.clear();
   if (libraryItems.size() > kMostLibraryTechnologies) {
     ui::CurrentPrompt().Say(

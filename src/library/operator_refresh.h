@@ -12,6 +12,10 @@
 
 #include "platform/dao/recordset.h"
 
+namespace database {
+struct OpenModel;
+}
+
 namespace library {
 
 class LibraryCheck;
@@ -20,9 +24,10 @@ inline constexpr const char* kOperatorAdd = "+";
 inline constexpr const char* kOperatorMultiply = "×";
 inline constexpr const char* kOperatorOverride = "O";
 
-// "Updating Child TS <component's description> Parameters for <op> Operators" (TID for
+// "Updating Child TS <component's description in the model> Parameters for <op> Operators" (TID for
 // time-independent rows).
-std::string OperatorPassCaption(const std::string& component, bool timeIndependent, const std::string& op);
+std::string OperatorPassCaption(const database::OpenModel& model, const std::string& component, bool timeIndependent,
+                                const std::string& op);
 
 // `libraryItems`: the library technologies that have children; more than 2000 are refused with a
 // warning. `rulesTemp`: tblRulesTemp open on "PrimaryKey".

@@ -62,10 +62,11 @@ const char* const kDataRowOrder = " ORDER BY ScenarioName, Region2, Item1, Item3
 
 }  // namespace
 
-bool CheckCommodityUnitChange(dao::Database& db, const std::string& editScenario, const std::string& item,
-                              const std::string& region, const std::string& unitComponent,
+bool CheckCommodityUnitChange(const database::OpenModel& model, const std::string& editScenario,
+                              const std::string& item, const std::string& region, const std::string& unitComponent,
                               const std::string& newUnitID, CapacityUnitQuestion& question,
                               std::optional<CapacityChoice>& capacity) {
+  dao::Database& db = database::DatabaseOf(model);
   const ui::BusyCursor busy;
   dao::Reader rows = OpenOverBothDataTables(
       db, kCommodityConflictSelect, {dao::Value(item), dao::Value(region), dao::Value(unitComponent)},
@@ -89,12 +90,12 @@ bool CheckCommodityUnitChange(dao::Database& db, const std::string& editScenario
              Description(db, "tblUNITS", "UnitID", technologyUnit, "UnitDesc") + "\r\n";
   }
   if (lines.empty()) return true;
-  const std::string text =
-      "If you change " + Description(db, "tblUNITCOMPONENTS", "UnitComponent", unitComponent, "Description") +
-      " units for " + basGlob::GetItemComponentDescription(db, item, region) + " " + item + " to " +
-      Description(db, "tblUNITS", "UnitID", newUnitID, "UnitDesc") +
-      ", ZORVEL will automatically make changes to resolve the following unit conflicts:\r\n\r\n" + lines +
-      "\r\nAre you sure that you wish to change units?";
+  const std::string text = "If you change " +
+                           Description(db, "tblUNITCOMPONENTS", "UnitComponent", unitComponent, "Description") +
+                           " units for " + basGlob::GetItemComponentDescription(model, item, region) + " " + item +
+                           " to " + Description(db, "tblUNITS", "UnitID", newUnitID, "UnitDesc") +
+                           ", ZORVEL will automatically make changes to resolve the following unit conflicts:\r\n\r\n" +
+                           lines + "\r\nAre you sure that you wish to change units?";
   if (ui::CurrentPrompt().Say(text, ui::Buttons::YesNo, ui::Icon::Exclamation, "", 2) != ui::Answer::Yes) return false;
   if (!capacityNeeded) return true;
   question.BeforeShow(item, newUnitID);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 
 namespace processes {
@@ -34,8 +35,8 @@ struct CapacityChoice {
 // and where a conflicting rule concerns capacity also the capacity dialog's OK, whose choice
 // `capacity` then holds. Set memberships are those of `editScenario`, else of BASE. Failures reach
 // the caller.
-bool CheckCommodityUnitChange(dao::Database& db, const std::string& editScenario, const std::string& item,
-                              const std::string& region, const std::string& unitComponent,
+bool CheckCommodityUnitChange(const database::OpenModel& model, const std::string& editScenario,
+                              const std::string& item, const std::string& region, const std::string& unitComponent,
                               const std::string& newUnitID, CapacityUnitQuestion& question,
                               std::optional<CapacityChoice>& capacity);
 

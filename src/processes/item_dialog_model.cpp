@@ -15,9 +15,9 @@ void ItemDialogModel::SetCopyOrMove(bool move) {
   copyWord_ = move ? "Move" : "Copy";
 }
 
-void ItemDialogModel::KeepArguments(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
-                                    const std::string& sOldRegion, const std::string& sOldScenario,
-                                    std::int32_t nMode, std::int32_t lGroupFlag) {
+void ItemDialogModel::KeepArguments(const database::OpenModel& model, const std::string& sComponent,
+                                    const std::string& sOldItem, const std::string& sOldRegion,
+                                    const std::string& sOldScenario, std::int32_t nMode, std::int32_t lGroupFlag) {
   // A close box after an earlier success must not hand the caller its results again.
   m_sDescription.clear();
   m_bAdded = false;
@@ -35,9 +35,9 @@ void ItemDialogModel::KeepArguments(dao::Database& db, const std::string& sCompo
   m_nMode = nMode;
   originGroupFlags_ = lGroupFlag;
   copyWord_ = nMode == items::kMoveItem ? "Move" : "Copy";
-  componentDescription_ = modUtilities::TrimBlanks(basGlob::GetComponentDescription(component_));
+  componentDescription_ = modUtilities::TrimBlanks(basGlob::GetComponentDescription(model, component_));
 
-  const FlagsAndComment found = ReadFlagsAndComment(db, sOldScenario, sOldItem, sOldRegion);
+  const FlagsAndComment found = ReadFlagsAndComment(database::DatabaseOf(model), sOldScenario, sOldItem, sOldRegion);
   m_lIniGroupFlags = found.groupFlags;
   initialComment_ = found.comment;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "database/open_model.h"
 #include "items/item_dialog.h"
 #include "platform/dao/database.h"
 
@@ -49,7 +50,7 @@ class ItemDialogModel {
   // BeforeShow's shared steps: every result member cleared, the arguments kept, the component's
   // description looked up, and the item's set flags and comment read in its scenario (0 and ""
   // without a set row). Database failures reach the caller.
-  void KeepArguments(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
+  void KeepArguments(const database::OpenModel& model, const std::string& sComponent, const std::string& sOldItem,
                      const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,
                      std::int32_t lGroupFlag);
   // The result members the dialogs share, with the chosen set flags and the capacity values.

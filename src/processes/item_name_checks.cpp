@@ -9,16 +9,17 @@
 
 namespace processes {
 
-std::optional<std::string> NameUseInRegion(dao::Database& db, const std::string& name, const std::string& region,
-                                           const std::string& component, const std::string& componentDescription,
-                                           const std::string& editScenario) {
+std::optional<std::string> NameUseInRegion(const database::OpenModel& model, const std::string& name,
+                                           const std::string& region, const std::string& component,
+                                           const std::string& componentDescription, const std::string& editScenario) {
+  dao::Database& db = database::DatabaseOf(model);
   {
     dao::Reader used = db.OpenReader(
         "SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ? AND Component <> ? ORDER BY rowid",
         {dao::Value(name), dao::Value(region), dao::Value(component)});
     if (used.Next())
       return name + " is already being used in region " + region + " as a " +
-             basGlob::GetComponentDescription(used.Get(0).ToText()) + " Name.";
+             basGlob::GetComponentDescription(model, used.Get(0).ToText()) + " Name.";
   }
   dao::Reader declared = db.OpenReader("SELECT Item FROM tblSETS WHERE Item = ? AND Region = ? AND ScenarioName = ?",
                                        {dao::Value(name), dao::Value(region), dao::Value(editScenario)});

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "processes/item_lookups.h"
 
@@ -16,9 +17,9 @@ namespace processes {
 // ("<name> is already being used in region <region> as a <description> Name."), or the edited
 // scenario declares it there ("... and scenario <scenario> as a <componentDescription> Name.").
 // Nothing when it is free.
-std::optional<std::string> NameUseInRegion(dao::Database& db, const std::string& name, const std::string& region,
-                                           const std::string& component, const std::string& componentDescription,
-                                           const std::string& editScenario);
+std::optional<std::string> NameUseInRegion(const database::OpenModel& model, const std::string& name,
+                                           const std::string& region, const std::string& component,
+                                           const std::string& componentDescription, const std::string& editScenario);
 
 // An item of that name in the region: its component and the scenarios that declare it there, by
 // name and joined by ", ". Nothing when the region has no such item.

@@ -14,14 +14,15 @@ namespace processes {
 ProcessDialog::ProcessDialog(std::string capacityParameter, const scenarios::Selection& selection)
     : sets(ProcessSetPolicy()), units(std::move(capacityParameter), selection) {}
 
-void ProcessDialog::BeforeShow(dao::Database& db, const std::string& editScenario, const std::string& sComponent,
-                               const std::string& sOldItem, const std::string& sOldRegion,
-                               const std::string& sOldScenario, std::int32_t nMode, std::int32_t lGroupFlag) {
-  KeepArguments(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
+void ProcessDialog::BeforeShow(const database::OpenModel& model, const std::string& editScenario,
+                               const std::string& sComponent, const std::string& sOldItem,
+                               const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,
+                               std::int32_t lGroupFlag) {
+  KeepArguments(model, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
   editScenario_ = editScenario;
   units.SetItem(IsNew(), component_, oldItem_, oldRegion_, editScenario_);
-  units.AttachTo(sets, db);
+  units.AttachTo(sets, database::DatabaseOf(model));
 }
 
 void ProcessDialog::ReadDescription(dao::Database& db) {

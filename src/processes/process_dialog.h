@@ -27,7 +27,7 @@ class ProcessDialog : public ItemDialogModel {
   // BeforeShow's own steps: the shared ones (ItemDialogModel::KeepArguments), then the units set to
   // show the new item's defaults or the old item's units, edited in `editScenario`. The set group's
   // flags (`lGroupFlag`) matter only to a copy's origins. Database failures reach the caller.
-  void BeforeShow(dao::Database& db, const std::string& editScenario, const std::string& sComponent,
+  void BeforeShow(const database::OpenModel& model, const std::string& editScenario, const std::string& sComponent,
                   const std::string& sOldItem, const std::string& sOldRegion, const std::string& sOldScenario,
                   std::int32_t nMode, std::int32_t lGroupFlag);
   // Edit and Browse: m_sDescription is the old item's description ("" for none or Null).

@@ -129,8 +129,8 @@ bool ProcessOkChain::CheckNameFreeInRegion(const std::string& name, const std::s
 
 bool ProcessOkChain::TestNameFreeInRegion(const std::string& name, const std::string& region,
                                           const std::string& component) {
-  std::optional<std::string> reason =
-      NameUseInRegion(db_, name, region, component, basGlob::GetComponentDescription(component), editScenario_);
+  std::optional<std::string> reason = NameUseInRegion(
+      model_, name, region, component, basGlob::GetComponentDescription(model_, component), editScenario_);
   if (!reason) return true;
   if (component == "D")
     *reason = std::string("The Process Name must be such that '-G' can be appended to form a Commodity Group Name that "
@@ -216,7 +216,7 @@ bool ProcessOkChain::CheckNameAndDescriptionChanges() {
 bool ProcessOkChain::NameTest(const std::string& name, const std::string& oldRegion) {
   const std::optional<NameHolder> holder = NameHolderInRegion(db_, name, oldRegion);
   if (!holder) return true;
-  const std::string D = basGlob::GetComponentDescription(holder->component);
+  const std::string D = basGlob::GetComponentDescription(model_, holder->component);
   core::ShowWarning("This Name is already being used as " + D + " name in Region " + oldRegion + " in Scenario(s) " +
                     holder->scenarios + "!  Either enter another Name, or Copy/Move this " + D +
                     " from one of these Scenarios.");

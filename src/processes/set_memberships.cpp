@@ -86,7 +86,7 @@ void SetMemberships::PopulateSetTree(const database::OpenModel& model, const std
     tree_ = selector::BuildSetTree(sets_, choices, component);
     const std::int32_t rootSet = selector::HighestFlagBits(tree_.front().value);
     if (std::none_of(sets_.begin(), sets_.end(), [&](const selector::SetRow& set) { return set.flag == rootSet; }))
-      tree_.front().text = basGlob::GetComponentDescription(component);
+      tree_.front().text = basGlob::GetComponentDescription(model, component);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     core::ShowWarning("Error in " + policy_.errorSource + "PopulateSetTree: " + std::to_string(info.number) + " " +

@@ -210,7 +210,9 @@ std::vector<ResolvedRow> ShowResolvedRows(const database::OpenModel& model, cons
   return resolved;
 }
 
-std::array<std::string, 6> ResolvedItemCaptions(dao::Database& db, const std::vector<ResolvedRow>& rows) {
+std::array<std::string, 6> ResolvedItemCaptions(const database::OpenModel& model,
+                                                const std::vector<ResolvedRow>& rows) {
+  dao::Database& db = database::DatabaseOf(model);
   std::array<basGlob::KeyColumnComponents, 6> columns;
   const auto add = [&columns](dao::Reader& definition) {
     while (definition.Next())
@@ -231,7 +233,7 @@ std::array<std::string, 6> ResolvedItemCaptions(dao::Database& db, const std::ve
     }
   }
   std::array<std::string, 6> captions;
-  for (size_t i = 0; i < columns.size(); ++i) captions[i] = columns[i].Caption();
+  for (size_t i = 0; i < columns.size(); ++i) captions[i] = columns[i].Caption(model);
   return captions;
 }
 
@@ -247,8 +249,8 @@ Resolution ResolveRuleBasedConstraint(database::OpenModel& model, bool timesFami
   }
   const std::vector<std::string> filters = BuildRuleFilterList(db, constraint, region);
   // The rules of an earlier resolution, left when this one fails, must not be read as this one's.
-  if (!filters.empty() &&
-      !modRatRule::PopulateTblRulesTemp(db, "tblRulesTemp", {region}, scenarios, filters, nullptr)) {
+  if (!filters.empty() && !modRatRule::PopulateTblRulesTemp(db, model.Flags.NewGroup, "tblRulesTemp", {region},
+                                                            scenarios, filters, nullptr)) {
     resolution.outcome = Resolution::Outcome::Failed;
     return resolution;
   }

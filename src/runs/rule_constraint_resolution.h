@@ -83,7 +83,7 @@ std::vector<ResolvedRow> ShowResolvedRows(const database::OpenModel& model, cons
 // The captions of the six item columns: what the rows' parameters hold in each index position
 // (core/key_column_captions.h), or, without rows, what the constraint parameters of time series
 // may hold there; "" where none of them uses the position.
-std::array<std::string, 6> ResolvedItemCaptions(dao::Database& db, const std::vector<ResolvedRow>& rows);
+std::array<std::string, 6> ResolvedItemCaptions(const database::OpenModel& model, const std::vector<ResolvedRow>& rows);
 
 // What Resolve leads to.
 struct Resolution {

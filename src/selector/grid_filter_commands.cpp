@@ -124,7 +124,7 @@ std::optional<std::string> ShowFilterFormForSelectAll() {
   return result->rowCompOption;
 }
 
-void mnuToolsResetCol_Click() {
+void mnuToolsResetCol_Click(std::array<double, 18>& columnWidths, const database::OpenModel* model) {
   const std::optional<CurrentTab> tab = Tab();
   if (!tab) return;
   const ui::Answer answer = ui::CurrentPrompt().Say(
@@ -132,9 +132,9 @@ void mnuToolsResetCol_Click() {
       "    'No' to restore settings in place when you opened ZORVEL.",
       ui::Buttons::YesNoCancel, ui::Icon::Question);
   if (answer == ui::Answer::Yes)
-    ListUtils::LoadGridColumnWidths(kStandardWidths);
+    ListUtils::LoadGridColumnWidths(columnWidths, model, kStandardWidths);
   else if (answer == ui::Answer::No)
-    ListUtils::LoadGridColumnWidths(kStoredWidths);
+    ListUtils::LoadGridColumnWidths(columnWidths, model, kStoredWidths);
   else
     return;
   tab->timeSeries->ColWidthChange(0, false);

@@ -4,6 +4,7 @@
 // commands through the grid page (grid_page.h); the others are not built yet: each does nothing
 // and answers as if nothing were there.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,7 +53,9 @@ void mnuToolsChartExcel_Click();
 void mnuToolsExport_Click();
 void mnuToolsFilterByForm_Click();
 void ApplyOrRemoveGridFilter();
-void mnuToolsResetCol_Click();
+// Loads the standard or the stored widths into the data grids' `columnWidths`, as the user answers;
+// `model` is the open model, null while none is open (ListUtils::LoadGridColumnWidths).
+void mnuToolsResetCol_Click(std::array<double, 18>& columnWidths, const database::OpenModel* model);
 void mnuToolsAddRowComboMemory_Click();
 // Functions, an entry, and the popup's Functions entry: function key 113 + index (9, "&Add
 // Constant...", as 8) on the focused grid.

@@ -101,9 +101,9 @@ SelectorState::SelectedRegionKinds SelectorState::ClassifySelectedRegions() cons
   return kinds;
 }
 
-void SelectorState::TakeComponentTexts() {
-  msComponentDescription = basGlob::GetComponentDescription(msComponent);
-  msComponentTruePlural = basGlob::GetComponentTruePlural(msComponent);
+void SelectorState::TakeComponentTexts(const database::OpenModel& model) {
+  msComponentDescription = basGlob::GetComponentDescription(model, msComponent);
+  msComponentTruePlural = basGlob::GetComponentTruePlural(model, msComponent);
 }
 
 }  // namespace selector

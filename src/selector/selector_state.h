@@ -20,6 +20,10 @@
 
 class CTable;
 
+namespace database {
+struct OpenModel;
+}
+
 namespace selector {
 
 // The grids a tab shows (the grid-view combo's entries).
@@ -172,8 +176,8 @@ class SelectorState {
   const ModeSettings& CurrentSettings() const;
   // Stores the view for the current mode, 1 as 1, 2 as 2, anything else as 0, and returns it.
   int StoreSpreadSheetView(int view);
-  // The component's description and true plural from the lookups loaded at open.
-  void TakeComponentTexts();
+  // The component's description and true plural from the lookups the model loaded at open.
+  void TakeComponentTexts(const database::OpenModel& model);
 
   // The list's items query; none until the list is built.
   std::optional<dao::Recordset> m_rsItems;

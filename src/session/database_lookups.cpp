@@ -9,7 +9,7 @@ namespace basGlob {
 
 void LoadDatabaseLookups() {
   ResetTblUniversalCache();
-  LoadComponentLookups();
+  LoadComponentLookups(database::Model());
   modMultiRegion::LoadRegionCollections(database::Model());
   modRelabelTimeSlices::TimeSliceRelabelMaps().loaded =
       modRelabelTimeSlices::LoadTimeSliceRelabelMaps(database::ModelDatabase());

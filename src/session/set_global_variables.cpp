@@ -59,7 +59,8 @@ void SetGlobalVariables() {
   RunReported([&] {
     model.Flags.RATRULEAware = SettingIsTrue(model, "RATRULEAware");
     if (model.Flags.RATRULEAware)
-      modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(database::DatabaseOf(model));
+      modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(database::DatabaseOf(model),
+                                                                                 model.Flags.NewGroup);
   });
   RunReported([&] { model.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
   RunReported([&] { SetFileLocations(model, core::State(), times); });

@@ -387,7 +387,7 @@ void frmHome::Form_Initialize() {
     modFormUtilities::RestoreFormPosition(this, OpeningWidth(*client_), widgets::Pixels(kDefaultHeight));
     shell::ReadColours();
     shell::ReadNullMappings();
-    ListUtils::LoadGridColumnWidths(1);
+    ListUtils::LoadGridColumnWidths(state.gdColWidths, database::CurrentModel(), 1);
     modUtilities::GetSystemStatusFont();
     for (grid::SheetGridView* view : DataGrids()) modUtilities::SetSpreadTextTipAppearance(*view);
     shell::ReadTextEditorPath();
@@ -435,7 +435,7 @@ void frmHome::Form_Unload() {
   IgnoringErrors([&] {
     if (settingsRead_) shell::WriteHomeSettings();
   });
-  IgnoringErrors([] { ListUtils::SaveGridColumnWidths(); });
+  IgnoringErrors([] { ListUtils::SaveGridColumnWidths(core::State().gdColWidths, database::CurrentModel()); });
   // Closing through the database's own close keeps the options changed for it during the run.
   IgnoringErrors([&] {
     if (session::DatabaseIsOpen()) session::CloseDatabase(*this);

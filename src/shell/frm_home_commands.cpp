@@ -282,7 +282,8 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuToolsExport", "keyExcelExport"}) On(name, selector::mnuToolsExport_Click);
   for (const char* name : {"mnuToolsFilterByForm", "keyFilterForm"}) On(name, selector::mnuToolsFilterByForm_Click);
   for (const char* name : {"mnuToolsFilter", "keyFilter"}) On(name, selector::ApplyOrRemoveGridFilter);
-  On("mnuToolsResetCol", selector::mnuToolsResetCol_Click);
+  On("mnuToolsResetCol",
+     [] { selector::mnuToolsResetCol_Click(core::State().gdColWidths, database::CurrentModel()); });
   On("mnuToolsOptions", [this] { mnuToolsOptions_Click(); });
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
     On(IndexedName("mnuFunctionsItem", i).c_str(), [i] { selector::mnuFunctionsItem_Click(i); });

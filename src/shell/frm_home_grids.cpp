@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid_listener.h"
@@ -60,7 +62,6 @@ void frmHome::ConnectGridEvents() {
       {"mnuPopupTableHideEmptyNumericColumns", selector::mnuPopupTableHideEmptyNumericColumns_Click},
       {"mnuPopupTableHideIEColumn", selector::mnuPopupTableHideIEColumn_Click},
       {"mnuPopupTableHideRegionColumn", selector::mnuPopupTableHideRegionColumn_Click},
-      {"mnuPopupTableResetCol", selector::mnuToolsResetCol_Click},
       {"mnuPopupTSTIDFilterForm", selector::mnuToolsFilterByForm_Click},
       {"mnuPopupApplyRemoveFilter", selector::ApplyOrRemoveGridFilter},
       {"mnuPopupTableChart", selector::mnuToolsChart_Click},
@@ -73,6 +74,8 @@ void frmHome::ConnectGridEvents() {
       {"mnuPopupTableDelete", selector::mnuPopupTableDelete_Click},
       {"mnuPopupTableDetails", selector::mnuPopupTableDetails_Click}};
   for (const auto& [name, command] : entries) On(name, command);
+  On("mnuPopupTableResetCol",
+     [] { selector::mnuToolsResetCol_Click(core::State().gdColWidths, database::CurrentModel()); });
   for (int i = 0; i < 6; ++i)
     On(IndexedName("mnuPopupTableFilterParamRecordsOptions", i).c_str(),
        [i] { selector::mnuPopupTableFilterParamRecordsOptions_Click(i); });

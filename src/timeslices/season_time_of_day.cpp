@@ -154,8 +154,8 @@ void OKCheckCreateNewMembersOfSetZY(const database::OpenModel& model, const std:
               "SELECT Component, Description FROM tblITEMS WHERE Item = ? ORDER BY Region LIMIT 1",
               {dao::Value(generated)});
           if (item.Next())
-            conflicts += "\r\n" + basGlob::GetComponentDescription(item.Get(0).TextOr()) + " '" + generated + "' (" +
-                         item.Get(1).TextOr() + ")";
+            conflicts += "\r\n" + basGlob::GetComponentDescription(model, item.Get(0).TextOr()) + " '" + generated +
+                         "' (" + item.Get(1).TextOr() + ")";
         }
         return true;
       });

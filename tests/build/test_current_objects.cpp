@@ -16,10 +16,11 @@ fs::path SourceDir() { return fs::path(std::getenv("ZORVEL_SOURCE_DIR")); }
 // The list names the files of the logic that still reach for the current objects; it only shrinks:
 // a new caller fails here, and a file that no longer calls must leave the list.
 TEST(CurrentObjects, OnlyTheShellAndTheListedFilesCallTheAccessors) {
+  const fs::path listFile = SourceDir() / "tests" / "build" / "current_object_callers.txt";
+  ASSERT_TRUE(fs::exists(SourceDir() / "src" / "database" / "current_model.cpp") && fs::exists(listFile))
+      << "no source tree under " << SourceDir();
   const std::set<std::string> callers = currentobjects::CallersOutsideTheShell(SourceDir() / "src");
-  const std::set<std::string> listed =
-      currentobjects::ReadList(SourceDir() / "tests" / "build" / "current_object_callers.txt");
-  ASSERT_FALSE(callers.empty() && listed.empty()) << "nothing was read under " << SourceDir();
+  const std::set<std::string> listed = currentobjects::ReadList(listFile);
   for (const std::string& file : callers)
     EXPECT_TRUE(listed.contains(file)) << file << " calls an accessor of the current objects: take a parameter";
   for (const std::string& file : listed)

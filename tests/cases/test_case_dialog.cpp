@@ -9,12 +9,9 @@
 
 #include "cases/case_dialog.h"
 #include "cases/model_variant_spec.h"
-#include "core/program_state.h"
-#include "database/model_family.h"
 #include "platform/dao/recordset.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 #include "support/table_digests.h"
@@ -32,7 +29,6 @@ const Strings kC1Years = {"200520032007", "202020082032", "990100000000"};
 class CaseDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1", "first").Scenario("S2", "second");
     model.Region("REGION2").Region("REGION3", false).Region("_LIBRARY");
     model.Case("C1", 1, {"BASE", "S1"}, "the first case").Case("C0", 0, {"BASE"}, "imported");
@@ -66,10 +62,7 @@ class CaseDialogTest : public ::testing::Test {
       return variantAnswer;
     });
   }
-  void TearDown() override {
-    cases::SetModelVariantSpecDialog({});
-    testsupport::ResetProgramRecords();
-  }
+  void TearDown() override { cases::SetModelVariantSpecDialog({}); }
 
   dao::Database& Db() { return opened->Db(); }
   CaseDialogState Prepared(int mode, const std::string& caseName) {
@@ -107,7 +100,7 @@ class CaseDialogTest : public ::testing::Test {
   }
   bool Ok(CaseDialogState& dialog) {
     bool stored = false;
-    dialog.cmdOK_Click(opened->Model(), core::IsTimesFamily(core::State().Family), now, stored);
+    dialog.cmdOK_Click(opened->Model(), core::IsTimesFamily(opened->Settings().Family), now, stored);
     return stored;
   }
 
@@ -177,7 +170,7 @@ TEST_F(CaseDialogTest, OkRefusesIncompleteInputInOrderAndStoresNothing) {
     prompt.Press(ui::Answer::OK);
     bool stored = true;
     const std::optional<cases::CaseRefusal> refusal =
-        dialog.cmdOK_Click(opened->Model(), core::IsTimesFamily(core::State().Family), now, stored);
+        dialog.cmdOK_Click(opened->Model(), core::IsTimesFamily(opened->Settings().Family), now, stored);
     EXPECT_FALSE(stored);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->action, c.action);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "copy/bulk_copy.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
@@ -17,15 +17,15 @@
 namespace copytest {
 
 inline database::OpenModel& OpenForCopy(const std::string& path, bool libraryRegionDatabase) {
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = testsupport::OpenModelFile(path);
-  state.Family.ModelFamilyName = core::kTimesFamilyName;
+  core::Settings settings;
+  settings.Family.ModelFamilyName = core::kTimesFamilyName;
   openModel.LibraryRegionDatabase = libraryRegionDatabase;
   openModel.Flags.IEColumn = true;
   openModel.Flags.IsGlobalParam = true;
   openModel.Periods.PeriodColumnNames = {"T2005", "T2010"};
-  basGlob::OpenRecordsets(openModel, core::IsTimesFamily());
-  basGlob::LoadComponentLookups();
+  basGlob::OpenRecordsets(openModel, core::IsTimesFamily(settings.Family));
+  basGlob::LoadComponentLookups(openModel);
   return openModel;
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "copy/copy_tables.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "platform/dao/database.h"
@@ -43,7 +43,7 @@ class CopyModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
-    core::State().Family.ModelFamilyName = core::kTimesFamilyName;
+    settings.Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>(
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     Build(*model_);
@@ -52,7 +52,7 @@ class CopyModelTest : public ::testing::Test {
     database::Model().Flags.IEColumn = true;
     database::Model().Flags.IsGlobalParam = true;
     database::Model().Periods.PeriodColumnNames = {"T2005", "T2010"};
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
   }
   void TearDown() override {
     testsupport::CloseOpenModelRecordsets();
@@ -66,6 +66,7 @@ class CopyModelTest : public ::testing::Test {
     return TrialRows(Db(), work, sql, params);
   }
 
+  core::Settings settings;
   testsupport::StrictPrompt prompt;
 
  private:

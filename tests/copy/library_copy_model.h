@@ -19,7 +19,7 @@
 #include "copy/copy_tables.h"
 #include "copy/copy_to_regions.h"
 #include "copy/operator_pass.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "library/operator_work_tables.h"
@@ -136,7 +136,7 @@ class LibraryCopyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
-    core::State().Family.ModelFamilyName = core::kTimesFamilyName;
+    settings.Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>(
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     BuildLibraryCopyModel(*model_);
@@ -145,7 +145,7 @@ class LibraryCopyTest : public ::testing::Test {
     database::Model().Flags.IEColumn = true;
     database::Model().Flags.IsGlobalParam = true;
     database::Model().Periods.PeriodColumnNames = {"T2005", "T2010"};
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
   }
   void TearDown() override {
     testsupport::CloseOpenModelRecordsets();
@@ -177,6 +177,7 @@ class LibraryCopyTest : public ::testing::Test {
     return [readings = std::move(readings), next] { return readings.at((*next)++); };
   }
 
+  core::Settings settings;
   testsupport::StrictPrompt prompt;
 
  private:

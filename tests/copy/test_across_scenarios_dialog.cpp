@@ -5,7 +5,6 @@
 
 #include "copy/across_scenarios_dialog.h"
 #include "copy/forms/frm_copy_move_across_scenarios.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -23,7 +22,6 @@ class AcrossScenariosDialogModel : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
-    core::State().Family.ModelFamilyName = core::kTimesFamilyName;
     model.Scenario("S1").Scenario("POLICY").Item("REGION1", "E", "C", 5).Item("REGION1", "D", "G3", 3);
     model.Close();
     testsupport::OpenModelFile(model.Path());  // the dialog shows on the open model's data page

@@ -44,7 +44,7 @@ class BulkCopy : public copytest::LibraryCopyTest {
  protected:
   void SetUp() override {
     LibraryCopyTest::SetUp();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
   }
   // Every library process from _LIBRARY in BASE into the regions, as the dialog hands them over.
   static BulkCopyRequest Processes(std::int32_t mode, std::vector<std::string> regions) {

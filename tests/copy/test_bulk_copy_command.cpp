@@ -11,6 +11,7 @@
 
 #include "copy/forms/bulk_copy_command.h"
 #include "copy/forms/frm_copy_with_select_regions.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
@@ -77,8 +78,8 @@ TEST_F(BulkCopyCommand, CopiesAProcessWithItsCommodityIntoAnotherRegion) {
   const std::vector<std::string> commodityKeys = ListKeys(ShowTab("E"));
   EXPECT_NE(std::find(commodityKeys.begin(), commodityKeys.end(), "NEWC!REGION2"), commodityKeys.end());
   EXPECT_EQ(Selection().gcolLastCopyDestinationRegions(), std::vector<std::string>{"REGION2"});
-  const std::string log =
-      folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "CopyLibraryOrLocalItemsToRegions.log");
+  const std::string log = folders::JoinPath(folders::ProgramPath(Home().ProgramSettings().WorkFolder),
+                                            "CopyLibraryOrLocalItemsToRegions.log");
   EXPECT_TRUE(std::filesystem::exists(log)) << log;
   EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
 }
@@ -97,8 +98,9 @@ TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTh
   };
   database::OpenModel& model = database::Model();
   const scenarios::Selection& selection = Selection();
-  copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, core::State(), processes, 2);  // no such operation
-  copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, core::State(), processes, 0);
+  const core::Settings& settings = Home().ProgramSettings();
+  copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, settings, processes, 2);  // no such operation
+  copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, settings, processes, 0);
   showDialog = installed;
 
   ASSERT_EQ(shown.size(), 1u);
@@ -110,8 +112,8 @@ TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTh
   EXPECT_TRUE(Stamped());
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "tblScenarios")
       << "nothing copied";
-  EXPECT_EQ(testsupport::ReadFile(folders::JoinPath(folders::ProgramPath(core::State().WorkFolder),
-                                                    "CopyOrMoveItemsAcrossScenariosOld.log")),
+  EXPECT_EQ(testsupport::ReadFile(
+                folders::JoinPath(folders::ProgramPath(settings.WorkFolder), "CopyOrMoveItemsAcrossScenariosOld.log")),
             "Log file for Copy Item(s) across Scenarios...\n"
             "---------------------------------------------\n"
             "\n"

@@ -92,10 +92,11 @@ class BulkCopyEntries : public itemstest::ItemCommandsTest {
       return answer;
     });
   }
-  std::string Log() {
-    return testsupport::ReadFile(
-        folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "CopyLibraryOrLocalItemsToRegions.log"));
+  std::string LogPath() {
+    return folders::JoinPath(folders::ProgramPath(Home().ProgramSettings().WorkFolder),
+                             "CopyLibraryOrLocalItemsToRegions.log");
   }
+  std::string Log() { return testsupport::ReadFile(LogPath()); }
 
   RegionCopyResult answer;
   std::vector<copyitems::RegionCopySetup> shown;
@@ -127,8 +128,7 @@ TEST_F(BulkCopyEntries, AmbiguousOperatorParametersAreWarnedOfWithTheLogsPath) {
   prompt.Press(ui::Answer::OK);
   Home().MenuEntry("mnuPopupCopyLibraryItemsToRegions")->trigger();
   ASSERT_EQ(prompt.Messages().size(), 1u);
-  const std::string log =
-      folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "CopyLibraryOrLocalItemsToRegions.log");
+  const std::string log = LogPath();
   EXPECT_EQ(prompt.Messages()[0].text,
             "Ambiguous use of Operator Parameters detected - see file " + log + " for details.");
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);

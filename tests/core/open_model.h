@@ -12,7 +12,6 @@
 
 #include "database/current_model.h"
 #include "platform/dao/database.h"
-#include "support/current_selection.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -47,11 +46,7 @@ class HandedModelTest : public ModelTest {
 
 class OpenModelTest : public ModelTest {
  protected:
-  void SetUp() override { scenarios::CurrentSelection().SetEditScenarioName({}); }
-  void TearDown() override {
-    database::SetCurrentModel(nullptr);
-    scenarios::CurrentSelection().SetEditScenarioName({});
-  }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   void OpenModel() {
     model.Close();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/program_state.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/strict_prompt.h"
 #include "core/external_viewers.h"
@@ -75,20 +74,18 @@ TEST(DisplayPDFReader, EmptyPathDoesNothing) {
 TEST(DisplayTextEditor, StartsTheEditorCommandWithOnlyTheFileQuoted) {
   testsupport::StrictPrompt prompt;
   ScriptedLauncher launcher;
-  core::State().TextEditorPath = "/opt/My Editor/edit";
-  modFormUtilities::DisplayTextEditor(core::State().TextEditorPath, "/w/Zor_WrkTI/Topology Check.log");
-  modFormUtilities::DisplayTextEditor(core::State().TextEditorPath);
+  const std::string editor = "/opt/My Editor/edit";
+  modFormUtilities::DisplayTextEditor(editor, "/w/Zor_WrkTI/Topology Check.log");
+  modFormUtilities::DisplayTextEditor(editor);
   EXPECT_EQ(launcher.Requests(),
             (std::vector<Request>{{Kind::Program, "/opt/My Editor/edit \"/w/Zor_WrkTI/Topology Check.log\""},
                                   {Kind::Program, "/opt/My Editor/edit \"\""}}));
-  core::State().TextEditorPath.clear();
 }
 
 TEST(DisplayTextEditor, WithoutAnEditorUsesTheDesktopsProgramForTheFile) {
   testsupport::StrictPrompt prompt;
   ScriptedLauncher launcher;
-  core::State().TextEditorPath.clear();
-  modFormUtilities::DisplayTextEditor(core::State().TextEditorPath, "/w/run.log");
+  modFormUtilities::DisplayTextEditor("", "/w/run.log");
   EXPECT_EQ(launcher.Requests(), (std::vector<Request>{{Kind::Document, "/w/run.log"}}));
 }
 
@@ -112,13 +109,11 @@ TEST(DisplayTextEditor, FailuresGiveTheEditorMessageOrThePlainError) {
     ScriptedLauncher launcher;
     launcher.Answer(c.result);
     prompt.Press(ui::Answer::OK);
-    core::State().TextEditorPath = c.editor;
-    modFormUtilities::DisplayTextEditor(core::State().TextEditorPath, "/w/run.log");
+    modFormUtilities::DisplayTextEditor(c.editor, "/w/run.log");
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
     EXPECT_EQ(prompt.Messages()[0].icon, c.icon);
   }
-  core::State().TextEditorPath.clear();
 }
 
 // The tools install no launcher: a viewer says that nothing could be started, and the caller goes on.
@@ -129,12 +124,10 @@ TEST(NoLauncher, TheViewersSaySoAndGoOn) {
     SCOPED_TRACE(editor);
     testsupport::StrictPrompt prompt;
     prompt.Press(ui::Answer::OK);
-    core::State().TextEditorPath = editor;
-    modFormUtilities::DisplayTextEditor(core::State().TextEditorPath, "/w/check.log");
+    modFormUtilities::DisplayTextEditor(editor, "/w/check.log");
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, "Error in modFormUtilities::DisplayTextEditor: 0 " + noLauncher);
   }
-  core::State().TextEditorPath.clear();
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
   modFormUtilities::DisplayPDFReader(kManual);

@@ -14,7 +14,6 @@ using dao::Value;
 class ItemLookups : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
     model.Scenario("S1")
         .Item("REGION1", "C", "ELC", 5, "Electricity")
         .Item("REGION1", "C", "ELC", 9, "", "S1")
@@ -65,9 +64,9 @@ TEST_F(ItemLookups, UnitDescriptionAndComponentOfAnItem) {
   EXPECT_EQ(ListUtils::GetItemDescription(Db(), "elc", "REGION1"), "Electricity");
   EXPECT_EQ(ListUtils::GetItemDescription(Db(), "ELC", "REGION2"), "");
 
-  EXPECT_EQ(basGlob::GetItemComponentDescription(Db(), "PP1", "REGION1"), "Processes");
-  EXPECT_EQ(basGlob::GetItemComponentDescription(Db(), "X", "REGION1"), "");
-  EXPECT_EQ(basGlob::GetItemComponentDescription(Db(), "NONE", "REGION1"), "");
+  EXPECT_EQ(basGlob::GetItemComponentDescription(TheModel(), "PP1", "REGION1"), "Processes");
+  EXPECT_EQ(basGlob::GetItemComponentDescription(TheModel(), "X", "REGION1"), "");
+  EXPECT_EQ(basGlob::GetItemComponentDescription(TheModel(), "NONE", "REGION1"), "");
 }
 
 class SetFlags : public coretest::HandedModelTest {

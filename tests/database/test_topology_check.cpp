@@ -30,11 +30,11 @@ class TopologyCheck : public topologytest::TopologyModelTest {
  protected:
   void ListParams(bool deleting = false) {
     modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(Db(), topologytest::kWorkFolder,
-                                                              core::State().TextEditorPath, selected, regions, deleting);
+                                                              Settings().TextEditorPath, selected, regions, deleting);
   }
   void ListMemberships(bool deleting = false) {
     modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-        Db(), topologytest::kWorkFolder, core::State().TextEditorPath, selected, regions, deleting);
+        Db(), topologytest::kWorkFolder, Settings().TextEditorPath, selected, regions, deleting);
   }
   ScriptedLauncher::Request Opened(const std::string& log) const {
     return {ScriptedLauncher::Kind::Document, LogPath(log)};

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/query_rows.h"
@@ -34,7 +33,6 @@ class TopologyModelTest : public coretest::HandedModelTest {
     BuildModel();
     OpenModel();
     folders::SetProgramRoot(programFolder.Path().string());
-    core::State().TextEditorPath.clear();
     std::filesystem::create_directory(programFolder.Path() / kWorkFolder);
     regions.Add("REGION1", "REGION1");
     regions.Add("REGION2", "REGION2");

@@ -75,7 +75,7 @@ class DiagramTest : public ::testing::Test {
     const bool ieColumn = openModel.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
     openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, ieColumn, core::IsTimesFamily());
     selection.SetSelectedScenarioNames(std::move(scenarios));
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(openModel);
     res = std::make_unique<diagram::ResDiagram>(openModel, core::State(), selection);
     res->LoadTechnologyConstants();
     res->LoadCommodityTypes();

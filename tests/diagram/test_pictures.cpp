@@ -25,7 +25,7 @@ class Pictures : public DiagramTest {
     database::OpenModel& openModel = testsupport::OpenModelFile(path);
     opened_ = &openModel;
     selection.SetSelectedScenarioNames({"BASE"});
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(openModel);
     res = std::make_unique<diagram::ResDiagram>(openModel, core::State(), selection);
     res->LoadTechnologyConstants();
     res->LoadCommodityTypes();

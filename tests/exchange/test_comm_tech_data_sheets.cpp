@@ -95,7 +95,7 @@ class DataSheetValues : public WorkbookImportTest {
 const std::string kNotNumeric = " is neither numeric nor the string 'null'.\nThis invalid numeric entry will be ignored.";
 
 TEST_F(DataSheetValues, CommodityRows) {
-  const std::string commodities = basGlob::GetComponentPlural("E");
+  const std::string commodities = basGlob::GetComponentPlural(database::Model(), "E");
   const struct {
     const char* name;
     std::vector<Column> columns;
@@ -198,7 +198,7 @@ TEST_F(DataSheetValues, ThreeHundredCombinationsInOneRow) {
 }
 
 TEST_F(DataSheetValues, ProcessRows) {
-  const std::string processes = basGlob::GetComponentPlural("T");
+  const std::string processes = basGlob::GetComponentPlural(database::Model(), "T");
   const Column actunt{{}, "PRC_ACTUNT", "PJ", {}, "TID"};
   const struct {
     const char* name;

@@ -95,8 +95,8 @@ class ParameterColumns : public WorkbookImportTest {
 };
 
 TEST_F(ParameterColumns, CommodityHeaders) {
-  const std::string processes = basGlob::GetComponentPlural("T");
-  const std::string slices = basGlob::GetComponentPlural("W");
+  const std::string processes = basGlob::GetComponentPlural(database::Model(), "T");
+  const std::string slices = basGlob::GetComponentPlural(database::Model(), "W");
   const std::string notYear = "' is not the IEOptcode Indicator (0) and is not a valid Year specification (blank, "
                               "single Year, or pair of Years separated by , or -).";
   Check("CommData", 5,
@@ -128,6 +128,8 @@ TEST_F(ParameterColumns, CommodityHeaders) {
 }
 
 TEST_F(ParameterColumns, ProcessHeadersAndTheirCommodityTypes) {
+  const std::string slices = basGlob::GetComponentPlural(database::Model(), "W");
+  const std::string commodities = basGlob::GetComponentPlural(database::Model(), "E");
   const std::string log =
       Check("ProcData", 8,
             {
@@ -137,9 +139,9 @@ TEST_F(ParameterColumns, ProcessHeadersAndTheirCommodityTypes) {
                 {{}, "P_EITHER-UP-O", {}, {}, {}, "", 1},
                 {{}, "C_TS", {}, {}, {}, "'C_TS' is not a valid ProcData Parameter."},
                 {{}, "FLO_EMIS", "ELC", {}, {},
-                 " " + basGlob::GetComponentPlural("W") + " Qualifier2 is missing for Parameter FLO_EMIS."},
+                 " " + slices + " Qualifier2 is missing for Parameter FLO_EMIS."},
                 {{}, "FLO_EMIS", {}, "ANY", {},
-                 basGlob::GetComponentPlural("E") + " Qualifier1 is missing for Parameter FLO_EMIS. "},
+                 commodities + " Qualifier1 is missing for Parameter FLO_EMIS. "},
                 {{}, "P_TS", {}, {}, {}, "", 0},  // beyond column IV
             },
             {8, 9, 10, 11, 12, 13, 14, 300});

@@ -22,7 +22,6 @@ class SetLists : public EngineTest {
   }
   dao::Recordset& Groups() { return run->SetNames(); }
   dao::Recordset& Tree() { return run->SetTree(); }
-  bool NewGroup() const { return run->Model.Flags.NewGroup; }  // the template names sets in NewGroup
 };
 
 TEST_F(SetLists, FlagsBecomeNamesInTheChosenColumn) {
@@ -71,7 +70,7 @@ TEST_F(SetLists, PlainConversionFindsNamesInTheColumnOfTheLayout) {
     SCOPED_TRACE(c.list);
     NewRun(c.format);
     std::string problems = "left over";
-    EXPECT_EQ(ListUtils::SetListToGroupFlags(Groups(), "E", c.list, ',', problems, c.format, NewGroup()), c.flags);
+    EXPECT_EQ(ListUtils::SetListToGroupFlags(run->Model, Groups(), "E", c.list, ',', problems, c.format), c.flags);
     EXPECT_EQ(problems, c.problems);
   }
 }
@@ -103,7 +102,7 @@ TEST_F(SetLists, TreeConversionChecksLeafExtraAndChoiceSets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     std::string problems;
-    EXPECT_EQ(ListUtils::SetListToGroupFlagsWithTree(Groups(), Tree(), "E", c.list, ',', problems, 3, NewGroup()),
+    EXPECT_EQ(ListUtils::SetListToGroupFlagsWithTree(run->Model, Groups(), Tree(), "E", c.list, ',', problems, 3),
               c.flags);
     EXPECT_EQ(problems, c.problems);
   }
@@ -114,12 +113,11 @@ TEST_F(SetLists, AtMostThirtyNames) {
   std::string list = "COM";
   for (int i = 1; i < ListUtils::kMaxSetListNames; ++i) list += "\tNRG";
   std::string problems;
-  EXPECT_EQ(ListUtils::SetListToGroupFlags(Groups(), "E", list, '\t', problems, 3, NewGroup()), 5);
-  EXPECT_EQ(ListUtils::SetListToGroupFlagsWithTree(Groups(), Tree(), "E", list, '\t', problems, 3, NewGroup()),
-            5);
+  EXPECT_EQ(ListUtils::SetListToGroupFlags(run->Model, Groups(), "E", list, '\t', problems, 3), 5);
+  EXPECT_EQ(ListUtils::SetListToGroupFlagsWithTree(run->Model, Groups(), Tree(), "E", list, '\t', problems, 3), 5);
   list += "\tDEM";
-  EXPECT_THROW(ListUtils::SetListToGroupFlags(Groups(), "E", list, '\t', problems, 3, NewGroup()), std::out_of_range);
-  EXPECT_THROW(ListUtils::SetListToGroupFlagsWithTree(Groups(), Tree(), "E", list, '\t', problems, 3, NewGroup()),
+  EXPECT_THROW(ListUtils::SetListToGroupFlags(run->Model, Groups(), "E", list, '\t', problems, 3), std::out_of_range);
+  EXPECT_THROW(ListUtils::SetListToGroupFlagsWithTree(run->Model, Groups(), Tree(), "E", list, '\t', problems, 3),
                std::out_of_range);
 }
 

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
-#include "database/model_family.h"
 #include "exchange/units_file.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
@@ -40,7 +38,6 @@ std::string UnitsFile(const std::vector<Texts>& records) {
 
 class UnitsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
   void TearDown() override { testsupport::ResetProgramRecords(); }
 
   void Open(testsupport::ModelFixture& model) {

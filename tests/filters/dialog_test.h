@@ -34,7 +34,7 @@ class DialogTest : public ::testing::Test {
     model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = {"U1", "-", "F2"}}, {1});
     model.Close();
     testsupport::OpenModelFile(model.Path());
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     Db().Execute("CREATE TABLE tblMapOperatorParamsToTIMESParams (OperatorParameter VARCHAR(30) COLLATE NOCASE, "
                  "Parameter VARCHAR(30) COLLATE NOCASE, TechFilter VARCHAR(16) COLLATE NOCASE)");
     Db().Execute("INSERT INTO tblMapOperatorParamsToTIMESParams VALUES ('OP_A', 'ACT_COST', 'F3')");
@@ -42,8 +42,8 @@ class DialogTest : public ::testing::Test {
                                           std::pair{"F3", "= \"P1\""}, std::pair{"_ALLPROC", "Like \"*\""}}) {
       filters::CriteriaGrid included(7);
       included[0][0] = criterion;
-      ASSERT_TRUE(
-          modItemsFilterManagement::NewItemsFilter(Db(), included, {}, name, std::string("Filter ") + name, ""));
+      ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(database::Model(), included, {}, name,
+                                                           std::string("Filter ") + name, ""));
     }
     selection.SetCurrentNamedFilterName("F1");
   }

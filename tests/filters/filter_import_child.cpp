@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   return testsupport::RunChild(argv[0], [&] {
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     database::OpenModel& model = testsupport::OpenModelFile(argv[1]);
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(model);
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
     const auto outcome = modItemsFilterManagement::ImportTechFilters(

@@ -39,9 +39,10 @@ class FilterFileTest : public ::testing::Test {
     excluded[0][0] = "= \"P2\"";
     second[0][0] = "= \"P2\"";
     all[0][2] = "PRC";
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(Db(), included, excluded, "F1", "Filter one", kComment));
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(Db(), second, {}, "F2", "Filter two", ""));
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(Db(), all, {}, "_ALLPROC", "All Processes", ""));
+    ASSERT_TRUE(
+        modItemsFilterManagement::NewItemsFilter(database::Model(), included, excluded, "F1", "Filter one", kComment));
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(database::Model(), second, {}, "F2", "Filter two", ""));
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(database::Model(), all, {}, "_ALLPROC", "All Processes", ""));
     Db().Execute("UPDATE tblItemsFilters SET ModifyDate = '2024-05-06 07:08:09'");
   }
   void TearDown() override { database::SetCurrentModel(nullptr); }
@@ -53,7 +54,7 @@ class FilterFileTest : public ::testing::Test {
   void Reopen(testsupport::ModelFixture& fixture) {
     fixture.Close();
     testsupport::OpenModelFile(fixture.Path());
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
   }
   void SwitchToEmptyModel() {
     Open(second_);

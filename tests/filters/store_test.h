@@ -42,13 +42,15 @@ class StoreTest : public ::testing::Test {
                          {1});
     model.Close();
     testsupport::OpenModelFile(model.Path());
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     Db().Execute("CREATE TABLE tblMapOperatorParamsToTIMESParams (OperatorParameter VARCHAR(30) COLLATE NOCASE, "
                  "Parameter VARCHAR(30) COLLATE NOCASE, TechFilter VARCHAR(16) COLLATE NOCASE)");
     Db().Execute("INSERT INTO tblMapOperatorParamsToTIMESParams VALUES ('OP_B', 'NCAP_COST', 'F1'), "
                  "('OP_A', 'ACT_COST', 'F1')");
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(Db(), Grid({{1, "= \"P1\""}}), {}, "F1", "Filter one", ""));
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(Db(), Grid({{1, "= \"P2\""}}), {}, "F2", "Filter two", ""));
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(database::Model(), Grid({{1, "= \"P1\""}}), {}, "F1",
+                                                         "Filter one", ""));
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(database::Model(), Grid({{1, "= \"P2\""}}), {}, "F2",
+                                                         "Filter two", ""));
   }
   void TearDown() override { database::SetCurrentModel(nullptr); }
 

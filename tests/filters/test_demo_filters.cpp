@@ -24,7 +24,7 @@ TEST(DemoItemsFilters, StoreTheTextsTheirCellsGive) {
     SCOPED_TRACE(filter[0]);
     for (bool included : {true, false}) {
       std::array<std::string, 4> parts;
-      ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(db, "-", filter[0], included, parts));
+      ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(db, model->Flags.NewGroup, "-", filter[0], included, parts));
       for (int part = 0; part < 4; ++part) EXPECT_EQ(parts[part], filter[(included ? 1 : 5) + part]);
     }
   }

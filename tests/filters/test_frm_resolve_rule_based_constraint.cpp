@@ -50,7 +50,7 @@ class ResolveDialog : public ::testing::Test {
     model.Close();
     ddtest::OpenForRuns(model.Path());
     basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     selection.SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
     core::State().gdColWidths.fill(8);
     dialog = std::make_unique<frmResolveRuleBasedConstraint>(database::Model(), core::State());

@@ -79,7 +79,7 @@ TEST_F(ItemsFilterUpgrades, ACellInTheWayRollsTheUpgradeBack) {
 }
 
 TEST_F(ItemsFilterUpgrades, TheOldDefaultFilterIsRenamedOrHandsItsRuleRowsToTheDefault) {
-  ASSERT_TRUE(modItemsFilterManagement::EditItemsFilter(Db(), core::IsTimesFamily(core::State().Family),
+  ASSERT_TRUE(modItemsFilterManagement::EditItemsFilter(database::Model(), core::IsTimesFamily(core::State().Family),
                                                         {{"", "", "PRC"}}, {}, "F1", "_ALLTECH", "Old default", ""));
   mif::Replace_ALLTECHby_ALLPROC(Db());
   EXPECT_EQ(Column("SELECT Item || ' ' || Description FROM tblItemsFilters ORDER BY 1"),
@@ -91,7 +91,8 @@ TEST_F(ItemsFilterUpgrades, TheOldDefaultFilterIsRenamedOrHandsItsRuleRowsToTheD
   EXPECT_EQ(Count("SELECT count(*) FROM tblTDATA WHERE Item3 = '_ALLPROC'"), 4);
 
   // Both present: the old one goes, its rows name the default where it has no row of that key.
-  ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(Db(), {{"", "", "PRC"}}, {}, "_ALLTECH", "Old default", ""));
+  ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(database::Model(), {{"", "", "PRC"}}, {}, "_ALLTECH",
+                                                       "Old default", ""));
   Db().Execute("UPDATE tblTDATA SET Item3 = '_ALLTECH' WHERE Item1 = 'U2'");
   Db().Execute("UPDATE tblTDATA SET T2005 = 7 WHERE Item1 = 'U1' AND ScenarioName = 'BASE'");
   Db().Execute("INSERT INTO tblTDATA (Region, Item1, Item3, ScenarioName, Parameter, T2005) "
@@ -108,7 +109,7 @@ TEST_F(ItemsFilterUpgrades, TheOldDefaultFilterIsRenamedOrHandsItsRuleRowsToTheD
 }
 
 TEST_F(ItemsFilterUpgrades, TheDefaultFilterIsCreatedWithItsTextsAndCompletedOnce) {
-  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(Db());
+  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(Db(), database::Model().Flags.NewGroup);
   EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT Description, FilterFlags, Comment, IncFilter1, ExcFilter1 "
                                          "FROM tblItemsFilters WHERE Item = '_ALLPROC'"),
             (std::vector<testsupport::TextRow>{{"All Processes", "1", "", "((((([GroupFlags]\\1) Mod 2) = 1)))", ""}}));
@@ -116,8 +117,9 @@ TEST_F(ItemsFilterUpgrades, TheDefaultFilterIsCreatedWithItsTextsAndCompletedOnc
 
   Db().Execute("DELETE FROM tblItemsFiltersCells WHERE Item = '_ALLPROC'");
   Db().Execute("UPDATE tblItemsFilters SET IncFilter1 = '' WHERE Item = '_ALLPROC'");
-  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(Db());  // no message: the definition row is completed
-  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(Db());
+  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(
+      Db(), database::Model().Flags.NewGroup);  // no message: the definition row is completed
+  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(Db(), database::Model().Flags.NewGroup);
   EXPECT_EQ(Count("SELECT count(*) FROM tblItemsFiltersCells WHERE Item = '_ALLPROC'"), 1);
   EXPECT_EQ(Column("SELECT IncFilter1 FROM tblItemsFilters WHERE Item = '_ALLPROC'"),
             std::vector<std::string>{"((((([GroupFlags]\\1) Mod 2) = 1)))"});

@@ -92,7 +92,7 @@ class GridControllerTest : public ::testing::Test {
     core::ProgramState& state = core::State();
     database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
     basGlob::OpenRecordsets(openModel, core::IsTimesFamily());
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(openModel);
     openModel.Periods = {};
     openModel.gcolRegions.Clear();
     openModel.gcolSelectedRegions.Clear();

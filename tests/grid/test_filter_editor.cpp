@@ -65,7 +65,7 @@ class FilterDialog : public gridtest::GridControllerTest {
   // Opens the dialog on tab i.
   void Open(size_t i = 0, bool selectAll = false) {
     Tab& tab = *tabs[i];
-    editor.Populate(database::ModelDatabase(), dataMode_, tab.ts.Filters(), tab.tid.Filters(), selectAll, &tab.selector, Selectors());
+    editor.Populate(database::Model(), dataMode_, tab.ts.Filters(), tab.tid.Filters(), selectAll, &tab.selector, Selectors());
   }
   // Cells "text" by (col, row) of a criteria grid, in criteria form.
   static void Type(grid::SheetGrid& grid, int col, int row, const std::string& text) { grid.SetCellText(col, row, text); }
@@ -314,7 +314,7 @@ TEST_F(FilterDialog, EmptinessAndTheTemporaryFilter) {
   actions.push_back(kApplyTemp);
   ASSERT_TRUE(editor.SaveAndApply(false));
   EXPECT_EQ(editor.RowCompOption(), "Hide Identical Rows");
-  EXPECT_EQ(tabs[0]->selector.FilterName(), "<Temp_" + basGlob::GetComponentPlural("T") + "_Data>");
+  EXPECT_EQ(tabs[0]->selector.FilterName(), "<Temp_" + basGlob::GetComponentPlural(database::Model(), "T") + "_Data>");
   EXPECT_EQ(Flags(tabs[0]->selector.FilterName()), "DR");
 }
 

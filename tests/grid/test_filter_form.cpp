@@ -28,7 +28,7 @@ TEST_F(FilterWindow, ShowsTheTabsCriteria) {
   ts.Filters().Item("Region").SetFilterRows(2, "= \"REGION1\"");
 
   frmFilter form;
-  form.PopulateForm(database::ModelDatabase(), dataMode_, ts.Filters(), tid.Filters(), true, selector_.get(), {selector_.get()});
+  form.PopulateForm(database::Model(), dataMode_, ts.Filters(), tid.Filters(), true, selector_.get(), {selector_.get()});
   EXPECT_EQ(form.windowTitle(), "TS and TID Filter");
   auto* criteriaView = form.findChild<grid::SheetGridView*>("vasFiltersTS");
   grid::SheetGrid& criteria = criteriaView->Grid();

@@ -16,7 +16,7 @@ class RowDeletionTest : public gridtest::GridControllerTest {
   // The process tab's time-series grid in Edit Data with P1 of both regions, S edited: rows 1 and
   // 2 ACT_BND of S, rows 3 and 4 NCAP_COST of BASE, row 5 the add row.
   CTable& EditP1() {
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     dataMode_ = kEdit;
     selection_.SetEditScenarioName("S");
     CTable& table = Table("T", false, 31);
@@ -101,7 +101,7 @@ TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
 TEST_F(RowDeletionTest, OneRowIsNamedInTheConfirmation) {
   database::ModelDatabase().Execute("UPDATE tblTDATA SET Region2 = 'REGION1' WHERE ScenarioName = 'S' AND Region = 'REGION2'");
   CTable& table = EditP1();
-  const std::string process = basGlob::GetComponentDescription("T");
+  const std::string process = basGlob::GetComponentDescription(database::Model(), "T");
   ASSERT_FALSE(process.empty());
   EXPECT_EQ(table.DescribeRow(1), "ACT_BND with components:\n\n  Region:  REGION1\n  " + process + ":  P1\n");
   EXPECT_EQ(table.DescribeRow(2),

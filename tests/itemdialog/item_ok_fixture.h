@@ -61,7 +61,7 @@ class ItemOkTest : public coretest::OpenModelTest {
       model.TimeSeries({.parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = scenario}, {1, 2});
     AddToModel();
     OpenModel();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     basGlob::SetUnitKindSetFlags(database::Model());
     itemdialog::ProgramWideRecord() = {};
   }

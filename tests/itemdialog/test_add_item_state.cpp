@@ -45,7 +45,7 @@ class AddItemStateTest : public coretest::OpenModelTest {
         "INSERT INTO tblItemsComments (ScenarioName, Item, Region, Comment) VALUES ('BASE', 'ELC', 'REGION1', ?)",
         {dao::Value("first line\r\nsecond")});
     OpenModel();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     basGlob::SetUnitKindSetFlags(database::Model());
     selection.SetEditScenarioName("BASE");
   }
@@ -197,7 +197,7 @@ TEST_F(AddItemStateTest, OkFollowsTheUnits) {
   EXPECT_FALSE(edit.IsOKEnabled(elc));
   const auto& entries = edit.units.Row(itemdialog::kCommodityRow).Entries();
   const int kt = static_cast<int>(std::find(entries.begin(), entries.end(), "Thousand tonnes") - entries.begin());
-  edit.units.cboCommUnits_Click(Db(), kt);  // no process uses ELC: nothing is asked
+  edit.units.cboCommUnits_Click(TheModel(), kt);  // no process uses ELC: nothing is asked
   EXPECT_TRUE(edit.IsOKEnabled(elc));
 
   // A new commodity of a type without a default unit waits for one.
@@ -206,14 +206,14 @@ TEST_F(AddItemStateTest, OkFollowsTheUnits) {
   Prepare(fresh, "E", items::kNewItem);
   fresh.sets.tvSets_NodeClick(Node(fresh, "3E"));
   EXPECT_FALSE(fresh.IsOKEnabled(Boxes("NEW", "new")));
-  fresh.units.cboCommUnits_Click(Db(), kt);
+  fresh.units.cboCommUnits_Click(TheModel(), kt);
   EXPECT_TRUE(fresh.IsOKEnabled(Boxes("NEW", "new")));
 
   AddItemState defaults(database::Model(), selection, core::State().Family);
   Prepare(defaults, "E", items::kEditDefaultUnits);
   defaults.sets.tvSets_NodeClick(Node(defaults, "5E"));
   EXPECT_FALSE(defaults.IsOKEnabled(OkInputs()));
-  defaults.units.cboCommUnits_Click(Db(), kt);
+  defaults.units.cboCommUnits_Click(TheModel(), kt);
   EXPECT_TRUE(defaults.IsOKEnabled(OkInputs()));
 }
 

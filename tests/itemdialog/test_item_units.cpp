@@ -145,7 +145,7 @@ TEST_F(ItemUnitsTest, ARefusedCommodityChangeRevertsEveryRow) {
   EXPECT_TRUE(units.IsTechActivityUnitChanged());
   // D1 takes ELC by TOP-IN in PJ: a change to TWh is asked.
   prompt.Press(ui::Answer::No);
-  units.cboCommUnits_Click(Db(), Entry(units, kCommodityRow, "Terawatt-hours"));
+  units.cboCommUnits_Click(TheModel(), Entry(units, kCommodityRow, "Terawatt-hours"));
   EXPECT_EQ(prompt.Messages().back().text.rfind("If you change Commodity units units for Commodity ELC to "
                                                 "Terawatt-hours, ZORVEL will automatically make changes",
                                                 0),
@@ -158,13 +158,13 @@ TEST_F(ItemUnitsTest, ARefusedCommodityChangeRevertsEveryRow) {
   Fill("E", items::kEditItem, "DEM1", 1 | 2);
   prompt.Press(ui::Answer::Yes);
   question.cancel = true;
-  units.cboCommUnits_Click(Db(), Entry(units, kCommodityRow, "Thousand tonnes"));
+  units.cboCommUnits_Click(TheModel(), Entry(units, kCommodityRow, "Thousand tonnes"));
   EXPECT_EQ(question.asked, std::vector<std::string>{"DEM1 kt"});
   EXPECT_EQ(units.Row(kCommodityRow).CurrentDescription(), "Terawatt-hours");
 
   // In Edit Default Units there is no item, so nothing asks.
   Fill("E", items::kEditDefaultUnits, "", 1 | 2);
-  units.cboCommUnits_Click(Db(), Entry(units, kCommodityRow, "Thousand tonnes"));
+  units.cboCommUnits_Click(TheModel(), Entry(units, kCommodityRow, "Thousand tonnes"));
   EXPECT_EQ(units.Row(kCommodityRow).CurrentUnitID(), "kt");
   EXPECT_TRUE(units.AnyUnitChanged());
   units.ClickUnitComboByName(Db(), "cboCommUnits");
@@ -211,7 +211,7 @@ TEST_F(ItemUnitsTest, NewAndEditWriteTheirRows) {
   // DEM1 to kt: D1 in conflict takes kt, the chosen capacity unit and the value once.
   Fill("E", items::kEditItem, "DEM1", 1 | 2);
   prompt.Press(ui::Answer::Yes);
-  units.cboCommUnits_Click(Db(), Entry(units, kCommodityRow, "Thousand tonnes"));
+  units.cboCommUnits_Click(TheModel(), Entry(units, kCommodityRow, "Thousand tonnes"));
   EXPECT_TRUE(units.UpdateChangedItemUnits(Db(), "PRC_CAPACT", "DEM1", "REGION1"));
   EXPECT_EQ(UnitsOf("DEM1"), std::vector<std::string>{"COMM kt"});
   EXPECT_EQ(UnitsOf("D1"), (std::vector<std::string>{"TACT kt", "TCAP PJa"}));
@@ -246,7 +246,7 @@ TEST_F(ItemUnitsTest, DefaultsAreSavedUnderTheHighestBitOfTheFlags) {
 
 TEST_F(ItemUnitsTest, AFailedSaveOfTheDefaultsChangesNothing) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblCAPUNITDEFAULTS BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  itemdialog::AddItemState state(database::Model(), selection, core::State().Family);
+  itemdialog::AddItemState state(database::Model(), selection, settings.Family);
   ASSERT_TRUE(state.BeforeShow(Db(), "T", "", "", "", items::kEditDefaultUnits, 0));
   state.PopulateSetTree();
   state.units.cboTechActUnits_Click(Db(), Entry(state.units, kActivityRow, "Ton's"));

@@ -20,7 +20,7 @@ class Tab : public selector::SelectorState {
  public:
   explicit Tab(const std::string& component)
       : SelectorState(component, core::State().Family, false, 0, [] { return 0; }) {
-    TakeComponentTexts();
+    TakeComponentTexts(database::Model());
   }
 };
 
@@ -52,7 +52,7 @@ class DeletionChecks : public itemstest::ItemsTest {
     model.Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('RUN1', 'REGION1', "
                        "'KEPT', 5)");
     OpenFixture();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
   }
 
   std::optional<std::string> Reason(const std::string& component, const std::string& edited,
@@ -127,7 +127,7 @@ TEST(DeletionChecksWithLibraryRegion, RowsOfScenariosThatDoNotDeclareTheItemStil
   model.Close();
   testsupport::OpenModelFile(model.Path());
   database::Model().LibraryRegionDatabase = true;
-  basGlob::LoadComponentLookups();
+  basGlob::LoadComponentLookups(database::Model());
   const std::optional<std::string> reason =
       items::CannotDeleteReason(database::ModelDatabase(), Tab("E"), {"ELC", "REGION1", "BASE", "Electricity"}, "BASE");
   testsupport::ResetProgramRecords();

@@ -81,7 +81,7 @@ TEST_F(ItemCopy, RefusalsComeInOrderAndOpenNoDialog) {
        "you can only Copy/Delete/Edit/Browse a True Commodity Group."},
       {"trade tab", "H", "TRD", "BASE", "",
        "Right now the [Copy...] button doesn't work in ZORVEL-TIMES when invoked from the " +
-           basGlob::GetComponentPlural("H") + " tab."},
+           basGlob::GetComponentPlural(database::Model(), "H") + " tab."},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -272,12 +272,12 @@ TEST_F(ItemMove, RefusedTabsOpenNothing) {
   const Case cases[] = {
       {"trade tab", "H", "TRD", false, "",
        "Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
-           basGlob::GetComponentPlural("H") + " tab."},
+           basGlob::GetComponentPlural(database::Model(), "H") + " tab."},
       {"time-slice tab", "W", "DAY1!REGION1", false, "Moving of TimeSlice not allowed",
        "Moving of a TimeSlice Item is not allowed!"},
       {"process tab's button", "T", "PP1!REGION1", true, "",
        "Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
-           basGlob::GetComponentPlural("T") + " tab."},
+           basGlob::GetComponentPlural(database::Model(), "T") + " tab."},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);

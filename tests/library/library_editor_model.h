@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
 #include "library/attached_tables.h"
 #include "library/editor/library_editor.h"
 #include "library_model.h"
-#include "support/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/library_fixture.h"
 
 namespace librarytest {
@@ -50,13 +49,12 @@ class LibraryEditorTest : public LibraryModelTest {
     Map("NCAP_COST", "-", "-", "L", {});
     Map("PRC_CAPACT", "-", "-", "+", {1.5});
     Open();
-    core::ProgramState& state = core::State();
     database::OpenModel& openModel = database::Model();
-    scenarios::CurrentSelection().SetEditScenarioName("S1");
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1"});
+    selection.SetEditScenarioName("S1");
+    selection.SetSelectedScenarioNames({"BASE", "S1"});
     openModel.TechnologyLibraryRegion = testsupport::kLibraryRegion;
-    for (double& width : state.gdColWidths) width = 9;
-    editor.Subject = {&openModel, &scenarios::CurrentSelection(), state.gdColWidths};
+    for (double& width : settings.gdColWidths) width = 9;
+    editor.Subject = {&openModel, &selection, settings.gdColWidths};
     library::RepointAttachedTables(Db(), library.Path());
     editor.AttachGrid(&grid);
   }
@@ -102,6 +100,7 @@ class LibraryEditorTest : public LibraryModelTest {
     return texts;
   }
 
+  scenarios::Selection selection;
   testsupport::LibraryFixture library{kTenYears};
   grid::SheetGrid grid;  // vasELP
   grid::SheetGrid data;  // the data grid of modes 2 and 3

@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
   if (argc != 4 && argc != 5) return 2;
   return testsupport::RunChild(argv[0], [&] {
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    core::Settings settings;
+    settings.WorkFolder = "Zor_WrkTI";
     folders::SetProgramRoot(argv[3]);
-    core::State().WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directories(std::filesystem::path(argv[3]) / "Zor_WrkTI");
     librarytest::OpenAsProgramDatabase(argv[1]);
     database::Model().TechnologyLibraryFile = argv[2];
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);  // link and update, no look at the check's log
     HeadlessLink window(argc == 5 && std::string(argv[4]) == "wait-after-update");
     library::SetCheckDialogPort(&window);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), "Zor_WrkTI", core::State().TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
     library::SetCheckDialogPort(nullptr);
     const bool linked = database::Model().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
     if (database::Model().TechnologyLibraryDatabase) database::Model().TechnologyLibraryDatabase->Close();

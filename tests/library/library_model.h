@@ -25,9 +25,10 @@
 
 namespace librarytest {
 
-// What the library check dialog works on in these tests: the open model and the work folder.
-inline library::CheckSubject OpenModelCheck() {
-  return {database::CurrentModel, core::State().WorkFolder, core::State().TextEditorPath};
+// What the library check dialog works on in these tests: the open model, and the work folder and
+// text editor of the settings.
+inline library::CheckSubject OpenModelCheck(const core::Settings& settings) {
+  return {database::CurrentModel, settings.WorkFolder, settings.TextEditorPath};
 }
 
 // The digests without the work tables that the library check and refresh build anew each time.
@@ -45,7 +46,7 @@ class LibraryModelTest : public ::testing::Test {
     testsupport::ResetProgramRecords();
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     folders::SetProgramRoot(programFolder.Path().string());
-    core::State().WorkFolder = "Zor_WrkTI";
+    settings.WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directory(programFolder.Path() / "Zor_WrkTI");
   }
   void TearDown() override {
@@ -72,6 +73,7 @@ class LibraryModelTest : public ::testing::Test {
   dao::Database& Db() { return database::ModelDatabase(); }
   std::string WorkFile(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }
 
+  core::Settings settings;  // the work folder Zor_WrkTI
   testsupport::TempDir programFolder;
   testsupport::StrictPrompt prompt;
 

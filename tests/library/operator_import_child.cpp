@@ -20,11 +20,12 @@ int main(int argc, char** argv) {
   if (argc != 4) return 2;
   return testsupport::RunChild(argv[0], [&] {
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    core::Settings settings;
     librarytest::OpenAsProgramDatabase(argv[1]);
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
     modOperatorParameter::ImportOperatorParameters(database::Model(), argv[2], std::string(argv[3]) + "/ImportOperatorParameters.log",
-                                                   core::State().TextEditorPath);
+                                                   settings.TextEditorPath);
     testsupport::CloseOpenModelRecordsets();
     const bool imported = prompt.Messages().size() == 1 &&
                           prompt.Messages()[0].text.ends_with("Operator Parameter records were successfully imported.");

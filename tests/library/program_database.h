@@ -25,7 +25,7 @@ inline void OpenAsProgramDatabase(const std::string& path) {
   state.Flags.IEColumn = db.TableExists("tblInterExtrapolateOptions") && db.FieldExists("tblTDATA", "IEOptCode");
   state.Periods = database::LoadPeriodColumns(db, state.Flags.IEColumn, true);
   modMultiRegion::LoadRegionCollections(state);
-  basGlob::LoadComponentLookups();
+  basGlob::LoadComponentLookups(state);
   basGlob::OpenRecordsets(state, core::IsTimesFamily());
 }
 

@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
   if (argc != 3) return 2;
   return testsupport::RunChild(argv[0], [&] {
     modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    core::Settings settings;
+    settings.WorkFolder = "Zor_WrkTI";
     folders::SetProgramRoot(argv[2]);
-    core::State().WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directories(std::filesystem::path(argv[2]) / "Zor_WrkTI");
     librarytest::OpenAsProgramDatabase(argv[1]);
     ui::ScriptedPrompt prompt;
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     HeadlessRefresh window;
     library::SetCheckDialogPort(&window);
     library::LibraryCheck& check = library::CheckDialog();
-    check.UpdateOnly({database::CurrentModel, core::State().WorkFolder}, false);
+    check.UpdateOnly({database::CurrentModel, settings.WorkFolder}, false);
     library::SetCheckDialogPort(nullptr);
     testsupport::CloseOpenModelRecordsets();
     return check.UpdateSuccessful() && prompt.PendingReplies() == 0 ? 0 : 1;

@@ -73,7 +73,7 @@ class ChildParameterTest : public librarytest::LibraryModelTest {
   std::string Run() {
     Open();
     prompt.Press(ui::Answer::No);
-    check.CheckNormally(librarytest::OpenModelCheck());
+    check.CheckNormally(librarytest::OpenModelCheck(settings));
     return librarytest::ReadFile(WorkFile("libcheck.log"));
   }
   Strings Statuses() const {

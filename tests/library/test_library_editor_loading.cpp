@@ -8,7 +8,6 @@
 #include "database/current_model.h"
 #include "grid/sheet_grid_model.h"
 #include "library_editor_model.h"
-#include "support/current_selection.h"
 
 namespace {
 
@@ -135,7 +134,7 @@ TEST_F(LibraryEditorLoading, TheCommodityChoiceStartsWithTheCurrentCommodity) {
   EXPECT_EQ(RowTexts(3, 9, 10), (Strings{"", ""}));  // no local row of OLD
 
   // Only the selected scenarios count.
-  scenarios::CurrentSelection().SetSelectedScenarioNames({"S1"});
+  selection.SetSelectedScenarioNames({"S1"});
   Load(0);
   EXPECT_EQ(grid.ComboList(5, 3), "OLD\tGAS\t");
 }

@@ -171,8 +171,7 @@ TEST_F(LibraryLinkTest, TheLibraryMustHoldExactlyOneRegion) {
     std::filesystem::copy_file(fresh.Path(), libraryFile.Path(), std::filesystem::copy_options::overwrite_existing);
     OpenNaming(LibraryStamp());
     if (!c.linked) prompt.Press(ui::Answer::OK);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder,
-                                                    core::State().TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
     EXPECT_EQ(database::Model().TechnologyLibraryLinked, c.linked);
     EXPECT_EQ(database::Model().TechnologyLibraryRegion, c.linked ? "LIBREG" : "");
     EXPECT_EQ(database::Model().TechnologyLibraryDatabase != nullptr, c.linked);
@@ -241,8 +240,7 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
     OpenNaming("");
     EXPECT_EQ(ChildRows(), before);
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder,
-                                                    core::State().TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
     EXPECT_EQ(prompt.Messages()[0].text,
               "You have not linked to the Technology Library Database before.\r\nAn integrity check must be performed "
               "before the link is activated.\r\n\r\nDo you wish to continue?");
@@ -259,8 +257,7 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
 TEST_F(LibraryRelinkTest, AChangedLibraryUpdatesEveryMappedChildRowOnLinkAndUpdate) {
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder,
-                                                    core::State().TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_EQ(prompt.Messages()[0].text,
             "It appears that the Library Database has been modified since you last linked to it: \r\n\r\n"
             "    Current Date Modified for Technology Library Database is: " + LibraryStamp() +
@@ -282,8 +279,7 @@ TEST_F(LibraryRelinkTest, AMapRowWithoutOperationUndoesTheUpdateAndLeavesItUnlin
   model().Db().Execute("UPDATE tblMapLibraryItemsParametersToDatabase SET Operation = NULL WHERE ScenarioName = 'S2'");
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No).Press(ui::Answer::OK);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder,
-                                                    core::State().TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_EQ(prompt.Messages().back().text, "Error in OpenAndRelinkTechnologyLibrary: Error #94 - Invalid use of Null");
   EXPECT_EQ(prompt.Messages().back().title, "Error 94");
   EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Critical);
@@ -296,16 +292,14 @@ TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkSti
   // The stamps are compared without letter case.
   libraryFile.Stamp("Stamp Of Monday");
   OpenNaming("STAMP of monday");
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder,
-                                                    core::State().TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_TRUE(database::Model().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
 
   database::Model().TechnologyLibraryLinked = false;
   basGlob::SetTblUniversalValue(database::Model(), "TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
   prompt.Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder,
-                                                    core::State().TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_FALSE(database::Model().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
   EXPECT_EQ(ChildRows(), before);
@@ -317,8 +311,7 @@ TEST_F(LibraryRelinkOfFewerPeriods, ALibraryOfFewerPeriodsLinksAndUpdates) {
   ASSERT_EQ(libraryFile.Years(), (std::vector<int>{2005, 2010, 2015, 2020}));
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder,
-                                                    core::State().TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_EQ(window.captions, (Strings{"Check Compatibility/Integrity Before Linking, Updating / Link and Update",
                                      "Check Compatibility/Integrity After Linking, Updating / Check"}));
   EXPECT_EQ(ChildRows(), (Strings{"BASE NCAP_COST × 20.0 40.0", "BASE PRC_CAPACT + 8.5", "S2 NCAP_COST O 7.0 7.0"}));

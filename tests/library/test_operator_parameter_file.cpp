@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "library/operator_parameter_file.h"
 #include "operator_params_model.h"
@@ -39,7 +38,7 @@ class OperatorParameterFile : public librarytest::OperatorParamsModelTest {
     EXPECT_EQ(prompt.Messages().back().text, "Operator Parameter information exported to disk as text file " + File() + ".");
   }
   void Import() {
-    modOperatorParameter::ImportOperatorParameters(database::Model(), File(), LogFile(), core::State().TextEditorPath);
+    modOperatorParameter::ImportOperatorParameters(database::Model(), File(), LogFile(), settings.TextEditorPath);
   }
   // The file of the two operator parameters with the lines given put in after line `after`.
   void WriteFileWith(int after, const std::vector<std::string>& lines) {
@@ -226,7 +225,7 @@ TEST_F(OperatorParameterFile, ThePrintoutListsTheMapRowsInColumnsAndOpensInTheEd
   Open();
   AddTwoOperatorParameters();
   launcher::ScriptedLauncher launch;
-  modOperatorParameter::PrintOperatorParameterDetails(Db(), core::State(), QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+  modOperatorParameter::PrintOperatorParameterDetails(Db(), settings, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
   const std::string path = WorkFile("OperatorParameterDetails.prt");
   std::string expected = Expected("OperatorParameterDetails.prt");
   expected.replace(expected.find("<database>"), 10, Db().Path());

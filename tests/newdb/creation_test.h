@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "newdb/new_database.h"
 #include "platform/dao/database.h"
@@ -28,18 +28,15 @@ inline const std::vector<std::string> kTemplates = {"TemplateTIMESMultiV6.mdb", 
 class CreationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     folders::SetProgramRoot(root.Path().string());
   }
-  void TearDown() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
-    folders::SetProgramRoot({});
-  }
+  void TearDown() override { folders::SetProgramRoot({}); }
 
   // A creation from a built template into <root>/New.mdb, with data years 2005, 2010, 2020 and
   // results years 2005, 2050.
   std::unique_ptr<newdb::NewDatabase> Creation(const std::string& templateFile = kTemplates[0]) {
-    auto creation = std::make_unique<newdb::NewDatabase>(core::State().Family);
+    auto creation = std::make_unique<newdb::NewDatabase>(settings.Family);
     creation->SetTemplateFilename(testsupport::BuiltDatabaseFile(templateFile));
     creation->SetFilename(Target());
     creation->SetDescription("My model");
@@ -50,6 +47,7 @@ class CreationTest : public ::testing::Test {
   std::string Target() const { return root.File("New.mdb"); }
   std::unique_ptr<dao::Database> OpenTarget() const { return dao::Database::Open(Target()); }
 
+  core::Settings settings;  // TIMES unless a test switches the family
   testsupport::TempSettings settingsStore;
   testsupport::TempDir root;
   testsupport::StrictPrompt prompt;

@@ -23,7 +23,6 @@
 #include "../scenarios/home_page_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/schema_queries.h"
 #include "ddimport/definitions.h"
@@ -306,7 +305,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
   // Step 1 with the new-database dialog answered as a modeller would (the template of the model's
   // item width, scenario names of 16 characters), then step 2 into BASE with Yes to the import.
   void ImportThroughTheDialog() {
-    frmImportTIMESGAMSDD form(core::State(), [] { return database::CurrentModel(); }, starter);
+    frmImportTIMESGAMSDD form(settings, [] { return database::CurrentModel(); }, starter);
     form.Form_Load();
     Ui::frmImportTIMESGAMSDD& ui = form.Controls();
     ui.txtGAMSDD->setText(QString::fromStdString((folder / "base.dd").string()));
@@ -356,7 +355,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     const auto converted = testsupport::RunCommand(command + " 2>&1");
     ASSERT_EQ(converted.code, 0) << converted.out;
 
-    frmImportScenario dialog{database::Model(), core::State(), selection};
+    frmImportScenario dialog{database::Model(), settings, selection};
     dialog.FormLoad();
     const auto listed = dialog.Controls().filScenarios->findItems(QString::fromStdString(imp), Qt::MatchExactly);
     ASSERT_EQ(listed.size(), 1);
@@ -387,7 +386,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     std::string list = "BASE";
     for (const std::string& scenario : scenarios) list += "+" + scenario;
     const std::vector<std::string> regions = Members(Read({folder / "base.dd"}), "REG");
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State(), false, {{"DEMO", false, "All scenarios", list, regions}}, {},
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {{"DEMO", false, "All scenarios", list, regions}}, {},
                                                     nullptr));
     std::map<std::string, dd::Data> written;
     for (const auto& entry : fs::directory_iterator(root.GamsWork())) {

@@ -24,8 +24,9 @@ namespace gamsddtest {
 class GamsDDModelTest : public GamsDDTest {
  protected:
   GamsDDModelTest() {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
-    core::State().MinDatabaseVersion = "6.3";
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
+    settings.MinDatabaseVersion = "6.3";
+    static_cast<core::Settings&>(core::State()) = settings;  // the open sequence still reads the program's record
     prompt.OnUnexpected([](const std::string&) {});
   }
   ~GamsDDModelTest() override { session::CloseDatabase(home); }

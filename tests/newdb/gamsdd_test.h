@@ -1,8 +1,8 @@
 #pragma once
 // Tests of the data dictionary import without its window: a program root in a temporary folder
 // (its folder names may hold blanks, quotes and "$"), the installed scripts in its GAMS source
-// folder, a strict prompt, and a run starter that runs a relay to its end before it returns (or, on
-// request, leaves it running in the background).
+// folder, settings naming the root's folders, a strict prompt, and a run starter that runs a relay
+// to its end before it returns (or, on request, leaves it running in the background).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/gams_source_files.h"
+#include "core/settings.h"
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/run_starter.h"
 #include "platform/launcher/shell_word.h"
@@ -48,8 +49,9 @@ class GamsDDTest : public ::testing::Test {
   }
   std::string WorkFile(const std::string& name) const { return (root.Work() / name).string(); }
 
-  testsupport::TempSettings settings;
+  testsupport::TempSettings settingsStore;
   testsupport::RunRoot root;
+  core::Settings settings = root.FolderSettings();
   testsupport::TempDir files;
   testsupport::StrictPrompt prompt;
   ShellRunStarter starter;

@@ -29,8 +29,9 @@ constexpr const char* kSection = "Import TIMES DD Option";
 class GamsDDForm : public gamsddtest::GamsDDTest {
  protected:
   GamsDDForm() {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
-    core::State().MinDatabaseVersion = "6.3";
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
+    settings.MinDatabaseVersion = "6.3";
+    static_cast<core::Settings&>(core::State()) = settings;  // the open sequence still reads the program's record
     model.Close();
     prompt.Press(ui::Answer::OK);  // the status of a database opened the first time
     session::OpenDatabase(home, model.Path());
@@ -57,7 +58,7 @@ TEST_F(GamsDDForm, LoadingTakesTheRememberedFilesAndDigits) {
     settings::SaveSetting(kSection, "TIMES GAMS DD", c.ddSetting);
     settings::SaveSetting(kSection, "TIMES RUN File", c.runSetting);
     settings::SaveSetting(kSection, "No. Significant Digits", c.digits);
-    frmImportTIMESGAMSDD form(core::State(), [] { return database::CurrentModel(); }, starter);
+    frmImportTIMESGAMSDD form(settings, [] { return database::CurrentModel(); }, starter);
     form.Form_Load();
     auto& ui = form.Controls();
     EXPECT_EQ(ui.txtGAMSDD->text().toStdString(), c.ddBox);
@@ -71,7 +72,7 @@ TEST_F(GamsDDForm, LoadingTakesTheRememberedFilesAndDigits) {
 }
 
 TEST_F(GamsDDForm, ThePresetDialogChoosesTheWideTemplateAndRefusesANarrowOneBeforeAnyFileIsMade) {
-  frmNewDatabaseTIMES dialog(core::State().Family);
+  frmNewDatabaseTIMES dialog(settings.Family);
   dialog.SetCalledForImportTIMESGamsDD(true);
   dialog.SetMaxItemLen(19);
   dialog.SetInitialDescription("base");

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "gamsdd_model_test.h"
 #include "newdb/gamsdd/dd_scenario_import.h"
@@ -31,7 +30,7 @@ class GamsDDModels : public gamsddtest::GamsDDModelTest {
   }
 
   int creations = 0;  // of a new database: none of these models gets that far
-  newdb::ImportTIMESGAMSDD import{core::State(), [] { return database::CurrentModel(); }, starter,
+  newdb::ImportTIMESGAMSDD import{settings, [] { return database::CurrentModel(); }, starter,
                                   [this](const newdb::NewDatabaseRequest&) -> std::optional<std::string> {
                                     ++creations;
                                     return std::nullopt;
@@ -108,7 +107,7 @@ TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnits
   prompt.Press(ui::Answer::No).Press(ui::Answer::No);  // no log; do not proceed
   EXPECT_FALSE(newdb::ImportDDScenarioFile(
       database::Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(), .moneyUnit = "MEURO05",
-                          .family = core::State().Family}));
+                          .family = settings.Family}));
   EXPECT_EQ(Rows(), before);
 
   struct Cancel : core::Progress {
@@ -117,7 +116,7 @@ TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnits
   } cancel;
   EXPECT_FALSE(newdb::ImportDDScenarioFile(database::Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(),
                                              .moneyUnit = "MEURO05", .progress = &cancel,
-                                             .family = core::State().Family}));
+                                             .family = settings.Family}));
   EXPECT_EQ(Rows(), before);
 }
 

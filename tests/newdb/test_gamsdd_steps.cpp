@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "gamsdd_test.h"
 #include "newdb/gamsdd/dd_check.h"
@@ -45,7 +44,7 @@ class GamsDDSteps : public gamsddtest::GamsDDTest {
 
   std::string dd;
   std::string run;
-  newdb::ImportTIMESGAMSDD import{core::State(), [] { return database::CurrentModel(); }, starter,
+  newdb::ImportTIMESGAMSDD import{settings, [] { return database::CurrentModel(); }, starter,
                                   [](const newdb::NewDatabaseRequest&) { return std::nullopt; }};
 };
 
@@ -116,7 +115,7 @@ TEST_F(GamsDDSteps, ARunOneThatLeavesOnlyItsMarkerFailsAndKeepsStepTwoOff) {
   EXPECT_TRUE(import.Waiting());
   EXPECT_FALSE(import.Step1Enabled());
   // The arguments reach the script unchanged through a folder and a file name with blanks, quotes and "$".
-  EXPECT_EQ(ReadFile(WorkFile("RUN1.ARGS")), dd + "\n" + runs::GamsSourcePath(core::State()) + "\n" + import.DDFolder() + "\n");
+  EXPECT_EQ(ReadFile(WorkFile("RUN1.ARGS")), dd + "\n" + runs::GamsSourcePath(settings) + "\n" + import.DDFolder() + "\n");
   EXPECT_EQ(import.DDFolder(), fs::path(dd).parent_path().string() + "/");
   EXPECT_EQ(import.IMPName(), "utopia");
   EXPECT_EQ(import.Progress(),
@@ -158,12 +157,12 @@ TEST_F(GamsDDSteps, TheRunTwoRelayHandsOverItsArgumentsUnchanged) {
   const std::string ddFolder = newdb::DDFolderOf(dd);
   for (const bool sparse : {true, false}) {
     const std::vector<std::string> words =
-        newdb::Run2Arguments(dd, "utopia", "BASE", sparse, 12, runs::GamsSourcePath(core::State()), ddFolder);
-    ASSERT_TRUE(modRunModelUtils::CreateZorRunShellFile(core::State(), core::State().WorkFolder, newdb::RelayFileName(2),
+        newdb::Run2Arguments(dd, "utopia", "BASE", sparse, 12, runs::GamsSourcePath(settings), ddFolder);
+    ASSERT_TRUE(modRunModelUtils::CreateZorRunShellFile(settings, settings.WorkFolder, newdb::RelayFileName(2),
                                                         "IMPGAMSDD2.CMD", words, false));
     starter.Start(WorkFile(newdb::RelayFileName(2)), root.Work().string());
     EXPECT_EQ(ReadFile(WorkFile("RUN2.ARGS")), dd + "\nutopia\nYES\n" + (sparse ? "YES" : "NO") + "\n12\n" +
-                                                   runs::GamsSourcePath(core::State()) + "\n" + ddFolder + "\n");
+                                                   runs::GamsSourcePath(settings) + "\n" + ddFolder + "\n");
   }
   EXPECT_EQ(newdb::Run2Arguments(dd, "utopia", "Base", true, 8, "", "")[2], "NO");
 }

@@ -5,13 +5,11 @@
 
 #include <QRadioButton>
 
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/model_family.h"
 #include "newdb/forms/frm_mapping_nulls_in_dd.h"
 #include "newdb/forms/mapping_nulls_command.h"
 #include "support/modal_dialog.h"
-#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "ui_frmMappingNullsInDD.h"
@@ -22,8 +20,7 @@ using Texts = newdb::NullMappingTexts;
 
 class MappingNulls : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
 
   // The checked option of each frame, 1 to 3 (0: none), and its objects by their indexed names.
   static std::array<int, 4> Checked(frmMappingNullsInDD& dialog) {
@@ -56,6 +53,7 @@ class MappingNulls : public ::testing::Test {
     return {dialog.NullNotBound(), dialog.NullLowerBound(), dialog.NullFixedBound(), dialog.NullUpperBound()};
   }
 
+  core::Settings settings;
   testsupport::StrictPrompt prompt;
 };
 
@@ -79,7 +77,7 @@ TEST_F(MappingNulls, StoredTextsSelectTheirOptionsAndOKStoresThemBack) {
     SCOPED_TRACE(c.stored[0] + "|" + c.stored[1] + "|" + c.stored[2] + "|" + c.stored[3]);
     prompt.Clear();
     for (size_t i = 0; i < c.messages.size(); ++i) prompt.Press(ui::Answer::OK);
-    frmMappingNullsInDD dialog(core::IsTimesFamily(core::State().Family));
+    frmMappingNullsInDD dialog(core::IsTimesFamily(settings.Family));
     Load(dialog, c.stored);
     EXPECT_EQ(Checked(dialog), c.checked);
     EXPECT_EQ(prompt.Texts(), c.messages);
@@ -93,13 +91,13 @@ TEST_F(MappingNulls, StoredTextsSelectTheirOptionsAndOKStoresThemBack) {
 TEST_F(MappingNulls, EachFamilyOffersItsOwnOptions) {
   using Row = std::array<bool, 3>;
   {
-    frmMappingNullsInDD dialog(core::IsTimesFamily(core::State().Family));
+    frmMappingNullsInDD dialog(core::IsTimesFamily(settings.Family));
     Load(dialog, {" ", " ", " ", " "});
     EXPECT_EQ(Enabled(dialog), (std::array<Row, 4>{Row{true, true, false}, Row{true, true, false},
                                                    Row{true, true, false}, Row{true, true, false}}));
   }
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
-  frmMappingNullsInDD dialog(core::IsTimesFamily(core::State().Family));
+  modMARKAL_TIMES::SetModelFamily(settings.Family, true);
+  frmMappingNullsInDD dialog(core::IsTimesFamily(settings.Family));
   Load(dialog, {" ", "EPS", "+INF", "+INF"});
   EXPECT_EQ(Checked(dialog), (std::array<int, 4>{1, 3, 3, 3}));
   EXPECT_EQ(Enabled(dialog), (std::array<Row, 4>{Row{true, true, true}, Row{true, true, true},
@@ -123,7 +121,7 @@ TEST_F(MappingNulls, OKCopiesTheChoicesAndCancelOrTheCloseBoxKeepTheMappings) {
     dialog.Controls().Option2_1->setChecked(true);
     dialog.Controls().cmdOK->click();
   });
-  EXPECT_TRUE(newdb::ShowMappingNullsInDD(core::State().Family, mappings));
+  EXPECT_TRUE(newdb::ShowMappingNullsInDD(settings.Family, mappings));
   EXPECT_EQ(mappings.UpperBound, " 0");
   EXPECT_EQ(mappings.LowerBound, " 0");
   EXPECT_EQ(mappings.NotBound, " ");
@@ -135,7 +133,7 @@ TEST_F(MappingNulls, OKCopiesTheChoicesAndCancelOrTheCloseBoxKeepTheMappings) {
       dialog.Controls().Option2_0->setChecked(true);
       closeBox ? (void)dialog.close() : dialog.Controls().cmdCancel->click();
     });
-    EXPECT_FALSE(newdb::ShowMappingNullsInDD(core::State().Family, kept));
+    EXPECT_FALSE(newdb::ShowMappingNullsInDD(settings.Family, kept));
     EXPECT_EQ(kept.NotBound, " ") << closeBox;
   }
 }

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "newdb/new_database.h"
 #include "platform/dao/db_error.h"
@@ -18,11 +18,12 @@ using newdb::NewDatabase;
 class NewDatabaseProperties : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     folders::SetProgramRoot(root.Path().string());
   }
   void TearDown() override { folders::SetProgramRoot({}); }
 
+  core::Settings settings;
   testsupport::TempSettings settingsStore;
   testsupport::TempDir root;
 };
@@ -59,7 +60,7 @@ TEST_F(NewDatabaseProperties, PeriodWritesStoreWholeNumbersOrTheEmptyTextAndRefu
   };
   for (const Property& property : properties)
     for (const PeriodWrite& write : writes) {
-      NewDatabase creation(core::State().Family);
+      NewDatabase creation(settings.Family);
       const Value before = (creation.*property.get)();
       const Value& expected = write.*property.expected;
       const std::string what = std::string(property.name) + " = " + dao::DebugText(write.value);
@@ -80,7 +81,7 @@ TEST_F(NewDatabaseProperties, PeriodWritesStoreWholeNumbersOrTheEmptyTextAndRefu
 }
 
 TEST_F(NewDatabaseProperties, DefaultsComeFromTheSettingsAndAStoredValueBelowItsFloorFailsTheObject) {
-  NewDatabase defaults(core::State().Family);
+  NewDatabase defaults(settings.Family);
   EXPECT_EQ(defaults.StartYear(), Value(2000));
   EXPECT_EQ(defaults.Period(), Value(5));
   EXPECT_EQ(defaults.NumberOfPeriods(), Value(9));
@@ -94,14 +95,14 @@ TEST_F(NewDatabaseProperties, DefaultsComeFromTheSettingsAndAStoredValueBelowIts
   settings::SaveSetting("NewDatabase", "NumberOfPeriods", "20");
   settings::SaveSetting("NewDatabase", "ScenCaseMaxLen", "16");
   settings::SaveSetting("NewDatabase", "CreateInitialRegion", "False");
-  NewDatabase stored(core::State().Family);
+  NewDatabase stored(settings.Family);
   EXPECT_EQ(stored.NumberOfPeriods(), Value(20));
   EXPECT_EQ(stored.ScenCaseMaxLen(), 16);
   EXPECT_FALSE(stored.CreateInitialRegion());
 
   settings::SaveSetting("NewDatabase", "Period", "0");
   try {
-    NewDatabase failing(core::State().Family);
+    NewDatabase failing(settings.Family);
     ADD_FAILURE() << "made with a period of 0";
   } catch (const dao::DbError& error) {
     EXPECT_EQ(error.Number(), newdb::kPeriodTooSmall);
@@ -138,7 +139,7 @@ TEST_F(NewDatabaseProperties, NextFreeModelFilenameIsTheFirstFreeNumberAndModel9
   take(1);
   take(2);
   EXPECT_EQ(NewDatabase::NextFreeModelFilename(), root.File("Model003.mdb"));
-  EXPECT_EQ(NewDatabase(core::State().Family).Filename(), root.File("Model003.mdb"));
+  EXPECT_EQ(NewDatabase(settings.Family).Filename(), root.File("Model003.mdb"));
   for (int n = 3; n <= 998; ++n) take(n);
   EXPECT_EQ(NewDatabase::NextFreeModelFilename(), root.File("Model999.mdb"));
   take(999);

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "core/program_state.h"
 #include "creation_test.h"
 #include "database/current_model.h"
 #include "newdb/forms/frm_new_database_times.h"
@@ -63,7 +62,7 @@ class NewDatabaseDialog : public newdbtest::CreationTest {
     return (root.Path() / "Zorvel_Databases" / name).string();
   }
 
-  frmNewDatabaseTIMES dialog{core::State().Family};
+  frmNewDatabaseTIMES dialog{settings.Family};
 };
 
 TEST_F(NewDatabaseDialog, WithoutSettingsBothSidesListNoYearsAndOKWaits) {
@@ -254,7 +253,7 @@ TEST_F(NewDatabaseDialog, OKCreatesTheDatabaseAndTheNextOpeningShowsTheChoicesIt
   EXPECT_EQ(db->GetTableDef("tblTDATA").fields.back().name, "T2010");
   EXPECT_EQ(db->FieldSize("tblScenarios", "ScenarioName"), 16);
 
-  frmNewDatabaseTIMES next(core::State().Family);
+  frmNewDatabaseTIMES next(settings.Family);
   next.BeforeShow();
   const Ui::PeriodSideWidget& nextData = next.Side(kDataSide).Controls();
   EXPECT_TRUE(nextData.optEqual->isChecked());

@@ -34,7 +34,7 @@ class OtherFamilyNewDatabase : public newdbtest::CreationTest {
  protected:
   void SetUp() override {
     CreationTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, true);
   }
   Ui::frmNewDatabase& Form() { return dialog.Controls(); }
   std::string Periods() {
@@ -48,7 +48,7 @@ class OtherFamilyNewDatabase : public newdbtest::CreationTest {
     return path;
   }
 
-  frmNewDatabase dialog{core::State().Family, nullptr};
+  frmNewDatabase dialog{settings.Family, nullptr};
 };
 
 TEST_F(OtherFamilyNewDatabase, WithoutSettingsItShowsTheDefaultsAndOKWaitsForADescription) {
@@ -185,7 +185,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
     shown.Controls().cmdOK->click();
   });
   prompt.Text(Target()).Press(ui::Answer::OK);
-  EXPECT_FALSE(newdb::ShowNewDatabase(core::State(), database::CurrentModel()).has_value());
+  EXPECT_FALSE(newdb::ShowNewDatabase(settings, database::CurrentModel()).has_value());
   EXPECT_EQ(firstTitle, "New Database");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Error creating the new database: Could not find file.");
@@ -197,7 +197,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
     shownAgain = BoxText(shown.Controls().txtDescription) + " " + BoxText(shown.Controls().txtNumberofPeriods);
     shown.Controls().cmdCancel->click();
   });
-  EXPECT_FALSE(newdb::ShowNewDatabase(core::State(), database::CurrentModel()).has_value());
+  EXPECT_FALSE(newdb::ShowNewDatabase(settings, database::CurrentModel()).has_value());
   EXPECT_EQ(shownAgain, "Kept model 4");
 }
 

@@ -45,7 +45,7 @@ class SetTreeTest : public coretest::OpenModelTest {
   void Open() {
     OpenModel();
     database::Model().StorageProcessSetFlags = {2048, 524288, 1048576};
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
   }
 };
 

@@ -8,9 +8,9 @@
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "processes/process_ok_chain.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
-#include "support/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/table_digests.h"
 
 namespace {
@@ -42,7 +42,7 @@ class OkChainTest : public coretest::OpenModelTest {
  public:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Scenario("S1").Scenario("S2");
     for (const char* name : {"ELC", "GAS", "COAL"}) model.Item("REGION1", "E", name, 1 | 4, name);
     for (const char* name : {"P5-G", "Q-G", "X9-G", "P1-G"}) model.Item("REGION1", "D", name, 3, name);
@@ -54,7 +54,7 @@ class OkChainTest : public coretest::OpenModelTest {
     Row("TOP-OUT", "P5", "GAS", "-", "BASE");
     for (const char* member : {"ELC", "GAS"}) Row("COM_GMAP", "-", member, "P5-G", "BASE");
     OpenModel();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     processes::KeepRememberedRegion("");
   }
   void TearDown() override {
@@ -81,11 +81,10 @@ class OkChainTest : public coretest::OpenModelTest {
   // The dialog as the command opens it on `item` listed in `listed`, `edit` being edited; the
   // name and description boxes as loaded.
   void Open(std::int32_t mode, const std::string& item, const std::string& listed, const std::string& edit) {
-    scenarios::CurrentSelection().SetEditScenarioName(edit);
-    dialog = std::make_unique<processes::ProcessDialog>(core::State().Family.CapacityParameter,
-                                                         scenarios::CurrentSelection());
+    selection.SetEditScenarioName(edit);
+    dialog = std::make_unique<processes::ProcessDialog>(settings.Family.CapacityParameter, selection);
     const std::string region = item.empty() ? "" : "REGION1";
-    dialog->BeforeShow(Db(), edit, "T", item, region, listed, mode, 0);
+    dialog->BeforeShow(TheModel(), edit, "T", item, region, listed, mode, 0);
     if (mode == items::kNewItem) dialog->cboRegion_Click("REGION1");
     if (mode == items::kCopyItem) dialog->LoadOrigin(Db(), item, region);
     if (mode != items::kNewItem) dialog->ReadDescription(Db());
@@ -96,12 +95,14 @@ class OkChainTest : public coretest::OpenModelTest {
     view.description = dialog->m_sDescription;
   }
   bool OK() {
-    return processes::ProcessOkChain(database::Model(), scenarios::CurrentSelection().EditScenarioName(),
-                                     core::State().Family.CapacityParameter, *dialog, view)
+    return processes::ProcessOkChain(database::Model(), selection.EditScenarioName(),
+                                     settings.Family.CapacityParameter, *dialog, view)
         .cmdOK_Click();
   }
   void TickOutput(size_t row) { dialog->grids.SetTick(processes::kOutputGrid, row, true); }
 
+  core::Settings settings;
+  scenarios::Selection selection;
   std::unique_ptr<processes::ProcessDialog> dialog;
   FakeView view;
 };

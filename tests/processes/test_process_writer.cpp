@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
-#include "database/model_family.h"
 #include "items/item_dialog.h"
 #include "processes/process_writer.h"
 #include "scenarios/selection/selection.h"
@@ -24,11 +22,10 @@ class ProcessWriterTest : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1");
     for (const char* name : {"A", "AB", "B", "C", "C1", "C2", "ELC"}) model.Item("REGION1", "E", name, 1 | 4, name);
     OpenModel();
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     units.SetItem(true, "T", "", "", "BASE");
     units.PopulateUnitControls(Db(), 1);
   }

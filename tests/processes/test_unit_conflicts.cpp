@@ -27,7 +27,7 @@ class UnitConflicts : public processestest::ProcessUnitsTest {
  protected:
   bool CheckCommodity(const std::string& item, const std::string& unitId) {
     capacity.reset();
-    return processes::CheckCommodityUnitChange(Db(), "S1", item, "REGION1", "COMM", unitId, question, capacity);
+    return processes::CheckCommodityUnitChange(TheModel(), "S1", item, "REGION1", "COMM", unitId, question, capacity);
   }
   CapacityQuestion question;
   std::optional<CapacityChoice> capacity;

@@ -22,11 +22,10 @@
 #include <string>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "scenarios/selection/selection.h"
-#include "support/current_selection.h"
 #include "support/query_rows.h"
 
 namespace processestest {
@@ -35,7 +34,7 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Region("REGION2").Scenario("S1");
     dao::Database& db = model.Db();
     db.Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('TON', 'Ton''s'), ('MWH1', 'Megawatt hour'), "
@@ -72,8 +71,7 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
     Flow("ACT_FLO", "D4", "DEM1", "BASE");
     model.TimeSeries({.parameter = "FLO_SHAR", .items = {"P2", "GAS"}}, {0.5});
     OpenModel();
-    basGlob::LoadComponentLookups();
-    scenarios::CurrentSelection().SetEditScenarioName("S1");
+    basGlob::LoadComponentLookups(database::Model());
     selection.SetEditScenarioName("S1");
   }
 
@@ -101,6 +99,7 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
                                     {item});
   }
 
+  core::Settings settings;  // of the TIMES family
   // The selection the units read their capacity value in, S1 edited.
   scenarios::Selection selection;
 };

@@ -1,6 +1,5 @@
 #include "regions/region_lists.h"
 #include "regions_test.h"
-#include "support/current_selection.h"
 
 namespace {
 

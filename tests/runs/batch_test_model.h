@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
-#include "database/model_family.h"
 #include "dd_run_state.h"
 #include "runs/batch_case_list.h"
 #include "runs/relay_files.h"
@@ -61,7 +59,6 @@ inline void BuildBatchModel(testsupport::ModelFixture& model) {
 
 // Opens the model as the program's database, with the relay extensions of CMD or BAT mode.
 inline void OpenBatchModel(const std::string& path, bool bat = false) {
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   ddtest::OpenForRuns(path);
   database::Model().Flags.RATRULEAware = true;
   database::Model().CaseMilestoneYearsInUse = true;

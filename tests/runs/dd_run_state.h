@@ -1,6 +1,6 @@
 #pragma once
-// What the run-file writers read of the program-wide record, set up for a model database in a test
-// as the open sequence sets it up, and a progress window that records what it is shown.
+// The settings the run-file writers read and a model database opened for them in a test as the
+// open sequence sets it up, and a progress window that records what it is shown.
 
 #include <filesystem>
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/settings.h"
 #include "core/progress.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
@@ -16,7 +17,6 @@
 #include "regions/region_collections.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/run_root.h"
 
 namespace ddtest {
@@ -31,41 +31,33 @@ inline core::Settings RunSettings(const testsupport::RunRoot& root) {
   return settings;
 }
 
-// Opens the TIMES-family model database into the program-wide record.
-inline void OpenForRuns(const std::string& path) {
-  core::ProgramState& state = core::State();
+// Opens the model database as the program's, read as a database of the TIMES family or not.
+inline void OpenForRuns(const std::string& path, bool timesFamily = true) {
   database::OpenModel& openModel = testsupport::OpenModelFile(path);
   openModel.ItemNameWidth = openModel.ModelDatabase->FieldSize("tblITEMS", "Item");
   openModel.Recordsets.ParamData.emplace(openModel.ModelDatabase->OpenTable("tblParamData"));
-  basGlob::BuildDataParamArgCountCollection(openModel, core::IsTimesFamily());
+  basGlob::BuildDataParamArgCountCollection(openModel, timesFamily);
   openModel.Flags.IEColumn = true;
   openModel.Flags.IsGlobalParam = true;
   openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, true, true);
-  state.NullMaps = kRunNullTexts;
   openModel.RuleBasedConstraintSetFlag = 8192;
   openModel.SrcencpSetFlag = 1;
+  core::State().Family.ModelFamilyName = timesFamily ? core::kTimesFamilyName : "";  // read by the region collections
   modMultiRegion::LoadRegionCollections(openModel);
 }
 
 // Copies the demonstration model to `copy` and opens the copy for runs, its rule-based constraints
 // switched on as its settings say.
 inline void OpenDemoCopyForRuns(const std::string& copy) {
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), copy);
   OpenForRuns(copy);
   database::Model().Flags.RATRULEAware = true;
 }
 
-// Closes the database and forgets the record, keeping the folder names.
+// Closes the database.
 inline void CloseForRuns() {
   testsupport::CloseOpenModelRecordsets();
-  core::ProgramState& state = core::State();
-  const std::string folders[] = {state.GamsSourceFolder, state.GamsWorkFolder, state.GamsSaveFolder, state.WorkFolder};
-  testsupport::ResetProgramRecords();
-  state.GamsSourceFolder = folders[0];
-  state.GamsWorkFolder = folders[1];
-  state.GamsSaveFolder = folders[2];
-  state.WorkFolder = folders[3];
+  database::SetCurrentModel(nullptr);
 }
 
 class RecordedProgress : public core::Progress {

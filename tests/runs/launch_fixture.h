@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "dd_run_state.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -45,7 +44,6 @@ class ScriptedDialog : public runs::RunDialogPort {
 class LaunchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     runs::CurrentRunState() = {};
     testsupport::BuildRunModel(model);
     Build(model);
@@ -54,8 +52,7 @@ class LaunchTest : public ::testing::Test {
     ddtest::OpenForRuns(model.Path());
     database::Model().Flags.RATRULEAware = true;
     database::Model().Periods.ResultsPeriodCount = static_cast<int>(database::Model().Periods.ResultsPeriodYears.size());
-    core::State().TextEditorPath = "/usr/bin/editor";
-    settings.TextEditorPath = core::State().TextEditorPath;
+    settings.TextEditorPath = "/usr/bin/editor";
     state.Scenario = "S1";
     runs::LoadRunDialog(database::Model(), settings, state);
     state.Name = "RUN1";

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
+#include "database/model_family.h"
 #include "database/open_recordsets.h"
 #include "dd_run_state.h"
 #include "runs/dd_context.h"
@@ -35,7 +36,8 @@ inline testsupport::FixtureOptions TwoYears() {
 class RulesModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
+    settings.NullMaps = ddtest::kRunNullTexts;
     model.Region("R1").Region("R2").Scenario("S1").Scenario("S2").Case("RUN", 1, {"BASE", "S1"});
     model.Item("R1", "C", "C", 8193, "Coal share").Item("R1", "C", "C", 8195, "Coal share", "S1");
     model.Item("R1", "C", "C2", 1).Item("R1", "C", "C2", 8193, "", "S2");
@@ -72,11 +74,11 @@ class RulesModel : public ::testing::Test {
   static dao::Database& Db() { return database::ModelDatabase(); }
 
   // The context with an item-name width of `width` (the names here fit in 8).
-  static runs::DdContext Context(int width, bool ieColumn) {
+  runs::DdContext Context(int width, bool ieColumn) const {
     database::Model().ItemNameWidth = width;
     database::Model().Flags.IEColumn = ieColumn;
-    basGlob::BuildDataParamArgCountCollection(database::Model(), core::IsTimesFamily());
-    return runs::DdContextOf(database::Model(), core::State());
+    basGlob::BuildDataParamArgCountCollection(database::Model(), core::IsTimesFamily(settings.Family));
+    return runs::DdContextOf(database::Model(), settings);
   }
 
   static runs::RulesRun Run(std::vector<std::string> constraints = {"C", "C2"}) {
@@ -89,6 +91,7 @@ class RulesModel : public ::testing::Test {
     return modRunModelUtils::CreateSingleRulesDDSFile(database::Model(), context, path, run, progress);
   }
 
+  core::Settings settings;
   testsupport::ModelFixture model{TwoYears()};
   testsupport::StrictPrompt prompt;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "regions/region_collections.h"
@@ -24,11 +25,11 @@ class RunDialogModel {
   template <class Build>
   explicit RunDialogModel(Build build, const std::string& rootName = "root")
       : root_(rootName), model_({.years = {2010, 2020}, .resultsYears = {2010, 2020}}) {
-    core::State().Family.ModelFamilyName = core::kTimesFamilyName;
     build(*this);
     model_.Close();
     testsupport::OpenModelFile(model_.Path());
     database::Model().Periods.ResultsPeriodYears = {2010, 2020};
+    core::State().Family.ModelFamilyName = core::kTimesFamilyName;  // read by the region collections
     modMultiRegion::LoadRegionCollections(database::Model());
     opened_ = true;
   }

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
-#include "database/model_family.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "results_test_model.h"
 #include "runs/forms/import_case_command.h"
@@ -100,17 +98,12 @@ class EventLoopPrompt : public testsupport::StrictPrompt {
 class WatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     runs::CurrentRunState() = {};
-    core::State().TextEditorPath = "/usr/bin/editor";
-    settings.TextEditorPath = core::State().TextEditorPath;
+    settings.TextEditorPath = "/usr/bin/editor";
     model.OpenAsProgramDatabase();
     database::Model().Periods.ResultsPeriodCount = 3;
   }
-  void TearDown() override {
-    runs::CurrentRunState() = {};
-    core::State().TextEditorPath.clear();
-  }
+  void TearDown() override { runs::CurrentRunState() = {}; }
 
   // A case of the model at status 2 "GAMS Running...", with its row in the case list.
   void RunningCase(const std::string& name, const dao::Value& stateOfWorld = dao::Value::Null()) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
+#include "database/model_family.h"
 #include "fake_gams/gams_reading.h"
 #include "dd_run_state.h"
 #include "runs/dd_driver.h"
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 class DemoModelRun : public ::testing::Test {
  protected:
   void SetUp() override {
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     ddtest::OpenDemoCopyForRuns(dir.File("DemoModel.mdb"));
   }
   void TearDown() override { ddtest::CloseForRuns(); }
@@ -47,13 +49,14 @@ class DemoModelRun : public ::testing::Test {
 
   testsupport::TempDir dir;
   testsupport::RunRoot root;
+  core::Settings settings = ddtest::RunSettings(root);
   testsupport::StrictPrompt prompt;
 };
 
 // The rule-based constraint UCFOSSIL of REGION1 goes to the region's rules file alone, its POLICY
 // rule row expanded over the supply processes.
 TEST_F(DemoModelRun, TheBaseFileOfRegion1TheTradeFilesAndTheRulesFiles) {
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State(), false, {Case("POLICY_RUN")}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {Case("POLICY_RUN")}, {}, nullptr));
   const fs::path golden = fs::path(testsupport::SourceFolder()) / "tests" / "runs" / "dd_golden";
   for (const char* name : {"BASE+REGION1.DD", "BASE+TRADE.DD", "POLICY+TRADE.DDS", "POLICY_RUN_RULES+REGION1.DDS",
                            "POLICY_RUN_RULES+REGION2.DDS"})
@@ -66,7 +69,7 @@ TEST_F(DemoModelRun, TheBaseFileOfRegion1TheTradeFilesAndTheRulesFiles) {
 // REGION1's file, before the trade file and the rules file name it.
 TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
   const runs::DdRun run = Case("POLICY_RUN");
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State(), false, {run}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {run}, {}, nullptr));
   modRunModelUtils::RunInputs inputs{.runName = run.name,
                                      .runDescription = run.description,
                                      .scenarios = {"BASE", "POLICY"},
@@ -76,7 +79,7 @@ TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
                                      .regions = run.regions};
   const fs::path gen = root.GamsWork() / (run.name + ".GEN");
   ASSERT_TRUE(modRunModelUtils::CreateFileFromTemplate(
-      database::Model(), core::IsTimesFamily(core::State().Family),
+      database::Model(), core::IsTimesFamily(settings.Family),
       (fs::path(testsupport::SourceFolder()) / "src" / "runs" / "gams" / "Template.GEN").string(), gen.string(),
       inputs));
   const gamscheck::TimesDeclarations declarations = gamscheck::TimesDeclarations::OfSourceTree();

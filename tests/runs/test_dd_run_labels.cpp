@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "dd_run_state.h"
 #include "runs/dd_driver.h"
@@ -35,8 +35,8 @@ void BuildModel(ModelFixture& model) {
 class DdRunLabels : public ::testing::Test {
  protected:
   // Opens the model for runs after `change` has added to it.
-  static void Open(ModelFixture& model, const std::function<void(ModelFixture&)>& change) {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  void Open(ModelFixture& model, const std::function<void(ModelFixture&)>& change) {
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     BuildModel(model);
     change(model);
     model.Close();
@@ -44,9 +44,9 @@ class DdRunLabels : public ::testing::Test {
   }
   void TearDown() override { ddtest::CloseForRuns(); }
 
-  static bool WriteRun(const std::string& scenarios) {
+  bool WriteRun(const std::string& scenarios) {
     const runs::DdRun run{"RUN1", false, "Run", scenarios, {"REGION1"}};
-    return modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State(), false, {run},
+    return modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {run},
                                                {true, true, true}, nullptr);
   }
 
@@ -58,6 +58,7 @@ class DdRunLabels : public ::testing::Test {
 
   ModelFixture model;
   testsupport::RunRoot root;
+  core::Settings settings = ddtest::RunSettings(root);
   testsupport::StrictPrompt prompt;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_recordsets.h"
@@ -31,7 +31,7 @@ fs::path GoldenPath(const std::string& name) {
 class DdSections : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     dao::Database& db = model.Db();
     for (const char* sql : {"DELETE FROM tblTIDDATA", "DELETE FROM tblTDATA",
                             "DELETE FROM tblUNITDEFAULTS WHERE UnitComponent IN ('COMM', 'TACT', 'TCAP', 'MONY')",
@@ -113,8 +113,8 @@ class DdSections : public ::testing::Test {
     database::Model().RuleBasedConstraintSetFlag = 8192;
     database::Model().SrcencpSetFlag = 1;
     database::Model().Recordsets.ParamData.emplace(database::ModelDatabase().OpenTable("tblParamData"));
-    basGlob::BuildDataParamArgCountCollection(database::Model(), core::IsTimesFamily());
-    runs::DdContext context = runs::DdContextOf(database::Model(), core::State());
+    basGlob::BuildDataParamArgCountCollection(database::Model(), core::IsTimesFamily(settings.Family));
+    runs::DdContext context = runs::DdContextOf(database::Model(), settings);
     context.dataYears = {2005, 2010};
     context.nullTexts = {" ", " ", " ", " "};
     context.externalRegions = {"EXT1"};
@@ -131,6 +131,7 @@ class DdSections : public ::testing::Test {
     return {bytes, complete};
   }
 
+  core::Settings settings;
   testsupport::ModelFixture model{{.years = {2005, 2010}}};
   testsupport::StrictPrompt prompt;
 };

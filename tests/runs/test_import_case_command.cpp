@@ -7,8 +7,6 @@
 
 #include <filesystem>
 
-#include "core/program_state.h"
-#include "database/model_family.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
 #include "results_test_model.h"
@@ -30,19 +28,14 @@ using scenariotest::CaseRow;
 class ImportCaseCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     runs::CurrentRunState() = {};
-    core::State().TextEditorPath = "/usr/bin/editor";
-    settings.TextEditorPath = core::State().TextEditorPath;
+    settings.TextEditorPath = "/usr/bin/editor";
     model.OpenAsProgramDatabase();
     home.cases.AddRow(CaseRow("C1", "Not Imported...", 13, true));
     home.cases.AddRow(CaseRow("C2", "Imported...", 12));
     home.flags.mbCaseSelected = true;
   }
-  void TearDown() override {
-    runs::CurrentRunState() = {};
-    core::State().TextEditorPath.clear();
-  }
+  void TearDown() override { runs::CurrentRunState() = {}; }
 
   fs::path Work(const std::string& name) { return root.GamsWork() / name; }
   // The lines as the results file of a complete run.

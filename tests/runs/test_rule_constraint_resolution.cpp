@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
@@ -19,11 +19,6 @@ namespace {
 
 using dao::Value;
 using Names = std::vector<std::string>;
-
-runs::Resolution ResolveC1InR1(const std::string& caseName, const Names& scenarios) {
-  return runs::ResolveRuleBasedConstraint(database::Model(), core::IsTimesFamily(core::State().Family), "C1", "R1",
-                                          caseName, scenarios);
-}
 
 // Regions R1 and R2, scenarios S1 and S2; C1 rule-based in S1 only; filter F gives P1, P2 and P3
 // in R1 (P3 in no set that UC_ACT takes); C1's UCRULE_ACT rows in BASE and S1, its right-hand side
@@ -49,8 +44,8 @@ class ResolveRuleConstraint : public ::testing::Test {
                      .scenario = "S1"},
                     {1, 1});
     model.Close();
-    ddtest::OpenForRuns(model.Path());
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
+    ddtest::OpenForRuns(model.Path(), core::IsTimesFamily(settings.Family));
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
   }
   void TearDown() override { ddtest::CloseForRuns(); }
 
@@ -60,6 +55,12 @@ class ResolveRuleConstraint : public ::testing::Test {
     return Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = '_SELSCEN' ORDER BY ScenarioOrder");
   }
 
+  runs::Resolution ResolveC1InR1(const std::string& caseName, const Names& scenarios) {
+    return runs::ResolveRuleBasedConstraint(database::Model(), core::IsTimesFamily(settings.Family), "C1", "R1",
+                                            caseName, scenarios);
+  }
+
+  core::Settings settings;  // no family set
   testsupport::ModelFixture model{{.years = {2005, 2010}}};
   testsupport::StrictPrompt prompt;
   const Names selectedScenarios{"BASE", "S1", "_DELETED"};
@@ -107,7 +108,7 @@ TEST_F(ResolveRuleConstraint, ResolvingForACaseExpandsTheLatestScenarioRows) {
 // Each item column is captioned by what the shown rows' parameters hold in that index position
 // (UC_ACT keeps its process in Item3 and its side in Item6), "" where none of them has one.
 TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
-  basGlob::LoadComponentLookups();
+  basGlob::LoadComponentLookups(database::Model());
   const std::vector<runs::ResolvedRow> resolved = ResolveC1InR1("K1", {"BASE", "S1"}).rows;
   std::vector<runs::ResolvedRow> activity;
   for (const runs::ResolvedRow& row : resolved)
@@ -127,7 +128,7 @@ TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
        {"Constraints", "Commodities", "Processes/Constraints", "TimeSlices/CommGroups", "Labels",
         "Bound Types/Labels"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedItemCaptions(Db(), c.rows), c.captions) << c.shown;
+  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedItemCaptions(database::Model(), c.rows), c.captions) << c.shown;
 }
 
 TEST_F(ResolveRuleConstraint, ACaseWithoutTheRowsOrFiltersSelectingNothing) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "milestone_test_model.h"
@@ -48,7 +48,7 @@ modRunModelUtils::RunInputs GoldenRun() {
 class RunControlFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Db().Execute(
         "INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "Value) VALUES ('REGION1', '-', '-', '-', '-', '-', '-', '-', 'BASE', 'G_DYEAR', 2005)");
@@ -58,6 +58,7 @@ class RunControlFile : public ::testing::Test {
   fs::path Gen() const { return root.GamsWork() / "RUN1.GEN"; }
 
   testsupport::RunRoot root;
+  core::Settings settings = root.FolderSettings();
   runstest::OpenModel model;
 };
 
@@ -65,17 +66,17 @@ TEST_F(RunControlFile, TheTemplateGivesTheGoldenFiles) {
   for (const char* discount : {"0", "1"}) {
     modRunModelUtils::RunInputs run = GoldenRun();
     run.discountSetting = discount;
-    ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), core::State(), run)) << discount;
+    ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, run)) << discount;
     EXPECT_EQ(ReadFile(Gen()), ReadFile(RunControlGolden(std::string("RUN1_discount") + discount + ".GEN"))) << discount;
   }
 }
 
 TEST_F(RunControlFile, MakingTheFileAgainReplacesIt) {
   WriteFile(Gen(), std::string(10000, 'x'));
-  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), core::State(), GoldenRun()));
+  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, GoldenRun()));
   modRunModelUtils::RunInputs other = GoldenRun();
   other.runDescription = "Second";
-  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), core::State(), other));
+  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, other));
   const std::string text = ReadFile(Gen());
   EXPECT_EQ(text.find('x'), std::string::npos);
   EXPECT_NE(text.find("$TITLE TIMES run RUN1 -- Second\r\n"), std::string::npos);
@@ -84,7 +85,7 @@ TEST_F(RunControlFile, MakingTheFileAgainReplacesIt) {
 TEST_F(RunControlFile, AMissingTemplateIsMadeFromItsDefaultTwinOrTheRunStops) {
   fs::rename(root.GamsSource() / "Template.GEN", root.GamsSource() / "DefaultTemplate.GEN");
   model.prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), core::State(), GoldenRun()));
+  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, GoldenRun()));
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_EQ(model.prompt.Messages()[0].text,
             "Your Template.GEN file was missing from the current Gams Source folder Gams_SrcTI! A new version has "
@@ -97,7 +98,7 @@ TEST_F(RunControlFile, AMissingTemplateIsMadeFromItsDefaultTwinOrTheRunStops) {
   fs::remove(root.GamsSource() / "DefaultTemplate.GEN");
   model.prompt.Clear();
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), core::State(), GoldenRun()));
+  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, GoldenRun()));
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_EQ(model.prompt.Messages()[0].text,
             "Your Template.GEN and default Template.GEN files are both missing from the current Gams Source folder "
@@ -110,7 +111,7 @@ TEST_F(RunControlFile, ATemplateWithoutAnUpperCaseTitleIsRefusedAndAnOlderFileSt
   WriteFile(root.GamsSource() / "Template.GEN", "* no title\r\n$title lower case\r\n$SET RUN <Run>\r\n");
   WriteFile(Gen(), "older\r\n");
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), core::State(), GoldenRun()));
+  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, GoldenRun()));
   const std::string templatePath = (root.GamsSource() / "Template.GEN").string();
   EXPECT_EQ(model.prompt.Texts(), std::vector<std::string>{"Corrupt template file " + templatePath +
                                                            ": $TITLE is missing! Cannot create output file " +
@@ -148,7 +149,7 @@ TEST_F(RunControlFile, ATextThatCannotBeMadeStopsTheFileAfterItsMessage) {
     c.change(run);
     model.prompt.Clear();
     model.prompt.Press(ui::Answer::OK);
-    EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), core::State(), run));
+    EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, run));
     std::string expected = c.message;
     if (const size_t at = expected.find("<gen>"); at != std::string::npos) expected.replace(at, 5, Gen().string());
     ASSERT_EQ(model.prompt.Messages().size(), 1u);

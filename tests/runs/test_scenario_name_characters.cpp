@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
+#include "database/model_family.h"
 #include "database/topology_check.h"
 #include "database/topology_log.h"
 #include "dd_run_state.h"
@@ -55,6 +56,7 @@ std::string AsPolicy(std::string text, const std::string& scenario) {
 class ScenarioNameCharacters : public ::testing::Test {
  protected:
   void SetUp() override {
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     ddtest::OpenDemoCopyForRuns(dir.File("DemoModel.mdb"));
     // A cost of the wind plant on gas, which its topology does not name.
     database::ModelDatabase().Execute(
@@ -82,15 +84,15 @@ class ScenarioNameCharacters : public ::testing::Test {
     fs::remove_all(root.GamsWork());
     fs::create_directories(root.GamsSave());
     const runs::DdRun run{"POLICY_RUN", false, "Policy run", "BASE+" + scenario, {"REGION1", "REGION2"}};
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State(), false, {run}, {}, nullptr));
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {run}, {}, nullptr));
     for (const fs::directory_entry& file : fs::directory_iterator(root.GamsWork()))
       if (file.is_regular_file())
         finds.ddFiles[AsPolicy(file.path().filename().string(), scenario)] =
             AsPolicy(testsupport::ReadFile(file.path()), scenario);
 
-    const std::string& workFolder = core::State().WorkFolder;
+    const std::string& workFolder = settings.WorkFolder;
     modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(database::DatabaseOf(openModel), workFolder,
-                                                              core::State().TextEditorPath, selected,
+                                                              settings.TextEditorPath, selected,
                                                               openModel.gcolInternalRegions, false);
     finds.topologyLog = AsPolicy(
         testsupport::ReadFile(modDatabase::TopologyLogPath(workFolder, modDatabase::kTopologyLogName)), scenario);
@@ -99,6 +101,7 @@ class ScenarioNameCharacters : public ::testing::Test {
 
   testsupport::TempDir dir;
   testsupport::RunRoot root;
+  core::Settings settings = ddtest::RunSettings(root);
   testsupport::StrictPrompt prompt;
   launcher::ScriptedLauncher launch;
 };

@@ -17,7 +17,7 @@ class ListFillingPort : public sessiontest::RecordingPort {
  public:
   void FillScenarioAndCaseLists() override {
     RecordingPort::FillScenarioAndCaseLists();
-    scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), scenarios::CurrentSelection());
+    scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), Selection());
   }
 };
 
@@ -46,7 +46,7 @@ TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilled
   window.calls.clear();
 
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(database::ModelDatabase(), scenarios::CurrentSelection());
+  scenarios::DeleteCases(database::ModelDatabase(), window.Selection());
   EXPECT_EQ(prompt.Texts().back(),
             "The selected Case(s) 'RUN1', 'RUN2' have been Deleted.\n\nThe database has been Repaired and Compacted.");
   EXPECT_TRUE(window.Called("FillScenarioAndCaseLists"));

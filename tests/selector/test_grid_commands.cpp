@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/reported_failure.h"
 #include "database/current_model.h"
 #include "platform/dao/db_error.h"
@@ -90,9 +90,9 @@ class RecordingGrid : public selector::GridTarget {
 
 class TestSelector : public selector::SelectorState {
  public:
-  // In the data mode of its page.
-  explicit TestSelector(const int& dataMode)
-      : SelectorState("T", core::State().Family, false, 2, [&dataMode] { return dataMode; }) {}
+  // Of the family given, in the data mode of its page.
+  TestSelector(const core::FamilyConstants& family, const int& dataMode)
+      : SelectorState("T", family, false, 2, [&dataMode] { return dataMode; }) {}
   void SetView(int view) { StoreSpreadSheetView(view); }
 };
 
@@ -100,10 +100,13 @@ class TestSelector : public selector::SelectorState {
 // form's answer scripted.
 class FakePage : public selector::GridPage {
  public:
+  // Its selector of the family given.
+  explicit FakePage(const core::FamilyConstants& family) : selector(family, dataMode) {}
+
   RecordingGrid* ts = nullptr;
   RecordingGrid* tid = nullptr;
   int dataMode = 0;
-  TestSelector selector{dataMode};
+  TestSelector selector;
   GridFocus focus = GridFocus::None;
   bool overRowLimit = false;
   std::optional<selector::FilterFormResult> formResult;
@@ -167,9 +170,11 @@ class GridCommands : public ::testing::Test {
     page.calls.clear();
   }
 
+  // The program's settings, in the main window's place.
+  core::Settings settings;
   RecordingGrid ts{"vasT"};
   RecordingGrid tid{"vasTID"};
-  FakePage page;
+  FakePage page{settings.Family};
   ui::ScriptedPrompt prompt;
   std::optional<testsupport::OpenedModel> model;
 };
@@ -478,7 +483,7 @@ TEST_F(GridCommands, TheFilterFormAppliesWhatItReturns) {
 // --- Column widths and the combo memory ---
 
 TEST_F(GridCommands, ResetColumnWidths) {
-  testsupport::TempSettings settings;
+  testsupport::TempSettings store;
   settings::SaveSetting("Columns", "PARAMETER_COL", "33");
   struct Case {
     ui::Answer reply;
@@ -489,10 +494,10 @@ TEST_F(GridCommands, ResetColumnWidths) {
                                          {ui::Answer::Cancel, 21, false}}) {
     ClearCalls();
     prompt.Clear();
-    core::State().gdColWidths[2] = 21;
+    settings.gdColWidths[2] = 21;
     prompt.Press(c.reply);
-    selector::mnuToolsResetCol_Click();
-    EXPECT_EQ(core::State().gdColWidths[2], c.parameterWidth);
+    selector::mnuToolsResetCol_Click(settings.gdColWidths, &**model);
+    EXPECT_EQ(settings.gdColWidths[2], c.parameterWidth);
     const Calls reapplied = c.applied ? Calls{"ColWidthChange 0 0"} : Calls{};
     EXPECT_EQ(ts.calls, reapplied);
     EXPECT_EQ(tid.calls, reapplied);
@@ -684,17 +689,18 @@ TEST_F(ChartCommands, AnalyzeWithExcel) {
 TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
   class TradeSelector : public selector::SelectorState {
    public:
-    explicit TradeSelector(const int& dataMode)
-        : SelectorState("H", core::State().Family, false, 3, [&dataMode] { return dataMode; }) {}
+    TradeSelector(const core::FamilyConstants& family, const int& dataMode)
+        : SelectorState("H", family, false, 3, [&dataMode] { return dataMode; }) {}
   };
   class TradePage : public FakePage {
    public:
-    TradeSelector trade{dataMode};
+    explicit TradePage(const core::FamilyConstants& family) : FakePage(family), trade(family, dataMode) {}
+    TradeSelector trade;
     bool onTrade = false;
     selector::SelectorState* CurrentSelector() override {
       return onTrade ? static_cast<selector::SelectorState*>(&trade) : &selector;
     }
-  } tradePage;
+  } tradePage{settings.Family};
   tradePage.dataMode = page.dataMode;
   tradePage.ts = &ts;
   tradePage.tid = &tid;

@@ -33,7 +33,7 @@ class SetsFilterDialog : public shelltest::ShellTest {
     model.Close();
     testsupport::OpenModelFile(model.Path());
     database::Model().Flags.NewGroup = true;
-    basGlob::LoadComponentLookups();
+    basGlob::LoadComponentLookups(database::Model());
     dialog = std::make_unique<frmEnhanceSubsetItems>(database::Model(), TimesFamily());
   }
   void TearDown() override {

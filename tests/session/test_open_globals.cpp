@@ -58,10 +58,10 @@ TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
   database::Model().TblUniversalCache.Add("Stale", Value("left from another database"));
   basGlob::LoadDatabaseLookups();
   EXPECT_TRUE(database::Model().TblUniversalCache.Empty());
-  EXPECT_EQ(basGlob::GetComponentDescription("T"), "Process");
-  EXPECT_EQ(basGlob::GetComponentPlural("D"), "CommGroups");
-  EXPECT_EQ(basGlob::GetComponentTruePlural("D"), "Commodity Groups");
-  EXPECT_EQ(basGlob::GetComponentDescription("Q"), "");
+  EXPECT_EQ(basGlob::GetComponentDescription(database::Model(), "T"), "Process");
+  EXPECT_EQ(basGlob::GetComponentPlural(database::Model(), "D"), "CommGroups");
+  EXPECT_EQ(basGlob::GetComponentTruePlural(database::Model(), "D"), "Commodity Groups");
+  EXPECT_EQ(basGlob::GetComponentDescription(database::Model(), "Q"), "");
 }
 
 TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {

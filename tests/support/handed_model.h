@@ -2,7 +2,7 @@
 // A model for the code under test to be handed: a database::OpenModel on a copy of a template (a
 // ModelFixture) or of the demonstration model, with the settings and the selection it runs under.
 // Nothing becomes the program's: the model is not the open model (database::CurrentModel() stays
-// as it was), the settings are not core::State(), the selection is not the program's selection.
+// as it was), and the settings and the selection are the model's own.
 //
 //   testsupport::HandedModel model;                       // a TemplateTIMESMultiV6.mdb copy, TIMES
 //   modSomething::Do(model.Model(), model.Settings(), model.Selection());

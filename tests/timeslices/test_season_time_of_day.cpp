@@ -192,7 +192,7 @@ TEST_F(SeasonTimeOfDay, AGeneratedNameInUseIsAConflict) {
   EXPECT_EQ(prompt.Messages()[0].text,
             "Specifying the Name 'X' for Season timeslice is not allowed, because some of the Season-Time of Day "
             "timeslices that need to be auto-generated have Names that are already in use, as follows:\r\n\r\n" +
-                basGlob::GetComponentDescription("P") +
+                basGlob::GetComponentDescription(Opened(), "P") +
                 " 'X-D' (Boiler)\r\n\r\nEnter a different Name for the Season timeslice, or rename the Items whose "
                 "Names conflict with those of the Season-Time of Day timeslices.");
   goOn = false;

@@ -9,7 +9,7 @@
 
 #include "database/component_lookups.h"
 #include "database/current_model.h"
-#include "support/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "trade/dialog/trade_process_checks.h"
 #include "trade/dialog/trade_process_dialog.h"
 #include "trade/trade_model_test.h"
@@ -86,12 +86,12 @@ class TradeDialog : public tradetest::TradeModelTestOn<coretest::OpenModelTest> 
  protected:
   void SetUp() override {
     TradeModelTestOn::SetUp();
-    basGlob::LoadComponentLookups();
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    basGlob::LoadComponentLookups(database::Model());
+    selection.SetEditScenarioName("BASE");
     database::Model().ItemNameWidth = 16;
   }
   TradeProcessDialog& Open(core::ItemDialogMode mode, const std::string& process = "", const std::string& scenario = "BASE") {
-    dialog = std::make_unique<TradeProcessDialog>(database::Model(), scenarios::CurrentSelection(), "PRC_CAPACT", view);
+    dialog = std::make_unique<TradeProcessDialog>(database::Model(), selection, "PRC_CAPACT", view);
     dialog->BeforeShow("H", process, scenario, mode, 0);
     return *dialog;
   }
@@ -106,6 +106,7 @@ class TradeDialog : public tradetest::TradeModelTestOn<coretest::OpenModelTest> 
   bool Ticked(std::int32_t flag) { return dialog->sets.Entries()[EntryOf(flag)].state == selector::SetEntryState::Ticked; }
   std::string LastText() { return prompt.Messages().empty() ? "(none)" : prompt.Messages().back().text; }
 
+  scenarios::Selection selection;
   QuietDialogView view;
   std::unique_ptr<TradeProcessDialog> dialog;
 };
@@ -149,7 +150,7 @@ TEST_F(TradeDialog, EditTakesTheFirstRegionsMembershipsAndTheStoredTrade) {
 }
 
 TEST_F(TradeDialog, BrowseNamesTheCallersScenarioAndMoveAndCopyAreRefused) {
-  scenarios::CurrentSelection().SetEditScenarioName("S1");
+  selection.SetEditScenarioName("S1");
   TradeProcessDialog& browse = Open(core::kBrowseItem, "TRD2");
   EXPECT_EQ(browse.Captions()->caption, "Browse Trade Process TRD2 in scenario BASE");
   EXPECT_EQ(browse.ScenarioShown(), "BASE");
@@ -250,8 +251,8 @@ class TradeChecks : public TradeDialog {
                  {dao::Value(static_cast<std::int32_t>(tradetest::kIre + 1))});
   }
   trade::TradeChecks Checks() {
-    return {Db(), dialog->state, view, dialog->sets, dialog->units, "Process",
-            scenarios::CurrentSelection().EditScenarioName()};
+    return {TheModel(), Db(), dialog->state, view, dialog->sets, dialog->units, "Process",
+            selection.EditScenarioName()};
   }
   void Current(const std::string& name, const std::string& description) {
     dialog->state.msCurItem = name;
@@ -337,7 +338,7 @@ TEST_F(TradeChecks, DeclinedChangesBringTheInitialValuesBack) {
   EXPECT_EQ(view.description, "Coal trade");
 
   // Edited in S1 while BASE holds the process: the initial values come back without a question.
-  scenarios::CurrentSelection().SetEditScenarioName("S1");
+  selection.SetEditScenarioName("S1");
   view.name = "(unchanged)";
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(trade::ConfirmNameDescriptionUnitsChanges(checks));
@@ -364,7 +365,7 @@ TEST_F(TradeChecks, ChangedMembershipsAreConfirmedWithTheOtherScenarios) {
             "flow through to the other scenario(s).\r\n\r\nAre you sure that you want to make these changes?");
 
   // From S1 the other scenario is BASE alone: no note.
-  scenarios::CurrentSelection().SetEditScenarioName("S1");
+  selection.SetEditScenarioName("S1");
   prompt.Press(ui::Answer::OK);
   EXPECT_TRUE(trade::ConfirmSetMembershipChanges(checks));
   EXPECT_EQ(LastText().find("Note that"), std::string::npos);
@@ -380,7 +381,7 @@ TEST_F(TradeChecks, ChangedMembershipsAreConfirmedWithTheOtherScenarios) {
 
   // Declined and restored: the initial memberships come back.
   Db().Execute("DELETE FROM tblSETS WHERE Item = 'TRD1' AND ScenarioName IN ('S1', 'S2')");
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  selection.SetEditScenarioName("BASE");
   prompt.Press(ui::Answer::Cancel).Press(ui::Answer::Yes);
   EXPECT_FALSE(trade::ConfirmSetMembershipChanges(checks));
   EXPECT_EQ(prompt.Messages()[prompt.Messages().size() - 2].text, "Confirm change of SET memberships?");

@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
-#include "database/model_family.h"
 #include "processes/process_units.h"
 #include "scenarios/selection/selection.h"
-#include "support/current_selection.h"
 #include "support/german_locale.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
@@ -86,7 +83,6 @@ class TradeProcessSave : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Region("A").Region("B").Region("C").Region("D").Scenario("S1").Case("RUN1", 0, {"BASE", "S1"});
     for (const char* region : {"A", "B", "C", "D"})
       for (const char* scenario : {"BASE", "S1"})
@@ -111,8 +107,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
     db.Execute("INSERT INTO tblTradeProcessAttributes VALUES ('S1', 'TRD', 'MKT_TRADE', 'B', 'NRG', 1, 'ELC'), "
                "('BASE', 'TRD', 'BI_TRADE', '-', 'NRG', 1, '-')");
     OpenModel();
-    basGlob::LoadComponentLookups();
-    scenarios::CurrentSelection().SetEditScenarioName("S1");
+    basGlob::LoadComponentLookups(database::Model());
   }
 
   void Row(const std::string& region, const std::string& region2, const std::string& parameter,
@@ -198,7 +193,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
   }
 
   bool Save(TradeDialogState& state) {
-    return trade::SaveTradeProcess(Db(), scenarios::CurrentSelection().EditScenarioName(), state, units);
+    return trade::SaveTradeProcess(Db(), "S1", state, units);
   }
 
   scenarios::Selection selection;

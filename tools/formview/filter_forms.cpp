@@ -67,7 +67,7 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
        scenario.Next();)
     if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
   formview::FormSelection().SetSelectedScenarioNames(std::move(selected));
-  ListUtils::LoadGridColumnWidths(1);
+  ListUtils::LoadGridColumnWidths(formview::FormSettings().gdColWidths, &database::Model(), 1);
   frmResolveRuleBasedConstraint dialog(database::Model(), formview::FormSettings());
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(constraint.Get(1).ToText());

@@ -109,7 +109,8 @@ void ShowEditLibTechParams(const std::string& argument) {
   formview::FormSelection().SetEditScenarioName("BASE");
   formview::FormSelection().SetSelectedScenarioNames({"BASE"});
   openModel.TechnologyLibraryLinked = true;
-  ListUtils::LoadGridColumnWidths(0);  // the standard widths, as the main window loads them at start-up
+  // the standard widths, as the main window loads them at start-up
+  ListUtils::LoadGridColumnWidths(formview::FormSettings().gdColWidths, &openModel, 0);
   LinkTechnology();
 
   grid::SheetGrid data;

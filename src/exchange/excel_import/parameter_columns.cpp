@@ -162,7 +162,7 @@ class ParameterColumnCheck {
     const std::string q1 = modUtilities::TrimBlanks(workbook::CellTextAt(array_, kQualifier1Row, column));
     const std::string q2 = modUtilities::TrimBlanks(workbook::CellTextAt(array_, kQualifier2Row, column));
     const auto plural = [&](std::size_t k) {
-      return basGlob::GetComponentPlural(info.Components[info.QualifierPositions[k]]);
+      return basGlob::GetComponentPlural(run_.Model, info.Components[info.QualifierPositions[k]]);
     };
     std::string first, second;
     if (count == 0 && !q1.empty())

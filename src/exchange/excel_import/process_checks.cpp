@@ -196,11 +196,11 @@ bool ValidateItemInRegion(exchange::ImportRun& run, const std::string& region, c
       return false;
     }
     if (found->Component == component) return true;
-    message = item + " is not a valid " + basGlob::GetComponentPlural(component) + " Item Name for Region " + region +
-              ". ";
+    message = item + " is not a valid " + basGlob::GetComponentPlural(run.Model, component) + " Item Name for Region " +
+              region + ". ";
   } catch (const std::exception& failure) {
     message = "Unexpected error checking whether (" + region + "," + item + ") is a valid " +
-              basGlob::GetComponentPlural(component) + ": " + FailureText(failure) + ".";
+              basGlob::GetComponentPlural(run.Model, component) + ": " + FailureText(failure) + ".";
   }
   return false;
 }

@@ -78,7 +78,7 @@ class FiltersFileReader {
     const bool exists = FilterExists(region, name);
     if (!exists) {
       std::string components;
-      if (NameAlreadyUsedInDatabase(run_.Db, name, components)) {
+      if (NameAlreadyUsedInDatabase(run_.Model, name, components)) {
         Refuse(Record() + " cannot be added to tblItemsFilters because the Filter Name is already being used in the "
                           "database for components:\r\n    " + components,
                line);

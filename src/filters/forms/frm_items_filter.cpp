@@ -196,7 +196,7 @@ void frmItemsFilter::SetUp(const database::OpenModel& model, bool timesFamily, f
   const int descriptionWidth = model.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : 32767);
   editor_.TechFiltersElsewhere = elsewhere;
-  editor_.SetUp(database::DatabaseOf(model), timesFamily, mode, name, description, comment);
+  editor_.SetUp(model, timesFamily, mode, name, description, comment);
   setWindowTitle(Q(editor_.Caption()));
   ui_->lblTitle->setText(Q(editor_.Title()).replace("\r\n", "\n"));
   ui_->txtName->setText(Q(name));

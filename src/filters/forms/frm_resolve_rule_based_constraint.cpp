@@ -192,7 +192,7 @@ void frmResolveRuleBasedConstraint::LayoutGrid(int rowCount) {
   grid::SheetGrid& grid = Grid();
   grid::LayOutKeyAndPeriodColumns(grid, rowCount, kKeys, kLightGreen, model_.Periods.PeriodYears,
                                  settings_.gdColWidths);
-  const std::array<std::string, 6> captions = runs::ResolvedItemCaptions(database::DatabaseOf(model_), rows_);
+  const std::array<std::string, 6> captions = runs::ResolvedItemCaptions(model_, rows_);
   for (int i = 0; i < 6; ++i) {
     const std::string& caption = captions[static_cast<size_t>(i)];
     grid.SetColumnCaption(kFirstItemColumn + i, caption);

@@ -130,18 +130,18 @@ frmFilter::frmFilter(QWidget* parent)
 
 frmFilter::~frmFilter() = default;
 
-void frmFilter::PopulateForm(dao::Database& db, int& dataMode, grid::ColumnFilters& FiltersTS,
+void frmFilter::PopulateForm(const database::OpenModel& model, int& dataMode, grid::ColumnFilters& FiltersTS,
                              grid::ColumnFilters& FiltersTID, bool bSelectAll, selector::SelectorState* CSel,
                              std::vector<selector::SelectorState*> colSels) {
-  editor_->Populate(db, dataMode, FiltersTS, FiltersTID, bSelectAll, CSel, std::move(colSels));
+  editor_->Populate(model, dataMode, FiltersTS, FiltersTID, bSelectAll, CSel, std::move(colSels));
   ShowEditor();
 }
 
-void frmFilter::PopulateAndShowFilterForm(dao::Database& db, int& dataMode, grid::ColumnFilters& FiltersTS,
+void frmFilter::PopulateAndShowFilterForm(const database::OpenModel& model, int& dataMode, grid::ColumnFilters& FiltersTS,
                                           grid::ColumnFilters& FiltersTID, bool bSelectAll,
                                           selector::SelectorState* CSel,
                                           std::vector<selector::SelectorState*> colSels) {
-  PopulateForm(db, dataMode, FiltersTS, FiltersTID, bSelectAll, CSel, std::move(colSels));
+  PopulateForm(model, dataMode, FiltersTS, FiltersTID, bSelectAll, CSel, std::move(colSels));
   exec();
 }
 

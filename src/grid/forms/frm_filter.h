@@ -34,14 +34,15 @@ class frmFilter : public QDialog {
   bool SelectAll() const { return editor_->SelectAll(); }
   const std::string& RowCompOption() const { return editor_->RowCompOption(); }
 
-  // Fills the dialog from the model's database, the data page's mode, the tab's column filters and
-  // selectors and shows it modally.
-  void PopulateAndShowFilterForm(dao::Database& db, int& dataMode, grid::ColumnFilters& FiltersTS,
+  // Fills the dialog from the model, the data page's mode, the tab's column filters and selectors
+  // and shows it modally.
+  void PopulateAndShowFilterForm(const database::OpenModel& model, int& dataMode, grid::ColumnFilters& FiltersTS,
                                  grid::ColumnFilters& FiltersTID, bool bSelectAll, selector::SelectorState* CSel,
                                  std::vector<selector::SelectorState*> colSels);
   // Fills the dialog without showing it (the screenshots and tests).
-  void PopulateForm(dao::Database& db, int& dataMode, grid::ColumnFilters& FiltersTS, grid::ColumnFilters& FiltersTID,
-                    bool bSelectAll, selector::SelectorState* CSel, std::vector<selector::SelectorState*> colSels);
+  void PopulateForm(const database::OpenModel& model, int& dataMode, grid::ColumnFilters& FiltersTS,
+                    grid::ColumnFilters& FiltersTID, bool bSelectAll, selector::SelectorState* CSel,
+                    std::vector<selector::SelectorState*> colSels);
 
   void done(int result) override;
 

@@ -36,7 +36,7 @@ QString QText(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& selection,
-                       const core::Settings& settings, QWidget* parent)
+                       core::Settings& settings, QWidget* parent)
     : QDialog(parent),
       model_(model),
       selection_(selection),
@@ -54,7 +54,7 @@ frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& s
   state_.sets.Policy().updateOK = [this] { UpdateOKButton(); };
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(state_.sets, ui_->tvSets, ui_->lvSets);
   unitsBinding_ = std::make_unique<itemdialog::ItemUnitsBinding>(
-      state_.units, database::DatabaseOf(model_),
+      state_.units, model_,
       itemdialog::UnitRowControls{{ui_->lblCommUnits, ui_->lblTechActUnits, ui_->lblTechCapUnits, ui_->lblCapUnitValue},
                                   {ui_->cboCommUnits, ui_->cboTechActUnits, ui_->cboTechCapUnits},
                                   ui_->txtCapUnitValue,
@@ -62,7 +62,7 @@ frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& s
                                   ui_->cmdCancel},
       [this] { UpdateOKButton(); });
   state_.units.SetCapacityQuestion(&capacityQuestion_);
-  ioGrid_ = std::make_unique<itemdialog::IOCommodityGrid>(ui_->vasIOC->Grid(), model_.Periods, settings.gdColWidths);
+  ioGrid_ = std::make_unique<itemdialog::IOCommodityGrid>(ui_->vasIOC->Grid(), model_, settings.gdColWidths);
   ioGrid_->changed = [this] { UpdateOKButton(); };
   state_.ioGrid = ioGrid_.get();
   widgets::InstallNoQuotesFilter(ui_->txtDescription);

@@ -31,8 +31,9 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
 
  public:
   // An item of `model`, written to the editable scenario of `selection`; `settings` give the capacity
-  // parameter, its caption and the data grids' column widths.
-  frmAddItem(database::OpenModel& model, const scenarios::Selection& selection, const core::Settings& settings,
+  // parameter, its caption and the data grids' column widths, which the dialog loads when no data
+  // grid has.
+  frmAddItem(database::OpenModel& model, const scenarios::Selection& selection, core::Settings& settings,
              QWidget* parent = nullptr);
   ~frmAddItem() override;
 

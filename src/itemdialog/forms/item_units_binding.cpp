@@ -10,9 +10,9 @@
 
 namespace itemdialog {
 
-ItemUnitsBinding::ItemUnitsBinding(ItemUnits& model, dao::Database& db, UnitRowControls controls,
+ItemUnitsBinding::ItemUnitsBinding(ItemUnits& model, const database::OpenModel& opened, UnitRowControls controls,
                                    std::function<void()> changed)
-    : model_(model), db_(db), controls_(controls), changed_(std::move(changed)) {
+    : model_(model), opened_(opened), controls_(controls), changed_(std::move(changed)) {
   for (UnitRow row : {kCommodityRow, kActivityRow, kCapacityRow})
     connect(controls_.combos[row], &QComboBox::activated, this, [this, row](int index) { Picked(row, index); });
   connect(controls_.changeUnits, &QPushButton::clicked, this, [this] { model_.cmdChangeUnits_Click(); });
@@ -30,9 +30,9 @@ ItemUnitsBinding::~ItemUnitsBinding() { model_.SetView(nullptr); }
 
 void ItemUnitsBinding::Picked(UnitRow row, int index) {
   switch (row) {
-    case kCommodityRow: model_.cboCommUnits_Click(db_, index); break;
-    case kActivityRow: model_.cboTechActUnits_Click(db_, index); break;
-    default: model_.cboTechCapUnits_Click(db_, index);
+    case kCommodityRow: model_.cboCommUnits_Click(opened_, index); break;
+    case kActivityRow: model_.cboTechActUnits_Click(database::DatabaseOf(opened_), index); break;
+    default: model_.cboTechCapUnits_Click(database::DatabaseOf(opened_), index);
   }
   changed_();
 }

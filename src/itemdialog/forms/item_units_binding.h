@@ -32,7 +32,8 @@ class ItemUnitsBinding : public QObject, public ItemUnitsView {
  public:
   // The model shows itself in the controls from now on; declare the binding after the model.
   // `changed` runs after every change the user makes.
-  ItemUnitsBinding(ItemUnits& model, dao::Database& db, UnitRowControls controls, std::function<void()> changed);
+  ItemUnitsBinding(ItemUnits& model, const database::OpenModel& opened, UnitRowControls controls,
+                   std::function<void()> changed);
   ~ItemUnitsBinding() override;
 
   void ShowUnitCombo(UnitRow row, const processes::UnitComboModel& combo) override;
@@ -44,7 +45,7 @@ class ItemUnitsBinding : public QObject, public ItemUnitsView {
   void Picked(UnitRow row, int index);
 
   ItemUnits& model_;
-  dao::Database& db_;
+  const database::OpenModel& opened_;
   UnitRowControls controls_;
   std::function<void()> changed_;
 };

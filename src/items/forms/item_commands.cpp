@@ -178,7 +178,7 @@ void CopyItem(const CommandSubject& subject, CSelector& selector) {
   facts.item = current.Get("Item").TextOr();
   facts.region = FieldText(current, "Region");
   facts.editScenario = subject.selection.EditScenarioName();
-  facts.componentPlural = basGlob::GetComponentPlural(facts.component);
+  facts.componentPlural = basGlob::GetComponentPlural(subject.model, facts.component);
   if (!(times && selector.IsOnTradeTab())) {
     facts.libraryChild = selector::IsLibraryChildItem(db, facts.item, facts.region, facts.component);
     facts.libraryNamesake = selector::ExistsInLibraryRegion(db, facts.item, facts.region);
@@ -208,7 +208,7 @@ void CopyFromLibrary(const CommandSubject& subject, CSelector& selector) {
 
 void MoveItem(const CommandSubject& subject, CSelector& selector) {
   if (selector.IsOnTradeTab()) {
-    Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(selector.Component())));
+    Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(subject.model, selector.Component())));
     return;
   }
   if (selector.IsOnTimeSliceTab()) {
@@ -264,7 +264,7 @@ void cmdMove_Click(const CommandSubject& subject) {
   CSelector* current = CurrentSelector();
   if (!current) return;
   if (core::IsTimesFamily(subject.settings.Family) && current->Component() == "T")
-    Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(current->Component())));
+    Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(subject.model, current->Component())));
   else
     MoveItem(subject, *current);
 }

@@ -86,8 +86,8 @@ void frmAddItemTIMES::Form_Load() {
 
 void frmAddItemTIMES::BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
                                  std::string& sOldScenario, std::int32_t& nMode, std::int32_t& lGroupFlag) {
-  dialog_.BeforeShow(database::DatabaseOf(model_), selection_.EditScenarioName(), sComponent, sOldItem, sOldRegion,
-                     sOldScenario, nMode, lGroupFlag);
+  dialog_.BeforeShow(model_, selection_.EditScenarioName(), sComponent, sOldItem, sOldRegion, sOldScenario, nMode,
+                     lGroupFlag);
   MeasureLayout();
   if (nMode == items::kNewItem)
     SetUpForNew();

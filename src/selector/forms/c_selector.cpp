@@ -96,7 +96,7 @@ std::int16_t CSelector::Cluster() const {
 // --- The database ---
 
 void CSelector::ChangeDatabase() {
-  TakeComponentTexts();
+  TakeComponentTexts(m_frmHome.Model());
   InitializeItemFilterOptionButtons();
   SetEnablingForSetsAndNamedFilterButtons();
   if (!PopulateGroupsComboWithSetsFilters(true)) {

@@ -69,7 +69,7 @@ std::optional<FilterFormResult> DataPage::ShowFilterForm(bool selectAll) {
   for (const auto& each : m_colCsels) selectors.push_back(each.get());
   frmFilter& form = frmFilter::Instance();
   const grid::ControllerInputs inputs = home_.GridControllerInputs(dataMode_);
-  form.PopulateAndShowFilterForm(database::DatabaseOf(inputs.model()), inputs.dataMode, m_ctblTS->Filters(),
+  form.PopulateAndShowFilterForm(inputs.model(), inputs.dataMode, m_ctblTS->Filters(),
                                  m_ctblTID->Filters(), selectAll, m_cselCurrent, selectors);
   if (form.CancelPressed()) return std::nullopt;
   return FilterFormResult{form.RowCompOption(), form.SelectAll()};

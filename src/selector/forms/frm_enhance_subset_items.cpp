@@ -75,7 +75,7 @@ bool frmEnhanceSubsetItems::Populate(std::int32_t originalFlag, const std::strin
   component_ = component;
   okPressed_ = false;
   deletePressed_ = false;
-  truePlural_ = basGlob::GetComponentTruePlural(component);
+  truePlural_ = basGlob::GetComponentTruePlural(model_, component);
   setWindowTitle("Set Memberships Items Filter - " + QString::fromStdString(truePlural_));
   dao::Database& db = database::DatabaseOf(model_);
   std::vector<selector::SetRow> sets = selector::ReadSetRows(db, component, model_.Flags.NewGroup);

@@ -92,7 +92,8 @@ void TimeSliceDialog::CheckNameUsedByOtherComponent(bool& ok) {
   if (row.Next())
     Refuse(ok,
            "The Name " + msCurItem + " is already being used in region " + row.Get(0).TextOr() + " as a " +
-               basGlob::GetComponentDescription(row.Get(1).TextOr()) + " Name.\r\n\r\nPlease specify a different Name.",
+               basGlob::GetComponentDescription(Opened(), row.Get(1).TextOr()) +
+               " Name.\r\n\r\nPlease specify a different Name.",
            ui::Icon::Information, DialogControl::Name);
 }
 
@@ -105,7 +106,7 @@ void TimeSliceDialog::CheckDescriptionUsedByOtherComponent(bool& ok) {
   if (row.Next())
     Refuse(ok,
            "The Description '" + msCurDescription + "' is already being used in region " + row.Get(0).TextOr() +
-               " as a Description for " + basGlob::GetComponentDescription(row.Get(1).TextOr()) + " " +
+               " as a Description for " + basGlob::GetComponentDescription(Opened(), row.Get(1).TextOr()) + " " +
                row.Get(2).TextOr() + ".\r\n\r\nPlease specify a different Description.",
            ui::Icon::Information, DialogControl::Description);
 }
@@ -118,7 +119,7 @@ void TimeSliceDialog::CheckNameUsedByOtherTimeSlice(bool& ok) {
       Db().OpenReader("SELECT Item FROM tblITEMS WHERE (Item = ?) AND (Component = 'W') " + ownRows, params);
   if (row.Next())
     Refuse(ok,
-           "The Name " + msCurItem + " is already being used as a " + basGlob::GetComponentDescription("W") +
+           "The Name " + msCurItem + " is already being used as a " + basGlob::GetComponentDescription(Opened(), "W") +
                " Name.\r\n\r\nPlease specify a different Name.",
            ui::Icon::Information, DialogControl::Name);
 }
@@ -133,7 +134,7 @@ void TimeSliceDialog::CheckDescriptionUsedByOtherTimeSlice(bool& ok) {
   if (row.Next())
     Refuse(ok,
            "The Description '" + msCurDescription + "' is already being used as a Description for " +
-               basGlob::GetComponentDescription("W") + " " + row.Get(0).TextOr() +
+               basGlob::GetComponentDescription(Opened(), "W") + " " + row.Get(0).TextOr() +
                ".\r\n\r\nPlease specify a different Description.",
            ui::Icon::Information, DialogControl::Description);
 }
@@ -282,7 +283,7 @@ void TimeSliceDialog::NameLookup(bool& ok) {
   dao::Reader found = Db().OpenReader("SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?",
                                       {dao::Value(msCurItem), dao::Value(region)});
   if (!found.Next()) return;
-  const std::string component = basGlob::GetComponentDescription(found.Get(0).TextOr());
+  const std::string component = basGlob::GetComponentDescription(Opened(), found.Get(0).TextOr());
   std::string scenarios;
   dao::Reader sets = Db().OpenReader(
       "SELECT ScenarioName FROM tblSETS WHERE Item = ? AND Region = ? ORDER BY ScenarioName",

@@ -87,7 +87,7 @@ void TimeSliceDialog::BeforeShow(const database::OpenModel& model, const scenari
   msIniRegion = sOldRegion;
   msIniScenario = sOldScenario;
   mlGroupFlags_ = lGroupFlags;
-  msComponentDesc = modUtilities::TrimBlanks(basGlob::GetComponentDescription(sComponent));
+  msComponentDesc = modUtilities::TrimBlanks(basGlob::GetComponentDescription(model, sComponent));
   ReadOldItemCommentAndFlags();
   InitialiseControls();
   CaptureDialogState(true);

@@ -38,8 +38,8 @@ std::optional<FoundItem> FirstItem(dao::Database& db, const std::string& conditi
   return FoundItem{row.Get(0).TextOr(), row.Get(1).TextOr(), row.Get(2).TextOr()};
 }
 
-std::string DescriptionOf(const std::string& component) {
-  return modUtilities::TrimBlanks(basGlob::GetComponentDescription(component));
+std::string DescriptionOf(const database::OpenModel& model, const std::string& component) {
+  return modUtilities::TrimBlanks(basGlob::GetComponentDescription(model, component));
 }
 
 // The uniqueness check's message, its closing sentence after a blank line; the box gets the focus.
@@ -83,18 +83,19 @@ bool CheckNameAndDescriptionFree(TradeChecks& checks) {
   const std::string& description = state.msCurDescription;
   const bool newName = CountsAsNew(state.menmMode, name, state.msIniItem);
   const bool newDescription = CountsAsNew(state.menmMode, description, state.msIniDescription);
-  const std::string process = DescriptionOf("T");
+  const std::string process = DescriptionOf(checks.model, "T");
   if (newName)
     if (const auto found = FirstItem(checks.db, "(Item = ?) AND (Component <> 'T')", name))
       return Refuse(checks,
                     "The Name " + name + " is already being used in region " + found->region + " as a " +
-                        DescriptionOf(found->component) + " Name.",
+                        DescriptionOf(checks.model, found->component) + " Name.",
                     "Please specify a different Name.", Box::Name);
   if (newDescription)
     if (const auto found = FirstItem(checks.db, "(Description = ?) AND (Component <> 'T')", description))
       return Refuse(checks,
                     "The Description '" + description + "' is already being used in region " + found->region +
-                        " as a Description for " + DescriptionOf(found->component) + " " + found->item + ".",
+                        " as a Description for " + DescriptionOf(checks.model, found->component) + " " + found->item +
+                        ".",
                     "Please specify a different Description.", Box::Description);
   if (newName && FirstItem(checks.db, "(Item = ?) AND (Component = 'T')", name))
     return Refuse(checks, "The Name " + name + " is already being used as a " + process + " Name.",
@@ -111,7 +112,7 @@ bool CheckNameAndDescriptionFree(TradeChecks& checks) {
                     std::string("The Trade Process Name must be such that '-G' can be appended to form a Commodity "
                                 "Group Name that is not already being used.") +
                         kParagraph + "However the Name " + name + "-G is already being used in region " +
-                        found->region + " as a " + DescriptionOf(found->component) + " Name.",
+                        found->region + " as a " + DescriptionOf(checks.model, found->component) + " Name.",
                     "Please specify a different Trade Process Name.", Box::Name);
   return true;
 }

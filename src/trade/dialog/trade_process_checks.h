@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "processes/process_units.h"
 #include "processes/set_memberships.h"
@@ -17,7 +18,8 @@ namespace trade {
 
 // What the checks read and restore.
 struct TradeChecks {
-  dao::Database& db;
+  const database::OpenModel& model;
+  dao::Database& db;  // the model's
   TradeDialogState& state;
   TradeDialogView& view;
   processes::SetMemberships& sets;

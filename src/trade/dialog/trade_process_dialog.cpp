@@ -40,7 +40,7 @@ void TradeProcessDialog::BeforeShow(const std::string&, const std::string& sOldI
   state.msComponent = kComponent;
   state.msIniItem = sOldItem;
   state.msIniScenario = sOldScenario;
-  componentDescription_ = modUtilities::TrimBlanks(basGlob::GetComponentDescription(kComponent));
+  componentDescription_ = modUtilities::TrimBlanks(basGlob::GetComponentDescription(model_, kComponent));
   hidePCGButtonShown_ = true;
   ReadInitialGroupFlags();
   GetInitialTradeLinks(db_, state);
@@ -215,7 +215,7 @@ bool TradeProcessDialog::CheckTradeProcessInput() {
   if (!tabs.SaveTradeMatrixOnOK() || !tabs.CheckTradedCommoditiesHaveTradeMatrixes()) return false;
   state.mcolCurTradeLinkRegions = tabs.GetRegionsOfTradeLinks(false);
   state.mcolCurPCGByRegion = GetPCGByRegion(db_, state, false, tabs.TabContents());
-  TradeChecks checks{db_, state, view_, sets, units, componentDescription_, selection_.EditScenarioName()};
+  TradeChecks checks{model_, db_, state, view_, sets, units, componentDescription_, selection_.EditScenarioName()};
   return CheckTradeProcessNameLength(state.msCurItem, model_.ItemNameWidth, view_) &&
          CheckNameAndDescriptionFree(checks) &&
          ConfirmNameDescriptionUnitsChanges(checks) && CheckIRESetMembership(state, view_) &&
