@@ -63,7 +63,7 @@ void ShowBrowseParamsInSpread(const std::string& argument) {
   const std::string item = given.substr(itemStart, bang == std::string::npos ? std::string::npos : bang - itemStart);
   const std::string region = bang == std::string::npos ? "REGION1" : given.substr(bang + 1);
   AddFlows();
-  // as the main window loads them at start-up
+  // The widths, as the main window loads them at start-up.
   ListUtils::LoadGridColumnWidths(formview::FormSettings().gdColWidths, &database::Model(), 1);
   frmBrowseParamsInSpread window(database::Model(), formview::FormSettings(), formview::FormSelection());
   window.BeforeShow();

@@ -109,7 +109,7 @@ void ShowEditLibTechParams(const std::string& argument) {
   formview::FormSelection().SetEditScenarioName("BASE");
   formview::FormSelection().SetSelectedScenarioNames({"BASE"});
   openModel.TechnologyLibraryLinked = true;
-  // the standard widths, as the main window loads them at start-up
+  // The standard widths, as the main window loads them at start-up.
   ListUtils::LoadGridColumnWidths(formview::FormSettings().gdColWidths, &openModel, 0);
   LinkTechnology();
 
