@@ -3,7 +3,6 @@
 #include <iomanip>
 #include <sstream>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace dbinfo {
@@ -38,8 +37,7 @@ class Lines {
 
 }  // namespace
 
-void PrintGlobals(std::ostream& out) {
-  const core::ProgramState& s = core::State();
+void PrintGlobals(std::ostream& out, const core::Settings& settings) {
   const database::OpenModel& openModel = database::Model();
   const database::CapabilityFlags& f = openModel.Flags;
   out << std::boolalpha;
@@ -59,8 +57,9 @@ void PrintGlobals(std::ostream& out) {
       "CaseMilestoneYearsInUse", openModel.CaseMilestoneYearsInUse);
   line("gcolRegions", Names(openModel.gcolRegions))("gcolInternalRegions", Names(openModel.gcolInternalRegions))(
       "gcolExternalRegions", Names(openModel.gcolExternalRegions))("ParameterIndexWidths", openModel.gcolDataParamIndexWidth.Count());
-  line("GamsSourceFolder", s.GamsSourceFolder)("GamsWorkFolder", s.GamsWorkFolder)("GamsSaveFolder", s.GamsSaveFolder)(
-      "WorkFolder", s.WorkFolder)("DatabasesFolder", s.DatabasesFolder)("SageModelAvailable", s.SageModelAvailable);
+  line("GamsSourceFolder", settings.GamsSourceFolder)("GamsWorkFolder", settings.GamsWorkFolder)(
+      "GamsSaveFolder", settings.GamsSaveFolder)("WorkFolder", settings.WorkFolder)(
+      "DatabasesFolder", settings.DatabasesFolder)("SageModelAvailable", settings.SageModelAvailable);
   line("DefaultModel", openModel.DefaultModelName + " / " + openModel.DefaultModelDescription + " / " + openModel.DefaultModelOptimizer);
   line("AutoDBCompactFrequency", openModel.AutoCompact.AutoDBCompactFrequency)(
       "AutoDBCompactSize", openModel.AutoCompact.AutoDBCompactSize)("CreateRunModelTimingLog",

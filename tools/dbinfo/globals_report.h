@@ -1,10 +1,12 @@
 #pragma once
-// The program-wide values that opening a database leaves, one per line.
+// The values that opening a database leaves in the open model and the settings, one per line.
 
 #include <ostream>
 
+#include "core/settings.h"
+
 namespace dbinfo {
 
-void PrintGlobals(std::ostream& out);
+void PrintGlobals(std::ostream& out, const core::Settings& settings);
 
 }  // namespace dbinfo

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/program_state.h"
 #include "dbinfo/globals_report.h"
 #include "dbinfo/tool_database.h"
 #include "platform/folders/program_folders.h"
@@ -47,9 +48,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    dbinfo::ToolDatabase database("dbinfo", arguments.database, arguments.inPlace, arguments.password);
+    core::Settings& settings = core::State();
+    dbinfo::ToolDatabase database("dbinfo", arguments.database, arguments.inPlace, arguments.password, settings);
     if (!database.Opened()) return 1;  // the open has told why
-    dbinfo::PrintGlobals(std::cout);
+    dbinfo::PrintGlobals(std::cout, settings);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "dbinfo: " << error.what() << "\n";

@@ -7,7 +7,6 @@
 #include <iostream>
 #include <system_error>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/folders/file_copy.h"
@@ -24,8 +23,8 @@ namespace fs = std::filesystem;
 namespace dbinfo {
 
 ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database, bool inPlace,
-                           const std::string& password)
-    : work_{fs::temp_directory_path() / (tool + "-" + std::to_string(::getpid()))}, home_(password, core::State()) {
+                           const std::string& password, core::Settings& settings)
+    : work_{fs::temp_directory_path() / (tool + "-" + std::to_string(::getpid()))}, home_(password, settings) {
   // A tool writes under the program root it is given, never into the user's own: without
   // ZORVEL_HOME its root is a folder of its own, given the templates the program would have.
   if (qEnvironmentVariableIsEmpty("ZORVEL_HOME")) {
@@ -53,9 +52,9 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
     prompt_.ShowPathAs(path, database);
   }
   copied_ = true;
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   settings::UseFolder(work_.path.string());
-  core::State().MinDatabaseVersion = "6.3";
+  settings.MinDatabaseVersion = "6.3";
   ui::SetCurrentPrompt(&prompt_);
   session::OpenDatabase(home_, path);
   opened_ = session::DatabaseIsOpen();

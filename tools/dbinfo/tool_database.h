@@ -1,13 +1,15 @@
 #pragma once
 // A model database opened by a developer tool as the program opens it, repairs and all, with the
 // console standing in for the main window: on a copy in a temporary folder unless in place, with
-// the settings the open reads and writes kept in that folder, so the user's own are left alone.
+// the user's settings the open reads and writes kept in that folder, so the user's own are left
+// alone, and the family set in the tool's settings as at the program's start.
 // What it writes goes under $ZORVEL_HOME, or, when that is not set, under that folder too.
 // The database is closed and the folder removed when the object goes, or when its making fails.
 
 #include <filesystem>
 #include <string>
 
+#include "core/settings.h"
 #include "dbinfo/console_port.h"
 #include "dbinfo/console_prompt.h"
 
@@ -16,7 +18,8 @@ namespace dbinfo {
 class ToolDatabase {
  public:
   // `tool` names the tool in the message of a file that cannot be copied.
-  ToolDatabase(const std::string& tool, const std::string& database, bool inPlace, const std::string& password);
+  ToolDatabase(const std::string& tool, const std::string& database, bool inPlace, const std::string& password,
+               core::Settings& settings);
   ~ToolDatabase();
   ToolDatabase(const ToolDatabase&) = delete;
   ToolDatabase& operator=(const ToolDatabase&) = delete;

@@ -18,9 +18,9 @@
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/model_variant_spec.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_settings.h"
 #include "platform/dao/recordset.h"
 #include "runs/batch_case_list.h"
 #include "runs/home_commands.h"
@@ -36,9 +36,9 @@ constexpr const char* kAllCasesBatch = "ALL_CASES";
 constexpr const char* kFirstCaseBatch = "FIRST_CASE";
 
 void ShowModelVariantSpec(const std::string& argument) {
-  frmModelVariantSpec dialog(core::State());
+  frmModelVariantSpec dialog(formview::FormSettings());
   cases::SetModelVariantSpecDialog([&dialog](cases::ModelVariantSpecRequest& request) {
-    return dialog.Show(database::Model(), core::State().Options.ProblemColor, request);
+    return dialog.Show(database::Model(), formview::FormSettings().Options.ProblemColor, request);
   });
   const std::string caseName = argument.empty() ? kDefaultCase : argument;
   if (caseName == kDefaultsCase) {
@@ -48,7 +48,7 @@ void ShowModelVariantSpec(const std::string& argument) {
       runs::CaseFields fields;
       runs::ReadCaseFields(database::ModelDatabase(), caseName, fields);
       runs::RunDialogState run;
-      run.SavePath = runs::GamsSavePath(core::State());
+      run.SavePath = runs::GamsSavePath(formview::FormSettings());
       run.Name = caseName;
       run.ModelDesc = fields.ModelDesc;
       run.Model = fields.Model;
@@ -106,21 +106,21 @@ void ShowBatchRun(const std::string&) {
          !rows.Eof(); rows.MoveNext())
       cases.push_back(rows.Get(0).ToText());
     runs::cmdRemoveAllCases_Click(database::Model());
-    runs::AddCasesToBatchList(database::Model(), core::State(), cases, std::nullopt);
+    runs::AddCasesToBatchList(database::Model(), formview::FormSettings(), cases, std::nullopt);
     frmBatchRun dialog;
-    dialog.Show(database::Model(), core::State());
+    dialog.Show(database::Model(), formview::FormSettings());
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmBatchRun", error));
   }
 }
 
 void ShowCase(const std::string& argument) {
-  frmModelVariantSpec variants(core::State());
+  frmModelVariantSpec variants(formview::FormSettings());
   cases::SetModelVariantSpecDialog([&variants](cases::ModelVariantSpecRequest& request) {
-    return variants.Show(database::Model(), core::State().Options.ProblemColor, request);
+    return variants.Show(database::Model(), formview::FormSettings().Options.ProblemColor, request);
   });
-  frmCase dialog([]() -> database::OpenModel& { return database::Model(); }, core::State().Options,
-                 core::State().Family);
+  frmCase dialog([]() -> database::OpenModel& { return database::Model(); }, formview::FormSettings().Options,
+                 formview::FormSettings().Family);
   dialog.BeforeShow(argument.empty() ? scenarios::CaseDialogMode::New : scenarios::CaseDialogMode::Edit, argument);
   dialog.Show();
   cases::SetModelVariantSpecDialog({});

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
 
@@ -63,8 +63,9 @@ void ShowBrowseParamsInSpread(const std::string& argument) {
   const std::string item = given.substr(itemStart, bang == std::string::npos ? std::string::npos : bang - itemStart);
   const std::string region = bang == std::string::npos ? "REGION1" : given.substr(bang + 1);
   AddFlows();
-  ListUtils::LoadGridColumnWidths(core::State().gdColWidths, &database::Model(), 1);  // as the main window loads them at start-up
-  frmBrowseParamsInSpread window(database::Model(), core::State(), formview::FormSelection());
+  // The widths, as the main window loads them at start-up.
+  ListUtils::LoadGridColumnWidths(formview::FormSettings().gdColWidths, &database::Model(), 1);
+  frmBrowseParamsInSpread window(database::Model(), formview::FormSettings(), formview::FormSelection());
   window.BeforeShow();
   window.SetBrowseParamsInSpreadMode(mode);
   window.SetItemSelected(item);

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_chart_options.h"
@@ -19,6 +18,7 @@
 #include "diagram/spread_extract.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/recordset.h"
@@ -33,7 +33,7 @@ constexpr int kProcessParameters = 31;  // the process tab's first cluster
 
 class ProcessTab : public selector::SelectorState {
  public:
-  ProcessTab() : SelectorState("T", core::State().Family, false, 0, [] { return chartedGridDataMode; }) {}
+  ProcessTab() : SelectorState("T", formview::FormSettings().Family, false, 0, [] { return chartedGridDataMode; }) {}
   CTable* FindCtable(std::string_view name) const override { return table && table->id() == name ? table : nullptr; }
   CTable* table = nullptr;
 };
@@ -67,7 +67,7 @@ class ProcessGrid {
 
  private:
   ProcessTab tab_;
-  CTable table_{{[]() -> database::OpenModel& { return database::Model(); }, core::State(),
+  CTable table_{{[]() -> database::OpenModel& { return database::Model(); }, formview::FormSettings(),
                  formview::FormSelection(), chartedGridDataMode}};
 };
 

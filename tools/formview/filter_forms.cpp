@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "exchange/scenario_file_dialogs.h"
@@ -25,13 +25,14 @@
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "platform/dao/recordset.h"
 
 namespace {
 
 void ShowItemsFilterManagement(const std::string& argument) {
-  frmItemsFilterManagement dialog(core::State().Options.SpreadTextTipDelay);
-  dialog.Show(database::Model(), formview::FormSelection(), core::State().Family,
+  frmItemsFilterManagement dialog(formview::FormSettings().Options.SpreadTextTipDelay);
+  dialog.Show(database::Model(), formview::FormSelection(), formview::FormSettings().Family,
               argument.empty() ? formview::FormSelection().CurrentNamedFilterName() : argument, "T");
 }
 
@@ -40,8 +41,8 @@ void ShowItemsFilter(const std::string& argument) {
       "SELECT Item, Description FROM tblItemsFilters WHERE Region = '-' AND (Item = ? OR ? = '') ORDER BY Item",
       {dao::Value(argument), dao::Value(argument)});
   if (!filter.Next()) return;
-  frmItemsFilter dialog(core::State().Options.SpreadTextTipDelay);
-  dialog.SetupAndShow(database::Model(), core::IsTimesFamily(core::State().Family),
+  frmItemsFilter dialog(formview::FormSettings().Options.SpreadTextTipDelay);
+  dialog.SetupAndShow(database::Model(), core::IsTimesFamily(formview::FormSettings().Family),
                       filters::ItemsFilterDialogMode::Edit, filter.Get(0).TextOr(), filter.Get(1).TextOr(), "");
 }
 
@@ -66,8 +67,8 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
        scenario.Next();)
     if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
   formview::FormSelection().SetSelectedScenarioNames(std::move(selected));
-  ListUtils::LoadGridColumnWidths(core::State().gdColWidths, &database::Model(), 1);
-  frmResolveRuleBasedConstraint dialog(database::Model(), core::State());
+  ListUtils::LoadGridColumnWidths(formview::FormSettings().gdColWidths, &database::Model(), 1);
+  frmResolveRuleBasedConstraint dialog(database::Model(), formview::FormSettings());
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(constraint.Get(1).ToText());
   dialog.BeforeShow(formview::FormSelection().SelectedScenarioNames());
@@ -76,7 +77,7 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
 }
 
 void ShowExportItemsFilters(const std::string&) {
-  frmExpTechItemsFilters dialog(database::Model(), core::State());
+  frmExpTechItemsFilters dialog(database::Model(), formview::FormSettings());
   dialog.FormLoad();
   dialog.exec();
 }
@@ -84,10 +85,10 @@ void ShowExportItemsFilters(const std::string&) {
 // The file goes into the work folder of the program root, where the import dialog lists it.
 void ShowImportItemsFilters(const std::string&) {
   std::error_code ignored;
-  std::filesystem::create_directories(exchange::WorkFolderPath(core::State()), ignored);
+  std::filesystem::create_directories(exchange::WorkFolderPath(formview::FormSettings()), ignored);
   modItemsFilterManagement::ExportTechFilters(database::ModelDatabase(),
-                                              exchange::WorkFolderPath(core::State()) + "/demofilters.fil");
-  frmImpTechItemsFilters dialog(database::Model(), core::State(), formview::FormSelection());
+                                              exchange::WorkFolderPath(formview::FormSettings()) + "/demofilters.fil");
+  frmImpTechItemsFilters dialog(database::Model(), formview::FormSettings(), formview::FormSelection());
   dialog.FormLoad();
   dialog.exec();
 }

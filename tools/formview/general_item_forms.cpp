@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/item_dialog_mode.h"
-#include "core/program_state.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "formview/linked_library.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/forms/frm_add_item.h"
@@ -77,7 +77,7 @@ void ShowGeneralItemDialog(const std::string& argument) {
     if (!linked.Link()) return;
     MakeLibraryTechnology(item, region);
   }
-  frmAddItem dialog(database::Model(), formview::FormSelection(), core::State());
+  frmAddItem dialog(database::Model(), formview::FormSelection(), formview::FormSettings());
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
   if (mode == core::kEditDefaultUnits) {
     // The first leaf chosen and its units unlocked, as a modeller about to change them sees them.

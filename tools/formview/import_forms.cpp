@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_settings.h"
 #include "newdb/forms/frm_import_times_gams_dd.h"
 #include "platform/folders/program_folders.h"
 #include "platform/qtlauncher/qt_run_starter.h"
@@ -19,7 +19,7 @@ void ShowImportWithFiles(const std::string& argument) {
   folders::SetInstallFolder(ZORVEL_PROGRAM_FOLDER);  // where the scripts find the helper
   folders::PublishInstallFolder();
   launcher::QtRunStarter starter;
-  frmImportTIMESGAMSDD dialog(core::State(), [] { return database::CurrentModel(); }, starter);
+  frmImportTIMESGAMSDD dialog(formview::FormSettings(), [] { return database::CurrentModel(); }, starter);
   dialog.Form_Load();
   const size_t bar = argument.find('|');
   if (bar != std::string::npos) {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "grid/sheet_grid.h"
 #include "library/attached_tables.h"
 #include "library/editor/library_editor.h"
@@ -109,13 +109,14 @@ void ShowEditLibTechParams(const std::string& argument) {
   formview::FormSelection().SetEditScenarioName("BASE");
   formview::FormSelection().SetSelectedScenarioNames({"BASE"});
   openModel.TechnologyLibraryLinked = true;
-  ListUtils::LoadGridColumnWidths(core::State().gdColWidths, &openModel, 0);  // the standard widths, as the main window loads them at start-up
+  // The standard widths, as the main window loads them at start-up.
+  ListUtils::LoadGridColumnWidths(formview::FormSettings().gdColWidths, &openModel, 0);
   LinkTechnology();
 
   grid::SheetGrid data;
   library::LibraryEditor& editor = library::LibTechParamsEditor();
   editor.BeforeShow();
-  editor.Subject = {&openModel, &formview::FormSelection(), core::State().gdColWidths};
+  editor.Subject = {&openModel, &formview::FormSelection(), formview::FormSettings().gdColWidths};
   if (argument.rfind("0:", 0) == 0) {
     editor.EditLibTechParamMode = 0;
     editor.ItemSelected = argument.substr(2);

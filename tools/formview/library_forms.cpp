@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "formview/library_children.h"
 #include "formview/linked_library.h"
 #include "library/check_dialog_port.h"
@@ -104,8 +104,8 @@ void ShowCheckLibrary(const std::string& argument) {
   if (argument == "before" && !linked.Link()) return;
   library::SetCheckDialogPort(&port);
   library::LibraryCheck& check = library::CheckDialog();
-  const library::CheckSubject subject{database::CurrentModel, core::State().WorkFolder,
-                                      core::State().TextEditorPath};
+  const library::CheckSubject subject{database::CurrentModel, formview::FormSettings().WorkFolder,
+                                      formview::FormSettings().TextEditorPath};
   if (argument == "before")
     check.CheckBeforeUpdate(subject, false);
   else if (refresh)

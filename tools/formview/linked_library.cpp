@@ -3,9 +3,9 @@
 #include <exception>
 #include <iostream>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"
+#include "formview/form_settings.h"
 #include "library/attached_tables.h"
 #include "library/library_link.h"
 #include "platform/dao/database.h"
@@ -43,8 +43,8 @@ bool LinkedLibrary::Link() {
     basGlob::SetTblUniversalValue(model, "TechnologyLibraryLastUpdated",
                                   dao::Value(modLibraryUtils::LibraryChangeStamp(db)));
     database::Model().TechnologyLibraryFile = path;
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder,
-                                                    core::State().TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), formview::FormSettings().WorkFolder,
+                                                    formview::FormSettings().TextEditorPath);
   } catch (const std::exception& error) {
     std::cerr << "formview: the library could not be made: " << error.what() << "\n";
     return false;

@@ -10,6 +10,7 @@
 
 #include "dbinfo/tool_database.h"
 #include "formview/form_registry.h"
+#include "formview/form_settings.h"
 #include "platform/folders/program_folders.h"
 #include "platform/qtprompt/qt_prompt.h"
 #include "widgets/application_start.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   const auto app = widgets::StartApplication(argc, argv, "formview");
   // The templates a new program root is given are in the build's bin/.
   folders::UseInstallFolderOfBuiltTool();
-  dbinfo::ToolDatabase database("formview", arguments[1], false, "");
+  dbinfo::ToolDatabase database("formview", arguments[1], false, "", formview::FormSettings());
   if (!database.Opened()) return 1;
   // The opening's messages went to the console; the dialog's own show as the program shows them.
   const ui::QtPrompt prompt;

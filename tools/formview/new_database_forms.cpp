@@ -1,10 +1,10 @@
 // The database dialogs of the File menu that formview shows: the name widening over the open
 // database, and the other family's new-database dialog (the family switched for the picture).
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "formview/form_registry.h"
+#include "formview/form_settings.h"
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
 #include "newdb/forms/frm_new_database.h"
 
@@ -17,11 +17,11 @@ void ShowIncreaseNameLength(const std::string&) {
 }
 
 void ShowOtherFamilyNewDatabase(const std::string&) {
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
-  frmNewDatabase dialog(core::State().Family, database::CurrentModel());
+  modMARKAL_TIMES::SetModelFamily(formview::FormSettings().Family, true);
+  frmNewDatabase dialog(formview::FormSettings().Family, database::CurrentModel());
   dialog.Form_Load();
   dialog.exec();
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  modMARKAL_TIMES::SetModelFamily(formview::FormSettings().Family, false);
 }
 
 [[maybe_unused]] const bool newDatabaseFormsRegistered = formview::RegisterForms({

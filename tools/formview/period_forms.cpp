@@ -1,8 +1,8 @@
 // The two dialogs that change the periods of the open database, as the File menu shows them.
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_settings.h"
 #include "newdb/add_periods.h"
 #include "newdb/forms/add_periods_side_widget.h"
 #include "newdb/forms/frm_add_periods_to_database.h"
@@ -13,7 +13,7 @@ namespace {
 
 // `argument` stands for the data years remembered from an earlier addition.
 void ShowAddPeriods(const std::string& argument) {
-  frmAddPeriodsToDatabase dialog{database::Model(), core::State()};
+  frmAddPeriodsToDatabase dialog{database::Model(), formview::FormSettings()};
   dialog.Form_Load();
   if (!argument.empty()) {
     const std::vector<std::int32_t>& current = database::Model().Periods.PeriodYears;
@@ -24,7 +24,7 @@ void ShowAddPeriods(const std::string& argument) {
 }
 
 void ShowDeletePeriods(const std::string&) {
-  frmDeletePeriodsFromDatabase dialog{database::Model(), core::State()};
+  frmDeletePeriodsFromDatabase dialog{database::Model(), formview::FormSettings()};
   dialog.exec();
 }
 

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "items/item_dialog.h"
 #include "processes/forms/frm_add_item_times.h"
 #include "selector/groups_filter.h"
@@ -54,7 +54,7 @@ void ShowProcessDialog(const std::string& argument) {
     region = bang == std::string::npos ? "" : key.substr(bang + 1);
     scenario = "BASE";
   }
-  frmAddItemTIMES dialog(database::Model(), formview::FormSelection(), core::State());
+  frmAddItemTIMES dialog(database::Model(), formview::FormSelection(), formview::FormSettings());
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
   dialog.Controls().SSTab1->setCurrentIndex(tab);
   dialog.ShowModal();

@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_settings.h"
 #include "regions/forms/frm_imp_exp_data_from_zorvel.h"
 #include "ui_frmImpExpDataFromZorvel.h"
 
@@ -24,7 +24,7 @@ void ShowRegionTransfer(const std::string& argument) {
   const fs::path external = fs::temp_directory_path() / ("formview-transfer-" + std::to_string(::getpid()) + ".mdb");
   fs::copy_file(database::ModelDatabase().Path(), external, fs::copy_options::overwrite_existing);
   {
-    frmImpExpDataFromZorvel dialog(database::Model(), core::State());
+    frmImpExpDataFromZorvel dialog(database::Model(), formview::FormSettings());
     dialog.Setup(argument != "export");
     Ui::frmImpExpDataFromZorvel& ui = dialog.Controls();
     ui.txtExternalDB->setText(QString::fromStdString(external.string()));

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "diagram/diagram_host.h"
 #include "diagram/forms/frm_res.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "platform/dao/database.h"
 
 namespace {
@@ -39,7 +39,7 @@ void ShowDiagram(const std::string& argument) {
   formview::FormSelection().SetSelectedScenarioNames(std::move(selected));
   FormviewHost host(argument.empty() ? "ELC!REGION1" : argument);
   diagram::SetDiagramHost(&host);
-  QPointer<frmRES> window = new frmRES(database::Model(), core::State(), formview::FormSelection());
+  QPointer<frmRES> window = new frmRES(database::Model(), formview::FormSettings(), formview::FormSelection());
   window->SetRESforData(true);
   window->BeforeShow();
   window->show();

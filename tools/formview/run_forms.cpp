@@ -6,10 +6,11 @@
 
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_settings.h"
 #include "platform/folders/paths.h"
 #include "runs/forms/frm_editor.h"
 #include "runs/forms/frm_gams.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr const char* kDefaultScenario = "POLICY";
 
 void ShowRunDialog(const std::string& argument) {
-  frmGAMS dialog(database::Model(), core::State());
+  frmGAMS dialog(database::Model(), formview::FormSettings());
   dialog.SetScenario(argument.empty() ? kDefaultScenario : argument);
   dialog.exec();
 }
@@ -52,19 +53,19 @@ modRunModelUtils::RunInputs RunControlInputs(const frmGAMS& dialog) {
 // the tool's own, so that the GAMS work folder stays as it was, and shown in the editor as the
 // launch shows it. A file that cannot be written has been told, and nothing is shown.
 void ShowEditor(const std::string& argument) {
-  frmGAMS dialog(database::Model(), core::State());
+  frmGAMS dialog(database::Model(), formview::FormSettings());
   dialog.SetScenario(kDefaultScenario);
   dialog.Form_Load();
   const modRunModelUtils::RunInputs run = RunControlInputs(dialog);
 
   std::string templatePath = argument;
-  if (templatePath.empty() &&
-      !ListUtils::CreateMissingTemplateFromDefault(core::State().GamsSourceFolder, "Template.GEN", templatePath))
+  if (templatePath.empty() && !ListUtils::CreateMissingTemplateFromDefault(formview::FormSettings().GamsSourceFolder,
+                                                                           "Template.GEN", templatePath))
     return;
   const QTemporaryDir folder;
   if (!folder.isValid()) return;
   const std::string gen = folders::JoinPath(folder.path().toStdString(), run.runName + ".GEN");
-  if (!modRunModelUtils::CreateFileFromTemplate(database::Model(), core::IsTimesFamily(core::State().Family),
+  if (!modRunModelUtils::CreateFileFromTemplate(database::Model(), core::IsTimesFamily(formview::FormSettings().Family),
                                                 templatePath, gen, run))
     return;
   frmEditor editor;

@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_settings.h"
 #include "platform/dao/recordset.h"
 #include "selector/forms/frm_parameter_info.h"
 #include "selector/forms/sets_filter_dialog.h"
@@ -23,8 +24,8 @@ void ShowSetsFilter(const std::string& argument) {
         "SELECT GroupFlag FROM tblUserGroups WHERE Component = ? ORDER BY UserGroupID", {dao::Value(component)});
     if (!saved.IsNullOrEmpty()) flag = saved.ToInt32();
   }
-  selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), core::IsTimesFamily(core::State().Family), flag,
-                                                  component);
+  selector::PopulateAndShowEnhanceSubsetItemsForm(
+      database::Model(), core::IsTimesFamily(formview::FormSettings().Family), flag, component);
 }
 
 // The attributes here are the row's key in plain lines; in the program the grid writes them.

@@ -1,10 +1,10 @@
 // The time-slice dialogs that formview shows: the time-slice dialog, filled as the TimeSlice tab's
 // New, Edit, Browse and Copy fill it, the global order dialog and the settings export dialog.
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "formview/item_dialog_arguments.h"
 #include "timeslices/forms/frm_add_item_times_time_slice.h"
 #include "timeslices/forms/frm_edit_global_ts_order.h"
@@ -14,7 +14,7 @@ namespace {
 
 void ShowTimeSliceDialog(const std::string& argument) {
   formview::ItemDialogArguments args = formview::ReadItemDialogArgument("W", argument);
-  frmAddItemTIMESTimeSlice dialog(database::Model(), formview::FormSelection(), core::State().Family);
+  frmAddItemTIMESTimeSlice dialog(database::Model(), formview::FormSelection(), formview::FormSettings().Family);
   dialog.BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
   dialog.ShowModal();
 }
@@ -24,7 +24,9 @@ void ShowTimeSliceDialog(const std::string& argument) {
     {"frmEditGlobalTSOrder", "(none: the three levels of the open database)",
      [](const std::string&) { timeslices::ShowEditGlobalTSOrder(database::ModelDatabase()); }},
     {"frmExportTimeSliceSettings", "(none: the regions of the open database)",
-     [](const std::string&) { timeslices::ShowExportTimeSliceSettings(database::Model(), core::State().WorkFolder); }},
+     [](const std::string&) {
+       timeslices::ShowExportTimeSliceSettings(database::Model(), formview::FormSettings().WorkFolder);
+     }},
 });
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <cctype>
 #include <sstream>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "formview/form_selection.h"
+#include "formview/form_settings.h"
 #include "items/item_dialog.h"
 #include "trade/dialog/trade_commodity_tabs.h"
 #include "trade/forms/fra_trade_matrix.h"
@@ -39,7 +39,7 @@ class FrameHost : public QDialog, public trade::TradeDialogView {
 
 // formview reads no user settings: the grid colour takes its default.
 void UseDefaultGridColour() {
-  if (core::State().Options.GridColor == 0) core::State().Options.GridColor = 0x00808080;
+  if (formview::FormSettings().Options.GridColor == 0) formview::FormSettings().Options.GridColor = 0x00808080;
 }
 
 trade::TradeDialogState OpenedState(const std::string& argument) {
@@ -71,7 +71,7 @@ void ShowFrame(const std::string& argument, const char* caption) {
   host.setWindowTitle(caption);
   Frame* frame = nullptr;
   if constexpr (std::is_same_v<Frame, fraTradeMatrix>)
-    frame = new Frame(core::State().Options.GridColor, &host);
+    frame = new Frame(formview::FormSettings().Options.GridColor, &host);
   else
     frame = new Frame(database::ModelDatabase(), &host);
   (new QVBoxLayout(&host))->addWidget(frame);
@@ -104,7 +104,7 @@ void ShowTradeProcessDialog(const std::string& argument) {
   std::int32_t mode = command == "Edit" ? items::kEditItem : command == "Browse" ? items::kBrowseItem : items::kNewItem;
   std::string component = "H", region, scenario = "BASE";
   std::int32_t flag = 0;
-  frmAddItemTIMESTradeProcess dialog(openModel, formview::FormSelection(), core::State());
+  frmAddItemTIMESTradeProcess dialog(openModel, formview::FormSelection(), formview::FormSettings());
   dialog.BeforeShow(component, process, region, scenario, mode, flag);
   if (tab != trade::kSetsAndUnitsTab) dialog.ShowTab(tab);
   dialog.ShowModal();

@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
+#include "formview/form_settings.h"
 #include "newdb/forms/frm_zor_update.h"
 #include "ui_frmZorUpdate.h"
 
@@ -12,7 +12,8 @@ namespace {
 
 // `argument` is the update workbook's path, shown in its box.
 void ShowZorUpdate(const std::string& argument) {
-  frmZorUpdate dialog(database::ModelDatabaseIsOpen() ? database::OpenModelPath() : std::string(), core::State());
+  frmZorUpdate dialog(database::ModelDatabaseIsOpen() ? database::OpenModelPath() : std::string(),
+                      formview::FormSettings());
   dialog.Form_Load();
   dialog.Controls().txtXLSFilename->setText(QString::fromStdString(argument.empty() ? "Update.xlsx" : argument));
   dialog.exec();
