@@ -332,7 +332,7 @@ void frmHome::UnloadRES() {
 
 database::OpenModel& frmHome::Model() { return database::Model(); }
 
-const core::Settings& frmHome::ProgramSettings() { return core::State(); }
+core::Settings& frmHome::ProgramSettings() { return core::State(); }
 
 scenarios::Selection& frmHome::Selection() { return selection_; }
 

@@ -114,7 +114,7 @@ class frmHome : public QMainWindow,
   grid::ControllerInputs GridControllerInputs(int& dataMode) override;
   // What the data page works on: the open model, the settings and the selection.
   database::OpenModel& Model() override;
-  const core::Settings& ProgramSettings() override;
+  core::Settings& ProgramSettings() override;
   scenarios::Selection& Selection() override;
   // The data page's mode (0 none, 1 Edit Data, 2 Browse Data, 3 Results).
   int DataMode() const;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "diagram/forms/chart_commands.h"
 #include "diagram/forms/frm_chart_options.h"
 #include "extract_fixture.h"
@@ -58,9 +58,13 @@ class ClickedGrid : public selector::GridTarget {
 // The data page on the process tab with the two grids; the time-independent one was clicked last.
 class TwoGridPage : public selector::GridPage {
  public:
+  // Its process tab of the family given.
+  explicit TwoGridPage(const core::FamilyConstants& family)
+      : processTab("T", family, false, 0, [this] { return dataMode; }) {}
+
   ClickedGrid ts{"vasT", 1}, tid{"vasTID", 2};
   int dataMode = 0;
-  selector::SelectorState processTab{"T", core::State().Family, false, 0, [this] { return dataMode; }};
+  selector::SelectorState processTab;
   database::OpenModel& Model() const override { return database::Model(); }
   int DataMode() const override { return dataMode; }
   selector::GridTarget* TimeSeriesGrid() override { return &ts; }
@@ -91,7 +95,7 @@ class ChartCommandsTest : public ExtractTest {
              {2005, 2010, 2015}, 2);
     previousRoot_ = folders::ProgramRoot();
     folders::SetProgramRoot(root_.Path().string());
-    core::State().WorkFolder = "work";
+    settings.WorkFolder = "work";
     std::filesystem::create_directories(work);
     selector::SetCurrentGridPage(&page);
     selector::SetChartPort(&port);
@@ -104,12 +108,12 @@ class ChartCommandsTest : public ExtractTest {
   }
 
   testsupport::TempSettings store;
-  TwoGridPage page;
+  TwoGridPage page{settings.Family};
   grid::SheetGrid timeSeries;
   diagram::ChartCommands port{
       nullptr,
       [this](const std::string& name) { return name == "vasTID" ? &grid : name == "vasT" ? &timeSeries : nullptr; },
-      [this]() -> const database::OpenModel& { return Opened(); }, core::State(), [this] { return dataMode; }};
+      [this]() -> const database::OpenModel& { return Opened(); }, settings, [this] { return dataMode; }};
 
  private:
   testsupport::TempDir root_;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/period_columns.h"
@@ -35,7 +35,7 @@ class DerivedEmissionsTest : public ::testing::Test {
       : model(std::move(options)) {}
 
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings_.Family, false);
     model.Region("REGION2").Scenario("S1");
     for (const char* region : {"REGION1", "REGION2"})
       for (const char* scenario : {"BASE", "S1"}) AddRows(region, scenario);
@@ -69,7 +69,7 @@ class DerivedEmissionsTest : public ::testing::Test {
   database::OpenModel& Opened() const { return *opened_; }
   dao::Database& Db() { return database::DatabaseOf(Opened()); }
   // The settings whose family the fixture set.
-  static const core::Settings& Settings() { return core::State(); }
+  core::Settings& Settings() { return settings_; }
 
   // The rows of a derived table as "REGION ITEM1 ITEM2 ITEM3 SCENARIO v1 v2 ...", in key order.
   std::vector<std::string> TableRows(const std::string& table) {
@@ -97,6 +97,7 @@ class DerivedEmissionsTest : public ::testing::Test {
   scenarios::Selection selection;  // its editable scenario is the one filled and shown
 
  private:
+  core::Settings settings_;
   database::OpenModel* opened_ = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
@@ -33,7 +33,7 @@ inline constexpr int kDemandDevice = 33;  // PRC and DMD: TDMD
 
 class DiagramTest : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
   void TearDown() override {
     res.reset();
     testsupport::ResetProgramRecords();
@@ -73,10 +73,11 @@ class DiagramTest : public ::testing::Test {
     database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
     opened_ = &openModel;
     const bool ieColumn = openModel.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
-    openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, ieColumn, core::IsTimesFamily());
+    openModel.Periods =
+        database::LoadPeriodColumns(*openModel.ModelDatabase, ieColumn, core::IsTimesFamily(settings.Family));
     selection.SetSelectedScenarioNames(std::move(scenarios));
     basGlob::LoadComponentLookups(openModel);
-    res = std::make_unique<diagram::ResDiagram>(openModel, core::State(), selection);
+    res = std::make_unique<diagram::ResDiagram>(openModel, settings, selection);
     res->LoadTechnologyConstants();
     res->LoadCommodityTypes();
   }
@@ -100,6 +101,7 @@ class DiagramTest : public ::testing::Test {
   }
 
   testsupport::TempSettings settingsStore;
+  core::Settings settings;  // of the TIMES family
   testsupport::StrictPrompt prompt;  // the diagram queues its messages: none is shown
   testsupport::ModelFixture model;
   diagram::FixedMetricSurface screen{12000, 8200};

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
@@ -82,7 +82,7 @@ class ExtractTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
-    core::State().Family.ModelFamilyName = core::kTimesFamilyName;
+    settings.Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>();
     testsupport::ModelFixture& model = *model_;
     model.Region("R1").Region("R2").Scenario("HIGH");
@@ -108,6 +108,7 @@ class ExtractTest : public ::testing::Test {
   database::OpenModel& Opened() const { return *opened_; }
   dao::Database& Db() { return database::DatabaseOf(Opened()); }
 
+  core::Settings settings;  // the program's, in the main window's place: of the TIMES family
   testsupport::StrictPrompt prompt;
   grid::SheetGrid grid;
   int dataMode = kBrowse;  // the data page's, which the extracts read

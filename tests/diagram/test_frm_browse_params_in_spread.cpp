@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "derived_emissions_fixture.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -31,8 +31,8 @@ constexpr const char* kFirstLine = "The spread displays Emissions Derived from E
 
 class SelectorTab : public selector::SelectorState {
  public:
-  explicit SelectorTab(const std::string& component)
-      : SelectorState(component, core::State().Family, false, 0, [] { return 0; }) {}
+  SelectorTab(const std::string& component, const core::FamilyConstants& family)
+      : SelectorState(component, family, false, 0, [] { return 0; }) {}
   CTable* FindCtable(std::string_view) const override { return nullptr; }
   void Select(const std::string& region, const std::string& item) {
     GetOrAddRegionCollection(region).push_back(item);
@@ -48,7 +48,7 @@ class BrowseWindow : public DerivedEmissionsTest {
     model.Item("REGION1", "T", "PPCOAL", 1, "Coal power plant");
     Open();
     diagram::BrowseParamsInSpreadState() = {};
-    core::State().Options.ProblemColor = 0x00C0C0FF;
+    Settings().Options.ProblemColor = 0x00C0C0FF;
   }
   void TearDown() override {
     window.reset();
@@ -227,7 +227,7 @@ TEST_F(BrowseWindow, TextTipsDescribeTheKeyCellsButNotAProblemCell) {
   EXPECT_EQ(window->GetCellTextTip(4, 1), "Coal power plant");
   EXPECT_EQ(window->GetCellTextTip(6, 3), std::nullopt);  // the sum row's "-"
   EXPECT_EQ(window->GetCellTextTip(8, 1), std::nullopt);
-  window->Grid().SetBackColour({1, 2, 1, 2}, core::State().Options.ProblemColor);
+  window->Grid().SetBackColour({1, 2, 1, 2}, Settings().Options.ProblemColor);
   EXPECT_EQ(window->GetCellTextTip(1, 2), std::nullopt);
 }
 
@@ -245,7 +245,7 @@ TEST_F(BrowseWindow, TheSelectorHandsOverItsTabsModeRegionsAndCommoditiesAsItem3
   std::vector<items::DerivedEmissionsSelection> handed;
   items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
       [&handed](const items::DerivedEmissionsSelection& selection) { handed.push_back(selection); };
-  SelectorTab processes("T"), energy("E");
+  SelectorTab processes("T", Settings().Family), energy("E", Settings().Family);
   processes.Select("REGION1", "PPCOAL");
   energy.Select("REGION1", "GAS");
   items::BrowseDerivedEmissions(processes);

@@ -54,7 +54,7 @@ class DiagramWindow : public DiagramTest {
     Process("PPCOAL").Link("PPCOAL", "TOP-IN", "COA").Link("PPCOAL", "TOP-OUT", "ELC");
     Open();
     diagram::SetDiagramHost(&host);
-    window = new frmRES(Opened(), core::State(), selection);
+    window = new frmRES(Opened(), settings, selection);
     window->resize(800, 500);
     window->BeforeShow();
     window->show();

@@ -1,7 +1,7 @@
 // The other family's diagram: time-series and time-independent rows, the side decided by the sign
 // of the value, Item2 before Item3, and its emission switches.
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "diagram_test.h"
 #include "support/opened_model.h"
 
@@ -13,7 +13,7 @@ using Names = std::vector<std::string>;
 class OtherFamily : public DiagramTest {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, true);
     for (const auto& [name, input, tid, type] :
          {std::tuple{"IN_TS", true, false, "E"}, std::tuple{"ENV_TS", false, false, "M"},
           std::tuple{"OUT_TID", false, true, "E"}}) {

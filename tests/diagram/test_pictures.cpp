@@ -26,7 +26,7 @@ class Pictures : public DiagramTest {
     opened_ = &openModel;
     selection.SetSelectedScenarioNames({"BASE"});
     basGlob::LoadComponentLookups(openModel);
-    res = std::make_unique<diagram::ResDiagram>(openModel, core::State(), selection);
+    res = std::make_unique<diagram::ResDiagram>(openModel, settings, selection);
     res->LoadTechnologyConstants();
     res->LoadCommodityTypes();
   }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/current_filter_names.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
@@ -26,7 +26,7 @@ namespace filterstest {
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Region("R1").Region("R2");
     for (const char* region : {"R1", "R2"})
       model.Item(region, "T", "P1", 1, "Process one").Item(region, "T", "P2", 1, "Process two");
@@ -58,6 +58,7 @@ class DialogTest : public ::testing::Test {
   }
   std::vector<std::string> Filters() { return Column("SELECT Item FROM tblItemsFilters ORDER BY Item"); }
 
+  core::Settings settings;  // of the TIMES family
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
   scenarios::Selection selection;  // the named filter last applied: F1

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
@@ -19,14 +19,15 @@
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    core::Settings settings;
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     database::OpenModel& model = testsupport::OpenModelFile(argv[1]);
     basGlob::LoadComponentLookups(model);
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
-        model, core::IsTimesFamily(core::State().Family), argv[2],
-        std::string(argv[3]) + "/ImportTechnologyItemsFilters.log", core::State().TextEditorPath);
+        model, core::IsTimesFamily(settings.Family), argv[2],
+        std::string(argv[3]) + "/ImportTechnologyItemsFilters.log", settings.TextEditorPath);
     return outcome == modItemsFilterManagement::ImportOutcome::Committed ? 0 : 1;
   });
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
@@ -28,7 +28,7 @@ inline const std::string kComment = "First line\nsecond line\nthird\tend";
 class FilterFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     Open(model);
     model.Item("R1", "C", "U1", 8192, "Rule one");
     model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = {"U1", "-", "F1"}}, {1});
@@ -66,6 +66,7 @@ class FilterFileTest : public ::testing::Test {
     return testsupport::QueryColumn(Db(), sql, params);
   }
 
+  core::Settings settings;  // of the TIMES family
   testsupport::ModelFixture model;
   testsupport::ModelFixture second_;
   testsupport::StrictPrompt prompt;

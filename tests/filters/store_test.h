@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
@@ -30,7 +30,7 @@ inline filters::CriteriaGrid Grid(std::initializer_list<std::pair<int, std::stri
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Region("R1").Region("R2").Scenario("S1");
     for (const char* region : {"R1", "R2"})
       model.Item(region, "T", "P1", 1, "Process one").Item(region, "T", "P2", 1, "Process two");
@@ -59,6 +59,7 @@ class StoreTest : public ::testing::Test {
     return testsupport::QueryColumn(Db(), sql, params);
   }
 
+  core::Settings settings;  // of the TIMES family
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
 };

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "cases/case_scen_picker.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
@@ -37,7 +37,7 @@ using dao::Value;
 class ResolveDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Region("R1").Region("R2").Scenario("S1", "Scenario one");
     model.Item("R1", "C", "C1", 1, "Coal share").Item("R1", "C", "C1", 8193, "Coal share", "S1");
     model.Item("R1", "T", "P1", 1, "Plant one").Item("R1", "T", "P2", 1, "Plant two").Item("R1", "T", "P3", 16);
@@ -49,11 +49,11 @@ class ResolveDialog : public ::testing::Test {
         .TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule, .scenario = "S1"}, {1234.5, 2});
     model.Close();
     ddtest::OpenForRuns(model.Path());
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily());
+    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
     basGlob::LoadComponentLookups(database::Model());
     selection.SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
-    core::State().gdColWidths.fill(8);
-    dialog = std::make_unique<frmResolveRuleBasedConstraint>(database::Model(), core::State());
+    settings.gdColWidths.fill(8);
+    dialog = std::make_unique<frmResolveRuleBasedConstraint>(database::Model(), settings);
     dialog->SetItemSelected("C1");
     dialog->SetRegionSelected("R1");
     dialog->BeforeShow(selection.SelectedScenarioNames());
@@ -67,6 +67,7 @@ class ResolveDialog : public ::testing::Test {
   std::string Text(QLineEdit* box) { return box->text().toStdString(); }
 
   testsupport::TempSettings settingsStore;
+  core::Settings settings;  // of the TIMES family
   testsupport::ModelFixture model{{.years = {2005, 2010}}};
   scenarios::Selection selection;
   testsupport::StrictPrompt prompt;
@@ -167,7 +168,7 @@ TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelect
   EXPECT_EQ(basGlob::GetTblUniversalValue(database::Model(), runs::kResolveCaseKey).TextOr(""), "K1");
 
   // A region without cases is told so.
-  frmResolveRuleBasedConstraint other(database::Model(), core::State());
+  frmResolveRuleBasedConstraint other(database::Model(), settings);
   other.SetItemSelected("C1");
   other.SetRegionSelected("R2");
   other.BeforeShow(selection.SelectedScenarioNames());

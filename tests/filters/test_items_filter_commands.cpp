@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "filters/items_filter_cells.h"
 #include "store_test.h"
 #include "support/table_digests.h"
@@ -20,7 +20,7 @@ constexpr const char* kClash =
 
 class ItemsFilterCommands : public filterstest::StoreTest {
  protected:
-  static bool TimesFamily() { return core::IsTimesFamily(core::State().Family); }
+  bool TimesFamily() const { return core::IsTimesFamily(settings.Family); }
   std::vector<std::string> Cells(const std::string& filter) {
     std::vector<std::string> cells;
     for (const auto& row : testsupport::QueryRows(
@@ -168,12 +168,12 @@ TEST_F(ItemsFilterCommands, AFailureHalfWayLeavesEveryTableAsItWas) {
 
 TEST_F(ItemsFilterCommands, InUseChecksAndTheNameCheckListWhatNamesTheFilter) {
   std::string list = "untouched";
-  EXPECT_TRUE(mif::FilterInUseForRuleBasedConstraints(Db(), core::State().Family, "F1", list));
+  EXPECT_TRUE(mif::FilterInUseForRuleBasedConstraints(Db(), settings.Family, "F1", list));
   EXPECT_EQ(list, "U1, U2");
   EXPECT_TRUE(mif::FilterInUseForOperatorParameters(Db(), "F1", list));
   EXPECT_EQ(list, "OP_A, OP_B");
   list = "untouched";
-  EXPECT_FALSE(mif::FilterInUseForRuleBasedConstraints(Db(), core::State().Family, "F2", list));
+  EXPECT_FALSE(mif::FilterInUseForRuleBasedConstraints(Db(), settings.Family, "F2", list));
   EXPECT_FALSE(mif::FilterInUseForOperatorParameters(Db(), "F2", list));
   EXPECT_EQ(list, "untouched");
 

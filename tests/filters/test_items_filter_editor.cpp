@@ -15,7 +15,7 @@
 
 #include <functional>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "dialog_test.h"
 #include "filters/forms/frm_items_filter.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -36,7 +36,7 @@ const std::string kInvalid = "= BA\"SE";  // a quote inside a relational criteri
 
 class ItemsFilterEditorTest : public filterstest::DialogTest {
  protected:
-  static bool TimesFamily() { return core::IsTimesFamily(core::State().Family); }
+  bool TimesFamily() const { return core::IsTimesFamily(settings.Family); }
   Ui::frmItemsFilter& ui() { return form.Controls(); }
   void Type(const std::string& name, const std::string& description) {
     ui().txtName->setText(QString::fromStdString(name));
@@ -53,7 +53,7 @@ class ItemsFilterEditorTest : public filterstest::DialogTest {
     grid.UserRightClick(col, row, 0, 0);
   }
 
-  frmItemsFilter form{core::State().Options.SpreadTextTipDelay};
+  frmItemsFilter form{settings.Options.SpreadTextTipDelay};
 };
 
 TEST_F(ItemsFilterEditorTest, TheModesNameTheDialogAndFillItsBoxesAndGrids) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/current_filter_names.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "filters/file/items_filter_file.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/environment.h"
@@ -26,8 +26,8 @@ class ItemsFilterFile : public filterstest::FilterFileTest {
  protected:
   std::string Import(const std::string& text, bool deleteAll = false) {
     testsupport::WriteFile(file_, text);
-    outcome_ = modItemsFilterManagement::ImportTechFilters(database::Model(), core::IsTimesFamily(core::State().Family),
-                                                           file_, log_, core::State().TextEditorPath, deleteAll);
+    outcome_ = modItemsFilterManagement::ImportTechFilters(database::Model(), core::IsTimesFamily(settings.Family),
+                                                           file_, log_, settings.TextEditorPath, deleteAll);
     return testsupport::ReadFile(log_);
   }
   std::string Exported() {

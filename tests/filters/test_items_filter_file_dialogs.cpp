@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters_file_test.h"
@@ -29,6 +29,10 @@ using ui::Answer;
 
 class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
  protected:
+  void SetUp() override {
+    FilterFileTest::SetUp();
+    settings.WorkFolder = root.FolderSettings().WorkFolder;
+  }
   void TearDown() override {
     scenarios::SetBaseModelEditLogon({});
     FilterFileTest::TearDown();
@@ -42,7 +46,7 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
 
 TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWorkFolder) {
   database::Model().ModelDatabasePath = "/somewhere/Demo.Model.mdb";
-  frmExpTechItemsFilters dialog(database::Model(), core::State());
+  frmExpTechItemsFilters dialog(database::Model(), settings);
   dialog.FormLoad();
   Ui::frmExpTechItemsFilters& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Process Items Filters");
@@ -59,7 +63,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
   EXPECT_NE(Work().find("Root A"), std::string::npos);
 
   testsupport::WriteFile(Work() + "/Other.FIL", "");
-  frmExpTechItemsFilters again(database::Model(), core::State());
+  frmExpTechItemsFilters again(database::Model(), settings);
   again.FormLoad();
   ASSERT_EQ(again.Controls().filTechFilterFiles->count(), 2);
   again.Controls().filTechFilterFiles->item(0)->setSelected(true);
@@ -67,7 +71,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
 }
 
 TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDeleteAllQuestion) {
-  frmImpTechItemsFilters empty(database::Model(), core::State(), selection);
+  frmImpTechItemsFilters empty(database::Model(), settings, selection);
   empty.FormLoad();
   EXPECT_EQ(empty.Controls().filTechFilterFiles->count(), 0);
   EXPECT_FALSE(empty.Controls().cmdOK->isEnabled());
@@ -83,7 +87,7 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
     ++asked;
     return right;
   });
-  frmImpTechItemsFilters dialog(database::Model(), core::State(), selection);
+  frmImpTechItemsFilters dialog(database::Model(), settings, selection);
   dialog.show();
   dialog.FormLoad();
   Ui::frmImpTechItemsFilters& ui = dialog.Controls();

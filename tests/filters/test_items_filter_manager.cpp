@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "dialog_test.h"
 #include "filters/forms/frm_items_filter.h"
 #include "filters/forms/frm_items_filter_management.h"
@@ -26,7 +26,7 @@ using filters::ItemsFilterDialogMode;
 class ItemsFilterManagerTest : public filterstest::DialogTest {
  protected:
   filters::ItemsFilterManager Loaded(const std::string& caller, const std::string& selected) {
-    filters::ItemsFilterManager manager(Db(), selection, core::State().Family);
+    filters::ItemsFilterManager manager(Db(), selection, settings.Family);
     manager.ComponentTabCalling = caller;
     manager.SelectedItem = selected;
     manager.Load();
@@ -41,7 +41,7 @@ class ItemsFilterManagerTest : public filterstest::DialogTest {
   filters::ItemsFilterEditorOpener Renaming(bool changeCriteria) {
     return [this, changeCriteria](ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
                                   const std::string& elsewhere) -> const filters::ItemsFilterEditor& {
-      editor.SetUp(database::Model(), core::IsTimesFamily(core::State().Family), mode, name, description, "",
+      editor.SetUp(database::Model(), core::IsTimesFamily(settings.Family), mode, name, description, "",
                    elsewhere);
       editor.Controls().txtName->setText("F1NEW");
       if (changeCriteria) editor.Grid(true).SetCellText(1, 2, "= \"P2\"");
@@ -54,7 +54,7 @@ class ItemsFilterManagerTest : public filterstest::DialogTest {
     ASSERT_EQ(manager.Rows()[*manager.Selected()].name, name);
   }
 
-  frmItemsFilter editor{core::State().Options.SpreadTextTipDelay};
+  frmItemsFilter editor{settings.Options.SpreadTextTipDelay};
 };
 
 TEST_F(ItemsFilterManagerTest, TheListSelectsTheGivenFilterAndTheDefaultFilterCannotBeChanged) {
@@ -162,7 +162,7 @@ TEST_F(ItemsFilterManagerTest, TheElsewhereTextNamesThePlacesOtherThanTheCaller)
   for (const Case& c : cases) {
     state.CurrentParameterDataFilterName = c.data ? "F1" : "F2";
     state.CurrentParameterResultsFilterName = c.results ? "F1" : "";
-    filters::ItemsFilterManager manager(Db(), selection, core::State().Family);
+    filters::ItemsFilterManager manager(Db(), selection, settings.Family);
     manager.ComponentTabCalling = c.caller;
     EXPECT_EQ(manager.BuildFilterElsewhereText("F1"), c.expected) << c.caller << c.data << c.results;
   }
@@ -196,9 +196,9 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
 }
 
 TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFilter) {
-  frmItemsFilterManagement form{core::State().Options.SpreadTextTipDelay};
+  frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay};
   filters::SetItemsFilterManagementOpener([this, &form](const std::string& selected, const std::string& caller) {
-    return form.Show(database::Model(), selection, core::State().Family, selected, caller);
+    return form.Show(database::Model(), selection, settings.Family, selected, caller);
   });
   for (const bool apply : {false, true}) {
     testsupport::WhenModalShows<frmItemsFilterManagement>([apply](frmItemsFilterManagement& dialog) {
@@ -224,7 +224,7 @@ TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFi
 TEST_F(ItemsFilterManagerTest, OpeningTheListChangesNothingAndItsRowsHoldTheirText) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   for (int opening = 0; opening < 2; ++opening) {
-    frmItemsFilterManagement form{core::State().Options.SpreadTextTipDelay};
+    frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay};
     testsupport::WhenModalShows<frmItemsFilterManagement>([](frmItemsFilterManagement& dialog) {
       QTreeWidget* list = dialog.Controls().lvItemsFilters;
       QTreeWidgetItem* first = list->topLevelItem(0);
@@ -234,7 +234,7 @@ TEST_F(ItemsFilterManagerTest, OpeningTheListChangesNothingAndItsRowsHoldTheirTe
       EXPECT_GT(list->visualItemRect(first).height(), textBottom + 1);
       dialog.Controls().cmdOK->click();
     });
-    form.Show(database::Model(), selection, core::State().Family, "F1", "T");
+    form.Show(database::Model(), selection, settings.Family, "F1", "T");
   }
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }

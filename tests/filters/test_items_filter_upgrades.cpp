@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "filters/default_items_filter.h"
 #include "filters/items_filter_store.h"
 #include "filters/items_filter_tables.h"
@@ -79,7 +79,7 @@ TEST_F(ItemsFilterUpgrades, ACellInTheWayRollsTheUpgradeBack) {
 }
 
 TEST_F(ItemsFilterUpgrades, TheOldDefaultFilterIsRenamedOrHandsItsRuleRowsToTheDefault) {
-  ASSERT_TRUE(modItemsFilterManagement::EditItemsFilter(database::Model(), core::IsTimesFamily(core::State().Family),
+  ASSERT_TRUE(modItemsFilterManagement::EditItemsFilter(database::Model(), core::IsTimesFamily(settings.Family),
                                                         {{"", "", "PRC"}}, {}, "F1", "_ALLTECH", "Old default", ""));
   mif::Replace_ALLTECHby_ALLPROC(Db());
   EXPECT_EQ(Column("SELECT Item || ' ' || Description FROM tblItemsFilters ORDER BY 1"),

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
@@ -39,9 +39,10 @@ using Selection = std::vector<std::pair<std::string, std::vector<std::string>>>;
 // A tab's selector that knows its grid controllers, as the data page's does.
 class TabSelector : public selector::SelectorState {
  public:
-  // In the data mode the test sets in `dataMode`.
-  TabSelector(const std::string& component, bool hasDefaultUnits, int parentsTabIndex, const int& dataMode)
-      : SelectorState(component, core::State().Family, hasDefaultUnits, parentsTabIndex,
+  // Of the family in `settings`, in the data mode the test sets in `dataMode`.
+  TabSelector(const std::string& component, const core::Settings& settings, bool hasDefaultUnits, int parentsTabIndex,
+              const int& dataMode)
+      : SelectorState(component, settings.Family, hasDefaultUnits, parentsTabIndex,
                       [&dataMode] { return dataMode; }) {}
   CTable* FindCtable(std::string_view name) const override {
     for (CTable* table : tables)
@@ -64,7 +65,7 @@ class GridControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
-    core::State().Family.ModelFamilyName = core::kTimesFamilyName;
+    settings_.Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>();
     testsupport::ModelFixture& model = *model_;
     model.Region("REGION2").Scenario("S");
@@ -89,9 +90,8 @@ class GridControllerTest : public ::testing::Test {
   void OpenAsProgramDatabase() {
     testsupport::ModelFixture& model = *model_;
     model.Close();
-    core::ProgramState& state = core::State();
     database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
-    basGlob::OpenRecordsets(openModel, core::IsTimesFamily());
+    basGlob::OpenRecordsets(openModel, core::IsTimesFamily(settings_.Family));
     basGlob::LoadComponentLookups(openModel);
     openModel.Periods = {};
     openModel.gcolRegions.Clear();
@@ -113,13 +113,13 @@ class GridControllerTest : public ::testing::Test {
       openModel.gcolRegions.Add(region, region);
       openModel.gcolSelectedRegions.Add(region, region);
     }
-    state.Options.GridColor = 0x808080;
-    state.Options.GridFilterColor = 0xC0FFFF;
+    settings_.Options.GridColor = 0x808080;
+    settings_.Options.GridFilterColor = 0xC0FFFF;
   }
 
   // A controller of the tab on its grid, bound to the open database, on the cluster given.
   CTable& Table(const std::string& component, bool tid, int cluster) {
-    selector_ = std::make_unique<TabSelector>(component, false, 0, dataMode_);
+    selector_ = std::make_unique<TabSelector>(component, settings_, false, 0, dataMode_);
     table_ = MakeTable();
     table_->Construct(tid, &grid, &grid);
     table_->AddToSelector(component, selector_.get());
@@ -129,7 +129,7 @@ class GridControllerTest : public ::testing::Test {
     return *table_;
   }
   virtual std::unique_ptr<CTable> MakeTable() {
-    return std::make_unique<CTable>(testsupport::ProgramGridInputs(selection_, dataMode_));
+    return std::make_unique<CTable>(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
   }
   // Selects items as region -> items, and builds the selector's condition as its list does.
   void Select(const Selection& selection) {
@@ -188,7 +188,9 @@ class GridControllerTest : public ::testing::Test {
     return captions;
   }
 
-  testsupport::TempSettings settings_;  // the controllers read the column widths
+  testsupport::TempSettings userSettings_;  // the controllers read the column widths
+  // The program's settings, which the controllers read, in the main window's place: of the TIMES family.
+  core::Settings settings_;
   testsupport::StrictPrompt prompt;
   std::unique_ptr<testsupport::ModelFixture> model_;
   grid::SheetGrid grid;

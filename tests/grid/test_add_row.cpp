@@ -32,13 +32,12 @@ class AddRow : public gridtest::GridControllerTest {
         "UPDATE tblPARAMDATA SET GroupFlagsExcl1 = 2 WHERE Parameter = "
         "'ACT_CSTPL'");
     Exec("UPDATE tblSETS SET GroupFlags = 3 WHERE Item = 'P2'");
-    core::ProgramState& state = core::State();
     dataMode_ = kEdit;
     selection_.SetEditScenarioName("BASE");
-    state.Family.CapacityParameter = "PRC_CAPACT";
-    state.Options.AddColor = kAdd;
-    state.Options.AddSingleColor = kAddSingle;
-    state.Options.ProblemColor = kProblem;
+    settings_.Family.CapacityParameter = "PRC_CAPACT";
+    settings_.Options.AddColor = kAdd;
+    settings_.Options.AddSingleColor = kAddSingle;
+    settings_.Options.ProblemColor = kProblem;
   }
   void Exec(const std::string& sql) { database::ModelDatabase().Execute(sql); }
   // A reload of the tab's grid for the selection; the add row's number.

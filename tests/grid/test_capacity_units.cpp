@@ -34,7 +34,7 @@ class CapacityUnits : public gridtest::GridControllerTest {
                  {unit[0], unit[1], unit[2]});
     dataMode_ = kEdit;
     selection_.SetEditScenarioName("S");
-    core::State().Family.CapacityParameter = "PRC_CAPACT";
+    settings_.Family.CapacityParameter = "PRC_CAPACT";
     core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
       asked.push_back(request);
       if (!answer.cancel)
@@ -157,7 +157,7 @@ TEST_F(CapacityUnits, TheFactorGoesThroughTheProcessTabsTimeIndependentGrid) {
              "AffectsTCAP, AdviseUser) VALUES ('TS_FLOW', 32, 'TACT', 2, 'COMM', True, True)");
   CTable& ts = Table("T", false, 31);
   grid::SheetGrid tidGrid;
-  CTable tid(testsupport::ProgramGridInputs(selection_, dataMode_));
+  CTable tid(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
   tid.Construct(true, &tidGrid, &tidGrid);
   tid.AddToSelector("T", selector_.get());
   tid.ChangeDatabase();

@@ -23,7 +23,7 @@ class CellDetails : public gridtest::GridControllerTest {
  protected:
   void SetUp() override {
     GridControllerTest::SetUp();
-    core::State().Options.ProblemColor = kProblem;
+    settings_.Options.ProblemColor = kProblem;
     selection_.SetEditScenarioName("S");
     Exec("UPDATE tblScenarios SET Description = 'Scenario S' WHERE ScenarioName = 'S'");
     Exec("UPDATE tblRegions SET Description = 'First region' WHERE Region = 'REGION1'");

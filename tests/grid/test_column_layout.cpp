@@ -25,7 +25,7 @@ class ColumnLayout : public gridtest::GridControllerTest {
   }
   // The other grid of the same tab, time independent.
   CTable& TimeIndependent() {
-    tid_ = std::make_unique<CTable>(testsupport::ProgramGridInputs(selection_, dataMode_));
+    tid_ = std::make_unique<CTable>(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
     tid_->Construct(true, &tidGrid, &tidGrid);
     tid_->AddToSelector(selector_->Component(), selector_.get());
     tid_->ChangeDatabase();
@@ -38,7 +38,7 @@ class ColumnLayout : public gridtest::GridControllerTest {
 };
 
 TEST_F(ColumnLayout, ADraggedWidthGoesToItsKindInBothGrids) {
-  auto& widths = core::State().gdColWidths;
+  auto& widths = settings_.gdColWidths;
   struct Case {
     const char* what;
     bool onTimeIndependent;

@@ -40,7 +40,7 @@ class CompulsoryRows : public gridtest::GridControllerTest {
     for (const char* process : {"P3", "P4"})
       db.Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', ?)", {process});
     database::Model().Flags.FlexTSLAware = true;
-    core::State().Family.CapacityParameter = "PRC_CAPACT";
+    settings_.Family.CapacityParameter = "PRC_CAPACT";
     selection_.SetEditScenarioName("S");
     dataMode_ = gridtest::kEdit;
   }

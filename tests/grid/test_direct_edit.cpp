@@ -23,8 +23,8 @@ constexpr grid::Colour kAddColour = 0xFFFFC0;
 // A controller whose one-row filter test and unit check are stand-ins.
 class StandInTable : public CTable {
  public:
-  StandInTable(scenarios::Selection& selection, int& dataMode)
-      : CTable(testsupport::ProgramGridInputs(selection, dataMode)) {}
+  StandInTable(core::Settings& settings, scenarios::Selection& selection, int& dataMode)
+      : CTable(testsupport::ProgramGridInputs(settings, selection, dataMode)) {}
   bool rowPassesFilter = true;
   std::vector<std::string> unitChecks;  // "parameter region item1 item2"
 
@@ -70,11 +70,10 @@ class DirectEdit : public gridtest::GridControllerTest {
          "('REGION1', '-', 'P1', 'C', '-', '-', '-', '-', 'BASE', 'NCAP_COM', 3)");
     Exec(std::string("INSERT INTO tblTIDDATA ") + keys +
          "Value) VALUES ('REGION1', '-', '-', '-', '-', '-', 'ANNUAL', 'SUMMER', 'S', 'TS_PARENT', 1)");
-    core::ProgramState& state = core::State();
     dataMode_ = kEdit;
     selection_.SetEditScenarioName("S");
-    state.Options.EditColor = kEditColour;
-    state.Options.AddColor = kAddColour;
+    settings_.Options.EditColor = kEditColour;
+    settings_.Options.AddColor = kAddColour;
     database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   }
   void TearDown() override {
@@ -83,7 +82,9 @@ class DirectEdit : public gridtest::GridControllerTest {
     grid.SetListener(nullptr);
     GridControllerTest::TearDown();
   }
-  std::unique_ptr<CTable> MakeTable() override { return std::make_unique<StandInTable>(selection_, dataMode_); }
+  std::unique_ptr<CTable> MakeTable() override {
+    return std::make_unique<StandInTable>(settings_, selection_, dataMode_);
+  }
 
   // The process tab's flow grid with P1 selected, its events passed to it.
   StandInTable& Load(const std::string& component = "T", bool tid = false, int cluster = 32,

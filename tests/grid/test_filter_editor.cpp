@@ -4,7 +4,7 @@
 #include <deque>
 #include <functional>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "grid/filter_editor.h"
@@ -35,10 +35,10 @@ const SaveAction kApplyTemp = [](grid::FilterSave& dialog) { dialog.ApplyTemp();
 
 // A data page tab: its selector and its two grid controllers.
 struct Tab {
-  Tab(const std::string& component, scenarios::Selection& selection, int& dataMode)
-      : selector(component, false, 0, dataMode),
-        ts(testsupport::ProgramGridInputs(selection, dataMode)),
-        tid(testsupport::ProgramGridInputs(selection, dataMode)) {
+  Tab(const std::string& component, core::Settings& settings, scenarios::Selection& selection, int& dataMode)
+      : selector(component, settings, false, 0, dataMode),
+        ts(testsupport::ProgramGridInputs(settings, selection, dataMode)),
+        tid(testsupport::ProgramGridInputs(settings, selection, dataMode)) {
     ts.Construct(false, &tsGrid, &tsGrid);
     tid.Construct(true, &tidGrid, &tidGrid);
     ts.AddToSelector(component, &selector);
@@ -55,7 +55,8 @@ class FilterDialog : public gridtest::GridControllerTest {
   void SetUp() override {
     GridControllerTest::SetUp();
     dataMode_ = kEdit;
-    for (const char* component : {"T", "E", "D"}) tabs.push_back(std::make_unique<Tab>(component, selection_, dataMode_));
+    for (const char* component : {"T", "E", "D"})
+      tabs.push_back(std::make_unique<Tab>(component, settings_, selection_, dataMode_));
   }
   std::vector<selector::SelectorState*> Selectors() {
     std::vector<selector::SelectorState*> all;
@@ -335,7 +336,7 @@ TEST_F(FilterDialog, FilterIdsBeyondSixteenBitsLoadAndDelete) {
 }
 
 TEST_F(FilterDialog, TheOtherFamilyHidesRegion2Item5AndItem6OutsideTheTradeTab) {
-  tabs.push_back(std::make_unique<Tab>("H", selection_, dataMode_));
+  tabs.push_back(std::make_unique<Tab>("H", settings_, selection_, dataMode_));
   database::ModelDatabase().Execute(
       "INSERT INTO tblFilterNames (FilterID, FilterName, FilterData, FilterResults) VALUES (7, 'Item5', True, True)");
   database::ModelDatabase().Execute(
@@ -348,7 +349,7 @@ TEST_F(FilterDialog, TheOtherFamilyHidesRegion2Item5AndItem6OutsideTheTradeTab) 
   };
   for (const Case& c : {Case{"TIMES family", false, 0, false}, Case{"other family", true, 0, true},
                         Case{"other family, trade tab", true, 3, false}}) {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, c.otherFamily);
+    modMARKAL_TIMES::SetModelFamily(settings_.Family, c.otherFamily);
     prompt.Clear();
     if (c.hidden) prompt.Press(ui::Answer::OK);
     Open(c.tab);
@@ -363,7 +364,6 @@ TEST_F(FilterDialog, TheOtherFamilyHidesRegion2Item5AndItem6OutsideTheTradeTab) 
                                        : std::vector<std::string>{})
         << c.name;
   }
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
 }
 
 TEST_F(FilterDialog, CopyTSToTIDKeepsTheParameterColumn) {

@@ -19,7 +19,7 @@ TEST_F(FilterWindow, ShowsTheTabsCriteria) {
   dataMode_ = gridtest::kEdit;
   CTable& ts = Table("T", false, 31);
   grid::SheetGrid tidGrid;
-  CTable tid(testsupport::ProgramGridInputs(selection_, dataMode_));
+  CTable tid(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
   tid.Construct(true, &tidGrid, &tidGrid);
   tid.AddToSelector("T", selector_.get());
   selector_->tables.push_back(&tid);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "grid/filter_save.h"
 #include "grid/forms/sheet_grid_view.h"

@@ -173,7 +173,7 @@ TEST_F(GridController, WithNoItemSelectedTheGridSaysNoRecordsReturned) {
   EXPECT_EQ(grid.ToolTip(), "");
 
   // A controller never given its cluster (its tab's list could not be built) shows nothing.
-  CTable unbound(testsupport::ProgramGridInputs(selection_, dataMode_));
+  CTable unbound(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
   unbound.Construct(false, &grid, &grid);
   unbound.AddToSelector("T", selector_.get());
   unbound.ChangeDatabase();
@@ -321,14 +321,14 @@ TEST_F(GridController, ChangeDatabaseCountsTheColumns) {
 TEST_F(GridController, TheFirstControllerOfAGridSetsItUpOnce) {
   const double rowHeader = grid.ColWidth(0);
   grid.SetGeometry(QRect(10, 200, 500, 120));
-  CTable first(testsupport::ProgramGridInputs(selection_, dataMode_));
+  CTable first(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
   first.Construct(false, &grid, &grid);
   EXPECT_TRUE(grid.IsSetUp());
   EXPECT_EQ(grid.GridLineColour(), 0x808080);
   EXPECT_DOUBLE_EQ(grid.ColWidth(0), rowHeader + 2.5);
 
   grid.SetGridLineColour(0x123456);
-  CTable second(testsupport::ProgramGridInputs(selection_, dataMode_));
+  CTable second(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
   second.Construct(false, &grid, &grid);
   EXPECT_EQ(grid.GridLineColour(), 0x123456);
   EXPECT_DOUBLE_EQ(grid.ColWidth(0), rowHeader + 2.5);
@@ -342,9 +342,10 @@ TEST_F(GridController, TheFirstControllerOfAGridSetsItUpOnce) {
 
 TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   grid.SetGeometry(QRect(10, 200, 500, 120));
-  CTable first(testsupport::ProgramGridInputs(selection_, dataMode_));
+  CTable first(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
   first.Construct(false, &grid, &grid);
-  CTable second(testsupport::ProgramGridInputs(selection_, dataMode_));  // another tab's controller of the same grid
+  // Another tab's controller of the same grid.
+  CTable second(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
   second.Construct(false, &grid, &grid);
   struct Case {
     int innerHeightTwips;
@@ -372,7 +373,7 @@ TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   first.PostChangeItem(true);
   EXPECT_EQ(grid.Geometry(), QRect(10, 100, 500, 260));
   grid::SheetGrid other;
-  CTable timeIndependent(testsupport::ProgramGridInputs(selection_, dataMode_));
+  CTable timeIndependent(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
   timeIndependent.Construct(true, &other, &other);
   timeIndependent.SetDesign(&design);
   timeIndependent.PostChangeItem(false);

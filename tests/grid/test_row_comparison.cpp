@@ -157,7 +157,6 @@ TEST_F(RowComparison, OnlyInstancesThatDifferOrThatACaseLacksAreShown) {
 }
 
 TEST_F(RowComparison, ARowOutsideTheFilterIsSavedWithANote) {
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
   dataMode_ = kEdit;
   selection_.SetEditScenarioName("S");

@@ -27,10 +27,9 @@ class RowMarksTest : public RowMarks {
  protected:
   void SetUp() override {
     RowMarks::SetUp();
-    core::ProgramState& state = core::State();
-    state.Options.EditColor = kEditColour;
-    state.Options.BrowseColor = kBrowseColour;
-    state.Options.FilterColor = kFilterColour;
+    settings_.Options.EditColor = kEditColour;
+    settings_.Options.BrowseColor = kBrowseColour;
+    settings_.Options.FilterColor = kFilterColour;
     database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   }
   // The process tab's time-series grid in Edit Data with P1 of both regions, S (or BASE) edited.
@@ -91,7 +90,7 @@ TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
 }
 
 TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
-  gridtest::TabSelector parameters("P", false, 8, dataMode_);
+  gridtest::TabSelector parameters("P", settings_, false, 8, dataMode_);
   selector::SetSelectorLookup([&](std::string_view component) -> selector::SelectorState* {
     if (component == "T") return selector_.get();
     return component == "P" ? &parameters : nullptr;

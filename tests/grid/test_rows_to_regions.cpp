@@ -31,6 +31,7 @@ class RowsToRegions : public gridtest::GridControllerTest {
   void SetUp() override {
     GridControllerTest::SetUp();
     root.emplace();
+    settings_.WorkFolder = root->FolderSettings().WorkFolder;  // the copy's log goes there
     dataMode_ = kEdit;
     selection_.SetEditScenarioName("S");
     copyitems::SetRegionCopyDialog([this](database::OpenModel&, const copyitems::RegionCopySetup& setup) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/global_variables.h"
@@ -47,7 +47,7 @@ class ItemOkTest : public coretest::OpenModelTest {
  public:
   void SetUp() override {
     OpenModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Region("REGION2").Scenario("S1").Scenario("S2");
     model.Item("REGION1", "E", "ELC", 5, "electricity").Unit("REGION1", "ELC", "COMM", "PJ");
     for (const char* scenario : {"BASE", "S1", "S2"}) model.Item("REGION1", "E", "GAS", 5, "natural gas", scenario);
@@ -69,7 +69,6 @@ class ItemOkTest : public coretest::OpenModelTest {
   virtual void AddToModel() {}
   void TearDown() override {
     itemdialog::ProgramWideRecord() = {};
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     database::Model().Flags.FlexTSLAware = false;
     database::Model().OtherFamilyTimeSliceLevelFlags = {};
     OpenModelTest::TearDown();
@@ -80,8 +79,7 @@ class ItemOkTest : public coretest::OpenModelTest {
   void Open(const std::string& component, std::int32_t mode, const std::string& item, const std::string& listed,
             const std::string& edit, const std::string& region = "REGION1") {
     selection.SetEditScenarioName(edit);
-    state = std::make_unique<itemdialog::AddItemState>(database::Model(), selection,
-                                                         core::State().Family);
+    state = std::make_unique<itemdialog::AddItemState>(database::Model(), selection, settings.Family);
     ASSERT_TRUE(state->BeforeShow(Db(), component, item, item.empty() ? "" : region, listed, mode, 0));
     if (mode == items::kNewItem) state->cboRegion_Click(region);
     if (mode != items::kNewItem) state->ReadItem(Db());
@@ -108,10 +106,11 @@ class ItemOkTest : public coretest::OpenModelTest {
   }
   bool OK() {
     return itemdialog::ItemOkChain(database::Model(), selection.EditScenarioName(),
-                                   core::State().Family.CapacityParameter, *state, view)
+                                   settings.Family.CapacityParameter, *state, view)
         .cmdOK_Click(false);
   }
 
+  core::Settings settings;  // of the TIMES family
   scenarios::Selection selection;
   std::unique_ptr<itemdialog::AddItemState> state;
   FakeView view;

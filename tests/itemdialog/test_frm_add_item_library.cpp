@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -229,7 +229,7 @@ TEST_F(AddItemDialogLibrary, AMoveOfALocalTechnologyFillsNoGridAndWritesNoMapRow
 // The other family, faked: Copy offers "Copy as Local Technology".
 TEST_F(AddItemDialogLibrary, InTheOtherFamilyACopyBecomesLocalOnlyAfterItsQuestion) {
   CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+  modMARKAL_TIMES::SetModelFamily(ProgramSettings().Family, true);
   Selection().SetEditScenarioName("POLICY");
   dao::Database& db = database::ModelDatabase();
   RunItemDialog<frmAddItem>(selector, Copy, [&](frmAddItem& dialog) {
@@ -268,7 +268,7 @@ TEST_F(AddItemDialogLibrary, InTheOtherFamilyACopyBecomesLocalOnlyAfterItsQuesti
     prompt.Press(ui::Answer::OK).Press(ui::Answer::Yes);
     ui.cmdOK->click();
   });
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  modMARKAL_TIMES::SetModelFamily(ProgramSettings().Family, false);
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPCOAL' AND Region = 'REGION1' AND IsLibraryTechnology"),
             0);
   EXPECT_EQ(Count("SELECT count(*) FROM tblMapLibraryTechnologyParametersToDatabase WHERE Region = 'REGION1'"), 0);
@@ -285,7 +285,7 @@ TEST_F(AddItemDialogLibrary, InTheOtherFamilyAnEditsChoicesReachTheDataRows) {
   db.Execute("UPDATE tblTIDDATA SET LibraryOperator = 'L', [Value] = CASE Item2 WHEN 'CO2' THEN 2 ELSE [Value] END "
              "WHERE Item1 = 'PPCOAL' AND Region = 'REGION1'");
   CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+  modMARKAL_TIMES::SetModelFamily(ProgramSettings().Family, true);
   RunItemDialog<frmAddItem>(selector, Edit, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
     grid::SheetGrid& grid = ui.vasIOC->Grid();
@@ -294,7 +294,7 @@ TEST_F(AddItemDialogLibrary, InTheOtherFamilyAnEditsChoicesReachTheDataRows) {
     Choose(grid, 4, "CO2");
     ui.cmdOK->click();
   });
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  modMARKAL_TIMES::SetModelFamily(ProgramSettings().Family, false);
   EXPECT_EQ(MapRows("PPCOAL"), (Strings{"BASE REGION1 PRC_CAPACT - -", "BASE REGION1 TOP-IN LIBCOA COA",
                                         "BASE REGION1 TOP-OUT LIBCO2 ELC", "BASE REGION1 TOP-OUT LIBELC CO2"}));
   EXPECT_EQ(testsupport::QueryColumn(db, "SELECT Parameter || ' ' || Item2 || ' ' || [Value] FROM tblTIDDATA WHERE "

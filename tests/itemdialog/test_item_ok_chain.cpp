@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "item_ok_fixture.h"
 #include "timeslices/every_region_items.h"
@@ -285,7 +285,7 @@ class OtherFamilyTimeSlices : public ItemOkChecks {
  protected:
   void SetUp() override {
     ItemOkChecks::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, true);
     Db().Execute("DELETE FROM tblITEMS WHERE Component = 'W'");
   }
   void FlexTSLAware() {
@@ -299,7 +299,7 @@ TEST_F(OtherFamilyTimeSlices, NamesAreFreeInEveryRegionAndShortOutsideZY) {
       "Name is restricted to 3 characters, and Description is restricted to 40 characters, for both Season (Z) and "
       "Time of Day (Y) timeslices. Please shorten the Name and/or Description.";
   const std::string title = "Name/Description too long for Season/Time of Day Timeslice";
-  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), core::IsTimesFamily(core::State().Family), "WIN",
+  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), core::IsTimesFamily(settings.Family), "WIN",
                                                                "Winter", 3, ""));
   struct Case {
     std::string name, description;

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/global_variables.h"
+#include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/item_units.h"
 #include "processes/units_fixture.h"

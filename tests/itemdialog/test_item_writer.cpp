@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "item_ok_fixture.h"
 #include "support/query_rows.h"
 
@@ -142,7 +142,7 @@ TEST_F(ItemWriter, ARefusedRowLeavesNothingOfTheItemAndTheDialogOpen) {
 // The other family's time slice is written in every region; a failed write reports itself and
 // leaves the dialog open as cancelled.
 TEST_F(ItemWriter, AnOtherFamilyTimeSliceIsWrittenInEveryRegion) {
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+  modMARKAL_TIMES::SetModelFamily(settings.Family, true);
   Open("W", items::kNewItem, "", "", "BASE");
   Choose(3);
   Type("SUM", "Summer");

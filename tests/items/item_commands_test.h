@@ -37,8 +37,8 @@ class ItemCommandsTest : public selectortest::DataPageTest {
   CSelector& ShowTab(const std::string& component) {
     SelectScenariosAndCases();
     Selection().SetSelectedScenarioNames({"BASE"});
-    core::State().Options.MaxItemsToSelect = 500;
-    core::State().Options.MaxRecordsToDisplay = 100000;
+    ProgramSettings().Options.MaxItemsToSelect = 500;
+    ProgramSettings().Options.MaxRecordsToDisplay = 100000;
     if (Page().DataMode() != selector::kEditData) Page().ShowHomeOrDataPage(selector::kEditData);
     Home().MenuEntry("mnuNavComponent(" + std::to_string(Page().FindTabNo(component)) + ")")->trigger();
     CSelector& selector = *Page().Current();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "regions/region_collections.h"
@@ -26,7 +26,7 @@ using Names = std::vector<std::string>;
 
 class ItemsTest : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
   void TearDown() override { testsupport::ResetProgramRecords(); }
 
   // Hands the file to the program as its open database.
@@ -41,6 +41,7 @@ class ItemsTest : public ::testing::Test {
   dao::Database& Db() { return database::ModelDatabase(); }
 
   testsupport::TempSettings settingsStore;
+  core::Settings settings;  // of the TIMES family
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture model;
 };

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "items/deletion_checks.h"
@@ -18,8 +18,8 @@ using items::DeletionCandidate;
 // A tab's selector state with its component texts, as a data tab has them.
 class Tab : public selector::SelectorState {
  public:
-  explicit Tab(const std::string& component)
-      : SelectorState(component, core::State().Family, false, 0, [] { return 0; }) {
+  Tab(const std::string& component, const core::FamilyConstants& family)
+      : SelectorState(component, family, false, 0, [] { return 0; }) {
     TakeComponentTexts(database::Model());
   }
 };
@@ -57,7 +57,7 @@ class DeletionChecks : public itemstest::ItemsTest {
 
   std::optional<std::string> Reason(const std::string& component, const std::string& edited,
                                     const DeletionCandidate& candidate) {
-    return items::CannotDeleteReason(Db(), Tab(component), candidate, edited);
+    return items::CannotDeleteReason(Db(), Tab(component, settings.Family), candidate, edited);
   }
 };
 
@@ -110,7 +110,7 @@ TEST_F(DeletionChecks, LibraryInputsAndOutputsAreTestedInTheOtherFamilyOnly) {
       "'-')");
   const DeletionCandidate gas{"GAS", "REGION1", "S1", "Gas"};
   EXPECT_EQ(Reason("E", "S1", gas), std::nullopt);
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+  modMARKAL_TIMES::SetModelFamily(settings.Family, true);
   EXPECT_EQ(Reason("E", "S1", gas),
             "Deletion of Commodity\r\n\r\n    GAS, REGION1 : Gas\r\n\r\nfrom scenario S1 is not allowed.\r\n\r\n"
             "This Commodity is an Input/Output for one or more Library Technologies.");
@@ -118,8 +118,9 @@ TEST_F(DeletionChecks, LibraryInputsAndOutputsAreTestedInTheOtherFamilyOnly) {
 }
 
 TEST(DeletionChecksWithLibraryRegion, RowsOfScenariosThatDoNotDeclareTheItemStillRefuse) {
-  testsupport::TempSettings settings;
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+  testsupport::TempSettings store;
+  core::Settings settings;
+  modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   testsupport::ModelFixture model({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
   model.Scenario("S2")
       .Item("REGION1", "E", "ELC", 5, "Electricity")
@@ -129,7 +130,8 @@ TEST(DeletionChecksWithLibraryRegion, RowsOfScenariosThatDoNotDeclareTheItemStil
   database::Model().LibraryRegionDatabase = true;
   basGlob::LoadComponentLookups(database::Model());
   const std::optional<std::string> reason =
-      items::CannotDeleteReason(database::ModelDatabase(), Tab("E"), {"ELC", "REGION1", "BASE", "Electricity"}, "BASE");
+      items::CannotDeleteReason(database::ModelDatabase(), Tab("E", settings.Family),
+                                {"ELC", "REGION1", "BASE", "Electricity"}, "BASE");
   testsupport::ResetProgramRecords();
   ASSERT_TRUE(reason);
   EXPECT_NE(reason->find("non-BASE scenarios:\r\n    'S2'"), std::string::npos) << *reason;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/table_definitions.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "item_commands_test.h"
@@ -221,10 +221,11 @@ TEST_F(ItemHandlers, ANewTradeProcessPutsTheProcessListOutOfDate) {
 // of Day slices to make or rename: the warning is shown and the slice stays as the dialog wrote it.
 TEST_F(ItemHandlers, ATimeSliceWithoutSeasonOrTimeOfDayIsKeptAfterTheWarning) {
   CSelector& selector = ShowTab("W");
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+  modMARKAL_TIMES::SetModelFamily(ProgramSettings().Family, true);
   struct TimesAgain {
-    ~TimesAgain() { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
-  } timesAgain;
+    core::FamilyConstants& family;
+    ~TimesAgain() { modMARKAL_TIMES::SetModelFamily(family, false); }
+  } timesAgain{ProgramSettings().Family};
   ScriptNew("W", "PK", kPRC);
   prompt.Clear();
   prompt.Press(ui::Answer::OK);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "items/item_delete_command.h"
 #include "items_test.h"
 #include "window_subject.h"
@@ -17,7 +17,8 @@ constexpr std::int32_t kOperatorParameters = 1073741824;
 // current, and a row for the current entry.
 class ParameterTab : public items::DeletionTab {
  public:
-  ParameterTab() : state_("P", core::State().Family, false, 0, [] { return selector::kEditData; }) {}
+  explicit ParameterTab(const core::FamilyConstants& family)
+      : state_("P", family, false, 0, [] { return selector::kEditData; }) {}
   selector::SelectorState& State() override { return state_; }
   std::int32_t GroupFilterFlags() const override { return kOperatorParameters; }
   bool PositionItemsRecordset(const std::string&, const std::string&) override { return true; }
@@ -60,10 +61,10 @@ class OperatorParameterDeletion : public itemstest::ItemsTest {
 };
 
 TEST_F(OperatorParameterDeletion, AskedOnceThenTheListMovesOnAndIsRebuilt) {
-  ParameterTab one;
+  ParameterTab one{settings.Family};
   one.Select({"OP2"});
   prompt.Press(ui::Answer::Yes);
-  items::DeleteItemMain(itemstest::WindowSubject(selection, selector::kEditData), one);
+  items::DeleteItemMain(itemstest::WindowSubject(selection, settings, selector::kEditData), one);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "You have selected the following Operator Parameter for Deletion:\r\n\r\n    OP2 : second operator\r\n\r\n"
@@ -71,18 +72,18 @@ TEST_F(OperatorParameterDeletion, AskedOnceThenTheListMovesOnAndIsRebuilt) {
   EXPECT_EQ(one.madeCurrent, std::vector<int>{3}) << "the next entry";
   EXPECT_EQ(one.rebuilds, 1);
 
-  ParameterTab several;
+  ParameterTab several{settings.Family};
   several.Select({"OP1", "OP2"});
   several.selected = {true, true, false};
   prompt.Press(ui::Answer::Yes);
-  items::DeleteItemMain(itemstest::WindowSubject(selection, selector::kEditData), several);
+  items::DeleteItemMain(itemstest::WindowSubject(selection, settings, selector::kEditData), several);
   EXPECT_EQ(prompt.Messages().back().text.substr(0, 53), "You have selected 2 Operator Parameters for Deletion.");
   EXPECT_EQ(several.madeCurrent, std::vector<int>{3}) << "the nearest entry not selected";
 
-  ParameterTab refused;
+  ParameterTab refused{settings.Family};
   refused.Select({"OP2"});
   prompt.Press(ui::Answer::No);
-  items::DeleteItemMain(itemstest::WindowSubject(selection, selector::kEditData), refused);
+  items::DeleteItemMain(itemstest::WindowSubject(selection, settings, selector::kEditData), refused);
   EXPECT_TRUE(refused.madeCurrent.empty());
   EXPECT_EQ(refused.rebuilds, 0);
 }

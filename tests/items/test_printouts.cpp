@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "items/item_subsets_printout.h"
 #include "items/items_data_printout.h"
 #include "items_test.h"
@@ -65,7 +65,7 @@ class Printouts : public itemstest::ItemsTest {
         "('E', 'AOPER', 'Operator parameters', 1073741824, 'AOPER'), "
         "('E', 'BOPER', 'Operator parameters too', -1073741824, 'BOPER')");
     OpenFixture();
-    core::State().TextEditorPath = "editor";
+    settings.TextEditorPath = "editor";
   }
 
   selector::PrintoutInputs Inputs() {
@@ -86,7 +86,7 @@ class Printouts : public itemstest::ItemsTest {
     }
     inputs.databasePath = "/models/Printouts.mdb";
     inputs.workFolder = work.Path().string();
-    inputs.textEditor = core::State().TextEditorPath;
+    inputs.textEditor = settings.TextEditorPath;
     inputs.date = "2026/01/02 03:04";
     return inputs;
   }

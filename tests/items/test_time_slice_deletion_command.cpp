@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "deletion_testing.h"
@@ -29,7 +29,7 @@ class TimeSliceDeletionCommand : public selectortest::DataPageTest {
     Open();
   }
   void TearDown() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(ProgramSettings().Family, false);
     DataPageTest::TearDown();
   }
   CSelector& TimeSliceTab() { return deletiontest::EditTab(Page(), Home(), kTimeSlicesTabIndex, "BASE", {"BASE"}); }
@@ -89,7 +89,7 @@ TEST_F(TimeSliceDeletionCommand, TheOtherFamilysDeleteAndRestore) {
   CSelector& tab = TimeSliceTab();
   deletiontest::Select(tab, {"W!REGION2"}, "W!REGION2");
   items::SelectorDeletionTab deletion(tab, Page());
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+  modMARKAL_TIMES::SetModelFamily(ProgramSettings().Family, true);
   items::DeleteTimeSliceItems(itemstest::WindowSubject(), deletion, Recorder(false));
   EXPECT_EQ(Pairs(handed), (std::vector<std::pair<std::string, Keys>>{{"REGION2", {"W"}}}));
 

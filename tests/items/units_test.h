@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "scenarios/selection/selection.h"
@@ -27,7 +27,7 @@ using Rows = std::vector<TextRow>;
 
 class UnitsTest : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
   void TearDown() override { testsupport::ResetProgramRecords(); }
 
   void Open() {
@@ -59,6 +59,7 @@ class UnitsTest : public ::testing::Test {
   }
 
   testsupport::TempSettings settingsStore;
+  core::Settings settings;  // of the TIMES family
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture model;
   scenarios::Selection selection;  // BASE editable once the model is open

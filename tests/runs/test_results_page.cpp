@@ -46,7 +46,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
                {true, {"C1", "REG_OBJ", "REG1", "-", "42.00"}}};
   for (const Grid& each : grids) {
     grid::SheetGrid sheet;
-    CTable table(testsupport::ProgramGridInputs(selection, dataMode));
+    CTable table(testsupport::ProgramGridInputs(core::State(), selection, dataMode));
     table.Construct(each.tid, &sheet, &sheet);
     table.AddToSelector("R", &results);
     table.ChangeDatabase();

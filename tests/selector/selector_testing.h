@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
 #include "database/open_recordsets.h"
 #include "scenarios/home_page.h"
 #include "scenarios/list_rows.h"
@@ -51,7 +52,8 @@ class DataPageTest : public shelltest::ShellTest {
   }
 
   frmHome& Home() { return *home_; }
-  // The selection the window keeps.
+  // The settings and the selection the window keeps.
+  core::Settings& ProgramSettings() { return home_->ProgramSettings(); }
   scenarios::Selection& Selection() { return home_->Selection(); }
   selector::DataPage& Page() { return home_->DataPageController(); }
   CSelector& Selector(const std::string& component) { return *Page().GetCsel(component); }

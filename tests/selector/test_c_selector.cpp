@@ -343,9 +343,8 @@ TEST_F(Selectors, GridControllersViewsAndTheListColour) {
   Page().SetDataMode(2);
   EXPECT_EQ(processes.SpreadSheetView(), 0);
 
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
-  state.Options.GridFilterColor = 0x00C0FFFF;
+  ProgramSettings().Options.GridFilterColor = 0x00C0FFFF;
   openModel.gcolSelectedRegions.Clear();
   processes.ClearItems();
   EXPECT_EQ(processes.mlvItems->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
@@ -378,7 +377,7 @@ TEST_F(Selectors, GridControllersAreFiledByTheirGridsName) {
   EXPECT_FALSE(processes.FindCtable("VASTID"));
 
   int dataMode = Page().DataMode();
-  auto again = std::make_unique<CTable>(testsupport::ProgramGridInputs(Selection(), dataMode));
+  auto again = std::make_unique<CTable>(Home().GridControllerInputs(dataMode));
   grid::SheetGrid& grid = Home().findChild<grid::SheetGridView*>("vasTID")->Grid();
   again->Construct(true, &grid, &grid);
   EXPECT_THROW(processes.AddTable(std::move(again)), dao::DbError);

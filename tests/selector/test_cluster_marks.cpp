@@ -38,8 +38,8 @@ class ClusterMarks : public DataPageTest {
     Open();
     SelectScenariosAndCases();
     Selection().SetSelectedScenarioNames({"BASE"});
-    core::State().Options.MaxItemsToSelect = 500;
-    core::State().Options.MaxRecordsToDisplay = 1000;
+    ProgramSettings().Options.MaxItemsToSelect = 500;
+    ProgramSettings().Options.MaxRecordsToDisplay = 1000;
     Page().ShowHomeOrDataPage(1);
     Home().MenuEntry("mnuNavComponent(" + std::to_string(kProcessesTab) + ")")->trigger();
   }

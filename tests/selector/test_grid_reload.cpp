@@ -19,8 +19,8 @@ using selectortest::kProcessesTab;
 class GridReload : public DataPageTest {
  protected:
   CSelector& ShowProcesses() {
-    core::State().Options.MaxItemsToSelect = 500;
-    core::State().Options.MaxRecordsToDisplay = 1000;
+    ProgramSettings().Options.MaxItemsToSelect = 500;
+    ProgramSettings().Options.MaxRecordsToDisplay = 1000;
     Page().ShowHomeOrDataPage(2);
     Home().MenuEntry("mnuNavComponent(" + std::to_string(kProcessesTab) + ")")->trigger();
     return *Page().Current();

@@ -33,8 +33,8 @@ class ItemSelection : public DataPageTest {
         .Item("REGION2", "T", "A2", 1, "a two");
     Open();
     Selection().SetSelectedScenarioNames({"BASE"});
-    core::State().Options.MaxItemsToSelect = 500;
-    core::State().Options.MaxRecordsToDisplay = 1000;
+    ProgramSettings().Options.MaxItemsToSelect = 500;
+    ProgramSettings().Options.MaxRecordsToDisplay = 1000;
   }
 
   CSelector& ShowTab(int position, int mode = 2) {

@@ -22,8 +22,8 @@ TEST_F(PrintoutCommand, TheCommodityTabOfTheDemonstrationModelPrintsItsCommoditi
   frmHome home;
   prompt.Press(ui::Answer::OK);  // the database status, shown at a database's first open
   session::OpenDatabase(home, demo);
-  core::State().TextEditorPath = "editor";
-  std::filesystem::create_directories(InRoot(core::State().WorkFolder));
+  home.ProgramSettings().TextEditorPath = "editor";
+  std::filesystem::create_directories(InRoot(home.ProgramSettings().WorkFolder));
   home.DataPageController().ShowHomeOrDataPage(2);
   home.MenuEntry("mnuNavComponent(" + std::to_string(kCommoditiesTab) + ")")->trigger();
   ASSERT_EQ(home.DataPageController().Current()->Component(), "E");
@@ -36,7 +36,7 @@ TEST_F(PrintoutCommand, TheCommodityTabOfTheDemonstrationModelPrintsItsCommoditi
   entry->trigger();
 
   EXPECT_EQ(prompt.Texts().back(), "Do you also wish to print ALL subsets for component Commodity?");
-  const std::string path = InRoot(core::State().WorkFolder + "/ItemSubsets.prt");
+  const std::string path = InRoot(home.ProgramSettings().WorkFolder + "/ItemSubsets.prt");
   ASSERT_EQ(launch.Requests().size(), 1u);
   EXPECT_EQ(launch.Requests()[0].target, "editor \"" + path + "\"");
   const std::string printout = testsupport::ReadFile(path);

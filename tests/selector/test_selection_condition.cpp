@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "platform/dao/sql_text.h"
 #include "selector/item_buttons.h"
@@ -22,7 +22,7 @@ int NoDataMode() { return 0; }
 
 class SelectionConditions : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
 
   // The selection of item-regions in list order.
   static void Select(SelectorState& selector, const std::vector<std::pair<std::string, std::string>>& itemRegions) {
@@ -31,10 +31,12 @@ class SelectionConditions : public ::testing::Test {
       ++selector.miNumItemsSelected;
     }
   }
+
+  core::Settings settings;  // of the TIMES family
 };
 
 TEST_F(SelectionConditions, ReadLikeTheOldTextsWithTheirValuesWrittenIn) {
-  SelectorState processes("T", core::State().Family, true, 2, NoDataMode);
+  SelectorState processes("T", settings.Family, true, 2, NoDataMode);
   Select(processes, {{"A", "R1"}, {"B", "R1"}, {"C", "R2"}});
   const dao::BoundSql withPosition = processes.BuildSelectedItemsInList("1");
   EXPECT_EQ(withPosition.text, "((Region=?AND (Item1 IN (?,?)))OR(Region=?AND (Item1 IN (?))))");
@@ -46,18 +48,18 @@ TEST_F(SelectionConditions, ReadLikeTheOldTextsWithTheirValuesWrittenIn) {
             "'A','B'");
   EXPECT_EQ(SelectorState::BuildCommaStringFromItemsInOneRegionsCollection({"R3"}), "");
 
-  SelectorState parameters("P", core::State().Family, false, 8, NoDataMode);
+  SelectorState parameters("P", settings.Family, false, 8, NoDataMode);
   Select(parameters, {{"P1", ""}, {"P2", ""}});
   EXPECT_EQ(dao::WriteValuesIn(parameters.BuildSelectedItemsInList("")), "Parameter IN ('P1','P2')");
 
-  SelectorState trade("H", core::State().Family, false, 3, NoDataMode);
+  SelectorState trade("H", settings.Family, false, 3, NoDataMode);
   Select(trade, {{"TRD1", ""}, {"TRD2", ""}});
   EXPECT_EQ(dao::WriteValuesIn(trade.BuildSelectedItemsInList("")), "Item1 IN ('TRD1','TRD2')");
 
   // Nothing selected.
-  EXPECT_EQ(SelectorState("P", core::State().Family, false, 8, NoDataMode).BuildSelectedItemsInList("").text,
+  EXPECT_EQ(SelectorState("P", settings.Family, false, 8, NoDataMode).BuildSelectedItemsInList("").text,
             "TID = False AND False");
-  EXPECT_EQ(SelectorState("T", core::State().Family, true, 2, NoDataMode).BuildSelectedItemsInList("1").text, "False");
+  EXPECT_EQ(SelectorState("T", settings.Family, true, 2, NoDataMode).BuildSelectedItemsInList("1").text, "False");
 }
 
 TEST_F(SelectionConditions, RunInAWhereAndALargeSelectionComesOutWhole) {
@@ -67,7 +69,7 @@ TEST_F(SelectionConditions, RunInAWhereAndALargeSelectionComesOutWhole) {
   const int width = db.FieldSize("tblITEMS", "Item");
   // 5000 item-regions whose text form would pass 65,000 characters: 2500 full-width names in each
   // of two regions, each with a data row.
-  SelectorState processes("T", core::State().Family, true, 2, NoDataMode);
+  SelectorState processes("T", settings.Family, true, 2, NoDataMode);
   std::vector<std::pair<std::string, std::string>> selection;
   dao::TransactionGuard transaction(db);
   for (const char* region : {"REGION1", "REGION2"})
@@ -88,15 +90,15 @@ TEST_F(SelectionConditions, RunInAWhereAndALargeSelectionComesOutWhole) {
   EXPECT_EQ(condition.params.size(), 5002u);
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM tblTIDDATA WHERE " + condition.text, condition.params).ToLong(), 5000);
 
-  SelectorState parameters("P", core::State().Family, false, 8, NoDataMode);
+  SelectorState parameters("P", settings.Family, false, 8, NoDataMode);
   Select(parameters, {{"PRC_CAPACT", ""}, {"COM_PROJ", ""}});
   const dao::BoundSql chosen = parameters.BuildSelectedItemsInList("");
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM tblPARAMDATA WHERE " + chosen.text, chosen.params).ToLong(), 2);
   const dao::BoundSql none =
-      SelectorState("P", core::State().Family, false, 8, NoDataMode).BuildSelectedItemsInList("");
+      SelectorState("P", settings.Family, false, 8, NoDataMode).BuildSelectedItemsInList("");
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM tblPARAMDATA WHERE " + none.text).ToLong(), 0);
   const dao::BoundSql noItems =
-      SelectorState("T", core::State().Family, true, 2, NoDataMode).BuildSelectedItemsInList("1");
+      SelectorState("T", settings.Family, true, 2, NoDataMode).BuildSelectedItemsInList("1");
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM tblTIDDATA WHERE " + noItems.text).ToLong(), 0);
 }
 

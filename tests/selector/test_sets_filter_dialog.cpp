@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
+#include "database/model_family.h"
 #include "selector/forms/frm_enhance_subset_items.h"
 #include "selector/forms/sets_filter_dialog.h"
 #include "selector/set_membership_rows.h"
@@ -24,12 +25,11 @@ namespace {
 constexpr std::int32_t kAnnualBalance = 256;  // E set COM_TSL_ANNUAL, NewGroup CTSL_ANNUAL
 const char* const kDemandAnnual = "DEM+CTSL_ANNUAL Commodities (user defined)";
 
-bool TimesFamily() { return core::IsTimesFamily(core::State().Family); }
-
 class SetsFilterDialog : public shelltest::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    modMARKAL_TIMES::SetModelFamily(programSettings.Family, false);
     model.Close();
     testsupport::OpenModelFile(model.Path());
     database::Model().Flags.NewGroup = true;
@@ -50,8 +50,10 @@ class SetsFilterDialog : public shelltest::ShellTest {
   void ClickNode(const std::string& key) { dialog->tvSets_NodeClick(ListUtils::FindItemByKey(Ui().tvSets, key)); }
   std::string SelectedNode() { return ListUtils::ItemKey(Ui().tvSets->currentItem()); }
   std::string Current() { return Ui().txtCurrentFlag->text().toStdString(); }
+  bool TimesFamily() const { return core::IsTimesFamily(programSettings.Family); }
   long long SavedRows() { return database::ModelDatabase().Scalar("SELECT count(*) FROM tblUserGroups").ToLong(); }
 
+  core::Settings programSettings;
   testsupport::ModelFixture model;
   std::unique_ptr<frmEnhanceSubsetItems> dialog;
 };

@@ -1,17 +1,18 @@
 #pragma once
-// The inputs of a data grid's controller as the main window hands them: the program's open model
-// and settings, which a test sets as the program does, and the selection and the data mode the test
-// holds in the main window's and the data page's place.
+// The inputs of a data grid's controller as the main window hands them: the program's open model,
+// and the settings, the selection and the data mode the test holds in the main window's and the
+// data page's place.
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "grid/grid_controller_inputs.h"
 #include "scenarios/selection/selection.h"
 
 namespace testsupport {
 
-inline grid::ControllerInputs ProgramGridInputs(scenarios::Selection& selection, int& dataMode) {
-  return {[]() -> database::OpenModel& { return database::Model(); }, core::State(), selection, dataMode};
+inline grid::ControllerInputs ProgramGridInputs(core::Settings& settings, scenarios::Selection& selection,
+                                                int& dataMode) {
+  return {[]() -> database::OpenModel& { return database::Model(); }, settings, selection, dataMode};
 }
 
 }  // namespace testsupport
