@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "copy/copy_tables.h"
+#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
@@ -44,6 +45,7 @@ class CopyModelTest : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramRecords();
     settings.Family.ModelFamilyName = core::kTimesFamilyName;
+    core::State().Family = settings.Family;  // the region lists still read the family there
     model_ = std::make_unique<testsupport::ModelFixture>(
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     Build(*model_);

@@ -14,6 +14,7 @@ using dao::Value;
 class ItemLookups : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
+    OpenModelTest::SetUp();
     model.Scenario("S1")
         .Item("REGION1", "C", "ELC", 5, "Electricity")
         .Item("REGION1", "C", "ELC", 9, "", "S1")
