@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "copy/copy_tables.h"
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
@@ -45,7 +44,6 @@ class CopyModelTest : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramRecords();
     settings.Family.ModelFamilyName = core::kTimesFamilyName;
-    core::State().Family = settings.Family;  // the region lists still read the family there
     model_ = std::make_unique<testsupport::ModelFixture>(
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     Build(*model_);
@@ -68,7 +66,7 @@ class CopyModelTest : public ::testing::Test {
     return TrialRows(Db(), work, sql, params);
   }
 
-  core::Settings settings;
+  core::Settings settings;  // of the TIMES family
   testsupport::StrictPrompt prompt;
 
  private:

@@ -177,7 +177,7 @@ class LibraryCopyTest : public ::testing::Test {
     return [readings = std::move(readings), next] { return readings.at((*next)++); };
   }
 
-  core::Settings settings;
+  core::Settings settings;  // of the TIMES family
   testsupport::StrictPrompt prompt;
 
  private:

@@ -37,7 +37,7 @@ class BulkCopySetup : public copytest::CopyModelTest {
  protected:
   void SetUp() override {
     CopyModelTest::SetUp();
-    modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
+    modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
   }
   // The library item first, an unselected local one, then the local item the copies start from.
   static std::vector<ItemListEntry> Commodities() {
@@ -155,7 +155,7 @@ TEST_F(BulkCopySetup, RememberedDestinationsAcrossCopies) {
   EXPECT_EQ(preticked(3, "C!REGION1"), Rows{"_LIBRARY"});
   copyitems::RememberCopyDestinations(selection, 3, {"_LIBRARY"});
   EXPECT_EQ(preticked(4, "C!REGION2"), (Rows{"REGION1", "REGION3"})) << "mode 3 changes nothing";
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
+  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
   EXPECT_EQ(preticked(5, "C!_LIBRARY"), (Rows{"REGION1", "REGION3"})) << "a database opened again keeps them";
 }
 

@@ -6,7 +6,6 @@
 
 #include "copy/region_copy_dialog.h"
 #include "copy/region_copy_port.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -31,7 +30,6 @@ class RegionCopyDialogModel : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
-    core::State().Family.ModelFamilyName = core::kTimesFamilyName;
     model.Region("REGION2").Region("REGION3").Scenario("S1").Scenario("_TMPSCEN");
     model.Item("REGION1", "T", "P", 1).Item("REGION2", "T", "P", 1).Item("REGION3", "T", "P", 1, "", "S1");
     model.Item("REGION2", "T", "X", 1);

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "core/program_state.h"
-#include "database/model_family.h"
 #include "database/open_time_repairs.h"
 #include "regions/region_collections.h"
 #include "support/handed_model.h"
@@ -21,7 +19,6 @@ using testsupport::TextRow;
 
 class OpenTimeRepairs : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
   void Open() { opened.emplace(model); }
   dao::Database& Db() { return opened->Db(); }
   void AddCumulative(const std::string& parameter, const std::string& item1, const std::string& item4, double value) {
@@ -89,7 +86,7 @@ TEST_F(OpenTimeRepairs, EveryInternalRegionGetsThePlaceholderOnce) {
   Db().Execute("DELETE FROM tblITEMS WHERE Item = '<ProcPCG>' AND Region IN ('REGION1', '_LIBRARY', 'REGION2')");
   Db().Execute(
       "INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', 'REGION2', '<ProcPCG>', 'mine')");
-  modMultiRegion::LoadRegionCollections(opened->Model(), core::IsTimesFamily(core::State().Family));
+  modMultiRegion::LoadRegionCollections(opened->Model(), core::IsTimesFamily(opened->Settings().Family));
   const std::string placeholders =
       "SELECT Region, Component, Description FROM tblITEMS WHERE Item = '<ProcPCG>' ORDER BY Region";
   modDatabase::EnsureProcPCGInEachInternalRegion(opened->Model());

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "library/check_dialog_port.h"
@@ -47,12 +47,12 @@ class HeadlessLink : public library::CheckDialogPort {
 int main(int argc, char** argv) {
   if (argc != 4 && argc != 5) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     core::Settings settings;
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     settings.WorkFolder = "Zor_WrkTI";
     folders::SetProgramRoot(argv[3]);
     std::filesystem::create_directories(std::filesystem::path(argv[3]) / "Zor_WrkTI");
-    librarytest::OpenAsProgramDatabase(argv[1]);
+    librarytest::OpenAsProgramDatabase(argv[1], core::IsTimesFamily(settings.Family));
     database::Model().TechnologyLibraryFile = argv[2];
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);  // link and update, no look at the check's log

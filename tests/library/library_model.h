@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_recordsets.h"
@@ -44,7 +44,7 @@ class LibraryModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     folders::SetProgramRoot(programFolder.Path().string());
     settings.WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directory(programFolder.Path() / "Zor_WrkTI");
@@ -68,12 +68,12 @@ class LibraryModelTest : public ::testing::Test {
   // Hands the model to the program as its open database.
   void Open() {
     model().Close();
-    OpenAsProgramDatabase(model().Path());
+    OpenAsProgramDatabase(model().Path(), core::IsTimesFamily(settings.Family));
   }
   dao::Database& Db() { return database::ModelDatabase(); }
   std::string WorkFile(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }
 
-  core::Settings settings;  // the work folder Zor_WrkTI
+  core::Settings settings;  // of the TIMES family, the work folder Zor_WrkTI
   testsupport::TempDir programFolder;
   testsupport::StrictPrompt prompt;
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "library/operator_parameter_file.h"
@@ -19,9 +19,9 @@
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     core::Settings settings;
-    librarytest::OpenAsProgramDatabase(argv[1]);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
+    librarytest::OpenAsProgramDatabase(argv[1], core::IsTimesFamily(settings.Family));
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
     modOperatorParameter::ImportOperatorParameters(database::Model(), argv[2], std::string(argv[3]) + "/ImportOperatorParameters.log",

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/name_widths.h"
@@ -17,16 +16,17 @@
 
 namespace librarytest {
 
-// Opens the file as the program's model database, loading what the library reads.
-inline void OpenAsProgramDatabase(const std::string& path) {
+// Opens the file as the program's model database, loading what the library reads by the rules of
+// the family (`timesFamily` for TIMES).
+inline void OpenAsProgramDatabase(const std::string& path, bool timesFamily) {
   database::OpenModel& state = testsupport::OpenModelFile(path);
   dao::Database& db = database::ModelDatabase();
   database::LoadNameAndDescriptionWidths(state);
   state.Flags.IEColumn = db.TableExists("tblInterExtrapolateOptions") && db.FieldExists("tblTDATA", "IEOptCode");
   state.Periods = database::LoadPeriodColumns(db, state.Flags.IEColumn, true);
-  modMultiRegion::LoadRegionCollections(state, core::IsTimesFamily(core::State().Family));
+  modMultiRegion::LoadRegionCollections(state, timesFamily);
   basGlob::LoadComponentLookups(state);
-  basGlob::OpenRecordsets(state, core::IsTimesFamily());
+  basGlob::OpenRecordsets(state, timesFamily);
 }
 
 }  // namespace librarytest

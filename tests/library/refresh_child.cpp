@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "library/check_dialog_port.h"
@@ -37,12 +37,12 @@ class HeadlessRefresh : public library::CheckDialogPort {
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     core::Settings settings;
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     settings.WorkFolder = "Zor_WrkTI";
     folders::SetProgramRoot(argv[2]);
     std::filesystem::create_directories(std::filesystem::path(argv[2]) / "Zor_WrkTI");
-    librarytest::OpenAsProgramDatabase(argv[1]);
+    librarytest::OpenAsProgramDatabase(argv[1], core::IsTimesFamily(settings.Family));
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
     HeadlessRefresh window;

@@ -47,8 +47,7 @@ class RegionFacilities : public LibraryModelTest {
   // Runs the facilities expecting success.
   void RunToSuccess() {
     prompt.Press(ui::Answer::OK);
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(),
-                                                            core::IsTimesFamily(core::State().Family));
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), core::IsTimesFamily(settings.Family));
     EXPECT_EQ(prompt.Texts().back(), kFacilitiesSuccess);
     EXPECT_TRUE(database::Model().LibraryRegionDatabase);
   }
@@ -176,8 +175,7 @@ TEST_F(RegionFacilities, StopAtAPlantedFailureKeepingTheStepsBeforeItAndComplete
     const Strings rulesBefore = CreateItemRowsOfP();
 
     for (int i = 0; i <= c.extraMessages; ++i) prompt.Press(ui::Answer::OK);
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(),
-                                                            core::IsTimesFamily(core::State().Family));
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), core::IsTimesFamily(settings.Family));
     const std::string shown = prompt.Texts().back();
     EXPECT_EQ(shown, abnormal + c.message + " Please contact Veltrane!");
     EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Exclamation);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
 #include "regions_test.h"
 
 namespace regionstest {
@@ -21,8 +20,7 @@ class RegionTransferTest : public RegionsTest {
     BuildOpen();
     other.Close();
     Open();
-    settings.MinDatabaseVersion = "6.3";
-    settings.Family = core::State().Family;
+    settings.MinDatabaseVersion = "6.3";  // the lowest version a file may have
   }
 
   // The open model's period columns, which a transfer copies.
@@ -96,7 +94,6 @@ class RegionTransferTest : public RegionsTest {
   }
 
   testsupport::ModelFixture other;
-  core::Settings settings;  // the lowest version a file may have, and the open model's family
 };
 
 }  // namespace regionstest

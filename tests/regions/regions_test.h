@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/period_columns.h"
@@ -24,13 +24,14 @@ using Names = std::vector<std::string>;
 
 class RegionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(core::State().Family, false); }
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
   void TearDown() override { testsupport::ResetProgramRecords(); }
 
-  // Hands the fixture's file to the program as its open database and loads the region lists.
+  // Hands the fixture's file to the program as its open database and loads the region lists, the
+  // settings switched to the other family first when asked.
   void Open(bool otherFamily = false) {
     model.Close();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, otherFamily);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, otherFamily);
     database::OpenModel& state = testsupport::OpenModelFile(model.Path());
     opened = &state;
     state.Flags.IEColumn = Db().TableExists("tblInterExtrapolateOptions") && Db().FieldExists("tblTDATA", "IEOptCode");
@@ -41,9 +42,10 @@ class RegionsTest : public ::testing::Test {
   // The model Open() opened.
   database::OpenModel& Opened() { return *opened; }
   // Whether the family set up is the TIMES family, as the code under test is handed it.
-  static bool TimesFamily() { return core::IsTimesFamily(core::State().Family); }
+  bool TimesFamily() const { return core::IsTimesFamily(settings.Family); }
   dao::Database& Db() { return database::DatabaseOf(Opened()); }
 
+  core::Settings settings;  // the family constants the code under test is handed
   testsupport::TempSettings settingsStore;
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture model;

@@ -25,7 +25,6 @@ class CaseFiles : public regionstest::RegionsTest {
         model.Db().Execute("INSERT INTO tblCasesRegions (CaseName, Region) VALUES (?, ?)", {name, region});
   }
 
-  static bool TimesFamily() { return core::IsTimesFamily(core::State().Family); }
   std::string WorkPath() { return root.GamsWork().string(); }
   std::string WorkFile(const std::string& name) { return (root.GamsWork() / name).string(); }
   void Touch(const std::string& name) { testsupport::WriteFile(root.GamsWork() / name, "x"); }
@@ -87,7 +86,7 @@ TEST_F(CaseFiles, TheTimesFamilyChecksOneFileWhateverTheRegions) {
 
 TEST_F(CaseFiles, TheMarkalFamilyChecksAFilePerRegion) {
   Open(true);
-  ASSERT_FALSE(core::IsTimesFamily());
+  ASSERT_FALSE(TimesFamily());
   Names found;
   std::string message;
   prompt.Press(ui::Answer::OK);

@@ -59,7 +59,7 @@ class RegionManagementDialog : public regionstest::RegionsTest {
 };
 
 TEST_F(RegionManagementDialog, ListsTheRegionsWithTheirKinds) {
-  frmRegion dialog(Opened(), core::State().Family);
+  frmRegion dialog(Opened(), settings.Family);
   Ui::frmRegion& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Region Management");
   EXPECT_EQ(ui.cmdOK->text(), "Close");
@@ -76,7 +76,7 @@ TEST_F(RegionManagementDialog, ListsTheRegionsWithTheirKinds) {
 
   database::SetCurrentModel(nullptr);
   Open(true);
-  frmRegion other(Opened(), core::State().Family);
+  frmRegion other(Opened(), settings.Family);
   EXPECT_TRUE(other.Controls().lblToggleMessage->isHidden());
   EXPECT_EQ(Image(other, "EAST"), 16);
 }
@@ -104,7 +104,7 @@ TEST_F(RegionManagementDialog, NewGivesAdviceByKindAndTimeSlices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.region);
     Opened().Flags.SameTimeSlicesInEveryRegion = c.sameTimeSlices;
-    frmRegion dialog(Opened(), core::State().Family);
+    frmRegion dialog(Opened(), settings.Family);
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
     AnswerEdit(c.region, "New one", c.internal);
@@ -120,7 +120,7 @@ TEST_F(RegionManagementDialog, NewGivesAdviceByKindAndTimeSlices) {
 }
 
 TEST_F(RegionManagementDialog, EditSelectsTheRegionAndMarksARename) {
-  frmRegion dialog(Opened(), core::State().Family);
+  frmRegion dialog(Opened(), settings.Family);
   Select(dialog, "EAST");
   AnswerEdit("", "Changed", true);
   dialog.cmdEdit_Click();
@@ -139,7 +139,7 @@ TEST_F(RegionManagementDialog, EditSelectsTheRegionAndMarksARename) {
 }
 
 TEST_F(RegionManagementDialog, GlobalCannotBeEditedOrDeleted) {
-  frmRegion dialog(Opened(), core::State().Family);
+  frmRegion dialog(Opened(), settings.Family);
   Select(dialog, "_GLOBAL");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   dialog.cmdEdit_Click();
@@ -153,7 +153,7 @@ TEST_F(RegionManagementDialog, GlobalCannotBeEditedOrDeleted) {
 }
 
 TEST_F(RegionManagementDialog, DeleteAsksFirst) {
-  frmRegion dialog(Opened(), core::State().Family);
+  frmRegion dialog(Opened(), settings.Family);
   Select(dialog, "EAST");
   prompt.Press(ui::Answer::Cancel);
   dialog.cmdDelete_Click();
@@ -178,7 +178,7 @@ TEST_F(RegionManagementDialog, DeleteAsksFirst) {
 }
 
 TEST_F(RegionManagementDialog, DoubleClickSwitchesInternalAndExternalOnly) {
-  frmRegion dialog(Opened(), core::State().Family);
+  frmRegion dialog(Opened(), settings.Family);
   const std::pair<const char*, int> switches[] = {{"EAST", 36}, {"ABROAD", 35}, {"_GLOBAL", 37}, {"OLDKIND", 16}};
   for (const auto& [region, image] : switches) {
     SCOPED_TRACE(region);

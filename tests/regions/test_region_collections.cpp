@@ -1,6 +1,5 @@
 #include <functional>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "regions/item_region_key.h"
 #include "regions/region_lists.h"
@@ -52,13 +51,12 @@ TEST_F(RegionCollections, AreSortedByKindFromTheRegionsTable) {
     testsupport::ModelFixture fresh;
     c.change(fresh.Db());
     fresh.Close();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, c.otherFamily);
-    core::ProgramState& state = core::State();
+    modMARKAL_TIMES::SetModelFamily(settings.Family, c.otherFamily);
     database::OpenModel& openModel = testsupport::OpenModelFile(fresh.Path());
     openModel.gcolExternalRegions.Add("STALE", "STALE");
     openModel.gcolSelectedRegions.Add("KEPT", "KEPT");
 
-    modMultiRegion::LoadRegionCollections(openModel, core::IsTimesFamily(core::State().Family));
+    modMultiRegion::LoadRegionCollections(openModel, TimesFamily());
     EXPECT_EQ(openModel.gcolRegions.Items(), c.regions);
     EXPECT_EQ(openModel.gcolInternalRegions.Items(), c.internal);
     EXPECT_EQ(openModel.gcolExternalRegions.Items(), c.external);

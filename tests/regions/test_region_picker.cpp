@@ -1,4 +1,3 @@
-#include "core/program_state.h"
 #include "regions/region_picker.h"
 #include "regions_test.h"
 
@@ -61,7 +60,7 @@ TEST_F(RegionPickerModel, PicturesFollowTheRegionKind) {
   for (const auto& entry : picker.Entries()) images.push_back(entry.image);
   EXPECT_EQ(images, (std::vector<std::optional<std::int16_t>>{37, 35, 36, 16}));
 
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+  modMARKAL_TIMES::SetModelFamily(settings.Family, true);
   picker.PopulateLV(Db(), TimesFamily(), {"REGION1"});
   EXPECT_EQ(picker.Entries().at(0).image, std::nullopt);
 }

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
-#include "database/model_family.h"
 #include "home_page_double.h"
 #include "scenarios/case_deletion.h"
 #include "scenarios/delete_case_dialog.h"
@@ -49,7 +47,6 @@ class CaseDeletion : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
     HandedModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1");
     for (const char* name : {"RUN1", "RUN2", "RUN3"}) {
       model.Case(name, 0, {"BASE", "S1"}, std::string(name) + " description");
@@ -105,7 +102,7 @@ TEST_P(OneCaseDeletion, RemovesTheRowsOfItsKindAndUpdatesTheLists) {
   const bool remember = GetParam();
   const auto before = AllRows();
   const long long kept = remember ? 1 : 0;
-  EXPECT_TRUE(scenarios::DeleteCase(Db(), core::IsTimesFamily(core::State().Family), "RUN1", remember));
+  EXPECT_TRUE(scenarios::DeleteCase(Db(), core::IsTimesFamily(Settings().Family), "RUN1", remember));
   EXPECT_EQ(RowsOf("RUN1"), (std::map<std::string, long long>{{"tblTRESULTS", 0},
                                                                {"tblTIDRESULTS", 0},
                                                                {"tblCasesItems", 0},
@@ -132,9 +129,9 @@ TEST_P(OneCaseDeletion, RemovesTheRowsOfItsKindAndUpdatesTheLists) {
 INSTANTIATE_TEST_SUITE_P(RememberOrNot, OneCaseDeletion, ::testing::Bool());
 
 TEST_F(CaseDeletion, DeletingTheLastRowSelectsTheNewLastAndTheOnlyCaseLeavesOnlyNew) {
-  ASSERT_TRUE(ListUtils::DeleteCasesInList(Db(), core::IsTimesFamily(core::State().Family), {"RUN3"}));
+  ASSERT_TRUE(ListUtils::DeleteCasesInList(Db(), core::IsTimesFamily(Settings().Family), {"RUN3"}));
   EXPECT_EQ(home.cases.Highlighted(), Strings{"RUN2"});
-  ASSERT_TRUE(ListUtils::DeleteCasesInList(Db(), core::IsTimesFamily(core::State().Family), {"RUN1", "RUN2", "DEFN"}));
+  ASSERT_TRUE(ListUtils::DeleteCasesInList(Db(), core::IsTimesFamily(Settings().Family), {"RUN1", "RUN2", "DEFN"}));
   EXPECT_TRUE(home.cases.Keys().empty());
   EXPECT_TRUE(home.On("cmdEditCase(0)") && home.On("mnuEditCase(0)"));
   for (const char* off : {"cmdEditCase(1)", "cmdEditCase(2)", "cmdEditCase(3)", "mnuEditCase(1)", "mnuEditCase(2)",
@@ -150,7 +147,7 @@ TEST_F(CaseDeletion, TimeSeriesResultsGoInBlocksWithTheCountAfterEachFullOne) {
                  "Item6) VALUES ('RUN2', 'VAR_ACT', 'REGION1', '-', ?, '-', '-', '-', '-', '-')",
                  {"P" + std::to_string(i)});
   RecordedProgress progress;
-  EXPECT_TRUE(scenarios::DeleteCase(Db(), core::IsTimesFamily(core::State().Family), "RUN2", false, &progress));
+  EXPECT_TRUE(scenarios::DeleteCase(Db(), core::IsTimesFamily(Settings().Family), "RUN2", false, &progress));
   const std::string step = "Please wait: Deleting TS Results records for Case RUN2";
   EXPECT_EQ(progress.texts,
             (Strings{step, step + "\nNo. of records deleted so far = 500", step + "\nNo. of records deleted so far = 1000",
@@ -166,7 +163,7 @@ TEST_F(CaseDeletion, AFailureOnTheLastDeleteLeavesEveryTableAndListAsItWas) {
   Highlight({"RUN1", "RUN2"});
   dialog.answer = {false, false, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(Db(), Selection(), core::State().Family);
+  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Case Delete Error: ")) << prompt.Texts()[0];
   EXPECT_NE(prompt.Texts()[0].find("planted"), std::string::npos);
@@ -176,7 +173,7 @@ TEST_F(CaseDeletion, AFailureOnTheLastDeleteLeavesEveryTableAndListAsItWas) {
 
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteAllCases(Db(), Selection(), core::State().Family);
+  scenarios::DeleteAllCases(Db(), Selection(), Settings().Family);
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Unexpected error in ListUtils::DeleteAllCases - "));
   EXPECT_EQ(AllRows(), before);
@@ -199,7 +196,7 @@ TEST_F(CaseDeletion, TheDialogIsPresetForWhatIsHighlighted) {
     scenarios::SelectOnlyCase(std::nullopt);
     Highlight(c.highlighted);
     dialog.requests.clear();
-    scenarios::DeleteCases(Db(), Selection(), core::State().Family);
+    scenarios::DeleteCases(Db(), Selection(), Settings().Family);
     ASSERT_EQ(dialog.requests.size(), 1u);
     const scenarios::DeleteCaseRequest& request = dialog.requests[0];
     EXPECT_EQ(request.FormCaption, "Confirm Deletion of Case(s)");
@@ -214,7 +211,7 @@ TEST_F(CaseDeletion, EveryCaseHighlightedIsDeleteAllWithItsTexts) {
   Highlight({"DEFN", "RUN1", "RUN2", "RUN3"});
   dialog.answer = {false, false, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(Db(), Selection(), core::State().Family);
+  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
   ASSERT_EQ(dialog.requests.size(), 1u);
   EXPECT_EQ(dialog.requests[0].FormCaption, "Confirm Deletion of All Cases");
   EXPECT_EQ(dialog.requests[0].Message,
@@ -228,7 +225,7 @@ TEST_F(CaseDeletion, EveryCaseHighlightedIsDeleteAllWithItsTexts) {
 TEST_F(CaseDeletion, DeleteAllRememberingKeepsEveryDefinition) {
   dialog.answer = {false, true, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteAllCases(Db(), Selection(), core::State().Family);
+  scenarios::DeleteAllCases(Db(), Selection(), Settings().Family);
   EXPECT_EQ(prompt.Texts(), Strings{"All Cases have been Deleted and Case Definitions have been remembered."});
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblCases WHERE Status = 5").ToLong(), 4);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblTRESULTS").ToLong() + Scalar("SELECT COUNT(*) FROM tblCasesItems").ToLong(),
@@ -239,12 +236,12 @@ TEST_F(CaseDeletion, DeleteAllRememberingKeepsEveryDefinition) {
 
 TEST_F(CaseDeletion, NothingToDeleteIsTold) {
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(Db(), Selection(), core::State().Family);
+  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
   EXPECT_EQ(prompt.Texts(), Strings{"You have not selected a Case to delete!"});
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   Exec({"DELETE FROM tblCases"});
-  scenarios::DeleteAllCases(Db(), Selection(), core::State().Family);
+  scenarios::DeleteAllCases(Db(), Selection(), Settings().Family);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "There are no Cases to delete!");
   EXPECT_EQ(prompt.Messages()[0].title, "No Cases to delete");
@@ -254,7 +251,7 @@ TEST_F(CaseDeletion, NothingToDeleteIsTold) {
 TEST_F(CaseDeletion, DeletingSelectedCasesWithoutCompactionEndsSilently) {
   Highlight({"RUN1", "RUN3"});
   dialog.answer = {false, true, false};
-  scenarios::DeleteCases(Db(), Selection(), core::State().Family);
+  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
   EXPECT_TRUE(prompt.Texts().empty());
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblCases WHERE Status = 5").ToLong(), 3);
   EXPECT_EQ(home.selectedCases.Keys(), Strings{"RUN2"});

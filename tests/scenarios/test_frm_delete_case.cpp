@@ -6,8 +6,6 @@
 #include <QTest>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
-#include "database/model_family.h"
 #include "home_page_double.h"
 #include "scenarios/forms/frm_delete_case.h"
 #include "scenarios/home_commands.h"
@@ -22,7 +20,6 @@ class FrmDeleteCase : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
     HandedModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"});
     OpenModel();
     scenarios::FillScenarioAndCaseLists(Db(), Selection());
@@ -66,12 +63,12 @@ TEST_F(FrmDeleteCase, ShowsTheRequestAndGivesTheChoice) {
 TEST_F(FrmDeleteCase, TheCloseBoxAfterAnEarlierOkDeletesNothing) {
   Highlight("RUN1");
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { dialog.Controls().cmdOK->click(); });
-  scenarios::DeleteCases(Db(), Selection(), core::State().Family);
+  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
   ASSERT_EQ(RunCases(), 2);
 
   Highlight("RUN2");
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { dialog.close(); });
-  scenarios::DeleteCases(Db(), Selection(), core::State().Family);
+  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
   EXPECT_EQ(RunCases(), 2);
 }
 

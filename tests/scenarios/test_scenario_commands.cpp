@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
-#include "database/model_family.h"
 #include "home_page_double.h"
 #include "scenarios/forms/frm_scenario.h"
 #include "scenarios/forms/scenario_combo.h"
@@ -55,7 +53,6 @@ class ScenarioCommands : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
     HandedModelTest::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     model.Scenario("S1", "First").Scenario("S2", "Second");
     model.Item("REGION1", "E", "ELC", 5, "Electricity", "S1").Item("REGION1", "E", "GAS", 5, "Gas");
     model.Case("C1", 0, {"BASE", "S1"}).Case("C2", 0, {"BASE", "S2"}).SelectScenario("S1").SelectCase("C1");
@@ -135,7 +132,7 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
     prompt.Clear();
     prompt.Press(ui::Answer::Cancel);
     const auto before = Counts();
-    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
+    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
     EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::OKCancel);
@@ -146,7 +143,7 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
 TEST_F(ScenarioCommands, DeleteTakesTheScenarioAndItsCasesAndKeepsWhatOtherCasesNeed) {
   Click("S1");
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = 'S1'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblCases WHERE CaseName = 'C1'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblCasesScenarios WHERE CaseName = 'C1'"), 0);
@@ -164,7 +161,7 @@ TEST_F(ScenarioCommands, DeletingTheLastRowMakesTheNewLastCurrent) {
   ASSERT_TRUE(last != "BASE" && last != "_DELETED") << last;
   Click(last);
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
   EXPECT_EQ(home.scenarios.CurrentKey(), home.scenarios.Keys().back());
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{home.scenarios.Keys().back()});
 }
@@ -179,7 +176,7 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
   const Strings scenarios = home.scenarios.Keys(), cases = home.cases.Keys();
   Click("S1");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
   ASSERT_EQ(prompt.Texts().size(), 2u);
   EXPECT_TRUE(prompt.Texts()[1].starts_with("Error deleting the scenario: ")) << prompt.Texts()[1];
   EXPECT_EQ(Counts(), before);
@@ -189,12 +186,12 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
 
 TEST_F(ScenarioCommands, BaseDeletedAndNoClickAreRefusedOrIgnored) {
   Selection().SetCurrentScenarioName({});
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
+  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
   EXPECT_TRUE(prompt.Texts().empty());
   for (const char* name : {"BASE", "_DELETED"}) {
     Click(name);
     prompt.Press(ui::Answer::OK);
-    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), core::State().Family);
+    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
   }
   EXPECT_EQ(prompt.Texts(), (Strings{"You cannot delete the BASE scenario!", "You cannot delete the _DELETED scenario!"}));
 }

@@ -5,8 +5,6 @@
 //
 //   time_slice_deletion_child DATABASE
 
-#include "core/program_state.h"
-#include "database/model_family.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"
@@ -17,7 +15,6 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   return testsupport::RunChild(argv[0], [&] {
     auto db = dao::Database::Open(argv[1]);
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::OK);
     testsupport::TellPhase("begin");

@@ -34,7 +34,7 @@ class GlobalRegionTimeSlices : public timeslicetest::TimeSliceTest {
         {region});
   }
   bool Rebuild() {
-    return modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), core::IsTimesFamily(core::State().Family),
+    return modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), TimesFamily(),
                                                                Opened().Flags.SameTimeSlicesInEveryRegion);
   }
 };
@@ -163,7 +163,7 @@ TEST_F(DemoTimeSlices, AreAsTheProgramKeepsThem) {
   for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) Opened().gcolInternalRegions.Add(region, region);
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   ASSERT_TRUE(
-      modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), core::IsTimesFamily(core::State().Family), true));
+      modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), TimesFamily(), true));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   modNewTimeSliceTIMES::IntegrityLog log;
   EXPECT_TRUE(modNewTimeSliceTIMES::RunTimeSliceIntegrityChecks(Opened(), log));

@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QFontInfo>
 
-#include "core/program_state.h"
 #include "support/qt_application.h"
 #include "time_slice_test.h"
 #include "timeslices/forms/parent_time_slice_combo.h"
@@ -48,11 +47,11 @@ TEST_F(ParentLookups, ParentOfATimeSlice) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(
-        modNewTimeSliceTIMES::GetParentTimeSlice(Db(), core::IsTimesFamily(core::State().Family), c.region, c.slice),
+        modNewTimeSliceTIMES::GetParentTimeSlice(Db(), TimesFamily(), c.region, c.slice),
         c.parent)
         << c.region << " " << c.slice;
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
-  EXPECT_EQ(modNewTimeSliceTIMES::GetParentTimeSlice(Db(), core::IsTimesFamily(core::State().Family), "R1", "WK"), "");
+  modMARKAL_TIMES::SetModelFamily(settings.Family, true);
+  EXPECT_EQ(modNewTimeSliceTIMES::GetParentTimeSlice(Db(), TimesFamily(), "R1", "WK"), "");
 }
 
 TEST_F(ParentLookups, LevelsOfARegion) {

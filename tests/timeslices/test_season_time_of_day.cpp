@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "selector/season_time_of_day_sets.h"
@@ -27,7 +26,7 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
   void SetUp() override {
     TimeSliceTest::SetUp();
     model.Region("R2");
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, true);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, true);
     Opened().Flags.FlexTSLAware = true;
     Opened().OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
     // The template's region "-" has an item N of another component.
@@ -37,10 +36,6 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
           {"N", "Night", kTimeOfDay + kYnite}, {"W-D", "Winter Day", 5}, {"W-N", "Winter Night", 5},
           {"S-D", "Summer Day", 5}, {"S-N", "Summer Night", 5}})
       ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), name, description, mask, ""));
-  }
-  void TearDown() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
-    TimeSliceTest::TearDown();
   }
   // "<Item> <Description>" of the time slices of the region.
   Names Slices(const std::string& region = "R2") {

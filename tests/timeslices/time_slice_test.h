@@ -1,6 +1,6 @@
 #pragma once
-// What the tests of the time-slice services share: a TIMES model with regions and time slices, a
-// strict prompt, and the program-wide flags put back afterwards.
+// What the tests of the time-slice services share: a TIMES model with regions and time slices, open
+// for the test, settings of its family, and a strict prompt.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "support/model_fixture.h"
@@ -26,7 +26,7 @@ class TimeSliceTest : public ::testing::Test {
   explicit TimeSliceTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}
   // The model is open on the fixture's file, as the program has it while the dialogs work.
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Close();
     opened_ = &testsupport::OpenModelFile(model.Path());
   }
@@ -34,7 +34,7 @@ class TimeSliceTest : public ::testing::Test {
 
   // The open model and the family that the code under test is handed.
   database::OpenModel& Opened() const { return *opened_; }
-  static bool TimesFamily() { return core::IsTimesFamily(core::State().Family); }
+  bool TimesFamily() const { return core::IsTimesFamily(settings.Family); }
   dao::Database& Db() { return model.Db(); }
   Rows Query(const std::string& sql, const dao::Params& params = {}) {
     return testsupport::QueryRows(Db(), sql, params);
@@ -58,6 +58,7 @@ class TimeSliceTest : public ::testing::Test {
   }
 
   testsupport::ModelFixture model;
+  core::Settings settings;  // the family constants
   testsupport::StrictPrompt prompt;
 
  private:

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "regions/region_collections.h"
 #include "trade/trade_dialog_state.h"
@@ -41,7 +41,7 @@ class TradeModelTestOn : public Base {
  protected:
   void SetUp() override {
     Base::SetUp();
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     this->model.Region("R1").Region("R2").Region("R3").Region("X1", false).Region("X2", false).Scenario("S1");
     for (const char* region : {"R1", "R2", "R3", "X1", "X2"})
       for (const char* scenario : {"BASE", "S1"})
@@ -63,7 +63,7 @@ class TradeModelTestOn : public Base {
         "CommodityType, SameCommodityNameInAllRegions, MasterCommodity) "
         "VALUES ('BASE', 'TRD1', 'MKT_TRADE', 'X1', 'MAT', 0, 'COAL')");
     this->OpenModel();
-    modMultiRegion::LoadRegionCollections(this->TheModel(), core::IsTimesFamily(core::State().Family));
+    modMultiRegion::LoadRegionCollections(this->TheModel(), core::IsTimesFamily(settings.Family));
   }
 
   // A TOP_IRE row of the process; a differing Item4 makes a second row of the same link.
@@ -88,6 +88,8 @@ class TradeModelTestOn : public Base {
     state.msIniItem = process;
     return state;
   }
+
+  core::Settings settings;  // the family constants the region lists are loaded by
 };
 
 using TradeModelTest = TradeModelTestOn<coretest::HandedModelTest>;
