@@ -23,7 +23,7 @@
 #include "best_time.h"
 #include "copy/bulk_copy.h"
 #include "copy/bulk_copy_model.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   Build(*dao::Database::Open(model.string()));
   fs::copy_file(model, floorModel);
   ui::ScriptedPrompt prompt;
-  core::Settings& settings = core::State();
+  core::Settings settings;
   bench::ProgramModel opened(model.string(), folder.string(), settings);
   dao::Database& db = opened.Db();
   sqlite3* floor = nullptr;

@@ -32,7 +32,7 @@
 
 #include "bench_size.h"
 #include "best_time.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "ddimport/definitions.h"
 #include "ddimport/mapping.h"
@@ -283,7 +283,7 @@ int main(int argc, char** argv) {
         ddimport::Convert(own, context, ddimport::Definitions::Load(g_setup.templatePath.string()), {});
   }
   ui::SetCurrentPrompt(&g_prompt);
-  core::Settings& settings = core::State();
+  core::Settings settings;
   CreateYearsModel(settings);
   g_setup.written.Mark(g_setup.yearsModel.string());
   std::printf("DD set: %.1f MB, %ld data lines; %zu time-series and %zu time-independent rows\n",

@@ -22,13 +22,13 @@
 #include <string>
 
 #include "bench_size.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
-#include "core/program_state.h"
 #include "program_model.h"
 #include "runs/dd_driver.h"
 
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
   fs::create_directories(g_folder / kGamsWork);
   const fs::path model = g_folder / "Model.mdb";
   fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", model);
-  core::Settings& settings = core::State();
+  core::Settings settings;
   modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   folders::SetProgramRoot(g_folder.string());
   Build(*dao::Database::Open(model.string()));

@@ -23,7 +23,7 @@
 
 #include "bench_size.h"
 #include "best_time.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/period_columns.h"
 #include "grid/grid_controller.h"
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   Build(*dao::Database::Open(model.string()));
 
   ui::ScriptedPrompt prompt;
-  core::Settings& settings = core::State();
+  core::Settings settings;
   bench::ProgramModel opened(model.string(), folder.string(), settings);
   scenarios::Selection selection;
   selection.SetSelectedScenarioNames({"BASE"});

@@ -21,7 +21,7 @@
 
 #include "bench_size.h"
 #include "best_time.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "database/period_columns.h"
 #include "database/topology_check.h"
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   folders::SetProgramRoot(folder.string());
   ui::ScriptedPrompt prompt;  // the checks' messages are answered with their default button
   launcher::ScriptedLauncher launch;
-  core::Settings& settings = core::State();
+  core::Settings settings;
   bench::ProgramModel opened(model.string(), folder.string(), settings);
   for (const char* region : kRegions) g_regions.Add(region, region);
 

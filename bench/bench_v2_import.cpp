@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "bench_size.h"
 #include "best_time.h"
+#include "core/settings.h"
 #include "exchange/excel_import/workbook_import_run.h"
 #include "platform/workbook/workbook.h"
 #include "program_model.h"
@@ -91,7 +91,7 @@ std::string ImportOnce(double& seconds) {
   fs::create_directories(work);
   const std::string path = (work / "import.mdb").string();
   fs::copy_file(g_setup->model, path);
-  core::Settings& settings = core::State();
+  core::Settings settings;
   bench::ProgramModel opened(path, work.string(), settings);
 
   DataImport::ExcelImportOptions options;

@@ -125,7 +125,6 @@ void WriteFile(const std::string& path, const std::string& text) {
 // the failure's messages.
 bool WriteBatch(database::OpenModel& model, const core::Settings& settings, std::vector<BatchCaseEntry>& entries,
                 core::Progress& progress, std::vector<BatchCaseChange>& changes) {
-  dao::Database& db = database::DatabaseOf(model);
   for (BatchCaseEntry& entry : entries) {
     if (!HandleBatchCase(model, core::IsTimesFamily(settings.Family), entry, &progress, changes.emplace_back())) {
       Say("Exiting frmBatchRun because of unexpected error in frmBatchRun.HandleBatchCase!", ui::Icon::Critical);

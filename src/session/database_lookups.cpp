@@ -1,6 +1,5 @@
 #include "session/database_lookups.h"
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "regions/region_collections.h"
@@ -8,10 +7,10 @@
 
 namespace basGlob {
 
-void LoadDatabaseLookups() {
+void LoadDatabaseLookups(bool timesFamily) {
   ResetTblUniversalCache();
   LoadComponentLookups(database::Model());
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
+  modMultiRegion::LoadRegionCollections(database::Model(), timesFamily);
   modRelabelTimeSlices::TimeSliceRelabelMaps().loaded =
       modRelabelTimeSlices::LoadTimeSliceRelabelMaps(database::ModelDatabase());
 }

@@ -4,9 +4,9 @@
 
 namespace basGlob {
 
-// Empties the settings cache, reloads the component texts, the region collections and last the
-// time-slice relabel maps.
-void LoadDatabaseLookups();
+// Empties the settings cache, reloads the component texts, the region collections (of the TIMES
+// family or the other) and last the time-slice relabel maps.
+void LoadDatabaseLookups(bool timesFamily);
 
 // The settings cache becomes empty.
 void ResetTblUniversalCache();

@@ -139,7 +139,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
 
   basGlob::DeleteObsoleteBAndEParameters(database);
   basGlob::OpenRecordsets(openModel, times);
-  basGlob::LoadDatabaseLookups();
+  basGlob::LoadDatabaseLookups(times);
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   modDatabase::EnsureProcPCGInEachInternalRegion(openModel);
   openModel.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&

@@ -19,14 +19,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "diagram/diagram_host.h"
 #include "grid/grid_popup_state.h"
 #include "runs/run_watcher.h"
 #include "runs/run_watcher_ports.h"
-#include "selector/forms/home_window.h"
 #include "scenarios/home_page.h"
 #include "scenarios/home_page_listener.h"
+#include "selector/forms/home_window.h"
 #include "session/main_window_port.h"
 #include "session/main_window_session.h"
 #include "shell/frm_splash.h"
@@ -257,9 +257,7 @@ class frmHome : public QMainWindow,
 
   // The program's settings, kept for the whole run: read at start-up, changed by the Options and
   // folder dialogs, the run-file options and the open of a database, written back at shut-down.
-  // They stay in the program-wide record while the region, time-slice and case deletion code still
-  // read the family there.
-  core::Settings& settings_ = core::State();
+  core::Settings settings_;
   // The user's selection, kept for the whole run; the lists and the data page write it.
   scenarios::Selection selection_;
   std::array<std::string, 4> recentDatabases_;

@@ -163,13 +163,13 @@ void frmHome::ConnectCommands() {
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
   for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"})
     On(name, [this] { mnuEditRegionManagement_Click(); });
-  using ScenarioCommand = void (*)(database::OpenModel&, scenarios::Selection&);
+  using ScenarioCommand = std::function<void(database::OpenModel&, scenarios::Selection&)>;
   const std::pair<const char*, ScenarioCommand> scenarioCommands[] = {
       {"cmdHomeCreateScen", scenarios::cmdHomeCreateScen_Click},
       {"cmdHomeCopyScen", scenarios::cmdHomeCopyScen_Click},
       {"cmdHomeDeleteScen",
-       [](database::OpenModel& model, scenarios::Selection& selection) {
-         scenarios::cmdHomeDeleteScen_Click(model, selection, core::State().Family);
+       [this](database::OpenModel& model, scenarios::Selection& selection) {
+         scenarios::cmdHomeDeleteScen_Click(model, selection, settings_.Family);
        }},
       {"cmdHomeEditScen", scenarios::cmdHomeEditScen_Click}};
   for (int i = 0; i < 4; ++i) {
@@ -178,15 +178,15 @@ void frmHome::ConnectCommands() {
     On(IndexedName("mnuEditScenario", i).c_str(), command);
   }
   On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
-  using CaseCommand = void (*)(dao::Database&, scenarios::Selection&);
+  using CaseCommand = std::function<void(dao::Database&, scenarios::Selection&)>;
   const auto onModel = [this](CaseCommand run) {
     return [this, run] { run(database::ModelDatabase(), Selection()); };
   };
-  const CaseCommand deleteCases = [](dao::Database& db, scenarios::Selection& selection) {
-    scenarios::DeleteCases(db, selection, core::State().Family);
+  const CaseCommand deleteCases = [this](dao::Database& db, scenarios::Selection& selection) {
+    scenarios::DeleteCases(db, selection, settings_.Family);
   };
-  const CaseCommand deleteAllCases = [](dao::Database& db, scenarios::Selection& selection) {
-    scenarios::DeleteAllCases(db, selection, core::State().Family);
+  const CaseCommand deleteAllCases = [this](dao::Database& db, scenarios::Selection& selection) {
+    scenarios::DeleteAllCases(db, selection, settings_.Family);
   };
   CaseCommand caseMenu[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, deleteCases, deleteAllCases,
                             scenarios::EditCaseCommand};
@@ -436,7 +436,7 @@ void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
     Inform("The current database is a Library Region Database, and so already has Library Region Facilities.");
   else {
     modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(),
-                                                            core::IsTimesFamily(core::State().Family));
+                                                            core::IsTimesFamily(settings_.Family));
     UpdateMenus();
   }
 }
@@ -568,7 +568,7 @@ void frmHome::mnuGenerateGlobalTimeSlices_Click() {
     sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(database::ModelDatabase(), message);
     if (sameLevels)
       rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(
-          database::ModelDatabase(), core::IsTimesFamily(core::State().Family),
+          database::ModelDatabase(), core::IsTimesFamily(settings_.Family),
           database::Model().Flags.SameTimeSlicesInEveryRegion);
     if (rebuilt) selector::RefreshTimeSliceOrParameterList();
   }
@@ -661,7 +661,7 @@ void frmHome::mnuPopupRegionsWithDataInScenario_Click() {
 void frmHome::cmdRegionsSubset_Click() {
   database::OpenModel& state = database::Model();
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(database::DatabaseOf(state), core::IsTimesFamily(core::State().Family), state.gcolRegions.Items());
+  picker.PopulateLV(database::DatabaseOf(state), core::IsTimesFamily(settings_.Family), state.gcolRegions.Items());
   picker.SetOperation("Regions Filter");
   picker.SetDescription("Select Regions whose data will be displayed");
   picker.SetListViewItemCheckDisabled(false);

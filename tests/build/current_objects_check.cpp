@@ -10,12 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string> kAccessorFiles = {"database/current_model.h",
-                                              "database/current_model.cpp",
-                                              "core/program_state.h",
-                                              "core/program_state.cpp",
-                                              "scenarios/selection/current_selection.h",
-                                              "scenarios/selection/current_selection.cpp"};
+const std::set<std::string> kAccessorFiles = {"database/current_model.h", "database/current_model.cpp"};
 
 bool CallsAnAccessor(const fs::path& file) {
   static const std::regex call(R"(\b(database::(Model|CurrentModel|ModelDatabase|ParamDataRecordset)|core::State|)"

@@ -433,7 +433,7 @@ BookRow Trade(std::string region, BookCell region2, std::string parameter, BookC
 TEST_F(DataSheets, TradeRowsNameTheirRegionsWhichMustExist) {
   Exec("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) "
        "VALUES ('@', 'REGION3', 'not selected', 2)");
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
+  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(home.settings.Family));
   const auto result = ImportSheet("TS TRADE", "REGION1,REGION2",
                                   {Trade("region1", "region2", "IRE_FLO", 0.9, "trade note"),
                                    Trade("REGION1", "-", "NCAP_TLIFE", 10),

@@ -455,7 +455,7 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
   scenarios::FillScenarioAndCaseLists(Db(), home.selection);
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
+  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(home.settings.Family));
   prompt.Clear();
   frmExportScenario dialog{database::Model(), home.settings, home.selection};
   dialog.FormLoad();

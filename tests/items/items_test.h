@@ -32,7 +32,7 @@ class ItemsTest : public ::testing::Test {
   // Hands the file to the program as its open database.
   void Open(const std::string& path) {
     testsupport::OpenModelFile(path);
-    modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
+    modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
   }
   void OpenFixture() {
     model.Close();

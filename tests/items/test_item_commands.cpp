@@ -127,7 +127,7 @@ TEST_F(ItemCommands, RefusalsOpenNoDialog) {
     ASSERT_FALSE(prompt.Messages().empty());
     EXPECT_EQ(prompt.Messages().back().title, each.title);
     EXPECT_EQ(prompt.Messages().back().text, each.text);
-    modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
+    modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
     openModel.gcolSelectedRegions = openModel.gcolRegions;
   }
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "demo_models.h"
@@ -26,7 +25,6 @@ class GamsDDModelTest : public GamsDDTest {
   GamsDDModelTest() {
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     settings.MinDatabaseVersion = "6.3";
-    core::State().Family = settings.Family;  // the region collections the open loads still read it there
     prompt.OnUnexpected([](const std::string&) {});
   }
   ~GamsDDModelTest() override { session::CloseDatabase(home); }

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "gamsdd_test.h"
@@ -31,7 +30,6 @@ class GamsDDForm : public gamsddtest::GamsDDTest {
   GamsDDForm() {
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     settings.MinDatabaseVersion = "6.3";
-    core::State().Family = settings.Family;  // the region collections the open loads still read it there
     model.Close();
     prompt.Press(ui::Answer::OK);  // the status of a database opened the first time
     session::OpenDatabase(home, model.Path());

@@ -10,7 +10,6 @@
 
 #include <filesystem>
 
-#include "core/program_state.h"
 #include "creation_test.h"
 #include "database/current_model.h"
 #include "newdb/forms/frm_new_database.h"
@@ -214,7 +213,6 @@ class OtherFamilyFileNewDatabase : public sessiontest::OpenTest {};
 
 TEST_F(OtherFamilyFileNewDatabase, OpensTheDatabaseTheDialogMade) {
   OpenFirstTime();
-  modMARKAL_TIMES::SetModelFamily(core::State().Family, true);  // read by the region collections the open loads
   const std::string source = (programFolder.Path() / "Copied template.mdb").string();
   fs::copy_file(testsupport::BuiltDatabaseFile(newdbtest::kTemplates[0]), source);
   {  // made a template of this family: no TIMES mark, and the trade sets its open reads

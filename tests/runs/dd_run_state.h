@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "core/progress.h"
 #include "database/current_model.h"

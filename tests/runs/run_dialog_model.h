@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/current_model.h"
 #include "grid/grid_controller.h"

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_recordsets.h"
@@ -33,8 +32,6 @@ class OpenTest : public ::testing::Test {
     ClearState();
     modMARKAL_TIMES::SetModelFamily(home.settings.Family, false);
     home.settings.MinDatabaseVersion = "6.3";
-    // The region collections the open loads still read the family from the program-wide record.
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
     folders::SetProgramRoot(programFolder.Path().string());
   }
   void TearDown() override {

@@ -56,7 +56,7 @@ TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
 TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
   OpenModel();
   database::Model().TblUniversalCache.Add("Stale", Value("left from another database"));
-  basGlob::LoadDatabaseLookups();
+  basGlob::LoadDatabaseLookups(core::IsTimesFamily(settings.Family));
   EXPECT_TRUE(database::Model().TblUniversalCache.Empty());
   EXPECT_EQ(basGlob::GetComponentDescription(database::Model(), "T"), "Process");
   EXPECT_EQ(basGlob::GetComponentPlural(database::Model(), "D"), "CommGroups");

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "database/model_family.h"
 #include "platform/folders/program_folders.h"
@@ -27,8 +26,6 @@ class ShellTest : public ::testing::Test {
     testsupport::ResetProgramRecords();
     folders::SetProgramRoot(root_.Path().string());
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    // Tests of the data page still read the family from the program-wide record.
-    modMARKAL_TIMES::SetModelFamily(core::State().Family, false);
   }
   void TearDown() override {
     testsupport::ResetProgramRecords();

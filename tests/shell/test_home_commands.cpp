@@ -163,7 +163,7 @@ TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFi
 TEST_F(HomeCommands, TheRegionsFilterReplacesTheSelectedRegionsOnOK) {
   model.Region("EAST");
   OpenModel();
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(core::State().Family));
+  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
   database::OpenModel& state = database::Model();
   state.gcolSelectedRegions = state.gcolRegions;
   frmHome home;

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <thread>
 
-#include "core/program_state.h"
 #include "platform/folders/program_folders.h"
 #include "support/environment.h"
 
@@ -41,23 +40,9 @@ RunRoot::RunRoot(const std::string& rootName) : root_(dir_.Path() / rootName) {
   fs::copy_file(StandInSource(), StandIn());
   fs::create_symlink(FAKE_GAMS_CHECK, GamsSource() / "fake_gams_check");
   folders::SetProgramRoot(root_.string());
-  core::ProgramState& state = core::State();
-  saved_ = {state.GamsSourceFolder, state.GamsWorkFolder, state.GamsSaveFolder, state.WorkFolder};
-  const core::Settings named = FolderSettings();
-  state.GamsSourceFolder = named.GamsSourceFolder;
-  state.GamsWorkFolder = named.GamsWorkFolder;
-  state.GamsSaveFolder = named.GamsSaveFolder;
-  state.WorkFolder = named.WorkFolder;
 }
 
-RunRoot::~RunRoot() {
-  folders::SetProgramRoot({});
-  core::ProgramState& state = core::State();
-  state.GamsSourceFolder = saved_.gamsSource;
-  state.GamsWorkFolder = saved_.gamsWork;
-  state.GamsSaveFolder = saved_.gamsSave;
-  state.WorkFolder = saved_.work;
-}
+RunRoot::~RunRoot() { folders::SetProgramRoot({}); }
 
 core::Settings RunRoot::FolderSettings() const {
   core::Settings settings;

@@ -17,8 +17,8 @@ namespace testsupport {
 // A program root in a temporary folder: the GAMS source folder holding the stand-in ZOR_RUN.sh, its
 // compile check fake_gams_check (a link to the built program) and an empty fixtures/ folder, the
 // GAMS work folder with its save folder, and the program's work folder. For the object's life the
-// program root (folders::SetProgramRoot) and the program state's folder names point there; both
-// are restored afterwards. Code that takes the settings is handed FolderSettings().
+// program root (folders::SetProgramRoot) points there; it is restored afterwards. Code that takes
+// the settings is handed FolderSettings(), which names these folders.
 class RunRoot {
  public:
   // `rootName` is the root's folder name inside the temporary folder; it may hold blanks, quotes
@@ -41,9 +41,6 @@ class RunRoot {
  private:
   TempDir dir_;
   std::filesystem::path root_;
-  struct FolderNames {
-    std::string gamsSource, gamsWork, gamsSave, work;
-  } saved_;
 };
 
 // The stand-in as kept in the source tree.

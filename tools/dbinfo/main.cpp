@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "dbinfo/globals_report.h"
 #include "dbinfo/tool_database.h"
 #include "platform/folders/program_folders.h"
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    core::Settings& settings = core::State();
+    core::Settings settings;
     dbinfo::ToolDatabase database("dbinfo", arguments.database, arguments.inPlace, arguments.password, settings);
     if (!database.Opened()) return 1;  // the open has told why
     dbinfo::PrintGlobals(std::cout, settings);

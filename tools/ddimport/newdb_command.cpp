@@ -6,7 +6,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
@@ -323,13 +322,14 @@ void PrintRows(std::ostream& out) {
 
 // Closes the model database when it goes, whatever happened while it was open.
 struct OpenDatabase {
-  OpenDatabase() = default;
+  explicit OpenDatabase(core::Settings& settings) : settings(settings) {}
   ~OpenDatabase() {
-    xchg::QuietPort home{core::State()};
+    xchg::QuietPort home{settings};
     session::CloseDatabase(home);
   }
   OpenDatabase(const OpenDatabase&) = delete;
   OpenDatabase& operator=(const OpenDatabase&) = delete;
+  core::Settings& settings;
 };
 
 // Makes the database under its temporary name; true when every file was imported.
@@ -350,7 +350,7 @@ bool MakeDatabase(const Request& request, const Installation& installation, cons
   std::ostringstream opening;
   if (!xchg::OpenModel(building, true, target.Work().string(), settings, opening))
     throw std::runtime_error("The new database did not open: " + opening.str());
-  const OpenDatabase open;
+  const OpenDatabase open(settings);
   bool imported = true;
   for (size_t i = 0; i < planned.size() && imported; ++i) {
     const PlannedFile& file = planned[i];
@@ -370,7 +370,7 @@ int NewDatabaseCommand(const std::vector<std::string>& arguments, const Installa
   try {
     const Request request = Parse(arguments);
     NewDatabaseTarget target(request.target, request.replace);
-    core::Settings& settings = core::State();
+    core::Settings settings;
     if (!MakeDatabase(request, installation, target, settings, out)) {
       errors << "zor_ddimport: " << target.Final().string() << " was not made: a file was not imported.\n";
       return 1;

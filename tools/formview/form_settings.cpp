@@ -1,9 +1,12 @@
 #include "formview/form_settings.h"
 
-#include "core/program_state.h"
+#include "core/settings.h"
 
 namespace formview {
 
-core::Settings& FormSettings() { return core::State(); }
+core::Settings& FormSettings() {
+  static core::Settings settings;
+  return settings;
+}
 
 }  // namespace formview

@@ -95,7 +95,7 @@ class FormviewCheckPort : public library::CheckDialogPort {
 };
 
 void ShowCheckLibrary(const std::string& argument) {
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), core::IsTimesFamily(core::State().Family));
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), core::IsTimesFamily(formview::FormSettings().Family));
   const bool refresh = argument == "refresh" || argument == "refresh-run";
   if (argument == "refresh-run") GiveChildren(database::ModelDatabase());
   if (argument.empty() || argument == "check") formview::PlantLibraryChildren(database::ModelDatabase());
@@ -116,7 +116,7 @@ void ShowCheckLibrary(const std::string& argument) {
 }
 
 void ShowOperatorParam(const std::string& argument) {
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), core::IsTimesFamily(core::State().Family));
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), core::IsTimesFamily(formview::FormSettings().Family));
   const auto showDialog = [](modOperatorParameter::OperatorParamProperties& properties) {
     // Edit Data: every box can be changed.
     return library::ShowOperatorParamDialog(database::Model(), 1, formview::FormSelection(), properties);

@@ -12,7 +12,7 @@
 #include <map>
 
 #include "core/collections.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
@@ -290,7 +290,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   fs::create_directories(work);
   AnswersPrompt openPrompt;  // what the open shows is not the command's
   ui::SetCurrentPrompt(&openPrompt);
-  core::Settings& settings = core::State();
+  core::Settings settings;
   int code = kUnexpected;
   if (OpenModel(arguments.database, arguments.inPlace, work.string(), settings, out)) {
     ui::SetCurrentPrompt(&prompt);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* database = std::getenv("ZORVEL_FUZZ_DATABASE");
   const auto work = std::filesystem::temp_directory_path() / ("xchg-libfuzzer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(work);
-  core::Settings& settings = core::State();
+  static core::Settings settings;
   if (!database || !xchg::OpenModel(database, false, work.string(), settings, std::cerr)) {
     std::cerr << "set ZORVEL_FUZZ_DATABASE to a model database\n";
     std::exit(2);

@@ -90,8 +90,9 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   bool created = true;
   if (newRegion) {
     const regions::ExternalRegionDetails details = NewRegionDetails(arguments);
-    createTarget = [&model, &arguments, details, &created] {
-      return created = modMultiRegion::CreateRegion(model, core::IsTimesFamily(core::State().Family), arguments.into,
+    const bool timesFamily = core::IsTimesFamily(context.settings.Family);
+    createTarget = [&model, &arguments, details, &created, timesFamily] {
+      return created = modMultiRegion::CreateRegion(model, timesFamily, arguments.into,
                                                     details.description, details.comment, true);
     };
   }
@@ -99,7 +100,7 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   CommandResult result;
   std::string failure;
   result.committed =
-      regions::RunTransfer(model, core::IsTimesFamily(core::State().Family), arguments.importMode, arguments.file,
+      regions::RunTransfer(model, core::IsTimesFamily(context.settings.Family), arguments.importMode, arguments.file,
                            arguments.from, arguments.into, &context.progress, &failure, createTarget);
   context.progress.Event("end");
   if (!created) return Refused("region " + arguments.into + " could not be created");

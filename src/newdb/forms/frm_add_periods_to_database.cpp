@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/period_columns.h"
 #include "newdb/add_periods.h"
 #include "newdb/forms/add_periods_side_widget.h"

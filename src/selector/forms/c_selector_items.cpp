@@ -9,9 +9,9 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
-#include "database/open_model.h"
+#include "core/settings.h"
 #include "database/model_family.h"
+#include "database/open_model.h"
 #include "filters/items_filter_evaluation.h"
 #include "grid/grid_controller.h"
 #include "platform/dao/db_error.h"
