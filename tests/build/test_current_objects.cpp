@@ -37,7 +37,7 @@ TEST(CurrentObjects, ACallInTheLogicIsFoundAndOneInTheShellIsAllowed) {
   testsupport::WriteFile(root.Path() / "runs" / "c.cpp",
                          "void F(database::OpenModel& model, const scenarios::Selection& selection);\n");
   testsupport::WriteFile(root.Path() / "runs" / "e.cpp", "F(scenarios::CurrentSelection().EditScenarioName());\n");
-  testsupport::WriteFile(root.Path() / "session" / "d.cpp", "database::SetCurrentModel(nullptr); core::State();\n");
+  testsupport::WriteFile(root.Path() / "session" / "d.cpp", "database::SetCurrentModel(nullptr); database::Model();\n");
   testsupport::WriteFile(root.Path() / "database" / "current_model.cpp", "OpenModel& Model() { database::Model(); }\n");
   EXPECT_EQ(currentobjects::CallersOutsideTheShell(root.Path()),
             (std::set<std::string>{"runs/a.cpp", "runs/b.h", "runs/e.cpp"}));
