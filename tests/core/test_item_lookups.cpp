@@ -10,11 +10,11 @@ namespace {
 
 using dao::Value;
 
-// The component texts are read from the program's open model.
-class ItemLookups : public coretest::OpenModelTest {
+// The component texts are read from the model handed in.
+class ItemLookups : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S1")
         .Item("REGION1", "C", "ELC", 5, "Electricity")
         .Item("REGION1", "C", "ELC", 9, "", "S1")
