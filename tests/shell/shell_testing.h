@@ -1,7 +1,7 @@
 #pragma once
 // What the main window's tests share: a settings store and a program folder of their own, the
 // program's settings of the TIMES family for the code a test hands them to (a main window reads
-// its own), a strict prompt, and the program-wide records put back afterwards.
+// its own), a strict prompt, and no model left open afterwards.
 
 #include <gtest/gtest.h>
 
