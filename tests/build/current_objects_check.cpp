@@ -12,27 +12,42 @@ namespace {
 
 const std::set<std::string> kAccessorFiles = {"database/current_model.h", "database/current_model.cpp"};
 
-bool CallsAnAccessor(const fs::path& file) {
-  static const std::regex call(R"(\b(database::(Model|CurrentModel|ModelDatabase|ParamDataRecordset)|core::State|)"
-                               R"(scenarios::CurrentSelection)\s*\(\s*\))");
+const char* const kAccessorCall = R"(\b(database::(Model|CurrentModel|ModelDatabase|ParamDataRecordset)|core::State|)"
+                                  R"(scenarios::CurrentSelection)\s*\(\s*\))";
+
+bool Matches(const fs::path& file, const std::regex& pattern) {
   std::ifstream in(file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return std::regex_search(text, call);
+  return std::regex_search(text, pattern);
+}
+
+// The .h and .cpp files under `root`, outside `allowedFolders` and `exempt`, whose text matches.
+std::set<std::string> FilesMatching(const fs::path& root, const std::set<std::string>& allowedFolders,
+                                    const std::set<std::string>& exempt, const std::regex& pattern) {
+  std::set<std::string> found;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    const fs::path& path = entry.path();
+    if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
+    const std::string relative = fs::relative(path, root).generic_string();
+    const std::string folder = relative.substr(0, relative.find('/'));
+    if (allowedFolders.contains(folder) || exempt.contains(relative)) continue;
+    if (Matches(path, pattern)) found.insert(relative);
+  }
+  return found;
 }
 
 }  // namespace
 
 std::set<std::string> CallersOutsideTheShell(const fs::path& srcRoot) {
-  std::set<std::string> callers;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(srcRoot)) {
-    const fs::path& path = entry.path();
-    if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
-    const std::string relative = fs::relative(path, srcRoot).generic_string();
-    const std::string folder = relative.substr(0, relative.find('/'));
-    if (kAllowedFolders.contains(folder) || kAccessorFiles.contains(relative)) continue;
-    if (CallsAnAccessor(path)) callers.insert(relative);
-  }
-  return callers;
+  static const std::regex call(kAccessorCall);
+  return FilesMatching(srcRoot, kAllowedFolders, kAccessorFiles, call);
+}
+
+std::set<std::string> TestsOpeningTheProgramsModel(const fs::path& testsRoot) {
+  static const std::regex opening(
+      std::string(kAccessorCall) +
+      R"(|\b(OpenedModel|OpenModelFile|OpenModelOn|OpenModelTest|SetCurrentModel|ProgramGridInputs)\b)");
+  return FilesMatching(testsRoot, kTestFoldersThatOpen, {}, opening);
 }
 
 std::set<std::string> ReadList(const fs::path& listFile) {

@@ -18,6 +18,15 @@ inline const std::set<std::string> kAllowedFolders = {"app", "session", "shell"}
 // that calls one of the accessors, as paths relative to `srcRoot`.
 std::set<std::string> CallersOutsideTheShell(const std::filesystem::path& srcRoot);
 
+// The folders under tests/ whose tests may make a model the program's open model: the tests of the
+// code that reads it, the support that opens it for them, and the checks themselves.
+inline const std::set<std::string> kTestFoldersThatOpen = {"app", "session", "shell", "support", "build"};
+
+// Every .h and .cpp under `testsRoot` outside those folders that opens the program's model
+// (OpenedModel, OpenModelFile, OpenModelOn, OpenModelTest, SetCurrentModel, ProgramGridInputs) or
+// calls an accessor, as paths relative to `testsRoot`.
+std::set<std::string> TestsOpeningTheProgramsModel(const std::filesystem::path& testsRoot);
+
 // The paths listed in `listFile`, one a line; blank lines and lines starting with '#' are skipped.
 std::set<std::string> ReadList(const std::filesystem::path& listFile);
 

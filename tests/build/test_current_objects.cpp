@@ -13,18 +13,32 @@ namespace fs = std::filesystem;
 
 fs::path SourceDir() { return fs::path(std::getenv("ZORVEL_SOURCE_DIR")); }
 
+// Each file found is listed and each listed file is still found: a list only shrinks.
+void ExpectListed(const std::set<std::string>& found, const fs::path& listFile, const std::string& foundWhat) {
+  const std::set<std::string> listed = currentobjects::ReadList(listFile);
+  for (const std::string& file : found) EXPECT_TRUE(listed.contains(file)) << file << " " << foundWhat;
+  for (const std::string& file : listed)
+    EXPECT_TRUE(found.contains(file)) << file << " is listed in " << listFile.filename() << " but no longer found";
+}
+
 // The list names the files of the logic that still reach for the current objects; it only shrinks:
 // a new caller fails here, and a file that no longer calls must leave the list.
 TEST(CurrentObjects, OnlyTheShellAndTheListedFilesCallTheAccessors) {
   const fs::path listFile = SourceDir() / "tests" / "build" / "current_object_callers.txt";
   ASSERT_TRUE(fs::exists(SourceDir() / "src" / "database" / "current_model.cpp") && fs::exists(listFile))
       << "no source tree under " << SourceDir();
-  const std::set<std::string> callers = currentobjects::CallersOutsideTheShell(SourceDir() / "src");
-  const std::set<std::string> listed = currentobjects::ReadList(listFile);
-  for (const std::string& file : callers)
-    EXPECT_TRUE(listed.contains(file)) << file << " calls an accessor of the current objects: take a parameter";
-  for (const std::string& file : listed)
-    EXPECT_TRUE(callers.contains(file)) << file << " no longer calls the accessors: remove it from the list";
+  ExpectListed(currentobjects::CallersOutsideTheShell(SourceDir() / "src"), listFile,
+               "calls an accessor of the current objects: take a parameter");
+}
+
+// The tests of the logic build the model they hand to the code under test; only the tests of the
+// code that reads the program's open model, and the listed ones, make a model the open one.
+TEST(CurrentObjects, OnlyTheShellsTestsAndTheListedOnesOpenTheProgramsModel) {
+  const fs::path listFile = SourceDir() / "tests" / "build" / "open_model_tests.txt";
+  ASSERT_TRUE(fs::exists(SourceDir() / "tests" / "support" / "handed_model.h") && fs::exists(listFile))
+      << "no test tree under " << SourceDir();
+  ExpectListed(currentobjects::TestsOpeningTheProgramsModel(SourceDir() / "tests"), listFile,
+               "opens the program's model: hand the code a testsupport::HandedModel");
 }
 
 TEST(CurrentObjects, ACallInTheLogicIsFoundAndOneInTheShellIsAllowed) {
@@ -41,6 +55,19 @@ TEST(CurrentObjects, ACallInTheLogicIsFoundAndOneInTheShellIsAllowed) {
   testsupport::WriteFile(root.Path() / "database" / "current_model.cpp", "OpenModel& Model() { database::Model(); }\n");
   EXPECT_EQ(currentobjects::CallersOutsideTheShell(root.Path()),
             (std::set<std::string>{"runs/a.cpp", "runs/b.h", "runs/e.cpp"}));
+}
+
+TEST(CurrentObjects, ATestOpeningTheProgramsModelIsFoundAndOneOfTheShellIsAllowed) {
+  testsupport::TempDir root;
+  for (const char* folder : {"runs", "shell", "support"}) fs::create_directories(root.Path() / folder);
+  testsupport::WriteFile(root.Path() / "runs" / "test_a.cpp", "testsupport::OpenedModel model;\n");
+  testsupport::WriteFile(root.Path() / "runs" / "b_test.h", "class B : public coretest::OpenModelTest {};\n");
+  testsupport::WriteFile(root.Path() / "runs" / "test_c.cpp", "Run(database::ModelDatabase());\n");
+  testsupport::WriteFile(root.Path() / "runs" / "test_d.cpp", "testsupport::HandedModel model; Run(model.Model());\n");
+  testsupport::WriteFile(root.Path() / "shell" / "test_e.cpp", "testsupport::OpenModelFile(path);\n");
+  testsupport::WriteFile(root.Path() / "support" / "f.cpp", "database::SetCurrentModel(nullptr);\n");
+  EXPECT_EQ(currentobjects::TestsOpeningTheProgramsModel(root.Path()),
+            (std::set<std::string>{"runs/b_test.h", "runs/test_a.cpp", "runs/test_c.cpp"}));
 }
 
 }  // namespace
