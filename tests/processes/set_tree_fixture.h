@@ -14,11 +14,10 @@
 
 #include "core/open_model.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 
 namespace processestest {
 
-class SetTreeTest : public coretest::OpenModelTest {
+class SetTreeTest : public coretest::HandedModelTest {
  protected:
   // Opens the model with the fixture's own tree for component C.
   void OpenWithFixtureTree() {
@@ -44,8 +43,8 @@ class SetTreeTest : public coretest::OpenModelTest {
   }
   void Open() {
     OpenModel();
-    database::Model().StorageProcessSetFlags = {2048, 524288, 1048576};
-    basGlob::LoadComponentLookups(database::Model());
+    TheModel().StorageProcessSetFlags = {2048, 524288, 1048576};
+    basGlob::LoadComponentLookups(TheModel());
   }
 };
 

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "processes/process_ok_chain.h"
-#include "core/settings.h"
-#include "database/current_model.h"
 #include "scenarios/selection/selection.h"
 #include "support/table_digests.h"
 
@@ -38,10 +37,10 @@ struct FakeView : processes::ProcessDialogView {
 // plant" in BASE, S1 and S2, P3 "third plant" in S1 and S2, P4 "fourth plant" in BASE and S1, P5
 // "grouped" in BASE with the outputs ELC and GAS as its group P5-G. Commodities ELC and GAS
 // (energy), COAL; groups P5-G, Q-G, X9-G and P1-G declared in BASE.
-class OkChainTest : public coretest::OpenModelTest {
+class OkChainTest : public coretest::HandedModelTest {
  public:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Scenario("S1").Scenario("S2");
     for (const char* name : {"ELC", "GAS", "COAL"}) model.Item("REGION1", "E", name, 1 | 4, name);
@@ -54,12 +53,12 @@ class OkChainTest : public coretest::OpenModelTest {
     Row("TOP-OUT", "P5", "GAS", "-", "BASE");
     for (const char* member : {"ELC", "GAS"}) Row("COM_GMAP", "-", member, "P5-G", "BASE");
     OpenModel();
-    basGlob::LoadComponentLookups(database::Model());
+    basGlob::LoadComponentLookups(TheModel());
     processes::KeepRememberedRegion("");
   }
   void TearDown() override {
     processes::KeepRememberedRegion("");
-    OpenModelTest::TearDown();
+    HandedModelTest::TearDown();
   }
   void Process(const std::string& name, const std::string& description, const std::vector<std::string>& scenarios,
                const std::string& pcg = "ELC") {
@@ -88,15 +87,15 @@ class OkChainTest : public coretest::OpenModelTest {
     if (mode == items::kNewItem) dialog->cboRegion_Click("REGION1");
     if (mode == items::kCopyItem) dialog->LoadOrigin(Db(), item, region);
     if (mode != items::kNewItem) dialog->ReadDescription(Db());
-    dialog->PopulateSetTree(database::Model());
+    dialog->PopulateSetTree(TheModel());
     dialog->ReloadTopology(Db(), item);
     view = FakeView{};
     view.name = item;
     view.description = dialog->m_sDescription;
   }
   bool OK() {
-    return processes::ProcessOkChain(database::Model(), selection.EditScenarioName(),
-                                     settings.Family.CapacityParameter, *dialog, view)
+    return processes::ProcessOkChain(TheModel(), selection.EditScenarioName(), settings.Family.CapacityParameter,
+                                     *dialog, view)
         .cmdOK_Click();
   }
   void TickOutput(size_t row) { dialog->grids.SetTick(processes::kOutputGrid, row, true); }

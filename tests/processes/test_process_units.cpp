@@ -30,10 +30,10 @@ struct UnitsRecordingView : processes::ProcessUnitsView {
 const std::vector<bool> kLocked = {false, false, false};
 const std::vector<bool> kUnlocked = {true, true, true};
 
-class ProcessUnitsModel : public processestest::ProcessUnitsTest {
+class ProcessUnitsModel : public processestest::ProcessUnitsTestOn<coretest::HandedModelTest> {
  protected:
   void SetUp() override {
-    ProcessUnitsTest::SetUp();
+    ProcessUnitsTestOn::SetUp();
     units.SetView(&view);
   }
   void Show(bool newItem, const std::string& item, std::int32_t flags) {
@@ -93,7 +93,7 @@ TEST_F(ProcessUnitsModel, ANodeClickRefillsAndLocksTheUnitsAListClickLeavesThem)
   processes::SetMemberships sets(processes::ProcessSetPolicy());
   units.AttachTo(sets, Db());
   units.SetItem(true, "T", "", "", "S1");
-  sets.PopulateSetTree(database::Model(), "T");
+  sets.PopulateSetTree(TheModel(), "T");
   EXPECT_EQ(view.enabled, kLocked);
   sets.SelectRootSetNodeIfLeaf();
   EXPECT_EQ(units.Activity().CurrentDescription(), "Petajoules");

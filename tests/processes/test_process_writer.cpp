@@ -18,14 +18,14 @@ using testsupport::QueryColumn;
 
 // REGION1 with the scenario S1 and the energy commodities A, AB, B, C, C1, C2, ELC; the units
 // model shows the template's defaults (activity PJ).
-class ProcessWriterTest : public coretest::OpenModelTest {
+class ProcessWriterTest : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S1");
     for (const char* name : {"A", "AB", "B", "C", "C1", "C2", "ELC"}) model.Item("REGION1", "E", name, 1 | 4, name);
     OpenModel();
-    basGlob::LoadComponentLookups(database::Model());
+    basGlob::LoadComponentLookups(TheModel());
     units.SetItem(true, "T", "", "", "BASE");
     units.PopulateUnitControls(Db(), 1);
   }
@@ -35,7 +35,7 @@ class ProcessWriterTest : public coretest::OpenModelTest {
               const std::string& process = "P") {
     ProcessWriteRequest request = New(process, inputs, outputs, pcg);
     request.scenario = scenario;
-    ASSERT_TRUE(processes::WriteProcess(database::Model(), request, units));
+    ASSERT_TRUE(processes::WriteProcess(TheModel(), request, units));
   }
   static processes::TopologySnapshot Topology(const std::vector<std::string>& inputs,
                                               const std::vector<std::string>& outputs,
@@ -110,7 +110,7 @@ class ProcessWriterTest : public coretest::OpenModelTest {
 };
 
 TEST_F(ProcessWriterTest, NewWritesTheItemItsTopologyAndItsPCG) {
-  ASSERT_TRUE(processes::WriteProcess(database::Model(), New("P", {"A", "B"}, {"C"}, {"C"}), units));
+  ASSERT_TRUE(processes::WriteProcess(TheModel(), New("P", {"A", "B"}, {"C"}, {"C"}), units));
   EXPECT_EQ(TidRows(), (std::vector<std::string>{"PRC_ACTUNT P - C -", "TOP-IN P A - -", "TOP-IN P B - -",
                                                  "TOP-OUT P C - -"}));
   EXPECT_EQ(Item("P"), "T plant P");
@@ -119,7 +119,7 @@ TEST_F(ProcessWriterTest, NewWritesTheItemItsTopologyAndItsPCG) {
             (std::vector<std::string>{"TACTPJ", "TCAPPJa"}));
   EXPECT_EQ(Item("P-G"), "");
 
-  ASSERT_TRUE(processes::WriteProcess(database::Model(), New("Q", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
+  ASSERT_TRUE(processes::WriteProcess(TheModel(), New("Q", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
   EXPECT_EQ(Item("Q-G"), "D PCG for Q (plant Q)");
   EXPECT_EQ(Sets("Q-G"), std::vector<std::string>{"BASE 3"});
   EXPECT_EQ(QueryColumn(Db(), "SELECT UnitComponent || UnitID FROM tblITEMSUNITS WHERE Item = 'Q-G'"),
@@ -133,11 +133,11 @@ TEST_F(ProcessWriterTest, NewWritesTheItemItsTopologyAndItsPCG) {
   exchange.groupFlags = 1 | 262144;
   exchange.description = std::string(98, 'd');
   exchange.current = Topology({}, {}, {"C1", "C2"}, "X");
-  ASSERT_TRUE(processes::WriteProcess(database::Model(), exchange, units));
+  ASSERT_TRUE(processes::WriteProcess(TheModel(), exchange, units));
   EXPECT_EQ(Item("X-G"), "D " + ("PCG for X (" + std::string(98, 'd')).substr(0, 100));
   ProcessWriteRequest noPCG = New("Y", {}, {}, {});
   noPCG.groupFlags = 1 | 262144;
-  ASSERT_TRUE(processes::WriteProcess(database::Model(), noPCG, units));
+  ASSERT_TRUE(processes::WriteProcess(TheModel(), noPCG, units));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item3 FROM tblTIDDATA WHERE Parameter = 'PRC_ACTUNT' AND Item1 = 'Y'"),
             std::vector<std::string>{"NRG"});
 }
@@ -150,7 +150,7 @@ TEST_F(ProcessWriterTest, AGroupThatBecomesOneCommodityLeavesTheScenario) {
   ProcessWriteRequest request =
       Edit("BASE", Topology({"A"}, {"C1", "C2"}, {"C1", "C2"}, "P"), Topology({"A"}, {"C1", "C2"}, {"C1"}, "P"));
   request.retainParamInstances = true;
-  ASSERT_TRUE(processes::WriteProcess(database::Model(), request, units));
+  ASSERT_TRUE(processes::WriteProcess(TheModel(), request, units));
   EXPECT_EQ(TsRows(), std::vector<std::string>{"FLO_EMIS P C2 C1 -"});
   EXPECT_EQ(TidRows(), (std::vector<std::string>{"PRC_ACTUNT P - C1 -", "TOP-IN P A - -", "TOP-OUT P C1 - -",
                                                  "TOP-OUT P C2 - -"}));
@@ -166,7 +166,7 @@ TEST_F(ProcessWriterTest, TheOldGroupStaysWhileRowsStillNameIt) {
       Edit("BASE", Topology({"A"}, {"C1", "C2"}, {"C1", "C2"}, "P"), Topology({"A"}, {"C1", "C2"}, {"C1"}, "P"));
   request.retainParamInstances = true;
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(processes::WriteProcess(database::Model(), request, units));
+  ASSERT_TRUE(processes::WriteProcess(TheModel(), request, units));
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{
                                 "1 parameter rows of process P in region REGION1 still name P-G, because rows naming C1 "
                                 "in its place exist already. P-G is kept; merge or delete these rows."});
@@ -185,7 +185,7 @@ TEST_F(ProcessWriterTest, EditChangesTheGroupAndRenamesIt) {
   ProcessWriteRequest grouped =
       Edit("BASE", Topology({"A"}, {"C"}, {"C"}, "P"), Topology({"A"}, {"C", "C1"}, {"C", "C1"}, "P"));
   grouped.retainParamInstances = true;
-  ASSERT_TRUE(processes::WriteProcess(database::Model(), grouped, units));
+  ASSERT_TRUE(processes::WriteProcess(TheModel(), grouped, units));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item2 FROM tblTIDDATA WHERE Parameter = 'COM_GMAP' ORDER BY 1"),
             (std::vector<std::string>{"C", "C1"}));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item3 FROM tblTIDDATA WHERE Parameter = 'PRC_ACTUNT'"),
@@ -195,7 +195,7 @@ TEST_F(ProcessWriterTest, EditChangesTheGroupAndRenamesIt) {
   ProcessWriteRequest renamed = Edit("BASE", Topology({"A"}, {"C", "C1"}, {"C", "C1"}, "P"),
                                      Topology({"A"}, {"C", "C1", "C2"}, {"C1", "C2"}, "Q"), "Q");
   renamed.retainParamInstances = true;
-  ASSERT_TRUE(processes::WriteProcess(database::Model(), renamed, units));
+  ASSERT_TRUE(processes::WriteProcess(TheModel(), renamed, units));
   EXPECT_EQ(Item("P-G"), "");
   EXPECT_EQ(Item("Q-G"), "D PCG for Q (plant Q)");
   EXPECT_EQ(TsRows(), std::vector<std::string>{"FLO_EMIS Q C Q-G -"});
@@ -219,7 +219,7 @@ TEST_F(ProcessWriterTest, RowsOfCommoditiesNoLongerInTheTopologyGoUnlessRetained
         Edit("BASE", Topology({"A", "AB"}, {"ELC"}, {"ELC"}, "P"), Topology({"AB"}, {"ELC"}, {"ELC"}, "P"));
     request.retainParamInstances = retain;
     if (!retain) prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(processes::WriteProcess(database::Model(), request, units));
+    ASSERT_TRUE(processes::WriteProcess(TheModel(), request, units));
     if (retain)
       EXPECT_EQ(TsRows().size(), 4u);
     else
@@ -247,7 +247,7 @@ TEST_F(ProcessWriterTest, CopyBringsTheDeclarationAndTheData) {
     request.copyDeclarationOnly = declarationOnly;
     request.retainParamInstances = true;
     request.comment = "copied";
-    return processes::WriteProcess(database::Model(), request, units);
+    return processes::WriteProcess(TheModel(), request, units);
   };
   Db().BeginTrans();
   ASSERT_TRUE(copy("P", "S1", true));
@@ -280,13 +280,13 @@ TEST_F(ProcessWriterTest, AFailureRollsEverythingBackAndASecondTryWritesOnce) {
   Db().Execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTIDDATA WHEN NEW.Parameter = 'COM_GMAP' "
                "BEGIN SELECT RAISE(ABORT, 'planted'); END");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(processes::WriteProcess(database::Model(), New("P", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
+  EXPECT_FALSE(processes::WriteProcess(TheModel(), New("P", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in frmAddItemTIMES::AddCOM_GMAPRows: ", 0), 0u)
       << prompt.Texts()[0];
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   Db().Execute("DROP TRIGGER refuse");
-  ASSERT_TRUE(processes::WriteProcess(database::Model(), New("P", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
+  ASSERT_TRUE(processes::WriteProcess(TheModel(), New("P", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
   EXPECT_EQ(TidRows().size(), 6u);
 
   // The last write of an edit: the PRC_ACTUNT row.
@@ -297,7 +297,7 @@ TEST_F(ProcessWriterTest, AFailureRollsEverythingBackAndASecondTryWritesOnce) {
   ProcessWriteRequest edit = Edit("BASE", Topology({"A"}, {"C1", "C2"}, {"C1", "C2"}, "P"),
                                   Topology({"A", "B"}, {"C1", "C2"}, {"C1"}, "P"));
   edit.description = "changed";
-  EXPECT_FALSE(processes::WriteProcess(database::Model(), edit, units));
+  EXPECT_FALSE(processes::WriteProcess(TheModel(), edit, units));
   EXPECT_EQ(prompt.Texts().back().rfind("Unexpected error in frmAddItemTIMES::EditPRC_ACTUNTInstance: ", 0), 0u)
       << prompt.Texts().back();
   EXPECT_EQ(testsupport::ChangedTables(written, testsupport::DigestTables(Db())), "");

@@ -23,7 +23,7 @@ class ItemSetBinding : public processestest::SetTreeTest {
     OpenWithFixtureTree();
     model.Policy().refillUnits = [this] { ++nodeClicks; };
     model.Policy().acceptNodeClick = [this](const selector::SetTreeNode& node, bool) { return node.key != refused; };
-    model.PopulateSetTree(database::Model(), "C");
+    model.PopulateSetTree(TheModel(), "C");
     binding = std::make_unique<processes::SetMembershipBinding>(model, &tvSets, &lvSets);
     tvSets.show();
     lvSets.show();

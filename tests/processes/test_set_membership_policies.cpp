@@ -45,7 +45,7 @@ TEST_F(ItemSetPolicies, TheProcessDialogLocksAndRefillsItsUnitsAtANodeClickOnly)
   SetMemberships model(processes::ProcessSetPolicy());
   Record(model.Policy(), model);
   model.Policy().updateOK = nullptr;
-  model.PopulateSetTree(database::Model(), "C");
+  model.PopulateSetTree(TheModel(), "C");
   EXPECT_EQ(calls, std::vector<std::string>{"lock 0"});
   model.tvSets_NodeClick(Node(model, "5C"));
   EXPECT_EQ(calls, (std::vector<std::string>{"lock 0", "lock 0", "refill 133"}));
@@ -58,7 +58,7 @@ TEST_F(ItemSetPolicies, TheTradeDialogKeepsIreTickedAndHasNoStorageRule) {
   Open();
   SetMemberships model(processes::TradeProcessSetPolicy());
   Record(model.Policy(), model);
-  model.PopulateSetTree(database::Model(), "T");
+  model.PopulateSetTree(TheModel(), "T");
   model.ShowItemFlags(1 | 2048);  // flags without IRE
   EXPECT_EQ(StateOf(model, kIre), SetEntryState::Ticked);
   EXPECT_EQ(model.GroupFlags(), 1 + 2048 + kIre);
@@ -86,7 +86,7 @@ TEST_F(ItemSetPolicies, TheTimeSliceDialogRefusesALevelChangeOfTheUserAlone) {
     return ownSelection || !editing;
   };
   model.Policy().updateOK = [&] { asked.push_back("ok"); };
-  model.PopulateSetTree(database::Model(), "W");
+  model.PopulateSetTree(TheModel(), "W");
   model.ShowItemFlags(5);
   EXPECT_EQ(model.GroupFlags(), 5);
   model.tvSets_NodeClick(Node(model, "9W"));
@@ -97,7 +97,7 @@ TEST_F(ItemSetPolicies, TheTimeSliceDialogRefusesALevelChangeOfTheUserAlone) {
   EXPECT_EQ(model.GroupFlags(), 9);
   EXPECT_EQ(asked, (std::vector<std::string>{"ok", "5W own", "ok", "9W user", "9W user", "ok"}));
 
-  model.PopulateSetTree(database::Model(), "C");  // a list to click on: its entries do not change
+  model.PopulateSetTree(TheModel(), "C");  // a list to click on: its entries do not change
   model.ShowItemFlags(5);
   const std::vector<selector::SetEntry> before = model.Entries();
   model.lvSets_ItemClick(Entry(model, 16));
@@ -119,7 +119,7 @@ TEST_F(ItemSetPolicies, TheGeneralDialogVetoesNodesAndRunsItsHooksAroundAnEntryC
   model.Policy().afterEntryClick = [&](std::vector<selector::SetEntry>& entries, size_t index) {
     hooks.push_back("after " + entries[index].text + (entries[index].state == SetEntryState::Ticked ? "+" : "-"));
   };
-  model.PopulateSetTree(database::Model(), "C");
+  model.PopulateSetTree(TheModel(), "C");
   model.tvSets_NodeClick(Node(model, "11C"));  // refused with none accepted: none selected
   EXPECT_FALSE(model.SelectedNode());
   model.tvSets_NodeClick(Node(model, "5C"));

@@ -90,15 +90,15 @@ class ItemSetTree : public processestest::SetTreeTest {};
 TEST_F(ItemSetTree, TheTemplatesTreesAndTheFixturesTreeAsTables) {
   OpenWithFixtureTree();
   SetMemberships model(processes::ProcessSetPolicy());
-  model.PopulateSetTree(database::Model(), "T");
+  model.PopulateSetTree(TheModel(), "T");
   EXPECT_EQ(Rows(model.Tree()), (std::vector<NodeRow>{{"1T", "Process", true, "1073741822,0", -1}}));
-  model.PopulateSetTree(database::Model(), "W");
+  model.PopulateSetTree(TheModel(), "W");
   EXPECT_EQ(Rows(model.Tree()), (std::vector<NodeRow>{{"1W", "Time slice", false, "", -1},
                                                       {"3W", "Annual", true, "0,0", 0},
                                                       {"5W", "Seasonal", true, "0,0", 0},
                                                       {"9W", "Weekly", true, "0,0", 0},
                                                       {"17W", "Day-night", true, "0,0", 0}}));
-  model.PopulateSetTree(database::Model(), "C");
+  model.PopulateSetTree(TheModel(), "C");
   EXPECT_EQ(Rows(model.Tree()), (std::vector<NodeRow>{{"1C", "Root", false, "", -1},
                                                       {"5C", "B", true, "48,704", 0},
                                                       {"3C", "A", false, "", 0},
@@ -124,7 +124,7 @@ TEST_F(ItemSetTree, TheRootIsNamedByItsHighestSetAndElseByTheComponent) {
     Db().Execute("INSERT INTO tblCREATEITEM (Component, FlagsSelected, FlagsNext, FlagsNext2, FlagsNext3) "
                  "VALUES ('S', ?, 0, 0, 0)",
                  {c.rootFlags});
-    model.PopulateSetTree(database::Model(), "S");
+    model.PopulateSetTree(TheModel(), "S");
     ASSERT_EQ(model.Tree().size(), 1u);
     EXPECT_EQ(model.Tree()[0].text, c.text);
   }
@@ -144,7 +144,7 @@ TEST_F(ItemSetTree, AComponentWithoutRowsOrAFailedReadWarnsAndLeavesAnEmptyTree)
             "Error in frmAddItemTIMESTimeSlice::PopulateSetTree: 3021 No current record."}}) {
     SetMemberships model(c.policy);
     prompt.Press(ui::Answer::OK);
-    model.PopulateSetTree(database::Model(), "H");  // trade processes have no tree rows
+    model.PopulateSetTree(TheModel(), "H");  // trade processes have no tree rows
     EXPECT_EQ(prompt.Messages().back().text, c.message);
     EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Exclamation);
     EXPECT_TRUE(model.Tree().empty());
@@ -152,7 +152,7 @@ TEST_F(ItemSetTree, AComponentWithoutRowsOrAFailedReadWarnsAndLeavesAnEmptyTree)
   Exec({"ALTER TABLE tblCREATEITEM RENAME TO tblCREATEITEM_gone"});
   SetMemberships model(processes::ProcessSetPolicy());
   prompt.Press(ui::Answer::OK);
-  model.PopulateSetTree(database::Model(), "T");
+  model.PopulateSetTree(TheModel(), "T");
   EXPECT_EQ(prompt.Messages().back().text.rfind("Error in frmAddItemTIMES.PopulateSetTree: ", 0), 0u)
       << prompt.Messages().back().text;
   EXPECT_TRUE(model.Tree().empty());
@@ -204,7 +204,7 @@ TEST_F(ItemSetTree, ClicksOnTheTreeAndTheList) {
   for (const Run& run : runs) {
     SCOPED_TRACE(run.name);
     SetMemberships model(processes::ProcessSetPolicy());
-    model.PopulateSetTree(database::Model(), run.component);
+    model.PopulateSetTree(TheModel(), run.component);
     RunSteps(model, run.steps);
   }
 }
@@ -212,7 +212,7 @@ TEST_F(ItemSetTree, ClicksOnTheTreeAndTheList) {
 TEST_F(ItemSetTree, ARootOnlyTreeIsChosenAtOnceAndAtMostOneStorageProcessSetIsTicked) {
   Open();
   SetMemberships model(processes::ProcessSetPolicy());
-  model.PopulateSetTree(database::Model(), "T");
+  model.PopulateSetTree(TheModel(), "T");
   model.SelectRootSetNodeIfLeaf();  // a root-only tree: its end node is selected at once
   EXPECT_EQ(SelectedKey(model), "1T");
   EXPECT_EQ(model.Entries().size(), 29u);

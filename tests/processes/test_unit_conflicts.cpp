@@ -23,7 +23,7 @@ struct CapacityQuestion : processes::CapacityUnitQuestion {
   bool cancel = false;
 };
 
-class UnitConflicts : public processestest::ProcessUnitsTest {
+class UnitConflicts : public processestest::ProcessUnitsTestOn<coretest::HandedModelTest> {
  protected:
   bool CheckCommodity(const std::string& item, const std::string& unitId) {
     capacity.reset();

@@ -1,20 +1,19 @@
 #pragma once
-// A model database open as the program's database for the region tests: the TIMES template with
+// A model database for the region tests, handed to the code under test: the TIMES template with
 // "-", "_GLOBAL" and REGION1, built up through the fixture before Open(), with its year columns.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -25,31 +24,29 @@ using Names = std::vector<std::string>;
 class RegionsTest : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
 
-  // Hands the fixture's file to the program as its open database and loads the region lists, the
-  // settings switched to the other family first when asked.
+  // Opens the fixture's file as the model the code under test is handed, ending the one opened
+  // before, and loads the region lists, the settings switched to the other family first when asked.
   void Open(bool otherFamily = false) {
-    model.Close();
     modMARKAL_TIMES::SetModelFamily(settings.Family, otherFamily);
-    database::OpenModel& state = testsupport::OpenModelFile(model.Path());
-    opened = &state;
+    opened.emplace(model);
+    database::OpenModel& state = Opened();
     state.Flags.IEColumn = Db().TableExists("tblInterExtrapolateOptions") && Db().FieldExists("tblTDATA", "IEOptCode");
     state.Periods = database::LoadPeriodColumns(Db(), state.Flags.IEColumn, !otherFamily);
     modMultiRegion::LoadRegionCollections(state, TimesFamily());
     state.gcolSelectedRegions = state.gcolRegions;
   }
   // The model Open() opened.
-  database::OpenModel& Opened() { return *opened; }
+  database::OpenModel& Opened() { return opened->Model(); }
   // Whether the family set up is the TIMES family, as the code under test is handed it.
   bool TimesFamily() const { return core::IsTimesFamily(settings.Family); }
-  dao::Database& Db() { return database::DatabaseOf(Opened()); }
+  dao::Database& Db() { return opened->Db(); }
 
   core::Settings settings;  // the family constants the code under test is handed
   testsupport::TempSettings settingsStore;
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture model;
-  database::OpenModel* opened = nullptr;
+  std::optional<testsupport::HandedModel> opened;
 };
 
 }  // namespace regionstest

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "database/current_model.h"
 #include "regions/forms/frm_edit_region.h"
 #include "regions_test.h"
 #include "support/qt_application.h"
@@ -94,7 +93,6 @@ TEST_F(EditRegionDialog, ShowsTheModeInItsCaptionsAndBoxes) {
   ui->optExternalRegion->click();
   EXPECT_FALSE(ui->cmdOK->isEnabled());
 
-  database::SetCurrentModel(nullptr);
   Open(true);
   dialog->Setup(false, "", "", "");
   EXPECT_EQ(ui->lblTitle->text(), "Enter name, description and optional comment for the new region");

@@ -4,7 +4,6 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include "database/current_model.h"
 #include "regions/forms/frm_edit_region.h"
 #include "regions/forms/frm_region.h"
 #include "regions_test.h"
@@ -74,7 +73,6 @@ TEST_F(RegionManagementDialog, ListsTheRegionsWithTheirKinds) {
   EXPECT_TRUE(ui.cmdEdit->isEnabled());
   EXPECT_FALSE(dialog.RebuildLVsRequired() || dialog.RegionAdded());
 
-  database::SetCurrentModel(nullptr);
   Open(true);
   frmRegion other(Opened(), settings.Family);
   EXPECT_TRUE(other.Controls().lblToggleMessage->isHidden());

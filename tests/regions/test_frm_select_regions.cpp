@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "core/collections.h"
-#include "database/current_model.h"
 #include "platform/settings/user_settings.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/forms/regions_combo_box.h"

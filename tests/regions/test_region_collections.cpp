@@ -1,11 +1,10 @@
 #include <functional>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "regions/item_region_key.h"
 #include "regions/region_lists.h"
 #include "regions_test.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
+#include "support/handed_model.h"
 
 namespace {
 
@@ -50,9 +49,9 @@ TEST_F(RegionCollections, AreSortedByKindFromTheRegionsTable) {
     SCOPED_TRACE(c.what);
     testsupport::ModelFixture fresh;
     c.change(fresh.Db());
-    fresh.Close();
     modMARKAL_TIMES::SetModelFamily(settings.Family, c.otherFamily);
-    database::OpenModel& openModel = testsupport::OpenModelFile(fresh.Path());
+    testsupport::HandedModel handed(fresh);
+    database::OpenModel& openModel = handed.Model();
     openModel.gcolExternalRegions.Add("STALE", "STALE");
     openModel.gcolSelectedRegions.Add("KEPT", "KEPT");
 
@@ -63,7 +62,6 @@ TEST_F(RegionCollections, AreSortedByKindFromTheRegionsTable) {
     EXPECT_EQ(openModel.LibraryRegionExists, c.library);
     EXPECT_EQ(openModel.gcolSelectedRegions.Items(), Names{"KEPT"});
     EXPECT_FALSE(modMultiRegion::RegionExists(openModel, "-"));
-    testsupport::ResetProgramRecords();
   }
 }
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "region_rows.h"
 #include "regions/region_creation.h"
 #include "regions_test.h"

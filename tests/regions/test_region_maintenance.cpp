@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -206,7 +206,6 @@ TEST_F(RegionMaintenance, TheSwitchMovesTheNameWithoutAReload) {
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblITEMS WHERE Region = 'REGION1' AND Item = '<ProcPCG>'").ToLong(), 1);
 
   // The other family has no kinds to switch.
-  database::SetCurrentModel(nullptr);
   Open(true);
   EXPECT_FALSE(modMultiRegion::ToggleRegionStatus(Opened(), TimesFamily(), "REGION1", false));
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags FROM tblRegions WHERE Region = 'REGION1'").ToLong(), 3);

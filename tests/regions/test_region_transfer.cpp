@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "region_transfer_test.h"
 #include "regions/region_transfer.h"

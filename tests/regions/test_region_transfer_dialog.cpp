@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "dao_testing.h"
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "region_transfer_test.h"
 #include "regions/forms/frm_edit_region.h"

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "database/current_model.h"
 #include "region_transfer_test.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
@@ -14,7 +13,7 @@ namespace {
 class RegionTransferKill : public regionstest::RegionTransferTest {};
 
 TEST_F(RegionTransferKill, AnExportKilledAtTheFifthTableLeavesTheOtherFileAsItWas) {
-  database::SetCurrentModel(nullptr);
+  opened.reset();
   model.Close();
   const testsupport::TableDigests before = testsupport::DigestTables(other.Path());
   {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "regions/scenario_copy.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
@@ -32,10 +32,10 @@ const ItemCopy kCopies[] = {
      "tblTDATA", "IEOptCode || '/' || T2005 || '/' || T2030"},
 };
 
-class ItemDataCopy : public coretest::OpenModelTest {
+class ItemDataCopy : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Region("REGION2").Scenario("S1").Scenario("S2");
     model.Item("REGION1", "T", "PP1", 1, "", "S1").Item("_GLOBAL", "S", "SW1", 1, "", "S1");
     // In S1: PP1 under ACT_BND and NCAP_BND (processes at position 1, cluster 31), under FLO_SHAR
@@ -54,12 +54,6 @@ class ItemDataCopy : public coretest::OpenModelTest {
     database::OpenModel& state = TheModel();
     state.Flags.IEColumn = true;
     state.Periods.PeriodColumnNames = {"T2005", "T2030"};
-  }
-  void TearDown() override {
-    TheModel().Flags = {};
-    TheModel().Periods = {};
-    TheModel().gcolSelectedRegions.Clear();
-    OpenModelTest::TearDown();
   }
 
   void Row(const std::string& table, const char* region, const char* parameter, const char* item1, const char* item6,

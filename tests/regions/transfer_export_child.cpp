@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/period_columns.h"
 #include "regions/region_transfer.h"
 #include "support/child_main.h"
+#include "support/handed_model.h"
 #include "support/killed_child.h"
-#include "support/opened_model.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ class FifthTableKill : public core::Progress {
 int main(int argc, char** argv) {
   if (argc != 5) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    database::OpenModel& state = testsupport::OpenModelFile(argv[1]);
+    testsupport::HandedModel model(dao::Database::Open(argv[1], dao::OpenMode::Exclusive));
+    database::OpenModel& state = model.Model();
     dao::Database& open = *state.ModelDatabase;
     state.Periods = database::LoadPeriodColumns(open, open.FieldExists("tblTDATA", "IEOptCode"), true);
     auto other = dao::Database::Open(argv[2], dao::OpenMode::Shared);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "scenarios/selection/selection.h"
 #include "trade/dialog/trade_process_checks.h"
 #include "trade/dialog/trade_process_dialog.h"
@@ -81,17 +80,17 @@ class QuietDialogView : public trade::TradeDialogView {
   std::string description = "(unchanged)";
 };
 
-// The dialog reads the component texts from the program's open model.
-class TradeDialog : public tradetest::TradeModelTestOn<coretest::OpenModelTest> {
+// The dialog reads the component texts from the model handed in.
+class TradeDialog : public tradetest::TradeModelTest {
  protected:
   void SetUp() override {
-    TradeModelTestOn::SetUp();
-    basGlob::LoadComponentLookups(database::Model());
+    TradeModelTest::SetUp();
+    basGlob::LoadComponentLookups(TheModel());
     selection.SetEditScenarioName("BASE");
-    database::Model().ItemNameWidth = 16;
+    TheModel().ItemNameWidth = 16;
   }
   TradeProcessDialog& Open(core::ItemDialogMode mode, const std::string& process = "", const std::string& scenario = "BASE") {
-    dialog = std::make_unique<TradeProcessDialog>(database::Model(), selection, "PRC_CAPACT", view);
+    dialog = std::make_unique<TradeProcessDialog>(TheModel(), selection, "PRC_CAPACT", view);
     dialog->BeforeShow("H", process, scenario, mode, 0);
     return *dialog;
   }
@@ -261,9 +260,9 @@ class TradeChecks : public TradeDialog {
 };
 
 TEST_F(TradeChecks, TheNameKeepsRoomForItsGroupName) {
-  EXPECT_TRUE(trade::CheckTradeProcessNameLength("ABCDEFGHIJKLMN", database::Model().ItemNameWidth, view));
+  EXPECT_TRUE(trade::CheckTradeProcessNameLength("ABCDEFGHIJKLMN", TheModel().ItemNameWidth, view));
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(trade::CheckTradeProcessNameLength("ABCDEFGHIJKLMNO", database::Model().ItemNameWidth, view));
+  EXPECT_FALSE(trade::CheckTradeProcessNameLength("ABCDEFGHIJKLMNO", TheModel().ItemNameWidth, view));
   EXPECT_EQ(LastText(),
             "The Name for a TIMES Process is restricted to 14 characters (so that if the PCG for the Process is a "
             "'true' Commodity Group, the PCG Name formed by appending '-G' will meet ZORVEL's restriction of 16 "

@@ -79,10 +79,10 @@ struct SaveRecordingView : trade::TradeDialogView {
 //         master ELC
 //   BASE  declared in A, B and C; PRC_ACTUNT ELC in C; bilateral trade
 //   RUN1  a VAR_CAP result in A
-class TradeProcessSave : public coretest::OpenModelTest {
+class TradeProcessSave : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Region("A").Region("B").Region("C").Region("D").Scenario("S1").Case("RUN1", 0, {"BASE", "S1"});
     for (const char* region : {"A", "B", "C", "D"})
       for (const char* scenario : {"BASE", "S1"})
@@ -107,7 +107,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
     db.Execute("INSERT INTO tblTradeProcessAttributes VALUES ('S1', 'TRD', 'MKT_TRADE', 'B', 'NRG', 1, 'ELC'), "
                "('BASE', 'TRD', 'BI_TRADE', '-', 'NRG', 1, '-')");
     OpenModel();
-    basGlob::LoadComponentLookups(database::Model());
+    basGlob::LoadComponentLookups(TheModel());
   }
 
   void Row(const std::string& region, const std::string& region2, const std::string& parameter,
@@ -164,7 +164,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
     trade::GetInitialTradeLinks(Db(), state);
     state.mcolIniTradeLinkRegions = state.mcolCurTradeLinkRegions = RegionsOf(state.mcolIniTradeLinks);
     state.mcolIniPCGByRegion = state.mcolCurPCGByRegion = trade::ReadPRC_ACTUNTByRegion(Db(), "S1", "TRD");
-    EXPECT_TRUE(trade::GetTradeProcessAttributes(database::Model(), state));
+    EXPECT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
     units.SetItem(false, "T", "TRD", "", "S1");
     units.PopulateUnitControls(Db(), kFlags);
     return state;

@@ -34,47 +34,44 @@ inline trade::NameSet Links(const std::vector<std::string>& keys) {
   return links;
 }
 
-// `Base` is coretest::HandedModelTest, or coretest::OpenModelTest for code that still reads the
-// program's open model.
-template <class Base>
-class TradeModelTestOn : public Base {
+class TradeModelTest : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    Base::SetUp();
+    HandedModelTest::SetUp();
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    this->model.Region("R1").Region("R2").Region("R3").Region("X1", false).Region("X2", false).Scenario("S1");
+    model.Region("R1").Region("R2").Region("R3").Region("X1", false).Region("X2", false).Scenario("S1");
     for (const char* region : {"R1", "R2", "R3", "X1", "X2"})
       for (const char* scenario : {"BASE", "S1"})
-        this->model.Item(region, "E", "COAL", kNrg, "Hard coal", scenario)
+        model.Item(region, "E", "COAL", kNrg, "Hard coal", scenario)
             .Item(region, "E", "ELC", kNrg, "Electricity", scenario)
             .Item(region, "E", "STEEL", kMat, "Steel", scenario);
-    this->model.Item("R1", "E", "NOTYPE", 1, "No type").Item("R2", "E", "NOTYPE", 1, "No type");
-    for (const char* region : {"R1", "R2", "R3"}) this->model.Item(region, "T", "TRD2", kIre + 1, "Electricity export");
-    this->model.Item("R1", "T", "TRD1", kIre + 1, "Coal trade").Item("R2", "T", "TRD1", kIre + 1, "Coal trade");
-    this->model.Item("R1", "T", "TRD3", kIre + 1, "No trade yet");
+    model.Item("R1", "E", "NOTYPE", 1, "No type").Item("R2", "E", "NOTYPE", 1, "No type");
+    for (const char* region : {"R1", "R2", "R3"}) model.Item(region, "T", "TRD2", kIre + 1, "Electricity export");
+    model.Item("R1", "T", "TRD1", kIre + 1, "Coal trade").Item("R2", "T", "TRD1", kIre + 1, "Coal trade");
+    model.Item("R1", "T", "TRD3", kIre + 1, "No trade yet");
     Link("TRD1", {"R1", "R2", "COAL", "COAL"});
     Link("TRD1", {"R2", "R1", "COAL", "COAL"});
     ActivityUnit("TRD1", "R1", "COAL");
     ActivityUnit("TRD1", "R2", "COAL");
     Link("TRD2", {"R1", "R2", "ELC", "ELC"});
     Link("TRD2", {"R1", "R3", "ELC", "ELC"});
-    this->model.Db().Execute(
+    model.Db().Execute(
         "INSERT INTO tblTradeProcessAttributes (ScenarioName, TradeProcessItem, TypeOfTrade, MarketRegion, "
         "CommodityType, SameCommodityNameInAllRegions, MasterCommodity) "
         "VALUES ('BASE', 'TRD1', 'MKT_TRADE', 'X1', 'MAT', 0, 'COAL')");
-    this->OpenModel();
-    modMultiRegion::LoadRegionCollections(this->TheModel(), core::IsTimesFamily(settings.Family));
+    OpenModel();
+    modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(settings.Family));
   }
 
   // A TOP_IRE row of the process; a differing Item4 makes a second row of the same link.
   void Link(const std::string& process, const modTradeProcessTIMES::TradeLink& link, const std::string& item4 = "-") {
-    this->model.Db().Execute(
+    model.Db().Execute(
         "INSERT INTO tblTIDData (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "Value) VALUES (?, ?, ?, ?, '-', ?, '-', ?, 'BASE', 'TOP_IRE', 1)",
         {link.exportRegion, link.importRegion, process, link.exportCommodity, item4, link.importCommodity});
   }
   void ActivityUnit(const std::string& process, const std::string& region, const std::string& group) {
-    this->model.Db().Execute(
+    model.Db().Execute(
         "INSERT INTO tblTIDData (Region, Region2, Item1, Item2, Item3, ScenarioName, Parameter, Value) "
         "VALUES (?, '-', ?, '-', ?, 'BASE', 'PRC_ACTUNT', 1)",
         {region, process, group});
@@ -91,7 +88,5 @@ class TradeModelTestOn : public Base {
 
   core::Settings settings;  // the family constants the region lists are loaded by
 };
-
-using TradeModelTest = TradeModelTestOn<coretest::HandedModelTest>;
 
 }  // namespace tradetest
