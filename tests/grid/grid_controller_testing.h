@@ -1,7 +1,7 @@
 #pragma once
 // A parameter grid's controller over a small model, as the data page drives it: its selector's
-// selection set as the item list sets it, the program state a database open and the home page
-// set, and the rows it shows.
+// selection set as the item list sets it, the model handed to it as the main window hands the one it
+// opened, and the rows it shows.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -24,10 +24,8 @@
 #include "grid/sheet_grid_numbering.h"
 #include "grid_testing.h"
 #include "selector/selector_state.h"
-#include "support/grid_inputs.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -64,7 +62,6 @@ inline constexpr int kEdit = 1, kBrowse = 2, kResults = 3;
 class GridControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     settings_.Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>();
     testsupport::ModelFixture& model = *model_;
@@ -81,16 +78,14 @@ class GridControllerTest : public ::testing::Test {
         .TimeIndependent({.parameter = "SW_SPROB", .items = {"-", "-", "-", "-", "-", "SOW1"}}, 0.5)
         .TimeIndependent({.region = "_GLOBAL", .parameter = "G_DYEAR", .items = {"-", "_"}}, 2005.0);
     model.Db().Execute("UPDATE tblTDATA SET LibraryOperator = 'L' WHERE Region = 'REGION2' AND Parameter = 'NCAP_COST'");
-    OpenAsProgramDatabase();
+    OpenModel();
   }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
 
-  // Makes the fixture the program's open database, with its long-lived recordsets, component names and years, both scenarios selected, Browse
-  // Data, every region.
-  void OpenAsProgramDatabase() {
+  // Opens the fixture as the model the controllers are handed, with its long-lived recordsets,
+  // component names and years, both scenarios selected, Browse Data, every region.
+  void OpenModel() {
     testsupport::ModelFixture& model = *model_;
-    model.Close();
-    database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
+    database::OpenModel& openModel = handed_.emplace(model).Model();
     basGlob::OpenRecordsets(openModel, core::IsTimesFamily(settings_.Family));
     basGlob::LoadComponentLookups(openModel);
     openModel.Periods = {};
@@ -117,7 +112,7 @@ class GridControllerTest : public ::testing::Test {
     settings_.Options.GridFilterColor = 0xC0FFFF;
   }
 
-  // A controller of the tab on its grid, bound to the open database, on the cluster given.
+  // A controller of the tab on its grid, bound to the model, on the cluster given.
   CTable& Table(const std::string& component, bool tid, int cluster) {
     selector_ = std::make_unique<TabSelector>(component, settings_, false, 0, dataMode_);
     table_ = MakeTable();
@@ -128,9 +123,17 @@ class GridControllerTest : public ::testing::Test {
     selector_->tables = {table_.get()};
     return *table_;
   }
-  virtual std::unique_ptr<CTable> MakeTable() {
-    return std::make_unique<CTable>(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
+  virtual std::unique_ptr<CTable> MakeTable() { return std::make_unique<CTable>(Inputs()); }
+  // What the main window hands a controller: the model, asked for at each use, and the settings,
+  // the selection and the data mode the test holds.
+  grid::ControllerInputs Inputs() {
+    return {[this]() -> database::OpenModel& { return Model(); }, settings_, selection_, dataMode_};
   }
+  // The model OpenModel() opened, and its database.
+  database::OpenModel& Model() const { return handed_->Model(); }
+  dao::Database& Db() const { return handed_->Db(); }
+  // Ends the model, before the test replaces model_ with a fixture of its own.
+  void CloseModel() { handed_.reset(); }
   // Selects items as region -> items, and builds the selector's condition as its list does.
   void Select(const Selection& selection) {
     selector::SelectorState& s = *selector_;
@@ -167,10 +170,10 @@ class GridControllerTest : public ::testing::Test {
   // A field of the stored time-series row of these keys.
   dao::Value StoredTs(const std::string& field, const std::string& scenario, const std::string& parameter,
                     const std::string& region, const std::string& item1 = "P1") const {
-    return database::ModelDatabase().Scalar("SELECT " + field +
-                                            " FROM tblTDATA WHERE ScenarioName = ? AND Parameter = ? AND "
-                                            "Region = ? AND Item1 = ?",
-                                        {scenario, parameter, region, item1});
+    return Db().Scalar("SELECT " + field +
+                           " FROM tblTDATA WHERE ScenarioName = ? AND Parameter = ? AND "
+                           "Region = ? AND Item1 = ?",
+                       {scenario, parameter, region, item1});
   }
   // Selects the blocks as a user makes them one after the other (columns -1: whole rows).
   void SelectBlocks(const std::vector<grid::Block>& blocks) {
@@ -200,6 +203,8 @@ class GridControllerTest : public ::testing::Test {
   int dataMode_ = kBrowse;
   std::unique_ptr<TabSelector> selector_;
   std::unique_ptr<CTable> table_;
+  // Declared last: the model ends before the controllers and the fixture it works on.
+  std::optional<testsupport::HandedModel> handed_;
 };
 
 // Passes the grid's events to its controller, as the main window does.

@@ -2,7 +2,6 @@
 // takes at once, the key and value cells the chosen parameter prepares, and the values it takes
 // from the BASE row or the defaults.
 
-#include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "grid/grid_options.h"
 #include "grid_controller_testing.h"
@@ -39,7 +38,7 @@ class AddRow : public gridtest::GridControllerTest {
     settings_.Options.AddSingleColor = kAddSingle;
     settings_.Options.ProblemColor = kProblem;
   }
-  void Exec(const std::string& sql) { database::ModelDatabase().Execute(sql); }
+  void Exec(const std::string& sql) { Db().Execute(sql); }
   // A reload of the tab's grid for the selection; the add row's number.
   int Reload(CTable& table, const Selection& selection) {
     Select(selection);

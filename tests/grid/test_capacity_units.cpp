@@ -5,7 +5,6 @@
 
 #include "core/item_units.h"
 #include "core/unit_conflict_port.h"
-#include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "grid_controller_testing.h"
 #include "support/query_rows.h"
@@ -18,7 +17,7 @@ class CapacityUnits : public gridtest::GridControllerTest {
  protected:
   void SetUp() override {
     GridControllerTest::SetUp();
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = Db();
     // DMD1 a demand device (DMD 32 and PRC 1), DEM1 and DEM2 commodities of set 2.
     const std::pair<const char*, int> items[] = {{"DMD1", 33}, {"DEM1", 2}, {"DEM2", 2}};
     for (const auto& [item, flags] : items) {
@@ -38,7 +37,7 @@ class CapacityUnits : public gridtest::GridControllerTest {
     core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
       asked.push_back(request);
       if (!answer.cancel)
-        basGlob::UpdateTblItemsUnits(database::ModelDatabase(), false, request.technology, request.region, "TACT",
+        basGlob::UpdateTblItemsUnits(Db(), false, request.technology, request.region, "TACT",
                                         request.matchedUnit);
       return answer;
     });
@@ -60,9 +59,9 @@ class CapacityUnits : public gridtest::GridControllerTest {
     grid.SetCellText(valueColumn, addRow, "1");
     return addRow;
   }
-  std::string TechnologyUnit() { return basGlob::GetItemUnitID(database::ModelDatabase(), "DMD1", "REGION1", "TACT"); }
+  std::string TechnologyUnit() { return basGlob::GetItemUnitID(Db(), "DMD1", "REGION1", "TACT"); }
   long long RowsOfS(const std::string& parameter, const std::string& item) {
-    return database::ModelDatabase()
+    return Db()
         .Scalar("SELECT count(*) FROM tblTIDDATA WHERE ScenarioName = 'S' AND Parameter = ? AND Item1 = ?",
                 {parameter, item})
         .ToLong();
@@ -103,7 +102,7 @@ TEST_F(CapacityUnits, UnitConflictCheckBeforeTheAddRowIsAdded) {
   Select({{"REGION1", {"DMD1", "P1"}}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = Db();
     db.Execute("UPDATE tblITEMSUNITS SET UnitID = 'PJ' WHERE Item = 'DMD1'");
     db.Execute("DELETE FROM tblTIDDATA WHERE ScenarioName = 'S'");
     db.Execute("UPDATE tblUNITCONFLICTCHECK SET AffectsTCAP = ?, AdviseUser = ?", {c.affectsTCAP, c.adviseUser});
@@ -133,7 +132,7 @@ TEST_F(CapacityUnits, AFailingFactorSaveLeavesTheUnitRowsAsBefore) {
   CTable& table = Table("T", true, 32);
   Select({{"REGION1", {"DMD1"}}});
   table.ChangeItem();
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTIDDATA WHEN NEW.Parameter = 'PRC_CAPACT' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   answer = {false, "", "2"};
@@ -144,20 +143,20 @@ TEST_F(CapacityUnits, AFailingFactorSaveLeavesTheUnitRowsAsBefore) {
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in CTable::UnitConflictCheck: ", 0), 0u) << prompt.Texts()[0];
   EXPECT_EQ(TechnologyUnit(), "PJ");
   EXPECT_EQ(RowsOfS("TOP-OUT", "DMD1"), 0);
-  EXPECT_EQ(database::ModelDatabase().TransactionDepth(), 0);
+  EXPECT_EQ(Db().TransactionDepth(), 0);
 }
 
 // On the process tab's time-series grid the new factor goes through the tab's time-independent
 // grid; a factor row that grid refuses takes the unit rows back too.
 TEST_F(CapacityUnits, TheFactorGoesThroughTheProcessTabsTimeIndependentGrid) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   db.Execute("INSERT INTO tblPARAMDATA (Parameter, Component1, Component2, Cluster1, GroupFlags1, TID) "
              "VALUES ('TS_FLOW', 'T', 'E', 31, 1, False)");
   db.Execute("INSERT INTO tblUNITCONFLICTCHECK (Parameter, GroupFlags1, UnitComponent1, GroupFlags2, UnitComponent2, "
              "AffectsTCAP, AdviseUser) VALUES ('TS_FLOW', 32, 'TACT', 2, 'COMM', True, True)");
   CTable& ts = Table("T", false, 31);
   grid::SheetGrid tidGrid;
-  CTable tid(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
+  CTable tid(Inputs());
   tid.Construct(true, &tidGrid, &tidGrid);
   tid.AddToSelector("T", selector_.get());
   tid.ChangeDatabase();
@@ -191,8 +190,8 @@ TEST_F(CapacityUnits, UpdateCAPUNITChangesTheValueOrAddsTheRow) {
   CTable& table = Table("T", true, 31);
   Select({{"REGION1", {"P1", "P2"}}});
   table.ChangeItem();
-  const auto stored = [] {
-    return testsupport::QueryRows(database::ModelDatabase(),
+  const auto stored = [this] {
+    return testsupport::QueryRows(Db(),
                                   "SELECT Item1, Value, LibraryOperator FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' "
                                   "AND Region = 'REGION1' ORDER BY Item1");
   };

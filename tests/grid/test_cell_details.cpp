@@ -3,7 +3,6 @@
 
 #include <QItemSelection>
 
-#include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
@@ -39,7 +38,7 @@ class CellDetails : public gridtest::GridControllerTest {
     grid.SetListener(nullptr);
     GridControllerTest::TearDown();
   }
-  void Exec(const std::string& sql) { database::ModelDatabase().Execute(sql); }
+  void Exec(const std::string& sql) { Db().Execute(sql); }
   // The process tab's grid in the mode, P1 of both regions and P2, its events passed to it.
   CTable& Load(int mode, bool tid = false) {
     dataMode_ = mode;
@@ -52,7 +51,7 @@ class CellDetails : public gridtest::GridControllerTest {
   }
   // The item's unit for a unit component, as the fixture's Unit does, on the program's connection.
   void Unit(const std::string& item, const std::string& component, const std::string& id, const std::string& desc) {
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = Db();
     db.Execute("INSERT INTO tblUNITCOMPONENTS (UnitComponent, Display) VALUES (?, 1) ON CONFLICT DO NOTHING", {component});
     db.Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES (?, ?) ON CONFLICT DO NOTHING", {id, desc});
     db.Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES (?, ?) ON CONFLICT DO NOTHING", {component, id});
@@ -60,7 +59,7 @@ class CellDetails : public gridtest::GridControllerTest {
                {item, component, id});
   }
   long long Comments(const std::string& table = "tblTDataComments") {
-    return database::ModelDatabase().Scalar("SELECT count(*) FROM " + table).ToLong();
+    return Db().Scalar("SELECT count(*) FROM " + table).ToLong();
   }
 
   std::vector<grid::ParameterInfoRequest> shown;
@@ -145,7 +144,7 @@ TEST_F(CellDetails, TheCommentOfARowOfTheEditedScenarioIsWrittenWithItsMark) {
   CTable& table = Load(kEdit);
   const int row = RowOf("S", "ACT_BND", "REGION1");
   const auto stored = [&](const char* field) {
-    return database::ModelDatabase().Scalar(
+    return Db().Scalar(
         std::string("SELECT ") + field +
         " FROM tblTDATA WHERE ScenarioName = 'S' AND Parameter = 'ACT_BND' AND Region = 'REGION1'");
   };
@@ -176,7 +175,7 @@ TEST_F(CellDetails, TheCommentOfARowOfTheEditedScenarioIsWrittenWithItsMark) {
     EXPECT_EQ(grid.ButtonCaption(kDetails, row), step.caption);
     if (!step.reply.cancel) expectedShown = step.reply.comment;
   }
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT count(*) FROM tblTIDDataComments").ToLong(), 0);
+  EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTIDDataComments").ToLong(), 0);
 
   // A BASE row while S is edited: read-only.
   shown.clear();

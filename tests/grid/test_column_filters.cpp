@@ -4,10 +4,8 @@
 
 #include <functional>
 
-#include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "grid_controller_testing.h"
-#include "support/program_records.h"
 
 namespace {
 
@@ -64,7 +62,7 @@ TEST_F(ColumnFilters, AppliedEmptyAndTheCaptionsFollowTheMode) {
   table.SetFilterApplied(true);  // nothing to apply
   EXPECT_FALSE(table.FilterApplied());
   EXPECT_TRUE(table.FilterEmpty());
-  database::Model().CurrentRowCompOption = "Hide Identical Rows";
+  Model().CurrentRowCompOption = "Hide Identical Rows";
   EXPECT_FALSE(table.FilterEmpty());
   table.SetFilterApplied(true);
   EXPECT_TRUE(table.FilterApplied());
@@ -72,7 +70,7 @@ TEST_F(ColumnFilters, AppliedEmptyAndTheCaptionsFollowTheMode) {
   EXPECT_FALSE(table.FilterApplied());
   dataMode_ = kEdit;
   EXPECT_TRUE(table.FilterApplied());
-  database::Model().CurrentRowCompOption = "Show All Rows";
+  Model().CurrentRowCompOption = "Show All Rows";
   table.Filters().Item("Item1").SetFilter("P1");
   EXPECT_FALSE(table.FilterEmpty());
 
@@ -119,7 +117,7 @@ TEST_F(ColumnFilters, OneColumnsRowsNarrowALookup) {
   CTable& table = Table("T", false, 31);
   auto regions = [&](const dao::BoundSql& where) {
     std::vector<std::string> names;
-    for (dao::Reader rows = database::ModelDatabase().OpenReader(
+    for (dao::Reader rows = Db().OpenReader(
              "SELECT Region FROM tblRegions WHERE Component = '@'" + where.text + "ORDER BY Region", where.params);
          rows.Next();)
       names.push_back(rows.Get(0).TextOr());
@@ -161,7 +159,7 @@ TEST_F(ColumnFilters, FilterRowsAreAlternativesOfCriteriaThatHoldTogether) {
 TEST_F(ColumnFilters, CriteriaMatchTheirTextLiterally) {
   const std::vector<std::string> items = {"O'K", "REGION", "Region2", "Item1"};
   for (const std::string& item : items)
-    database::ModelDatabase().Execute(
+    Db().Execute(
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter) "
         "VALUES ('REGION1', '-', ?, '-', '-', '-', '-', '-', 'BASE', 'NCAP_COST')",
         {item});

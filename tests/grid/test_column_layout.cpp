@@ -1,7 +1,6 @@
 // The data grids' columns: a dragged width goes to its column kind in both grids, and the hide
 // options of the grid popup hold after every reload.
 
-#include "database/current_model.h"
 #include "grid/grid_options.h"
 #include "grid_controller_testing.h"
 
@@ -25,7 +24,7 @@ class ColumnLayout : public gridtest::GridControllerTest {
   }
   // The other grid of the same tab, time independent.
   CTable& TimeIndependent() {
-    tid_ = std::make_unique<CTable>(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
+    tid_ = std::make_unique<CTable>(Inputs());
     tid_->Construct(true, &tidGrid, &tidGrid);
     tid_->AddToSelector(selector_->Component(), selector_.get());
     tid_->ChangeDatabase();
@@ -99,10 +98,10 @@ TEST_F(ColumnLayout, HideOptionsHoldAfterEveryReload) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
-    database::Model().gcolSelectedRegions.Clear();
+    Model().gcolSelectedRegions.Clear();
     for (int i = 1; i <= each.selectedRegions; ++i) {
       const std::string region = "REGION" + std::to_string(i);
-      database::Model().gcolSelectedRegions.Add(region, region);
+      Model().gcolSelectedRegions.Add(region, region);
     }
     CTable& table = Table(each.component, false, each.cluster);
     Select(each.selection);
@@ -135,10 +134,10 @@ TEST_F(ColumnLayout, HideOptionsHoldAfterEveryReload) {
 TEST_F(ColumnLayout, AHundredPeriodColumnsReloadAndHide) {
   std::vector<int> years;
   for (int i = 0; i < 100; ++i) years.push_back(1951 + i);
-  database::SetCurrentModel(nullptr);
+  CloseModel();
   model_ = std::make_unique<testsupport::ModelFixture>(testsupport::FixtureOptions{.years = years});
   model_->TimeSeries({.parameter = "NCAP_COST", .items = {"P1"}}, {1.0});
-  OpenAsProgramDatabase();
+  OpenModel();
   grid::Options().gbHideEmptyNumericColumns = true;
   CTable& table = Table("T", false, 31);
   Select({{"REGION1", {"P1"}}});

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "grid_controller_testing.h"
 #include "support/query_rows.h"
 
@@ -19,7 +18,7 @@ class CompulsoryRows : public gridtest::GridControllerTest {
  protected:
   void SetUp() override {
     GridControllerTest::SetUp();
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = Db();
     const char* insert =
         "INSERT INTO tblPARAMDATA (Parameter, Component1, Component2, Component4, Cluster1, Cluster2, GroupFlags1, "
         "GroupFlags2, GroupFlagsComp1, GroupFlagsComp2, GroupFlags4, Compulsory, TID, [Default], IsGlobalParam) "
@@ -39,22 +38,22 @@ class CompulsoryRows : public gridtest::GridControllerTest {
     }
     for (const char* process : {"P3", "P4"})
       db.Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', ?)", {process});
-    database::Model().Flags.FlexTSLAware = true;
+    Model().Flags.FlexTSLAware = true;
     settings_.Family.CapacityParameter = "PRC_CAPACT";
     selection_.SetEditScenarioName("S");
     dataMode_ = gridtest::kEdit;
   }
   // A time-series row of REGION1 in S with a value for the first year.
-  static void AddRow(const std::string& parameter, const std::vector<std::string>& items) {
+  void AddRow(const std::string& parameter, const std::vector<std::string>& items) {
     dao::Params values = {dao::Value(parameter)};
     for (size_t k = 0; k < 4; ++k) values.emplace_back(k < items.size() ? items[k] : "-");
-    database::ModelDatabase().Execute(
+    Db().Execute(
         "INSERT INTO tblTDATA (ScenarioName, Region, Parameter, Item1, Item2, Item3, Item4, T2005) "
         "VALUES ('S', 'REGION1', ?, ?, ?, ?, ?, 1)",
         values);
   }
   std::vector<TextRow> RowsOf(const std::string& table, const std::string& items) {
-    return testsupport::QueryRows(database::ModelDatabase(),
+    return testsupport::QueryRows(Db(),
                                   "SELECT Parameter, Region, Item1, Item2, Item4 FROM " + table +
                                       " WHERE ScenarioName = 'S' AND (" + items + ") ORDER BY Parameter, Item1, Item4");
   }
@@ -82,7 +81,7 @@ TEST_F(CompulsoryRows, CreateItemWritesTheCompulsoryRowsOfTheItemsSets) {
   CTable& tid = Table("T", true, 31);
   EXPECT_TRUE(tid.CreateItem(31, "P3", "REGION1", 1, "8.76"));
   EXPECT_EQ(RowsOf("tblTIDDATA", "Item1 = 'P3'"), (std::vector<TextRow>{{"PRC_CAPACT", "REGION1", "P3", "-", "-"}}));
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Value FROM tblTIDDATA WHERE Item1 = 'P3'"), dao::Value(8.76));
+  EXPECT_EQ(Db().Scalar("SELECT Value FROM tblTIDDATA WHERE Item1 = 'P3'"), dao::Value(8.76));
 
   // Sets without a compulsory parameter write nothing.
   EXPECT_TRUE(tid.CreateItem(31, "P4", "REGION1", 2, "1"));
@@ -98,7 +97,7 @@ TEST_F(CompulsoryRows, OnlyGlobalParametersAreCreatedOnTheGlobalRegion) {
 }
 
 TEST_F(CompulsoryRows, AFailureInCreateItemWritesNothing) {
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTDATA WHEN NEW.Item4 = 'S2' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   CTable& ts = Table("T", false, 31);
@@ -108,7 +107,7 @@ TEST_F(CompulsoryRows, AFailureInCreateItemWritesNothing) {
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in CTable - CreateItem: ", 0), 0u) << prompt.Texts()[0];
   EXPECT_TRUE(prompt.Texts()[0].ends_with(".\nPlease contact Veltrane!")) << prompt.Texts()[0];
   EXPECT_EQ(RowsOf("tblTDATA", "Item1 = 'P3'"), std::vector<TextRow>{});
-  EXPECT_EQ(database::ModelDatabase().TransactionDepth(), 0);
+  EXPECT_EQ(Db().TransactionDepth(), 0);
 }
 
 TEST_F(CompulsoryRows, DeleteIllegalParamsDeletesTheRowsTheSetsNoLongerAllow) {
@@ -118,7 +117,7 @@ TEST_F(CompulsoryRows, DeleteIllegalParamsDeletesTheRowsTheSetsNoLongerAllow) {
   const std::string p1 = "Item1 = 'P1' AND Region = 'REGION1'";
   const std::vector<TextRow> before = RowsOf("tblTDATA", p1);
   ASSERT_EQ(before.size(), 3u);
-  const auto allRows = [] { return database::ModelDatabase().Scalar("SELECT count(*) FROM tblTDATA").ToLong(); };
+  const auto allRows = [this] { return Db().Scalar("SELECT count(*) FROM tblTDATA").ToLong(); };
   const long long rowsBefore = allRows();
   CTable& ts = Table("T", false, 31);
 
@@ -127,13 +126,13 @@ TEST_F(CompulsoryRows, DeleteIllegalParamsDeletesTheRowsTheSetsNoLongerAllow) {
   EXPECT_EQ(RowsOf("tblTDATA", p1), before) << "nothing in Results";
 
   dataMode_ = gridtest::kEdit;
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "CREATE TEMP TRIGGER refuse BEFORE DELETE ON tblTDATA WHEN OLD.Parameter = 'TS_SEASON' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   EXPECT_ANY_THROW(ts.DeleteIllegalParams(31, "P1", "REGION1", 0));
   EXPECT_EQ(RowsOf("tblTDATA", p1), before) << "all or nothing";
 
-  database::ModelDatabase().Execute("DROP TRIGGER refuse");
+  Db().Execute("DROP TRIGGER refuse");
   ts.DeleteIllegalParams(31, "P1", "REGION1", 1);
   EXPECT_EQ(RowsOf("tblTDATA", p1), before) << "allowed";
   ts.DeleteIllegalParams(31, "P1", "REGION1", 2);

@@ -3,7 +3,6 @@
 
 #include <tuple>
 
-#include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
@@ -23,8 +22,7 @@ constexpr grid::Colour kAddColour = 0xFFFFC0;
 // A controller whose one-row filter test and unit check are stand-ins.
 class StandInTable : public CTable {
  public:
-  StandInTable(core::Settings& settings, scenarios::Selection& selection, int& dataMode)
-      : CTable(testsupport::ProgramGridInputs(settings, selection, dataMode)) {}
+  explicit StandInTable(grid::ControllerInputs inputs) : CTable(std::move(inputs)) {}
   bool rowPassesFilter = true;
   std::vector<std::string> unitChecks;  // "parameter region item1 item2"
 
@@ -74,7 +72,7 @@ class DirectEdit : public gridtest::GridControllerTest {
     selection_.SetEditScenarioName("S");
     settings_.Options.EditColor = kEditColour;
     settings_.Options.AddColor = kAddColour;
-    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+    Db().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   }
   void TearDown() override {
     grid::SetChoiceDialog({});
@@ -83,7 +81,7 @@ class DirectEdit : public gridtest::GridControllerTest {
     GridControllerTest::TearDown();
   }
   std::unique_ptr<CTable> MakeTable() override {
-    return std::make_unique<StandInTable>(settings_, selection_, dataMode_);
+    return std::make_unique<StandInTable>(Inputs());
   }
 
   // The process tab's flow grid with P1 selected, its events passed to it.
@@ -122,8 +120,8 @@ class DirectEdit : public gridtest::GridControllerTest {
     grid.SetChangeFlag(col, row, true);
     grid.Listener()->Change(col, row);
   }
-  void Exec(const std::string& sql, const dao::Params& params = {}) { database::ModelDatabase().Execute(sql, params); }
-  dao::Value Scalar(const std::string& sql) { return database::ModelDatabase().Scalar(sql); }
+  void Exec(const std::string& sql, const dao::Params& params = {}) { Db().Execute(sql, params); }
+  dao::Value Scalar(const std::string& sql) { return Db().Scalar(sql); }
   long long NcapComRows(const std::string& item2) {
     return Scalar("SELECT count(*) FROM tblTDATA WHERE Parameter = 'NCAP_COM' AND ScenarioName = 'S' AND Item2 = '" +
                   item2 + "'")
@@ -159,7 +157,7 @@ TEST_F(DirectEdit, TheCellsThatOpenAndWhatTheyOffer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     selection_.SetEditScenarioName(c.editScenario);
-    if (!c.change.empty()) database::ModelDatabase().Execute(c.change);
+    if (!c.change.empty()) Db().Execute(c.change);
     Load();
     const int beeps = prompt.BeepCount();
     EXPECT_EQ(ClickList(c.col, Row(c.scenario, c.item2)), c.list);
@@ -168,7 +166,7 @@ TEST_F(DirectEdit, TheCellsThatOpenAndWhatTheyOffer) {
 }
 
 TEST_F(DirectEdit, AnIncompleteItemOffersNoneFirst) {
-  database::ModelDatabase().Execute("UPDATE tblTDATA SET Item2 = '-none-' WHERE Item2 = 'B'");
+  Db().Execute("UPDATE tblTDATA SET Item2 = '-none-' WHERE Item2 = 'B'");
   Load();
   // A is taken by the other row of S.
   EXPECT_EQ(ClickList(kItem2, Row("S", "-none-")), "-none-\tB\tC\t");
@@ -197,7 +195,7 @@ TEST_F(DirectEdit, TimeSliceParentsAreEditedInTheirSecondTimeSliceColumnOnly) {
 
 TEST_F(DirectEdit, APickIsSavedAsAChangeAndTheCellClosesOnTheNextClick) {
   auto& table = Load();
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblTDataComments (ScenarioName, Parameter, Region, Region2, Item1, Item2, Item3, Item4, Item5, "
       "Item6, Comment) VALUES ('S', 'NCAP_COM', 'REGION1', '-', 'P1', 'A', '-', '-', '-', '-', 'kept')");
   const int row = Row("S", "A");
@@ -303,7 +301,7 @@ TEST_F(ViewDescriptions, AKeyCellListsItsEntriesWithTheirDescriptions) {
 }
 
 TEST_F(ViewDescriptions, TheAddRowParameterAndItsRegionAndAnEmptyList) {
-  database::ModelDatabase().Execute("UPDATE tblPARAMDATA SET GroupFlags1 = 0 WHERE Cluster1 = 32 AND Parameter <> 'NCAP_COM'");
+  Db().Execute("UPDATE tblPARAMDATA SET GroupFlags1 = 0 WHERE Cluster1 = 32 AND Parameter <> 'NCAP_COM'");
   auto& table = Load();
   const int addRow = grid.MaxRows();
   ASSERT_EQ(grid.ComboList(2, addRow), "NCAP_COM\t");

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "grid/filter_editor.h"
 #include "grid_controller_testing.h"
@@ -35,10 +34,8 @@ const SaveAction kApplyTemp = [](grid::FilterSave& dialog) { dialog.ApplyTemp();
 
 // A data page tab: its selector and its two grid controllers.
 struct Tab {
-  Tab(const std::string& component, core::Settings& settings, scenarios::Selection& selection, int& dataMode)
-      : selector(component, settings, false, 0, dataMode),
-        ts(testsupport::ProgramGridInputs(settings, selection, dataMode)),
-        tid(testsupport::ProgramGridInputs(settings, selection, dataMode)) {
+  Tab(const std::string& component, const grid::ControllerInputs& inputs)
+      : selector(component, inputs.settings, false, 0, inputs.dataMode), ts(inputs), tid(inputs) {
     ts.Construct(false, &tsGrid, &tsGrid);
     tid.Construct(true, &tidGrid, &tidGrid);
     ts.AddToSelector(component, &selector);
@@ -56,7 +53,7 @@ class FilterDialog : public gridtest::GridControllerTest {
     GridControllerTest::SetUp();
     dataMode_ = kEdit;
     for (const char* component : {"T", "E", "D"})
-      tabs.push_back(std::make_unique<Tab>(component, settings_, selection_, dataMode_));
+      tabs.push_back(std::make_unique<Tab>(component, Inputs()));
   }
   std::vector<selector::SelectorState*> Selectors() {
     std::vector<selector::SelectorState*> all;
@@ -66,17 +63,17 @@ class FilterDialog : public gridtest::GridControllerTest {
   // Opens the dialog on tab i.
   void Open(size_t i = 0, bool selectAll = false) {
     Tab& tab = *tabs[i];
-    editor.Populate(database::Model(), dataMode_, tab.ts.Filters(), tab.tid.Filters(), selectAll, &tab.selector, Selectors());
+    editor.Populate(Model(), dataMode_, tab.ts.Filters(), tab.tid.Filters(), selectAll, &tab.selector, Selectors());
   }
   // Cells "text" by (col, row) of a criteria grid, in criteria form.
   static void Type(grid::SheetGrid& grid, int col, int row, const std::string& text) { grid.SetCellText(col, row, text); }
   long long Scalar(const std::string& sql, const dao::Params& params = {}) {
-    return database::ModelDatabase().Scalar(sql, params).ToLong();
+    return Db().Scalar(sql, params).ToLong();
   }
   // The stored cells of a filter as "TS|TID row col text".
   std::vector<std::string> StoredCells(const std::string& name) {
     std::vector<std::string> cells;
-    for (dao::Reader r = database::ModelDatabase().OpenReader(
+    for (dao::Reader r = Db().OpenReader(
              "SELECT TimeSeries, Row, Col, Text FROM tblFilterCells INNER JOIN tblFilterNames ON "
              "tblFilterCells.FilterID = tblFilterNames.FilterID WHERE FilterName = ? ORDER BY TimeSeries DESC, Row, Col",
              {name});
@@ -86,7 +83,7 @@ class FilterDialog : public gridtest::GridControllerTest {
     return cells;
   }
   std::string Flags(const std::string& name) {
-    dao::Reader r = database::ModelDatabase().OpenReader(
+    dao::Reader r = Db().OpenReader(
         "SELECT FilterData, FilterResults FROM tblFilterNames WHERE FilterName = ?", {name});
     if (!r.Next()) return "missing";
     return std::string(r.GetLong(0) ? "D" : "-") + (r.GetLong(1) ? "R" : "-");
@@ -315,15 +312,15 @@ TEST_F(FilterDialog, EmptinessAndTheTemporaryFilter) {
   actions.push_back(kApplyTemp);
   ASSERT_TRUE(editor.SaveAndApply(false));
   EXPECT_EQ(editor.RowCompOption(), "Hide Identical Rows");
-  EXPECT_EQ(tabs[0]->selector.FilterName(), "<Temp_" + basGlob::GetComponentPlural(database::Model(), "T") + "_Data>");
+  EXPECT_EQ(tabs[0]->selector.FilterName(), "<Temp_" + basGlob::GetComponentPlural(Model(), "T") + "_Data>");
   EXPECT_EQ(Flags(tabs[0]->selector.FilterName()), "DR");
 }
 
 TEST_F(FilterDialog, FilterIdsBeyondSixteenBitsLoadAndDelete) {
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblFilterNames (FilterID, FilterName, FilterData, FilterResults) VALUES (4294967296, 'Big', True, "
       "True)");
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblFilterCells (FilterID, TimeSeries, Row, Col, Text) VALUES (4294967296, True, 1, 3, '= \"R\"')");
   Open();
   ASSERT_EQ(editor.FilterList().size(), 2u);
@@ -336,10 +333,10 @@ TEST_F(FilterDialog, FilterIdsBeyondSixteenBitsLoadAndDelete) {
 }
 
 TEST_F(FilterDialog, TheOtherFamilyHidesRegion2Item5AndItem6OutsideTheTradeTab) {
-  tabs.push_back(std::make_unique<Tab>("H", settings_, selection_, dataMode_));
-  database::ModelDatabase().Execute(
+  tabs.push_back(std::make_unique<Tab>("H", Inputs()));
+  Db().Execute(
       "INSERT INTO tblFilterNames (FilterID, FilterName, FilterData, FilterResults) VALUES (7, 'Item5', True, True)");
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblFilterCells (FilterID, TimeSeries, Row, Col, Text) VALUES (7, False, 1, 9, '= \"A\"')");
   struct Case {
     const char* name;
@@ -382,7 +379,7 @@ TEST_F(FilterDialog, AFailedWriteLeavesBothTablesAsTheyWere) {
   Open();
   Type(editor.GridTS(), 3, 1, "REGION1");
   SaveNew("Kept");
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "CREATE TRIGGER refuse_second_row BEFORE INSERT ON tblFilterCells WHEN NEW.Row = 2 "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   for (const bool newName : {true, false}) {

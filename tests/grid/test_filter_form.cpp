@@ -19,7 +19,7 @@ TEST_F(FilterWindow, ShowsTheTabsCriteria) {
   dataMode_ = gridtest::kEdit;
   CTable& ts = Table("T", false, 31);
   grid::SheetGrid tidGrid;
-  CTable tid(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
+  CTable tid(Inputs());
   tid.Construct(true, &tidGrid, &tidGrid);
   tid.AddToSelector("T", selector_.get());
   selector_->tables.push_back(&tid);
@@ -28,7 +28,7 @@ TEST_F(FilterWindow, ShowsTheTabsCriteria) {
   ts.Filters().Item("Region").SetFilterRows(2, "= \"REGION1\"");
 
   frmFilter form;
-  form.PopulateForm(database::Model(), dataMode_, ts.Filters(), tid.Filters(), true, selector_.get(), {selector_.get()});
+  form.PopulateForm(Model(), dataMode_, ts.Filters(), tid.Filters(), true, selector_.get(), {selector_.get()});
   EXPECT_EQ(form.windowTitle(), "TS and TID Filter");
   auto* criteriaView = form.findChild<grid::SheetGridView*>("vasFiltersTS");
   grid::SheetGrid& criteria = criteriaView->Grid();

@@ -5,15 +5,15 @@
 #include <QApplication>
 #include <QTest>
 
-#include "database/current_model.h"
+#include <optional>
+
 #include "grid/filter_save.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "grid/spread_filter_utils.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 
@@ -248,16 +248,15 @@ TEST(CriteriaGridView, ValidatingAllEditsOnlyTheInvalidCellAndNamesItsMissingQuo
 class SaveDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     model.Db().Execute(
         "INSERT INTO tblFilterNames (FilterName, FilterData, FilterResults) VALUES ('Gas plants', True, False), "
         "('Costs', False, True), ('Both', True, True)");
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
-    dialog.SetNamedFilterSource(database::ModelDatabase(), false);
+    handed.emplace(model);
+    dialog.SetNamedFilterSource(Db(), false);
   }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
+  dao::Database& Db() { return handed->Db(); }
   testsupport::ModelFixture model;
+  std::optional<testsupport::HandedModel> handed;
   testsupport::StrictPrompt prompt;
   grid::FilterSave dialog;
 };
@@ -275,7 +274,7 @@ TEST_F(SaveDialog, TheNamesAndCaptionsFollowTheModeAndTheCaller) {
        {"Save & Apply Filter with Select All", "Save && Apply with Select All", "Apply As Temp with Select All", true}},
   };
   for (const Case& each : cases) {
-    dialog.SetNamedFilterSource(database::ModelDatabase(), each.mode == 3);
+    dialog.SetNamedFilterSource(Db(), each.mode == 3);
     dialog.Save("X", -1, "");
     dialog.Prepare(each.fromApply, each.selectAll, "Processes", "Data");
     EXPECT_EQ(dialog.Names(), each.names);
@@ -328,7 +327,7 @@ TEST_F(SaveDialog, TheSaveButtonTakesAValidNameInTheListsSpelling) {
 }
 
 TEST_F(SaveDialog, ApplyAsTempNamesTheTabAndModeAndCancelChoosesNothing) {
-  dialog.SetNamedFilterSource(database::ModelDatabase(), true);
+  dialog.SetNamedFilterSource(Db(), true);
   dialog.SetFilterName("Gas plants");
   dialog.Prepare(true, false, "Commodities", "Results");
   dialog.ApplyTemp();

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "database/current_model.h"
 #include "grid/data_frame.h"
 #include "grid_controller_testing.h"
 #include "support/error_of.h"
@@ -104,7 +103,7 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
        false,
        0,
        {{"", {"NCAP_COST"}}},
-       [](CTable&) { database::Model().gcolSelectedRegions.Remove("REGION2"); },
+       [this](CTable&) { Model().gcolSelectedRegions.Remove("REGION2"); },
        {"BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION1 P2"}},
       {"parameter tab, the other grid's kind", "P", true, 0, {{"", {"NCAP_COST"}}}, {}, {}},
       {"stochastic tab: every region", "S", true, 81, {{"_GLOBAL", {"SOW1"}}}, {}, {"BASE SW_SPROB REGION1 SOW1"}},
@@ -114,7 +113,7 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
     SCOPED_TRACE(each.name);
     selection_.SetParamsDisplayMode(1);
     selection_.SetSelectedScenarioNames({"BASE", "S"});
-    if (!database::Model().gcolSelectedRegions.Contains("REGION2")) database::Model().gcolSelectedRegions.Add("REGION2", "REGION2");
+    if (!Model().gcolSelectedRegions.Contains("REGION2")) Model().gcolSelectedRegions.Add("REGION2", "REGION2");
     CTable& table = Table(each.component, each.tid, each.cluster);
     Select(each.selection);
     if (each.options) each.options(table);
@@ -132,13 +131,13 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
 }
 
 TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
-  database::SetCurrentModel(nullptr);
+  CloseModel();
   model_ = std::make_unique<testsupport::ModelFixture>(testsupport::FixtureOptions{.years = {2005, 2010}});
   testsupport::ModelFixture& model = *model_;
   model.Scenario("S1").Scenario("S2");
   for (const char* scenario : {"BASE", "S1", "S2"})
     model.TimeSeries({.parameter = "G_DRATE", .items = {"-", "_"}, .scenario = scenario}, {0.05, 0.06});
-  OpenAsProgramDatabase();
+  OpenModel();
   selection_.SetSelectedScenarioNames({"BASE", "S1"});
   dataMode_ = kEdit;
   CTable& table = Table("G", false, 1);
@@ -173,7 +172,7 @@ TEST_F(GridController, WithNoItemSelectedTheGridSaysNoRecordsReturned) {
   EXPECT_EQ(grid.ToolTip(), "");
 
   // A controller never given its cluster (its tab's list could not be built) shows nothing.
-  CTable unbound(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
+  CTable unbound(Inputs());
   unbound.Construct(false, &grid, &grid);
   unbound.AddToSelector("T", selector_.get());
   unbound.ChangeDatabase();
@@ -187,7 +186,7 @@ TEST_F(GridController, AFailedReloadLeavesTheGridEmptyVisibleAndRepainting) {
   ASSERT_FALSE(table.ChangeItem());
 
   // SQLite refuses a query with more bound values than the connection allows, as too complex.
-  sqlite3* connection = database::ModelDatabase().Handle();
+  sqlite3* connection = Db().Handle();
   const int variables = sqlite3_limit(connection, SQLITE_LIMIT_VARIABLE_NUMBER, 3);
   prompt.Press(ui::Answer::OK);
   EXPECT_TRUE(table.ChangeItem());
@@ -203,7 +202,7 @@ TEST_F(GridController, AFailedReloadLeavesTheGridEmptyVisibleAndRepainting) {
   EXPECT_TRUE(grid.Redraw());
 
   // Any other error: its number and description.
-  database::Model().Periods.PeriodColumnNames.push_back("T2099");
+  Model().Periods.PeriodColumnNames.push_back("T2099");
   prompt.Press(ui::Answer::OK);
   EXPECT_TRUE(table.ChangeItem());
   ASSERT_EQ(prompt.Messages().size(), 2u);
@@ -213,7 +212,7 @@ TEST_F(GridController, AFailedReloadLeavesTheGridEmptyVisibleAndRepainting) {
   EXPECT_EQ(grid.MaxRows(), 0);
   EXPECT_TRUE(grid.IsVisible());
   EXPECT_TRUE(grid.Redraw());
-  database::Model().Periods.PeriodColumnNames.pop_back();
+  Model().Periods.PeriodColumnNames.pop_back();
 
   // A failure before the query runs reaches the caller, and the grid shows and repaints again.
   gridtest::SetFilterRows(table, {{{"Region", "Between \"A\""}}});
@@ -226,7 +225,7 @@ TEST_F(GridController, AFailedReloadLeavesTheGridEmptyVisibleAndRepainting) {
 TEST_F(GridController, HideIdenticalRowsIsNotOfferedInTheDataModes) {
   CTable& table = Table("T", false, 31);
   Select(kP1AndP2);
-  database::Model().CurrentRowCompOption = "Hide Identical Rows";
+  Model().CurrentRowCompOption = "Hide Identical Rows";
   table.SetFilterApplied(true);
   ASSERT_TRUE(table.FilterApplied());
   prompt.Press(ui::Answer::OK);
@@ -240,7 +239,7 @@ TEST_F(GridController, HideIdenticalRowsIsNotOfferedInTheDataModes) {
 
 TEST_F(GridController, ChangeClusterTakesTheClustersItemPosition) {
   // A cluster of the trade tab outside 41 and 42.
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblCLUSTERS (ClusterNo, ClusterDescription, TabComponent, ClusterItemPosNum) VALUES (43, 'x', 'H', 1)");
   struct Case {
     std::string component;
@@ -286,13 +285,13 @@ TEST_F(GridController, GlobalParamConditionFollowsTheRegionsOfTheSelection) {
       {{{"_GLOBAL", {"_"}}}, false, ""},
   };
   for (const Case& each : cases) {
-    database::Model().Flags.IsGlobalParam = each.hasColumn;
+    Model().Flags.IsGlobalParam = each.hasColumn;
     CTable& table = Table("G", true, 1);
     Select(each.selection);
     table.ChangeItem();
     EXPECT_EQ(table.GlobalParamCondition(), each.condition);
   }
-  database::Model().Flags.IsGlobalParam = true;
+  Model().Flags.IsGlobalParam = true;
   CTable& table = Table("G", true, 1);
   Select({});
   table.ChangeItem();
@@ -307,10 +306,10 @@ TEST_F(GridController, ChangeDatabaseCountsTheColumns) {
     bool ieColumn;
     int dataCols, resultsCols;
   } cases[] = {{false, true, 32, 21}, {false, false, 31, 21}, {true, true, 12, 12}, {true, false, 12, 12}};
-  database::Model().Periods.PeriodCount = 20;
-  database::Model().Periods.ResultsPeriodCount = 10;
+  Model().Periods.PeriodCount = 20;
+  Model().Periods.ResultsPeriodCount = 10;
   for (const Case& each : cases) {
-    database::Model().Flags.IEColumn = each.ieColumn;
+    Model().Flags.IEColumn = each.ieColumn;
     CTable& table = Table("T", each.tid, 31);
     EXPECT_EQ(table.DataCols(), each.dataCols);
     EXPECT_EQ(table.ResultsCols(), each.resultsCols);
@@ -321,14 +320,14 @@ TEST_F(GridController, ChangeDatabaseCountsTheColumns) {
 TEST_F(GridController, TheFirstControllerOfAGridSetsItUpOnce) {
   const double rowHeader = grid.ColWidth(0);
   grid.SetGeometry(QRect(10, 200, 500, 120));
-  CTable first(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
+  CTable first(Inputs());
   first.Construct(false, &grid, &grid);
   EXPECT_TRUE(grid.IsSetUp());
   EXPECT_EQ(grid.GridLineColour(), 0x808080);
   EXPECT_DOUBLE_EQ(grid.ColWidth(0), rowHeader + 2.5);
 
   grid.SetGridLineColour(0x123456);
-  CTable second(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
+  CTable second(Inputs());
   second.Construct(false, &grid, &grid);
   EXPECT_EQ(grid.GridLineColour(), 0x123456);
   EXPECT_DOUBLE_EQ(grid.ColWidth(0), rowHeader + 2.5);
@@ -342,10 +341,10 @@ TEST_F(GridController, TheFirstControllerOfAGridSetsItUpOnce) {
 
 TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   grid.SetGeometry(QRect(10, 200, 500, 120));
-  CTable first(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
+  CTable first(Inputs());
   first.Construct(false, &grid, &grid);
   // Another tab's controller of the same grid.
-  CTable second(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
+  CTable second(Inputs());
   second.Construct(false, &grid, &grid);
   struct Case {
     int innerHeightTwips;
@@ -373,7 +372,7 @@ TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   first.PostChangeItem(true);
   EXPECT_EQ(grid.Geometry(), QRect(10, 100, 500, 260));
   grid::SheetGrid other;
-  CTable timeIndependent(testsupport::ProgramGridInputs(settings_, selection_, dataMode_));
+  CTable timeIndependent(Inputs());
   timeIndependent.Construct(true, &other, &other);
   timeIndependent.SetDesign(&design);
   timeIndependent.PostChangeItem(false);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
 #include "grid_controller_testing.h"
 
 namespace {
@@ -33,7 +32,7 @@ class FunctionWalkTest : public gridtest::GridControllerTest {
 };
 
 TEST_F(FunctionWalkTest, InterpolatesARowOfTheEditedScenarioByItsYears) {
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "UPDATE tblTDATA SET T2005 = 10, T2020 = 40, LibraryOperator = 'L' WHERE ScenarioName = 'S' AND Region = 'REGION1'");
   CTable& table = EditP1();
   const int row = RowOf("S", "ACT_BND", "REGION1");
@@ -64,7 +63,7 @@ TEST_F(FunctionWalkTest, WritesEachSelectedRowOnceAndOtherScenariosAsNewRows) {
   // The next multiply proposes the last entry; a key S already holds is refused as a duplicate.
   SelectRows(1, 6);
   prompt.Text("3").Press(ui::Answer::OK).Press(ui::Answer::OK);
-  const long long rows = database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong();
+  const long long rows = Db().Scalar("SELECT Count(*) FROM tblTDATA").ToLong();
   table.ApplyFunctionToSelection(kF8);
   EXPECT_EQ(prompt.Inputs().at(1).defaultText, "2");
   const std::vector<std::string> texts = prompt.Texts();
@@ -73,7 +72,7 @@ TEST_F(FunctionWalkTest, WritesEachSelectedRowOnceAndOtherScenariosAsNewRows) {
             (std::vector<std::string>{"NCAP_COST, P1 already exists, you cannot add it again!",
                                       "NCAP_COST, P1 already exists, you cannot add it again!"}));
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "2 row(s) had data that could not be fitted geometrically."), 0);
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong(), rows);
+  EXPECT_EQ(Db().Scalar("SELECT Count(*) FROM tblTDATA").ToLong(), rows);
   EXPECT_EQ(StoredTs("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 6.0);
   EXPECT_EQ(StoredTs("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
   EXPECT_EQ(grid.CellText(k2005, RowOf("BASE", "NCAP_COST", "REGION1")), "1.0000");
@@ -86,10 +85,10 @@ TEST_F(FunctionWalkTest, AFailureHalfwayLeavesEveryRowAsStored) {
   // A trigger that writes into a table that is gone: an error of the database, not a refusal.
   const std::string condition = "WHEN NEW.Parameter = '" + grid.CellText(2, second) + "' AND NEW.Region = '" +
                                 grid.CellText(4, second) + "' BEGIN INSERT INTO tblGone VALUES (1); END";
-  database::ModelDatabase().Execute("CREATE TABLE tblGone (x INTEGER)");
-  database::ModelDatabase().Execute("CREATE TRIGGER forcedUpdate BEFORE UPDATE ON tblTDATA " + condition);
-  database::ModelDatabase().Execute("CREATE TRIGGER forcedInsert BEFORE INSERT ON tblTDATA " + condition);
-  database::ModelDatabase().Execute("DROP TABLE tblGone");
+  Db().Execute("CREATE TABLE tblGone (x INTEGER)");
+  Db().Execute("CREATE TRIGGER forcedUpdate BEFORE UPDATE ON tblTDATA " + condition);
+  Db().Execute("CREATE TRIGGER forcedInsert BEFORE INSERT ON tblTDATA " + condition);
+  Db().Execute("DROP TABLE tblGone");
   SelectRows(1, 4);
   prompt.Text("5").Press(ui::Answer::OK);
   table.ApplyFunctionToSelection(kF10);
@@ -97,7 +96,7 @@ TEST_F(FunctionWalkTest, AFailureHalfwayLeavesEveryRowAsStored) {
   EXPECT_EQ(prompt.Messages()[0].text.rfind("Unexpected error in CTable::ApplyFunctionToSelection: ", 0), 0u);
   EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION1").ToDouble(), 4.0);
   EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 5.0);
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA WHERE ScenarioName = 'S' AND "
+  EXPECT_EQ(Db().Scalar("SELECT Count(*) FROM tblTDATA WHERE ScenarioName = 'S' AND "
                                          "Parameter = 'NCAP_COST'").ToLong(), 0);
   EXPECT_EQ(grid.CellText(k2005, RowOf("S", "ACT_BND", "REGION1")), "4.0000");
 }
@@ -130,7 +129,7 @@ TEST_F(FunctionWalkTest, RefusesWhatItCannotDo) {
   CTable& table = EditP1();
   ASSERT_EQ(grid.CellText(1, 2), "S");
   ASSERT_EQ(grid.CellText(1, 3), "BASE");
-  const long long digest = database::ModelDatabase().Scalar("SELECT Sum(T2005) FROM tblTDATA").ToLong();
+  const long long digest = Db().Scalar("SELECT Sum(T2005) FROM tblTDATA").ToLong();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dataMode_ = c.mode;
@@ -142,7 +141,7 @@ TEST_F(FunctionWalkTest, RefusesWhatItCannotDo) {
     table.ApplyFunctionToSelection(c.code);
     EXPECT_EQ(prompt.Texts(), c.texts);
     EXPECT_EQ(prompt.BeepCount(), c.beeps);
-    EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Sum(T2005) FROM tblTDATA").ToLong(), digest);
+    EXPECT_EQ(Db().Scalar("SELECT Sum(T2005) FROM tblTDATA").ToLong(), digest);
   }
   // The divisor was emptied: the next divide proposes its default.
   prompt.Clear();
@@ -152,7 +151,7 @@ TEST_F(FunctionWalkTest, RefusesWhatItCannotDo) {
 }
 
 TEST_F(FunctionWalkTest, OneCellMultipliesItselfAndTheCellsToItsRight) {
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "UPDATE tblTDATA SET T2010 = 1, T2030 = 3 WHERE ScenarioName = 'S' AND Region = 'REGION2'");
   CTable& table = EditP1();
   const int row = RowOf("S", "ACT_BND", "REGION2");

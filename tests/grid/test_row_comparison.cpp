@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "database/period_columns.h"
 #include "grid_controller_testing.h"
@@ -29,10 +28,10 @@ class RowComparison : public gridtest::GridControllerTest {
   void SetUp() override {
     GridControllerTest::SetUp();
     dataMode_ = kResults;
-    database::Model().CurrentRowCompOption = "Hide Identical Rows";
+    Model().CurrentRowCompOption = "Hide Identical Rows";
   }
   void AddCase(const std::string& name) {
-    database::ModelDatabase().Execute(
+    Db().Execute(
         "INSERT INTO tblCases (CaseName, ModelDesc, Status) VALUES (?, 'Standard TIMES', 0) "
         "ON CONFLICT DO NOTHING",
         {name});
@@ -47,21 +46,21 @@ class RowComparison : public gridtest::GridControllerTest {
       marks += ", ?";
       values.push_back(row.values.back());
     } else {
-      const auto& names = database::Model().Periods.ResultsPeriodColumnNames;
+      const auto& names = Model().Periods.ResultsPeriodColumnNames;
       for (size_t i = 0; i < row.values.size(); ++i) {
         columns += ", " + names[i];
         marks += ", ?";
         values.push_back(row.values[i]);
       }
     }
-    database::ModelDatabase().Execute(
+    Db().Execute(
         std::string("INSERT INTO ") + (tid ? "tblTIDRESULTS" : "tblTRESULTS") + " (" + columns + ") VALUES (" +
             marks + ")",
         values);
   }
   // Adds results years up to `count` in all.
   void ResultsYears(int count) {
-    database::PeriodColumns& periods = database::Model().Periods;
+    database::PeriodColumns& periods = Model().Periods;
     std::vector<int> years;
     for (int year = periods.ResultsPeriodYears.back() + 1; static_cast<int>(periods.ResultsPeriodYears.size()) < count;
          ++year) {
@@ -69,7 +68,7 @@ class RowComparison : public gridtest::GridControllerTest {
       periods.ResultsPeriodYears.push_back(year);
       periods.ResultsPeriodColumnNames.push_back("T" + std::to_string(year));
     }
-    database::AppendPeriodColumns(database::ModelDatabase(), {}, years);
+    database::AppendPeriodColumns(Db(), {}, years);
     periods.ResultsPeriodCount = static_cast<std::int16_t>(periods.ResultsPeriodYears.size());
   }
   // Rows as "case process".
@@ -135,8 +134,8 @@ TEST_F(RowComparison, OnlyInstancesThatDifferOrThatACaseLacksAreShown) {
   for (bool tid : {false, true})
     for (const Case& each : cases) {
       SCOPED_TRACE(std::string(each.what) + (tid ? ", time independent" : ", time series"));
-      database::ModelDatabase().Execute("DELETE FROM tblTRESULTS; DELETE FROM tblTIDRESULTS");
-      if (each.years > 0 && static_cast<int>(database::Model().Periods.ResultsPeriodYears.size()) < each.years)
+      Db().Execute("DELETE FROM tblTRESULTS; DELETE FROM tblTIDRESULTS");
+      if (each.years > 0 && static_cast<int>(Model().Periods.ResultsPeriodYears.size()) < each.years)
         ResultsYears(each.years);
       for (const ResultRow& row : each.rows) AddResult(tid, row);
       selection_.SetSelectedCaseNames(each.selected);
@@ -157,7 +156,7 @@ TEST_F(RowComparison, OnlyInstancesThatDifferOrThatACaseLacksAreShown) {
 }
 
 TEST_F(RowComparison, ARowOutsideTheFilterIsSavedWithANote) {
-  database::OpenModel& openModel = database::Model();
+  database::OpenModel& openModel = Model();
   dataMode_ = kEdit;
   selection_.SetEditScenarioName("S");
   openModel.CurrentRowCompOption = "Show All Rows";
@@ -176,7 +175,7 @@ TEST_F(RowComparison, ARowOutsideTheFilterIsSavedWithANote) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
-    database::ModelDatabase().Execute("DELETE FROM tblTDATA WHERE ScenarioName = 'S' AND Parameter = 'NCAP_COST'");
+    Db().Execute("DELETE FROM tblTDATA WHERE ScenarioName = 'S' AND Parameter = 'NCAP_COST'");
     CTable& table = Table("T", false, 31);
     std::vector<std::map<std::string, std::string>> stored = each.filter;
     for (auto& row : stored)

@@ -1,7 +1,6 @@
 // Deleting whole rows of the edited scenario, and a new record from cell values.
 
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "grid_controller_testing.h"
 #include "selector/selector_lookup.h"
 
@@ -16,7 +15,7 @@ class RowDeletionTest : public gridtest::GridControllerTest {
   // The process tab's time-series grid in Edit Data with P1 of both regions, S edited: rows 1 and
   // 2 ACT_BND of S, rows 3 and 4 NCAP_COST of BASE, row 5 the add row.
   CTable& EditP1() {
-    basGlob::LoadComponentLookups(database::Model());
+    basGlob::LoadComponentLookups(Model());
     dataMode_ = kEdit;
     selection_.SetEditScenarioName("S");
     CTable& table = Table("T", false, 31);
@@ -27,7 +26,7 @@ class RowDeletionTest : public gridtest::GridControllerTest {
     return table;
   }
   long long Count(const std::string& table, const std::string& scenario) {
-    return database::ModelDatabase()
+    return Db()
         .Scalar("SELECT Count(*) FROM " + table + " WHERE ScenarioName = ?", {scenario})
         .ToLong();
   }
@@ -72,7 +71,7 @@ TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
     return component == "T" ? selector_.get() : nullptr;
   });
   CTable& table = EditP1();
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblTDataComments (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
       "Parameter, Comment) VALUES ('REGION2', '-', 'P1', '-', '-', '-', '-', '-', 'S', 'ACT_BND', 'why')");
 
@@ -89,7 +88,7 @@ TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
   prompt.Press(ui::Answer::Yes);
   EXPECT_TRUE(table.RemoveRecord());
   EXPECT_EQ(Count("tblTDATA", "S"), 0);
-  EXPECT_EQ(Count("tblTDATA", "BASE"), database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong());
+  EXPECT_EQ(Count("tblTDATA", "BASE"), Db().Scalar("SELECT Count(*) FROM tblTDATA").ToLong());
   EXPECT_EQ(Count("tblTDataComments", "S"), 0);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION2 P1"}));
   EXPECT_TRUE(selector_->RegisteredModifiedKeys().Contains("P1!REGION2"));
@@ -99,9 +98,9 @@ TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
 }
 
 TEST_F(RowDeletionTest, OneRowIsNamedInTheConfirmation) {
-  database::ModelDatabase().Execute("UPDATE tblTDATA SET Region2 = 'REGION1' WHERE ScenarioName = 'S' AND Region = 'REGION2'");
+  Db().Execute("UPDATE tblTDATA SET Region2 = 'REGION1' WHERE ScenarioName = 'S' AND Region = 'REGION2'");
   CTable& table = EditP1();
-  const std::string process = basGlob::GetComponentDescription(database::Model(), "T");
+  const std::string process = basGlob::GetComponentDescription(Model(), "T");
   ASSERT_FALSE(process.empty());
   EXPECT_EQ(table.DescribeRow(1), "ACT_BND with components:\n\n  Region:  REGION1\n  " + process + ":  P1\n");
   EXPECT_EQ(table.DescribeRow(2),
@@ -128,7 +127,7 @@ TEST_F(RowDeletionTest, AddRecord2WritesARowOfTheEditedScenario) {
   for (int c = 7; c <= 11; ++c) values[static_cast<size_t>(c)] = "-";
   values[13] = "7";
   table.AddRecord2(values);
-  EXPECT_EQ(database::ModelDatabase()
+  EXPECT_EQ(Db()
                 .Scalar("SELECT T2005 FROM tblTDATA WHERE ScenarioName = 'S' AND Item1 = 'P2'")
                 .ToDouble(),
             7.0);

@@ -1,6 +1,5 @@
 // The row-header double click, the grid's keys and the paste of lines as new rows.
 
-#include "database/current_model.h"
 #include "grid/clipboard_text.h"
 #include "grid_controller_testing.h"
 
@@ -32,7 +31,7 @@ class RowKeysTest : public gridtest::GridControllerTest {
     Select({{"REGION1", {"P1", "P2"}}, {"REGION2", {"P1"}}});
     table.ChangeItem();
     table.SetClipboard(&clipboard);
-    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+    Db().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
     return table;
   }
   int AddRow() const { return grid.MaxRows(); }
@@ -46,10 +45,10 @@ class RowKeysTest : public gridtest::GridControllerTest {
     grid.SetCellText(k2005, row, "7");
   }
   long long CountOf(const std::string& scenario) {
-    return database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA WHERE ScenarioName = ?", {scenario}).ToLong();
+    return Db().Scalar("SELECT Count(*) FROM tblTDATA WHERE ScenarioName = ?", {scenario}).ToLong();
   }
   bool Stamped() {
-    return database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'S'").TextOr() !=
+    return Db().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'S'").TextOr() !=
            "2001-01-01 00:00:00";
   }
   int Key(CTable& table, int code, int shift = 0) {
@@ -86,7 +85,7 @@ TEST_F(RowKeysTest, TheCompletedAddRowIsAddedByDoubleClickInsertDownAndRight) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.what);
-    database::ModelDatabase().Execute("DELETE FROM tblTDATA WHERE Item1 = 'P2' AND ScenarioName = 'S'");
+    Db().Execute("DELETE FROM tblTDATA WHERE Item1 = 'P2' AND ScenarioName = 'S'");
     table.ChangeItem();
     FillAddRow();
     way.add();
@@ -95,7 +94,7 @@ TEST_F(RowKeysTest, TheCompletedAddRowIsAddedByDoubleClickInsertDownAndRight) {
     EXPECT_TRUE(Stamped());
   }
   // Down in a key column adds nothing.
-  database::ModelDatabase().Execute("DELETE FROM tblTDATA WHERE Item1 = 'P2' AND ScenarioName = 'S'");
+  Db().Execute("DELETE FROM tblTDATA WHERE Item1 = 'P2' AND ScenarioName = 'S'");
   table.ChangeItem();
   FillAddRow();
   grid.ClearSelection();
@@ -182,7 +181,7 @@ TEST_F(RowKeysTest, PastedLinesBecomeRowsOfTheEditedScenarioAllOrNothing) {
   EXPECT_EQ(Key(table, kV, kCtrl), 0);
   EXPECT_EQ(StoredTs("T2005", "S", "NCAP_COST", "REGION1", "P2").ToDouble(), 7.0);
   EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION1", "P2").ToDouble(), 8.0);
-  EXPECT_EQ(CountOf("BASE"), database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong() - 4);
+  EXPECT_EQ(CountOf("BASE"), Db().Scalar("SELECT Count(*) FROM tblTDATA").ToLong() - 4);
   EXPECT_TRUE(Stamped());
   EXPECT_EQ(grid.RecordCount(), 7);
 
@@ -196,7 +195,7 @@ TEST_F(RowKeysTest, PastedLinesBecomeRowsOfTheEditedScenarioAllOrNothing) {
   EXPECT_EQ(CountOf("S"), 4);
 
   // LF-only lines paste alike.
-  database::ModelDatabase().Execute("DELETE FROM tblTDATA WHERE Item1 = 'P2' AND ScenarioName = 'S'");
+  Db().Execute("DELETE FROM tblTDATA WHERE Item1 = 'P2' AND ScenarioName = 'S'");
   table.ChangeItem();
   clipboard.text = "\tX\tNCAP_COST\t4\tREGION1\t-\tP2\t-\t-\t-\t-\t-\t0\t7\n\tX\tACT_BND\t4\tREGION1\t-\tP2";
   SelectBlocks({{kAll, AddRow(), kAll, AddRow()}});
@@ -243,7 +242,7 @@ TEST_F(RowKeysTest, APasteNamingAParameterOrItemTheTabCannotShowIsRefusedWhole) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    dao::TransactionGuard restore(database::ModelDatabase());
+    dao::TransactionGuard restore(Db());
     clipboard.text = known + c.line + "\r\n";
     prompt.Clear();
     if (*c.reason) prompt.Press(ui::Answer::OK);

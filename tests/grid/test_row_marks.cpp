@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "database/current_model.h"
 #include "grid_controller_testing.h"
 #include "selector/selector_lookup.h"
 
@@ -30,7 +29,7 @@ class RowMarksTest : public RowMarks {
     settings_.Options.EditColor = kEditColour;
     settings_.Options.BrowseColor = kBrowseColour;
     settings_.Options.FilterColor = kFilterColour;
-    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+    Db().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   }
   // The process tab's time-series grid in Edit Data with P1 of both regions, S (or BASE) edited.
   CTable& EditP1(const std::string& editScenario) {
@@ -42,7 +41,7 @@ class RowMarksTest : public RowMarks {
     return table;
   }
   std::string ModifyDate(const std::string& scenario) {
-    return database::ModelDatabase()
+    return Db()
         .Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {scenario})
         .TextOr();
   }
@@ -54,7 +53,7 @@ class RowMarksTest : public RowMarks {
 };
 
 TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
-  database::ModelDatabase().Execute("UPDATE tblTDATA SET LibraryOperator = 'L' WHERE ScenarioName = 'S' AND Region = 'REGION1'");
+  Db().Execute("UPDATE tblTDATA SET LibraryOperator = 'L' WHERE ScenarioName = 'S' AND Region = 'REGION1'");
   CTable& table = EditP1("S");
   ASSERT_EQ(grid.MaxRows(), 5);  // two ACT_BND of S, two NCAP_COST of BASE, the add row
 
@@ -84,9 +83,9 @@ TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
   EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 8.0);
 
   // A value typed into the add row stays there.
-  const long long rows = database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong();
+  const long long rows = Db().Scalar("SELECT Count(*) FROM tblTDATA").ToLong();
   Type(table, k2005, grid.MaxRows(), "1");
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong(), rows);
+  EXPECT_EQ(Db().Scalar("SELECT Count(*) FROM tblTDATA").ToLong(), rows);
 }
 
 TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
@@ -110,7 +109,7 @@ TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
   EXPECT_NE(ModifyDate("S"), "2001-01-01 00:00:00");
 
   // S has that key now: refused, nothing written or stamped.
-  database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+  Db().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   prompt.Press(ui::Answer::OK);
   Type(table, k2005, RowOf("BASE", "NCAP_COST", "REGION1"), "10");
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"NCAP_COST, P1 already exists, you cannot add it again!"});
@@ -129,13 +128,13 @@ TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
 }
 
 TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
-  database::ModelDatabase().Execute("UPDATE tblTDATA SET LibraryOperator = 'L', HasComment = 1 WHERE ScenarioName = 'S' "
+  Db().Execute("UPDATE tblTDATA SET LibraryOperator = 'L', HasComment = 1 WHERE ScenarioName = 'S' "
                                 "AND Region = 'REGION1'");
-  database::ModelDatabase().Execute("UPDATE tblTDATA SET T2005 = NULL WHERE ScenarioName = 'BASE' AND Region = 'REGION2'");
-  database::ModelDatabase().Execute(
+  Db().Execute("UPDATE tblTDATA SET T2005 = NULL WHERE ScenarioName = 'BASE' AND Region = 'REGION2'");
+  Db().Execute(
       "INSERT INTO tblTDATA (Region, Item1, Item3, ScenarioName, Parameter, T2005) "
       "VALUES ('REGION1', 'P1', '-none-', 'BASE', 'NCAP_FOM', 1)");
-  database::ModelDatabase().Execute("UPDATE tblPARAMDATA SET Decimals = 2 WHERE Parameter = 'ACT_BND'");
+  Db().Execute("UPDATE tblPARAMDATA SET Decimals = 2 WHERE Parameter = 'ACT_BND'");
   struct Row {
     std::string scenario, parameter, region, header, caption, value;
     bool editable;
@@ -180,7 +179,7 @@ TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
   // Filters applied: the filter colours for the rows that cannot be edited and the grid lines.
   dataMode_ = kEdit;
   CTable& table = EditP1("S");
-  database::Model().CurrentRowCompOption = "Show All Rows";
+  Model().CurrentRowCompOption = "Show All Rows";
   gridtest::SetFilterRows(table, {{{"Item1", "= \"P1\""}}});
   table.SetFilterApplied(true);
   table.ChangeItem();

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "copy/region_copy_port.h"
-#include "database/current_model.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -65,7 +64,7 @@ class RowsToRegions : public gridtest::GridControllerTest {
   Lines RegionTwoRowsOfS() {
     Lines rows;
     for (const testsupport::TextRow& row :
-         testsupport::QueryRows(database::ModelDatabase(),
+         testsupport::QueryRows(Db(),
                                 "SELECT Parameter, Item1, LibraryOperator, T2005 FROM tblTDATA WHERE ScenarioName = 'S' "
                                 "AND Region = 'REGION2' ORDER BY Parameter, Item1"))
       rows.push_back(row[0] + " " + row[1] + " " + row[2] + " " + row[3]);
@@ -135,8 +134,8 @@ TEST_F(RowsToRegions, CopiesTheOriginsRowsIntoTheEditedScenarioAndLogsTheRest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    dao::TransactionGuard restore(database::ModelDatabase());
-    if (c.before) database::ModelDatabase().Execute(c.before);
+    dao::TransactionGuard restore(Db());
+    if (c.before) Db().Execute(c.before);
     CTable& table = Processes();
     const int p1 = RowOf("BASE", "NCAP_COST", "REGION1", "P1"), p2 = RowOf("BASE", "NCAP_COST", "REGION1", "P2");
     SelectBlocks({{kAll, p1, kAll, p1}, {kAll, p2, kAll, p2}});
@@ -158,7 +157,7 @@ TEST_F(RowsToRegions, CopiesTheOriginsRowsIntoTheEditedScenarioAndLogsTheRest) {
 }
 
 TEST_F(RowsToRegions, TheLogListsEachRefusedRowInItsColumns) {
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter, LibraryOperator, T2005) "
       "VALUES ('REGION2', 'P1', 'S', 'NCAP_COST', 'U', 9)");
   CTable& table = Processes();
@@ -172,23 +171,23 @@ TEST_F(RowsToRegions, TheLogListsEachRefusedRowInItsColumns) {
 }
 
 TEST_F(RowsToRegions, AnEngineErrorUndoesEveryRowWithOneMessage) {
-  database::ModelDatabase().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION2', 'P2')");
+  Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION2', 'P2')");
   CTable& table = Processes();
   const int p1 = RowOf("BASE", "NCAP_COST", "REGION1", "P1"), p2 = RowOf("BASE", "NCAP_COST", "REGION1", "P2");
   // The rows are copied from the last selected one up: the second one copied fails.
   const std::string last = p1 < p2 ? "P1" : "P2";
-  database::ModelDatabase().Execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTDATA WHEN NEW.Item1 = '" + last +
+  Db().Execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTDATA WHEN NEW.Item1 = '" + last +
                                 "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   SelectBlocks({{kAll, std::min(p1, p2), kAll, std::max(p1, p2)}});
   prompt.Press(ui::Answer::OK);
   table.CopyLocalParamsToRegions();
-  database::ModelDatabase().Execute("DROP TRIGGER refuse");
+  Db().Execute("DROP TRIGGER refuse");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "CTable::CopyParameterInstanceToRegions Error: 3317 refused");
   EXPECT_EQ(prompt.Messages()[0].title, "Error 3317");
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Critical);
-  EXPECT_EQ(testsupport::DigestTables(database::ModelDatabase()), before);
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);
 
   // The log tells the failure and the row it came at, and opens.
   std::ifstream file(LogPath());
@@ -219,7 +218,7 @@ TEST_F(RowsToRegions, ALogThatCannotBeWrittenIsTold) {
 }
 
 TEST_F(RowsToRegions, UserValuesOfTheEditedScenarioTurnBackToLibraryValues) {
-  database::ModelDatabase().Execute("UPDATE tblTDATA SET LibraryOperator = 'U' WHERE Region = 'REGION1' AND Item1 = 'P1'");
+  Db().Execute("UPDATE tblTDATA SET LibraryOperator = 'U' WHERE Region = 'REGION1' AND Item1 = 'P1'");
   struct Case {
     const char* what;
     bool baseOnly;
@@ -241,7 +240,7 @@ TEST_F(RowsToRegions, UserValuesOfTheEditedScenarioTurnBackToLibraryValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CTable& table = Processes();
-    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+    Db().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
     const int base = RowOf("BASE", "NCAP_COST", "REGION1", "P1"), edited = RowOf("S", "ACT_BND", "REGION1", "P1");
     prompt.Clear();
     prompt.Press(c.reply.value_or(ui::Answer::OK));
@@ -254,10 +253,10 @@ TEST_F(RowsToRegions, UserValuesOfTheEditedScenarioTurnBackToLibraryValues) {
     EXPECT_EQ(StoredTs("LibraryOperator", "BASE", "NCAP_COST", "REGION1"), dao::Value("U"));
     const bool changed = std::string(c.tagAfter) == "L";
     EXPECT_EQ(grid.RowHeaderText(edited) == "L", changed);
-    EXPECT_EQ(database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'S'").ToText() !=
+    EXPECT_EQ(Db().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'S'").ToText() !=
                   "2001-01-01 00:00:00",
               changed);
-    database::ModelDatabase().Execute("UPDATE tblTDATA SET LibraryOperator = 'U' WHERE Region = 'REGION1' AND Item1 = 'P1'");
+    Db().Execute("UPDATE tblTDATA SET LibraryOperator = 'U' WHERE Region = 'REGION1' AND Item1 = 'P1'");
   }
 }
 
@@ -274,7 +273,7 @@ TEST_F(RowsToRegions, TheLibraryEditorReloadsOnlyAfterAnUpdate) {
       grid::SetEditLibTechParamsDialog([&](const grid::EditLibTechParamsRequest& request) {
         modes.push_back(request.mode);
         EXPECT_EQ(request.grid, &grid);
-        database::ModelDatabase().Execute(
+        Db().Execute(
             tid ? "INSERT INTO tblTIDDATA (Region, Item1, ScenarioName, Parameter, Value) VALUES ('REGION1', 'P2', "
                   "'BASE', 'PRC_CAPACT', 1)"
                 : "INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter, T2005) VALUES ('REGION1', 'P2', "
@@ -284,7 +283,7 @@ TEST_F(RowsToRegions, TheLibraryEditorReloadsOnlyAfterAnUpdate) {
       table.EditLibraryTechParams();
       EXPECT_EQ(modes, std::vector<int>{tid ? 3 : 2});
       EXPECT_EQ(grid.RecordCount(), shownRows + (updated ? 1 : 0)) << tid << updated;
-      database::ModelDatabase().Execute(tid ? "DELETE FROM tblTIDDATA WHERE Item1 = 'P2'"
+      Db().Execute(tid ? "DELETE FROM tblTIDDATA WHERE Item1 = 'P2'"
                                         : "DELETE FROM tblTDATA WHERE Item1 = 'P2' AND ScenarioName = 'S'");
     }
 }

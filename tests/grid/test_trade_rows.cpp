@@ -2,7 +2,6 @@
 // export technology EXP1 of REGION1 sends electricity ELC1 to the import technology IMP1 of
 // REGION2 in the time slice SUMMER.
 
-#include "database/current_model.h"
 #include "grid_controller_testing.h"
 
 namespace {
@@ -31,9 +30,9 @@ class TradeRows : public gridtest::GridControllerTest {
     Topology("OUT(ENT)r", "REGION2", "IMPX", "ELC1");
     dataMode_ = kEdit;
     selection_.SetEditScenarioName("BASE");
-    database::Model().OtherFamilyFlags.ELC = kElc;
+    Model().OtherFamilyFlags.ELC = kElc;
   }
-  void Exec(const std::string& sql, const dao::Params& params = {}) { database::ModelDatabase().Execute(sql, params); }
+  void Exec(const std::string& sql, const dao::Params& params = {}) { Db().Execute(sql, params); }
   void Item(const std::string& region, const std::string& component, const std::string& item, std::int32_t flags) {
     Exec("INSERT INTO tblITEMS (Component, Region, Item) VALUES (?, ?, ?) ON CONFLICT (Region, Item) DO NOTHING",
          {component, region, item});
@@ -102,7 +101,7 @@ TEST_F(TradeRows, EachColumnOfATradeRowIsCheckedInTurn) {
 }
 
 TEST_F(TradeRows, AnImportTechnologyOfANonElcCommodityIsTestedAgainstTheTradedSet) {
-  database::Model().OtherFamilyFlags.ELC = 0;  // ELC1 then counts as an ordinary commodity
+  Model().OtherFamilyFlags.ELC = 0;  // ELC1 then counts as an ordinary commodity
   CTable& table = Table("T", false, 31);
   Select({{"REGION1", {"P1"}}});
   table.ChangeItem();

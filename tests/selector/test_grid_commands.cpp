@@ -11,7 +11,6 @@
 
 #include "core/settings.h"
 #include "core/reported_failure.h"
-#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "platform/settings/user_settings.h"
@@ -21,8 +20,7 @@
 #include "selector/grid_target.h"
 #include "selector/home_commands.h"
 #include "selector/selector_state.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
+#include "support/handed_model.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -100,8 +98,9 @@ class TestSelector : public selector::SelectorState {
 // form's answer scripted.
 class FakePage : public selector::GridPage {
  public:
-  // Its selector of the family given.
-  explicit FakePage(const core::FamilyConstants& family) : selector(family, dataMode) {}
+  // Its selector of the family given, over the model given.
+  FakePage(const core::FamilyConstants& family, database::OpenModel& model)
+      : selector(family, dataMode), model_(model) {}
 
   RecordingGrid* ts = nullptr;
   RecordingGrid* tid = nullptr;
@@ -117,7 +116,7 @@ class FakePage : public selector::GridPage {
   Calls calls;
   bool comboMemory = false;
 
-  database::OpenModel& Model() const override { return database::Model(); }
+  database::OpenModel& Model() const override { return model_; }
   int DataMode() const override { return dataMode; }
   selector::GridTarget* TimeSeriesGrid() override { return ts; }
   selector::GridTarget* TimeIndependentGrid() override { return tid; }
@@ -146,13 +145,14 @@ class FakePage : public selector::GridPage {
   void SelectAllItems() override { calls.push_back("SelectAllItems"); }
   void ToggleAddRowComboMemory() override { comboMemory = !comboMemory; }
   void Repaint() override { calls.push_back("Repaint"); }
+
+ private:
+  database::OpenModel& model_;
 };
 
 class GridCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
-    model.emplace();  // the data page's commands work on the open model
     page.dataMode = selector::kEditData;
     page.ts = &ts;
     page.tid = &tid;
@@ -161,7 +161,6 @@ class GridCommands : public ::testing::Test {
   }
   void TearDown() override {
     selector::SetCurrentGridPage(nullptr);
-    model.reset();
   }
 
   void ClearCalls() {
@@ -174,9 +173,9 @@ class GridCommands : public ::testing::Test {
   core::Settings settings;
   RecordingGrid ts{"vasT"};
   RecordingGrid tid{"vasTID"};
-  FakePage page{settings.Family};
+  testsupport::HandedModel model;  // the data page's commands work on its model
+  FakePage page{settings.Family, model.Model()};
   ui::ScriptedPrompt prompt;
-  std::optional<testsupport::OpenedModel> model;
 };
 
 // --- Events ---
@@ -473,7 +472,7 @@ TEST_F(GridCommands, TheFilterFormAppliesWhatItReturns) {
   page.selector.mbAllItemsSelected = false;
   page.formResult = selector::FilterFormResult{"Hide Identical Rows", true};
   selector::mnuToolsFilterByForm_Click();
-  EXPECT_EQ(database::Model().CurrentRowCompOption, "Hide Identical Rows");
+  EXPECT_EQ(model.Model().CurrentRowCompOption, "Hide Identical Rows");
   EXPECT_EQ(page.calls, (Calls{"ShowFilterForm", "Repaint", "SetFilterApplied on reload", "SelectAllItems"}));
   EXPECT_EQ(page.toolsCaption, kRemove);
   EXPECT_EQ(selector::ShowFilterFormForSelectAll(), "Hide Identical Rows");
@@ -496,7 +495,7 @@ TEST_F(GridCommands, ResetColumnWidths) {
     prompt.Clear();
     settings.gdColWidths[2] = 21;
     prompt.Press(c.reply);
-    selector::mnuToolsResetCol_Click(settings.gdColWidths, &**model);
+    selector::mnuToolsResetCol_Click(settings.gdColWidths, &model.Model());
     EXPECT_EQ(settings.gdColWidths[2], c.parameterWidth);
     const Calls reapplied = c.applied ? Calls{"ColWidthChange 0 0"} : Calls{};
     EXPECT_EQ(ts.calls, reapplied);
@@ -694,13 +693,14 @@ TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
   };
   class TradePage : public FakePage {
    public:
-    explicit TradePage(const core::FamilyConstants& family) : FakePage(family), trade(family, dataMode) {}
+    TradePage(const core::FamilyConstants& family, database::OpenModel& model)
+        : FakePage(family, model), trade(family, dataMode) {}
     TradeSelector trade;
     bool onTrade = false;
     selector::SelectorState* CurrentSelector() override {
       return onTrade ? static_cast<selector::SelectorState*>(&trade) : &selector;
     }
-  } tradePage{settings.Family};
+  } tradePage{settings.Family, model.Model()};
   tradePage.dataMode = page.dataMode;
   tradePage.ts = &ts;
   tradePage.tid = &tid;

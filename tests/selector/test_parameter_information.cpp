@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "selector/cluster_marks.h"
 #include "selector/item_info.h"
 #include "selector/parameter_information.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -25,9 +23,6 @@ using selector::ApplicabilityInputs;
 class ParameterInformation : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
-    model.Close();
-    testsupport::OpenModelFile(model.Path()).Flags.FlexTSLAware = true;
     model.Scenario("S")
         .Item("REGION1", "T", "A1", 1, "a one")
         .Item("REGION1", "T", "A2", 1)
@@ -57,8 +52,6 @@ class ParameterInformation : public ::testing::Test {
         .TimeSeries({.parameter = "Z_COMP", .items = {"A1"}, .scenario = "S"}, {1.0})
         .TimeIndependent({.parameter = "Z_TID_OPT", .items = {"A1"}}, 1.0);
   }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
-
   static ApplicabilityInputs A1() {
     ApplicabilityInputs in;
     in.component = "T";
@@ -81,6 +74,8 @@ class ParameterInformation : public ::testing::Test {
 
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture model;
+  // The model opened on the fixture as the program opens it; the fixture works on its database.
+  testsupport::HandedModel handed{model};
 };
 
 TEST_F(ParameterInformation, ClusterMarks) {

@@ -6,17 +6,17 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "selector/forms/frm_enhance_subset_items.h"
 #include "selector/forms/sets_filter_dialog.h"
 #include "selector/set_membership_rows.h"
 #include "selector_testing.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "ui_frmEnhanceSubsetItems.h"
 #include "widgets/list_views.h"
 
@@ -30,15 +30,13 @@ class SetsFilterDialog : public shelltest::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     modMARKAL_TIMES::SetModelFamily(programSettings.Family, false);
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
-    database::Model().Flags.NewGroup = true;
-    basGlob::LoadComponentLookups(database::Model());
-    dialog = std::make_unique<frmEnhanceSubsetItems>(database::Model(), TimesFamily());
+    handed.emplace(model);
+    Model().Flags.NewGroup = true;
+    basGlob::LoadComponentLookups(Model());
+    dialog = std::make_unique<frmEnhanceSubsetItems>(Model(), TimesFamily());
   }
   void TearDown() override {
     dialog.reset();
-    database::SetCurrentModel(nullptr);
     ShellTest::TearDown();
   }
   Ui::frmEnhanceSubsetItems& Ui() { return dialog->Controls(); }
@@ -51,10 +49,13 @@ class SetsFilterDialog : public shelltest::ShellTest {
   std::string SelectedNode() { return ListUtils::ItemKey(Ui().tvSets->currentItem()); }
   std::string Current() { return Ui().txtCurrentFlag->text().toStdString(); }
   bool TimesFamily() const { return core::IsTimesFamily(programSettings.Family); }
-  long long SavedRows() { return database::ModelDatabase().Scalar("SELECT count(*) FROM tblUserGroups").ToLong(); }
+  database::OpenModel& Model() { return handed->Model(); }
+  dao::Database& Db() { return handed->Db(); }
+  long long SavedRows() { return Db().Scalar("SELECT count(*) FROM tblUserGroups").ToLong(); }
 
   core::Settings programSettings;
   testsupport::ModelFixture model;
+  std::optional<testsupport::HandedModel> handed;
   std::unique_ptr<frmEnhanceSubsetItems> dialog;
 };
 
@@ -71,11 +72,11 @@ TEST_F(SetsFilterDialog, ANodePlusOneTickIsSavedOnceWithTheNewNames) {
   dialog->cmdOK_Click();
   EXPECT_TRUE(dialog->OKPressed());
   EXPECT_EQ(dialog->CurrentFlagWithoutRootUnlessOnlyRoot(), 2 | kAnnualBalance);
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblUserGroups WHERE Component = 'E' AND GroupFlag = 258").TextOr(),
+  EXPECT_EQ(Db().Scalar("SELECT Description FROM tblUserGroups WHERE Component = 'E' AND GroupFlag = 258").TextOr(),
             kDemandAnnual);
 
   // Opened on the saved combination: found, not added twice.
-  frmEnhanceSubsetItems again(database::Model(), TimesFamily());
+  frmEnhanceSubsetItems again(Model(), TimesFamily());
   ASSERT_TRUE(again.Populate(258, "E"));
   EXPECT_EQ(ListUtils::ItemKey(again.Controls().tvSets->currentItem()), "3E");
   EXPECT_TRUE(again.Controls().cmdDelete->isEnabled());
@@ -96,7 +97,7 @@ TEST_F(SetsFilterDialog, TheRootPlusOneTickIsASingleSetAndNotSaved) {
 }
 
 TEST_F(SetsFilterDialog, DeleteAsksAndKeepsOrDeletesTheSavedCombination) {
-  selector::SaveUserCombination(database::ModelDatabase(), "E", 258, kDemandAnnual);
+  selector::SaveUserCombination(Db(), "E", 258, kDemandAnnual);
   ASSERT_TRUE(dialog->Populate(258, "E"));
   const std::string question = std::string("Confirm Deletion of Set Membership Filter\n\n'") + kDemandAnnual + "'.";
   prompt.Press(ui::Answer::Cancel);
@@ -119,7 +120,7 @@ TEST_F(SetsFilterDialog, DeleteAsksAndKeepsOrDeletesTheSavedCombination) {
 }
 
 TEST_F(SetsFilterDialog, FromTheItemsFilterFormDeleteStaysOffAndOKStillSaves) {
-  selector::SaveUserCombination(database::ModelDatabase(), "E", 258, kDemandAnnual);
+  selector::SaveUserCombination(Db(), "E", 258, kDemandAnnual);
   ASSERT_TRUE(dialog->Populate(258, "E", true));
   EXPECT_FALSE(Ui().cmdDelete->isEnabled());
   EXPECT_EQ(dialog->DescriptionForFrmItemsFilter(), "DEM+CTSL_ANNUAL");
@@ -131,7 +132,7 @@ TEST_F(SetsFilterDialog, FromTheItemsFilterFormDeleteStaysOffAndOKStillSaves) {
 }
 
 TEST_F(SetsFilterDialog, ACurrentBoxThatIsNoNumberDisablesOKAndDeleteUntilItIsOneAgain) {
-  selector::SaveUserCombination(database::ModelDatabase(), "E", 258, kDemandAnnual);
+  selector::SaveUserCombination(Db(), "E", 258, kDemandAnnual);
   ASSERT_TRUE(dialog->Populate(258, "E"));
   dialog->txtCurrentFlag_Change("25x");
   EXPECT_FALSE(Ui().cmdOK->isEnabled());
@@ -148,7 +149,7 @@ TEST_F(SetsFilterDialog, ACurrentBoxThatIsNoNumberDisablesOKAndDeleteUntilItIsOn
 }
 
 TEST_F(SetsFilterDialog, ProcessesRefuseASecondStorageSetWithItsMessage) {
-  database::Model().StorageProcessSetFlags = {2048, 524288, 1048576};
+  Model().StorageProcessSetFlags = {2048, 524288, 1048576};
   ASSERT_TRUE(dialog->Populate(1, "T"));
   ClickEntry("2048GF");
   prompt.Press(ui::Answer::OK);
@@ -161,7 +162,7 @@ TEST_F(SetsFilterDialog, ProcessesRefuseASecondStorageSetWithItsMessage) {
 TEST_F(SetsFilterDialog, AComponentWithoutASetTreeGivesAMessageAndNoDialog) {
   prompt.Press(ui::Answer::OK);
   const selector::SetsFilterDialogResult result =
-      selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), TimesFamily(), 1, "H");
+      selector::PopulateAndShowEnhanceSubsetItemsForm(Model(), TimesFamily(), 1, "H");
   EXPECT_EQ(prompt.Messages().back().text, "No set memberships tree is defined for Trade Processes.");
   EXPECT_FALSE(result.OKPressed);
   EXPECT_FALSE(result.DeletePressed);
@@ -174,10 +175,10 @@ TEST_F(SetsFilterDialog, TheTabCommandOpensTheDialogModally) {
     shown.cmdOK_Click();
   });
   const selector::SetsFilterDialogResult result =
-      selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), TimesFamily(), 1, "T");
+      selector::PopulateAndShowEnhanceSubsetItemsForm(Model(), TimesFamily(), 1, "T");
   EXPECT_TRUE(result.OKPressed);
   EXPECT_EQ(result.CurrentFlagWithoutRootUnlessOnlyRoot, 6);
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblUserGroups WHERE GroupFlag = 6").TextOr(),
+  EXPECT_EQ(Db().Scalar("SELECT Description FROM tblUserGroups WHERE GroupFlag = 6").TextOr(),
             "ELE+CHP Processes (user defined)");
 }
 
