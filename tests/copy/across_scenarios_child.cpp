@@ -5,26 +5,26 @@
 //
 //   across_scenarios_child DATABASE copy|move
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "copy/across_scenarios.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "items/command_transaction.h"
+#include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
-#include "support/opened_model.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   const std::string mode = argv[2];
   if (mode != "copy" && mode != "move") return 2;
   return testsupport::RunChild(argv[0], [&] {
-    testsupport::OpenModelFile(argv[1]);
-    dao::Database& db = database::ModelDatabase();
+    const std::unique_ptr<dao::Database> opened = dao::Database::Open(argv[1], dao::OpenMode::Exclusive);
+    dao::Database& db = *opened;
     ui::ScriptedPrompt prompt;
     std::vector<std::string> processes;
     for (dao::Reader rows = db.OpenReader("SELECT Item FROM tblITEMS WHERE Region = 'REGION1' AND Component = 'T'");
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     const bool kept = items::InOneTransaction(db, "CSelector::QuickCopyItemAcrossScenarios", [&](std::string&) {
       return copyitems::QuickCopyItemAcrossScenarios(db, tables, tab, "BASE", "S1", selection, false) &&
              (mode == "copy" || copyitems::QuickDeleteItemFromScenario(db, tab, "BASE", selection)) &&
-             basGlob::StampScenarioModified(database::ModelDatabase(), "S1");
+             basGlob::StampScenarioModified(db, "S1");
     });
     return kept && prompt.Messages().empty() ? 0 : 1;
   });

@@ -5,6 +5,7 @@
 //
 //   bulk_copy_child DATABASE
 
+#include <memory>
 #include <string>
 
 #include "copy_child.h"
@@ -13,7 +14,7 @@
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    const database::OpenModel& model = copytest::OpenForCopy(argv[1], false);
+    const std::unique_ptr<database::OpenModel> model = copytest::OpenForCopy(argv[1], false);
     ui::ScriptedPrompt prompt;
     copyitems::BulkCopyRequest request{.mode = 4, .tab = {"T", 31, "1"}, .commodityTab = {"E", 11, "2"}};
     request.chosen = {.OKPressed = true,
@@ -21,6 +22,6 @@ int main(int argc, char** argv) {
                       .OriginRegionSelected = "REGION1",
                       .DestinationScenarioSelected = "BASE",
                       .RegionsSelected = {"REGION2", "REGION3", "REGION4"}};
-    return copytest::RunCopyOfEveryProcess(model, request, prompt);
+    return copytest::RunCopyOfEveryProcess(*model, request, prompt);
   });
 }

@@ -3,29 +3,30 @@
 // the copy of every process of the request's origin region, run as OK of the copy dialog runs it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "copy/bulk_copy.h"
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "platform/prompt/scripted_prompt.h"
+#include "support/handed_model.h"
 #include "support/killed_child.h"
-#include "support/opened_model.h"
 
 namespace copytest {
 
-inline database::OpenModel& OpenForCopy(const std::string& path, bool libraryRegionDatabase) {
-  database::OpenModel& openModel = testsupport::OpenModelFile(path);
+inline std::unique_ptr<database::OpenModel> OpenForCopy(const std::string& path, bool libraryRegionDatabase) {
+  std::unique_ptr<database::OpenModel> openModel =
+      testsupport::OpenModelOnDatabase(dao::Database::Open(path, dao::OpenMode::Exclusive));
   core::Settings settings;
   settings.Family.ModelFamilyName = core::kTimesFamilyName;
-  openModel.LibraryRegionDatabase = libraryRegionDatabase;
-  openModel.Flags.IEColumn = true;
-  openModel.Flags.IsGlobalParam = true;
-  openModel.Periods.PeriodColumnNames = {"T2005", "T2010"};
-  basGlob::OpenRecordsets(openModel, core::IsTimesFamily(settings.Family));
-  basGlob::LoadComponentLookups(openModel);
+  openModel->LibraryRegionDatabase = libraryRegionDatabase;
+  openModel->Flags.IEColumn = true;
+  openModel->Flags.IsGlobalParam = true;
+  openModel->Periods.PeriodColumnNames = {"T2005", "T2010"};
+  basGlob::OpenRecordsets(*openModel, core::IsTimesFamily(settings.Family));
+  basGlob::LoadComponentLookups(*openModel);
   return openModel;
 }
 
@@ -42,7 +43,6 @@ inline int RunCopyOfEveryProcess(const database::OpenModel& model, copyitems::Bu
   copyitems::CopyLog log;
   const copyitems::BulkCopyResult result =
       copyitems::RunBulkCopy(model, request, log, copyitems::SteadyCopyClock(), nullptr);
-  testsupport::CloseOpenModelRecordsets();
   return result.outcome == copyitems::BulkCopyOutcome::Committed && prompt.Messages().empty() ? 0 : 1;
 }
 

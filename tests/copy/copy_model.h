@@ -1,24 +1,23 @@
 #pragma once
-// One small library model as the program's open database, shared by the copy tests: regions
-// REGION1, REGION2, REGION3, _GLOBAL and _LIBRARY; scenarios BASE and S1; a commodity C, a process
-// P and an item whose name holds a quote, with data rows tagged "L", "N", "U" and Null. A test runs
-// its copies inside Trial(), which rolls them back, so that every case starts from the same rows.
+// One small library model, opened for the copy tests to hand to their code: regions REGION1,
+// REGION2, REGION3, _GLOBAL and _LIBRARY; scenarios BASE and S1; a commodity C, a process P and an
+// item whose name holds a quote, with data rows tagged "L", "N", "U" and Null. A test runs its
+// copies inside Trial(), which rolls them back, so that every case starts from the same rows.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "copy/copy_tables.h"
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "platform/dao/database.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -42,25 +41,20 @@ inline std::vector<std::string> TrialRows(dao::Database& db, const std::function
 class CopyModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     settings.Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>(
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     Build(*model_);
-    model_->Close();
-    testsupport::OpenModelFile(model_->Path());
-    database::Model().Flags.IEColumn = true;
-    database::Model().Flags.IsGlobalParam = true;
-    database::Model().Periods.PeriodColumnNames = {"T2005", "T2010"};
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
-  }
-  void TearDown() override {
-    testsupport::CloseOpenModelRecordsets();
-    testsupport::ResetProgramRecords();
+    handed_.emplace(*model_);
+    TheModel().Flags.IEColumn = true;
+    TheModel().Flags.IsGlobalParam = true;
+    TheModel().Periods.PeriodColumnNames = {"T2005", "T2010"};
+    basGlob::OpenRecordsets(TheModel(), core::IsTimesFamily(settings.Family));
   }
 
-  dao::Database& Db() { return database::ModelDatabase(); }
-  copyitems::CopyTables Tables() const { return copyitems::CopyTablesOf(database::Model()); }
+  database::OpenModel& TheModel() const { return handed_->Model(); }
+  dao::Database& Db() { return handed_->Db(); }
+  copyitems::CopyTables Tables() const { return copyitems::CopyTablesOf(TheModel()); }
 
   std::vector<std::string> Trial(const std::function<void()>& work, const std::string& sql, const dao::Params& params) {
     return TrialRows(Db(), work, sql, params);
@@ -130,6 +124,7 @@ class CopyModelTest : public ::testing::Test {
   }
 
   std::unique_ptr<testsupport::ModelFixture> model_;
+  std::optional<testsupport::HandedModel> handed_;
 };
 
 }  // namespace copytest

@@ -1,17 +1,18 @@
 #pragma once
-// A library model for the copies out of _LIBRARY, built into a fixture by BuildLibraryCopyModel
-// and opened as the program's database by LibraryCopyTest: regions REGION1 to REGION4, _GLOBAL and
-// _LIBRARY; scenarios BASE and S1. Each library process of kLibraryProcesses has a time-series
-// NCAP_COST row in BASE and its own operator parameters mapped to NCAP_COST, with the items filter
-// "F_" + process; PADD also has a time-independent PRC_CAPACT row and an operator for it, and a
-// FLO_COST row of the library commodity LC. The operators have values for REGION1 and REGION2 in
-// BASE and decoy values for REGION1 in S1. Every process passes its own filter but POUT:
-// tblRulesTempOperatorParams holds them as the filters resolve.
+// A library model for the copies out of _LIBRARY, built into a fixture by BuildLibraryCopyModel and
+// opened by LibraryCopyTest: regions REGION1 to REGION4, _GLOBAL and _LIBRARY; scenarios BASE and
+// S1. Each library process of kLibraryProcesses has a time-series NCAP_COST row in BASE and its own
+// operator parameters mapped to NCAP_COST, with the items filter "F_" + process; PADD also has a
+// time-independent PRC_CAPACT row and an operator for it, and a FLO_COST row of the library
+// commodity LC. The operators have values for REGION1 and REGION2 in BASE and decoy values for
+// REGION1 in S1. Every process passes its own filter but POUT: tblRulesTempOperatorParams holds
+// them as the filters resolve.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,13 @@
 #include "copy/copy_to_regions.h"
 #include "copy/operator_pass.h"
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "library/operator_work_tables.h"
 #include "platform/dao/database.h"
 #include "support/environment.h"
 #include "support/files.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -135,25 +134,20 @@ inline void BuildLibraryCopyModel(testsupport::ModelFixture& model) {
 class LibraryCopyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     settings.Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>(
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     BuildLibraryCopyModel(*model_);
-    model_->Close();
-    testsupport::OpenModelFile(model_->Path());
-    database::Model().Flags.IEColumn = true;
-    database::Model().Flags.IsGlobalParam = true;
-    database::Model().Periods.PeriodColumnNames = {"T2005", "T2010"};
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
-  }
-  void TearDown() override {
-    testsupport::CloseOpenModelRecordsets();
-    testsupport::ResetProgramRecords();
+    handed_.emplace(*model_);
+    TheModel().Flags.IEColumn = true;
+    TheModel().Flags.IsGlobalParam = true;
+    TheModel().Periods.PeriodColumnNames = {"T2005", "T2010"};
+    basGlob::OpenRecordsets(TheModel(), core::IsTimesFamily(settings.Family));
   }
 
-  dao::Database& Db() { return database::ModelDatabase(); }
-  copyitems::CopyTables Tables() const { return copyitems::CopyTablesOf(database::Model()); }
+  database::OpenModel& TheModel() const { return handed_->Model(); }
+  dao::Database& Db() { return handed_->Db(); }
+  copyitems::CopyTables Tables() const { return copyitems::CopyTablesOf(TheModel()); }
 
   // The library work tables as the bulk copy builds them (the rules table is the fixture's).
   void BuildWorkTables() {
@@ -182,6 +176,7 @@ class LibraryCopyTest : public ::testing::Test {
 
  private:
   std::unique_ptr<testsupport::ModelFixture> model_;
+  std::optional<testsupport::HandedModel> handed_;
 };
 
 }  // namespace copytest

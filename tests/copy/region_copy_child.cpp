@@ -6,6 +6,7 @@
 //
 //   region_copy_child DATABASE move|library
 
+#include <memory>
 #include <string>
 
 #include "copy_child.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
   const std::string work = argv[2];
   if (work != "move" && work != "library") return 2;
   return testsupport::RunChild(argv[0], [&] {
-    const database::OpenModel& model = copytest::OpenForCopy(argv[1], true);
+    const std::unique_ptr<database::OpenModel> model = copytest::OpenForCopy(argv[1], true);
     ui::ScriptedPrompt prompt;
     const bool move = work == "move";
     copyitems::BulkCopyRequest request{.mode = move ? 1 : 2, .tab = {"T", 31, "1"}, .commodityTab = {"E", 11, "2"}};
@@ -26,6 +27,6 @@ int main(int argc, char** argv) {
                       .DestinationScenarioSelected = move ? "S1" : "BASE",
                       .RegionsSelected = move ? std::vector<std::string>{"REGION1"}
                                               : std::vector<std::string>{"REGION1", "REGION2"}};
-    return copytest::RunCopyOfEveryProcess(model, request, prompt);
+    return copytest::RunCopyOfEveryProcess(*model, request, prompt);
   });
 }

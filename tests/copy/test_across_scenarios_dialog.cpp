@@ -5,10 +5,9 @@
 
 #include "copy/across_scenarios_dialog.h"
 #include "copy/forms/frm_copy_move_across_scenarios.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
@@ -21,10 +20,7 @@ using copyitems::AcrossScenariosDialog;
 class AcrossScenariosDialogModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     model.Scenario("S1").Scenario("POLICY").Item("REGION1", "E", "C", 5).Item("REGION1", "D", "G3", 3);
-    model.Close();
-    testsupport::OpenModelFile(model.Path());  // the dialog shows on the open model's data page
     dialog.SetOperation("Copy Item(s) across Scenarios");
     dialog.InitialOriginScenarioSelected = "BASE";
     dialog.InitialDestinationScenarioSelected = "S1";
@@ -33,7 +29,6 @@ class AcrossScenariosDialogModel : public ::testing::Test {
     dialog.Component = "E";
     dialog.SQLRegionItemsForSpreadRecordSource = {"((Region=?AND (Item2 IN (?))))", {"REGION1", "C"}};
   }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
   int EntryOf(const scenarios::ScenarioComboEntries& entries, const std::string& name) {
     for (size_t i = 0; i < entries.names.size(); ++i)
       if (entries.names[i] == name) return static_cast<int>(i);
@@ -42,6 +37,7 @@ class AcrossScenariosDialogModel : public ::testing::Test {
   }
 
   testsupport::ModelFixture model;
+  testsupport::HandedModel handed{model};  // the model the dialog is shown over
   testsupport::StrictPrompt prompt;
   AcrossScenariosDialog dialog;
 };
@@ -54,7 +50,7 @@ TEST_F(AcrossScenariosDialogModel, BaseAsDestinationUnticksAndDisablesDeclaratio
   } cases[] = {{true, "BASE", false}, {true, "POLICY", true}, {false, "POLICY", false}, {false, "BASE", false}};
   for (const Case& c : cases) {
     dialog.CopyDeclarationOnlyEnabled = c.allowed;
-    dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
+    dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
     EXPECT_EQ(dialog.DeclarationOnlyBoxEnabled(), c.allowed);
     dialog.ClickDeclarationOnly(c.allowed);
     dialog.ClickDestination(EntryOf(dialog.DestinationEntries(), c.destination));
@@ -67,12 +63,12 @@ TEST_F(AcrossScenariosDialogModel, BaseAsDestinationUnticksAndDisablesDeclaratio
 // The values outlive the window, but a tick does not: a later Move (box disabled) that took it over
 // would copy declarations only and then delete the origin's data rows.
 TEST_F(AcrossScenariosDialogModel, DeclarationOnlyStartsUntickedAtEveryShowingAndIsNeverTakenWhileDisabled) {
-  dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
+  dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
   dialog.ClickDeclarationOnly(true);
   ASSERT_TRUE(dialog.CopyDeclarationOnly);
   for (const bool allowed : {true, false}) {
     dialog.CopyDeclarationOnlyEnabled = allowed;
-    dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
+    dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
     EXPECT_FALSE(dialog.DeclarationOnlyTicked()) << allowed;
     EXPECT_FALSE(dialog.CopyDeclarationOnly) << allowed;
     dialog.ClickDeclarationOnly(true);
@@ -110,11 +106,11 @@ TEST_F(AcrossScenariosDialogModel, OkRefusesTheSameScenarioAndASelectionAbsentFr
     dialog.Component = c.component;
     dialog.CSelm_s1 = c.itemPos;
     dialog.SQLRegionItemsForSpreadRecordSource = c.selection;
-    dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
+    dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
     dialog.ClickDestination(EntryOf(dialog.DestinationEntries(), c.destination));
     prompt.Clear();
     if (!c.closes) prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(dialog.OK(model.Db()), c.closes) << c.name;
+    EXPECT_EQ(dialog.OK(handed.Db()), c.closes) << c.name;
     EXPECT_EQ(dialog.OKPressed(), c.closes) << c.name;
     EXPECT_EQ(dialog.OriginScenarioSelected, "BASE");
     EXPECT_EQ(dialog.DestinationScenarioSelected, c.destination);
@@ -129,9 +125,9 @@ TEST_F(AcrossScenariosDialogModel, OkRefusesTheSameScenarioAndASelectionAbsentFr
 
 TEST_F(AcrossScenariosDialogModel, ADatabaseErrorWhileCountingKeepsTheDialogOpen) {
   dialog.SQLRegionItemsForSpreadRecordSource = {"(NoSuchColumn = 1)", {}};
-  dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
+  dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(dialog.OK(model.Db()));
+  EXPECT_FALSE(dialog.OK(handed.Db()));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with(
       "Unexpected error in frmCopyMoveAcrossScenarios::CheckSelectedItemsInOrigin: 3265 - "))
@@ -143,7 +139,7 @@ TEST_F(AcrossScenariosDialogModel, LongScenarioNamesAreReadBackWhole) {
   model.Scenario("TWELVECHARSX").Scenario("SIXTEENCHARSXXXX");
   for (const char* name : {"TWELVECHARSX", "SIXTEENCHARSXXXX"}) {
     dialog.InitialOriginScenarioSelected = name;
-    dialog.Activate(model.Db(), database::kDefaultItemNameWidth);
+    dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
     EXPECT_EQ(dialog.OriginScenarioSelected, name);
     dialog.ClickDestination(EntryOf(dialog.DestinationEntries(), name));
     EXPECT_EQ(dialog.DestinationScenarioSelected, name);
@@ -155,7 +151,7 @@ TEST_F(AcrossScenariosDialogModel, CancelAndTheCloseBoxLeaveOkPressedFalse) {
        {std::function<void(frmCopyMoveAcrossScenarios&)>(
             [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdCancel->click(); }),
         std::function<void(frmCopyMoveAcrossScenarios&)>([](frmCopyMoveAcrossScenarios& form) { form.close(); })}) {
-    frmCopyMoveAcrossScenarios form(model.Db(), database::kDefaultItemNameWidth, dialog);
+    frmCopyMoveAcrossScenarios form(handed.Db(), database::kDefaultItemNameWidth, dialog);
     form.Form_Activate();
     form.show();
     EXPECT_EQ(form.windowTitle(), "Copy Item(s) across Scenarios");

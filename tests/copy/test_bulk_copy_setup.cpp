@@ -37,7 +37,7 @@ class BulkCopySetup : public copytest::CopyModelTest {
  protected:
   void SetUp() override {
     CopyModelTest::SetUp();
-    modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
+    modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(settings.Family));
   }
   // The library item first, an unselected local one, then the local item the copies start from.
   static std::vector<ItemListEntry> Commodities() {
@@ -95,7 +95,7 @@ TEST_F(BulkCopySetup, TheDialogOfEachOperation) {
     const bool timeSlices = std::string(c.tab) == "W";
     SCOPED_TRACE(std::to_string(c.mode) + " " + c.tab);
     const copyitems::BulkCopySetup setup = copyitems::BulkCopySetupOf(
-        database::Model(),
+        TheModel(),
         {.mode = c.mode, .timeSliceTab = timeSlices, .timesFamily = c.timesFamily,
          .editScenario = timeSlices ? "BASE" : "S1", .libraryRegionTables = c.libraryTables,
          .items = timeSlices ? std::vector<ItemListEntry>{{"SUMMER!REGION1", true}} : Commodities()});
@@ -131,7 +131,7 @@ TEST_F(BulkCopySetup, Refusals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const copyitems::BulkCopySetup setup = copyitems::BulkCopySetupOf(database::Model(), c.facts);
+    const copyitems::BulkCopySetup setup = copyitems::BulkCopySetupOf(TheModel(), c.facts);
     ASSERT_TRUE(setup.refusal);
     EXPECT_EQ(setup.refusal->text, c.text);
     EXPECT_EQ(setup.refusal->title, c.title);
@@ -141,8 +141,8 @@ TEST_F(BulkCopySetup, Refusals) {
 
 TEST_F(BulkCopySetup, RememberedDestinationsAcrossCopies) {
   scenarios::Selection selection;
-  const auto preticked = [&selection](std::int32_t mode, const std::string& key) {
-    return copyitems::BulkCopySetupOf(database::Model(),
+  const auto preticked = [this, &selection](std::int32_t mode, const std::string& key) {
+    return copyitems::BulkCopySetupOf(TheModel(),
                                       {.mode = mode,
                                        .editScenario = "S1",
                                        .items = {{key, true}},
@@ -155,7 +155,7 @@ TEST_F(BulkCopySetup, RememberedDestinationsAcrossCopies) {
   EXPECT_EQ(preticked(3, "C!REGION1"), Rows{"_LIBRARY"});
   copyitems::RememberCopyDestinations(selection, 3, {"_LIBRARY"});
   EXPECT_EQ(preticked(4, "C!REGION2"), (Rows{"REGION1", "REGION3"})) << "mode 3 changes nothing";
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
+  modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(settings.Family));
   EXPECT_EQ(preticked(5, "C!_LIBRARY"), (Rows{"REGION1", "REGION3"})) << "a database opened again keeps them";
 }
 

@@ -6,10 +6,9 @@
 
 #include "copy/region_copy_dialog.h"
 #include "copy/region_copy_port.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -29,16 +28,12 @@ const Names kRegions = {"REGION1", "REGION2", "REGION3"};
 class RegionCopyDialogModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     model.Region("REGION2").Region("REGION3").Scenario("S1").Scenario("_TMPSCEN");
     model.Item("REGION1", "T", "P", 1).Item("REGION2", "T", "P", 1).Item("REGION3", "T", "P", 1, "", "S1");
     model.Item("REGION2", "T", "X", 1);
     model.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', 'Q')");
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
   }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  dao::Database& Db() { return handed.Db(); }
 
   // An item copy of mode 4 from BASE of REGION1 into BASE, REGION2 ticked; `change` adjusts it.
   RegionCopySetup ItemCopy(const std::function<void(RegionCopySetup&)>& change = {}) {
@@ -76,6 +71,7 @@ class RegionCopyDialogModel : public ::testing::Test {
   }
 
   testsupport::ModelFixture model;
+  testsupport::HandedModel handed{model};  // the fixture's calls work on its database
   testsupport::StrictPrompt prompt;
   std::unique_ptr<RegionCopyDialog> dialog;
 };

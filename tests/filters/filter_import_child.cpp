@@ -8,20 +8,18 @@
 
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
-#include "database/model_family.h"
 #include "filters/file/items_filter_file.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"
+#include "support/handed_model.h"
 #include "support/killed_child.h"
-#include "support/opened_model.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    core::Settings settings;
-    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    database::OpenModel& model = testsupport::OpenModelFile(argv[1]);
+    testsupport::HandedModel handed(dao::Database::Open(argv[1], dao::OpenMode::Exclusive));
+    database::OpenModel& model = handed.Model();
+    const core::Settings& settings = handed.Settings();
     basGlob::LoadComponentLookups(model);
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");

@@ -1,5 +1,5 @@
 #pragma once
-// The open model of the items filter file's tests: regions R1 and R2, process P1 in both, the
+// The model of the items filter file's tests: regions R1 and R2, process P1 in both, the
 // rule-based constraint U1 whose UCRULE_ACT row names F1, and the filters F1 (two included rows,
 // one excluded, a comment holding two line breaks and a TAB), F2 and _ALLPROC, their modify dates
 // fixed. SwitchToEmptyModel opens a second model of the same regions and process without filters.
@@ -7,17 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "filters/items_filter_commands.h"
 #include "platform/launcher/scripted_launcher.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -40,28 +40,27 @@ class FilterFileTest : public ::testing::Test {
     second[0][0] = "= \"P2\"";
     all[0][2] = "PRC";
     ASSERT_TRUE(
-        modItemsFilterManagement::NewItemsFilter(database::Model(), included, excluded, "F1", "Filter one", kComment));
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(database::Model(), second, {}, "F2", "Filter two", ""));
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(database::Model(), all, {}, "_ALLPROC", "All Processes", ""));
+        modItemsFilterManagement::NewItemsFilter(TheModel(), included, excluded, "F1", "Filter one", kComment));
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(TheModel(), second, {}, "F2", "Filter two", ""));
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(TheModel(), all, {}, "_ALLPROC", "All Processes", ""));
     Db().Execute("UPDATE tblItemsFilters SET ModifyDate = '2024-05-06 07:08:09'");
   }
-  void TearDown() override { database::SetCurrentModel(nullptr); }
-
   static void Open(testsupport::ModelFixture& fixture) {
     fixture.Region("R1").Region("R2");
     for (const char* region : {"R1", "R2"}) fixture.Item(region, "T", "P1", 1, "Process one");
   }
   void Reopen(testsupport::ModelFixture& fixture) {
-    fixture.Close();
-    testsupport::OpenModelFile(fixture.Path());
-    basGlob::LoadComponentLookups(database::Model());
+    handed_.emplace(fixture);
+    basGlob::LoadComponentLookups(TheModel());
   }
   void SwitchToEmptyModel() {
     Open(second_);
     Reopen(second_);
   }
 
-  dao::Database& Db() { return database::ModelDatabase(); }
+  // The model Reopen opened last.
+  database::OpenModel& TheModel() const { return handed_->Model(); }
+  dao::Database& Db() { return handed_->Db(); }
   std::vector<std::string> Column(const std::string& sql, const dao::Params& params = {}) {
     return testsupport::QueryColumn(Db(), sql, params);
   }
@@ -71,6 +70,9 @@ class FilterFileTest : public ::testing::Test {
   testsupport::ModelFixture second_;
   testsupport::StrictPrompt prompt;
   launcher::ScriptedLauncher testsupport_launcher;
+
+ private:
+  std::optional<testsupport::HandedModel> handed_;
 };
 
 }  // namespace filterstest

@@ -13,10 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -32,8 +31,7 @@ class FilterModelTest : public ::testing::Test {
  protected:
   // The model is open on the fixture's file, as the program has it while filters are resolved.
   void SetUp() override {
-    model.Close();
-    testsupport::OpenModelFile(model.Path()).Flags.NewGroup = true;
+    handed.Model().Flags.NewGroup = true;
     model.Region("R1").Region("R2").Scenario("S1").Scenario("S2");
     for (const char* region : {"R1", "R2"}) {
       model.Item(region, "T", "P1", 3, "Power plant one")
@@ -62,9 +60,8 @@ class FilterModelTest : public ::testing::Test {
       Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('C1', 'R1', ?, ?)",
                    {item, flags});
   }
-  void TearDown() override { database::SetCurrentModel(nullptr); }
-
-  dao::Database& Db() { return model.Db(); }
+  database::OpenModel& TheModel() const { return handed.Model(); }
+  dao::Database& Db() { return handed.Db(); }
 
   void AddFilter(const std::string& name, const std::vector<Cell>& included, const std::vector<Cell>& excluded = {}) {
     Db().Execute("INSERT INTO tblItemsFilters (Region, Item, Component, Description, FilterFlags) "
@@ -82,6 +79,7 @@ class FilterModelTest : public ::testing::Test {
   }
 
   testsupport::ModelFixture model;
+  testsupport::HandedModel handed{model};  // the fixture's calls work on its database
   testsupport::StrictPrompt prompt;
 };
 

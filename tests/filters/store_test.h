@@ -1,5 +1,5 @@
 #pragma once
-// The open model of the items filter store's tests: regions R1 and R2, processes P1 and P2,
+// The model of the items filter store's tests: regions R1 and R2, processes P1 and P2,
 // constraints U1 and U2 whose UCRULE_ACT rows name the filter F1 in BASE and S1, the filters F1
 // (included P1, excluded nothing) and F2 (included P2) written by the commands, and an
 // operator-parameter map table with two mappings of F1.
@@ -11,11 +11,10 @@
 
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "filters/items_filter_commands.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -40,27 +39,25 @@ class StoreTest : public ::testing::Test {
         model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = {constraint, "-", "F1"},
                           .scenario = scenario},
                          {1});
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
-    basGlob::LoadComponentLookups(database::Model());
+    basGlob::LoadComponentLookups(TheModel());
     Db().Execute("CREATE TABLE tblMapOperatorParamsToTIMESParams (OperatorParameter VARCHAR(30) COLLATE NOCASE, "
                  "Parameter VARCHAR(30) COLLATE NOCASE, TechFilter VARCHAR(16) COLLATE NOCASE)");
     Db().Execute("INSERT INTO tblMapOperatorParamsToTIMESParams VALUES ('OP_B', 'NCAP_COST', 'F1'), "
                  "('OP_A', 'ACT_COST', 'F1')");
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(database::Model(), Grid({{1, "= \"P1\""}}), {}, "F1",
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(TheModel(), Grid({{1, "= \"P1\""}}), {}, "F1",
                                                          "Filter one", ""));
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(database::Model(), Grid({{1, "= \"P2\""}}), {}, "F2",
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(TheModel(), Grid({{1, "= \"P2\""}}), {}, "F2",
                                                          "Filter two", ""));
   }
-  void TearDown() override { database::SetCurrentModel(nullptr); }
-
-  dao::Database& Db() { return database::ModelDatabase(); }
+  database::OpenModel& TheModel() const { return handed.Model(); }
+  dao::Database& Db() { return handed.Db(); }
   std::vector<std::string> Column(const std::string& sql, const dao::Params& params = {}) {
     return testsupport::QueryColumn(Db(), sql, params);
   }
 
   core::Settings settings;  // of the TIMES family
   testsupport::ModelFixture model;
+  testsupport::HandedModel handed{model};  // the fixture's calls work on its database
   testsupport::StrictPrompt prompt;
 };
 

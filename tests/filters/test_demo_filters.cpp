@@ -6,16 +6,18 @@
 #include <string>
 
 #include "filters/items_filter_cells.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/query_rows.h"
 
 namespace {
 
 TEST(DemoItemsFilters, StoreTheTextsTheirCellsGive) {
-  testsupport::OpenedModel model(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dao::OpenMode::ReadOnly);
-  model->Flags.NewGroup = true;
-  dao::Database& db = model.Db();
+  testsupport::HandedModel demo(
+      dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dao::OpenMode::ReadOnly));
+  database::OpenModel& model = demo.Model();
+  model.Flags.NewGroup = true;
+  dao::Database& db = demo.Db();
   const auto filters = testsupport::QueryRows(
       db, "SELECT Item, IncFilter1, IncFilter2, IncFilter3, IncFilter4, ExcFilter1, ExcFilter2, ExcFilter3, "
           "ExcFilter4 FROM tblItemsFilters ORDER BY Item");
@@ -24,7 +26,7 @@ TEST(DemoItemsFilters, StoreTheTextsTheirCellsGive) {
     SCOPED_TRACE(filter[0]);
     for (bool included : {true, false}) {
       std::array<std::string, 4> parts;
-      ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(db, model->Flags.NewGroup, "-", filter[0], included, parts));
+      ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(db, model.Flags.NewGroup, "-", filter[0], included, parts));
       for (int part = 0; part < 4; ++part) EXPECT_EQ(parts[part], filter[(included ? 1 : 5) + part]);
     }
   }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "filters/items_filter_cells.h"
 #include "filters/items_filter_evaluation.h"
 #include "filters_test.h"
@@ -31,7 +30,7 @@ class FilterCellsToParts : public filterstest::FilterModelTest {
   std::vector<std::string> Selected(const std::string& filter) {
     bool ok = true;
     const dao::BoundSql query =
-        mif::BuildItemsFilterUnionSQL(Db(), database::Model().Flags.NewGroup, mif::kRulesMode, filter, true, lists, ok);
+        mif::BuildItemsFilterUnionSQL(Db(), TheModel().Flags.NewGroup, mif::kRulesMode, filter, true, lists, ok);
     EXPECT_TRUE(ok);
     std::vector<std::string> items;
     for (const testsupport::TextRow& row : Rows(query)) items.push_back(row[0]);
@@ -84,11 +83,11 @@ TEST_F(FilterCellsToParts, EachGridGivesItsStoredTextsAndSelectsWhatTheyMean) {
   int n = 0;
   for (const PartsCase& c : cases) {
     SCOPED_TRACE(c.what);
-    database::Model().Flags.NewGroup = c.newGroup;
+    TheModel().Flags.NewGroup = c.newGroup;
     const std::string name = "F" + std::to_string(++n);
     AddFilter(name, c.cells);
     std::array<std::string, 4> parts;
-    ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(Db(), database::Model().Flags.NewGroup, "-", name, true, parts));
+    ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(Db(), TheModel().Flags.NewGroup, "-", name, true, parts));
     EXPECT_EQ(parts, c.stored);
     EXPECT_EQ(Selected(name), c.selected);
   }
@@ -102,7 +101,7 @@ TEST_F(FilterCellsToParts, GridReaderCountsToTheHighestRowAndRefusesCellsOutside
   AddFilter("WIDE", {{1, 10, "= \"P1\""}});
   prompt.Press(ui::Answer::OK);
   std::array<std::string, 4> parts;
-  EXPECT_FALSE(modRatRule::BuildFilter1_To_Filter4(Db(), database::Model().Flags.NewGroup, "-", "WIDE", true, parts));
+  EXPECT_FALSE(modRatRule::BuildFilter1_To_Filter4(Db(), TheModel().Flags.NewGroup, "-", "WIDE", true, parts));
   EXPECT_EQ(prompt.Texts().back(),
             "Unexpected error in modRatRule::BuildFilter1_To_Filter4 9 Subscript out of range.\nPlease contact Veltrane!");
 }

@@ -60,7 +60,7 @@ TEST_F(ItemsFilterEditorTest, TheModesNameTheDialogAndFillItsBoxesAndGrids) {
   Db().Execute("UPDATE tblItemsFilters SET Comment = 'kept' WHERE Item = 'F1'");
   Db().Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) "
                "VALUES ('-', 'F1', 2, 3, 0, 'ELE')");
-  form.SetUp(database::Model(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "", "Also current");
+  form.SetUp(TheModel(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "", "Also current");
   EXPECT_EQ(form.windowTitle(), "Edit Process Items Filter");
   EXPECT_EQ(ui().lblTitle->text(),
             "Edit Name or Description or Comment, or optionally modify Filter for Process Items Filter\nF1: Filter F1");
@@ -74,7 +74,7 @@ TEST_F(ItemsFilterEditorTest, TheModesNameTheDialogAndFillItsBoxesAndGrids) {
   EXPECT_EQ(form.Grid(false).RowHeaderText(7), "or:");
   EXPECT_TRUE(ui().cmdOK->isEnabled());
 
-  form.SetUp(database::Model(), TimesFamily(), Mode::New, "", "", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::New, "", "", "");
   EXPECT_EQ(form.windowTitle(), "New Process Items Filter");
   EXPECT_TRUE(form.Grid(true).CellText(1, 1).empty());
   EXPECT_FALSE(ui().cmdOK->isEnabled());
@@ -84,7 +84,7 @@ TEST_F(ItemsFilterEditorTest, TheModesNameTheDialogAndFillItsBoxesAndGrids) {
   EXPECT_TRUE(ui().cmdOK->isEnabled());
 
   // A copy needs both a new name and a new description.
-  form.SetUp(database::Model(), TimesFamily(), Mode::Copy, "F1", "Filter F1", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::Copy, "F1", "Filter F1", "");
   EXPECT_EQ(form.windowTitle(), "Copy Process Items Filter");
   EXPECT_FALSE(ui().cmdOK->isEnabled());
   Type("F1C", "Filter F1");
@@ -104,7 +104,7 @@ TEST_F(ItemsFilterEditorTest, TheModesNameTheDialogAndFillItsBoxesAndGrids) {
 TEST_F(ItemsFilterEditorTest, TheGridsShowWholeCaptionsScrollSidewaysAndTipTheWholeCriterion) {
   const std::string criterion = "In (\"COA\", \"GAS\", \"OIL\", \"LNG\", \"DSL\")";
   Db().Execute("UPDATE tblItemsFiltersCells SET Text = ? WHERE Item = 'F1'", {dao::Value(criterion)});
-  form.SetUp(database::Model(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   for (grid::SheetGridView* view : {ui().vasFiltersIncluded, ui().vasFiltersExcluded}) {
@@ -132,7 +132,7 @@ TEST_F(ItemsFilterEditorTest, TheGridsShowWholeCaptionsScrollSidewaysAndTipTheWh
 // the last column the editor opens leftwards, within the grid.
 TEST_F(ItemsFilterEditorTest, AnEnteredCellShowsItsWholeCriterionInTheEditor) {
   const std::string criterion = "In (\"COA\", \"GAS\", \"OIL\", \"LNG\", \"DSL\")";
-  form.SetUp(database::Model(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   grid::SheetGridView* view = ui().vasFiltersIncluded;
@@ -162,7 +162,7 @@ TEST_F(ItemsFilterEditorTest, AnEnteredCellShowsItsWholeCriterionInTheEditor) {
 
 // A criterion is entered by a double-click on its cell or by F2 on the active cell, as by typing.
 TEST_F(ItemsFilterEditorTest, ADoubleClickOrF2EntersTheCell) {
-  form.SetUp(database::Model(), TimesFamily(), Mode::New, "", "", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::New, "", "", "");
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   grid::SheetGridView* view = ui().vasFiltersIncluded;
@@ -220,7 +220,7 @@ TEST_F(ItemsFilterEditorTest, OKRefusesOrSavesByItsChecks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    form.SetUp(database::Model(), TimesFamily(), c.mode, c.mode == Mode::Edit ? "F1" : "", "Filter F1", "");
+    form.SetUp(TheModel(), TimesFamily(), c.mode, c.mode == Mode::Edit ? "F1" : "", "Filter F1", "");
     Type(c.name, "Described");
     form.Grid(true).ClearBlockText(1, 1, 9, 7);
     form.Grid(true).SetCellText(1, 1, c.included);
@@ -245,7 +245,7 @@ TEST_F(ItemsFilterEditorTest, OKRefusesOrSavesByItsChecks) {
 
 TEST_F(ItemsFilterEditorTest, TheFirstInvalidCellInRowOrderIncludedFirstBecomesTheActiveCell) {
   form.show();
-  form.SetUp(database::Model(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
   form.Grid(true).SetCellText(4, 2, kInvalid);
   form.Grid(true).SetCellText(2, 3, "[A*");
   form.Grid(false).SetCellText(1, 1, kInvalid);
@@ -264,14 +264,14 @@ TEST_F(ItemsFilterEditorTest, TheFirstInvalidCellInRowOrderIncludedFirstBecomesT
 }
 
 TEST_F(ItemsFilterEditorTest, OnlyNormalisedOrChangedCellsCountAsChangedContents) {
-  form.SetUp(database::Model(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
   ui().txtComment->setPlainText("a new comment");
   form.cmdOK_Click();
   EXPECT_TRUE(form.Editor().OKPressed());
   EXPECT_FALSE(form.Editor().FilterContentsChanged());
 
   Db().Execute("UPDATE tblItemsFiltersCells SET Text = 'P1' WHERE Item = 'F1'");
-  form.SetUp(database::Model(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
   form.cmdOK_Click();  // the cell normalised
   EXPECT_TRUE(form.Editor().FilterContentsChanged());
   EXPECT_EQ(form.Grid(true).CellText(1, 1), "= \"P1\"");
@@ -279,13 +279,13 @@ TEST_F(ItemsFilterEditorTest, OnlyNormalisedOrChangedCellsCountAsChangedContents
 
 TEST_F(ItemsFilterEditorTest, CancelAsksOnlyAfterTheCriteriaChanged) {
   form.show();
-  form.SetUp(database::Model(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
   Type("F1", "another description");
   form.cmdCancel_Click();
   EXPECT_FALSE(form.isVisible());
 
   form.show();
-  form.SetUp(database::Model(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
   form.Grid(false).SetCellText(1, 1, "= \"P2\"");
   prompt.Press(ui::Answer::No);
   form.cmdCancel_Click();
@@ -301,7 +301,7 @@ TEST_F(ItemsFilterEditorTest, CancelAsksOnlyAfterTheCriteriaChanged) {
 // through and is still checked at OK.
 TEST_F(ItemsFilterEditorTest, QuotesAreStoredAsTheBoxesHoldThemAndAPastedNameIsChecked) {
   form.show();
-  form.SetUp(database::Model(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::Edit, "F1", "Filter F1", "");
   ui().txtComment->setPlainText("It's \"quoted\"");
   ui().txtDescription->setText("Say \"it's\"");
   emit ui().txtDescription->editingFinished();
@@ -324,7 +324,7 @@ TEST_F(ItemsFilterEditorTest, QuotesAreStoredAsTheBoxesHoldThemAndAPastedNameIsC
 
 TEST_F(ItemsFilterEditorTest, TheGridsKeyRulesAndTheCheckOnLeavingACell) {
   form.show();
-  form.SetUp(database::Model(), TimesFamily(), Mode::New, "", "", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::New, "", "", "");
   grid::SheetGrid& grid = form.Grid(true);
   struct Case {
     int col;
@@ -350,7 +350,7 @@ TEST_F(ItemsFilterEditorTest, TheGridsKeyRulesAndTheCheckOnLeavingACell) {
 
 TEST_F(ItemsFilterEditorTest, TheMenusFillToggleAndZoomTheRightClickedGrid) {
   form.show();
-  form.SetUp(database::Model(), TimesFamily(), Mode::New, "", "", "");
+  form.SetUp(TheModel(), TimesFamily(), Mode::New, "", "", "");
   grid::SheetGrid& grid = form.Grid(false);
 
   // Inside the selected block the default entry is off; easy fill writes every cell of the block.

@@ -26,7 +26,7 @@ class ItemsFilterFile : public filterstest::FilterFileTest {
  protected:
   std::string Import(const std::string& text, bool deleteAll = false) {
     testsupport::WriteFile(file_, text);
-    outcome_ = modItemsFilterManagement::ImportTechFilters(database::Model(), core::IsTimesFamily(settings.Family),
+    outcome_ = modItemsFilterManagement::ImportTechFilters(TheModel(), core::IsTimesFamily(settings.Family),
                                                            file_, log_, settings.TextEditorPath, deleteAll);
     return testsupport::ReadFile(log_);
   }

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters_file_test.h"
 #include "scenarios/base_model_password.h"
@@ -45,8 +44,8 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
 };
 
 TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWorkFolder) {
-  database::Model().ModelDatabasePath = "/somewhere/Demo.Model.mdb";
-  frmExpTechItemsFilters dialog(database::Model(), settings);
+  TheModel().ModelDatabasePath = "/somewhere/Demo.Model.mdb";
+  frmExpTechItemsFilters dialog(TheModel(), settings);
   dialog.FormLoad();
   Ui::frmExpTechItemsFilters& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Process Items Filters");
@@ -63,7 +62,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
   EXPECT_NE(Work().find("Root A"), std::string::npos);
 
   testsupport::WriteFile(Work() + "/Other.FIL", "");
-  frmExpTechItemsFilters again(database::Model(), settings);
+  frmExpTechItemsFilters again(TheModel(), settings);
   again.FormLoad();
   ASSERT_EQ(again.Controls().filTechFilterFiles->count(), 2);
   again.Controls().filTechFilterFiles->item(0)->setSelected(true);
@@ -71,7 +70,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
 }
 
 TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDeleteAllQuestion) {
-  frmImpTechItemsFilters empty(database::Model(), settings, selection);
+  frmImpTechItemsFilters empty(TheModel(), settings, selection);
   empty.FormLoad();
   EXPECT_EQ(empty.Controls().filTechFilterFiles->count(), 0);
   EXPECT_FALSE(empty.Controls().cmdOK->isEnabled());
@@ -87,7 +86,7 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
     ++asked;
     return right;
   });
-  frmImpTechItemsFilters dialog(database::Model(), settings, selection);
+  frmImpTechItemsFilters dialog(TheModel(), settings, selection);
   dialog.show();
   dialog.FormLoad();
   Ui::frmImpTechItemsFilters& ui = dialog.Controls();

@@ -41,7 +41,7 @@ class ItemsFilterManagerTest : public filterstest::DialogTest {
   filters::ItemsFilterEditorOpener Renaming(bool changeCriteria) {
     return [this, changeCriteria](ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
                                   const std::string& elsewhere) -> const filters::ItemsFilterEditor& {
-      editor.SetUp(database::Model(), core::IsTimesFamily(settings.Family), mode, name, description, "",
+      editor.SetUp(TheModel(), core::IsTimesFamily(settings.Family), mode, name, description, "",
                    elsewhere);
       editor.Controls().txtName->setText("F1NEW");
       if (changeCriteria) editor.Grid(true).SetCellText(1, 2, "= \"P2\"");
@@ -198,7 +198,7 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
 TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFilter) {
   frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay};
   filters::SetItemsFilterManagementOpener([this, &form](const std::string& selected, const std::string& caller) {
-    return form.Show(database::Model(), selection, settings.Family, selected, caller);
+    return form.Show(TheModel(), selection, settings.Family, selected, caller);
   });
   for (const bool apply : {false, true}) {
     testsupport::WhenModalShows<frmItemsFilterManagement>([apply](frmItemsFilterManagement& dialog) {
@@ -234,7 +234,7 @@ TEST_F(ItemsFilterManagerTest, OpeningTheListChangesNothingAndItsRowsHoldTheirTe
       EXPECT_GT(list->visualItemRect(first).height(), textBottom + 1);
       dialog.Controls().cmdOK->click();
     });
-    form.Show(database::Model(), selection, settings.Family, "F1", "T");
+    form.Show(TheModel(), selection, settings.Family, "F1", "T");
   }
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }
