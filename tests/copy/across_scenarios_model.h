@@ -1,8 +1,8 @@
 #pragma once
-// The model of the across-scenarios tests, as the program's open database: REGION1 and REGION2,
+// The model of the across-scenarios tests, as the tests build it: REGION1 and REGION2,
 // BASE and S1; a process P (in both regions), a commodity C, a true commodity group G3 and two
 // groups that are not (G5 of other sets, GE of another component); data rows of the process tab's
-// first cluster and of its second, with row comments. State() lists what the routines touch.
+// first cluster and of its second, with row comments. kAcrossScenariosState lists what the routines touch.
 
 #include <gtest/gtest.h>
 

@@ -115,7 +115,7 @@ TEST_F(AcrossScenariosCommand, AMovedTradeProcessLeavesNoRowInTheOrigin) {
 // the import side of REGION1's trade link (Item6 of a row of REGION1) as well as its own rows.
 TEST_F(AcrossScenariosCommand, AMovedCommodityLeavesNoRowNamingItInTheOrigin) {
   CSelector& selector = Select("E", {"ELC!REGION2"});
-  const auto naming = [this](const std::string& scenario) {
+  const auto naming = [](const std::string& scenario) {
     std::string positions;
     for (int n = 1; n <= 6; ++n) {
       const std::string i = std::to_string(n);
