@@ -269,7 +269,7 @@ TEST_F(AddItemStateTest, TheOtherFamilysYniteAndYbasRulesOnlyWhereTheFlagsExist)
     SCOPED_TRACE(flexible);
     TheModel().Flags.FlexTSLAware = flexible;
     TheModel().OtherFamilyTimeSliceLevelFlags = flexible ? std::array<std::int32_t, 5>{2, 4, 8, 32, 64}
-                                                            : std::array<std::int32_t, 5>{};
+                                                         : std::array<std::int32_t, 5>{};
     AddItemState state(TheModel(), selection, settings.Family);
     Prepare(state, "W", items::kNewItem);
     state.sets.tvSets_NodeClick(Node(state, "3W"));

@@ -1,6 +1,6 @@
 #pragma once
-// A model database open for the item tests' code, and helpers to act on a
-// modal picker once its window is up.
+// A model database open for the item tests' code, and helpers to act on a modal picker once its
+// window is up.
 
 #include <gtest/gtest.h>
 

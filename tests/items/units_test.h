@@ -1,6 +1,6 @@
 #pragma once
-// The TIMES template's unit catalogue open for the units tests' code, with
-// REGION1 and a few items, and a snapshot of every unit table to tell that nothing changed.
+// The TIMES template's unit catalogue open for the units tests' code, with REGION1 and a few items,
+// and a snapshot of every unit table to tell that nothing changed.
 
 #include <gtest/gtest.h>
 
