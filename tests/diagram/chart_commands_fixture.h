@@ -65,7 +65,8 @@ class TwoGridPage : public selector::GridPage {
   ClickedGrid ts{"vasT", 1}, tid{"vasTID", 2};
   int dataMode = 0;
   selector::SelectorState processTab;
-  database::OpenModel& Model() const override { return database::Model(); }
+  database::OpenModel* model = nullptr;  // the test's, once it is open
+  database::OpenModel& Model() const override { return *model; }
   int DataMode() const override { return dataMode; }
   selector::GridTarget* TimeSeriesGrid() override { return &ts; }
   selector::GridTarget* TimeIndependentGrid() override { return &tid; }
@@ -88,6 +89,7 @@ class ChartCommandsTest : public ExtractTest {
  protected:
   void SetUp() override {
     ExtractTest::SetUp();
+    page.model = &Opened();
     FillGrid(grid,
              {{"HIGH", "ACT_BND", "R1", {"PP1"}, {4, 5, 6}},
               {"BASE", "ACT_BND", "R1", {"PP1"}, {1, 2, 3}},

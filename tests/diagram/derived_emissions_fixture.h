@@ -1,6 +1,6 @@
 #pragma once
 // A model with the rows the derived emissions join, written directly into tblTDATA and tblTIDDATA,
-// open as the program's database. In REGION1 and REGION2, years 2005, 2010, 2015:
+// open for the code under test. In REGION1 and REGION2, years 2005, 2010, 2015:
 //   PPCOAL  INP(ENT)c COAL 10 20 30, INP(ENT)c GAS 5 5 5, OUT(ENC)p GAS 1 2 3
 //   PPGAS   MA(ENT) GAS 1 1 1, PRC_CAPACT 31.536, CF 0.5 (empty) 1
 //   factors ENV_ENT CO2 COAL 2 2 2 and CO2 GAS 1 1 1
@@ -8,20 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "scenarios/selection/selection.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -40,7 +39,6 @@ class DerivedEmissionsTest : public ::testing::Test {
     for (const char* region : {"REGION1", "REGION2"})
       for (const char* scenario : {"BASE", "S1"}) AddRows(region, scenario);
   }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   void AddRows(const std::string& region, const std::string& scenario) {
     const auto row = [&](const std::string& parameter, std::vector<std::string> items, std::vector<Value> values) {
@@ -58,15 +56,14 @@ class DerivedEmissionsTest : public ::testing::Test {
                           31.536);
   }
 
-  // Opens the model as the program's database, with its period columns.
+  // Opens the model with its period columns.
   void Open() {
-    model.Close();
-    opened_ = &testsupport::OpenModelFile(model.Path());
-    const bool ieColumn = opened_->ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
-    opened_->Periods = database::LoadPeriodColumns(*opened_->ModelDatabase, ieColumn, true);
+    database::OpenModel& opened = opened_.emplace(model).Model();
+    const bool ieColumn = opened.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
+    opened.Periods = database::LoadPeriodColumns(*opened.ModelDatabase, ieColumn, true);
   }
   // The model that Open opened, which the code under test is handed.
-  database::OpenModel& Opened() const { return *opened_; }
+  database::OpenModel& Opened() const { return opened_->Model(); }
   dao::Database& Db() { return database::DatabaseOf(Opened()); }
   // The settings whose family the fixture set.
   core::Settings& Settings() { return settings_; }
@@ -98,7 +95,7 @@ class DerivedEmissionsTest : public ::testing::Test {
 
  private:
   core::Settings settings_;
-  database::OpenModel* opened_ = nullptr;
+  std::optional<testsupport::HandedModel> opened_;
 };
 
 }  // namespace derivedtest

@@ -1,25 +1,24 @@
 #pragma once
-// A small model open as the program's database, with a diagram over it and helpers that declare
+// A small model of the test's own, with a diagram over it and helpers that declare
 // processes, commodities and their links (time-independent rows) in a few lines.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/period_columns.h"
 #include "diagram/fixed_metric_surface.h"
 #include "diagram/res_diagram.h"
 #include "scenarios/selection/selection.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -34,10 +33,7 @@ inline constexpr int kDemandDevice = 33;  // PRC and DMD: TDMD
 class DiagramTest : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
-  void TearDown() override {
-    res.reset();
-    testsupport::ResetProgramRecords();
-  }
+  void TearDown() override { res.reset(); }
 
  public:  // chained from the tests' fixtures
   DiagramTest& Process(const std::string& name, int flags = kConversion, const std::string& description = "",
@@ -67,11 +63,9 @@ class DiagramTest : public ::testing::Test {
         {dao::Value(name), dao::Value(input), dao::Value(commodityType), technologyType});
   }
 
-  // Opens the model as the program's database with BASE selected, and a diagram with its types.
+  // Opens the model with BASE selected, and a diagram with its types.
   void Open(std::vector<std::string> scenarios = {"BASE"}) {
-    model.Close();
-    database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
-    opened_ = &openModel;
+    database::OpenModel& openModel = opened_.emplace(model).Model();
     const bool ieColumn = openModel.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
     openModel.Periods =
         database::LoadPeriodColumns(*openModel.ModelDatabase, ieColumn, core::IsTimesFamily(settings.Family));
@@ -82,7 +76,7 @@ class DiagramTest : public ::testing::Test {
     res->LoadCommodityTypes();
   }
   // The model that Open opened, which the code under test is handed.
-  database::OpenModel& Opened() const { return *opened_; }
+  database::OpenModel& Opened() const { return opened_->Model(); }
   dao::Database& Db() { return database::DatabaseOf(Opened()); }
 
   // Draws the item of REGION1 on the screen surface.
@@ -106,8 +100,8 @@ class DiagramTest : public ::testing::Test {
   testsupport::ModelFixture model;
   diagram::FixedMetricSurface screen{12000, 8200};
   scenarios::Selection selection;  // the scenarios and cases the diagram draws
+  std::optional<testsupport::HandedModel> opened_;  // by Open
   std::unique_ptr<diagram::ResDiagram> res;
-  database::OpenModel* opened_ = nullptr;  // by Open
 };
 
 }  // namespace diagramtest

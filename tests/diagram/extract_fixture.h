@@ -1,25 +1,24 @@
 #pragma once
 // Small data grids laid out as the data page's (columns 1 to 11 the keys, value columns headed by
 // years, in the data modes the library operator and comment flag after them) over a model whose
-// processes PP1 and PP2 and demand DEM1 have units, made the program's open database.
+// processes PP1 and PP2 and demand DEM1 have units, open for the code under test.
 
 #include <gtest/gtest.h>
 
 #include <QItemSelection>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 
 namespace dao {
@@ -76,12 +75,11 @@ inline void AddBlock(grid::SheetGrid& grid, grid::Block block) {
 }
 
 // Regions R1 and R2; PP1 and PP2 with activity (Petajoules) and capacity (Gigawatt) units, DEM1
-// in Petajoules, money in Million Euro; scenario HIGH. The open database of the program, the
+// in Petajoules, money in Million Euro; scenario HIGH. The model the extracts are handed, the
 // extracts made in Browse Data unless a test changes the data mode.
 class ExtractTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     settings.Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>();
     testsupport::ModelFixture& model = *model_;
@@ -99,13 +97,11 @@ class ExtractTest : public ::testing::Test {
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Petajoules' WHERE UnitID = 'PJ'");
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Gigawatt' WHERE UnitID = 'GW'");
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Million Euro' WHERE UnitID = 'MEUR'");
-    model.Close();
-    opened_ = &testsupport::OpenModelFile(model.Path());
+    opened_.emplace(model);
   }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   // The model that SetUp opened, which the extracts are handed.
-  database::OpenModel& Opened() const { return *opened_; }
+  database::OpenModel& Opened() const { return opened_->Model(); }
   dao::Database& Db() { return database::DatabaseOf(Opened()); }
 
   core::Settings settings;  // the program's, in the main window's place: of the TIMES family
@@ -115,7 +111,7 @@ class ExtractTest : public ::testing::Test {
 
  private:
   std::unique_ptr<testsupport::ModelFixture> model_;
-  database::OpenModel* opened_ = nullptr;
+  std::optional<testsupport::HandedModel> opened_;
 };
 
 }  // namespace diagramtest

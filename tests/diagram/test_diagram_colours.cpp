@@ -6,7 +6,7 @@
 #include "diagram/diagram_colours.h"
 #include "diagram/display_settings.h"
 #include "platform/settings/user_settings.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -48,10 +48,10 @@ TEST(DiagramColours, DefaultsContrastAndTheWhiteBackgroundInTheirOrder) {
 
 TEST(DiagramDisplaySettings, ReadWithTheirDefaultsAndWrittenBack) {
   testsupport::TempSettings store;
-  testsupport::OpenedModel model;  // the diagram shows the open model's items
+  testsupport::HandedModel model;  // the diagram shows the model's items
   settings::SaveSetting("RES", "ScrollLHSRHSTogether", "False");
   settings::SaveSetting("RES", "IncreaseColorContrast", "maybe");
-  diagram::DisplaySettings settings(*model);
+  diagram::DisplaySettings settings(model.Model());
   settings.Load();
   using diagram::DisplaySetting;
   const std::pair<DisplaySetting, bool> expected[] = {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "chart_commands_fixture.h"
-#include "database/current_model.h"
 #include "diagram/forms/frm_extract.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "platform/launcher/scripted_launcher.h"

@@ -3,7 +3,6 @@
 
 #include "core/settings.h"
 #include "diagram_test.h"
-#include "support/opened_model.h"
 
 namespace {
 

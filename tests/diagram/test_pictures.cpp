@@ -4,12 +4,10 @@
 #include <QImage>
 #include <filesystem>
 
-#include "database/current_model.h"
 #include "diagram/forms/painter_surface.h"
 #include "diagram_test.h"
 #include "support/command_output.h"
 #include "support/environment.h"
-#include "support/opened_model.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
 
@@ -20,10 +18,9 @@ namespace fs = std::filesystem;
 
 class Pictures : public DiagramTest {
  protected:
-  // Opens a database file as the program's database with BASE selected.
+  // Opens a database file with BASE selected.
   void OpenFile(const std::string& path) {
-    database::OpenModel& openModel = testsupport::OpenModelFile(path);
-    opened_ = &openModel;
+    database::OpenModel& openModel = opened_.emplace(dao::Database::Open(path, dao::OpenMode::Exclusive)).Model();
     selection.SetSelectedScenarioNames({"BASE"});
     basGlob::LoadComponentLookups(openModel);
     res = std::make_unique<diagram::ResDiagram>(openModel, settings, selection);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/reported_failure.h"
-#include "database/current_model.h"
 #include "diagram/spread_extract.h"
 #include "extract_fixture.h"
 #include "platform/dao/db_error.h"

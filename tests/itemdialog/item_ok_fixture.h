@@ -19,7 +19,6 @@
 #include "core/open_model.h"
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/global_variables.h"
 #include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
@@ -43,10 +42,10 @@ struct FakeView : processes::ItemDialogView {
   std::vector<OkControl> focus;
 };
 
-class ItemOkTest : public coretest::OpenModelTest {
+class ItemOkTest : public coretest::HandedModelTest {
  public:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     model.Region("REGION2").Scenario("S1").Scenario("S2");
     model.Item("REGION1", "E", "ELC", 5, "electricity").Unit("REGION1", "ELC", "COMM", "PJ");
@@ -61,17 +60,15 @@ class ItemOkTest : public coretest::OpenModelTest {
       model.TimeSeries({.parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = scenario}, {1, 2});
     AddToModel();
     OpenModel();
-    basGlob::LoadComponentLookups(database::Model());
-    basGlob::SetUnitKindSetFlags(database::Model());
+    basGlob::LoadComponentLookups(TheModel());
+    basGlob::SetUnitKindSetFlags(TheModel());
     itemdialog::ProgramWideRecord() = {};
   }
   // A test's own rows, added before the model is opened.
   virtual void AddToModel() {}
   void TearDown() override {
     itemdialog::ProgramWideRecord() = {};
-    database::Model().Flags.FlexTSLAware = false;
-    database::Model().OtherFamilyTimeSliceLevelFlags = {};
-    OpenModelTest::TearDown();
+    HandedModelTest::TearDown();
   }
 
   // The dialog as the command opens it on `item` of `region` listed in `listed`, `edit` being
@@ -79,7 +76,7 @@ class ItemOkTest : public coretest::OpenModelTest {
   void Open(const std::string& component, std::int32_t mode, const std::string& item, const std::string& listed,
             const std::string& edit, const std::string& region = "REGION1") {
     selection.SetEditScenarioName(edit);
-    state = std::make_unique<itemdialog::AddItemState>(database::Model(), selection, settings.Family);
+    state = std::make_unique<itemdialog::AddItemState>(TheModel(), selection, settings.Family);
     ASSERT_TRUE(state->BeforeShow(Db(), component, item, item.empty() ? "" : region, listed, mode, 0));
     if (mode == items::kNewItem) state->cboRegion_Click(region);
     if (mode != items::kNewItem) state->ReadItem(Db());
@@ -105,7 +102,7 @@ class ItemOkTest : public coretest::OpenModelTest {
     view.description = description;
   }
   bool OK() {
-    return itemdialog::ItemOkChain(database::Model(), selection.EditScenarioName(),
+    return itemdialog::ItemOkChain(TheModel(), selection.EditScenarioName(),
                                    settings.Family.CapacityParameter, *state, view)
         .cmdOK_Click(false);
   }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "item_ok_fixture.h"
 #include "timeslices/every_region_items.h"
 
@@ -289,8 +288,8 @@ class OtherFamilyTimeSlices : public ItemOkChecks {
     Db().Execute("DELETE FROM tblITEMS WHERE Component = 'W'");
   }
   void FlexTSLAware() {
-    database::Model().Flags.FlexTSLAware = true;
-    database::Model().OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
+    TheModel().Flags.FlexTSLAware = true;
+    TheModel().OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
   }
 };
 
@@ -328,8 +327,8 @@ TEST_F(OtherFamilyTimeSlices, NamesAreFreeInEveryRegionAndShortOutsideZY) {
     EXPECT_EQ(Press(std::vector<Answer>(c.messages.size(), Answer::OK), shown), c.messages.empty());
     ExpectMessages(shown, c.messages);
     EXPECT_EQ(view.focus, c.focus);
-    database::Model().Flags.FlexTSLAware = false;
-    database::Model().OtherFamilyTimeSliceLevelFlags = {};
+    TheModel().Flags.FlexTSLAware = false;
+    TheModel().OtherFamilyTimeSliceLevelFlags = {};
   }
 }
 

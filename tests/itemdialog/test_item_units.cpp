@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/global_variables.h"
 #include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
@@ -57,11 +56,7 @@ class ItemUnitsTest : public processestest::ProcessUnitsTest {
           "('E', 64, 'TACT', 'TWh'), ('E', 64, 'TCAP', 'GW')",
           "INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'ELC', 'TACT', 'TWh'), "
           "('REGION1', 'ELC', 'TCAP', 'GW')"});
-    basGlob::SetUnitKindSetFlags(database::Model());  // as opening the database sets them
-  }
-  void TearDown() override {
-    database::Model().OtherFamilyFlags = {};
-    ProcessUnitsTest::TearDown();
+    basGlob::SetUnitKindSetFlags(TheModel());  // as opening the database sets them
   }
   ItemUnits& Fill(const std::string& component, std::int32_t mode, const std::string& item, std::int32_t flags) {
     units.SetItem(mode, component, item, item.empty() ? "" : "REGION1", "S1");
@@ -247,7 +242,7 @@ TEST_F(ItemUnitsTest, DefaultsAreSavedUnderTheHighestBitOfTheFlags) {
 
 TEST_F(ItemUnitsTest, AFailedSaveOfTheDefaultsChangesNothing) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblCAPUNITDEFAULTS BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  itemdialog::AddItemState state(database::Model(), selection, settings.Family);
+  itemdialog::AddItemState state(TheModel(), selection, settings.Family);
   ASSERT_TRUE(state.BeforeShow(Db(), "T", "", "", "", items::kEditDefaultUnits, 0));
   state.PopulateSetTree();
   state.units.cboTechActUnits_Click(Db(), Entry(state.units, kActivityRow, "Ton's"));

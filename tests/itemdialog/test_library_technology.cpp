@@ -21,10 +21,10 @@ using itemdialog::LocalChoice;
 // REGION1: commodities A (set 1), B (set 2), C (1) and D (1 + 4); TECH maps TOP-IN of the
 // library's LA and LB to A and B, with data rows of A and B (and of A with a third index), and a
 // plain local row of C.
-class DialogLibraryTechnology : public coretest::OpenModelTest {
+class DialogLibraryTechnology : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S2");
     for (const auto& [commodity, flags] : {std::pair<const char*, long>{"A", 1}, {"B", 2}, {"C", 1}, {"D", 5}})
       model.Item("REGION1", "E", commodity, flags);
@@ -65,14 +65,14 @@ TEST_F(DialogLibraryTechnology, TheCommodityListOffersTheRegionsCommoditiesThatT
 
 TEST_F(DialogLibraryTechnology, TheInstancesShowNoLibraryValuesWhileUnlinked) {
   const std::vector<itemdialog::IOInstance> instances =
-      itemdialog::ReadIOInstances(database::Model(), {"BASE", "TECH", "REGION1", "LIBT", false, "LIBREG"});
+      itemdialog::ReadIOInstances(TheModel(), {"BASE", "TECH", "REGION1", "LIBT", false, "LIBREG"});
   ASSERT_EQ(instances.size(), 2u);
   EXPECT_EQ(instances[1].libraryCommodity + " " + instances[1].commodity + " " + instances[1].localValues[0].ToText(),
             "LB B 2");
   EXPECT_TRUE(instances[1].timeIndependent);
   EXPECT_TRUE(instances[1].libraryValues[0].IsNull());
   EXPECT_TRUE(
-      itemdialog::ReadIOInstances(database::Model(), {"BASE", "OTHER", "REGION1", "LIBT", false, "LIBREG"}).empty());
+      itemdialog::ReadIOInstances(TheModel(), {"BASE", "OTHER", "REGION1", "LIBT", false, "LIBREG"}).empty());
 }
 
 TEST_F(DialogLibraryTechnology, ACommodityChosenTwiceForOneParameterIsFoundForTheFirstParameterOnly) {
@@ -91,7 +91,7 @@ TEST_F(DialogLibraryTechnology, ACommodityChosenTwiceForOneParameterIsFoundForTh
 TEST_F(DialogLibraryTechnology, TheMapRowsOfACopyTakeTheChosenCommoditiesAndAnExistingRowIsPassedOver) {
   for (int run = 0; run < 2; ++run) {
     itemdialog::AddMapLibraryTechnologyRow(Db(), "LIBT", "S2", "COPY", "REGION1");
-    itemdialog::AddMapLibraryTechnologyParameterRows(database::Model(), "LIBT", "S2", "COPY", "REGION1",
+    itemdialog::AddMapLibraryTechnologyParameterRows(TheModel(), "LIBT", "S2", "COPY", "REGION1",
                                                      {"TECH", "REGION1", "BASE"});
   }
   itemdialog::UpdateMapFromVasIOCommodities(

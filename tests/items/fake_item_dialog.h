@@ -1,8 +1,8 @@
 #pragma once
 // Scripted item dialogs for the item command tests. Each dialog made while a FakeItemDialogs is
-// alive records its BeforeShow arguments, writes the rows the test gives it (in a savepoint of the
-// command's transaction, as a dialog writes through the item writers on OK) and reports the
-// scripted success with the scripted result.
+// alive records its BeforeShow arguments, writes the rows the test gives it to the model's database
+// (in a savepoint of the command's transaction, as a dialog writes through the item writers on OK)
+// and reports the scripted success with the scripted result.
 
 #include <cstdint>
 #include <functional>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "items/item_dialog.h"
 #include "items/item_rows.h"
+#include "platform/dao/database.h"
 #include "scenarios/selection/selection.h"
 
 namespace itemstest {
@@ -48,7 +48,10 @@ inline std::function<void(dao::Database&)> WriteNewItem(const scenarios::Selecti
 
 class FakeItemDialogs {
  public:
-  FakeItemDialogs() { Install(); }
+  // The dialogs write to the database that `modelDatabase` gives when they are shown.
+  explicit FakeItemDialogs(std::function<dao::Database&()> modelDatabase) : modelDatabase_(std::move(modelDatabase)) {
+    Install();
+  }
   // Puts the scripted dialogs back in place of those a main window installs when it is made.
   void Install() {
     items::SetItemDialogFactory([this](items::ItemDialogKind kind) {
@@ -84,8 +87,9 @@ class FakeItemDialogs {
     void ShowModal() override {
       owner_.opened[index_].shown = true;
       if (!Wrote() || !script_.write) return;
-      dao::TransactionGuard savepoint(database::ModelDatabase());
-      script_.write(database::ModelDatabase());
+      dao::Database& db = owner_.modelDatabase_();
+      dao::TransactionGuard savepoint(db);
+      script_.write(db);
       savepoint.Commit();
     }
     bool Succeeded() const override { return script_.succeed; }
@@ -97,6 +101,8 @@ class FakeItemDialogs {
     ItemDialogScript script_;
     std::size_t index_ = 0;
   };
+
+  std::function<dao::Database&()> modelDatabase_;
 };
 
 }  // namespace itemstest

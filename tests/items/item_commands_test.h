@@ -98,7 +98,7 @@ class ItemCommandsTest : public selectortest::DataPageTest {
   }
   bool Stamped() { return Stamp() != stampBefore_; }
 
-  FakeItemDialogs dialogs;
+  FakeItemDialogs dialogs{[]() -> dao::Database& { return database::ModelDatabase(); }};
   int reloads = 0;
 
  private:

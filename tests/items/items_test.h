@@ -1,22 +1,21 @@
 #pragma once
-// A model database open as the program's database for the item tests, and helpers to act on a
-// modal picker once its window is up.
+// A model database open for the item tests' code, and helpers to act on a modal picker once its
+// window is up.
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "regions/region_collections.h"
+#include "support/handed_model.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -27,23 +26,30 @@ using Names = std::vector<std::string>;
 class ItemsTest : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
+  // The model ends before the files of a derived fixture go.
+  void TearDown() override { opened_.reset(); }
 
-  // Hands the file to the program as its open database.
+  // Opens the file, exclusively as the program opens it, as the model the code is handed.
   void Open(const std::string& path) {
-    testsupport::OpenModelFile(path);
-    modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
+    opened_.emplace(dao::Database::Open(path, dao::OpenMode::Exclusive));
+    LoadRegions();
   }
   void OpenFixture() {
-    model.Close();
-    Open(model.Path());
+    opened_.emplace(model);
+    LoadRegions();
   }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  database::OpenModel& TheModel() const { return opened_->Model(); }
+  dao::Database& Db() { return opened_->Db(); }
 
   testsupport::TempSettings settingsStore;
   core::Settings settings;  // of the TIMES family
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture model;
+
+ private:
+  void LoadRegions() { modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(settings.Family)); }
+
+  std::optional<testsupport::HandedModel> opened_;
 };
 
 using testsupport::ShowAndThen;

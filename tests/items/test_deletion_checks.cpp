@@ -5,11 +5,9 @@
 
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "items/deletion_checks.h"
 #include "items_test.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
+#include "support/handed_model.h"
 
 namespace {
 
@@ -18,9 +16,9 @@ using items::DeletionCandidate;
 // A tab's selector state with its component texts, as a data tab has them.
 class Tab : public selector::SelectorState {
  public:
-  Tab(const std::string& component, const core::FamilyConstants& family)
+  Tab(const std::string& component, const core::FamilyConstants& family, database::OpenModel& model)
       : SelectorState(component, family, false, 0, [] { return 0; }) {
-    TakeComponentTexts(database::Model());
+    TakeComponentTexts(model);
   }
 };
 
@@ -52,12 +50,12 @@ class DeletionChecks : public itemstest::ItemsTest {
     model.Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('RUN1', 'REGION1', "
                        "'KEPT', 5)");
     OpenFixture();
-    basGlob::LoadComponentLookups(database::Model());
+    basGlob::LoadComponentLookups(TheModel());
   }
 
   std::optional<std::string> Reason(const std::string& component, const std::string& edited,
                                     const DeletionCandidate& candidate) {
-    return items::CannotDeleteReason(Db(), Tab(component, settings.Family), candidate, edited);
+    return items::CannotDeleteReason(Db(), Tab(component, settings.Family, TheModel()), candidate, edited);
   }
 };
 
@@ -125,14 +123,12 @@ TEST(DeletionChecksWithLibraryRegion, RowsOfScenariosThatDoNotDeclareTheItemStil
   model.Scenario("S2")
       .Item("REGION1", "E", "ELC", 5, "Electricity")
       .TimeSeries({.parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = "S2"}, {1, 2, 3, 4, 5, 6});
-  model.Close();
-  testsupport::OpenModelFile(model.Path());
-  database::Model().LibraryRegionDatabase = true;
-  basGlob::LoadComponentLookups(database::Model());
+  testsupport::HandedModel handed(model);
+  handed.Model().LibraryRegionDatabase = true;
+  basGlob::LoadComponentLookups(handed.Model());
   const std::optional<std::string> reason =
-      items::CannotDeleteReason(database::ModelDatabase(), Tab("E", settings.Family),
+      items::CannotDeleteReason(handed.Db(), Tab("E", settings.Family, handed.Model()),
                                 {"ELC", "REGION1", "BASE", "Electricity"}, "BASE");
-  testsupport::ResetProgramRecords();
   ASSERT_TRUE(reason);
   EXPECT_NE(reason->find("non-BASE scenarios:\r\n    'S2'"), std::string::npos) << *reason;
 }

@@ -6,16 +6,13 @@
 #include <QtTest/QTest>
 
 #include <cmath>
-#include <filesystem>
 
 #include "cases/case_scenario_list.h"
-#include "database/current_model.h"
 #include "items/case_scen_entries.h"
 #include "items/forms/frm_case_scen.h"
 #include "items_test.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "support/qt_application.h"
-#include "support/temp_dir.h"
 #include "widgets/list_views.h"
 #include "widgets/twips.h"
 
@@ -66,7 +63,7 @@ class CaseScenPicker : public itemstest::ItemsTest {
     ItemsTest::TearDown();
   }
 
-  frmCaseScen& Picker() { return frmCaseScen::Instance(database::Model()); }
+  frmCaseScen& Picker() { return frmCaseScen::Instance(TheModel()); }
   QDialog* Window() { return Picker().Window(); }
   QTreeWidget* List() { return Control<QTreeWidget>(Window(), "lvScenariosOrCases"); }
   QPushButton* Button(const char* name) { return Control<QPushButton>(Window(), name); }
@@ -124,7 +121,7 @@ TEST_F(CaseScenPicker, EveryCallerGetsItsCaptionsModeAndSelection) {
               c.request.multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     for (int row = 0; row < List()->topLevelItemCount(); ++row)
       EXPECT_EQ(ListUtils::ItemIcon(List()->topLevelItem(row)), Column(0)[row] == "BASE" ? 15 : 16);
-    EXPECT_EQ(List()->columnWidth(0), widgets::Pixels(static_cast<int>(std::lround(1.3 * 156 * database::Model().ScenarioNameWidth))));
+    EXPECT_EQ(List()->columnWidth(0), widgets::Pixels(static_cast<int>(std::lround(1.3 * 156 * TheModel().ScenarioNameWidth))));
     Show([&] {
       EXPECT_EQ(Button("cmdScenarioDetails")->isVisible(), c.request.calledForCase);
       EXPECT_TRUE(Button("cmdScenarioDetails")->isEnabled());
@@ -179,7 +176,7 @@ TEST_F(CaseScenPicker, ARequestPreselectsItsNamedRow) {
                                              .rows = {{"K1", "One", ""}, {"K2", "Two", ""}, {"K3", "Three", ""}},
                                              .nameToSelect = "K2"};
   std::optional<std::vector<std::string>> picked;
-  ShowAndThen([&] { picked = frmCaseScen::Pick(database::Model(), request); },
+  ShowAndThen([&] { picked = frmCaseScen::Pick(TheModel(), request); },
               [&] {
                 EXPECT_EQ(List()->currentItem()->text(0), "K2");
                 Button("cmdOK")->click();
@@ -266,18 +263,16 @@ TEST_F(CaseScenPicker, TheCloseBoxAfterAnEarlierOkIsCancelAndAKeptPickerRemember
 // The case scenario list's Add on the demonstration model, BASE already listed.
 TEST(CaseScenPickerOnTheDemo, AddsTheScenariosPickedOfThoseNotListed) {
   testsupport::TempSettings settingsStore;
-  testsupport::TempDir dir;
-  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dir.File("DemoModel.mdb"));
-  testsupport::OpenedModel model(dir.File("DemoModel.mdb"));
+  testsupport::HandedModel model(testsupport::DemoCopy{});
   cases::SetCaseScenPicker(
-      [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
+      [&model](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(model.Model(), request); });
   modCaseAndRunModelUtils::CaseScenarioList list;
   list.Append({"BASE", "Base scenario of the demonstration model", "", 15});
   Names offered;
   std::string caption;
   ShowAndThen([&] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(model.Db(), list); },
               [&] {
-                QDialog* window = frmCaseScen::Instance(database::Model()).Window();
+                QDialog* window = frmCaseScen::Instance(model.Model()).Window();
                 caption = window->windowTitle().toStdString();
                 QTreeWidget* names = Control<QTreeWidget>(window, "lvScenariosOrCases");
                 for (int i = 0; i < names->topLevelItemCount(); ++i)

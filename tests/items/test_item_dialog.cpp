@@ -21,7 +21,7 @@ TEST_F(ItemDialogProtocol, AFakeDialogRecordsItsArgumentsAndWritesInASavepoint) 
   OpenFixture();
   scenarios::Selection selection;
   selection.SetEditScenarioName("BASE");
-  itemstest::FakeItemDialogs dialogs;
+  itemstest::FakeItemDialogs dialogs{[this]() -> dao::Database& { return Db(); }};
   dialogs.script.write = itemstest::WriteNewItem(selection, "E", "NEWC", "REGION1", 1);
   std::unique_ptr<items::ItemDialog> dialog = items::MakeItemDialog(items::ItemDialogKind::frmAddItem);
   std::string component = "E", item, region, scenario = "BASE";

@@ -25,10 +25,10 @@ std::vector<std::string> TableRows(dao::Database& db, const std::string& table, 
   return rows;
 }
 
-class ItemRename : public coretest::OpenModelTest {
+class ItemRename : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Region("REGION2").Scenario("S1").Case("C1", 0, {"BASE"}).Case("C2", 0, {"BASE"});
     model.Item("REGION1", "T", "TRD", 1).Item("REGION1", "T", "PP1", 1).Item("REGION1", "E", "ELC", 1, "electricity");
     model.Item("REGION2", "E", "ELC", 1, "electricity").Item("REGION2", "E", "GAS", 1).Item("_GLOBAL", "S", "SW1", 1);

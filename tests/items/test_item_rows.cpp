@@ -12,10 +12,10 @@ namespace {
 using testsupport::QueryRows;
 using testsupport::TextRow;
 
-class ItemRows : public coretest::OpenModelTest {
+class ItemRows : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    OpenModelTest::SetUp();
+    HandedModelTest::SetUp();
     model.Scenario("S1").Item("REGION1", "T", "PP1", 1, "Power plant").Item("REGION1", "T", "PP1", 1, "", "S1")
         .Unit("REGION1", "PP1", "TACT", "PJ");
     OpenModel();

@@ -1,6 +1,5 @@
 // "Resolve Rule-based Constraint...": the constraint and region to resolve, or why there is none.
 
-#include "database/current_model.h"
 #include "items/rule_constraint_command.h"
 #include "items_test.h"
 
@@ -15,18 +14,18 @@ class RuleConstraintCommand : public itemstest::ItemsTest {
     model.Item("R1", "C", "C1", 1).Item("R1", "C", "C1", 8193, "", "S1").Item("R1", "C", "C2", 1);
     model.Item("R1", "T", "P9", 8193);
     OpenFixture();
-    database::Model().RuleBasedConstraintSetFlag = 8192;
+    TheModel().RuleBasedConstraintSetFlag = 8192;
   }
 };
 
 TEST_F(RuleConstraintCommand, OnlyAConstraintInTheRuleBasedSetIsResolved) {
-  const std::optional<items::ConstraintToResolve> c1 = items::RuleBasedConstraintToResolve(database::Model(), "C1!R1");
+  const std::optional<items::ConstraintToResolve> c1 = items::RuleBasedConstraintToResolve(TheModel(), "C1!R1");
   ASSERT_TRUE(c1);
   EXPECT_EQ(c1->item, "C1");
   EXPECT_EQ(c1->region, "R1");
   for (const char* item : {"C2", "P9"}) {
     prompt.Press(ui::Answer::OK);
-    EXPECT_FALSE(items::RuleBasedConstraintToResolve(database::Model(), std::string(item) + "!R1"));
+    EXPECT_FALSE(items::RuleBasedConstraintToResolve(TheModel(), std::string(item) + "!R1"));
     const ui::Message& shown = prompt.Messages().back();
     EXPECT_EQ(shown.text, "The selected constraint " + std::string(item) +
                               " in region R1 is not a Rule-based Constraint, so there is nothing to resolve.");

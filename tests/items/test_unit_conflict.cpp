@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "items/forms/frm_comm_to_tech_unit.h"
 #include "items/forms/frm_unit_conflict.h"
 #include "items/unit_conflict.h"
@@ -100,7 +99,6 @@ TEST_F(UnitConflict, TheConflictDialogProposesTheMatchingUnitsAndTheCurrentFacto
   Db().Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('TWa', 'Terawatt-hours per year')");
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('TCAP', 'TWa')");
   Db().Execute("INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'TECH1', 'TCAP', 'GW')");
-  database::SetCurrentModel(nullptr);
   model.Scenario("AHEAD")
       .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"TECH1"}, .scenario = "AHEAD"}, 1)
       .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"TECH1"}}, 31.536);

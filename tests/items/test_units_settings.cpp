@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/passwords.h"
 #include "items/forms/frm_units_settings.h"
 #include "items/units_settings.h"
@@ -40,8 +39,8 @@ class UnitsSettingsDialogs : public unitstest::UnitsTest {
     Open();
     folders::SetProgramRoot(root.Path().string());
     settings.WorkFolder = "WorkUP";
-    database::Model().ModelDatabasePath = "/somewhere/Utopia.mdb";
-    database::Model().Flags.NewGroup = true;
+    TheModel().ModelDatabasePath = "/somewhere/Utopia.mdb";
+    TheModel().Flags.NewGroup = true;
     std::filesystem::create_directories(Work());
   }
   void TearDown() override {
@@ -69,7 +68,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
   WriteUnitsFile("units.unt");
   testsupport::WriteFile(Work() / "Old.UNT", "");
   testsupport::WriteFile(Work() / "notes.txt", "");
-  frmImportUnits dialog(database::Model(), settings, selection);
+  frmImportUnits dialog(TheModel(), settings, selection);
   dialog.FormLoad();
   Ui::frmImportUnits& controls = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Import Units Settings");
@@ -98,8 +97,8 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
 
 TEST_F(UnitsSettingsDialogs, ADatabaseWithoutNewGroupImportsUnderTheOldLayout) {
   WriteUnitsFile("units.unt");
-  database::Model().Flags.NewGroup = false;
-  frmImportUnits dialog(database::Model(), settings, selection);
+  TheModel().Flags.NewGroup = false;
+  frmImportUnits dialog(TheModel(), settings, selection);
   dialog.FormLoad();
   Choose(dialog, "units.unt");
   prompt.Press(ui::Answer::OK);
@@ -109,10 +108,10 @@ TEST_F(UnitsSettingsDialogs, ADatabaseWithoutNewGroupImportsUnderTheOldLayout) {
 
 TEST_F(UnitsSettingsDialogs, SeveralMoneyUnitsAskWhetherToAbort) {
   WriteUnitsFile("units.unt");
-  database::Model().Flags.NewGroup = false;
+  TheModel().Flags.NewGroup = false;
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('MONY', 'BEUR')");
   Db().Execute("INSERT INTO tblUNITS (UnitID) VALUES ('orphan')");
-  frmImportUnits dialog(database::Model(), settings, selection);
+  frmImportUnits dialog(TheModel(), settings, selection);
   dialog.FormLoad();
   EXPECT_TRUE(Query("SELECT * FROM tblUNITS WHERE UnitID = 'orphan'").empty());
   EXPECT_EQ(dialog.Controls().lblMoneyUnitsStatus->text(), QString::fromUtf8("\u2718"));
@@ -122,7 +121,7 @@ TEST_F(UnitsSettingsDialogs, SeveralMoneyUnitsAskWhetherToAbort) {
   EXPECT_TRUE(Query("SELECT * FROM tblUNITS WHERE UnitID = 'GJ'").empty());
   EXPECT_EQ(prompt.Messages().back().title, "Not single Money unit/single Macro Money unit");
 
-  frmImportUnits again(database::Model(), settings, selection);
+  frmImportUnits again(TheModel(), settings, selection);
   again.FormLoad();
   Choose(again, "units.unt");
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK);
@@ -131,7 +130,7 @@ TEST_F(UnitsSettingsDialogs, SeveralMoneyUnitsAskWhetherToAbort) {
 }
 
 TEST_F(UnitsSettingsDialogs, ExportProposesTheDatabasesNameAndWritesTheLowerCaseFileName) {
-  frmExportUnits dialog(database::Model(), settings);
+  frmExportUnits dialog(TheModel(), settings);
   dialog.FormLoad();
   Ui::frmExportUnits& controls = dialog.Controls();
   EXPECT_EQ(controls.txtUnitsFile->text(), "Utopia");
@@ -143,7 +142,7 @@ TEST_F(UnitsSettingsDialogs, ExportProposesTheDatabasesNameAndWritesTheLowerCase
 
   // Two Money units: the export goes on with the note; an existing file is overwritten only when agreed.
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('MONY', 'BEUR')");
-  frmExportUnits again(database::Model(), settings);
+  frmExportUnits again(TheModel(), settings);
   again.FormLoad();
   again.Controls().txtUnitsFile->setText("units");
   prompt.Press(ui::Answer::No).Press(ui::Answer::Yes).Press(ui::Answer::OK);

@@ -1,21 +1,20 @@
 #pragma once
-// The TIMES template's unit catalogue open as the program's database for the units tests, with
-// REGION1 and a few items, and a snapshot of every unit table to tell that nothing changed.
+// The TIMES template's unit catalogue open for the units tests' code, with REGION1 and a few items,
+// and a snapshot of every unit table to tell that nothing changed.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "scenarios/selection/selection.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -28,14 +27,13 @@ using Rows = std::vector<TextRow>;
 class UnitsTest : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   void Open() {
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
+    opened_.emplace(model);
     selection.SetEditScenarioName("BASE");
   }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  database::OpenModel& TheModel() const { return opened_->Model(); }
+  dao::Database& Db() { return opened_->Db(); }
   Rows Query(const std::string& sql, const dao::Params& params = {}) { return testsupport::QueryRows(Db(), sql, params); }
   Rows GroupsOf(const std::string& unitId) {
     return Query("SELECT UnitComponent FROM tblUNITGROUPS WHERE UnitID = ? ORDER BY UnitComponent", {unitId});
@@ -63,6 +61,9 @@ class UnitsTest : public ::testing::Test {
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture model;
   scenarios::Selection selection;  // BASE editable once the model is open
+
+ private:
+  std::optional<testsupport::HandedModel> opened_;
 };
 
 }  // namespace unitstest

@@ -2,7 +2,7 @@
 // What the main window hands the item commands while a test's window has a model open.
 
 #include "core/settings.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "items/command_subject.h"
 #include "scenarios/home_page.h"
 #include "selector/grid_page.h"
@@ -16,17 +16,17 @@ inline frmHome& Window() { return dynamic_cast<frmHome&>(scenarios::CurrentHomeP
 // The selection of the test's main window.
 inline scenarios::Selection& WindowSelection() { return Window().Selection(); }
 
-// In the data mode given; a test without a window gives its selection, its settings and the mode it
-// works in.
-inline items::CommandSubject WindowSubject(scenarios::Selection& selection, const core::Settings& settings,
-                                           int dataMode) {
-  return {database::Model(), selection, settings, dataMode};
+// In the data mode given; a test without a window gives its model, its selection, its settings and
+// the mode it works in.
+inline items::CommandSubject WindowSubject(database::OpenModel& model, scenarios::Selection& selection,
+                                           const core::Settings& settings, int dataMode) {
+  return {model, selection, settings, dataMode};
 }
 
-// The window's selection and settings in the data mode of the window's data page.
+// The window's model, selection and settings in the data mode of the window's data page.
 inline items::CommandSubject WindowSubject() {
   const selector::GridPage* page = selector::CurrentGridPage();
-  return WindowSubject(WindowSelection(), Window().ProgramSettings(), page ? page->DataMode() : 0);
+  return WindowSubject(Window().Model(), WindowSelection(), Window().ProgramSettings(), page ? page->DataMode() : 0);
 }
 
 }  // namespace itemstest
