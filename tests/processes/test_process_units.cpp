@@ -30,10 +30,10 @@ struct UnitsRecordingView : processes::ProcessUnitsView {
 const std::vector<bool> kLocked = {false, false, false};
 const std::vector<bool> kUnlocked = {true, true, true};
 
-class ProcessUnitsModel : public processestest::ProcessUnitsTestOn<coretest::HandedModelTest> {
+class ProcessUnitsModel : public processestest::ProcessUnitsTest {
  protected:
   void SetUp() override {
-    ProcessUnitsTestOn::SetUp();
+    ProcessUnitsTest::SetUp();
     units.SetView(&view);
   }
   void Show(bool newItem, const std::string& item, std::int32_t flags) {

@@ -23,7 +23,7 @@ struct CapacityQuestion : processes::CapacityUnitQuestion {
   bool cancel = false;
 };
 
-class UnitConflicts : public processestest::ProcessUnitsTestOn<coretest::HandedModelTest> {
+class UnitConflicts : public processestest::ProcessUnitsTest {
  protected:
   bool CheckCommodity(const std::string& item, const std::string& unitId) {
     capacity.reset();

@@ -30,16 +30,13 @@
 
 namespace processestest {
 
-// `Base` is coretest::HandedModelTest, or coretest::OpenModelTest for tests that still read the
-// program's open model.
-template <class Base>
-class ProcessUnitsTestOn : public Base {
+class ProcessUnitsTest : public coretest::HandedModelTest {
  protected:
   void SetUp() override {
-    Base::SetUp();
+    HandedModelTest::SetUp();
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    this->model.Region("REGION2").Scenario("S1");
-    dao::Database& db = this->model.Db();
+    model.Region("REGION2").Scenario("S1");
+    dao::Database& db = model.Db();
     db.Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('TON', 'Ton''s'), ('MWH1', 'Megawatt hour'), "
                "('MWH2', 'Megawatt hour')");
     db.Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('TACT', 'TON'), ('TACT', 'MWH1'), "
@@ -57,48 +54,48 @@ class ProcessUnitsTestOn : public Base {
     Process("D2", 1 | 2, "PJ", "");
     Process("D3", 1 | 32, "kt", "GW");
     Process("D4", 1, "PJ", "GW");
-    this->model.Item("REGION1", "E", "DEM1", 1 | 2).Unit("REGION1", "DEM1", "COMM", "TWh");
-    this->model.Item("REGION1", "E", "ELC", 1 | 4).Unit("REGION1", "ELC", "COMM", "PJ");
-    this->model.Item("REGION1", "E", "GAS", 1 | 4).Unit("REGION1", "GAS", "COMM", "PJ");
-    this->model.Item("REGION2", "T", "T1", 1).Unit("REGION2", "T1", "TACT", "TWh").Unit("REGION2", "T1", "TCAP", "PJa");
+    model.Item("REGION1", "E", "DEM1", 1 | 2).Unit("REGION1", "DEM1", "COMM", "TWh");
+    model.Item("REGION1", "E", "ELC", 1 | 4).Unit("REGION1", "ELC", "COMM", "PJ");
+    model.Item("REGION1", "E", "GAS", 1 | 4).Unit("REGION1", "GAS", "COMM", "PJ");
+    model.Item("REGION2", "T", "T1", 1).Unit("REGION2", "T1", "TACT", "TWh").Unit("REGION2", "T1", "TCAP", "PJa");
     Capacity("P1", "BASE", 31.536);
     Capacity("P1", "S1", 40);
     Capacity("P2", "BASE", dao::Value::Null());
     Capacity("D1", "BASE", 10);
-    this->model.TimeIndependent({.region = "REGION2", .parameter = "PRC_CAPACT", .items = {"T1"}}, 5);
+    model.TimeIndependent({.region = "REGION2", .parameter = "PRC_CAPACT", .items = {"T1"}}, 5);
     Flow("TOP-OUT", "D1", "DEM1", "BASE");
     Flow("TOP-OUT", "D1", "DEM1", "S1");
     Flow("TOP-IN", "D1", "ELC", "BASE");
     Flow("TOP-OUT", "D2", "DEM1", "BASE");
     Flow("TOP-OUT", "D3", "DEM1", "S1");
     Flow("ACT_FLO", "D4", "DEM1", "BASE");
-    this->model.TimeSeries({.parameter = "FLO_SHAR", .items = {"P2", "GAS"}}, {0.5});
-    this->OpenModel();
-    basGlob::LoadComponentLookups(this->TheModel());
+    model.TimeSeries({.parameter = "FLO_SHAR", .items = {"P2", "GAS"}}, {0.5});
+    OpenModel();
+    basGlob::LoadComponentLookups(TheModel());
     selection.SetEditScenarioName("S1");
   }
 
   void Process(const std::string& name, long flags, const std::string& activity, const std::string& capacity) {
-    this->model.Item("REGION1", "T", name, flags).Unit("REGION1", name, "TACT", activity);
-    if (!capacity.empty()) this->model.Unit("REGION1", name, "TCAP", capacity);
+    model.Item("REGION1", "T", name, flags).Unit("REGION1", name, "TACT", activity);
+    if (!capacity.empty()) model.Unit("REGION1", name, "TCAP", capacity);
   }
   void Capacity(const std::string& process, const std::string& scenario, const dao::Value& value) {
-    this->model.TimeIndependent({.parameter = "PRC_CAPACT", .items = {process}, .scenario = scenario}, value);
+    model.TimeIndependent({.parameter = "PRC_CAPACT", .items = {process}, .scenario = scenario}, value);
   }
   void Flow(const std::string& parameter, const std::string& process, const std::string& commodity,
             const std::string& scenario) {
-    this->model.TimeIndependent({.parameter = parameter, .items = {process, commodity}, .scenario = scenario}, 1);
+    model.TimeIndependent({.parameter = parameter, .items = {process, commodity}, .scenario = scenario}, 1);
   }
   // The item's units as "<component> <UnitID>" in component order.
   std::vector<std::string> UnitsOf(const std::string& item, const std::string& region = "REGION1") {
-    return testsupport::QueryColumn(this->Db(),
+    return testsupport::QueryColumn(Db(),
                                     "SELECT UnitComponent || ' ' || UnitID FROM tblITEMSUNITS "
                                     "WHERE Item = ? AND Region = ? ORDER BY UnitComponent",
                                     {item, region});
   }
   // The item's capacity values as "<scenario> <value>" in scenario order.
   std::vector<std::string> CapacityValuesOf(const std::string& item) {
-    return testsupport::QueryColumn(this->Db(),
+    return testsupport::QueryColumn(Db(),
                                     "SELECT ScenarioName || ' ' || Value FROM tblTIDDATA "
                                     "WHERE Item1 = ? AND Parameter = 'PRC_CAPACT' ORDER BY ScenarioName",
                                     {item});
@@ -108,8 +105,5 @@ class ProcessUnitsTestOn : public Base {
   // The selection the units read their capacity value in, S1 edited.
   scenarios::Selection selection;
 };
-
-// The units tests of the item dialog read the program's open model.
-class ProcessUnitsTest : public ProcessUnitsTestOn<coretest::OpenModelTest> {};
 
 }  // namespace processestest
