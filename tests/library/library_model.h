@@ -62,12 +62,13 @@ class LibraryModelTest : public ::testing::Test {
     LoadWhatTheLibraryReads(handed_->Model(), core::IsTimesFamily(settings.Family));
   }
   // The model Open() opened, and its database.
-  database::OpenModel& TheModel() const { return handed_->Model(); }
-  dao::Database& Db() { return handed_->Db(); }
-  // What the library check dialog works on in these tests: the model, and the work folder and text
-  // editor of the settings.
+  database::OpenModel& TheModel() const { return handed_.value().Model(); }
+  dao::Database& Db() { return handed_.value().Db(); }
+  // What the library check dialog works on in these tests: the model (null while none is open), and the
+  // work folder and text editor of the settings.
   library::CheckSubject Subject() {
-    return {[model = &TheModel()] { return model; }, settings.WorkFolder, settings.TextEditorPath};
+    return {[this]() -> database::OpenModel* { return handed_ ? &handed_->Model() : nullptr; }, settings.WorkFolder,
+            settings.TextEditorPath};
   }
   std::string WorkFile(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }
 

@@ -246,7 +246,7 @@ TEST_F(ChildParameterTest, WithoutPeriodsEveryFoundTimeSeriesChildEqualsItsParen
   Open();
   ASSERT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(Db()));
   check.m_dbTest = &Db();
-  check.subject.model = [this] { return &TheModel(); };
+  check.subject.model = Subject().model;
   library::TestChildParameters(check, "T", false);
   EXPECT_EQ(check.m_nParamErrorsFound, 1);
   EXPECT_EQ(check.m_nParamErrorsFixable, 1) << "the one child lacks its L tag";
