@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
 #include "library/attached_tables.h"
@@ -49,7 +48,7 @@ class LibraryEditorTest : public LibraryModelTest {
     Map("NCAP_COST", "-", "-", "L", {});
     Map("PRC_CAPACT", "-", "-", "+", {1.5});
     Open();
-    database::OpenModel& openModel = database::Model();
+    database::OpenModel& openModel = TheModel();
     selection.SetEditScenarioName("S1");
     selection.SetSelectedScenarioNames({"BASE", "S1"});
     openModel.TechnologyLibraryRegion = testsupport::kLibraryRegion;

@@ -10,17 +10,15 @@
 #include <string>
 
 #include "core/settings.h"
-#include "database/current_model.h"
-#include "database/model_family.h"
 #include "library/check_dialog_port.h"
 #include "library/library_check.h"
 #include "library/library_link.h"
+#include "loaded_model.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
-#include "program_database.h"
 #include "support/child_main.h"
+#include "support/handed_model.h"
 #include "support/killed_child.h"
-#include "support/opened_model.h"
 
 namespace {
 
@@ -47,22 +45,21 @@ class HeadlessLink : public library::CheckDialogPort {
 int main(int argc, char** argv) {
   if (argc != 4 && argc != 5) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    core::Settings settings;
-    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
+    testsupport::HandedModel model(dao::Database::Open(argv[1], dao::OpenMode::Exclusive));
+    core::Settings& settings = model.Settings();  // of the TIMES family
     settings.WorkFolder = "Zor_WrkTI";
     folders::SetProgramRoot(argv[3]);
     std::filesystem::create_directories(std::filesystem::path(argv[3]) / "Zor_WrkTI");
-    librarytest::OpenAsProgramDatabase(argv[1], core::IsTimesFamily(settings.Family));
-    database::Model().TechnologyLibraryFile = argv[2];
+    librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
+    model.Model().TechnologyLibraryFile = argv[2];
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);  // link and update, no look at the check's log
     HeadlessLink window(argc == 5 && std::string(argv[4]) == "wait-after-update");
     library::SetCheckDialogPort(&window);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(model.Model(), settings.WorkFolder, settings.TextEditorPath);
     library::SetCheckDialogPort(nullptr);
-    const bool linked = database::Model().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
-    if (database::Model().TechnologyLibraryDatabase) database::Model().TechnologyLibraryDatabase->Close();
-    testsupport::CloseOpenModelRecordsets();
+    const bool linked = model.Model().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
+    if (model.Model().TechnologyLibraryDatabase) model.Model().TechnologyLibraryDatabase->Close();
     return linked ? 0 : 1;
   });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A model database open as the program's database for the library tests, with what the open loads
+// A model database for the library tests, handed to the code under test with what the open loads
 // that the library reads (widths, period columns, region collections, component texts), and a
 // program folder in a temporary folder holding the work folder.
 
@@ -7,29 +7,21 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
-#include "database/open_recordsets.h"
 #include "library/library_check.h"
+#include "loaded_model.h"
 #include "platform/folders/program_folders.h"
-#include "program_database.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
 
 namespace librarytest {
-
-// What the library check dialog works on in these tests: the open model, and the work folder and
-// text editor of the settings.
-inline library::CheckSubject OpenModelCheck(const core::Settings& settings) {
-  return {database::CurrentModel, settings.WorkFolder, settings.TextEditorPath};
-}
 
 // The digests without the work tables that the library check and refresh build anew each time.
 inline testsupport::TableDigests WithoutWorkTables(testsupport::TableDigests digests) {
@@ -43,20 +35,19 @@ inline testsupport::TableDigests WithoutWorkTables(testsupport::TableDigests dig
 class LibraryModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     folders::SetProgramRoot(programFolder.Path().string());
     settings.WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directory(programFolder.Path() / "Zor_WrkTI");
   }
   void TearDown() override {
-    testsupport::CloseOpenModelRecordsets();
+    handed_.reset();  // before the library files of the tests' fixtures go
     folders::SetProgramRoot("");
-    testsupport::ResetProgramRecords();
   }
 
   // Makes the model from the options; build on it through model() before Open().
   testsupport::ModelFixture& Model(testsupport::FixtureOptions options = {}) {
+    handed_.reset();  // a model opened on the one before ends with it
     model_ = std::make_unique<testsupport::ModelFixture>(std::move(options));
     return *model_;
   }
@@ -65,12 +56,20 @@ class LibraryModelTest : public ::testing::Test {
     return *model_;
   }
 
-  // Hands the model to the program as its open database.
+  // Opens the model to be handed to the code under test.
   void Open() {
-    model().Close();
-    OpenAsProgramDatabase(model().Path(), core::IsTimesFamily(settings.Family));
+    handed_.emplace(model());
+    LoadWhatTheLibraryReads(handed_->Model(), core::IsTimesFamily(settings.Family));
   }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  // The model Open() opened, and its database.
+  database::OpenModel& TheModel() const { return handed_.value().Model(); }
+  dao::Database& Db() { return handed_.value().Db(); }
+  // What the library check dialog works on in these tests: the model (null while none is open), and the
+  // work folder and text editor of the settings.
+  library::CheckSubject Subject() {
+    return {[this]() -> database::OpenModel* { return handed_ ? &handed_->Model() : nullptr; }, settings.WorkFolder,
+            settings.TextEditorPath};
+  }
   std::string WorkFile(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }
 
   core::Settings settings;  // of the TIMES family, the work folder Zor_WrkTI
@@ -79,6 +78,7 @@ class LibraryModelTest : public ::testing::Test {
 
  private:
   std::unique_ptr<testsupport::ModelFixture> model_;
+  std::optional<testsupport::HandedModel> handed_;  // works on model_'s file
 };
 
 }  // namespace librarytest

@@ -1,5 +1,5 @@
 #pragma once
-// A model from the library template (with _LIBRARY) open as the program's database, with the two
+// A model from the library template (with _LIBRARY) opened for the code under test, with the two
 // named process items filters FOSSIL and RENEW, and a scripted operator-parameter dialog that adds
 // operator parameters as New does.
 

@@ -8,16 +8,14 @@
 #include <string>
 
 #include "core/settings.h"
-#include "database/current_model.h"
-#include "database/model_family.h"
 #include "library/check_dialog_port.h"
 #include "library/library_check.h"
+#include "loaded_model.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
-#include "program_database.h"
 #include "support/child_main.h"
+#include "support/handed_model.h"
 #include "support/killed_child.h"
-#include "support/opened_model.h"
 
 namespace {
 
@@ -37,20 +35,19 @@ class HeadlessRefresh : public library::CheckDialogPort {
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    core::Settings settings;
-    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
+    testsupport::HandedModel model(dao::Database::Open(argv[1], dao::OpenMode::Exclusive));
+    core::Settings& settings = model.Settings();  // of the TIMES family
     settings.WorkFolder = "Zor_WrkTI";
     folders::SetProgramRoot(argv[2]);
     std::filesystem::create_directories(std::filesystem::path(argv[2]) / "Zor_WrkTI");
-    librarytest::OpenAsProgramDatabase(argv[1], core::IsTimesFamily(settings.Family));
+    librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
     HeadlessRefresh window;
     library::SetCheckDialogPort(&window);
     library::LibraryCheck& check = library::CheckDialog();
-    check.UpdateOnly({database::CurrentModel, settings.WorkFolder}, false);
+    check.UpdateOnly({[&model] { return &model.Model(); }, settings.WorkFolder}, false);
     library::SetCheckDialogPort(nullptr);
-    testsupport::CloseOpenModelRecordsets();
     return check.UpdateSuccessful() && prompt.PendingReplies() == 0 ? 0 : 1;
   });
 }

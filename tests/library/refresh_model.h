@@ -49,7 +49,7 @@ class RefreshModelTest : public LibraryModelTest {
   // Opens the model and builds tblLibraryItemsTemp, as the refresh does first.
   void OpenWithLibraryItems() {
     Open();
-    check_.subject = OpenModelCheck(settings);
+    check_.subject = Subject();
     ASSERT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(Db()));
   }
 

@@ -32,7 +32,7 @@ class ChildItemTest : public librarytest::LibraryModelTest {
   std::string Run() {
     Open();
     prompt.Press(ui::Answer::No);
-    check.CheckNormally(librarytest::OpenModelCheck(settings));
+    check.CheckNormally(Subject());
     return librarytest::ReadFile(WorkFile("libcheck.log"));
   }
 

@@ -10,7 +10,6 @@
 #include "library_children.h"
 #include "library_model.h"
 #include "scripted_check.h"
-#include "support/opened_model.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ class ChildParameterTest : public librarytest::LibraryModelTest {
   std::string Run() {
     Open();
     prompt.Press(ui::Answer::No);
-    check.CheckNormally(librarytest::OpenModelCheck(settings));
+    check.CheckNormally(Subject());
     return librarytest::ReadFile(WorkFile("libcheck.log"));
   }
   Strings Statuses() const {
@@ -214,7 +213,6 @@ TEST_F(ChildParameterTest, EachRowComparesTheParametersOfItsComponent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testsupport::CloseOpenModelRecordsets();
     Model({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
     for (const auto& [component, item] : {std::pair{"T", "PRC"}, {"E", "NRG1"}, {"W", "SUMMER"}, {"D", "GRP"},
                                           {"H", "TRD"}}) {
@@ -248,7 +246,7 @@ TEST_F(ChildParameterTest, WithoutPeriodsEveryFoundTimeSeriesChildEqualsItsParen
   Open();
   ASSERT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(Db()));
   check.m_dbTest = &Db();
-  check.subject.model = database::CurrentModel;
+  check.subject.model = Subject().model;
   library::TestChildParameters(check, "T", false);
   EXPECT_EQ(check.m_nParamErrorsFound, 1);
   EXPECT_EQ(check.m_nParamErrorsFixable, 1) << "the one child lacks its L tag";

@@ -19,7 +19,7 @@ TEST_F(DemoChildrenCheckTest, ThePlantedChildrenGiveTheKeptLogAndEveryKindOfStat
   Model({.templateFile = "DemoModel.mdb", .years = {}});
   Open();
   prompt.Press(ui::Answer::OK);
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), /*timesFamily=*/true);
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(TheModel(), /*timesFamily=*/true);
   formview::PlantLibraryChildren(Db());
 
   library::LibraryCheck check;
@@ -27,7 +27,7 @@ TEST_F(DemoChildrenCheckTest, ThePlantedChildrenGiveTheKeptLogAndEveryKindOfStat
   librarytest::ScriptedCheckWindow window;
   window.script = [](library::LibraryCheck& c) { c.cmdUpdate_Click(); };
   prompt.Press(ui::Answer::No);
-  check.CheckNormally(librarytest::OpenModelCheck(settings));
+  check.CheckNormally(Subject());
 
   EXPECT_EQ(librarytest::ReadFile(WorkFile("libcheck.log")), librarytest::ExpectedFile("demo_children_check.log"));
   std::vector<std::string> statuses;

@@ -53,7 +53,6 @@ class LibraryCheckTest : public librarytest::LibraryModelTest {
 TEST_F(LibraryCheckTest, EachSetUpHasItsCaptionsButtonsAndCheckBoxes) {
   Open();
   window.activate = false;
-  using librarytest::OpenModelCheck;
   struct Case {
     const char* name;
     std::function<void(bool inDataMode)> setUp;
@@ -61,20 +60,20 @@ TEST_F(LibraryCheckTest, EachSetUpHasItsCaptionsButtonsAndCheckBoxes) {
     std::string caption, update, rowStart;
     bool updateEnabled, repairVisible, repairChecked, repairEnabled;
   } cases[] = {
-      {"refresh", [this](bool inDataMode) { check.UpdateOnly(OpenModelCheck(settings), inDataMode); }, 0,
+      {"refresh", [this](bool inDataMode) { check.UpdateOnly(Subject(), inDataMode); }, 0,
        "Refresh Link between Library Region and Local Regions", "Update", "Update Child ", true, true, true, true},
-      {"refresh in a data mode", [this](bool inDataMode) { check.UpdateOnly(OpenModelCheck(settings), inDataMode); }, 2,
+      {"refresh in a data mode", [this](bool inDataMode) { check.UpdateOnly(Subject(), inDataMode); }, 2,
        "Refresh Link between Library Region and Local Regions", "Update", "Update Child ", true, true, false, false},
-      {"first link", [this](bool) { check.CheckBeforeUpdate(OpenModelCheck(settings), true); }, 0,
+      {"first link", [this](bool) { check.CheckBeforeUpdate(Subject(), true); }, 0,
        "Check Compatibility/Integrity Before Initial Linking", "Link", "Check Integrity of Child ", false, false, false,
        true},
-      {"relink", [this](bool) { check.CheckBeforeUpdate(OpenModelCheck(settings), false); }, 0,
+      {"relink", [this](bool) { check.CheckBeforeUpdate(Subject(), false); }, 0,
        "Check Compatibility/Integrity Before Linking, Updating", "Link and Update", "Check Integrity of Child ", false,
        false, false, true},
-      {"after update", [this](bool) { check.CheckAfterUpdate(OpenModelCheck(settings)); }, 0,
+      {"after update", [this](bool) { check.CheckAfterUpdate(Subject()); }, 0,
        "Check Compatibility/Integrity After Linking, Updating", "Check", "Check Integrity of Child ", true, false, false,
        true},
-      {"check", [this](bool) { check.CheckNormally(OpenModelCheck(settings)); }, 0,
+      {"check", [this](bool) { check.CheckNormally(Subject()); }, 0,
        "Check Integrity between Library Region and Local Regions", "Check", "Check Integrity of Child ", true, false,
        false, true},
   };
@@ -121,7 +120,7 @@ TEST_F(LibraryCheckTest, AFirstLinkSkipsEveryTestAndLinkCloses) {
         c.cmdCancel_Click();
       EXPECT_TRUE(c.CloseRequested());
     };
-    check.CheckBeforeUpdate(librarytest::OpenModelCheck(settings), true);
+    check.CheckBeforeUpdate(Subject(), true);
     EXPECT_EQ(check.UpdatePressed(), link);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Statuses(), Strings(6, library::kStatusSkipped));
@@ -158,7 +157,7 @@ TEST_F(LibraryCheckTest, ARunWritesTheGoldenLogAndCountsEachRowByItsLines) {
     EXPECT_EQ(c.controls.progress2, "");
     EXPECT_FALSE(c.m_bBusy);
   };
-  check.CheckNormally(librarytest::OpenModelCheck(settings));
+  check.CheckNormally(Subject());
 
   EXPECT_EQ(calls, (Strings{"items W", "ts W", "tid W", "items E", "ts E", "tid E", "items D", "ts D", "tid D",
                             "items T", "ts T", "tid T", "items H", "items C"}));
@@ -198,7 +197,7 @@ TEST_F(LibraryCheckTest, CancelOrTheCloseBoxDuringATestStopsTheRunAfterIt) {
       EXPECT_TRUE(c.Form_Unload());
     };
     prompt.Press(ui::Answer::No);
-    check.CheckBeforeUpdate(librarytest::OpenModelCheck(settings), false);
+    check.CheckBeforeUpdate(Subject(), false);
 
     EXPECT_EQ(calls.back(), "tid D");
     EXPECT_EQ(Statuses(), (Strings{library::kStatusPassed, library::kStatusPassed, library::kStatusPassed, "", "", ""}));
@@ -224,7 +223,7 @@ TEST_F(LibraryCheckTest, ATestFailingUnhandledIsLoggedAndTheDialogCanClose) {
     c.cmdCancel_Click();
     EXPECT_TRUE(c.CloseRequested());
   };
-  check.CheckNormally(librarytest::OpenModelCheck(settings));
+  check.CheckNormally(Subject());
 
   EXPECT_EQ(calls, (Strings{"items W", "ts W", "tid W", "items E"}));
   EXPECT_EQ(Statuses(), (Strings{library::kStatusSkipped, library::kStatusErrors, "", "", "", ""}));
@@ -250,7 +249,7 @@ TEST_F(LibraryCheckTest, UpdateAndTheCheckBoxesAreDisabledWhileBusy) {
   };
   prompt.Press(ui::Answer::No);
   window.script = [](LibraryCheck& c) { c.cmdUpdate_Click(); };
-  check.CheckNormally(librarytest::OpenModelCheck(settings));
+  check.CheckNormally(Subject());
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "items W"), 1);
   EXPECT_TRUE(check.Shown().updateEnabled);
 }
@@ -260,7 +259,7 @@ TEST_F(LibraryCheckTest, AFailingBuilderRunsNoTestAndClosesTheLog) {
   Db().DropTable("tblLibraryItemsTemp");
   prompt.Press(ui::Answer::OK);
   window.script = [](LibraryCheck& c) { c.cmdUpdate_Click(); };
-  check.CheckNormally(librarytest::OpenModelCheck(settings));
+  check.CheckNormally(Subject());
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in modOperatorParameter::BuildTableLibraryItemsTemp: ", 0),
             0u);
   EXPECT_TRUE(calls.empty());
@@ -272,7 +271,7 @@ TEST_F(LibraryCheckTest, AFailingBuilderRunsNoTestAndClosesTheLog) {
 TEST_F(LibraryCheckTest, WithoutADatabaseTheDialogSaysSoAndCloses) {
   prompt.Press(ui::Answer::OK);
   window.script = [](LibraryCheck&) { ADD_FAILURE() << "the dialog stayed open"; };
-  check.CheckNormally(librarytest::OpenModelCheck(settings));
+  check.CheckNormally(Subject());
   EXPECT_EQ(prompt.Messages().back().text, "You must open a database before checking Library Technologies integrity!");
   EXPECT_EQ(prompt.Messages().back().title, "Database Not Open");
   EXPECT_TRUE(check.CloseRequested());
@@ -289,12 +288,12 @@ TEST_F(LibraryCheckTest, TheMenuCommandsShowTheProgramsDialog) {
     c.cmdCancel_Click();
   };
   prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
-  EXPECT_TRUE(library::RefreshLibraryLink(librarytest::OpenModelCheck(settings), false));
+  EXPECT_TRUE(library::RefreshLibraryLink(Subject(), false));
   EXPECT_EQ(window.shown, 1);
   EXPECT_EQ(window.loaded.caption, "Refresh Link between Library Region and Local Regions");
 
   window.script = [](LibraryCheck& c) { c.cmdCancel_Click(); };
-  library::CheckLibraryNormally(librarytest::OpenModelCheck(settings));
+  library::CheckLibraryNormally(Subject());
   EXPECT_EQ(window.shown, 2);
   EXPECT_EQ(window.loaded.caption, "Check Integrity between Library Region and Local Regions");
 }

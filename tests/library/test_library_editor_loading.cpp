@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "grid/sheet_grid_model.h"
 #include "library_editor_model.h"
 
@@ -216,7 +215,7 @@ TEST_F(LibraryEditorLoading, SelectedGridRowsOfTheEditableScenarioThatAreLinked)
 }
 
 TEST_F(LibraryEditorLoading, TheEditableTextsAndAnInstancesChanges) {
-  database::PeriodColumns& periods = database::Model().Periods;
+  database::PeriodColumns& periods = TheModel().Periods;
   periods.PeriodCount = 5;
   periods.PeriodColumnNames.resize(5);
   periods.PeriodYears.resize(5);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "library/check_dialog_port.h"
 #include "library/library_check.h"
@@ -59,7 +58,7 @@ class LibraryLinkTest : public librarytest::LibraryModelTest {
                            {lastUpdated});
     libraryFile.Close();
     Open();
-    database::Model().TechnologyLibraryFile = libraryFile.Path();
+    TheModel().TechnologyLibraryFile = libraryFile.Path();
   }
   // The change stamp as the library holds it, in the layer's date text.
   std::string LibraryStamp() {
@@ -67,7 +66,7 @@ class LibraryLinkTest : public librarytest::LibraryModelTest {
     const auto db = dao::Database::Open(libraryFile.Path(), dao::OpenMode::ReadOnly);
     return modUtilities::NullToEmpty(db->Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'"));
   }
-  std::string LastUpdated() { return basGlob::GetTblUniversalValue(database::Model(), "TechnologyLibraryLastUpdated").TextOr("(absent)"); }
+  std::string LastUpdated() { return basGlob::GetTblUniversalValue(TheModel(), "TechnologyLibraryLastUpdated").TextOr("(absent)"); }
 
   testsupport::LibraryFixture libraryFile;
   LinkingCheckWindow window;
@@ -171,10 +170,10 @@ TEST_F(LibraryLinkTest, TheLibraryMustHoldExactlyOneRegion) {
     std::filesystem::copy_file(fresh.Path(), libraryFile.Path(), std::filesystem::copy_options::overwrite_existing);
     OpenNaming(LibraryStamp());
     if (!c.linked) prompt.Press(ui::Answer::OK);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
-    EXPECT_EQ(database::Model().TechnologyLibraryLinked, c.linked);
-    EXPECT_EQ(database::Model().TechnologyLibraryRegion, c.linked ? "LIBREG" : "");
-    EXPECT_EQ(database::Model().TechnologyLibraryDatabase != nullptr, c.linked);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
+    EXPECT_EQ(TheModel().TechnologyLibraryLinked, c.linked);
+    EXPECT_EQ(TheModel().TechnologyLibraryRegion, c.linked ? "LIBREG" : "");
+    EXPECT_EQ(TheModel().TechnologyLibraryDatabase != nullptr, c.linked);
     if (!c.linked) EXPECT_EQ(prompt.Messages().back().title, c.title);
     EXPECT_TRUE(window.captions.empty());
     prompt.Clear();
@@ -240,14 +239,14 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
     OpenNaming("");
     EXPECT_EQ(ChildRows(), before);
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
     EXPECT_EQ(prompt.Messages()[0].text,
               "You have not linked to the Technology Library Database before.\r\nAn integrity check must be performed "
               "before the link is activated.\r\n\r\nDo you wish to continue?");
     EXPECT_EQ(prompt.Messages()[0].title, "Link to Technology Library Database?");
     EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Question);
     EXPECT_EQ(window.captions, Strings{"Check Compatibility/Integrity Before Initial Linking / Link"});
-    EXPECT_EQ(database::Model().TechnologyLibraryLinked, press);
+    EXPECT_EQ(TheModel().TechnologyLibraryLinked, press);
     EXPECT_EQ(LastUpdated(), press ? LibraryStamp() : "(absent)");
     EXPECT_EQ(ChildRows(), before);
     prompt.Clear();
@@ -257,7 +256,7 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
 TEST_F(LibraryRelinkTest, AChangedLibraryUpdatesEveryMappedChildRowOnLinkAndUpdate) {
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_EQ(prompt.Messages()[0].text,
             "It appears that the Library Database has been modified since you last linked to it: \r\n\r\n"
             "    Current Date Modified for Technology Library Database is: " + LibraryStamp() +
@@ -270,8 +269,8 @@ TEST_F(LibraryRelinkTest, AChangedLibraryUpdatesEveryMappedChildRowOnLinkAndUpda
   EXPECT_EQ(window.captions, (Strings{"Check Compatibility/Integrity Before Linking, Updating / Link and Update",
                                      "Check Compatibility/Integrity After Linking, Updating / Check"}));
   EXPECT_EQ(ChildRows(), (Strings{"BASE NCAP_COST × 20.0 40.0", "BASE PRC_CAPACT + 8.5", "S2 NCAP_COST O 7.0 7.0"}));
-  EXPECT_TRUE(database::Model().TechnologyLibraryLinked);
-  EXPECT_EQ(database::Model().TechnologyLibraryRegion, "LIBREG");
+  EXPECT_TRUE(TheModel().TechnologyLibraryLinked);
+  EXPECT_EQ(TheModel().TechnologyLibraryRegion, "LIBREG");
   EXPECT_EQ(LastUpdated(), LibraryStamp());
 }
 
@@ -279,11 +278,11 @@ TEST_F(LibraryRelinkTest, AMapRowWithoutOperationUndoesTheUpdateAndLeavesItUnlin
   model().Db().Execute("UPDATE tblMapLibraryItemsParametersToDatabase SET Operation = NULL WHERE ScenarioName = 'S2'");
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No).Press(ui::Answer::OK);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_EQ(prompt.Messages().back().text, "Error in OpenAndRelinkTechnologyLibrary: Error #94 - Invalid use of Null");
   EXPECT_EQ(prompt.Messages().back().title, "Error 94");
   EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Critical);
-  EXPECT_FALSE(database::Model().TechnologyLibraryLinked);
+  EXPECT_FALSE(TheModel().TechnologyLibraryLinked);
   EXPECT_EQ(LastUpdated(), "1999-01-01 00:00:00");
   EXPECT_EQ(ChildRows(), before);
 }
@@ -292,15 +291,15 @@ TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkSti
   // The stamps are compared without letter case.
   libraryFile.Stamp("Stamp Of Monday");
   OpenNaming("STAMP of monday");
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
-  EXPECT_TRUE(database::Model().TechnologyLibraryLinked);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  EXPECT_TRUE(TheModel().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
 
-  database::Model().TechnologyLibraryLinked = false;
-  basGlob::SetTblUniversalValue(database::Model(), "TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
+  TheModel().TechnologyLibraryLinked = false;
+  basGlob::SetTblUniversalValue(TheModel(), "TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
   prompt.Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
-  EXPECT_FALSE(database::Model().TechnologyLibraryLinked);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  EXPECT_FALSE(TheModel().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
   EXPECT_EQ(ChildRows(), before);
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblScenariosLibrary WHERE ScenarioName = 'BASE'").ToLong(), 1);
@@ -311,11 +310,11 @@ TEST_F(LibraryRelinkOfFewerPeriods, ALibraryOfFewerPeriodsLinksAndUpdates) {
   ASSERT_EQ(libraryFile.Years(), (std::vector<int>{2005, 2010, 2015, 2020}));
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_EQ(window.captions, (Strings{"Check Compatibility/Integrity Before Linking, Updating / Link and Update",
                                      "Check Compatibility/Integrity After Linking, Updating / Check"}));
   EXPECT_EQ(ChildRows(), (Strings{"BASE NCAP_COST × 20.0 40.0", "BASE PRC_CAPACT + 8.5", "S2 NCAP_COST O 7.0 7.0"}));
-  EXPECT_TRUE(database::Model().TechnologyLibraryLinked);
+  EXPECT_TRUE(TheModel().TechnologyLibraryLinked);
   EXPECT_EQ(LastUpdated(), LibraryStamp());
 }
 

@@ -64,7 +64,7 @@ class LibraryRefresh : public librarytest::RefreshModelTest {
       c.cmdUpdate_Click();
       if (after) after(c);
     };
-    check_.UpdateOnly(librarytest::OpenModelCheck(settings), false);
+    check_.UpdateOnly(Subject(), false);
   }
   // A press on Cancel while the work runs: the window sees it at the next events.
   void CancelWhile(std::function<bool()> working) {
@@ -153,7 +153,7 @@ TEST_F(LibraryRefresh, CancelDuringARowEndsTheRefreshUndoingItAndUpdateRunsAgain
 
 TEST_F(LibraryRefresh, CancelDuringAnOperatorPassEndsTheRefreshAfterThatPassUndoingIt) {
   const testsupport::TableDigests before = Digests();
-  const std::string multiply = library::OperatorPassCaption(database::Model(), "T", false, library::kOperatorMultiply);
+  const std::string multiply = library::OperatorPassCaption(TheModel(), "T", false, library::kOperatorMultiply);
   CancelWhile([this, multiply] { return check_.controls.progress == multiply; });
   prompt.Press(ui::Answer::No);
   Refresh();

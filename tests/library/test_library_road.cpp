@@ -51,7 +51,7 @@ class LibraryRoad : public librarytest::LibraryModelTest {
                       .DestinationScenarioSelected = "BASE", .RegionsSelected = {"REGION1"}, .ItemList = items,
                       .NoItemsInList = static_cast<std::int32_t>(items.size())};
     copyitems::CopyLog log;
-    ASSERT_EQ(copyitems::RunBulkCopy(database::Model(), request, log, [] { return 0.0; }, nullptr).outcome,
+    ASSERT_EQ(copyitems::RunBulkCopy(TheModel(), request, log, [] { return 0.0; }, nullptr).outcome,
               copyitems::BulkCopyOutcome::Committed);
   }
   void Refresh() {
@@ -62,7 +62,7 @@ class LibraryRoad : public librarytest::LibraryModelTest {
       c.cmdUpdate_Click();
     };
     prompt.Press(ui::Answer::OK).Press(ui::Answer::No);
-    check.UpdateOnly(librarytest::OpenModelCheck(settings), false);
+    check.UpdateOnly(Subject(), false);
     ASSERT_TRUE(check.UpdateSuccessful());
   }
   std::string Description(const std::string& region, const std::string& item) {
@@ -145,7 +145,7 @@ TEST_F(LibraryRoad, ARegionTransferredToAnotherDatabaseKeepsItsChildren) {
   testsupport::ModelFixture other({.years = {2005, 2010}});
   other.Region("REGION2");
   modLibraryUtils::InstallLibraryMapCopies();
-  regions::TransferRegionData(Db(), other.Db(), database::Model().Periods.PeriodColumnNames, "REGION1", "REGION2",
+  regions::TransferRegionData(Db(), other.Db(), TheModel().Periods.PeriodColumnNames, "REGION1", "REGION2",
                               nullptr);
   regions::SetLibraryMapCopies(nullptr, nullptr);
   EXPECT_EQ(testsupport::QueryColumn(other.Db(), "SELECT Child.Item FROM tblITEMS AS Child WHERE Child.Region = "

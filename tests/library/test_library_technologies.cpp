@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/reported_failure.h"
-#include "database/current_model.h"
 #include "database/library_work_scenario.h"
 #include "library/attached_tables.h"
 #include "library/facility_tables.h"
@@ -38,7 +37,7 @@ class LibraryTechnologies : public librarytest::LibraryModelTest {
     Map("PRC_CAPACT", "-", "-", "O");
     Map("FIXOM", "-", "-", "L");
     Open();
-    database::Model().TechnologyLibraryRegion = testsupport::kLibraryRegion;
+    TheModel().TechnologyLibraryRegion = testsupport::kLibraryRegion;
     library::RepointAttachedTables(Db(), library.Path());
   }
   void Map(const std::string& parameter, const std::string& libraryItem2, const std::string& item2,
@@ -61,20 +60,20 @@ class LibraryTechnologies : public librarytest::LibraryModelTest {
 };
 
 TEST_F(LibraryTechnologies, ACopyFromTheLibraryTakesTheLibraryValuesUnderLocalNames) {
-  EXPECT_TRUE(modLibraryUtils::CreateTSDataForLibraryTechnology(database::Model(), "BASE", "LIBTECH", "TECH", "REGION1"));
-  EXPECT_TRUE(modLibraryUtils::CreateTIDDataForLibraryTechnology(database::Model(), "BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_TRUE(modLibraryUtils::CreateTSDataForLibraryTechnology(TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_TRUE(modLibraryUtils::CreateTIDDataForLibraryTechnology(TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
   EXPECT_EQ(Rows("WHERE Item1 = 'TECH'"),
             (Strings{"REGION1 BASE NCAP_COST ELC L 1.0 Null Null", "REGION1 BASE PRC_CAPACT - L 31.5"}));
 
   // A second copy meets the rows it made: one warning, a line each.
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(modLibraryUtils::CreateTSDataForLibraryTechnology(database::Model(), "BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_TRUE(modLibraryUtils::CreateTSDataForLibraryTechnology(TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
   EXPECT_EQ(prompt.Texts().back().rfind("Unexpected error in basGlob::CreateTSDataForLibraryTechnology: 3022 ", 0), 0u);
 
   // Without a reachable library nothing is read: one message and false.
   Db().Detach(library::kLibrarySchema);
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modLibraryUtils::CreateTIDDataForLibraryTechnology(database::Model(), "BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_FALSE(modLibraryUtils::CreateTIDDataForLibraryTechnology(TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
   EXPECT_EQ(prompt.Messages().size(), 2u);
 }
 
@@ -103,7 +102,7 @@ TEST_F(LibraryTechnologies, MakingATechnologyLocalCutsItsLinksInEveryScenarioOfI
 
 TEST_F(LibraryTechnologies, ChildrenTakeTheirParentsDescriptionsAndMemberships) {
   Db().Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S2', 'x')");
-  Db().CreateTable(library::LibraryItemsTempDef(database::Model().ItemNameWidth));
+  Db().CreateTable(library::LibraryItemsTempDef(TheModel().ItemNameWidth));
   Db().Execute("INSERT INTO tblLibraryItemsTemp (Component, Item, GroupFlags, Description) VALUES "
                "('T', 'P1', 6, 'Parent one'), ('T', 'P0', 0, 'Parent zero')");
   const struct {

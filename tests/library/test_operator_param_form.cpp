@@ -51,7 +51,7 @@ class OperatorParamFormModel : public librarytest::OperatorParamsModelTest {
   }
   library::OperatorParamForm& Form() { return *form_; }
   // A new dialog model in the data page's mode.
-  void MakeForm(int dataMode) { form_.emplace(database::Model(), dataMode); }
+  void MakeForm(int dataMode) { form_.emplace(TheModel(), dataMode); }
 
  private:
   std::optional<library::OperatorParamForm> form_;

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "library/operator_parameter_file.h"
 #include "operator_params_model.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/environment.h"
 #include "support/files.h"
-#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 
@@ -38,7 +36,7 @@ class OperatorParameterFile : public librarytest::OperatorParamsModelTest {
     EXPECT_EQ(prompt.Messages().back().text, "Operator Parameter information exported to disk as text file " + File() + ".");
   }
   void Import() {
-    modOperatorParameter::ImportOperatorParameters(database::Model(), File(), LogFile(), settings.TextEditorPath);
+    modOperatorParameter::ImportOperatorParameters(TheModel(), File(), LogFile(), settings.TextEditorPath);
   }
   // The file of the two operator parameters with the lines given put in after line `after`.
   void WriteFileWith(int after, const std::vector<std::string>& lines) {
@@ -79,8 +77,6 @@ TEST_F(OperatorParameterFile, AFreshDatabaseImportsTheSameDefinitionsAndMapRows)
   const auto definitions = QueryRows(Db(), kDefinitions);
   const auto data = QueryRows(Db(), kDefinitionData);
   const auto map = QueryRows(Db(), kMapRows);
-  testsupport::CloseOpenModelRecordsets();
-  database::SetCurrentModel(nullptr);
 
   Model({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
   Open();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "database/current_model.h"
 #include "library/child_parameter_refresh.h"
 #include "library/operator_refresh.h"
 #include "refresh_model.h"
@@ -33,7 +32,7 @@ class OperatorRefresh : public librarytest::RefreshModelTest {
     OpenWithLibraryItems();
     for (const bool tid : {true, false})
       ASSERT_TRUE(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(
-          Db(), database::Model().Periods.PeriodColumnNames, tid));
+          Db(), TheModel().Periods.PeriodColumnNames, tid));
     dao::TransactionGuard transaction(Db());
     for (const std::string& technology : filterF1)
       Db().Execute("INSERT INTO tblRulesTemp (Region, TechFilter, Technology) VALUES ('_LIBRARY', 'F1', ?)",

@@ -7,7 +7,6 @@
 
 #include "library/operator_work_tables.h"
 #include "support/model_fixture.h"
-#include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -24,7 +23,6 @@ const std::vector<std::string> kPeriods = {"T2005", "T2010"};
 class OperatorWorkTables : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     model_ = std::make_unique<testsupport::ModelFixture>(
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     model_->Region("REGION2").Scenario("S1");
@@ -48,7 +46,6 @@ class OperatorWorkTables : public ::testing::Test {
         .TimeIndependent({.region = "REGION2", .parameter = "OPTID", .scenario = "S1"}, 5.0)
         .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"P"}}, 9.0);
   }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   dao::Database& Db() { return model_->Db(); }
   Rows Query(const std::string& sql) {

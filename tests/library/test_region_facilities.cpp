@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "library/facility_tables.h"
 #include "library/region_facilities.h"
 #include "library_model.h"
@@ -47,9 +46,9 @@ class RegionFacilities : public LibraryModelTest {
   // Runs the facilities expecting success.
   void RunToSuccess() {
     prompt.Press(ui::Answer::OK);
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), core::IsTimesFamily(settings.Family));
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(TheModel(), core::IsTimesFamily(settings.Family));
     EXPECT_EQ(prompt.Texts().back(), kFacilitiesSuccess);
-    EXPECT_TRUE(database::Model().LibraryRegionDatabase);
+    EXPECT_TRUE(TheModel().LibraryRegionDatabase);
   }
   // What each of the nine steps leaves, in step order.
   std::vector<bool> StepsDone() {
@@ -92,7 +91,7 @@ TEST_F(RegionFacilities, GiveTheLibraryTemplatesTablesRelationSetRulesAndRegion)
   EXPECT_EQ(CreateItemRowsOfP(), (Strings{"1 1073741824 0 0", "1073741825 0 0 0"}));
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags || ' ' || Description FROM tblRegions WHERE Region = '_LIBRARY'").TextOr(),
             "3 Special Library region");
-  EXPECT_TRUE(database::Model().LibraryRegionExists);
+  EXPECT_TRUE(TheModel().LibraryRegionExists);
 
   // The definition of an operator parameter carries its map row along.
   Db().Execute("INSERT INTO tblParamOperatorParams (Parameter) VALUES ('OP1')");
@@ -170,16 +169,16 @@ TEST_F(RegionFacilities, StopAtAPlantedFailureKeepingTheStepsBeforeItAndComplete
     SetUp();
     Model();
     Open();
-    if (c.step == 4) Db().CreateTable(library::MapOperatorParamsDef(database::Model().ItemNameWidth));
+    if (c.step == 4) Db().CreateTable(library::MapOperatorParamsDef(TheModel().ItemNameWidth));
     Db().Execute(c.plant);
     const Strings rulesBefore = CreateItemRowsOfP();
 
     for (int i = 0; i <= c.extraMessages; ++i) prompt.Press(ui::Answer::OK);
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), core::IsTimesFamily(settings.Family));
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(TheModel(), core::IsTimesFamily(settings.Family));
     const std::string shown = prompt.Texts().back();
     EXPECT_EQ(shown, abnormal + c.message + " Please contact Veltrane!");
     EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Exclamation);
-    EXPECT_FALSE(database::Model().LibraryRegionDatabase);
+    EXPECT_FALSE(TheModel().LibraryRegionDatabase);
     std::vector<bool> expected(9, false);
     for (int step = 1; step < c.step; ++step) expected[step - 1] = true;
     EXPECT_EQ(StepsDone(), expected);
@@ -233,14 +232,14 @@ TEST_F(RegionFacilities, GiveADatabaseWithoutPeriodsTheFixedFieldsOnly) {
 TEST_F(RegionFacilities, UpgradeAnOldLibraryItemsTableWithADescription) {
   // A database without the table is left alone.
   Open();
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(database::Model());
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(TheModel());
   EXPECT_FALSE(Db().TableExists(library::kLibraryItemsTemp));
 
   dao::TableDef old = library::LibraryItemsTempDef(16);
   old.fields.pop_back();
   Db().CreateTable(old);
   Db().Execute("INSERT INTO tblLibraryItemsTemp (Component, Item, GroupFlags) VALUES ('T', 'P1', 1)");
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(database::Model());
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(TheModel());
   const dao::TableDef upgraded = Db().GetTableDef(library::kLibraryItemsTemp);
   const dao::FieldDef* description = upgraded.Field("Description");
   ASSERT_NE(description, nullptr);
@@ -251,7 +250,7 @@ TEST_F(RegionFacilities, UpgradeAnOldLibraryItemsTableWithADescription) {
   // One made by the facilities already has its description of 100.
   Db().DropTable(library::kLibraryItemsTemp);
   RunToSuccess();
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(database::Model());
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(TheModel());
   EXPECT_EQ(Db().FieldSize(library::kLibraryItemsTemp, "Description"), 100);
 }
 

@@ -7,19 +7,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "gamsdd_test.h"
 #include "newdb/forms/frm_import_times_gams_dd.h"
 #include "newdb/forms/frm_new_database_times.h"
 #include "platform/settings/user_settings.h"
-#include "session/close_database.h"
-#include "session/open_database.h"
-#include "support/model_fixture.h"
+#include "support/handed_model.h"
 #include "support/qt_application.h"
 #include "ui_frmImportTIMESGAMSDD.h"
 #include "ui_frmNewDatabaseTIMES.h"
-#include "xchg/quiet_port.h"
 
 namespace {
 
@@ -27,18 +23,9 @@ constexpr const char* kSection = "Import TIMES DD Option";
 
 class GamsDDForm : public gamsddtest::GamsDDTest {
  protected:
-  GamsDDForm() {
-    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    settings.MinDatabaseVersion = "6.3";
-    model.Close();
-    prompt.Press(ui::Answer::OK);  // the status of a database opened the first time
-    session::OpenDatabase(home, model.Path());
-    prompt.Clear();
-  }
-  ~GamsDDForm() override { session::CloseDatabase(home); }
+  GamsDDForm() { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
 
-  testsupport::ModelFixture model;
-  xchg::QuietPort home{settings};
+  testsupport::HandedModel model;  // the model the dialog would import into
 };
 
 TEST_F(GamsDDForm, LoadingTakesTheRememberedFilesAndDigits) {
@@ -56,7 +43,7 @@ TEST_F(GamsDDForm, LoadingTakesTheRememberedFilesAndDigits) {
     settings::SaveSetting(kSection, "TIMES GAMS DD", c.ddSetting);
     settings::SaveSetting(kSection, "TIMES RUN File", c.runSetting);
     settings::SaveSetting(kSection, "No. Significant Digits", c.digits);
-    frmImportTIMESGAMSDD form(settings, [] { return database::CurrentModel(); }, starter);
+    frmImportTIMESGAMSDD form(settings, [this] { return &model.Model(); }, starter);
     form.Form_Load();
     auto& ui = form.Controls();
     EXPECT_EQ(ui.txtGAMSDD->text().toStdString(), c.ddBox);

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 
-#include "database/current_model.h"
 #include "gamsdd_test.h"
 #include "newdb/gamsdd/dd_check.h"
 #include "newdb/gamsdd/dd_import_inputs.h"
@@ -44,7 +43,7 @@ class GamsDDSteps : public gamsddtest::GamsDDTest {
 
   std::string dd;
   std::string run;
-  newdb::ImportTIMESGAMSDD import{settings, [] { return database::CurrentModel(); }, starter,
+  newdb::ImportTIMESGAMSDD import{settings, [] { return nullptr; }, starter,  // no model open
                                   [](const newdb::NewDatabaseRequest&) { return std::nullopt; }};
 };
 

@@ -1,22 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "database/current_model.h"
 #include "newdb/ie_option_codes.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 
 namespace {
 
 class IEOptCodes : public ::testing::Test {
  protected:
   void SetUp() override {
-    opened->Flags.IEColumn = true;
-    opened->IEOptCodes = {-1, 0, 1, 4, 5, 6};
+    opened.Model().Flags.IEColumn = true;
+    opened.Model().IEOptCodes = {-1, 0, 1, 4, 5, 6};
   }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
 
-  testsupport::OpenedModel opened;  // the codes are checked against the open model's
+  testsupport::HandedModel opened;  // the codes are checked against the model's
 };
 
 TEST_F(IEOptCodes, ImportedCodesAreRewrittenOrRefused) {
@@ -39,27 +36,28 @@ TEST_F(IEOptCodes, ImportedCodesAreRewrittenOrRefused) {
   };
   for (const auto& c : cases) {
     std::string code = c.code;
-    EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(*opened, code), c.message) << c.code;
+    EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(opened.Model(), code), c.message) << c.code;
     EXPECT_EQ(code, c.rewritten) << c.code;
   }
 }
 
 TEST_F(IEOptCodes, ZeroIsNeverLookedUpAndNothingIsCheckedWithoutTheColumn) {
-  opened->IEOptCodes = {1};
+  opened.Model().IEOptCodes = {1};
   std::string zero = "0";
-  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(*opened, zero), "");
-  opened->Flags.IEColumn = false;
+  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(opened.Model(), zero), "");
+  opened.Model().Flags.IEColumn = false;
   std::string seven = "7";
-  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(*opened, seven), "");
+  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(opened.Model(), seven), "");
   EXPECT_EQ(seven, "7");
 }
 
-// The open database's table: every row is loaded, however many, and the list is read afresh.
+// The model database's table: every row is loaded, however many, and the list is read afresh.
 TEST_F(IEOptCodes, CodesAreLoadedWholeAndListedFromTheTable) {
   testsupport::ModelFixture model;
   model.Db().Execute("DELETE FROM tblInterExtrapolateOptions");
   model.Close();
-  database::OpenModel& reopened = testsupport::OpenModelFile(model.Path());
+  testsupport::HandedModel handed(model);
+  database::OpenModel& reopened = handed.Model();
   dao::Database& db = database::DatabaseOf(reopened);
   EXPECT_EQ(modInterExtrapolateOptions::GetIEOptCodeList(db), "");
   modInterExtrapolateOptions::LoadIEOptCodes(reopened);

@@ -7,12 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "database/current_model.h"
 #include "database/name_widening.h"
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
-#include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
+#include "support/handed_model.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -24,12 +21,7 @@ constexpr const char* kHeader = "Specify Maximum Length for Scenario and Case Na
 
 class IncreaseNameLength : public ::testing::Test {
  protected:
-  void SetUp() override {
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
-  }
-  void TearDown() override { testsupport::ResetProgramRecords(); }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  dao::Database& Db() { return model.Db(); }
   // The scenario and case names made `length` wide, as a database of that width has them.
   void Width(int length) {
     std::string error;
@@ -39,7 +31,7 @@ class IncreaseNameLength : public ::testing::Test {
   int Size(const char* table, const char* field) { return Db().FieldSize(table, field); }
 
   testsupport::TempSettings settingsStore;  // the dialog's position
-  testsupport::ModelFixture model;
+  testsupport::HandedModel model;
   testsupport::StrictPrompt prompt;
 };
 
@@ -58,7 +50,7 @@ TEST_F(IncreaseNameLength, TheOptionsFollowTheCurrentLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
     Width(c.length);
-    frmIncreaseScenarioAndCaseNameLength dialog{database::Model()};
+    frmIncreaseScenarioAndCaseNameLength dialog{model.Model()};
     dialog.Form_Load();
     Ui::frmIncreaseScenarioAndCaseNameLength& ui = dialog.Controls();
     EXPECT_EQ(ui.lblHeaderMessage->text().toStdString(),
@@ -76,7 +68,7 @@ TEST_F(IncreaseNameLength, TheOptionsFollowTheCurrentLength) {
 TEST_F(IncreaseNameLength, AnUnreadableLengthIsWarnedAboutAndCountsAsNothing) {
   Db().Execute("ALTER TABLE tblScenarios RENAME COLUMN ScenarioName TO ScenarioTitle");
   prompt.Press(ui::Answer::OK);
-  frmIncreaseScenarioAndCaseNameLength dialog{database::Model()};
+  frmIncreaseScenarioAndCaseNameLength dialog{model.Model()};
   dialog.Form_Load();
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind("Unexpected error in basGlob::CurrentFieldSize ", 0), 0u);
@@ -88,7 +80,7 @@ TEST_F(IncreaseNameLength, AnUnreadableLengthIsWarnedAboutAndCountsAsNothing) {
 
 TEST_F(IncreaseNameLength, OkWithoutALongerChoiceClosesAndChangesNothing) {
   Width(10);
-  frmIncreaseScenarioAndCaseNameLength dialog{database::Model()};
+  frmIncreaseScenarioAndCaseNameLength dialog{model.Model()};
   dialog.Form_Load();
   dialog.cmdOK_Click();
   EXPECT_FALSE(dialog.Cancel());
@@ -97,7 +89,7 @@ TEST_F(IncreaseNameLength, OkWithoutALongerChoiceClosesAndChangesNothing) {
 
 TEST_F(IncreaseNameLength, OkAsksAndWidens) {
   Width(8);
-  frmIncreaseScenarioAndCaseNameLength dialog{database::Model()};
+  frmIncreaseScenarioAndCaseNameLength dialog{model.Model()};
   dialog.show();
   dialog.Form_Load();
   dialog.Controls().opt16->click();
@@ -126,7 +118,7 @@ TEST_F(IncreaseNameLength, OkAsksAndWidens) {
 TEST_F(IncreaseNameLength, AFailedWideningKeepsTheDialogOpen) {
   Width(12);
   Db().DropTable("tblTResultsTemp");
-  frmIncreaseScenarioAndCaseNameLength dialog{database::Model()};
+  frmIncreaseScenarioAndCaseNameLength dialog{model.Model()};
   dialog.show();
   dialog.Form_Load();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "newdb/milestone_dialog.h"
 #include "newdb/milestone_rules.h"
 #include "platform/dao/database.h"
-#include "support/model_fixture.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -300,9 +299,8 @@ TEST(MilestoneDialog, ARuleClickGoesToTheFirstB) {
 }
 
 TEST(MilestoneDialog, SaveAsDefaultStoresTheGridAndLoadDefaultReadsItBack) {
-  testsupport::ModelFixture model;
-  model.Close();
-  const database::OpenModel& opened = testsupport::OpenModelFile(model.Path());
+  const testsupport::HandedModel model;
+  const database::OpenModel& opened = model.Model();
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
 
@@ -318,7 +316,6 @@ TEST(MilestoneDialog, SaveAsDefaultStoresTheGridAndLoadDefaultReadsItBack) {
   EXPECT_EQ(loading.MilestoneYearsBandE, saved);
   EXPECT_EQ(TickedEntries(loading), (List{"2010-2008-2015", "2020-2016-2024"}));
   EXPECT_EQ(loading.Grid().rule, BandERule::Halfway);
-  database::SetCurrentModel(nullptr);
 }
 
 }  // namespace

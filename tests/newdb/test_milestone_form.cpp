@@ -14,7 +14,7 @@
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_numbering.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -30,7 +30,7 @@ constexpr grid::Colour kEdit = 0x00F0FFFF;
 class MilestoneForm : public ::testing::Test {
  protected:
   void SetUp() override {
-    model->Periods.ResultsPeriodYears = {2005, 2010, 2015, 2020};
+    model.Model().Periods.ResultsPeriodYears = {2005, 2010, 2015, 2020};
   }
 
   void Show(int mode, List entries) {
@@ -73,9 +73,9 @@ class MilestoneForm : public ::testing::Test {
 
   testsupport::TempSettings settings;
   testsupport::StrictPrompt prompt;
-  testsupport::OpenedModel model;  // the dialog is shown for the open model's cases
+  testsupport::HandedModel model;  // the dialog is shown for the model's cases
   const core::ProgramOptions options{.BrowseColor = kBrowse, .EditColor = kEdit};
-  frmSpecifyMilestoneYearsBandE form{*model, options};
+  frmSpecifyMilestoneYearsBandE form{model.Model(), options};
 };
 
 TEST_F(MilestoneForm, LoadsTheModeAndTheListIntoTheYearGrid) {

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "creation_test.h"
-#include "database/current_model.h"
 #include "newdb/forms/frm_new_database_times.h"
 #include "newdb/forms/period_side_widget.h"
 #include "platform/settings/user_settings.h"
@@ -326,7 +325,6 @@ TEST_F(NewDatabaseDialog, TheDescriptionTakesWhatTheChosenTemplateTakes) {
     db->Execute("UPDATE tblScenarios SET Description = ScenarioName");
     db->ResizeTextField("tblScenarios", "Description", 20);
   }
-  database::SetCurrentModel(nullptr);  // as the program starts
   dialog.BeforeShow();
   FillLists();
   EXPECT_EQ(Form().txtDescription->maxLength(), 100);

@@ -184,7 +184,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
     shown.Controls().cmdOK->click();
   });
   prompt.Text(Target()).Press(ui::Answer::OK);
-  EXPECT_FALSE(newdb::ShowNewDatabase(settings, database::CurrentModel()).has_value());
+  EXPECT_FALSE(newdb::ShowNewDatabase(settings, nullptr).has_value());
   EXPECT_EQ(firstTitle, "New Database");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Error creating the new database: Could not find file.");
@@ -196,7 +196,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
     shownAgain = BoxText(shown.Controls().txtDescription) + " " + BoxText(shown.Controls().txtNumberofPeriods);
     shown.Controls().cmdCancel->click();
   });
-  EXPECT_FALSE(newdb::ShowNewDatabase(settings, database::CurrentModel()).has_value());
+  EXPECT_FALSE(newdb::ShowNewDatabase(settings, nullptr).has_value());
   EXPECT_EQ(shownAgain, "Kept model 4");
 }
 

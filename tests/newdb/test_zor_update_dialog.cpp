@@ -7,17 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/session_port.h"
 #include "newdb/forms/frm_zor_update.h"
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/environment.h"
 #include "support/files.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
+#include "support/handed_model.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -29,34 +28,38 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::BookRow;
 
-// The main window's side of a run on its open database: closes database::Model().ModelDatabase for the
-// work and opens the same file again afterwards, whatever the work did.
+// The main window's side of a run on its open database: closes the model's database for the work and
+// opens the same file again afterwards, whatever the work did.
 class ClosingSession : public database::SessionPort {
  public:
-  ClosingSession() { database::SetCurrentSession(this); }
+  explicit ClosingSession(database::OpenModel& model) : model_(model) { database::SetCurrentSession(this); }
   ~ClosingSession() override { database::SetCurrentSession(nullptr); }
   bool CompactAndReopen() override { return true; }
   void ReopenDatabase() override {}
   void SwitchMainDatabase(const std::string&) override {}
   void RunWithModelDatabaseClosed(const std::function<void()>& work) override {
     ++runs;
-    const std::string path = database::ModelDatabase().Path();
-    database::Model().ModelDatabase.reset();
+    const std::string path = model_.ModelDatabase->Path();
+    model_.ModelDatabase.reset();
     try {
       work();
     } catch (...) {
-      testsupport::OpenModelFile(path);
+      Reopen(path);
       throw;
     }
-    testsupport::OpenModelFile(path);
+    Reopen(path);
   }
   int runs = 0;
+
+ private:
+  void Reopen(const std::string& path) { model_.ModelDatabase = dao::Database::Open(path, dao::OpenMode::Exclusive); }
+
+  database::OpenModel& model_;
 };
 
 class ZorUpdateDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     settings.MinDatabaseVersion = "6.3";
     settings.WorkFolder = "Zorvel_Work";
     folders::SetProgramRoot(root.Path().string());
@@ -65,14 +68,11 @@ class ZorUpdateDialog : public ::testing::Test {
     model.Close();
     dialog = std::make_unique<frmZorUpdate>("", settings);
   }
-  void TearDown() override {
-    testsupport::ResetProgramRecords();
-    folders::SetProgramRoot({});
-  }
+  void TearDown() override { folders::SetProgramRoot({}); }
   Ui::frmZorUpdate& Form() { return dialog->Controls(); }
   // The dialog of a main window that holds the model open.
   void OpenTheModel() {
-    testsupport::OpenModelFile(model.Path());
+    opened.emplace(dao::Database::Open(model.Path(), dao::OpenMode::Exclusive));
     dialog = std::make_unique<frmZorUpdate>(model.Path(), settings);
   }
   std::string Workbook(const std::vector<BookRow>& rows) {
@@ -86,10 +86,12 @@ class ZorUpdateDialog : public ::testing::Test {
   }
   std::string LogPath() const { return (root.Path() / "Zorvel_Work" / "UpdateSystemTables.log").string(); }
   std::unique_ptr<dao::Database> Target() { return dao::Database::Open(model.Path()); }
+  bool OpenedDatabaseIsOpen() const { return opened->Model().ModelDatabase && opened->Db().IsOpen(); }
 
   testsupport::TempSettings settingsStore;
   testsupport::TempDir root;
   testsupport::ModelFixture model;
+  std::optional<testsupport::HandedModel> opened;  // the main window's model, once OpenTheModel() opened it
   testsupport::StrictPrompt prompt;
   core::Settings settings;
   std::unique_ptr<frmZorUpdate> dialog;
@@ -279,7 +281,7 @@ TEST_F(ZorUpdateDialog, TheLogOfARunMixingEveryKindOfLine) {
 
 TEST_F(ZorUpdateDialog, WithAnOpenDatabaseTheRunHappensWhileTheMainWindowHasItClosed) {
   OpenTheModel();
-  ClosingSession session;
+  ClosingSession session(opened->Model());
   dialog->show();
   EXPECT_EQ(Form().lblZorvelMDB1->text().toStdString(), "Current Database:");
   EXPECT_EQ(Form().txtMDBFilename->text().toStdString(), model.Path());
@@ -290,14 +292,14 @@ TEST_F(ZorUpdateDialog, WithAnOpenDatabaseTheRunHappensWhileTheMainWindowHasItCl
   Fill(model.Path(), root.File("none.xlsx"));
   dialog->cmdOK_Click();
   EXPECT_EQ(session.runs, 1);
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  ASSERT_TRUE(OpenedDatabaseIsOpen());
 
   Fill(model.Path(), Workbook({{"AddNew", "tblKeys"}, {{}, {}, "delta", 4, true, "fourth"}}));
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK);
   dialog->cmdOK_Click();
   EXPECT_EQ(session.runs, 2);
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Note FROM tblKeys WHERE Name = 'delta'").ToText(), "fourth");
+  ASSERT_TRUE(OpenedDatabaseIsOpen());
+  EXPECT_EQ(opened->Db().Scalar("SELECT Note FROM tblKeys WHERE Name = 'delta'").ToText(), "fourth");
   EXPECT_FALSE(dialog->isVisible());
 }
 
