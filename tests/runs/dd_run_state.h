@@ -30,9 +30,9 @@ inline core::Settings RunSettings(const testsupport::RunRoot& root) {
   return settings;
 }
 
-// Opens the model database as the program's, read as a database of the TIMES family or not.
-inline void OpenForRuns(const std::string& path, bool timesFamily = true) {
-  database::OpenModel& openModel = testsupport::OpenModelFile(path);
+// Sets the model up as the open sequence does for the run-file writers, read as a database of the
+// TIMES family or not.
+inline void SetUpForRuns(database::OpenModel& openModel, bool timesFamily = true) {
   openModel.ItemNameWidth = openModel.ModelDatabase->FieldSize("tblITEMS", "Item");
   openModel.Recordsets.ParamData.emplace(openModel.ModelDatabase->OpenTable("tblParamData"));
   basGlob::BuildDataParamArgCountCollection(openModel, timesFamily);
@@ -42,6 +42,11 @@ inline void OpenForRuns(const std::string& path, bool timesFamily = true) {
   openModel.RuleBasedConstraintSetFlag = 8192;
   openModel.SrcencpSetFlag = 1;
   modMultiRegion::LoadRegionCollections(openModel, timesFamily);
+}
+
+// Opens the model database as the program's, set up for runs.
+inline void OpenForRuns(const std::string& path, bool timesFamily = true) {
+  SetUpForRuns(testsupport::OpenModelFile(path), timesFamily);
 }
 
 // Copies the demonstration model to `copy` and opens the copy for runs, its rule-based constraints
