@@ -2,7 +2,6 @@
 // The settings the run-file writers read and a model database opened for them in a test as the
 // open sequence sets it up, and a progress window that records what it is shown.
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "database/open_recordsets.h"
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
-#include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/run_root.h"
 
@@ -49,12 +47,11 @@ inline void OpenForRuns(const std::string& path, bool timesFamily = true) {
   SetUpForRuns(testsupport::OpenModelFile(path), timesFamily);
 }
 
-// Copies the demonstration model to `copy` and opens the copy for runs, its rule-based constraints
-// switched on as its settings say.
-inline void OpenDemoCopyForRuns(const std::string& copy) {
-  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), copy);
-  OpenForRuns(copy);
-  database::Model().Flags.RATRULEAware = true;
+// Sets a copy of the demonstration model up for runs, its rule-based constraints switched on as its
+// settings say.
+inline void SetUpDemoForRuns(database::OpenModel& model) {
+  SetUpForRuns(model);
+  model.Flags.RATRULEAware = true;
 }
 
 // Closes the database.
