@@ -8,6 +8,7 @@
 #include "results_test_model.h"
 #include "runs/results_import.h"
 #include "selector/selector_state.h"
+#include "support/grid_inputs.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
                {true, {"C1", "REG_OBJ", "REG1", "-", "42.00"}}};
   for (const Grid& each : grids) {
     grid::SheetGrid sheet;
-    CTable table(grid::ControllerInputs{[&]() -> database::OpenModel& { return openModel; }, settings, selection, dataMode});
+    CTable table(testsupport::HandedGridInputs(openModel, settings, selection, dataMode));
     table.Construct(each.tid, &sheet, &sheet);
     table.AddToSelector("R", &results);
     table.ChangeDatabase();
