@@ -9,10 +9,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+
 #include "cases/case_scen_picker.h"
 #include "cases/forms/frm_batch_run.h"
 #include "cases/home_commands.h"
-#include "database/current_model.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "platform/settings/user_settings.h"
 #include "runs/batch_test_model.h"
@@ -41,8 +42,10 @@ class QuietMainWindow : public runs::RunWatcherWindow {
   void EnableFolderLocations(bool) override {}
   void BringForward() override {}
   void ImportSelectedCase() override {}
-  dao::Database& OpenModelDatabase() override { return database::ModelDatabase(); }
+  dao::Database& OpenModelDatabase() override { return *model->ModelDatabase; }
   const core::Settings& ProgramSettings() override { return settings_; }
+
+  const database::OpenModel* model = nullptr;  // the model open in the window
 
  private:
   const core::Settings& settings_;
@@ -51,11 +54,12 @@ class QuietMainWindow : public runs::RunWatcherWindow {
 class BatchRunWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    runstest::OpenBatchWorld(model, root);
+    opened = runstest::OpenBatchWorld(model, root);
+    mainWindow.model = &TheModel();
     settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
   }
-  void TearDown() override { runstest::CloseBatchWorld(); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(database::Model(), settings, names, std::nullopt); }
+  void TearDown() override { runstest::CloseBatchWorld(TheModel()); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(TheModel(), settings, names, std::nullopt); }
   Strings Rows() {
     Strings rows;
     for (int i = 0; i < ui.lvCases->topLevelItemCount(); ++i) rows.push_back(ui.lvCases->topLevelItem(i)->text(0).toStdString());
@@ -65,12 +69,15 @@ class BatchRunWindow : public ::testing::Test {
   std::vector<QPushButton*> ListCommands() {
     return {ui.cmdAddCase, ui.cmdRemoveCase, ui.cmdRemoveAllCases, ui.cmdMoveUp, ui.cmdMoveDown, ui.cmdLoadBatch};
   }
-  Strings Column(const std::string& sql) { return testsupport::QueryColumn(database::ModelDatabase(), sql); }
+  Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
+  database::OpenModel& TheModel() { return opened->Model(); }
+  dao::Database& Db() { return opened->Db(); }
 
   testsupport::TempSettings settingsStore;
   testsupport::RunRoot root;
   core::Settings settings = ddtest::RunSettings(root);
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
+  std::unique_ptr<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
   testsupport::StrictPrompt prompt;
   QuietMainWindow mainWindow{settings};
@@ -82,10 +89,10 @@ class BatchRunWindow : public ::testing::Test {
 
 TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
   List({"C1", "C2", "C3"});
-  database::ModelDatabase().Execute("DELETE FROM tblCases WHERE CaseName = 'C2'");
+  Db().Execute("DELETE FROM tblCases WHERE CaseName = 'C2'");
   settings::SaveSetting("Batch Run Option", "ImportResultsIntoZorvel", "False");
   settings.RunFiles.RunModeIsBat = true;
-  form.Form_Load(database::Model(), settings);
+  form.Form_Load(TheModel(), settings);
   EXPECT_EQ(Rows(), (Strings{"C1", "C3"}));
   EXPECT_EQ(Selected(), 1);
   EXPECT_EQ(ui.lvCases->topLevelItem(0)->text(4), "C1");
@@ -114,19 +121,19 @@ TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
 
 TEST_F(BatchRunWindow, TheListButtonsWorkOnTheSelectedRow) {
   List({"C1", "C2", "C3"});
-  form.Form_Load(database::Model(), settings);
+  form.Form_Load(TheModel(), settings);
   ui.cmdRemoveCase->click();
   EXPECT_EQ(Rows(), (Strings{"C1", "C2"}));
   EXPECT_EQ(Selected(), 1);
   ui.cmdMoveUp->click();
   EXPECT_EQ(Rows(), (Strings{"C2", "C1"}));
-  EXPECT_EQ(runs::BatchCaseList(database::Model())[0].ScenarioList, "BASE+S1");
+  EXPECT_EQ(runs::BatchCaseList(TheModel())[0].ScenarioList, "BASE+S1");
   prompt.Press(ui::Answer::OK);
   ui.cmdMoveUp->click();
   EXPECT_EQ(prompt.Messages().back().text, "You cannot move this Case any higher in the order.");
   ui.cmdRemoveAllCases->click();
   EXPECT_TRUE(Rows().empty());
-  EXPECT_EQ(database::Model().BatchRunCount, 0);
+  EXPECT_EQ(TheModel().BatchRunCount, 0);
   prompt.Press(ui::Answer::OK);
   ui.cmdRun->click();
   EXPECT_EQ(prompt.Messages().back().text, "You cannot do 'Run Batch' when there are no Cases!");
@@ -140,7 +147,7 @@ TEST_F(BatchRunWindow, GenerateFilesDoNotRunClosesTheDialog) {
     dialog.Controls().chkDoNotRun->click();
     dialog.Controls().cmdRun->click();
   });
-  form.Show(database::Model(), settings);
+  form.Show(TheModel(), settings);
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(form.Cancel());
   EXPECT_FALSE(runs::CurrentRunState().BatchRun);
@@ -155,7 +162,7 @@ TEST_F(BatchRunWindow, GenerateFilesDoNotRunClosesTheDialog) {
 
 TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
   List({"C1", "C3"});
-  form.Form_Load(database::Model(), settings);
+  form.Form_Load(TheModel(), settings);
   form.show();
   ui.cmdRun->click();
   EXPECT_TRUE(watcher.PollingGams());
@@ -187,7 +194,7 @@ TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
 TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBatch) {
   cases::SetCaseScenPicker([](const cases::CaseScenPickerRequest&) { return std::vector<std::string>{"C2"}; });
   List({"C1", "C3"});
-  form.Form_Load(database::Model(), settings);
+  form.Form_Load(TheModel(), settings);
   form.show();
   ui.cmdRun->click();
   ASSERT_TRUE(watcher.PollingGams());
@@ -217,7 +224,7 @@ TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBat
 
 TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {
   List({"C1"});
-  form.Form_Load(database::Model(), settings);
+  form.Form_Load(TheModel(), settings);
   form.show();
   ui.cmdRun->click();
   prompt.Press(ui::Answer::No);
@@ -245,7 +252,7 @@ TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {
 }
 
 TEST_F(BatchRunWindow, TheBatchRunCommandOpensTheInstalledDialog) {
-  cases::SetBatchRunDialog([this] { form.Show(database::Model(), settings); });
+  cases::SetBatchRunDialog([this] { form.Show(TheModel(), settings); });
   List({"C1"});
   testsupport::WhenModalShows<frmBatchRun>([](frmBatchRun& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Batch Run");

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "batch_test_model.h"
-#include "database/current_model.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "runs/batch_job.h"
 #include "scenarios/home_page_double.h"
@@ -50,13 +49,14 @@ int main(int argc, char** argv) {
     testsupport::RunRoot root;
     const core::Settings settings = ddtest::RunSettings(root);
     testsupport::CopyTestRunTemplate(root);
-    runstest::OpenBatchModel(argv[1]);
+    testsupport::HandedModel model(dao::Database::Open(argv[1], dao::OpenMode::Exclusive));
+    runstest::SetUpBatchModel(model.Model());
     scenariotest::HomePageDouble home;
     ui::ScriptedPrompt prompt;
-    runs::AddCasesToBatchList(database::Model(), settings, {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
+    runs::AddCasesToBatchList(model.Model(), settings, {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
     PhaseProgress progress(phase);
     testsupport::TellPhase("begin");
-    const bool written = runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress);
+    const bool written = runs::CreateAndSubmitBatchJob(model.Model(), settings, true, progress);
     if (phase == "committed") testsupport::TellPhaseAndWait(phase);
     return written && prompt.Messages().empty() ? 0 : 1;
   });

@@ -5,14 +5,16 @@
 // that only look like cases of STEM: STEM-HIGH and STEM-1. C1, STEM-HIGH and STEM-1 hold results
 // of an earlier import.
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "dd_run_state.h"
 #include "runs/batch_case_list.h"
 #include "runs/relay_files.h"
 #include "runs/run_state.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/run_model.h"
 #include "support/run_root.h"
@@ -57,30 +59,31 @@ inline void BuildBatchModel(testsupport::ModelFixture& model) {
   for (const char* name : {"C1", "STEM-HIGH", "STEM-1"}) OldResults(db, name);
 }
 
-// Opens the model as the program's database, with the relay extensions of CMD or BAT mode.
-inline void OpenBatchModel(const std::string& path, bool bat = false) {
-  ddtest::OpenForRuns(path);
-  database::Model().Flags.RATRULEAware = true;
-  database::Model().CaseMilestoneYearsInUse = true;
-  database::Model().Periods.ResultsPeriodCount = static_cast<int>(database::Model().Periods.ResultsPeriodYears.size());
+// Sets the opened model up for runs, with the relay extensions of CMD or BAT mode.
+inline void SetUpBatchModel(database::OpenModel& model, bool bat = false) {
+  ddtest::SetUpForRuns(model);
+  model.Flags.RATRULEAware = true;
+  model.CaseMilestoneYearsInUse = true;
+  model.Periods.ResultsPeriodCount = static_cast<int>(model.Periods.ResultsPeriodYears.size());
   modRunModelUtils::SetRunModeExtensions(bat);
 }
 
-// The batch model open as the program's database in the program root, with the test template of
-// the run control file, in the batch run dialog's run state; and the end of it.
-inline void OpenBatchWorld(testsupport::ModelFixture& model, const testsupport::RunRoot& root) {
+// The batch model opened in the program root, with the test template of the run control file, in
+// the batch run dialog's run state; and the end of it.
+inline std::unique_ptr<testsupport::HandedModel> OpenBatchWorld(testsupport::ModelFixture& model,
+                                                                const testsupport::RunRoot& root) {
   runs::CurrentRunState() = {};
   BuildBatchModel(model);
-  model.Close();
   testsupport::CopyTestRunTemplate(root);
-  OpenBatchModel(model.Path());
+  auto opened = std::make_unique<testsupport::HandedModel>(model);
+  SetUpBatchModel(opened->Model());
   runs::CurrentRunState().BatchRun = true;
+  return opened;
 }
 
-inline void CloseBatchWorld() {
-  runs::cmdRemoveAllCases_Click(database::Model());
+inline void CloseBatchWorld(database::OpenModel& model) {
+  runs::cmdRemoveAllCases_Click(model);
   runs::CurrentRunState() = {};
-  ddtest::CloseForRuns();
 }
 
 }  // namespace runstest

@@ -2,7 +2,6 @@
 // The settings the run-file writers read and a model database opened for them in a test as the
 // open sequence sets it up, and a progress window that records what it is shown.
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "database/open_recordsets.h"
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
-#include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/run_root.h"
 
@@ -30,9 +28,9 @@ inline core::Settings RunSettings(const testsupport::RunRoot& root) {
   return settings;
 }
 
-// Opens the model database as the program's, read as a database of the TIMES family or not.
-inline void OpenForRuns(const std::string& path, bool timesFamily = true) {
-  database::OpenModel& openModel = testsupport::OpenModelFile(path);
+// Sets the model up as the open sequence does for the run-file writers, read as a database of the
+// TIMES family or not.
+inline void SetUpForRuns(database::OpenModel& openModel, bool timesFamily = true) {
   openModel.ItemNameWidth = openModel.ModelDatabase->FieldSize("tblITEMS", "Item");
   openModel.Recordsets.ParamData.emplace(openModel.ModelDatabase->OpenTable("tblParamData"));
   basGlob::BuildDataParamArgCountCollection(openModel, timesFamily);
@@ -44,12 +42,16 @@ inline void OpenForRuns(const std::string& path, bool timesFamily = true) {
   modMultiRegion::LoadRegionCollections(openModel, timesFamily);
 }
 
-// Copies the demonstration model to `copy` and opens the copy for runs, its rule-based constraints
-// switched on as its settings say.
-inline void OpenDemoCopyForRuns(const std::string& copy) {
-  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), copy);
-  OpenForRuns(copy);
-  database::Model().Flags.RATRULEAware = true;
+// Opens the model database as the program's, set up for runs.
+inline void OpenForRuns(const std::string& path, bool timesFamily = true) {
+  SetUpForRuns(testsupport::OpenModelFile(path), timesFamily);
+}
+
+// Sets a copy of the demonstration model up for runs, its rule-based constraints switched on as its
+// settings say.
+inline void SetUpDemoForRuns(database::OpenModel& model) {
+  SetUpForRuns(model);
+  model.Flags.RATRULEAware = true;
 }
 
 // Closes the database.

@@ -1,6 +1,6 @@
 #pragma once
 // The run launch in tests: a model with BASE and S1 in REGION1 and REGION2 (items, data, milestone
-// years and results years), open as the program's database with the run dialog's proposal loaded;
+// years and results years), open in the main window with the run dialog's proposal loaded;
 // a program root holding the test template Template.GEN and the GAMS stand-in; the home page
 // double, the scripted prompt, a run watcher ticking every few milliseconds, and scripted doubles
 // of the dialog and the GEN editor.
@@ -10,10 +10,10 @@
 #include <deque>
 #include <set>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "dd_run_state.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "run_watcher_fixture.h"
@@ -23,6 +23,7 @@
 #include "runs/run_state.h"
 #include "scenarios/home_page_double.h"
 #include "support/files.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
 #include "support/run_model.h"
@@ -47,21 +48,19 @@ class LaunchTest : public ::testing::Test {
     runs::CurrentRunState() = {};
     testsupport::BuildRunModel(model);
     Build(model);
-    model.Close();
     testsupport::CopyTestRunTemplate(root);
-    ddtest::OpenForRuns(model.Path());
-    database::Model().Flags.RATRULEAware = true;
-    database::Model().Periods.ResultsPeriodCount = static_cast<int>(database::Model().Periods.ResultsPeriodYears.size());
+    opened.emplace(model);
+    ddtest::SetUpForRuns(TheModel());
+    TheModel().Flags.RATRULEAware = true;
+    TheModel().Periods.ResultsPeriodCount = static_cast<int>(TheModel().Periods.ResultsPeriodYears.size());
+    window.model = &TheModel();
     settings.TextEditorPath = "/usr/bin/editor";
     state.Scenario = "S1";
-    runs::LoadRunDialog(database::Model(), settings, state);
+    runs::LoadRunDialog(TheModel(), settings, state);
     state.Name = "RUN1";
     state.Description = "Run one";
   }
-  void TearDown() override {
-    runs::CurrentRunState() = {};
-    ddtest::CloseForRuns();
-  }
+  void TearDown() override { runs::CurrentRunState() = {}; }
   // Rows added before the database is opened.
   virtual void Build(testsupport::ModelFixture&) {}
 
@@ -74,9 +73,10 @@ class LaunchTest : public ::testing::Test {
                               return decision;
                             },
                             progress};
-    return runs::LaunchModelRun(database::Model(), settings, state, ports);
+    return runs::LaunchModelRun(TheModel(), settings, state, ports);
   }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  database::OpenModel& TheModel() { return opened->Model(); }
+  dao::Database& Db() { return opened->Db(); }
   std::vector<std::string> Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
   std::set<std::string> WorkFiles() { return testsupport::FilesIn(root.GamsWork()); }
   const ui::Message& Last() { return prompt.Messages().back(); }
@@ -85,6 +85,7 @@ class LaunchTest : public ::testing::Test {
   testsupport::RunRoot root{"Run Root"};
   core::Settings settings = ddtest::RunSettings(root);
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
+  std::optional<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
   EventLoopPrompt prompt;
   launcher::ScriptedLauncher launch;

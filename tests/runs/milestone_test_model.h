@@ -1,15 +1,12 @@
 #pragma once
-// A model database that is the program's open model for the life of the object, with its results
-// years in the model's period lists, and a strict prompt. Model() is the model to hand to the code
-// under test.
+// A model database open for the life of the object, with its results years in the model's period
+// lists, and a strict prompt. Model() is the model to hand to the code under test.
 
 #include <cstdint>
 #include <vector>
 
-#include "database/current_model.h"
 #include "platform/dao/database.h"
-#include "support/model_fixture.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "support/strict_prompt.h"
 
 namespace runstest {
@@ -17,17 +14,12 @@ namespace runstest {
 class OpenModel {
  public:
   explicit OpenModel(std::vector<std::int32_t> resultsYears = {2005, 2010, 2015, 2020}) {
-    fixture_.Close();
-    model_ = &testsupport::OpenModelFile(fixture_.Path());
     SetResultsYears(std::move(resultsYears));
   }
-  ~OpenModel() { database::SetCurrentModel(nullptr); }
-  OpenModel(const OpenModel&) = delete;
-  OpenModel& operator=(const OpenModel&) = delete;
 
-  void SetResultsYears(std::vector<std::int32_t> years) { model_->Periods.ResultsPeriodYears = std::move(years); }
-  database::OpenModel& Model() { return *model_; }
-  dao::Database& Db() { return database::DatabaseOf(*model_); }
+  void SetResultsYears(std::vector<std::int32_t> years) { Model().Periods.ResultsPeriodYears = std::move(years); }
+  database::OpenModel& Model() { return model_.Model(); }
+  dao::Database& Db() { return model_.Db(); }
   std::vector<std::string> StoredDefault() {
     std::vector<std::string> entries;
     dao::Recordset rows = Db().OpenSnapshot(
@@ -40,8 +32,7 @@ class OpenModel {
   testsupport::StrictPrompt prompt;
 
  private:
-  testsupport::ModelFixture fixture_;
-  database::OpenModel* model_ = nullptr;
+  testsupport::HandedModel model_;
 };
 
 }  // namespace runstest

@@ -11,15 +11,15 @@
 //   GD  time-independent, NumArgs 2: state of the world at 0, Region at 1, Item1 at 2
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "runs/milestone_years.h"
 #include "runs/results_lines.h"
 #include "support/files.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/temp_dir.h"
 
@@ -44,23 +44,18 @@ class ResultsModel {
     Case("C1");
   }
 
-  ~ResultsModel() {
-    if (open_) database::SetCurrentModel(nullptr);
-  }
   ResultsModel(const ResultsModel&) = delete;
   ResultsModel& operator=(const ResultsModel&) = delete;
 
-  dao::Database& Db() { return open_ ? database::ModelDatabase() : model_.Db(); }
-  // Makes the database the program's open database until the object goes.
-  void OpenAsProgramDatabase() {
-    model_.Close();
-    testsupport::OpenModelFile(model_.Path());
-    open_ = true;
-  }
+  dao::Database& Db() { return model_.Db(); }
+  // Opens the database as the program opens it, until the object goes.
+  void Open() { opened_.emplace(model_); }
+  // The model Open() opened, for the code under test.
+  database::OpenModel& Model() { return opened_->Model(); }
   testsupport::ModelFixture& Fixture() { return model_; }
 
-  // A case at status 1 running BASE, with the milestone years of C1 (also once the database is the
-  // program's).
+  // A case at status 1 running BASE, with the milestone years of C1 (also once the database is
+  // open).
   ResultsModel& Case(const std::string& name, const std::string& modelDesc = "Standard TIMES",
                      const dao::Value& stateOfWorld = dao::Value::Null()) {
     Db().Execute("INSERT INTO tblCases (CaseName, Description, ModelDesc, StateOfWorld, Status) VALUES (?, ?, ?, ?, 1)",
@@ -110,7 +105,7 @@ class ResultsModel {
  private:
   testsupport::ModelFixture model_;
   testsupport::TempDir dir_;
-  bool open_ = false;
+  std::optional<testsupport::HandedModel> opened_;
 };
 
 }  // namespace runstest

@@ -9,17 +9,18 @@
 // in S1, a right-hand side in S1, a UC_TIME row of C and of C2, a UC_UCN row of C2 and C's
 // time-independent right-hand side in BASE.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_recordsets.h"
 #include "dd_run_state.h"
 #include "runs/dd_context.h"
 #include "runs/dd_progress_line.h"
 #include "runs/rules_files.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
 
@@ -66,19 +67,19 @@ class RulesModel : public ::testing::Test {
         .TimeSeries({.region = "R1", .parameter = "UC_UCN", .items = {"C2", "-", "C", "-", "-", "LHS"}}, {4, 4})
         .TimeIndependent({.region = "R1", .parameter = "UC__RHS", .items = {"C", "-", "-", "-", "-", "LO"}},
                          Value::Null());
-    model.Close();
-    ddtest::OpenForRuns(model.Path());
+    opened.emplace(model);
+    ddtest::SetUpForRuns(TheModel());
   }
-  void TearDown() override { ddtest::CloseForRuns(); }
 
-  static dao::Database& Db() { return database::ModelDatabase(); }
+  database::OpenModel& TheModel() const { return opened->Model(); }
+  dao::Database& Db() const { return opened->Db(); }
 
   // The context with an item-name width of `width` (the names here fit in 8).
   runs::DdContext Context(int width, bool ieColumn) const {
-    database::Model().ItemNameWidth = width;
-    database::Model().Flags.IEColumn = ieColumn;
-    basGlob::BuildDataParamArgCountCollection(database::Model(), core::IsTimesFamily(settings.Family));
-    return runs::DdContextOf(database::Model(), settings);
+    TheModel().ItemNameWidth = width;
+    TheModel().Flags.IEColumn = ieColumn;
+    basGlob::BuildDataParamArgCountCollection(TheModel(), core::IsTimesFamily(settings.Family));
+    return runs::DdContextOf(TheModel(), settings);
   }
 
   static runs::RulesRun Run(std::vector<std::string> constraints = {"C", "C2"}) {
@@ -86,13 +87,14 @@ class RulesModel : public ::testing::Test {
   }
 
   // Writes the rules file of the run into `path`; false when it failed.
-  static bool Write(const std::string& path, const runs::DdContext& context, const runs::RulesRun& run = Run()) {
+  bool Write(const std::string& path, const runs::DdContext& context, const runs::RulesRun& run = Run()) const {
     runs::DdProgressLine progress(nullptr, 0);
-    return modRunModelUtils::CreateSingleRulesDDSFile(database::Model(), context, path, run, progress);
+    return modRunModelUtils::CreateSingleRulesDDSFile(TheModel(), context, path, run, progress);
   }
 
   core::Settings settings;
   testsupport::ModelFixture model{TwoYears()};
+  std::optional<testsupport::HandedModel> opened;
   testsupport::StrictPrompt prompt;
 };
 

@@ -1,17 +1,17 @@
 #pragma once
-// The run dialog's world in a test: a model database open as the program's, with its region
+// The run dialog's world in a test: a model database open for the code under test, with its region
 // collections loaded, a fresh settings store, a program root for the basis files and a strict
 // prompt. Cases are added with their creation date and state of world.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "regions/region_collections.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -20,24 +20,21 @@ namespace runstest {
 
 class RunDialogModel {
  public:
-  // `build` adds rows before the database becomes the program's.
+  // `build` adds rows before the database is opened.
   template <class Build>
   explicit RunDialogModel(Build build, const std::string& rootName = "root")
       : root_(rootName), model_({.years = {2010, 2020}, .resultsYears = {2010, 2020}}) {
     build(*this);
-    model_.Close();
-    testsupport::OpenModelFile(model_.Path());
-    database::Model().Periods.ResultsPeriodYears = {2010, 2020};
-    modMultiRegion::LoadRegionCollections(database::Model(), true);
-    opened_ = true;
-  }
-  ~RunDialogModel() {
-    database::SetCurrentModel(nullptr);
+    opened_.emplace(model_);
+    Model().Periods.ResultsPeriodYears = {2010, 2020};
+    modMultiRegion::LoadRegionCollections(Model(), true);
   }
   RunDialogModel(const RunDialogModel&) = delete;
   RunDialogModel& operator=(const RunDialogModel&) = delete;
 
-  dao::Database& Db() { return opened_ ? database::ModelDatabase() : model_.Db(); }
+  // The model the code under test is handed.
+  database::OpenModel& Model() const { return opened_->Model(); }
+  dao::Database& Db() { return model_.Db(); }
   testsupport::ModelFixture& Fixture() { return model_; }
   const testsupport::RunRoot& Root() const { return root_; }
   // The settings the dialog is loaded with: the root's folders.
@@ -64,7 +61,7 @@ class RunDialogModel {
   testsupport::RunRoot root_;
   core::Settings programSettings_ = root_.FolderSettings();
   testsupport::ModelFixture model_;
-  bool opened_ = false;
+  std::optional<testsupport::HandedModel> opened_;
 };
 
 }  // namespace runstest

@@ -1,5 +1,5 @@
 #pragma once
-// The run watcher in tests: the results model as the program's database with its cases in the case
+// The run watcher in tests: the results model open in the main window with its cases in the case
 // list, a program root for the run files, recording doubles of the main window and the batch dialog,
 // the scripted prompt and launcher, and a watcher ticking every few milliseconds.
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "results_test_model.h"
 #include "runs/forms/import_case_command.h"
@@ -39,9 +39,9 @@ class RecordingWindow : public runs::RunWatcherWindow {
   void ImportSelectedCase() override {
     ++imports;
     if (beforeImport) beforeImport();
-    runs::cmdHomeImportCase_Click(database::Model(), settings_, selection);
+    runs::cmdHomeImportCase_Click(*model, settings_, selection);
   }
-  dao::Database& OpenModelDatabase() override { return database::ModelDatabase(); }
+  dao::Database& OpenModelDatabase() override { return *model->ModelDatabase; }
   const core::Settings& ProgramSettings() override { return settings_; }
 
   std::vector<std::string> captions;
@@ -49,7 +49,8 @@ class RecordingWindow : public runs::RunWatcherWindow {
   int broughtForward = 0;
   int imports = 0;
   std::function<void()> beforeImport;
-  scenarios::Selection selection;  // the user's selection, which the window keeps
+  database::OpenModel* model = nullptr;  // the model open in the window
+  scenarios::Selection selection;        // the user's selection, which the window keeps
 
  private:
   const core::Settings& settings_;
@@ -100,8 +101,9 @@ class WatcherTest : public ::testing::Test {
   void SetUp() override {
     runs::CurrentRunState() = {};
     settings.TextEditorPath = "/usr/bin/editor";
-    model.OpenAsProgramDatabase();
-    database::Model().Periods.ResultsPeriodCount = 3;
+    model.Open();
+    model.Model().Periods.ResultsPeriodCount = 3;
+    window.model = &model.Model();
   }
   void TearDown() override { runs::CurrentRunState() = {}; }
 

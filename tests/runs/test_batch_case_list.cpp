@@ -10,11 +10,9 @@
 #include "cases/case_scen_picker.h"
 #include "cases/home_commands.h"
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "runs/batch_case_list.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -36,10 +34,9 @@ class BatchCaseListTest : public ::testing::Test {
                "('C1', 'REGION1')");
     db.Execute("INSERT INTO tblCasesMilestoneYears (CaseName, MilestoneYear, BeginYear, EndYear) "
                "VALUES ('C2', '2010', '2008', '2012'), ('C2', '9901', '0000', '0000')");
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
+    opened.emplace(model);
     settings.GamsSaveFolder = "GAMS_SAVE";
-    database::Model().Periods.ResultsPeriodYears = {2005, 2010};  // the default milestone years of C1 and others
+    TheModel().Periods.ResultsPeriodYears = {2005, 2010};  // the default milestone years of C1 and others
     cases::SetCaseScenPicker([this](const cases::CaseScenPickerRequest& request) {
       requests.push_back(request);
       return picked;
@@ -48,23 +45,24 @@ class BatchCaseListTest : public ::testing::Test {
   void TearDown() override {
     cases::SetCaseScenPicker({});
     cases::SetBatchManagementDialog({});
-    runs::cmdRemoveAllCases_Click(database::Model());
-    testsupport::ResetProgramRecords();
+    runs::cmdRemoveAllCases_Click(TheModel());
   }
-  dao::Database& Db() { return database::ModelDatabase(); }
-  static Strings Listed() {
+  database::OpenModel& TheModel() { return opened->Model(); }
+  dao::Database& Db() { return opened->Db(); }
+  Strings Listed() {
     Strings names;
-    for (const runs::BatchCaseEntry& entry : runs::BatchCaseList(database::Model())) names.push_back(entry.CaseName);
+    for (const runs::BatchCaseEntry& entry : runs::BatchCaseList(TheModel())) names.push_back(entry.CaseName);
     return names;
   }
   // Entries that only fill places.
-  static void Fill(int count) {
-    std::vector<runs::BatchCaseEntry>& list = runs::BatchCaseList(database::Model());
+  void Fill(int count) {
+    std::vector<runs::BatchCaseEntry>& list = runs::BatchCaseList(TheModel());
     for (int i = 0; i < count; ++i) list.push_back({.CaseName = "F" + std::to_string(i)});
-    database::Model().BatchRunCount = static_cast<std::int16_t>(list.size());
+    TheModel().BatchRunCount = static_cast<std::int16_t>(list.size());
   }
 
   testsupport::ModelFixture model;
+  std::optional<testsupport::HandedModel> opened;
   core::Settings settings;
   testsupport::StrictPrompt prompt;
   std::vector<cases::CaseScenPickerRequest> requests;
@@ -73,15 +71,15 @@ class BatchCaseListTest : public ::testing::Test {
 
 TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
   picked = Strings{"C2", "W-001"};
-  EXPECT_EQ(runs::cmdAddCase_Click(database::Model(), settings, std::nullopt), 1u);
+  EXPECT_EQ(runs::cmdAddCase_Click(TheModel(), settings, std::nullopt), 1u);
   ASSERT_EQ(requests.size(), 1u);
   Strings offered;
   for (const cases::CaseScenPickerRow& row : requests[0].rows) offered.push_back(row.name);
   EXPECT_EQ(offered, (Strings{"C1", "C2", "C3", "C4", "C5", "W-001"}));
   EXPECT_EQ(requests[0].caption, "Batch Run Case Selection - multi-select allowed");
   ASSERT_EQ(Listed(), (Strings{"C2", "W-001"}));
-  EXPECT_EQ(database::Model().BatchRunCount, 2);
-  const runs::BatchCaseEntry& c2 = runs::BatchCaseList(database::Model())[0];
+  EXPECT_EQ(TheModel().BatchRunCount, 2);
+  const runs::BatchCaseEntry& c2 = runs::BatchCaseList(TheModel())[0];
   EXPECT_EQ(c2.Description, "two");
   EXPECT_EQ(c2.ScenarioList, "BASE+S1");
   EXPECT_EQ(c2.ScenarioNames, (Strings{"BASE", "S1"}));
@@ -90,30 +88,30 @@ TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
   EXPECT_EQ(c2.RestartMode, "START");
   EXPECT_TRUE(c2.SaveFile.ends_with("GAMS_SAVE\\C2")) << c2.SaveFile;
   EXPECT_FALSE(c2.IsStochastic);
-  EXPECT_TRUE(runs::BatchCaseList(database::Model())[1].IsStochastic);
+  EXPECT_TRUE(runs::BatchCaseList(TheModel())[1].IsStochastic);
 
   // Listed cases are offered no more; a database open (the count set to 0) empties the list.
   picked.reset();
-  runs::cmdAddCase_Click(database::Model(), settings, 1);
+  runs::cmdAddCase_Click(TheModel(), settings, 1);
   EXPECT_EQ(requests[1].rows.size(), 4u);
-  database::Model().BatchRunCount = 0;
-  EXPECT_TRUE(runs::BatchCaseList(database::Model()).empty());
+  TheModel().BatchRunCount = 0;
+  EXPECT_TRUE(runs::BatchCaseList(TheModel()).empty());
 }
 
 TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
   Fill(98);
   picked = Strings{"C5", "C4", "C3", "C2", "C1"};
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(runs::cmdAddCase_Click(database::Model(), settings, 0), 99u);
+  EXPECT_EQ(runs::cmdAddCase_Click(TheModel(), settings, 0), 99u);
   EXPECT_EQ(prompt.Messages().at(0).text,
             "Only the first 2 Cases that you selected will be added to the Batch Run form, because ZORVEL has an "
             "internal limit of 100 on the number of runs in a batch.");
-  EXPECT_EQ(database::Model().BatchRunCount, 100);
-  EXPECT_EQ(runs::BatchCaseList(database::Model())[98].CaseName, "C5");
-  EXPECT_EQ(runs::BatchCaseList(database::Model())[99].CaseName, "C4");
+  EXPECT_EQ(TheModel().BatchRunCount, 100);
+  EXPECT_EQ(runs::BatchCaseList(TheModel())[98].CaseName, "C5");
+  EXPECT_EQ(runs::BatchCaseList(TheModel())[99].CaseName, "C4");
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(runs::cmdAddCase_Click(database::Model(), settings, 5), 5u);
+  EXPECT_EQ(runs::cmdAddCase_Click(TheModel(), settings, 5), 5u);
   EXPECT_EQ(requests.size(), 1u);
   EXPECT_EQ(prompt.Messages().at(1).text,
             "You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit "
@@ -122,12 +120,12 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
 
 TEST_F(BatchCaseListTest, RemoveAndMovesKeepEachEntryWithItsCase) {
   picked = Strings{"C1", "C2", "C3"};
-  runs::cmdAddCase_Click(database::Model(), settings, std::nullopt);
-  EXPECT_EQ(runs::cmdMoveDown_Click(database::Model(), 0), 1u);
+  runs::cmdAddCase_Click(TheModel(), settings, std::nullopt);
+  EXPECT_EQ(runs::cmdMoveDown_Click(TheModel(), 0), 1u);
   ASSERT_EQ(Listed(), (Strings{"C2", "C1", "C3"}));
-  EXPECT_EQ(runs::BatchCaseList(database::Model())[0].Regions, (Strings{"REGION1", "REGION2"}));
-  EXPECT_EQ(runs::BatchCaseList(database::Model())[0].ScenarioList, "BASE+S1");
-  EXPECT_EQ(runs::BatchCaseList(database::Model())[1].Regions, Strings{"REGION1"});
+  EXPECT_EQ(runs::BatchCaseList(TheModel())[0].Regions, (Strings{"REGION1", "REGION2"}));
+  EXPECT_EQ(runs::BatchCaseList(TheModel())[0].ScenarioList, "BASE+S1");
+  EXPECT_EQ(runs::BatchCaseList(TheModel())[1].Regions, Strings{"REGION1"});
 
   const struct {
     std::optional<size_t> (*move)(const database::OpenModel&, std::optional<size_t>);
@@ -137,17 +135,17 @@ TEST_F(BatchCaseListTest, RemoveAndMovesKeepEachEntryWithItsCase) {
                   {runs::cmdMoveDown_Click, 2, "You cannot move this Case any lower in the order."}};
   for (const auto& refusal : refusals) {
     prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(refusal.move(database::Model(), refusal.row), refusal.row);
+    EXPECT_EQ(refusal.move(TheModel(), refusal.row), refusal.row);
     EXPECT_EQ(prompt.Messages().back().text, refusal.message);
     EXPECT_EQ(Listed(), (Strings{"C2", "C1", "C3"}));
   }
-  EXPECT_EQ(runs::cmdMoveUp_Click(database::Model(), std::nullopt), std::nullopt);
+  EXPECT_EQ(runs::cmdMoveUp_Click(TheModel(), std::nullopt), std::nullopt);
 
-  EXPECT_EQ(runs::cmdRemoveCase_Click(database::Model(), 2), 1u);
-  EXPECT_EQ(runs::cmdRemoveCase_Click(database::Model(), 0), 0u);
+  EXPECT_EQ(runs::cmdRemoveCase_Click(TheModel(), 2), 1u);
+  EXPECT_EQ(runs::cmdRemoveCase_Click(TheModel(), 0), 0u);
   EXPECT_EQ(Listed(), Strings{"C1"});
-  EXPECT_EQ(runs::cmdRemoveCase_Click(database::Model(), 0), std::nullopt);
-  EXPECT_EQ(database::Model().BatchRunCount, 0);
+  EXPECT_EQ(runs::cmdRemoveCase_Click(TheModel(), 0), std::nullopt);
+  EXPECT_EQ(TheModel().BatchRunCount, 0);
 }
 
 TEST_F(BatchCaseListTest, StoredBatchesAreLoadedAndSavedThroughTheManagementDialog) {
@@ -158,34 +156,34 @@ TEST_F(BatchCaseListTest, StoredBatchesAreLoadedAndSavedThroughTheManagementDial
     return answer;
   });
   prompt.Press(ui::Answer::OK);
-  runs::cmdLoadBatch_Click(database::Model(), settings, std::nullopt);
+  runs::cmdLoadBatch_Click(TheModel(), settings, std::nullopt);
   EXPECT_EQ(prompt.Messages().at(0).text, "There are no stored Batches of Cases to Load.");
   EXPECT_TRUE(opened.empty());
 
   ASSERT_TRUE(modBatchManagement::NewBatch(Db(), {"C3", "C1"}, "B1", "first", ""));
   picked = Strings{"C1"};
-  runs::cmdAddCase_Click(database::Model(), settings, std::nullopt);
+  runs::cmdAddCase_Click(TheModel(), settings, std::nullopt);
   answer.SelectedBatchForLoad = "B1";
-  EXPECT_EQ(runs::cmdLoadBatch_Click(database::Model(), settings, 0), 2u);
+  EXPECT_EQ(runs::cmdLoadBatch_Click(TheModel(), settings, 0), 2u);
   EXPECT_EQ(Listed(), (Strings{"C1", "C3", "C1"}));
   EXPECT_EQ(opened.back().first, 1);
 
   prompt.Press(ui::Answer::OK);
-  runs::cmdSaveBatch_Click(database::Model());
+  runs::cmdSaveBatch_Click(TheModel());
   EXPECT_EQ(opened.back(), (std::pair<int, Strings>{2, {"C1", "C3"}}));
   EXPECT_EQ(prompt.Messages().back().text, "The Cases on the Batch Run form were not Saved.");
   answer.BatchAdded = true;
-  runs::cmdSaveBatch_Click(database::Model());
+  runs::cmdSaveBatch_Click(TheModel());
   EXPECT_EQ(prompt.Messages().size(), 2u);
 }
 
 TEST_F(BatchCaseListTest, DeletedCasesDropOutAndTheOthersKeepTheirOrder) {
   picked = Strings{"C4", "C1", "C2", "C3", "C5"};
-  runs::cmdAddCase_Click(database::Model(), settings, std::nullopt);
+  runs::cmdAddCase_Click(TheModel(), settings, std::nullopt);
   Db().Execute("DELETE FROM tblCases WHERE CaseName IN ('C2', 'C3')");
-  runs::DropDeletedCases(database::Model());
+  runs::DropDeletedCases(TheModel());
   EXPECT_EQ(Listed(), (Strings{"C4", "C1", "C5"}));
-  EXPECT_EQ(database::Model().BatchRunCount, 3);
+  EXPECT_EQ(TheModel().BatchRunCount, 3);
 }
 
 }  // namespace

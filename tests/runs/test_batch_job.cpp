@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "batch_test_model.h"
-#include "database/current_model.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "platform/qtlauncher/qt_run_starter.h"
 #include "platform/settings/user_settings.h"
@@ -39,12 +39,14 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 class BatchJob : public ::testing::Test {
  protected:
   void SetUp() override {
-    runstest::OpenBatchWorld(model, root);
+    opened = runstest::OpenBatchWorld(model, root);
+    window.model = &TheModel();
     runs::CurrentRunState().BatchWindow = &batch;
   }
-  void TearDown() override { runstest::CloseBatchWorld(); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(database::Model(), settings, names, std::nullopt); }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  void TearDown() override { runstest::CloseBatchWorld(TheModel()); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(TheModel(), settings, names, std::nullopt); }
+  database::OpenModel& TheModel() { return opened->Model(); }
+  dao::Database& Db() { return opened->Db(); }
   Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
   // A run file with the program root written <ROOT>.
   std::string WorkFile(const std::string& name) {
@@ -56,6 +58,7 @@ class BatchJob : public ::testing::Test {
   testsupport::RunRoot root{"Batch Root"};
   core::Settings settings = ddtest::RunSettings(root);
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
+  std::unique_ptr<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
   runstest::EventLoopPrompt prompt;
   runstest::RecordingWindow window{settings};
@@ -68,15 +71,17 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
   for (const bool bat : {false, true}) {
     const std::string ext = bat ? "BAT" : "CMD";
     SCOPED_TRACE(ext);
-    runs::cmdRemoveAllCases_Click(database::Model());
-    ddtest::CloseForRuns();
-    runstest::OpenBatchModel(model.Path(), bat);
+    runs::cmdRemoveAllCases_Click(TheModel());
+    opened.reset();
+    opened = std::make_unique<testsupport::HandedModel>(model);
+    runstest::SetUpBatchModel(TheModel(), bat);
+    window.model = &TheModel();
     settings.RunFiles.RunModeIsBat = bat;
     Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");
     List({"C1", "C2", "C3"});
     WriteFile(root.GamsWork() / "END_GAMS.7", "an earlier batch");
     launcher::ScriptedRunStarter starter;
-    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress));
+    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, true, progress));
     for (const std::string& name : {"MASTER." + ext, std::string("MASTER.sh"), "ZORRUN1." + ext, "ZORRUN2." + ext,
                                     "ZORRUN3." + ext, std::string("ZORRUN1.sh"), std::string("ZORRUN2.sh"),
                                     std::string("ZORRUN3.sh"), std::string("C2.GEN")})
@@ -94,7 +99,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
     EXPECT_EQ(Column("SELECT Region FROM tblCasesRegions WHERE CaseName = 'C3' ORDER BY Region"),
               (Strings{"REGION1", "REGION2"}));
     EXPECT_EQ(Column("SELECT count(*) FROM tblCasesMilestoneYears WHERE CaseName = 'C2'"), Strings{"3"});
-    EXPECT_EQ(runs::BatchCaseList(database::Model())[1].CreateDate.ToDate(),
+    EXPECT_EQ(runs::BatchCaseList(TheModel())[1].CreateDate.ToDate(),
               Db().Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = 'C2'").ToDate());
     const scenarios::ListSnapshot cases = home.cases.Snapshot();
     ASSERT_EQ(cases.Size(), 3);
@@ -110,7 +115,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
 
 TEST_F(BatchJob, AStochasticEntryStoresTheStemsCasesAndNoOthers) {
   List({"STEM-001"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, true, progress));
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Nz(StateOfWorld, '') || ' ' || Status FROM tblCases "
                    "WHERE CaseName LIKE 'STEM*' ORDER BY CaseName"),
             (Strings{"STEM-001 01 4", "STEM-002 02 4", "STEM-003 03 4", "STEM-1  0", "STEM-HIGH  0"}));
@@ -133,7 +138,7 @@ TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
   const Strings before = Column(stemCases);
   List({"C1", "STEM-001"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text, "These cases are kept as they are and not run:\r\nSTEM-001: it is stochastic, but none of "
                          "its scenarios (BASE+S1) holds states of the world.");
@@ -144,16 +149,16 @@ TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
 }
 
 // S1 renamed as the scenario dialog renames it: its rows and the cases that run it follow.
-void RenameS1(const std::string& name) {
+void RenameS1(database::OpenModel& model, const std::string& name) {
   scenarios::ScenarioDialogLogic dialog;
-  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::Edit, "S1", "");
+  dialog.BeforeShow(model, scenarios::ScenarioDialogMode::Edit, "S1", "");
   ASSERT_TRUE(dialog.cmdOK_Click({name, "S1 renamed", ""}).close);
 }
 
 TEST_F(BatchJob, AScenarioNameWithACommaAndAQuoteRunsUnderItsName) {
-  RenameS1("O'NEIL,X");
+  RenameS1(TheModel(), "O'NEIL,X");
   List({"C2"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, true, progress));
   EXPECT_EQ(Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = 'C2' ORDER BY ScenarioOrder"),
             (Strings{"BASE", "O'NEIL,X"}));
   const std::string gen = WorkFile("C2.GEN");
@@ -169,13 +174,13 @@ TEST_F(BatchJob, AScenarioNameWithACommaAndAQuoteRunsUnderItsName) {
 // A case whose scenario name cannot stand in the name of its files is kept as it is, and the
 // others run.
 TEST_F(BatchJob, AScenarioNameThatCannotNameAFileKeepsItsCaseFromTheBatch) {
-  RenameS1("POLICY A");
+  RenameS1(TheModel(), "POLICY A");
   Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");
   const std::string c2 = "SELECT Status || ' ' || CreateDate FROM tblCases WHERE CaseName = 'C2'";
   const Strings before = Column(c2);
   List({"C1", "C2"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text,
             "These cases are kept as they are and not run:\r\nC2: the name of scenario 'POLICY A' cannot stand in a "
@@ -195,7 +200,7 @@ TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   launcher::ScriptedRunStarter starter;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(database::Model(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(TheModel(), settings, false, progress));
   EXPECT_EQ(Last().text, "Exiting frmBatchRun::CreateAndSubmitBatchJob because of error in CreateTIMESGenFile!");
   EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
@@ -214,7 +219,7 @@ TEST_F(BatchJob, AStartFailureLeavesTheCasesPendingAndTheWatcherOff) {
   launcher::ScriptedRunStarter starter;
   starter.Answer({.pid = 0, .error = "The program /bin/sh was not found."});
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(database::Model(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(TheModel(), settings, false, progress));
   EXPECT_EQ(Last().text, "Error occurred trying to run the batch file:\r\nThe program /bin/sh was not found.");
   EXPECT_EQ(Last().icon, ui::Icon::Critical);
   ASSERT_EQ(starter.Requests().size(), 1u);
@@ -244,13 +249,13 @@ class StandInBatch : public BatchJob {
 TEST_F(StandInBatch, RunsFollowOneAnotherAndAreImported) {
   List({"C1", "C2", "C3"});
   prompt.Press(ui::Answer::No);  // the summary log is not shown
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, false, progress));
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY CaseName"), (Strings{"2", "2", "2"}));
   EXPECT_EQ(home.cases.Snapshot().rows.at(0).Column(4), "GAMS Running...");
   // The watcher follows the batch as it was started, whatever becomes of the list.
-  runs::cmdRemoveAllCases_Click(database::Model());
+  runs::cmdRemoveAllCases_Click(TheModel());
   ASSERT_TRUE(WaitUntilOff());
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY 1"),
             (Strings{"C1 0", "C2 0", "C3 0"}));
@@ -270,7 +275,7 @@ TEST_F(StandInBatch, ARunThatFailsLeavesItsLogAndTheOthersGoOn) {
   List({"C1", "C2", "C3"});
   WriteFile(root.GamsWork() / "FAKE_GAMS.C2.mode", "error");
   prompt.Press(ui::Answer::No);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), settings, false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, false, progress));
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   ASSERT_TRUE(WaitUntilOff());
   const fs::path log = root.Work() / "BATCH2.LOG";

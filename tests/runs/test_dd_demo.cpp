@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "fake_gams/gams_reading.h"
 #include "dd_run_state.h"
@@ -15,11 +14,10 @@
 #include "runs/run_control_file.h"
 #include "support/environment.h"
 #include "support/files.h"
-#include "support/model_fixture.h"
+#include "support/handed_model.h"
 #include "support/query_rows.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -29,13 +27,12 @@ class DemoModelRun : public ::testing::Test {
  protected:
   void SetUp() override {
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    ddtest::OpenDemoCopyForRuns(dir.File("DemoModel.mdb"));
+    ddtest::SetUpDemoForRuns(demo.Model());
   }
-  void TearDown() override { ddtest::CloseForRuns(); }
 
   // The case as the run dialog hands it over: its scenarios in order, its regions.
-  static runs::DdRun Case(const std::string& name) {
-    dao::Database& db = database::ModelDatabase();
+  runs::DdRun Case(const std::string& name) {
+    dao::Database& db = demo.Db();
     std::string scenarios;
     for (const std::string& scenario : testsupport::QueryColumn(
              db, "SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = ? ORDER BY ScenarioOrder", {name}))
@@ -47,7 +44,7 @@ class DemoModelRun : public ::testing::Test {
     return {name, false, description, scenarios, regions};
   }
 
-  testsupport::TempDir dir;
+  testsupport::HandedModel demo{testsupport::DemoCopy{}};
   testsupport::RunRoot root;
   core::Settings settings = ddtest::RunSettings(root);
   testsupport::StrictPrompt prompt;
@@ -56,7 +53,7 @@ class DemoModelRun : public ::testing::Test {
 // The rule-based constraint UCFOSSIL of REGION1 goes to the region's rules file alone, its POLICY
 // rule row expanded over the supply processes.
 TEST_F(DemoModelRun, TheBaseFileOfRegion1TheTradeFilesAndTheRulesFiles) {
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {Case("POLICY_RUN")}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(demo.Model(), settings, false, {Case("POLICY_RUN")}, {}, nullptr));
   const fs::path golden = fs::path(testsupport::SourceFolder()) / "tests" / "runs" / "dd_golden";
   for (const char* name : {"BASE+REGION1.DD", "BASE+TRADE.DD", "POLICY+TRADE.DDS", "POLICY_RUN_RULES+REGION1.DDS",
                            "POLICY_RUN_RULES+REGION2.DDS"})
@@ -69,7 +66,7 @@ TEST_F(DemoModelRun, TheBaseFileOfRegion1TheTradeFilesAndTheRulesFiles) {
 // REGION1's file, before the trade file and the rules file name it.
 TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
   const runs::DdRun run = Case("POLICY_RUN");
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {run}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(demo.Model(), settings, false, {run}, {}, nullptr));
   modRunModelUtils::RunInputs inputs{.runName = run.name,
                                      .runDescription = run.description,
                                      .scenarios = {"BASE", "POLICY"},
@@ -79,7 +76,7 @@ TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
                                      .regions = run.regions};
   const fs::path gen = root.GamsWork() / (run.name + ".GEN");
   ASSERT_TRUE(modRunModelUtils::CreateFileFromTemplate(
-      database::Model(), core::IsTimesFamily(settings.Family),
+      demo.Model(), core::IsTimesFamily(settings.Family),
       (fs::path(testsupport::SourceFolder()) / "src" / "runs" / "gams" / "Template.GEN").string(), gen.string(),
       inputs));
   const gamscheck::TimesDeclarations declarations = gamscheck::TimesDeclarations::OfSourceTree();

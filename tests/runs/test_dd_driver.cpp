@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "dd_run_state.h"
 #include "file_placements.h"
 #include "runs/dd_driver.h"
 #include "support/files.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
@@ -48,10 +48,9 @@ class DdDriver : public ::testing::Test {
         .TimeIndependent({.region = "R1", .parameter = "PRC_CAPACT", .items = {"TRADEP"}, .scenario = "S1"}, 40.0)
         .TimeSeries({.region = "R1", .parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = "S1"},
                     {1, 2, 3, 4, 5, 6});
-    model.Close();
-    ddtest::OpenForRuns(model.Path());
+    opened.emplace(model);
+    ddtest::SetUpForRuns(TheModel());
   }
-  void TearDown() override { ddtest::CloseForRuns(); }
 
   static runs::DdRun Run(const std::string& name, std::vector<std::string> regions = {"R1", "R2"},
                          const std::string& scenarios = "BASE+S1") {
@@ -67,17 +66,21 @@ class DdDriver : public ::testing::Test {
     return names;
   }
 
+  database::OpenModel& TheModel() { return opened->Model(); }
+  dao::Database& Db() { return opened->Db(); }
+
   testsupport::ModelFixture model;
+  std::optional<testsupport::HandedModel> opened;
   testsupport::RunRoot root;
   core::Settings settings = ddtest::RunSettings(root);
   testsupport::StrictPrompt prompt;
 };
 
 TEST_F(DdDriver, ASingleRunWritesItsFilesInOrderWithCaptions) {
-  database::Model().Flags.RATRULEAware = true;
+  TheModel().Flags.RATRULEAware = true;
   ddtest::FilePlacements placed(root.GamsWork());
   ddtest::RecordedProgress progress;
-  EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {Run("RUN1")}, {}, &progress));
+  EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, &progress));
 
   const Names written = {"RUN1_TS.DDS",       "BASE+R1.DD",        "S1+R1.DDS",    "BASE+R2.DD",
                          "S1+R2.DDS",         "BASE+TRADE.DD",     "S1+TRADE.DDS", "RUN1_RULES+R1.DDS",
@@ -105,8 +108,8 @@ TEST_F(DdDriver, ASingleRunWritesItsFilesInOrderWithCaptions) {
 // the regional file of their region as well.
 TEST_F(DdDriver, TradeRowsAndGlobalParameters) {
   for (const bool externalRegion : {true, false}) {
-    if (!externalRegion) database::Model().gcolExternalRegions.Clear();
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {Run("RUN1")}, {}, nullptr));
+    if (!externalRegion) TheModel().gcolExternalRegions.Clear();
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
     const std::string lineToR2 = "  'R1'.'ELC'.'R2'.'ELC'.'TRADEP'\r\n";
     const std::string lineToX1 = "  'R1'.'ELC'.'X1'.'ELC'.'TRADEP'\r\n";
     EXPECT_EQ(ReadFile(Work("BASE+TRADE.DD")),
@@ -165,14 +168,14 @@ TEST_F(DdDriver, CacheRule) {
     SCOPED_TRACE(c.what);
     const QDateTime reference = Reference();
     const QDateTime change = reference.addSecs(c.changeAfterReferenceS);
-    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = ?",
+    Db().Execute("UPDATE tblScenarios SET ModifyDate = ?",
                                   {change.toString("yyyy-MM-dd HH:mm:ss").toStdString()});
     fs::remove(Work(c.file));
     if (c.fileAfterChangeMs) {
       WriteFile(Work(c.file), "old");
       SetFileTime(Work(c.file), change.addMSecs(*c.fileAfterChangeMs));
     }
-    ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, c.batch, {Run("RUN1", {"R1"})}, c.regenerate, nullptr));
+    ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, c.batch, {Run("RUN1", {"R1"})}, c.regenerate, nullptr));
     EXPECT_EQ(ReadFile(Work(c.file)) != "old", c.written);
   }
 }
@@ -182,7 +185,7 @@ TEST_F(DdDriver, ABatchWritesASharedFileOnceAndEachRunItsOwnFiles) {
   SetFileTime(Work("S1+R1.DDS"), Reference());
   ddtest::FilePlacements placed(root.GamsWork());
   const runs::DdRegenerateOptions all{true, true, true};
-  EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, true, {Run("RUN1"), Run("RUN2", {"R1"})}, all, nullptr));
+  EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, true, {Run("RUN1"), Run("RUN2", {"R1"})}, all, nullptr));
   EXPECT_EQ(placed.Take(), (Names{"RUN1_TS.DDS", "BASE+R1.DD", "S1+R1.DDS", "BASE+R2.DD", "S1+R2.DDS",
                                   "BASE+TRADE1.DD", "S1+TRADE1.DDS", "RUN1.VDT", "RUN2_TS.DDS", "BASE+TRADE2.DD",
                                   "S1+TRADE2.DDS", "RUN2.VDT"}));
@@ -192,20 +195,20 @@ TEST_F(DdDriver, ABatchWritesASharedFileOnceAndEachRunItsOwnFiles) {
 // A file that fails is not put in place: an older copy stays as it was (and stays due); the files
 // before it are complete, and the driver stops with false.
 TEST_F(DdDriver, AFailedSectionKeepsTheOlderFileAndFailsTheDriver) {
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {Run("RUN1")}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
   const std::string baseR1 = ReadFile(Work("BASE+R1.DD")), s1R1 = ReadFile(Work("S1+R1.DDS"));
   for (const std::string& name : WorkFiles()) fs::remove(Work(name));
 
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblTIDDATA (Region, Item1, ScenarioName, Parameter, Value) VALUES ('R2', 'PP', 'BASE', "
       "'NCAP_TLIFE', 30)");
-  database::Model().gcolDataParamIndexWidth.Remove("NCAP_TLIFE");
+  TheModel().gcolDataParamIndexWidth.Remove("NCAP_TLIFE");
   WriteFile(Work("BASE+R2.DD"), "old");
   const fs::file_time_type oldTime = fs::last_write_time(Work("BASE+R2.DD")) - std::chrono::hours(24);
   fs::last_write_time(Work("BASE+R2.DD"), oldTime);
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {Run("RUN1")}, {}, nullptr));
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
   EXPECT_EQ(prompt.Texts(), Names{"Unexpected error in modRunModelUtils::CreateSingleDDSFileTID 5 Invalid procedure "
                                   "call or argument.\nPlease contact Veltrane!"});
   EXPECT_EQ(ReadFile(Work("BASE+R2.DD")), "old");
@@ -218,7 +221,7 @@ TEST_F(DdDriver, AFailedSectionKeepsTheOlderFileAndFailsTheDriver) {
 TEST_F(DdDriver, AFailedTimeSliceFileFailsTheDriver) {
   fs::create_directory(Work("RUN1_TS.DDS"));  // no file can take its name
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {Run("RUN1")}, {}, nullptr));
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Unexpected error in modRunModelUtils::CreateTIMES_ALL_TS_DDSFile 75 "))
       << prompt.Texts()[0];
@@ -229,14 +232,14 @@ TEST_F(DdDriver, ARunOfMoreThanAHundredScenariosIsRefused) {
   std::string scenarios = "BASE";
   for (int i = 1; i <= 100; ++i) scenarios += "+S" + std::to_string(i);
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {Run("RUN1", {"R1"}, scenarios)}, {}, nullptr));
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1", {"R1"}, scenarios)}, {}, nullptr));
   EXPECT_EQ(prompt.Texts(), Names{"Unexpected error in modRunModelUtils::CreateDDSFilesNew 9 Subscript out of "
                                   "range.\nPlease contact Veltrane!"});
   EXPECT_EQ(WorkFiles(), std::set<std::string>{});
 }
 
 TEST_F(DdDriver, ACancelStopsAtTheFileUnderWayAndLeavesNoTemporaryFile) {
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {Run("RUN1")}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
   const std::string baseR1 = ReadFile(Work("BASE+R1.DD"));
   for (const std::string& name : WorkFiles()) fs::remove(Work(name));
 
@@ -244,7 +247,7 @@ TEST_F(DdDriver, ACancelStopsAtTheFileUnderWayAndLeavesNoTemporaryFile) {
   progress.cancelWhen = [](const Names& texts) {
     return !texts.empty() && texts.back().find("S1+R1.DDS") != std::string::npos;
   };
-  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {Run("RUN1")}, {}, &progress));
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, &progress));
   EXPECT_EQ(WorkFiles(), (std::set<std::string>{"RUN1_TS.DDS", "BASE+R1.DD"}));
   EXPECT_EQ(ReadFile(Work("BASE+R1.DD")), baseR1);
 }

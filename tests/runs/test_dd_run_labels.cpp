@@ -5,15 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "dd_run_state.h"
 #include "runs/dd_driver.h"
 #include "support/files.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
@@ -39,14 +40,13 @@ class DdRunLabels : public ::testing::Test {
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
     BuildModel(model);
     change(model);
-    model.Close();
-    ddtest::OpenForRuns(model.Path());
+    opened.emplace(model);
+    ddtest::SetUpForRuns(opened->Model());
   }
-  void TearDown() override { ddtest::CloseForRuns(); }
 
   bool WriteRun(const std::string& scenarios) {
     const runs::DdRun run{"RUN1", false, "Run", scenarios, {"REGION1"}};
-    return modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {run},
+    return modRunModelUtils::CreateDDSFilesNew(opened->Model(), settings, false, {run},
                                                {true, true, true}, nullptr);
   }
 
@@ -57,6 +57,7 @@ class DdRunLabels : public ::testing::Test {
   }
 
   ModelFixture model;
+  std::optional<testsupport::HandedModel> opened;
   testsupport::RunRoot root;
   core::Settings settings = ddtest::RunSettings(root);
   testsupport::StrictPrompt prompt;
@@ -114,7 +115,7 @@ TEST_F(DdRunLabels, ALabelTimesWouldNotReadRefusesTheRunBeforeAnyFileNamingTheRo
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{c.warning});
     EXPECT_EQ(WorkFiles(), std::set<std::string>{});
     prompt.Clear();
-    ddtest::CloseForRuns();
+    opened.reset();
   }
 }
 

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_recordsets.h"
 #include "runs/dd_section_writers.h"
 #include "runs/dd_system_sets.h"
 #include "support/environment.h"
 #include "support/files.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -73,9 +73,8 @@ class DdSections : public ::testing::Test {
         {.region = "RG", .parameter = "NCAP_PASTI", .items = {"SUPPLY", "-", "-", "-", "-", "2001"}, .scenario = "S1"},
         1.0);
     AddData();
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
-    database::Model().ItemNameWidth = 16;
+    opened.emplace(model);
+    TheModel().ItemNameWidth = 16;
   }
 
   // Parameters sharing a GAMSArgs, with entries "-" and "_", a capped value, an EPS value, scalars
@@ -102,19 +101,14 @@ class DdSections : public ::testing::Test {
         .TimeSeries(rg("PTS", {"ELC"}), {1.25, dao::Value::Null()});
   }
 
-  void TearDown() override {
-    testsupport::CloseOpenModelRecordsets();
-    database::SetCurrentModel(nullptr);
-  }
-
   // The context of the open database as the program keeps it, with two data years and the
   // external region.
   runs::DdContext Context() {
-    database::Model().RuleBasedConstraintSetFlag = 8192;
-    database::Model().SrcencpSetFlag = 1;
-    database::Model().Recordsets.ParamData.emplace(database::ModelDatabase().OpenTable("tblParamData"));
-    basGlob::BuildDataParamArgCountCollection(database::Model(), core::IsTimesFamily(settings.Family));
-    runs::DdContext context = runs::DdContextOf(database::Model(), settings);
+    TheModel().RuleBasedConstraintSetFlag = 8192;
+    TheModel().SrcencpSetFlag = 1;
+    TheModel().Recordsets.ParamData.emplace(Db().OpenTable("tblParamData"));
+    basGlob::BuildDataParamArgCountCollection(TheModel(), core::IsTimesFamily(settings.Family));
+    runs::DdContext context = runs::DdContextOf(TheModel(), settings);
     context.dataYears = {2005, 2010};
     context.nullTexts = {" ", " ", " ", " "};
     context.externalRegions = {"EXT1"};
@@ -126,13 +120,17 @@ class DdSections : public ::testing::Test {
   std::pair<std::string, bool> Written(const runs::DdContext& context, Write write) {
     std::string bytes;
     runs::RunFileWriter lines("RG.DD", [&](std::string_view text) { bytes += text; });
-    runs::DdFile file{lines, database::ModelDatabase(), context, {}};
+    runs::DdFile file{lines, Db(), context, {}};
     const bool complete = write(file);
     return {bytes, complete};
   }
 
+  database::OpenModel& TheModel() { return opened->Model(); }
+  dao::Database& Db() { return opened->Db(); }
+
   core::Settings settings;
   testsupport::ModelFixture model{{.years = {2005, 2010}}};
+  std::optional<testsupport::HandedModel> opened;
   testsupport::StrictPrompt prompt;
 };
 
@@ -161,7 +159,7 @@ TEST_F(DdSections, TimeIndependentSectionWritesTheFirstOfEachScalarAndWarnsOnce)
 
 TEST_F(DdSections, AFailedSectionWarnsAndTheNextOneStillRuns) {
   const runs::DdContext context = Context();
-  database::ModelDatabase().RenameTable("tblTIDDATA", "tblTIDDATA_OLD");
+  Db().RenameTable("tblTIDDATA", "tblTIDDATA_OLD");
   prompt.Press(ui::Answer::OK);
   const auto [bytes, complete] = Written(context, [&](runs::DdFile& file) {
     const bool tid = modRunModelUtils::CreateSingleDDSFileTID(file, "BASE", kRegionAndGlobal, "");
@@ -180,7 +178,7 @@ TEST_F(DdSections, AFailedSectionWarnsAndTheNextOneStillRuns) {
 
 TEST_F(DdSections, AFailedSystemSetWriterFailsTheSetsSectionButTheOthersRun) {
   const runs::DdContext context = Context();
-  database::ModelDatabase().RenameTable("tblITEMSUNITS", "tblITEMSUNITS_OLD");
+  Db().RenameTable("tblITEMSUNITS", "tblITEMSUNITS_OLD");
   prompt.Press(ui::Answer::OK);
   const auto [bytes, complete] =
       Written(context, [&](runs::DdFile& file) { return modRunModelUtils::CreateSingleDDSFileSets(file, "S1", "RG"); });
@@ -215,7 +213,7 @@ TEST_F(DdSections, AllRegAndDataYearAreWrittenEvenWithoutMembers) {
 }
 
 TEST_F(DdSections, TheProgressCallbackIsCalledAsRowsGoByAndCanStopTheSection) {
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
       "INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter, T2005) "
       "SELECT 'RG', printf('I%04d', i), 'S1', 'PTS', i FROM n");
@@ -224,7 +222,7 @@ TEST_F(DdSections, TheProgressCallbackIsCalledAsRowsGoByAndCanStopTheSection) {
     int calls = 0;
     std::string bytes;
     runs::RunFileWriter lines("RG.DDS", [&](std::string_view text) { bytes += text; });
-    runs::DdFile file{lines, database::ModelDatabase(), context, [&] {
+    runs::DdFile file{lines, Db(), context, [&] {
                         ++calls;
                         return goOn;
                       }};

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "cases/model_variant_spec.h"
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "milestone_test_model.h"
 #include "runs/home_commands.h"

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "runs/flex_ts_file.h"
 #include "support/files.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
 
@@ -29,19 +29,18 @@ class FlexTsFile : public ::testing::Test {
     model.Item("R", "W", "S", 1024, "Summer").Item("R", "W", "D", 2048 + 16384, "Day");
     model.Item("R", "W", "N", 2048 + 8192, "Night").Item("R", "W", "S-D", 4096, "Summer day");
     model.Item("R", "W", "S-N", 4096, "Summer night").Item("Q", "W", "S", 1024, "Summer");
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
+    opened.emplace(model);
     context.itemNameWidth = 8;
   }
-  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   std::string Written(const std::string& region) {
-    EXPECT_TRUE(modRunModelUtils::CreateFlexTSDDSFile(database::ModelDatabase(), context, dir.File("F.DDS"), "RUN1",
+    EXPECT_TRUE(modRunModelUtils::CreateFlexTSDDSFile(opened->Db(), context, dir.File("F.DDS"), "RUN1",
                                                       region));
     return testsupport::ReadFile(dir.File("F.DDS"));
   }
 
   testsupport::ModelFixture model;
+  std::optional<testsupport::HandedModel> opened;
   testsupport::TempDir dir;
   testsupport::StrictPrompt prompt;
   runs::DdContext context;

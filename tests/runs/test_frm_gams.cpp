@@ -45,7 +45,7 @@ class RunDialogWindow : public ::testing::Test {
   void SelectRow(int row) { ui().lvCaseScenarios->setCurrentItem(ui().lvCaseScenarios->topLevelItem(row)); }
 
   RunDialogModel model{BuildGamsModel};
-  frmGAMS form{database::Model(), model.ProgramSettings()};
+  frmGAMS form{model.Model(), model.ProgramSettings()};
 };
 
 TEST_F(RunDialogWindow, ScenarioButtonsRefuseToMovePastBaseAndTheEnd) {

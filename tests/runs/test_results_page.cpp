@@ -3,20 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "results_test_model.h"
 #include "runs/results_import.h"
 #include "selector/selector_state.h"
 #include "support/grid_inputs.h"
-#include "support/program_records.h"
 #include "support/temp_settings.h"
 
 namespace {
 
 TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
-  testsupport::ResetProgramRecords();
   core::Settings settings;
   settings.Family.ModelFamilyName = core::kTimesFamilyName;
   testsupport::TempSettings settingsStore;
@@ -25,8 +22,8 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
       model.Db(), model.Write("C1.ZOT", runstest::Whole("VAR_CAP REG1 PRC1 1.5 2.5 3.5\nREG_OBJ REG1 42\n")), runs::ImportTarget{"C1", {}},
       runstest::kC1Years, nullptr);
   ASSERT_EQ(outcome.imported, 2);
-  model.OpenAsProgramDatabase();
-  database::OpenModel& openModel = database::Model();
+  model.Open();
+  database::OpenModel& openModel = model.Model();
   int dataMode = 3;
   scenarios::Selection selection;
   selection.SetSelectedCaseNames({"C1"});
@@ -47,7 +44,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
                {true, {"C1", "REG_OBJ", "REG1", "-", "42.00"}}};
   for (const Grid& each : grids) {
     grid::SheetGrid sheet;
-    CTable table(testsupport::ProgramGridInputs(settings, selection, dataMode));
+    CTable table(testsupport::HandedGridInputs(openModel, settings, selection, dataMode));
     table.Construct(each.tid, &sheet, &sheet);
     table.AddToSelector("R", &results);
     table.ChangeDatabase();
@@ -60,7 +57,6 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
     EXPECT_EQ(row, each.row);
     EXPECT_EQ(sheet.ColumnCaption(1), "Case");
   }
-  testsupport::ResetProgramRecords();
 }
 
 }  // namespace

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "database/universal_settings.h"
 #include "dd_run_state.h"
 #include "runs/rule_constraint_resolution.h"
+#include "support/handed_model.h"
 #include "support/items_filter_rows.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -43,25 +45,26 @@ class ResolveRuleConstraint : public ::testing::Test {
         .TimeSeries({.region = "R1", .parameter = "UC_COMCON", .items = {"C1", "ELC", "-", "ANNUAL", "-", "LHS"},
                      .scenario = "S1"},
                     {1, 1});
-    model.Close();
-    ddtest::OpenForRuns(model.Path(), core::IsTimesFamily(settings.Family));
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
+    opened.emplace(model);
+    ddtest::SetUpForRuns(TheModel(), core::IsTimesFamily(settings.Family));
+    basGlob::OpenRecordsets(TheModel(), core::IsTimesFamily(settings.Family));
   }
-  void TearDown() override { ddtest::CloseForRuns(); }
 
-  static dao::Database& Db() { return database::ModelDatabase(); }
-  static Names Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
-  static Names TempCaseScenarios() {
+  database::OpenModel& TheModel() { return opened->Model(); }
+  dao::Database& Db() { return opened->Db(); }
+  Names Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
+  Names TempCaseScenarios() {
     return Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = '_SELSCEN' ORDER BY ScenarioOrder");
   }
 
   runs::Resolution ResolveC1InR1(const std::string& caseName, const Names& scenarios) {
-    return runs::ResolveRuleBasedConstraint(database::Model(), core::IsTimesFamily(settings.Family), "C1", "R1",
+    return runs::ResolveRuleBasedConstraint(TheModel(), core::IsTimesFamily(settings.Family), "C1", "R1",
                                             caseName, scenarios);
   }
 
   core::Settings settings;  // no family set
   testsupport::ModelFixture model{{.years = {2005, 2010}}};
+  std::optional<testsupport::HandedModel> opened;
   testsupport::StrictPrompt prompt;
   const Names selectedScenarios{"BASE", "S1", "_DELETED"};
 };
@@ -70,17 +73,17 @@ TEST_F(ResolveRuleConstraint, TheTemporaryCaseAndTheCaseTheDialogOpensOn) {
   ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(Db(), "R1", selectedScenarios));
   EXPECT_EQ(TempCaseScenarios(), (Names{"BASE", "S1"}));
   // First use: "_SELSCEN" is stored and the temporary case shown.
-  runs::ResolveCase opened = runs::InitialResolveCase(database::Model(), "R1");
-  EXPECT_EQ(basGlob::GetTblUniversalValue(database::Model(), runs::kResolveCaseKey).TextOr(""), "_SELSCEN");
+  runs::ResolveCase opened = runs::InitialResolveCase(TheModel(), "R1");
+  EXPECT_EQ(basGlob::GetTblUniversalValue(TheModel(), runs::kResolveCaseKey).TextOr(""), "_SELSCEN");
   EXPECT_EQ(opened.name, "_SELSCEN");
   EXPECT_EQ(opened.scenarios, (Names{"BASE", "S1"}));
   // A stored case that does not involve the region falls back; one that does is used.
-  basGlob::SetTblUniversalValue(database::Model(), runs::kResolveCaseKey, "K2");
-  EXPECT_EQ(runs::InitialResolveCase(database::Model(), "R1").name, "_SELSCEN");
-  runs::CloseResolveCase(database::Model(), " K1 ");
+  basGlob::SetTblUniversalValue(TheModel(), runs::kResolveCaseKey, "K2");
+  EXPECT_EQ(runs::InitialResolveCase(TheModel(), "R1").name, "_SELSCEN");
+  runs::CloseResolveCase(TheModel(), " K1 ");
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesScenarios WHERE CaseName = '_SELSCEN'"), Names{"0"});
   EXPECT_EQ(Column("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'"), Names{"0"});
-  opened = runs::InitialResolveCase(database::Model(), "R1");
+  opened = runs::InitialResolveCase(TheModel(), "R1");
   EXPECT_EQ(opened.name, "K1");
   EXPECT_EQ(opened.description, "Case one");
   EXPECT_EQ(opened.scenarios, (Names{"BASE", "S1"}));
@@ -108,7 +111,7 @@ TEST_F(ResolveRuleConstraint, ResolvingForACaseExpandsTheLatestScenarioRows) {
 // Each item column is captioned by what the shown rows' parameters hold in that index position
 // (UC_ACT keeps its process in Item3 and its side in Item6), "" where none of them has one.
 TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
-  basGlob::LoadComponentLookups(database::Model());
+  basGlob::LoadComponentLookups(TheModel());
   const std::vector<runs::ResolvedRow> resolved = ResolveC1InR1("K1", {"BASE", "S1"}).rows;
   std::vector<runs::ResolvedRow> activity;
   for (const runs::ResolvedRow& row : resolved)
@@ -128,7 +131,7 @@ TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
        {"Constraints", "Commodities", "Processes/Constraints", "TimeSlices/CommGroups", "Labels",
         "Bound Types/Labels"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedItemCaptions(database::Model(), c.rows), c.captions) << c.shown;
+  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedItemCaptions(TheModel(), c.rows), c.captions) << c.shown;
 }
 
 TEST_F(ResolveRuleConstraint, ACaseWithoutTheRowsOrFiltersSelectingNothing) {
@@ -166,7 +169,7 @@ TEST_F(ResolveRuleConstraint, TextTipsOfTheCells) {
       {8, std::nullopt},
       {10, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedCellTip(database::Model(), row, c.col), c.tip) << c.col;
+  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedCellTip(TheModel(), row, c.col), c.tip) << c.col;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "database/current_model.h"
 #include "dd_run_state.h"
 #include "rules_test_model.h"
 #include "runs/dd_driver.h"
@@ -24,7 +23,7 @@ class RulesDriver : public rulestest::RulesModel {
   void SetUp() override {
     settings = ddtest::RunSettings(root);
     RulesModel::SetUp();
-    database::Model().Flags.RATRULEAware = true;
+    TheModel().Flags.RATRULEAware = true;
     Db().Execute("DELETE FROM tblRulesTemp");
     Db().Execute("INSERT INTO tblItemsFilters (Region, Item, Component, Description, FilterFlags) "
                  "VALUES ('-', 'F', '1', 'Processes P', 1)");
@@ -52,7 +51,7 @@ class HookedProgress : public core::Progress {
 };
 
 TEST_F(RulesDriver, ARunWritesTheExpandedRowsOfItsFilters) {
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {RunOf()}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {RunOf()}, {}, nullptr));
   const std::string rules = ReadFile(Rules());
   EXPECT_NE(rules.find("* TS Data follows for Rule-based Constraint C taken from scenario S1"), std::string::npos);
   EXPECT_NE(rules.find(".'P2'"), std::string::npos) << rules;
@@ -63,22 +62,22 @@ TEST_F(RulesDriver, ARunWritesTheExpandedRowsOfItsFilters) {
 
 TEST_F(RulesDriver, AnExistingFileIsKeptUnlessRegeneratedOrInABatch) {
   testsupport::WriteFile(Rules(), "earlier");
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {RunOf()}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {RunOf()}, {}, nullptr));
   EXPECT_EQ(ReadFile(Rules()), "earlier");
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {RunOf()}, {.ruleBasedDDs = true}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {RunOf()}, {.ruleBasedDDs = true}, nullptr));
   EXPECT_NE(ReadFile(Rules()), "earlier");
   testsupport::WriteFile(Rules(), "earlier");
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, true, {RunOf()}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, true, {RunOf()}, {}, nullptr));
   EXPECT_NE(ReadFile(Rules()), "earlier");
 }
 
 TEST_F(RulesDriver, AFailureInTheSetsQueryStopsTheRunAndKeepsTheEarlierFile) {
   testsupport::WriteFile(Rules(), "earlier");
-  HookedProgress progress([](const std::string& caption) {
-    if (caption.starts_with("Generation of Rule-based") && caption.ends_with("Creating SETS")) database::ModelDatabase().Execute("ALTER TABLE tblGROUPS RENAME TO tblGONE");
+  HookedProgress progress([this](const std::string& caption) {
+    if (caption.starts_with("Generation of Rule-based") && caption.ends_with("Creating SETS")) Db().Execute("ALTER TABLE tblGROUPS RENAME TO tblGONE");
   });
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {RunOf()}, {.ruleBasedDDs = true}, &progress));
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {RunOf()}, {.ruleBasedDDs = true}, &progress));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in modRunModelUtils::CreateSingleRulesDDSFileSets ", 0), 0u);
   EXPECT_EQ(ReadFile(Rules()), "earlier");

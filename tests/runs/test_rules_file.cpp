@@ -102,11 +102,11 @@ TEST_F(RulesFile, SetMembershipsOfAnItemAndTheParameterCheck) {
   Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'R1', 'P9')");
   Db().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S2', 'R1', 'P9', 1)");
   Db().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S1', 'R1', 'P9', 16)");
-  ListUtils::LoadScenarioNames(database::Model());
+  ListUtils::LoadScenarioNames(TheModel());
   dao::Recordset sets = Db().OpenTable("tblSETS");
   using modRunModelUtils::FindGroupFlagsAnyScenario;
   using modRunModelUtils::ItemSetMembershipsOKForParam;
-  database::OpenModel& model = database::Model();
+  database::OpenModel& model = TheModel();
   EXPECT_EQ(FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, "R1", "C"), 8193);  // BASE first
   EXPECT_EQ(FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, "R1", "P9"), 16);   // then by scenario name
   EXPECT_EQ(FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, "R1", "NONE"), 0);

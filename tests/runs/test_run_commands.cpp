@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "database/current_model.h"
 #include "run_watcher_fixture.h"
 #include "runs/forms/run_file_viewers.h"
 #include "runs/home_commands.h"
@@ -66,13 +65,13 @@ class SleepingRun {
 using RunCommands = WatcherTest;
 
 TEST_F(RunCommands, BatchRunWithoutResultsPeriodsOnlyWarns) {
-  database::Model().Periods.ResultsPeriodCount = 0;
+  model.Model().Periods.ResultsPeriodCount = 0;
   for (bool watching : {false, true}) {
     SCOPED_TRACE(watching);
     watcher.SetPollingGams(watching);
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    runs::cmdHomeBatchRun_Click(database::Model());
+    runs::cmdHomeBatchRun_Click(model.Model());
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(Last().title, "No Results Time Periods");
     EXPECT_EQ(Last().text,
@@ -85,7 +84,7 @@ TEST_F(RunCommands, BatchRunWithoutResultsPeriodsOnlyWarns) {
 }
 
 TEST_F(RunCommands, BatchRunOpensTheBatchDialogWhenNothingIsWatched) {
-  runs::cmdHomeBatchRun_Click(database::Model());
+  runs::cmdHomeBatchRun_Click(model.Model());
   EXPECT_TRUE(runs::CurrentRunState().BatchRun);
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -95,7 +94,7 @@ TEST_F(RunCommands, NoToTheStopQuestionKeepsWatching) {
   runs::CurrentRunState().RunProcessGroup = run.Group();
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::No);
-  runs::cmdHomeBatchRun_Click(database::Model());
+  runs::cmdHomeBatchRun_Click(model.Model());
   EXPECT_EQ(Last().text, "To stop the GAMS job that is currently running, ZORVEL will interrupt it, as Ctrl-C would." +
                              std::string(kStopQuestionEnd));
   EXPECT_EQ(Last().buttons, ui::Buttons::YesNo);
@@ -111,7 +110,7 @@ TEST_F(RunCommands, YesInterruptsARunWithoutTerminalAndStopsWatching) {
   runs::CurrentRunState().RunProcessGroup = run.Group();
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::Yes);
-  runs::cmdHomeBatchRun_Click(database::Model());
+  runs::cmdHomeBatchRun_Click(model.Model());
   EXPECT_FALSE(watcher.PollingGams());
   EXPECT_EQ(window.captions, (std::vector<std::string>{"Run Model...", "Batch Run..."}));
   EXPECT_EQ(run.EndingSignal(), SIGINT);
@@ -124,7 +123,7 @@ TEST_F(RunCommands, YesLeavesARunInATerminalToTheUser) {
   state.RunInTerminal = true;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::Yes);
-  runs::cmdHomeRunModel_Click(database::Model(), settings);
+  runs::cmdHomeRunModel_Click(model.Model(), settings);
   EXPECT_EQ(Last().text,
             "To stop the GAMS job that is currently running, you first need to enter Ctrl-C in the terminal window "
             "where the GAMS run is occurring. When the GAMS run has stopped, click on the 'Yes' button." +
@@ -183,7 +182,7 @@ TEST_F(RunModelCommand, TheScenarioToOpenWith) {
     for (const auto& [name, modified] : c.rows) Selected(name, modified);
     home.selectedScenarios.SetCurrentRow(c.current);
     for (ui::Answer answer : c.answers) prompt.Press(answer);
-    runs::cmdHomeRunModel_Click(database::Model(), settings);
+    runs::cmdHomeRunModel_Click(model.Model(), settings);
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(home.selectedScenarios.Snapshot().current, c.selectedAfter ? c.selectedAfter : c.current);
     if (!c.answers.empty()) {
@@ -199,16 +198,16 @@ TEST_F(RunModelCommand, TheScenarioToOpenWith) {
 
 TEST_F(RunModelCommand, NoResultsPeriodsOrAWatchedRunOpenNoDialog) {
   Selected("BASE", "2024/01/01 00:00");
-  database::Model().Periods.ResultsPeriodCount = 0;
+  model.Model().Periods.ResultsPeriodCount = 0;
   prompt.Press(ui::Answer::OK);
-  runs::cmdHomeRunModel_Click(database::Model(), settings);
+  runs::cmdHomeRunModel_Click(model.Model(), settings);
   EXPECT_EQ(Last().title, "No Results Time Periods");
   EXPECT_EQ(Last().text.rfind("You cannot carry out Run Model because", 0), 0u);
 
-  database::Model().Periods.ResultsPeriodCount = 3;
+  model.Model().Periods.ResultsPeriodCount = 3;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::No);
-  runs::cmdHomeRunModel_Click(database::Model(), settings);
+  runs::cmdHomeRunModel_Click(model.Model(), settings);
   EXPECT_NE(Last().text.find("Are you sure that you wish to stop the GAMS job"), std::string::npos);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_TRUE(opened.empty());
@@ -232,8 +231,8 @@ class RunFileViewers : public WatcherTest {
 TEST_F(RunFileViewers, WithoutAChosenCaseTheCaseViewersDoNothing) {
   Drop("C1.LST");
   Drop("C1.OUT");
-  runs::cmdViewLst_Click(database::ModelDatabase(), settings);
-  runs::mnuViewCaseFile_Click(database::ModelDatabase(), settings);
+  runs::cmdViewLst_Click(model.Db(), settings);
+  runs::mnuViewCaseFile_Click(model.Db(), settings);
   EXPECT_TRUE(launch.Requests().empty());
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -242,8 +241,8 @@ TEST_F(RunFileViewers, AStochasticCaseShowsItsStemsListingAndItsOwnOutput) {
   Drop("S.LST");
   Drop("S-002.OUT");
   Choose("S-002");
-  runs::cmdViewLst_Click(database::ModelDatabase(), settings);
-  runs::mnuViewCaseFile_Click(database::ModelDatabase(), settings);
+  runs::cmdViewLst_Click(model.Db(), settings);
+  runs::mnuViewCaseFile_Click(model.Db(), settings);
   EXPECT_EQ(launch.Requests(), (std::vector<ScriptedLauncher::Request>{Editor("S.LST"), Editor("S-002.OUT")}));
   EXPECT_TRUE(prompt.Messages().empty());
 }

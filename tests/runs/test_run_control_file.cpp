@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "milestone_test_model.h"
 #include "runs/model_defaults.h"

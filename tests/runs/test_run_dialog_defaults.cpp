@@ -57,14 +57,14 @@ void BuildDefaultsModel(RunDialogModel& model) {
 RunDialogState Loaded(RunDialogModel& model, const std::string& scenario) {
   RunDialogState state;
   state.Scenario = scenario;
-  runs::LoadRunDialog(database::Model(), model.ProgramSettings(), state);
+  runs::LoadRunDialog(model.Model(), model.ProgramSettings(), state);
   return state;
 }
 
 TEST(RunDialogDefaults, ProposeTheNewestCaseOrANewOneWithTheDatabaseDefaults) {
   RunDialogModel model(BuildDefaultsModel);
   const Strings offered = {"REGION1", "REGION2"};
-  const Strings defaultYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(database::Model());
+  const Strings defaultYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model());
   const runs::RunModelSettings universal{.ModelName = "TIMES",
                                          .FIXBOH = "",
                                          .FIXBOHRestartFile = "",
@@ -174,7 +174,7 @@ TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
     offered = request;
     return answer;
   });
-  runs::cmdChangeCase_Click(database::Model(), state);  // cancelled
+  runs::cmdChangeCase_Click(model.Model(), state);  // cancelled
   ASSERT_TRUE(offered);
   EXPECT_EQ(state.Name, "NEW2");
   EXPECT_TRUE(offered->calledForCase);
@@ -187,7 +187,7 @@ TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
   EXPECT_EQ(offered->rows[2].date, "2023/06/01 10:00");
 
   answer = Strings{"FIX"};
-  runs::cmdChangeCase_Click(database::Model(), state);
+  runs::cmdChangeCase_Click(model.Model(), state);
   EXPECT_EQ(state.Name, "FIX");
   EXPECT_EQ(state.Description, "FIX description");
   EXPECT_EQ(state.ModelDesc, "Standard TIMES+FIXBOH");
@@ -196,7 +196,7 @@ TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
   EXPECT_EQ(ScenarioNames(state), (Strings{"BASE", "S4", "S1"}));
   EXPECT_EQ(state.Scenarios.Current(), 2u);  // S2 is not among them: the last row
   EXPECT_EQ(state.RunRegions, (Strings{"EXT1", "REGION1"}));
-  EXPECT_EQ(state.RunMilestoneYears, modRunModelUtils::GetDefaultMilestoneYearsBandE(database::Model()));
+  EXPECT_EQ(state.RunMilestoneYears, modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model()));
   EXPECT_EQ(state.BasisRestartMode, runs::kUserBasisFile);
   EXPECT_TRUE(state.RestartFile.text.ends_with("/Gams_WrkTI/gamssave/myrun.gdx")) << state.RestartFile.text;
 

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-#include "database/current_model.h"
 #include "launch_fixture.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "platform/launcher/shell_word.h"
@@ -78,7 +77,7 @@ TEST_F(RunLaunch, TheDerivedEmissionsAreFilledOnlyWithTheRunOptionAndTheProgramS
   for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
     state.Name = "RUN" + std::to_string(++run);
     state.OptionFlags[static_cast<size_t>(runs::RunOption::DerivedEmissionsInDDFile)] = c.option;
-    database::Model().DerivedEmissionsEnabled = c.enabled;
+    TheModel().DerivedEmissionsEnabled = c.enabled;
     ASSERT_TRUE(Launch()) << state.Name;
     EXPECT_EQ(fills.size(), c.option && c.enabled ? 1U : 0U) << state.Name;
   }
@@ -94,15 +93,15 @@ struct Refusal {
   Strings dialogCalls;
 };
 
-void ExpectRefusals(LaunchTest& test, runs::RunDialogState& state, const std::vector<Refusal>& refusals,
+void ExpectRefusals(dao::Database& db, runs::RunDialogState& state, const std::vector<Refusal>& refusals,
                     const std::function<bool()>& launch, runstest::EventLoopPrompt& prompt,
                     runstest::ScriptedDialog& dialog, const fs::path& work) {
   const runs::RunDialogState loaded = state;
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     state = loaded;
-    refusal.change(state, database::ModelDatabase());
-    const auto before = CaseTables(database::ModelDatabase());
+    refusal.change(state, db);
+    const auto before = CaseTables(db);
     prompt.Clear();
     dialog.calls.clear();
     for (ui::Answer answer : refusal.answers) prompt.Press(answer);
@@ -110,10 +109,9 @@ void ExpectRefusals(LaunchTest& test, runs::RunDialogState& state, const std::ve
     ASSERT_FALSE(prompt.Messages().empty());
     EXPECT_EQ(prompt.Messages().front().text, refusal.message);
     EXPECT_EQ(dialog.calls, refusal.dialogCalls);
-    EXPECT_EQ(CaseTables(database::ModelDatabase()), before);
+    EXPECT_EQ(CaseTables(db), before);
     EXPECT_TRUE(testsupport::FilesIn(work).empty() || testsupport::FilesIn(work) == std::set<std::string>{"gamssave"});
   }
-  (void)test;
 }
 
 TEST_F(RunLaunch, RefusalsWriteNothing) {
@@ -188,7 +186,7 @@ TEST_F(RunLaunch, RefusalsWriteNothing) {
        },
        {No}, "Overwrite existing case RUN1?", {"name"}},
   };
-  ExpectRefusals(*this, state, refusals, [this] { return Launch(); }, prompt, dialog, root.GamsWork());
+  ExpectRefusals(Db(), state, refusals, [this] { return Launch(); }, prompt, dialog, root.GamsWork());
 }
 
 TEST_F(RunLaunch, EditorAbortLeavesTheDatabaseAsBeforeOk) {
@@ -449,7 +447,7 @@ TEST_F(StochasticLaunch, StochasticRefusals) {
        },
        {OK}, "ZORVEL requires Name for a stochastic run end to with '-001'.", {"name"}},
   };
-  ExpectRefusals(*this, state, refusals, [this] { return Launch(); }, prompt, dialog, root.GamsWork());
+  ExpectRefusals(Db(), state, refusals, [this] { return Launch(); }, prompt, dialog, root.GamsWork());
 }
 
 }  // namespace

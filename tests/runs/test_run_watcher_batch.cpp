@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/settings/user_settings.h"
 #include "run_watcher_fixture.h"
 #include "scenarios/case_status.h"
@@ -26,7 +25,7 @@ class BatchRun : public WatcherTest {
 
   void Batch(const std::vector<runs::BatchRunEntry>& entries) {
     runs::CurrentRunState().BatchRunTables = entries;
-    database::Model().BatchRunCount = static_cast<std::int16_t>(entries.size());
+    model.Model().BatchRunCount = static_cast<std::int16_t>(entries.size());
   }
   fs::path SummaryLog() const { return root.Work() / "BatchRunSummary.log"; }
   std::map<std::string, long long> Statuses() {

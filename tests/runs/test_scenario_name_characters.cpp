@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/topology_check.h"
 #include "database/topology_log.h"
@@ -24,11 +23,10 @@
 #include "scenarios/scenario_dialog.h"
 #include "selector/item_list_query.h"
 #include "support/files.h"
-#include "support/model_fixture.h"
+#include "support/handed_model.h"
 #include "support/query_rows.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -57,17 +55,16 @@ class ScenarioNameCharacters : public ::testing::Test {
  protected:
   void SetUp() override {
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    ddtest::OpenDemoCopyForRuns(dir.File("DemoModel.mdb"));
+    ddtest::SetUpDemoForRuns(demo.Model());
     // A cost of the wind plant on gas, which its topology does not name.
-    database::ModelDatabase().Execute(
+    demo.Db().Execute(
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "LibraryOperator, HasComment, IEOptCode, T2005) "
         "VALUES ('REGION1', '-', 'PPWIND', 'GAS', '-', 'ANNUAL', '-', '-', 'POLICY', 'FLO_COST', 'N', 0, 0, 1.5)");
   }
-  void TearDown() override { ddtest::CloseForRuns(); }
 
   Finds Find(const std::string& scenario) {
-    database::OpenModel& openModel = database::Model();
+    database::OpenModel& openModel = demo.Model();
     const std::vector<std::string> selected{"BASE", scenario};
     Finds finds;
     selector::ItemListInputs list;
@@ -78,13 +75,13 @@ class ScenarioNameCharacters : public ::testing::Test {
     list.regions = {"REGION1", "REGION2"};
     list.scenarios = selected;
     const dao::BoundSql listing = selector::ItemListQuery(list);
-    for (dao::Reader rows = database::ModelDatabase().OpenReader(listing.text, listing.params); rows.Next();)
+    for (dao::Reader rows = demo.Db().OpenReader(listing.text, listing.params); rows.Next();)
       finds.listed.push_back(AsPolicy(rows.Get(0).TextOr() + " " + rows.Get("ScenarioName").TextOr(), scenario));
 
     fs::remove_all(root.GamsWork());
     fs::create_directories(root.GamsSave());
     const runs::DdRun run{"POLICY_RUN", false, "Policy run", "BASE+" + scenario, {"REGION1", "REGION2"}};
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {run}, {}, nullptr));
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(demo.Model(), settings, false, {run}, {}, nullptr));
     for (const fs::directory_entry& file : fs::directory_iterator(root.GamsWork()))
       if (file.is_regular_file())
         finds.ddFiles[AsPolicy(file.path().filename().string(), scenario)] =
@@ -99,7 +96,7 @@ class ScenarioNameCharacters : public ::testing::Test {
     return finds;
   }
 
-  testsupport::TempDir dir;
+  testsupport::HandedModel demo{testsupport::DemoCopy{}};
   testsupport::RunRoot root;
   core::Settings settings = ddtest::RunSettings(root);
   testsupport::StrictPrompt prompt;
@@ -114,9 +111,9 @@ TEST_F(ScenarioNameCharacters, AQuoteAndACommaInTheNameFindTheSameRows) {
   ASSERT_NE(ordinary.topologyLog.find("PPWIND"), std::string::npos);
 
   scenarios::ScenarioDialogLogic dialog;
-  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::Edit, "POLICY", "");
+  dialog.BeforeShow(demo.Model(), scenarios::ScenarioDialogMode::Edit, "POLICY", "");
   ASSERT_TRUE(dialog.cmdOK_Click({kOddName, "Policy scenario renamed", ""}).close);
-  ASSERT_EQ(database::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblTDATA WHERE ScenarioName = ?", {kOddName}).ToLong(), 6);
+  ASSERT_EQ(demo.Db().Scalar("SELECT COUNT(*) FROM tblTDATA WHERE ScenarioName = ?", {kOddName}).ToLong(), 6);
 
   const Finds odd = Find(kOddName);
   EXPECT_EQ(odd.listed, ordinary.listed);

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "database/current_model.h"
 #include "runs/timeslice_order.h"
 #include "support/files.h"
-#include "support/model_fixture.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
@@ -21,21 +20,17 @@ using Positions = std::vector<std::pair<std::string, int>>;
 
 class TimeSliceOrder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
-  }
-  void TearDown() override { database::SetCurrentModel(nullptr); }
+  dao::Database& Db() { return model->Db(); }
 
-  static void AddOrderRows(const std::string& level, const Positions& positions) {
+  void AddOrderRows(const std::string& level, const Positions& positions) {
     for (const auto& [slice, position] : positions)
-      database::ModelDatabase().Execute(
+      Db().Execute(
           "INSERT INTO tblTIDDATA (Region, Item5, ScenarioName, Parameter, Value) VALUES ('_GLOBAL', ?, 'BASE', ?, ?)",
           {slice, level, position});
   }
-  static Positions PositionsOf(const std::string& level) {
+  Positions PositionsOf(const std::string& level) {
     Positions positions;
-    for (const auto& row : testsupport::QueryRows(database::ModelDatabase(),
+    for (const auto& row : testsupport::QueryRows(Db(),
                                                   "SELECT Item5, CAST(Value AS INTEGER) FROM tblTIDDATA WHERE "
                                                   "Region = '_GLOBAL' AND Parameter = ? ORDER BY Item5",
                                                   {level}))
@@ -44,11 +39,11 @@ class TimeSliceOrder : public ::testing::Test {
   }
 
   std::string AllTsFile() {
-    EXPECT_TRUE(modRunModelUtils::CreateTIMES_ALL_TS_DDSFile(database::ModelDatabase(), dir.File("RUN1_TS.DDS"), "RUN1"));
+    EXPECT_TRUE(modRunModelUtils::CreateTIMES_ALL_TS_DDSFile(Db(), dir.File("RUN1_TS.DDS"), "RUN1"));
     return testsupport::ReadFile(dir.File("RUN1_TS.DDS"));
   }
 
-  testsupport::ModelFixture model;
+  std::unique_ptr<testsupport::HandedModel> model = std::make_unique<testsupport::HandedModel>();
   testsupport::TempDir dir;
   testsupport::StrictPrompt prompt;
 };
@@ -68,7 +63,7 @@ TEST_F(TimeSliceOrder, TheFileListsEachLevelInItsOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    database::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE Parameter LIKE 'TS_ORD_*'");
+    Db().Execute("DELETE FROM tblTIDDATA WHERE Parameter LIKE 'TS_ORD_*'");
     AddOrderRows("TS_ORD_DAYNITE", c.dayNite);
     AddOrderRows("TS_ORD_SEASON", c.season);
     AddOrderRows("TS_ORD_WEEKLY", c.weekly);
@@ -77,16 +72,16 @@ TEST_F(TimeSliceOrder, TheFileListsEachLevelInItsOrder) {
 }
 
 TEST_F(TimeSliceOrder, TheDemonstrationModelsSeasons) {
-  testsupport::OpenModelFile(testsupport::BuiltDatabaseFile("DemoModel.mdb"),
-                                                    dao::OpenMode::ReadOnly);
-  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(database::ModelDatabase(), "TS_ORD_SEASON"), (Names{"S", "W"}));
+  model = std::make_unique<testsupport::HandedModel>(
+      dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dao::OpenMode::ReadOnly));
+  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(Db(), "TS_ORD_SEASON"), (Names{"S", "W"}));
   EXPECT_EQ(AllTsFile(), "SET ALL_TS /\r\n  'ANNUAL'\r\n  'S'\r\n  'W'\r\n/;\r\n");
 }
 
 TEST_F(TimeSliceOrder, AnotherParameterIsALogicError) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(database::ModelDatabase(), "G_YRFR"), Names{});
-  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), {"S"}, "ts_ord_season"));
+  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(Db(), "G_YRFR"), Names{});
+  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(Db(), {"S"}, "ts_ord_season"));
   EXPECT_EQ(prompt.Texts(),
             (Names{"Logic error!! modRunModelUtils::BuildOrderedTimeSliceCollection has been called with "
                    "strTS_ORD_Parameter = G_YRFR.\nPlease contact Veltrane!",
@@ -96,20 +91,20 @@ TEST_F(TimeSliceOrder, AnotherParameterIsALogicError) {
 
 TEST_F(TimeSliceOrder, SavingGivesEachListedSliceItsPlace) {
   AddOrderRows("TS_ORD_SEASON", {{"A", 9999}, {"B", 1}, {"C", 2}});
-  EXPECT_TRUE(modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), {"A", "X", "B"}, "TS_ORD_SEASON"));
+  EXPECT_TRUE(modRunModelUtils::SaveOrderedTimeSliceCollection(Db(), {"A", "X", "B"}, "TS_ORD_SEASON"));
   EXPECT_EQ(PositionsOf("TS_ORD_SEASON"), (Positions{{"A", 1}, {"B", 3}, {"C", 2}}));
 
-  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), {}, "TS_ORD_SEASON"));
+  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(Db(), {}, "TS_ORD_SEASON"));
   EXPECT_EQ(PositionsOf("TS_ORD_SEASON"), (Positions{{"A", 1}, {"B", 3}, {"C", 2}}));
 }
 
 TEST_F(TimeSliceOrder, AFailedSaveLeavesTheLevelAsItWas) {
   AddOrderRows("TS_ORD_WEEKLY", {{"A", 1}, {"B", 2}});
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "CREATE TRIGGER planted BEFORE UPDATE ON tblTIDDATA WHEN NEW.Item5 = 'A' "
       "BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), {"B", "A"}, "TS_ORD_WEEKLY"));
+  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(Db(), {"B", "A"}, "TS_ORD_WEEKLY"));
   EXPECT_EQ(prompt.Texts(), Names{"Unexpected error in modRunModelUtils::SaveOrderedTimeSliceCollection 3317 "
                                   "planted failure.\nPlease contact Veltrane!"});
   EXPECT_EQ(PositionsOf("TS_ORD_WEEKLY"), (Positions{{"A", 1}, {"B", 2}}));

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "runs/vdt_file.h"
 #include "support/files.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
 
@@ -17,12 +17,7 @@ using Names = std::vector<std::string>;
 
 class VdtFile : public ::testing::Test {
  protected:
-  void TearDown() override { database::SetCurrentModel(nullptr); }
-
-  void Open() {
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
-  }
+  void Open() { opened.emplace(model); }
   // A flow row of the process and commodity; a trade row names the commodity in Item6 as well.
   void Flow(const char* parameter, const char* region, const char* process, const char* commodity,
             const std::string& scenario = "BASE", const std::string& region2 = "-") {
@@ -35,11 +30,12 @@ class VdtFile : public ::testing::Test {
                           1.0);
   }
   std::string Written(const std::string& description, const Names& scenarios, const Names& regions) {
-    modRunModelUtils::CreateViraVDTFileTIMES(database::ModelDatabase(), dir.File("RUN1.VDT"), description, scenarios, regions);
+    modRunModelUtils::CreateViraVDTFileTIMES(opened->Db(), dir.File("RUN1.VDT"), description, scenarios, regions);
     return testsupport::ReadFile(dir.File("RUN1.VDT"));
   }
 
   testsupport::ModelFixture model;
+  std::optional<testsupport::HandedModel> opened;
   testsupport::TempDir dir;
   testsupport::StrictPrompt prompt;
 };

@@ -1,18 +1,18 @@
 #pragma once
 // What the tests of the time-slice services share: a TIMES model with regions and time slices, open
-// for the test, settings of its family, and a strict prompt.
+// for the test and handed to the code under test, settings of its family, and a strict prompt.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -27,13 +27,11 @@ class TimeSliceTest : public ::testing::Test {
   // The model is open on the fixture's file, as the program has it while the dialogs work.
   void SetUp() override {
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    model.Close();
-    opened_ = &testsupport::OpenModelFile(model.Path());
+    handed_.emplace(model);
   }
-  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   // The open model and the family that the code under test is handed.
-  database::OpenModel& Opened() const { return *opened_; }
+  database::OpenModel& Opened() const { return handed_->Model(); }
   bool TimesFamily() const { return core::IsTimesFamily(settings.Family); }
   dao::Database& Db() { return model.Db(); }
   Rows Query(const std::string& sql, const dao::Params& params = {}) {
@@ -62,7 +60,7 @@ class TimeSliceTest : public ::testing::Test {
   testsupport::StrictPrompt prompt;
 
  private:
-  database::OpenModel* opened_ = nullptr;
+  std::optional<testsupport::HandedModel> handed_;
 };
 
 }  // namespace timeslicetest
