@@ -12,7 +12,6 @@
 #include "cases/case_scen_picker.h"
 #include "core/settings.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "database/universal_settings.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
@@ -20,6 +19,7 @@
 #include "grid/sheet_grid.h"
 #include "runs/dd_run_state.h"
 #include "scenarios/selection/selection.h"
+#include "support/handed_model.h"
 #include "support/items_filter_rows.h"
 #include "support/model_fixture.h"
 #include "support/qt_application.h"
@@ -47,21 +47,17 @@ class ResolveDialog : public ::testing::Test {
     const std::vector<std::string> rule = {"C1", "-", "F", "ANNUAL", "-", "LHS"};
     model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule}, {9, 9})
         .TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule, .scenario = "S1"}, {1234.5, 2});
-    model.Close();
-    ddtest::OpenForRuns(model.Path());
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
-    basGlob::LoadComponentLookups(database::Model());
+    ddtest::SetUpForRuns(handed.Model());
+    basGlob::OpenRecordsets(handed.Model(), core::IsTimesFamily(settings.Family));
+    basGlob::LoadComponentLookups(handed.Model());
     selection.SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
     settings.gdColWidths.fill(8);
-    dialog = std::make_unique<frmResolveRuleBasedConstraint>(database::Model(), settings);
+    dialog = std::make_unique<frmResolveRuleBasedConstraint>(handed.Model(), settings);
     dialog->SetItemSelected("C1");
     dialog->SetRegionSelected("R1");
     dialog->BeforeShow(selection.SelectedScenarioNames());
   }
-  void TearDown() override {
-    cases::SetCaseScenPicker({});
-    ddtest::CloseForRuns();
-  }
+  void TearDown() override { cases::SetCaseScenPicker({}); }
 
   Ui::frmResolveRuleBasedConstraint& Controls() { return dialog->Controls(); }
   std::string Text(QLineEdit* box) { return box->text().toStdString(); }
@@ -69,6 +65,7 @@ class ResolveDialog : public ::testing::Test {
   testsupport::TempSettings settingsStore;
   core::Settings settings;  // of the TIMES family
   testsupport::ModelFixture model{{.years = {2005, 2010}}};
+  testsupport::HandedModel handed{model};  // the fixture's calls work on its database
   scenarios::Selection selection;
   testsupport::StrictPrompt prompt;
   std::unique_ptr<frmResolveRuleBasedConstraint> dialog;  // made on the model SetUp opens
@@ -121,7 +118,7 @@ TEST_F(ResolveDialog, ResolveFillsTheGridAndCountsThePinkRows) {
 
 // A scenario's name may hold a comma: the case's scenarios are resolved as names, not as a text.
 TEST_F(ResolveDialog, AScenarioNameWithACommaIsResolvedWhole) {
-  database::ModelDatabase().Execute("UPDATE tblScenarios SET ScenarioName = 'S,1' WHERE ScenarioName = 'S1'");
+  handed.Db().Execute("UPDATE tblScenarios SET ScenarioName = 'S,1' WHERE ScenarioName = 'S1'");
   selection.SetSelectedScenarioNames({"BASE", "S,1"});
   dialog->BeforeShow(selection.SelectedScenarioNames());
   EXPECT_EQ(Text(Controls().txtCaseScenarios), "BASE,S,1");
@@ -164,15 +161,15 @@ TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelect
   EXPECT_EQ(Text(Controls().txtCaseDesc), "Case one");
   // Closing stores the case and drops the temporary one.
   dialog->reject();
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'").ToLong(), 0);
-  EXPECT_EQ(basGlob::GetTblUniversalValue(database::Model(), runs::kResolveCaseKey).TextOr(""), "K1");
+  EXPECT_EQ(handed.Db().Scalar("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'").ToLong(), 0);
+  EXPECT_EQ(basGlob::GetTblUniversalValue(handed.Model(), runs::kResolveCaseKey).TextOr(""), "K1");
 
   // A region without cases is told so.
-  frmResolveRuleBasedConstraint other(database::Model(), settings);
+  frmResolveRuleBasedConstraint other(handed.Model(), settings);
   other.SetItemSelected("C1");
   other.SetRegionSelected("R2");
   other.BeforeShow(selection.SelectedScenarioNames());
-  database::ModelDatabase().Execute("DELETE FROM tblCasesRegions WHERE Region = 'R2'");
+  handed.Db().Execute("DELETE FROM tblCasesRegions WHERE Region = 'R2'");
   prompt.Press(ui::Answer::OK);
   other.cmdSelectCase_Click();
   EXPECT_EQ(prompt.Messages().back().title, "No Cases involve Region R2");
