@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     HeadlessRefresh window;
     library::SetCheckDialogPort(&window);
     library::LibraryCheck& check = library::CheckDialog();
-    check.UpdateOnly({[&model] { return &model.Model(); }, settings.WorkFolder}, false);
+    check.UpdateOnly({[&model] { return &model.Model(); }, settings.WorkFolder, settings.TextEditorPath}, false);
     library::SetCheckDialogPort(nullptr);
     return check.UpdateSuccessful() && prompt.PendingReplies() == 0 ? 0 : 1;
   });

@@ -1,6 +1,6 @@
 #pragma once
-// The settings the run-file writers read and a model database opened for them in a test as the
-// open sequence sets it up, and a progress window that records what it is shown.
+// The settings the run-file writers read and a model set up for them in a test as the open sequence
+// sets it up, and a progress window that records what it is shown.
 
 #include <functional>
 #include <string>
@@ -8,12 +8,11 @@
 
 #include "core/settings.h"
 #include "core/progress.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
+#include "database/open_model.h"
 #include "database/open_recordsets.h"
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
-#include "support/opened_model.h"
 #include "support/run_root.h"
 
 namespace ddtest {
@@ -42,22 +41,11 @@ inline void SetUpForRuns(database::OpenModel& openModel, bool timesFamily = true
   modMultiRegion::LoadRegionCollections(openModel, timesFamily);
 }
 
-// Opens the model database as the program's, set up for runs.
-inline void OpenForRuns(const std::string& path, bool timesFamily = true) {
-  SetUpForRuns(testsupport::OpenModelFile(path), timesFamily);
-}
-
 // Sets a copy of the demonstration model up for runs, its rule-based constraints switched on as its
 // settings say.
 inline void SetUpDemoForRuns(database::OpenModel& model) {
   SetUpForRuns(model);
   model.Flags.RATRULEAware = true;
-}
-
-// Closes the database.
-inline void CloseForRuns() {
-  testsupport::CloseOpenModelRecordsets();
-  database::SetCurrentModel(nullptr);
 }
 
 class RecordedProgress : public core::Progress {
