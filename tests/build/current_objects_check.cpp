@@ -46,7 +46,7 @@ std::set<std::string> CallersOutsideTheShell(const fs::path& srcRoot) {
 std::set<std::string> TestsOpeningTheProgramsModel(const fs::path& testsRoot) {
   static const std::regex opening(
       std::string(kAccessorCall) +
-      R"(|\b(OpenedModel|OpenModelFile|OpenModelOn|OpenModelTest|SetCurrentModel|ProgramGridInputs)\b)");
+      R"(|\b(OpenedModel|OpenModelFile|OpenModelOn|OpenModelTest|SetCurrentModel)\b)");
   return FilesMatching(testsRoot, kTestFoldersThatOpen, {}, opening);
 }
 

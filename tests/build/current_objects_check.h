@@ -23,8 +23,8 @@ std::set<std::string> CallersOutsideTheShell(const std::filesystem::path& srcRoo
 inline const std::set<std::string> kTestFoldersThatOpen = {"app", "session", "shell", "support", "build"};
 
 // Every .h and .cpp under `testsRoot` outside those folders that opens the program's model
-// (OpenedModel, OpenModelFile, OpenModelOn, OpenModelTest, SetCurrentModel, ProgramGridInputs) or
-// calls an accessor, as paths relative to `testsRoot`.
+// (OpenedModel, OpenModelFile, OpenModelOn, OpenModelTest, SetCurrentModel) or calls an accessor,
+// as paths relative to `testsRoot`.
 std::set<std::string> TestsOpeningTheProgramsModel(const std::filesystem::path& testsRoot);
 
 // The paths listed in `listFile`, one a line; blank lines and lines starting with '#' are skipped.
