@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "database/open_model.h"
 #include "database/open_recordsets.h"
 #include "scenarios/home_page.h"
 #include "scenarios/list_rows.h"
@@ -52,6 +53,9 @@ class DataPageTest : public shelltest::ShellTest {
   }
 
   frmHome& Home() { return *home_; }
+  // The model the window opened, and its database.
+  database::OpenModel& TheModel() { return home_->Model(); }
+  dao::Database& Db() { return database::DatabaseOf(TheModel()); }
   // The settings and the selection the window keeps.
   core::Settings& ProgramSettings() { return home_->ProgramSettings(); }
   scenarios::Selection& Selection() { return home_->Selection(); }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_controller.h"
 #include "selector/forms/frm_enhance_subset_items.h"
@@ -151,7 +150,7 @@ TEST_F(Selectors, EachTabShowsItsPartOfTheItemPanel) {
 TEST_F(Selectors, NamedIsOfferedOnTheProcessTabOfARuleAwareDatabaseOnly) {
   Open();
   for (const bool ruleAware : {true, false}) {
-    database::Model().Flags.RATRULEAware = ruleAware;
+    TheModel().Flags.RATRULEAware = ruleAware;
     for (int position : {0, 2, 7}) {
       ShowTab(position);
       EXPECT_EQ(Page().Current()->m_optNamedFilter->isEnabled(), ruleAware && position == 2)
@@ -168,13 +167,13 @@ TEST_F(Selectors, SwitchingFilterTypesReselectsTheEntryRememberedForEach) {
   ShowTab(2);
   CSelector& processes = *Page().Current();
   // A combination added meanwhile sorts before the remembered set, "All processes" (flag 1).
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblUserGroups (Component, GroupFlag, Description) VALUES ('T', 6, 'Aaa combination')");
 
   ChooseFilterType(processes, true);
   EXPECT_EQ(processes.m_cboGroups->count(), 3);
   EXPECT_EQ(processes.m_cboGroups->itemText(1).toStdString(),
-            std::string("COAL").append(database::Model().ItemNameWidth - 4, ' ') + "  Coal plants");
+            std::string("COAL").append(TheModel().ItemNameWidth - 4, ' ') + "  Coal plants");
   EXPECT_EQ(processes.m_cboGroups->currentIndex(), 0);  // nothing remembered yet: the first, remembered
   EXPECT_EQ(processes.msNamedGroupsFilterName, "_ALLPROC");
   EXPECT_TRUE(processes.m_cboGroups->font().fixedPitch());
@@ -202,7 +201,7 @@ TEST_F(Selectors, AnEntryIsFoundByItsFlagOrExactName) {
   // A set and a combination with one flag: the one that comes first in the combo.
   processes.SelectItemInSetsFilterGroupsCombo(1);
   EXPECT_EQ(processes.m_cboGroups->currentText(), "Aardvark combination");
-  const int anotherSet = database::ModelDatabase()
+  const int anotherSet = Db()
                                         .Scalar("SELECT Flag FROM tblGROUPS WHERE Component = 'T' AND Flag <> 1 "
                                                 "AND Flag <> 2 AND DisplayToUser <> 0")
                                         .ToInt32();
@@ -215,7 +214,7 @@ TEST_F(Selectors, AnEntryIsFoundByItsFlagOrExactName) {
   processes.SelectItemInSetsFilterGroupsCombo(0);
   EXPECT_EQ(processes.m_cboGroups->currentIndex(), 0);
 
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblItemsFilters (Region, Item, Component, Description) VALUES ('-', 'PROCB', '1', 'B')");
   ChooseFilterType(processes, true);
   processes.SelectItemInNamedFilterGroupsCombo("PROCB");
@@ -301,7 +300,7 @@ TEST_F(Selectors, AComponentWithoutSetsOrAnEmptyFilterListIsToldOnceAndListsNoth
   EXPECT_EQ(timeSlices.mlvItems->topLevelItemCount(), 0);
 
   ShowTab(2);
-  database::ModelDatabase().Execute("DELETE FROM tblItemsFilters");
+  Db().Execute("DELETE FROM tblItemsFilters");
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   ChooseFilterType(*Page().Current(), true);
@@ -343,7 +342,7 @@ TEST_F(Selectors, GridControllersViewsAndTheListColour) {
   Page().SetDataMode(2);
   EXPECT_EQ(processes.SpreadSheetView(), 0);
 
-  database::OpenModel& openModel = database::Model();
+  database::OpenModel& openModel = TheModel();
   ProgramSettings().Options.GridFilterColor = 0x00C0FFFF;
   openModel.gcolSelectedRegions.Clear();
   processes.ClearItems();

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "selector/home_commands.h"
 #include "selector_testing.h"
@@ -83,7 +82,7 @@ TEST_F(ClusterMarks, AfterARowIsAddedOnlyTheSelectedEntryChanges) {
   SelectOnly({"A2"});
   Processes().ChangePageByMenu(Entry(35));
   ASSERT_EQ(Processes().m_cboCluster->currentIndex(), Entry(35));
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   for (const char* parameter : {"Z_COMP", "Z_OPT"})
     db.Execute("INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter) VALUES ('REGION1', 'A2', 'BASE', ?)",
                {parameter});
@@ -92,10 +91,10 @@ TEST_F(ClusterMarks, AfterARowIsAddedOnlyTheSelectedEntryChanges) {
   EXPECT_EQ(Mark(34), " X  ");
 
   // A database with the library-region tables keeps its marks.
-  database::Model().LibraryRegionDatabase = true;
+  TheModel().LibraryRegionDatabase = true;
   Processes().UpdateCombo2(false);
   EXPECT_EQ(Mark(34), " X  ");
-  database::Model().LibraryRegionDatabase = false;
+  TheModel().LibraryRegionDatabase = false;
   Processes().UpdateCombo2(false);
   EXPECT_EQ(Mark(34), "*C  ");
 }
@@ -107,7 +106,7 @@ TEST_F(ClusterMarks, TheMenuChoosesAClusterUnlessItIsShown) {
   const grid::SheetGrid& timeSeries = *Page().CurrentTS()->vasTable();
   processes.ChangePageByMenu(Entry(34));
   ASSERT_EQ(timeSeries.RecordCount(), 1);
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "INSERT INTO tblTDATA (Region, Item1, Item2, ScenarioName, Parameter) VALUES ('REGION1', 'A1', 'C2', 'BASE', "
       "'Z_COMP')");
 
@@ -143,8 +142,8 @@ TEST_F(ClusterMarks, SetsAreShownForTheCurrentItem) {
 }
 
 TEST_F(ClusterMarks, AProcesssNewCapacityUnitGoesToTheTimeIndependentGrid) {
-  const auto capacity = [](const char* item) {
-    return database::ModelDatabase()
+  const auto capacity = [this](const char* item) {
+    return Db()
         .Scalar("SELECT Value FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = ?", {item})
         .TextOr("none");
   };

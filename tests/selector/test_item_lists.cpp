@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "regions/item_region_key.h"
 #include "selector_testing.h"
 #include "widgets/list_views.h"
@@ -76,7 +75,7 @@ TEST_F(ItemListsOnThePage, ListsMarksAndSelectsTheCurrentItemAgainAfterARebuild)
   EXPECT_EQ(dao::WriteValuesIn(processes.msSQLRegionItemsForSpreadRecordSource),
             "((Region='REGION1'AND (Item1 IN ('A_1'))))");
 
-  database::ModelDatabase().Execute("DELETE FROM tblITEMS WHERE Item = 'A_1'");
+  Db().Execute("DELETE FROM tblITEMS WHERE Item = 'A_1'");
   processes.RefreshLV();
   EXPECT_EQ(Keys(processes, true), std::vector<std::string>{"A1!REGION1"});
   EXPECT_FALSE(processes.IsDirty());
@@ -85,7 +84,7 @@ TEST_F(ItemListsOnThePage, ListsMarksAndSelectsTheCurrentItemAgainAfterARebuild)
 TEST_F(ItemListsOnThePage, AnEmptyListDisablesTheInformationButtons) {
   CSelector& processes = ShowTab(kProcessesTab);
   EXPECT_TRUE(Control("cmdItemInfo")->isEnabled());
-  database::Model().gcolSelectedRegions.Clear();
+  TheModel().gcolSelectedRegions.Clear();
   processes.RefreshLV();
   EXPECT_EQ(Keys(processes), std::vector<std::string>{});
   EXPECT_FALSE(processes.HasItems());
@@ -99,7 +98,7 @@ TEST_F(ItemListsOnThePage, AnEmptyListDisablesTheInformationButtons) {
 }
 
 TEST_F(ItemListsOnThePage, EditDataButtonsAndTheListQueryOnTheCurrentItem) {
-  database::ModelDatabase().Execute("UPDATE tblITEMS SET IsLibraryTechnology = 1 WHERE Item = 'PBOTH'");
+  Db().Execute("UPDATE tblITEMS SET IsLibraryTechnology = 1 WHERE Item = 'PBOTH'");
   CSelector& processes = ShowTab(kProcessesTab, 1);
   Selection().SetEditScenarioName("HIGH");
   processes.SelectSingleLVItem("PBOTH!REGION1", false);
@@ -154,7 +153,7 @@ TEST_F(ItemListsOnThePage, TheMarksPassUpdatesOnlyTheRegisteredRows) {
   EXPECT_TRUE(processes.RegisteredModifiedKeys().Empty());
 
   Selection().SetEditScenarioName("HIGH");
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   const auto setData = [&db](const std::string& item, bool present) {
     if (present)
       db.Execute("INSERT INTO tblTIDDATA (Region, Item1, ScenarioName, Parameter, Value) VALUES ('REGION1', ?, 'HIGH', "
@@ -188,11 +187,11 @@ TEST_F(ItemListsOnThePage, TheMarksPassUpdatesOnlyTheRegisteredRows) {
   EXPECT_TRUE(processes.RegisteredModifiedKeys().Empty());
   setData("A1", true);
   processes.RegisterRegionItemModifiedDirty("A1!REGION1", "HIGH");
-  database::Model().LibraryRegionDatabase = true;
+  TheModel().LibraryRegionDatabase = true;
   processes.DisplayModifiedItemIndicators();
   EXPECT_EQ(Mark(processes, "A1!REGION1"), "");
   EXPECT_EQ(processes.RegisteredModifiedKeys().Count(), 1u);
-  database::Model().LibraryRegionDatabase = false;
+  TheModel().LibraryRegionDatabase = false;
 
   // The key held back is shown by the next pass; then the register is empty and a pass reads
   // nothing: not even a missing data table is noticed.
@@ -206,7 +205,7 @@ TEST_F(ItemListsOnThePage, TheMarksPassUpdatesOnlyTheRegisteredRows) {
 TEST_F(ItemListsOnThePage, ParametersAndTradeRowsInTheMarksPass) {
   CSelector& parameters = ShowTab(kParametersTab, 1);
   Selection().SetEditScenarioName("HIGH");
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   db.Execute("INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter) VALUES ('REGION1', 'A1', 'HIGH', "
              "'ACT_BND')");
   for (const char* parameter : {"PRC_CAPACT", "ACT_BND"}) parameters.RegisterRegionItemModifiedDirty(parameter, "HIGH");

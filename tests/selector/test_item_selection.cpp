@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "selector/home_commands.h"
 #include "selector_testing.h"
 #include "widgets/list_views.h"
@@ -275,8 +274,8 @@ TEST_F(ItemSelection, TheParameterTabShowsTheGridsItsParametersNeed) {
 
 TEST_F(ItemSelection, SetFlagsOfTheSelectionInBaseAndTheScenario) {
   CSelector& processes = ShowTab(kProcessesTab);
-  database::ModelDatabase().Execute("INSERT INTO tblScenarios (ScenarioName) VALUES ('HIGH')");
-  database::ModelDatabase().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES "
+  Db().Execute("INSERT INTO tblScenarios (ScenarioName) VALUES ('HIGH')");
+  Db().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES "
                                 "('HIGH', 'REGION1', 'A2', 8)");
   processes.mlvItems->clearSelection();
   for (const char* key : {"A1!REGION1", "A2!REGION1"})
@@ -284,17 +283,17 @@ TEST_F(ItemSelection, SetFlagsOfTheSelectionInBaseAndTheScenario) {
   processes.UpdateLVSelection(false);
   std::int32_t orFlags = 0;
   std::int32_t andFlags = 0;
-  processes.GetFlagsSelORandAND(database::ModelDatabase(), "HIGH", orFlags, andFlags);
+  processes.GetFlagsSelORandAND(Db(), "HIGH", orFlags, andFlags);
   EXPECT_EQ(orFlags, 1 | 2 | 8);
   EXPECT_EQ(andFlags, 0);
-  processes.GetFlagsSelORandAND(database::ModelDatabase(), "BASE", orFlags, andFlags);
+  processes.GetFlagsSelORandAND(Db(), "BASE", orFlags, andFlags);
   EXPECT_EQ(orFlags, 3);
   EXPECT_EQ(andFlags, 1);
   processes.mlvItems->clearSelection();
   processes.mlvItems->setCurrentItem(nullptr);
   processes.CollectSelectedItems(false);
   processes.msSQLRegionItemsWithoutSpecificItemNumber = processes.BuildSelectedItemsInList("");
-  processes.GetFlagsSelORandAND(database::ModelDatabase(), "HIGH", orFlags, andFlags);
+  processes.GetFlagsSelORandAND(Db(), "HIGH", orFlags, andFlags);
   EXPECT_EQ(orFlags, 0);
   EXPECT_EQ(andFlags, 2147483647);
   EXPECT_EQ(processes.Group(), processes.m_cboGroups->currentData().toInt());

@@ -33,7 +33,7 @@ class NameWideningFromDataPage : public selectortest::DataPageTest {
 TEST_F(NameWideningFromDataPage, FileItemFiveIsDisabledThereAndItsCommandWidensUnderTheOpenLists) {
   ShowEditData();
   EXPECT_FALSE(Home().MenuEntry("mnuFileItem(5)")->isEnabled());
-  ASSERT_LT(database::Model().ScenarioNameWidth, 16);
+  ASSERT_LT(TheModel().ScenarioNameWidth, 16);
 
   shelltest::WhenModalShows<frmIncreaseScenarioAndCaseNameLength>([](frmIncreaseScenarioAndCaseNameLength& dialog) {
     dialog.Controls().opt16->click();
@@ -44,9 +44,9 @@ TEST_F(NameWideningFromDataPage, FileItemFiveIsDisabledThereAndItsCommandWidensU
 
   EXPECT_EQ(prompt.Messages().at(1).title, "Confirm Increase in MaxLen for Scenario and Case Names");
   ASSERT_TRUE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::Model().ScenarioNameWidth, 16);
-  EXPECT_EQ(database::ModelDatabase().FieldSize("tblScenarios", "ScenarioName"), 16);
-  EXPECT_EQ(database::ModelDatabase().FieldSize("tblCases", "CaseName"), 16);
+  EXPECT_EQ(TheModel().ScenarioNameWidth, 16);
+  EXPECT_EQ(Db().FieldSize("tblScenarios", "ScenarioName"), 16);
+  EXPECT_EQ(Db().FieldSize("tblCases", "CaseName"), 16);
 }
 
 TEST_F(NameWideningFromDataPage, TheDatabaseOpensAgainThroughFileOpenAfterTheDataPageWasShown) {
@@ -58,7 +58,7 @@ TEST_F(NameWideningFromDataPage, TheDatabaseOpensAgainThroughFileOpenAfterTheDat
   Home().MenuEntry("mnuFileItem(1)")->trigger();
 
   ASSERT_TRUE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::Model().ModelDatabasePath, model.Path());
+  EXPECT_EQ(TheModel().ModelDatabasePath, model.Path());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "selector_testing.h"
 #include "support/modal_dialog.h"
@@ -106,7 +105,7 @@ TEST_F(NamedFilterLists, AFilterThatCannotBeAppliedLeavesTheListEmptyWithItsMess
   OpenDemo();
   CSelector& browse = ShowProcesses(2);
   ASSERT_FALSE(Listed(browse, "SUPPLY").empty());
-  database::ModelDatabase().Execute("UPDATE tblItemsFiltersCells SET Col = 1, Text = 'In ()' WHERE Item = 'SUPPLY'");
+  Db().Execute("UPDATE tblItemsFiltersCells SET Col = 1, Text = 'In ()' WHERE Item = 'SUPPLY'");
   prompt.Clear();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   browse.ChangeGroup();
@@ -125,7 +124,7 @@ TEST_F(NamedFilterLists, AFilterThatCannotBeAppliedLeavesNoItemCurrent) {
   CSelector& edit = ShowProcesses(1);
   ASSERT_FALSE(Listed(edit, "SUPPLY").empty());
   ASSERT_TRUE(Home().findChild<QWidget*>("cmdDelete")->isEnabled());
-  database::ModelDatabase().Execute("UPDATE tblItemsFiltersCells SET Col = 1, Text = 'In ()' WHERE Item = 'SUPPLY'");
+  Db().Execute("UPDATE tblItemsFiltersCells SET Col = 1, Text = 'In ()' WHERE Item = 'SUPPLY'");
   prompt.Clear();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   edit.ChangeGroup();

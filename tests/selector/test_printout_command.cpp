@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "selector_testing.h"
 #include "support/files.h"
@@ -42,7 +42,7 @@ TEST_F(PrintoutCommand, TheCommodityTabOfTheDemonstrationModelPrintsItsCommoditi
   const std::string printout = testsupport::ReadFile(path);
   EXPECT_TRUE(printout.starts_with("ZORVEL Item Subset Printout for Commodity Component.\n")) << printout;
   EXPECT_NE(printout.find("*** Item Subset(s): "), std::string::npos);
-  dao::Reader commodities = database::ModelDatabase().OpenReader(
+  dao::Reader commodities = database::DatabaseOf(home.Model()).OpenReader(
       "SELECT DISTINCT tblITEMS.Item FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Item = tblSETS.Item "
       "AND tblITEMS.Region = tblSETS.Region WHERE Component = 'E' AND ScenarioName = 'BASE'");
   int count = 0;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "platform/folders/program_folders.h"
 #include "database/set_group_upgrade.h"
 #include "selector_testing.h"
@@ -46,7 +45,7 @@ class GroupsUpgrade : public DataPageTest {
         "VALUES ('OWN', 'ELE', 999, 'Own type')");
   }
   std::vector<std::string> Column(const std::string& sql) {
-    return testsupport::QueryColumn(database::ModelDatabase(), sql);
+    return testsupport::QueryColumn(Db(), sql);
   }
   bool Shown(const std::string& text) {
     const auto& texts = prompt.Texts();
@@ -59,8 +58,8 @@ TEST_F(GroupsUpgrade, AnOldDatabaseIsBroughtUpToDateWhenOpened) {
   prompt.Press(ui::Answer::OK);
   Open(MakeOld);
   EXPECT_TRUE(Shown(kUpdated));
-  EXPECT_TRUE(database::Model().Flags.NewGroup);
-  dao::Database& db = database::ModelDatabase();
+  EXPECT_TRUE(TheModel().Flags.NewGroup);
+  dao::Database& db = Db();
   ASSERT_TRUE(db.FieldExists("tblGroups", "NewGroup"));
   EXPECT_EQ(db.Scalar("SELECT NewGroup FROM tblGroups WHERE [Group] = 'PRC_TSL_DAYNITE'").TextOr(), "PTSL_DAYNIT");
   EXPECT_EQ(Column("SELECT Description FROM tblUserGroups ORDER BY UserGroupID"),
@@ -84,8 +83,8 @@ TEST_F(GroupsUpgrade, AFailedStepLeavesTheDatabaseAsItWasForTheNextOpen) {
     groupsBefore = testsupport::QueryRows(db, "SELECT * FROM tblGroups ORDER BY Component, [Group]");
   });
   EXPECT_TRUE(Shown(kFailed));
-  EXPECT_FALSE(database::Model().Flags.NewGroup);
-  dao::Database& db = database::ModelDatabase();
+  EXPECT_FALSE(TheModel().Flags.NewGroup);
+  dao::Database& db = Db();
   EXPECT_FALSE(db.FieldExists("tblGroups", "NewGroup"));
   EXPECT_EQ(testsupport::QueryRows(db, "SELECT * FROM tblGroups ORDER BY Component, [Group]"), groupsBefore);
   EXPECT_EQ(Column("SELECT Description FROM tblUserGroups ORDER BY UserGroupID").front(),
@@ -98,14 +97,14 @@ TEST_F(GroupsUpgrade, AMissingUpdateFileIsReported) {
   Open(MakeOld);
   EXPECT_TRUE(
       Shown("Unable to find the database " + UpdateFile() + " that is needed to update current entries in tblGroups!"));
-  EXPECT_FALSE(database::Model().Flags.NewGroup);
-  EXPECT_FALSE(database::ModelDatabase().FieldExists("tblGroups", "NewGroup"));
+  EXPECT_FALSE(TheModel().Flags.NewGroup);
+  EXPECT_FALSE(Db().FieldExists("tblGroups", "NewGroup"));
 }
 
 TEST_F(GroupsUpgrade, ACurrentDatabaseIsLeftAloneSilently) {
   InstallUpdateFile();
   Open([](dao::Database& db) { db.Execute("INSERT INTO tblUserGroups (Component, GroupFlag, Description) VALUES ('T', 6, 'X')"); });
-  EXPECT_TRUE(database::Model().Flags.NewGroup);
+  EXPECT_TRUE(TheModel().Flags.NewGroup);
   EXPECT_EQ(Column("SELECT Description FROM tblUserGroups"), std::vector<std::string>{"X"});
 }
 
