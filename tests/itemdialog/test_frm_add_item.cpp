@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
 #include "items/window_subject.h"
@@ -56,7 +55,7 @@ class AddItemDialogCommands : public itemstest::ItemCommandsTest {
 TEST_F(AddItemDialogCommands, EachCommandOpensTheDialogInItsModeAndCancelWritesNothing) {
   CSelector& selector = ShowItem("E", "GAS!REGION1");
   ClearStamp();
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
 
   Run(selector, New, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
@@ -144,14 +143,14 @@ TEST_F(AddItemDialogCommands, EachCommandOpensTheDialogInItsModeAndCancelWritesN
     dialog.close();
   });
 
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_FALSE(Stamped());
 }
 
 TEST_F(AddItemDialogCommands, BrowseShowsTheItemAndClosesWithOk) {
   CSelector& selector = ShowItem("E", "ELC!REGION1");
   ClearStamp();
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   Run(selector, Browse, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
     EXPECT_EQ(dialog.Model().m_nMode, items::kBrowseItem);
@@ -173,7 +172,7 @@ TEST_F(AddItemDialogCommands, BrowseShowsTheItemAndClosesWithOk) {
     ui.cmdOK->click();
     EXPECT_FALSE(dialog.isVisible());
   });
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_FALSE(Stamped());
 }
 
@@ -217,7 +216,7 @@ TEST_F(AddItemDialogCommands, TheNameAndDescriptionBoxesFilterWhatIsTyped) {
     Ui::frmAddItem& ui = dialog.Controls();
     QTest::keyClicks(ui.txtName, "1ab-c");
     EXPECT_EQ(Text(ui.txtName->text()), "AB-C");
-    EXPECT_EQ(ui.txtName->maxLength(), database::Model().ItemNameWidth);
+    EXPECT_EQ(ui.txtName->maxLength(), TheModel().ItemNameWidth);
     QTest::keyClicks(ui.txtDescription, "it's \"x\"");
     EXPECT_EQ(Text(ui.txtDescription->text()), "its x");
     ui.cmdCancel->click();
@@ -253,7 +252,7 @@ TEST_F(AddItemDialogCommands, AStochasticNameIsGuidedAsItIsTyped) {
 TEST_F(AddItemDialogCommands, NewWritesTheCommodityAndTheTabShowsIt) {
   CSelector& selector = ShowTab("E");
   Selection().SetEditScenarioName("BASE");
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   const testsupport::TableDigests before = testsupport::DigestTables(db);
   const auto fill = [](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
@@ -310,7 +309,7 @@ namespace {
 // makes it); moved to REGION2 as PPGAS2, the group goes along as PPGAS2-G with its members, the
 // origin's group is gone, and no row names an item that does not exist.
 TEST_F(AddItemDialogCommands, AMovedProcessTakesItsActivityGroupAlong) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   db.Execute("INSERT INTO tblITEMS (Component, Item, Region, Description) VALUES ('D', 'PPGAS-G', 'REGION1', "
              "'PCG for PPGAS (Gas combined cycle plant)')");
   db.Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', 'REGION1', 'PPGAS-G', 3)");

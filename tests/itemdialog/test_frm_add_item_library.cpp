@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/forms/frm_add_item.h"
@@ -54,9 +53,9 @@ class AddItemDialogLibrary : public itemstest::ItemCommandsTest {
                    "(?, 'LIBPP', ?, '-', '-', 'BASE', 'REGION1', 'PPCOAL', ?, '-', '-', 'L')",
                    {dao::Value(parameter), dao::Value(libraryCommodity), dao::Value(commodity)});
     });
-    library::RepointAttachedTables(database::ModelDatabase(), library.Path());
-    database::Model().TechnologyLibraryLinked = true;
-    database::Model().TechnologyLibraryRegion = testsupport::kLibraryRegion;
+    library::RepointAttachedTables(Db(), library.Path());
+    TheModel().TechnologyLibraryLinked = true;
+    TheModel().TechnologyLibraryRegion = testsupport::kLibraryRegion;
   }
   static void Move(CSelector& selector) { items::MoveItem(itemstest::WindowSubject(), selector); }
   static void Run(CSelector& selector, std::function<void(frmAddItem&)> act) {
@@ -78,7 +77,7 @@ class AddItemDialogLibrary : public itemstest::ItemCommandsTest {
   }
   Strings MapRows(const std::string& technology) {
     return testsupport::QueryColumn(
-        database::ModelDatabase(),
+        Db(),
         "SELECT ScenarioName || ' ' || Region || ' ' || Parameter || ' ' || Item2Library || ' ' || Item2 FROM "
         "tblMapLibraryTechnologyParametersToDatabase WHERE Item1 = ? ORDER BY 1",
         {dao::Value(technology)});
@@ -87,7 +86,7 @@ class AddItemDialogLibrary : public itemstest::ItemCommandsTest {
   // "<scenario> <parameter> <Item2>" of the item's data rows in the region, both tables.
   Strings DataRows(const std::string& item, const std::string& region) {
     return testsupport::QueryColumn(
-        database::ModelDatabase(),
+        Db(),
         "SELECT ScenarioName || ' ' || Parameter || ' ' || Item2 FROM tblTIDDATA WHERE Item1 = ?1 AND Region = ?2 "
         "UNION ALL SELECT ScenarioName || ' ' || Parameter || ' ' || Item2 FROM tblTDATA WHERE Item1 = ?1 AND "
         "Region = ?2 ORDER BY 1",
@@ -140,7 +139,7 @@ TEST_F(AddItemDialogLibrary, AMovedLibraryTechnologyKeepsItsLinkWithTheChosenCom
   });
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPLIB' AND Region = 'REGION1' AND IsLibraryTechnology"),
             1);
-  EXPECT_EQ(testsupport::QueryColumn(database::ModelDatabase(),
+  EXPECT_EQ(testsupport::QueryColumn(Db(),
                                      "SELECT LibraryTechnology || ' ' || ScenarioName || ' ' || Region FROM "
                                      "tblMapLibraryTechnologyToDatabase WHERE Technology = 'PPLIB'"),
             Strings{"LIBPP BASE REGION1"});
@@ -178,7 +177,7 @@ TEST_F(AddItemDialogLibrary, AMoveToAnotherRegionRefillsTheGridAndTakesEveryRowT
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPLIB2' AND Region = 'REGION2' AND "
                   "IsLibraryTechnology"),
             1);
-  EXPECT_EQ(testsupport::QueryColumn(database::ModelDatabase(),
+  EXPECT_EQ(testsupport::QueryColumn(Db(),
                                      "SELECT LibraryTechnology || ' ' || ScenarioName || ' ' || Region FROM "
                                      "tblMapLibraryTechnologyToDatabase WHERE Technology = 'PPLIB2'"),
             Strings{"LIBPP BASE REGION2"});
@@ -231,7 +230,7 @@ TEST_F(AddItemDialogLibrary, InTheOtherFamilyACopyBecomesLocalOnlyAfterItsQuesti
   CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
   modMARKAL_TIMES::SetModelFamily(ProgramSettings().Family, true);
   Selection().SetEditScenarioName("POLICY");
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   RunItemDialog<frmAddItem>(selector, Copy, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
     ASSERT_TRUE(ui.chkCopyAsLocalTechnology->isVisible());
@@ -281,7 +280,7 @@ TEST_F(AddItemDialogLibrary, InTheOtherFamilyACopyBecomesLocalOnlyAfterItsQuesti
 // The other family, faked: Edit exchanges the commodities of the two TOP-OUT instances; the data
 // rows follow through the work scenario without colliding.
 TEST_F(AddItemDialogLibrary, InTheOtherFamilyAnEditsChoicesReachTheDataRows) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   db.Execute("UPDATE tblTIDDATA SET LibraryOperator = 'L', [Value] = CASE Item2 WHEN 'CO2' THEN 2 ELSE [Value] END "
              "WHERE Item1 = 'PPCOAL' AND Region = 'REGION1'");
   CSelector& selector = ShowItem("T", "PPCOAL!REGION1");

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "fake_item_dialog.h"
 #include "items/forms/item_commands.h"
 #include "selector/selector_testing.h"
@@ -90,20 +89,20 @@ class ItemCommandsTest : public selectortest::DataPageTest {
   static void Browse(CSelector& selector) { items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, true); }
   static void Copy(CSelector& selector) { items::CopyItemMain(itemstest::WindowSubject(), selector); }
 
-  long long Count(const std::string& sql) { return database::ModelDatabase().Scalar(sql).ToLong(); }
+  long long Count(const std::string& sql) { return Db().Scalar(sql).ToLong(); }
   // BASE's stamp is put back to a known old value; Stamped tells whether a command renewed it.
   void ClearStamp() {
-    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00' WHERE ScenarioName = 'BASE'");
+    Db().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00' WHERE ScenarioName = 'BASE'");
     stampBefore_ = Stamp();
   }
   bool Stamped() { return Stamp() != stampBefore_; }
 
-  FakeItemDialogs dialogs{[]() -> dao::Database& { return database::ModelDatabase(); }};
+  FakeItemDialogs dialogs{[this]() -> dao::Database& { return Db(); }};
   int reloads = 0;
 
  private:
   std::string Stamp() {
-    return database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText();
+    return Db().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText();
   }
   std::string stampBefore_;
   std::set<CSelector*> counted_;

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "database/current_model.h"
 #include "item_commands_test.h"
 #include "regions/region_collections.h"
 #include "window_subject.h"
@@ -94,7 +93,7 @@ TEST_F(ItemCommands, RefusalsOpenNoDialog) {
     std::string title;
     std::string text;
   };
-  database::OpenModel& openModel = database::Model();
+  database::OpenModel& openModel = TheModel();
   const Case cases[] = {
       {"no regions", "E", "", Command::New, [&] { openModel.gcolRegions.Clear(); }, "No Regions in the database",
        "You cannot create a New Item when there are no Regions in the database!\n\nUse 'Edit, Region Management' to "
@@ -127,7 +126,7 @@ TEST_F(ItemCommands, RefusalsOpenNoDialog) {
     ASSERT_FALSE(prompt.Messages().empty());
     EXPECT_EQ(prompt.Messages().back().title, each.title);
     EXPECT_EQ(prompt.Messages().back().text, each.text);
-    modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
+    modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(settings.Family));
     openModel.gcolSelectedRegions = openModel.gcolRegions;
   }
 }
@@ -163,7 +162,7 @@ TEST_F(ItemCommands, WrittenRowsAreKeptWithoutSuccessAndOnlySuccessIsHandled) {
     dialogs.script.writesWithoutSuccess = writes;
     ClearStamp();
     Run(selector, Command::Edit);
-    EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblITEMS WHERE Item = 'GAS'").ToText(),
+    EXPECT_EQ(Db().Scalar("SELECT Description FROM tblITEMS WHERE Item = 'GAS'").ToText(),
               writes ? "renamed everywhere" : "gas");
     EXPECT_FALSE(Stamped());
   }

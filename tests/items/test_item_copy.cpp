@@ -7,7 +7,6 @@
 
 #include "core/table_definitions.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "item_commands_test.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
@@ -80,7 +79,7 @@ TEST_F(ItemCopy, RefusalsComeInOrderAndOpenNoDialog) {
        "you can only Copy/Delete/Edit/Browse a True Commodity Group."},
       {"trade tab", "H", "TRD", "BASE", "",
        "Right now the [Copy...] button doesn't work in ZORVEL-TIMES when invoked from the " +
-           basGlob::GetComponentPlural(database::Model(), "H") + " tab."},
+           basGlob::GetComponentPlural(TheModel(), "H") + " tab."},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -141,7 +140,7 @@ TEST_F(ItemCopy, CopyFromLibraryOpensTheGeneralDialogWithNoItem) {
   ScriptCopy("E", "FROMLIB", 1 | 4);
   // The library's tables, empty: the copy finds no library rows to add.
   for (const char* table : {"tblTDataLibrary", "tblTIDDataLibrary"})
-    database::ModelDatabase().Execute(std::string("CREATE TABLE ") + table + " AS SELECT * FROM " +
+    Db().Execute(std::string("CREATE TABLE ") + table + " AS SELECT * FROM " +
                                   (std::string(table) == "tblTDataLibrary" ? "tblTDATA" : "tblTIDDATA") + " WHERE 0");
   ClearStamp();
   items::CopyFromLibrary(itemstest::WindowSubject(), selector);
@@ -246,7 +245,7 @@ TEST_F(ItemMove, MoveOpensTheGeneralDialogAndHandsItsModeToTheHandler) {
 // A library child's note (which the library refresh reads) goes with the item it is moved to,
 // and a renamed item keeps it.
 TEST_F(ItemMove, AMovedOrRenamedChildKeepsItsLibraryNote) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   core::CreateTableIfMissing(db, library::LibraryChildItemsDef(static_cast<int>(db.FieldSize("tblITEMS", "Item"))));
   db.Execute("INSERT INTO tblLibraryChildItems (Region, Item) VALUES ('REGION1', 'GAS')");
   const auto notes = [&db] {
@@ -271,12 +270,12 @@ TEST_F(ItemMove, RefusedTabsOpenNothing) {
   const Case cases[] = {
       {"trade tab", "H", "TRD", false, "",
        "Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
-           basGlob::GetComponentPlural(database::Model(), "H") + " tab."},
+           basGlob::GetComponentPlural(TheModel(), "H") + " tab."},
       {"time-slice tab", "W", "DAY1!REGION1", false, "Moving of TimeSlice not allowed",
        "Moving of a TimeSlice Item is not allowed!"},
       {"process tab's button", "T", "PP1!REGION1", true, "",
        "Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
-           basGlob::GetComponentPlural(database::Model(), "T") + " tab."},
+           basGlob::GetComponentPlural(TheModel(), "T") + " tab."},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -316,11 +315,11 @@ TEST_F(ItemMove, AFailingRemovalAtTheOriginLeavesTheItemWhereItWas) {
   const long long dataBefore = Count("SELECT count(*) FROM tblTDATA WHERE Item2 = 'GAS'");
   ScriptMoveOfGasToGas2();
   // The removal skips rows it cannot delete, but not a table that has gone.
-  database::ModelDatabase().Execute("ALTER TABLE tblItemsComments RENAME TO tblItemsCommentsAway");
+  Db().Execute("ALTER TABLE tblItemsComments RENAME TO tblItemsCommentsAway");
   ClearStamp();
   prompt.Press(ui::Answer::OK);
   items::MoveItem(itemstest::WindowSubject(), selector);
-  database::ModelDatabase().Execute("ALTER TABLE tblItemsCommentsAway RENAME TO tblItemsComments");
+  Db().Execute("ALTER TABLE tblItemsCommentsAway RENAME TO tblItemsComments");
   ASSERT_FALSE(prompt.Messages().empty());
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in CSelector::MoveItem: ", 0), 0u);
   EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'GAS'"), 1);
@@ -348,7 +347,7 @@ class AcrossScenarios : public ItemCopy {
                                                       const std::string& destination, const dao::BoundSql&,
                                                       bool declarationOnly, bool wholeItems) {
       calls += "copy" + std::string(declarationOnly ? " declaration" : "") + std::string(wholeItems ? " whole" : "") + ";";
-      database::ModelDatabase().Execute(
+      Db().Execute(
           "INSERT INTO tblSETS (ScenarioName, Item, Region, GroupFlags) SELECT ?, Item, Region, GroupFlags "
           "FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
           {dao::Value(destination), dao::Value(origin)});
@@ -358,8 +357,8 @@ class AcrossScenarios : public ItemCopy {
       calls += "delete;";
       dao::Params params{dao::Value(scenario)};
       params.insert(params.end(), selection.params.begin(), selection.params.end());
-      database::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE ScenarioName = ? AND " + selection.text, params);
-      database::ModelDatabase().Execute("DELETE FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
+      Db().Execute("DELETE FROM tblTIDDATA WHERE ScenarioName = ? AND " + selection.text, params);
+      Db().Execute("DELETE FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
                                     {dao::Value(scenario)});
       if (deleteFails) throw std::runtime_error("refused");
     };
@@ -370,13 +369,13 @@ class AcrossScenarios : public ItemCopy {
     ItemCopy::TearDown();
   }
   std::string ModifyDate(const std::string& scenario) {
-    return database::ModelDatabase()
+    return Db()
         .Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {dao::Value(scenario)})
         .ToText();
   }
   long long PP1Rows(const std::string& table, const std::string& scenario) {
     const std::string column = table == "tblSETS" ? "Item" : "Item1";
-    return database::ModelDatabase()
+    return Db()
         .Scalar("SELECT count(*) FROM " + table + " WHERE ScenarioName = ? AND " + column + " = 'PP1'",
                 {dao::Value(scenario)})
         .ToLong();
@@ -459,8 +458,8 @@ TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoe
     CSelector& selector = ShowItem("T", "PP1!REGION1");
     Selection().SetEditScenarioName("S1");
     // Each case starts from the fixture's rows.
-    dao::TransactionGuard restore(database::ModelDatabase());
-    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+    dao::TransactionGuard restore(Db());
+    Db().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
     calls.clear();
     deleteFails = each.deleteFails;
     if (each.deleteFails) prompt.Press(ui::Answer::OK);
@@ -510,14 +509,14 @@ TEST_F(AcrossScenarios, PopupEntriesTakeTheBulkCopyWithTheLibraryRegionTables) {
   ShowItem("E", "GAS!REGION1");
   for (const Case& each : cases) {
     SCOPED_TRACE(each.entry);
-    database::Model().LibraryRegionDatabase = each.libraryTables;
+    TheModel().LibraryRegionDatabase = each.libraryTables;
     bulk.clear();
     shown.clear();
     Home().MenuEntry(each.entry)->trigger();
     EXPECT_EQ(bulk, each.bulk);
     EXPECT_EQ(shown.size(), each.dialog ? 1u : 0u);
   }
-  database::Model().LibraryRegionDatabase = false;
+  TheModel().LibraryRegionDatabase = false;
 }
 
 }  // namespace

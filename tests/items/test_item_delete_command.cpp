@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "database/current_model.h"
 #include "deletion_testing.h"
 #include "support/missing_items.h"
 #include "support/opened_model.h"
@@ -44,10 +43,10 @@ class ItemDeletion : public selectortest::DataPageTest {
     return deletiontest::EditTab(Page(), Home(), position, edited, {"BASE", "S1"});
   }
   std::string ModifyDate(const std::string& scenario) {
-    return database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {dao::Value(scenario)}).TextOr();
+    return Db().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {dao::Value(scenario)}).TextOr();
   }
   long long Declared(const std::string& scenario, const std::string& item) {
-    return Count(database::ModelDatabase(), "SELECT count(*) FROM tblSETS WHERE ScenarioName = '" + scenario +
+    return Count(Db(), "SELECT count(*) FROM tblSETS WHERE ScenarioName = '" + scenario +
                                             "' AND Item = '" + item + "'");
   }
 };
@@ -159,7 +158,7 @@ TEST_F(ItemDeletion, ARemovalThatFailsUndoesTheWholeCommand) {
   const Keys five{"B1!REGION1", "B2!REGION1", "B3!REGION1", "B4!REGION1", "B5!REGION1"};
   deletiontest::Select(tab, five, "B1!REGION1");
   deletiontest::MarkList(tab);
-  const auto before = deletiontest::TableContents(database::ModelDatabase());
+  const auto before = deletiontest::TableContents(Db());
   prompt.Clear();
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
   items::cmdDelete_Click(itemstest::WindowSubject());
@@ -168,7 +167,7 @@ TEST_F(ItemDeletion, ARemovalThatFailsUndoesTheWholeCommand) {
   EXPECT_EQ(prompt.Messages()[1].text.rfind("Unexpected error in CSelector::DeleteItem: ", 0), 0u)
       << prompt.Messages()[1].text;
   EXPECT_EQ(prompt.Messages()[1].icon, ui::Icon::Exclamation);
-  const auto after = deletiontest::TableContents(database::ModelDatabase());
+  const auto after = deletiontest::TableContents(Db());
   for (const auto& [table, rows] : before) EXPECT_EQ(after.at(table), rows) << table;
   EXPECT_EQ(ModifyDate("S1"), kOldDate);
   EXPECT_FALSE(deletiontest::ListRebuilt(tab));
@@ -195,7 +194,7 @@ TEST_F(ItemDeletion, RefusalsAndTabsWhereDeleteDoesNothing) {
        selector::kEditData, "ANNUAL!REGION1", "Deletion of Annual TimeSlice(s) not allowed"},
       {"a parameter set other than the operator parameters", kParametersTab, "S1", selector::kEditData, "", ""},
   };
-  const auto before = deletiontest::TableContents(database::ModelDatabase());
+  const auto before = deletiontest::TableContents(Db());
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     CSelector& tab = Edit(each.tab, each.edited);
@@ -207,7 +206,7 @@ TEST_F(ItemDeletion, RefusalsAndTabsWhereDeleteDoesNothing) {
     ASSERT_EQ(prompt.Messages().size(), each.title.empty() ? 0u : 1u);
     if (!each.title.empty()) EXPECT_EQ(prompt.Messages()[0].title, each.title);
   }
-  EXPECT_EQ(deletiontest::TableContents(database::ModelDatabase()), before);
+  EXPECT_EQ(deletiontest::TableContents(Db()), before);
 }
 
 // Process P1 only in S1, with its group item P1-G and rows in each cluster of its tab (a cost, an
@@ -251,7 +250,7 @@ TEST_F(ProcessDeletion, AProcessThatACaseUsesMovesToDeletedWithoutItsGroupItem) 
   prompt.Clear();
   prompt.Press(ui::Answer::Yes);
   items::cmdDelete_Click(itemstest::WindowSubject());
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   EXPECT_EQ(Declared("S1", "P1"), 0);
   EXPECT_EQ(Declared("_DELETED", "P1"), 1);
   EXPECT_EQ(testsupport::QueryColumn(db, "SELECT ScenarioName || ' ' || Parameter FROM tblTIDDATA WHERE 'P1' IN "
@@ -273,19 +272,19 @@ TEST_F(ProcessDeletion, AnExchangeProcessDeletedInOneRegionTakesTheLinksIntoIt) 
   prompt.Press(ui::Answer::Yes);
   items::cmdDelete_Click(itemstest::WindowSubject());
   Keys links;
-  for (dao::Reader rows = database::ModelDatabase().OpenReader(
+  for (dao::Reader rows = Db().OpenReader(
            "SELECT Region || '>' || Region2 FROM tblTIDDATA WHERE Parameter = 'TOP_IRE' AND Item1 = 'TU' "
            "ORDER BY 1");
        rows.Next();)
     links.push_back(rows.Get(0).ToText());
   EXPECT_EQ(links, (Keys{"REGION1>REGION3", "REGION3>REGION1"}));
-  EXPECT_EQ(Count(database::ModelDatabase(), "SELECT count(*) FROM tblTradeProcessAttributes"), 3)
+  EXPECT_EQ(Count(Db(), "SELECT count(*) FROM tblTradeProcessAttributes"), 3)
       << "the process still trades between its other regions";
 }
 
 TEST_F(ProcessDeletion, AnExchangeProcessDeletedFromItsLastRegionTakesItsTradeAttributes) {
   Open();
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   const Keys missingBefore = testsupport::RowsNamingMissingItems(db);
   CSelector& tab = Edit(kProcessesTab);
   deletiontest::Select(tab, {"TU!REGION1", "TU!REGION2", "TU!REGION3"}, "TU!REGION1");
@@ -311,7 +310,7 @@ TEST_F(ProcessDeletion, TradeProcessesLeaveEveryRegionOfTheScenario) {
   items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.substr(0, 31), "All 2 Trade Process Items that ");
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE ScenarioName = 'S1' AND Item IN ('TU', 'TX')"), 0);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'TU'"), 3);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE ScenarioName = '_DELETED'"), 0);
@@ -352,7 +351,7 @@ TEST_F(TradeNamesakeDeletion, AnOrdinaryProcessOfTheSameNameStays) {
   items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.find("REGION3"), std::string::npos) << prompt.Messages()[0].text;
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   EXPECT_EQ(testsupport::QueryColumn(db, "SELECT ScenarioName || ' ' || Region FROM tblSETS WHERE Item = 'TRD'"),
             Keys{"S1 REGION3"});
   EXPECT_EQ(testsupport::QueryColumn(db, "SELECT Region || ' ' || Parameter FROM tblTIDDATA WHERE Item1 = 'TRD' "
@@ -400,10 +399,12 @@ class LibraryDeletion : public shelltest::ShellTest {
     prompt.Clear();
     return tab;
   }
+  // The model the window opened, and its database.
+  dao::Database& Db() { return database::DatabaseOf(home_->Model()); }
   // Region, scenario and tag of P's NCAP_COST rows and of its TOP_IRE row.
-  static Keys Tags() {
+  Keys Tags() {
     Keys tags;
-    for (dao::Reader rows = database::ModelDatabase().OpenReader(
+    for (dao::Reader rows = Db().OpenReader(
              "SELECT Region || ' ' || ScenarioName || ' ' || LibraryOperator FROM tblTIDDATA WHERE Item1 = 'P' "
              "ORDER BY Parameter, Region, ScenarioName");
          rows.Next();)
@@ -422,7 +423,7 @@ TEST_F(LibraryDeletion, YesRemovesTheParentAndTheChildrenOfTheTabsComponentOnly)
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Delete Library Items and Child Items?");
   EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::YesNoCancel);
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblITEMS WHERE Item = 'P' AND Component = 'T'"), 0);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P' AND Region <> 'REGION3'"), 0);
   EXPECT_EQ(Tags(), Keys{}) << "every scenario, _DELETED included";
@@ -433,7 +434,7 @@ TEST_F(LibraryDeletion, YesRemovesTheParentAndTheChildrenOfTheTabsComponentOnly)
 
 TEST_F(LibraryDeletion, YesTakesTheGroupItemOfTheProcessInEveryRegion) {
   // P's primary commodity group P-G of ELC and HET in _LIBRARY and REGION1, in BASE and S1.
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   for (const char* region : {"_LIBRARY", "REGION1"}) {
     const dao::Value r(region);
     db.Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('E', ?, 'ELC'), ('E', ?, 'HET'), "
@@ -467,7 +468,7 @@ TEST_F(LibraryDeletion, NoRemovesTheParentAndMakesTheChildrensValuesLocal) {
   EditProcesses("BASE", {"P!_LIBRARY"});
   prompt.Press(ui::Answer::No);
   items::cmdDelete_Click(itemstest::WindowSubject());
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P' AND Region = '_LIBRARY' AND ScenarioName = 'BASE'"),
             0);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P' AND Region IN ('REGION1', 'REGION2')"), 3);
@@ -489,7 +490,7 @@ TEST_F(LibraryDeletion, LibraryItemsAmongOthersAreRefusedAndOutsideBaseDeletedAs
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::YesNo);
   EXPECT_EQ(prompt.Messages()[0].text.substr(0, 38), "Are you sure that you wish to delete P");
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   EXPECT_EQ(db.Scalar("SELECT group_concat(ScenarioName) FROM tblSETS WHERE Item = 'P' AND Region = '_LIBRARY'")
                 .TextOr(),
             "BASE");

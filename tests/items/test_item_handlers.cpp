@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "item_commands_test.h"
 #include "items/command_transaction.h"
@@ -50,13 +49,13 @@ class ItemHandlers : public itemstest::ItemCommandsTest {
     Open();
   }
   double Capacity(const std::string& item, const std::string& region = "REGION1") {
-    return database::ModelDatabase()
+    return Db()
         .Scalar("SELECT [Value] FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = ? AND Region = ?",
                 {dao::Value(item), dao::Value(region)})
         .ToDouble();
   }
   long long CapacityRows(const std::string& item) {
-    return database::ModelDatabase()
+    return Db()
         .Scalar("SELECT count(*) FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = ? AND ScenarioName = 'BASE'",
                 {dao::Value(item)})
         .ToLong();
@@ -275,8 +274,8 @@ TEST_F(ItemHandlers, ADeclarationOnlyCopyWritesNoDataRows) {
     r.m_sAddedRegion = "REGION1";
     r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
     r.m_bCopyDeclarationOnly = declarationOnly;
-    modDatabase::AddTblItemsRow(database::ModelDatabase(), "E", copy, "REGION1", "", false);
-    modDatabase::AddTblSetsRow(database::ModelDatabase(), "BASE", copy, "REGION1", kPRC);
+    modDatabase::AddTblItemsRow(Db(), "E", copy, "REGION1", "", false);
+    modDatabase::AddTblSetsRow(Db(), "BASE", copy, "REGION1", kPRC);
     ClearStamp();
     ASSERT_TRUE(items::HandleItem(itemstest::WindowSubject(), selector, r, items::kCopyItem));
     EXPECT_EQ(Count("SELECT count(*) FROM tblTIDDATA WHERE Item2 = '" + copy + "' AND ScenarioName = 'BASE'"),
@@ -291,7 +290,7 @@ TEST_F(ItemHandlers, ADeclarationOnlyCopyWritesNoDataRows) {
 // others are rows of other items, which must not come to name the copy; a move takes them all.
 TEST_F(ItemHandlers, ACopyTakesTheFirstClustersRowsAndAMoveTheRowsOfEveryCluster) {
   using Strings = std::vector<std::string>;
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   modDatabase::AddTblItemsRow(db, "E", "GAS", "REGION1", "gas", false);
   modDatabase::AddTblSetsRow(db, "BASE", "GAS", "REGION1", kPRC);
   for (const char* row : {"'COM_PROJ', '-', 'GAS'", "'TOP-IN', 'PP1', 'GAS'", "'UC_COMPRD', 'UC1', 'GAS'"})
@@ -349,7 +348,7 @@ TEST_F(ItemHandlers, ACopyTakesTheFirstClustersRowsAndAMoveTheRowsOfEveryCluster
 // process takes its capacity (31), a move its activity group (32) too.
 TEST_F(ItemHandlers, ACopyOrMoveByTheTradeTabsClustersTakesTheTradeProcessesRows) {
   using Strings = std::vector<std::string>;
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   modDatabase::AddTblItemsRow(db, "T", "TRD", "REGION1", "trade", false);
   modDatabase::AddTblSetsRow(db, "BASE", "TRD", "REGION1", kPRC | kIRE);
   for (const auto& [parameter, group] : {std::pair{"PRC_CAPACT", "-"}, std::pair{"PRC_ACTUNT", "ELC"}})
@@ -387,13 +386,13 @@ TEST_F(ItemHandlers, ACopyOrMoveByTheTradeTabsClustersTakesTheTradeProcessesRows
 TEST_F(ItemHandlers, AFailingHandlerStepRollsBackTheDialogsRowsToo) {
   CSelector& selector = ShowTab("T");
   const std::vector<std::string> listBefore = ListKeys(selector);
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "CREATE TEMP TRIGGER refuse AFTER INSERT ON tblTIDDATA BEGIN SELECT RAISE(ABORT, 'refused'); END");
   ScriptNew("T", "PNEW", kPRC);
   ClearStamp();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);  // the grid's report, then the command's
   items::CreateItemMain(itemstest::WindowSubject(), selector);
-  database::ModelDatabase().Execute("DROP TRIGGER refuse");
+  Db().Execute("DROP TRIGGER refuse");
   const std::vector<ui::Message>& messages = prompt.Messages();
   ASSERT_GE(messages.size(), 2u);
   EXPECT_EQ(messages[messages.size() - 2].text.rfind("Unexpected error in CTable - CreateItem: ", 0), 0u);
@@ -408,7 +407,7 @@ TEST_F(ItemHandlers, AFailingHandlerStepRollsBackTheDialogsRowsToo) {
 // library's LIBA and LIBB to B and A where the origin maps them to A and B.
 TEST_F(ItemHandlers, AMovedLibraryProcessTakesTheCommoditiesOfItsMapRowsOrStaysWhereItWas) {
   CSelector& selector = ShowTab("T");
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   modDatabase::AddTblItemsRow(db, "T", "PLIB2", "REGION1", "library plant", true);
   modDatabase::AddTblSetsRow(db, "HIGH", "PLIB2", "REGION1", kPRC);
   const auto map = [&](const std::string& scenario, const std::string& libraryCommodity, const std::string& commodity) {
@@ -430,7 +429,7 @@ TEST_F(ItemHandlers, AMovedLibraryProcessTakesTheCommoditiesOfItsMapRowsOrStaysW
   r.m_sOldRegion = r.m_sAddedRegion = "REGION1";
   r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
   const auto move = [&] {
-    return items::InOneTransaction(database::ModelDatabase(), "CSelector::MoveItem", [&](std::string&) {
+    return items::InOneTransaction(Db(), "CSelector::MoveItem", [&](std::string&) {
       modDatabase::AddTblSetsRow(db, "BASE", "PLIB2", "REGION1", kPRC);
       map("BASE", "LIBA", "B");
       map("BASE", "LIBB", "A");

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "database/current_model.h"
 #include "item_commands_test.h"
 #include "items/forms/parameter_commands.h"
 #include "items/item_command_rules.h"
@@ -31,7 +30,7 @@ class ParameterCommands : public itemstest::ItemCommandsTest {
     return selector;
   }
   dao::Value Field(const std::string& table, const std::string& parameter, const std::string& field) {
-    return database::ModelDatabase().Scalar("SELECT [" + field + "] FROM " + table + " WHERE Parameter = ?",
+    return Db().Scalar("SELECT [" + field + "] FROM " + table + " WHERE Parameter = ?",
                                         {dao::Value(parameter)});
   }
   static std::string ListDescription(const CSelector& selector) {
@@ -90,7 +89,7 @@ TEST_F(ParameterCommands, EditWritesThePropertiesButNotTheNameAndReloadsForDecim
 // default and writes nothing at all.
 TEST_F(ParameterCommands, OKOnAnUntouchedDialogWritesNothing) {
   Open();
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   db.Execute("UPDATE tblPARAMDATA SET [Default] = 0.00001 WHERE Parameter = 'ACT_BND'");
   CSelector& selector = ShowParameter(kPARAM, "ACT_BND");
   db.Execute("CREATE TEMP TABLE writes (Parameter TEXT)");
@@ -184,7 +183,7 @@ TEST_F(OperatorParameters, ARenameCarriesTheDefinitionsTheMappingAndTheDataRows)
 
 TEST_F(OperatorParameters, WithoutTheLibraryRegionANoteComesBeforeTheDialog) {
   Open();
-  database::Model().LibraryRegionExists = false;
+  TheModel().LibraryRegionExists = false;
   CSelector& selector = ShowTab("P");
   ChooseSet(selector, items::kOperatorParameterSet);
   bool asked = false;
@@ -193,7 +192,7 @@ TEST_F(OperatorParameters, WithoutTheLibraryRegionANoteComesBeforeTheDialog) {
     EXPECT_EQ(prompt.Messages().back().text,
               "Note that your ZORVEL database does not contain the _LIBRARY region! Operator Parameters are only "
               "relevant when your database contains this region!");
-    database::ModelDatabase().Execute(
+    Db().Execute(
         "INSERT INTO tblPARAMDATA (Parameter, Description, TID, Decimals, Compulsory, GroupFlags) VALUES ('OP3', "
         "'three', 0, 3, 0, ?)",
         {dao::Value(items::kOperatorParameterSet)});
@@ -205,7 +204,7 @@ TEST_F(OperatorParameters, WithoutTheLibraryRegionANoteComesBeforeTheDialog) {
   EXPECT_TRUE(asked);
   EXPECT_EQ(CurrentKey(selector), "OP3");
 
-  database::Model().LibraryRegionDatabase = false;
+  TheModel().LibraryRegionDatabase = false;
   prompt.Press(ui::Answer::OK);
   items::CreateItemMain(itemstest::WindowSubject(), selector);
   EXPECT_EQ(prompt.Messages().back().text,

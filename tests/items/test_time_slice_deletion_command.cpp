@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "deletion_testing.h"
 #include "items/deletion_entry_points.h"
@@ -34,7 +33,7 @@ class TimeSliceDeletionCommand : public selectortest::DataPageTest {
   }
   CSelector& TimeSliceTab() { return deletiontest::EditTab(Page(), Home(), kTimeSlicesTabIndex, "BASE", {"BASE"}); }
   std::string BaseDate() {
-    return database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").TextOr();
+    return Db().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").TextOr();
   }
   // A confirmation that keeps what it was handed and answers `answer`.
   items::TimeSliceDeletion Recorder(bool answer) {
@@ -131,7 +130,7 @@ class TimeSliceDeletionOnTheDemo : public selectortest::DataPageTest,
                                    public ::testing::WithParamInterface<DemoDeletionCase> {
  protected:
   TimeSliceDeletionOnTheDemo() : DataPageTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
-  Keys Column(const std::string& sql) { return testsupport::QueryColumn(database::ModelDatabase(), sql); }
+  Keys Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
 };
 
 TEST_P(TimeSliceDeletionOnTheDemo, DeletesWinterOfOneRegion) {
