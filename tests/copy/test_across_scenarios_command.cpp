@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "copy/forms/frm_copy_move_across_scenarios.h"
-#include "database/current_model.h"
 #include "items/across_scenarios_setup.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
@@ -55,7 +54,7 @@ class AcrossScenariosCommand : public itemstest::ItemCommandsTest {
   }
   long long Rows(const std::string& sql) { return Count(sql); }
   std::string PolicyStamp() {
-    return database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'POLICY'").ToText();
+    return Db().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'POLICY'").ToText();
   }
 };
 
@@ -65,14 +64,14 @@ TEST_F(AcrossScenariosCommand, CopiesTwoCommoditiesIntoTheEditableScenario) {
       "SELECT count(*) FROM tblTDATA d JOIN tblPARAMDATA p ON d.Parameter = p.Parameter WHERE p.Cluster2 = 11 AND "
       "d.ScenarioName = 'BASE' AND d.Region = 'REGION1' AND d.Item2 IN ('IND', 'RSD')");
   ASSERT_GT(baseRows, 0);
-  database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+  Db().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   const int reloadsBefore = reloads;
   EXPECT_EQ(RunWithOK(0).substr(0, 7), "POLICY ");
   EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'POLICY' AND Item IN ('IND', 'RSD')"), 2);
   EXPECT_EQ(Rows("SELECT count(*) FROM tblTDATA WHERE ScenarioName = 'POLICY' AND Item2 IN ('IND', 'RSD')"), baseRows);
   EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Region = 'REGION1' AND Item IN ('IND', 'RSD')"), 2);
   EXPECT_NE(PolicyStamp(), "2001-01-01 00:00:00");
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText(),
+  EXPECT_EQ(Db().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText(),
             "2001-01-01 00:00:00");
   EXPECT_GT(reloads, reloadsBefore);
   EXPECT_TRUE(prompt.Texts().empty());
@@ -106,7 +105,7 @@ TEST_F(AcrossScenariosCommand, AMovedTradeProcessLeavesNoRowInTheOrigin) {
   EXPECT_EQ(Rows("SELECT count(*) FROM tblTradeProcessAttributes WHERE TradeProcessItem = 'TRDELC' AND "
                  "ScenarioName = 'POLICY' AND TypeOfTrade = 'BI_TRADE'"),
             1);
-  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
   EXPECT_TRUE(prompt.Texts().empty());
 }
 
@@ -115,7 +114,7 @@ TEST_F(AcrossScenariosCommand, AMovedTradeProcessLeavesNoRowInTheOrigin) {
 // the import side of REGION1's trade link (Item6 of a row of REGION1) as well as its own rows.
 TEST_F(AcrossScenariosCommand, AMovedCommodityLeavesNoRowNamingItInTheOrigin) {
   CSelector& selector = Select("E", {"ELC!REGION2"});
-  const auto naming = [](const std::string& scenario) {
+  const auto naming = [this](const std::string& scenario) {
     std::string positions;
     for (int n = 1; n <= 6; ++n) {
       const std::string i = std::to_string(n);
@@ -126,21 +125,21 @@ TEST_F(AcrossScenariosCommand, AMovedCommodityLeavesNoRowNamingItInTheOrigin) {
                             "d.Item2 || ' ' || d.Item3 || ' ' || d.Item6 FROM ";
     const std::string where = " AS d JOIN tblPARAMDATA AS p ON p.Parameter = d.Parameter WHERE d.ScenarioName = '" +
                               scenario + "' AND (" + positions + ")";
-    return testsupport::QueryColumn(database::ModelDatabase(),
+    return testsupport::QueryColumn(Db(),
                                     key + "tblTDATA" + where + " UNION " + key + "tblTIDDATA" + where + " ORDER BY 1");
   };
   const std::vector<std::string> rows = naming("BASE");
   ASSERT_NE(std::find(rows.begin(), rows.end(), "TOP_IRE REGION1 REGION2 TRDELC ELC - ELC"), rows.end());
   const dao::BoundSql selection = selector.msSQLRegionItemsForSpreadRecordSource;
   const items::ItemPopupEntryPoints& routines = items::InstalledItemPopupEntryPoints();
-  routines.QuickCopyItemAcrossScenarios(database::Model(), selector, "BASE", "POLICY", selection, false, true);
-  routines.QuickDeleteItemFromScenario(database::Model(), selector, "BASE", selection);
+  routines.QuickCopyItemAcrossScenarios(TheModel(), selector, "BASE", "POLICY", selection, false, true);
+  routines.QuickDeleteItemFromScenario(TheModel(), selector, "BASE", selection);
   EXPECT_EQ(naming("BASE"), std::vector<std::string>{});
   const std::vector<std::string> policy = naming("POLICY");
   for (const std::string& row : rows) EXPECT_NE(std::find(policy.begin(), policy.end(), row), policy.end()) << row;
   EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'ELC' AND Region = 'REGION2'"),
             0);
-  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
   EXPECT_TRUE(prompt.Texts().empty());
 }
 
@@ -148,8 +147,8 @@ TEST_F(AcrossScenariosCommand, AMoveWhoseCopyFailsDeletesNothing) {
   Select("T", {"IMPGAS!REGION1"});
   Page().SetDataMode(selector::kEditData);
   const std::string stamp = PolicyStamp();
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
-  database::ModelDatabase().Execute(
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  Db().Execute(
       "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTDATA BEGIN SELECT RAISE(ABORT, 'refused'); END");
   prompt.Press(ui::Answer::OK);
   // The move's entry is offered only in the other family; the command itself serves both.
@@ -157,10 +156,10 @@ TEST_F(AcrossScenariosCommand, AMoveWhoseCopyFailsDeletesNothing) {
       [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdOK->click(); });
   items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(),
                                         items::kMoveItemsAcrossScenarios);
-  database::ModelDatabase().Execute("DROP TRIGGER refuse");
+  Db().Execute("DROP TRIGGER refuse");
   EXPECT_EQ(prompt.Texts(),
             std::vector<std::string>{"Unexpected error in CSelector::UpdateOrAddNewTblTIDorTDataQuick: 3317 - refused"});
-  EXPECT_EQ(testsupport::DigestTables(database::ModelDatabase()), before);
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);
   EXPECT_EQ(PolicyStamp(), stamp);
 }
 

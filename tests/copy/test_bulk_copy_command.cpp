@@ -12,7 +12,6 @@
 #include "copy/forms/bulk_copy_command.h"
 #include "copy/forms/frm_copy_with_select_regions.h"
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_commands_test.h"
@@ -81,13 +80,13 @@ TEST_F(BulkCopyCommand, CopiesAProcessWithItsCommodityIntoAnotherRegion) {
   const std::string log = folders::JoinPath(folders::ProgramPath(Home().ProgramSettings().WorkFolder),
                                             "CopyLibraryOrLocalItemsToRegions.log");
   EXPECT_TRUE(std::filesystem::exists(log)) << log;
-  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTheStamp) {
   CSelector& processes = ShowItem("T", "NEWP!REGION1");
   ClearStamp();
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   auto& showDialog = items::InstalledItemPopupEntryPoints().frmCopyMoveAcrossScenarios;
   const auto installed = showDialog;
   std::vector<items::CopyMoveAcrossScenariosSetup> shown;
@@ -96,7 +95,7 @@ TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTh
     return items::CopyMoveAcrossScenariosChoice{
         .OKPressed = true, .OriginScenarioSelected = "BASE", .DestinationScenarioSelected = "BASE"};
   };
-  database::OpenModel& model = database::Model();
+  database::OpenModel& model = TheModel();
   const scenarios::Selection& selection = Selection();
   const core::Settings& settings = Home().ProgramSettings();
   copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, settings, processes, 2);  // no such operation
@@ -110,7 +109,7 @@ TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTh
   EXPECT_EQ(shown[0].Component, "T");
   EXPECT_TRUE(prompt.Texts().empty());
   EXPECT_TRUE(Stamped());
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "tblScenarios")
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "tblScenarios")
       << "nothing copied";
   EXPECT_EQ(testsupport::ReadFile(
                 folders::JoinPath(folders::ProgramPath(settings.WorkFolder), "CopyOrMoveItemsAcrossScenariosOld.log")),

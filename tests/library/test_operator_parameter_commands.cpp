@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "filters/home_commands.h"
 #include "items/forms/parameter_commands.h"
 #include "items/forms/selector_deletion_tab.h"
@@ -68,8 +67,8 @@ class OperatorParameterCommands : public itemstest::ItemCommandsTest {
       return true;
     };
   }
-  std::vector<testsupport::TextRow> Rows(const std::string& sql) { return testsupport::QueryRows(database::ModelDatabase(), sql); }
-  long long Scalar(const std::string& sql) { return database::ModelDatabase().Scalar(sql).ToLong(); }
+  std::vector<testsupport::TextRow> Rows(const std::string& sql) { return testsupport::QueryRows(Db(), sql); }
+  long long Scalar(const std::string& sql) { return Db().Scalar(sql).ToLong(); }
 };
 
 TEST_F(OperatorParameterCommands, NewWritesBothDefinitionsWithTheFixedValuesAndTheMapRow) {
@@ -111,23 +110,23 @@ TEST_F(OperatorParameterCommands, NewCancelledOrFailingInItsSecondWriteLeavesThe
          .TechFilter = "FOSSIL"};
     return !cancel;
   });
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   items::CreateItemMain(itemstest::WindowSubject(), selector);
-  EXPECT_EQ(testsupport::DigestTables(database::ModelDatabase()), before);
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);
 
   cancel = false;
   prompt.Press(ui::Answer::OK);
   items::CreateItemMain(itemstest::WindowSubject(), selector);
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in CSelector::CreateItemMain: 3022", 0), 0u)
       << prompt.Messages().back().text;
-  EXPECT_EQ(testsupport::DigestTables(database::ModelDatabase()), before);
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);
 }
 
 TEST_F(OperatorParameterCommands, NewEditsAMapRowLeftUnderTheSameName) {
   CSelector& selector = OpenOperatorParameters(Answer(
       {.ShortName = "OPLEFT", .Description = "left over", .OperatorType = "O", .MarkalParameter = "ACT_COST",
        .TechFilter = "RENEW"}));
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   db.Execute("PRAGMA foreign_keys = OFF");
   db.Execute("INSERT INTO tblMapOperatorParamsToTIMESParams (OperatorParameter, Parameter, OperatorType, TID, "
              "Component, TechFilter) VALUES ('OPLEFT', 'ACT_BND', '+', 0, 'T', 'FOSSIL')");
@@ -148,16 +147,16 @@ TEST_F(OperatorParameterCommands, EditAndNewNeedTheTablesAndWarnWithoutTheLibrar
       "Note that your ZORVEL database does not contain the _LIBRARY region! Operator Parameters are only relevant "
       "when your database contains this region!";
   for (auto command : {&New, &Edit}) {
-    database::Model().LibraryRegionExists = false;
+    TheModel().LibraryRegionExists = false;
     prompt.Press(ui::Answer::OK);
     command(selector);
     EXPECT_EQ(prompt.Messages().back().text, note);
     EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Exclamation);
-    database::Model().LibraryRegionDatabase = false;
+    TheModel().LibraryRegionDatabase = false;
     prompt.Press(ui::Answer::OK);
     command(selector);
     EXPECT_EQ(prompt.Messages().back().text, tables);
-    database::Model().LibraryRegionDatabase = database::Model().LibraryRegionExists = true;
+    TheModel().LibraryRegionDatabase = TheModel().LibraryRegionExists = true;
   }
 }
 
@@ -185,7 +184,7 @@ TEST_F(OperatorParameterCommands, AMissingRowIsNamedAndTheOtherWritesGoOn) {
     return true;
   });
   ASSERT_TRUE(selector.SelectSingleLVItem("OP1", false));
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   db.Execute("PRAGMA foreign_keys = OFF");  // the map row stays, and no longer follows a rename
   db.Execute("DELETE FROM tblParamOperatorParams WHERE Parameter = 'OP1'");
   db.Execute("PRAGMA foreign_keys = ON");
@@ -222,8 +221,8 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   CSelector& technology = ShowTab("T");
   const int sets = technology.m_cboGroups->count();
   const std::string firstSet = technology.m_cboGroups->itemText(0).toStdString();
-  database::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'AAFOSSIL' WHERE Item = 'FOSSIL'");
-  library::RefreshTechnologyTabNamedFilters(database::Model().ItemNameWidth, Selection());
+  Db().Execute("UPDATE tblItemsFilters SET Item = 'AAFOSSIL' WHERE Item = 'FOSSIL'");
+  library::RefreshTechnologyTabNamedFilters(TheModel().ItemNameWidth, Selection());
   EXPECT_EQ(technology.m_cboGroups->count(), sets);
   EXPECT_EQ(technology.m_cboGroups->itemText(0).toStdString(), firstSet);
 
@@ -231,12 +230,12 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   technology.ToggleToAlternateFilterType();
   technology.SelectItemInNamedFilterGroupsCombo("RENEW");
   Selection().SetCurrentNamedFilterName(technology.msNamedGroupsFilterName = "RENEW");
-  database::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'RENEWABLE' WHERE Item = 'RENEW'");
-  library::RefreshTechnologyTabNamedFilters(database::Model().ItemNameWidth, Selection());
+  Db().Execute("UPDATE tblItemsFilters SET Item = 'RENEWABLE' WHERE Item = 'RENEW'");
+  library::RefreshTechnologyTabNamedFilters(TheModel().ItemNameWidth, Selection());
   std::vector<std::string> names;
   for (int i = 0; i < technology.m_cboGroups->count(); ++i)
     names.push_back(selector::FilterNameOfEntry(technology.m_cboGroups->itemText(i).toStdString(),
-                                                database::Model().ItemNameWidth));
+                                                TheModel().ItemNameWidth));
   EXPECT_NE(std::find(names.begin(), names.end(), "RENEWABLE"), names.end());
   EXPECT_EQ(technology.m_cboGroups->currentIndex(), 0) << "the filter shown is gone: the first";
   EXPECT_EQ(technology.msNamedGroupsFilterName, names[0]);

@@ -7,7 +7,6 @@
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
-#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "items/item_commands_test.h"
@@ -64,11 +63,11 @@ class ProcessDialogCommands : public itemstest::ItemCommandsTest {
 
 TEST_F(ProcessDialogCommands, NewOpensOnTheFilteredRegionsAndCancelChangesNothing) {
   CSelector& selector = ShowTab("T");
-  database::Model().gcolSelectedRegions.Clear();
-  for (const char* region : {"REGION1", "REGION2"}) database::Model().gcolSelectedRegions.Add(region, region);
+  TheModel().gcolSelectedRegions.Clear();
+  for (const char* region : {"REGION1", "REGION2"}) TheModel().gcolSelectedRegions.Add(region, region);
   processes::KeepRememberedRegion("REGION2");
   const std::vector<std::string> listed = ListKeys(selector);
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
 
   Run(selector, New, [&](frmAddItemTIMES& dialog) {
     Ui::frmAddItemTIMES& ui = dialog.Controls();
@@ -108,7 +107,7 @@ TEST_F(ProcessDialogCommands, NewOpensOnTheFilteredRegionsAndCancelChangesNothin
   // The close box is a Cancel too.
   Run(selector, New, [](frmAddItemTIMES& dialog) { dialog.close(); });
 
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_EQ(ListKeys(selector), listed);
   EXPECT_EQ(processes::RememberedRegion(), "REGION2");
 }
@@ -133,7 +132,7 @@ TEST_F(ProcessDialogCommands, EditShowsTheProcessAndBrowseChangesNothing) {
     ui.cmdCancel->click();
   });
 
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   Run(selector, Browse, [&](frmAddItemTIMES& dialog) {
     Ui::frmAddItemTIMES& ui = dialog.Controls();
     EXPECT_EQ(Text(dialog.windowTitle()), "Browse Process PP1 in Region REGION1 in scenario BASE");
@@ -148,7 +147,7 @@ TEST_F(ProcessDialogCommands, EditShowsTheProcessAndBrowseChangesNothing) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.Succeeded());
   });
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }
 
 TEST_F(ProcessDialogCommands, TheNameBoxFiltersWhatIsTypedAndTheSizeStaysFixed) {
@@ -160,7 +159,7 @@ TEST_F(ProcessDialogCommands, TheNameBoxFiltersWhatIsTypedAndTheSizeStaysFixed) 
     Ui::frmAddItemTIMES& ui = dialog.Controls();
     QTest::keyClicks(ui.txtName, "1abc");
     EXPECT_EQ(Text(ui.txtName->text()), "ABC");
-    EXPECT_EQ(ui.txtName->maxLength(), database::Model().ItemNameWidth - 2);
+    EXPECT_EQ(ui.txtName->maxLength(), TheModel().ItemNameWidth - 2);
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.size(), dialog.minimumSize());
     EXPECT_LT(dialog.width(), 3000);
@@ -223,14 +222,14 @@ TEST_F(ProcessDialogCommands, RemoveTakesTheWholeRowsSelectedInTheGrid) {
 }
 
 TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   db.Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S1', 'first')");
   db.Execute("INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', 'REGION1', 'PP2', 'second')");
   db.Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', 'REGION1', 'PP2', 1)");
   db.Execute("INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'PP2', 'TACT', 'PJ'), "
              "('REGION1', 'PP2', 'TCAP', 'PJa')");
   CSelector& selector = ShowItem("T", "PP1!REGION1");
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   static auto copy = [](CSelector& s) { items::CopyItem(itemstest::WindowSubject(), s); };
   const std::string copied = "(Copy of comment for Process PP1 in region REGION1 in scenario BASE follows)\r\n  a comment ";
 
@@ -287,7 +286,7 @@ TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
 
   // Into another scenario, with the library linked.
   Selection().SetEditScenarioName("S1");
-  database::Model().TechnologyLibraryLinked = true;
+  TheModel().TechnologyLibraryLinked = true;
   Run(selector, copy, [&](frmAddItemTIMES& dialog) {
     Ui::frmAddItemTIMES& ui = dialog.Controls();
     EXPECT_EQ(Text(ui.lblMessage->text()).substr(0, 58), "Target scenario (S1) differs from origin scenario (BASE). ");
@@ -298,15 +297,15 @@ TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
     EXPECT_EQ(ui.cboOriginScenario->findData("_DELETED"), -1);
     ui.cmdCancel->click();
   });
-  database::Model().TechnologyLibraryLinked = false;
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
-  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
+  TheModel().TechnologyLibraryLinked = false;
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 // With the library linked _DELETED is not offered as origin: a process listed there is copied from
 // _DELETED still, never from an empty scenario.
 TEST_F(ProcessDialogCommands, ACopyWhoseScenarioIsNotOfferedKeepsItAsTheOrigin) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   db.Execute("INSERT INTO tblITEMS (Component, Region, Item, Description) "
              "VALUES ('T', 'REGION1', 'OLDPP', 'old plant')");
   db.Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('_DELETED', 'REGION1', 'OLDPP', 1)");
@@ -314,12 +313,12 @@ TEST_F(ProcessDialogCommands, ACopyWhoseScenarioIsNotOfferedKeepsItAsTheOrigin) 
              "VALUES ('_DELETED', 'OLDPP', 'REGION1', 'kept')");
   db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
              "Parameter, Value) VALUES ('REGION1', '-', 'OLDPP', 'ELC', '-', '-', '-', '-', '_DELETED', 'TOP-OUT', 1)");
-  database::Model().TechnologyLibraryLinked = true;
-  frmAddItemTIMES dialog(database::Model(), Selection(), Home().ProgramSettings());
+  TheModel().TechnologyLibraryLinked = true;
+  frmAddItemTIMES dialog(TheModel(), Selection(), Home().ProgramSettings());
   std::string component = "T", item = "OLDPP", region = "REGION1", scenario = "_DELETED";
   std::int32_t mode = items::kCopyItem, flags = 0;
   dialog.BeforeShow(component, item, region, scenario, mode, flags);
-  database::Model().TechnologyLibraryLinked = false;
+  TheModel().TechnologyLibraryLinked = false;
   Ui::frmAddItemTIMES& ui = dialog.Controls();
   EXPECT_EQ(ui.cboOriginScenario->currentIndex(), -1);
   EXPECT_EQ(ui.cboOriginName->count(), 0);
@@ -329,7 +328,7 @@ TEST_F(ProcessDialogCommands, ACopyWhoseScenarioIsNotOfferedKeepsItAsTheOrigin) 
   EXPECT_EQ(dialog.Model().CopiedComment(),
             "(Copy of comment for Process OLDPP in region REGION1 in scenario _DELETED follows)\r\nkept");
   EXPECT_EQ(dialog.GetGridCommodityNames(kOutputGrid), std::vector<std::string>{"ELC"});
-  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(ProcessDialogCommands, OKWritesTheProcessAndTheTabListsIt) {
@@ -353,7 +352,7 @@ TEST_F(ProcessDialogCommands, OKWritesTheProcessAndTheTabListsIt) {
             3);
 
   // A refused OK, then Cancel: as before the command.
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
   CSelector& edited = ShowItem("T", "NEWP!REGION1");
   Run(edited, Edit, [&](frmAddItemTIMES& dialog) {
@@ -367,8 +366,8 @@ TEST_F(ProcessDialogCommands, OKWritesTheProcessAndTheTabListsIt) {
   EXPECT_EQ(prompt.Texts().back(),
             "None of the checkboxes in the PCG column are checked. At least one checkbox must be checked to indicate the "
             "PCG.");
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
-  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "database/current_model.h"
 #include "items/item_commands_test.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
@@ -69,12 +68,12 @@ class TimeSliceDialogCommands : public itemstest::ItemCommandsTest {
   }
   // Every table as it was and the tab's list as it was.
   void ExpectNothingChanged(const testsupport::TableDigests& before, const Names& listed, CSelector& selector) {
-    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
+    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
     EXPECT_EQ(ListKeys(selector), listed);
   }
   // The attribute rows of the slice, as "region parameter Item6".
-  static Names SliceRows(const std::string& slice) {
-    return testsupport::QueryColumn(database::ModelDatabase(),
+  Names SliceRows(const std::string& slice) {
+    return testsupport::QueryColumn(Db(),
                                     "SELECT Region || ' ' || Parameter || ' ' || Item6 FROM tblTIDDATA WHERE Item5 = ? "
                                     "ORDER BY 1",
                                     {dao::Value(slice)});
@@ -90,7 +89,7 @@ class TimeSliceDialogCommandsPerRegion : public TimeSliceDialogCommands {
 TEST_F(TimeSliceDialogCommands, NewOpensOnTheFilteredRegionsAndCancelChangesNothing) {
   CSelector& selector = ShowTab("W");
   const Names listed = ListKeys(selector);
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   Run(selector, New, [&](frmAddItemTIMESTimeSlice& dialog) {
     Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
     EXPECT_EQ(Text(dialog.windowTitle()), "New TimeSlice in scenario BASE");
@@ -121,7 +120,7 @@ TEST_F(TimeSliceDialogCommands, NewOpensOnTheFilteredRegionsAndCancelChangesNoth
 TEST_F(TimeSliceDialogCommandsPerRegion, EditShowsTheSliceInItsOrderAndRefusesAnotherLevel) {
   CSelector& selector = ShowItem("W", "W!REGION1");
   const Names listed = ListKeys(selector);
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   Run(selector, Edit, [&](frmAddItemTIMESTimeSlice& dialog) {
     Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
     EXPECT_EQ(Text(dialog.windowTitle()), "Edit TimeSlice W in Region REGION1 in scenario BASE");
@@ -152,7 +151,7 @@ TEST_F(TimeSliceDialogCommandsPerRegion, EditShowsTheSliceInItsOrderAndRefusesAn
 TEST_F(TimeSliceDialogCommands, BrowseAndCopyOpenWithTheirCaptions) {
   CSelector& selector = ShowItem("W", "S!REGION2");
   const Names listed = ListKeys(selector);
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   Run(selector, Browse, [&](frmAddItemTIMESTimeSlice& dialog) {
     Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
     EXPECT_EQ(Text(dialog.windowTitle()), "Browse TimeSlice S in Region REGION2 in scenario BASE");
@@ -241,7 +240,7 @@ TEST_F(TimeSliceDialogCommandsPerRegion, TheKeyboardChoosesTheLevelThatOKSaves) 
     ui.cmdOK->click();
   });
   EXPECT_EQ(CurrentKey(selector), "DN!REGION1");
-  EXPECT_EQ(testsupport::QueryColumn(database::ModelDatabase(),
+  EXPECT_EQ(testsupport::QueryColumn(Db(),
                                      "SELECT Region || ' ' || Parameter || ' ' || Item6 FROM tblTIDDATA WHERE Item5 = 'DN' "
                                      "ORDER BY 1"),
             (Names{"REGION1 G_YRFR -", "REGION1 TS_PARENT S", "_GLOBAL TS_ORD_DAYNITE -"}));
@@ -252,9 +251,9 @@ TEST_F(TimeSliceDialogCommandsPerRegion, TheKeyboardChoosesTheLevelThatOKSaves) 
 TEST_F(TimeSliceDialogCommands, AFailedParentRowUndoesTheDialogsRows) {
   CSelector& selector = ShowTab("W");
   const Names listed = ListKeys(selector);
-  database::ModelDatabase().Execute("CREATE TEMP TRIGGER planted BEFORE INSERT ON tblTIDDATA WHEN NEW.Parameter = "
+  Db().Execute("CREATE TEMP TRIGGER planted BEFORE INSERT ON tblTIDDATA WHEN NEW.Parameter = "
                                 "'TS_PARENT' BEGIN SELECT RAISE(ABORT, 'planted'); END");
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   Run(selector, New, [](frmAddItemTIMESTimeSlice& dialog) {
     EnterSeasonM(dialog);

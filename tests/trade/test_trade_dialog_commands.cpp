@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
@@ -118,7 +117,7 @@ TEST_F(TradeDialogCommands, EditRenamesAFailedSaveKeepsTheDialogOpenAndBrowseWri
   const auto trdelc = std::find_if(keys.begin(), keys.end(), [](const std::string& key) { return key.rfind("TRDELC", 0) == 0; });
   ASSERT_NE(trdelc, keys.end());
   ASSERT_TRUE(selector.SelectSingleLVItem(*trdelc, true));
-  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   Run(selector, Browse, [&](frmAddItemTIMESTradeProcess& dialog) {
     Ui::frmAddItemTIMESTradeProcess& ui = dialog.Controls();
     EXPECT_EQ(Text(dialog.windowTitle()), "Browse Trade Process TRDELC in scenario BASE");
@@ -128,9 +127,9 @@ TEST_F(TradeDialogCommands, EditRenamesAFailedSaveKeepsTheDialogOpenAndBrowseWri
     EXPECT_TRUE(dialog.TradeMatrixFrame().Controls().cboCommodityNameAndDesc->isEnabled());
     ui.cmdOK->click();
   });
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 
-  database::ModelDatabase().Execute(
+  Db().Execute(
       "CREATE TEMP TRIGGER planted BEFORE UPDATE ON tblTradeProcessAttributes BEGIN SELECT RAISE(ABORT, 'planted'); "
       "END");
   Run(selector, Edit, [&](frmAddItemTIMESTradeProcess& dialog) {
@@ -142,9 +141,9 @@ TEST_F(TradeDialogCommands, EditRenamesAFailedSaveKeepsTheDialogOpenAndBrowseWri
     EXPECT_FALSE(dialog.Model().mblnOKPressed);
     ui.cmdCancel->click();
   });
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 
-  database::ModelDatabase().Execute("DROP TRIGGER temp.planted");
+  Db().Execute("DROP TRIGGER temp.planted");
   Run(selector, Edit, [&](frmAddItemTIMESTradeProcess& dialog) {
     dialog.Controls().txtName->setText("TRDPOWER");
     dialog.Controls().cmdOK->click();
@@ -152,7 +151,7 @@ TEST_F(TradeDialogCommands, EditRenamesAFailedSaveKeepsTheDialogOpenAndBrowseWri
   EXPECT_EQ(Rows("tblITEMS", "Item = 'TRDPOWER'"), 2);
   EXPECT_EQ(Rows("tblITEMS", "Item = 'TRDELC'"), 0);
   EXPECT_EQ(Rows("tblTIDData", "Item1 = 'TRDPOWER' AND Parameter = 'TOP_IRE'"), 2);
-  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 // The attribute row worked out when the dialog opens stays, however the dialog is closed.
@@ -173,7 +172,7 @@ TEST_F(TradeDialogCommands, AnAttributeRowAddedOnOpeningStaysWhateverCloses) {
   const std::string attributes = "TradeProcessItem = 'TRDELC' AND ScenarioName = 'BASE'";
   for (const Way& way : ways) {
     SCOPED_TRACE(way.what);
-    database::ModelDatabase().Execute("DELETE FROM tblTradeProcessAttributes WHERE " + attributes);
+    Db().Execute("DELETE FROM tblTradeProcessAttributes WHERE " + attributes);
     ASSERT_TRUE(selector.SelectSingleLVItem(*trdelc, true));
     Run(selector, way.command, way.close);
     EXPECT_EQ(Rows("tblTradeProcessAttributes", attributes + " AND TypeOfTrade = 'BI_TRADE'"), 1);
@@ -184,7 +183,7 @@ TEST_F(TradeDialogCommands, TheControlsKeepTheirRules) {
   CSelector& selector = ShowTab("H");
   Run(selector, New, [&](frmAddItemTIMESTradeProcess& dialog) {
     Ui::frmAddItemTIMESTradeProcess& ui = dialog.Controls();
-    EXPECT_EQ(ui.txtName->maxLength(), database::Model().ItemNameWidth - 2);
+    EXPECT_EQ(ui.txtName->maxLength(), TheModel().ItemNameWidth - 2);
     prompt.Press(ui::Answer::OK);
     QTest::keyClicks(ui.txtName, "1");
     EXPECT_EQ(prompt.Messages().back().text, "Name for an Item must begin with an alphabetic character.");
