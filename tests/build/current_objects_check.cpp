@@ -12,8 +12,9 @@ namespace {
 
 const std::set<std::string> kAccessorFiles = {"database/current_model.h", "database/current_model.cpp"};
 
-const char* const kAccessorCall = R"(\b(database::(Model|CurrentModel|ModelDatabase|ParamDataRecordset)|core::State|)"
-                                  R"(scenarios::CurrentSelection)\s*\(\s*\))";
+const char* const kAccessorCall =
+    R"(\b(database::(Model|CurrentModel|ModelDatabase|ModelDatabaseIsOpen|ParamDataRecordset)|core::State|)"
+    R"(scenarios::CurrentSelection)\s*\(\s*\))";
 
 bool Matches(const fs::path& file, const std::regex& pattern) {
   std::ifstream in(file, std::ios::binary);

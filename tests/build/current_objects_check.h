@@ -1,6 +1,6 @@
 #pragma once
 // Who reaches for the current objects: the open model (database::Model(), CurrentModel(),
-// ModelDatabase(), ParamDataRecordset()), or an accessor of the settings or the selection by the
+// ModelDatabase(), ModelDatabaseIsOpen(), ParamDataRecordset()), or an accessor of the settings or the selection by the
 // names they once had (core::State, scenarios::CurrentSelection), so that none comes back. Only the
 // open and close sequences, the main window and the program's start hand them out; the logic takes
 // what it needs as parameters.
