@@ -1,20 +1,19 @@
 #include "session/database_lookups.h"
 
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "regions/region_collections.h"
 #include "timeslices/relabel_maps.h"
 
 namespace basGlob {
 
-void LoadDatabaseLookups(bool timesFamily) {
-  ResetTblUniversalCache();
-  LoadComponentLookups(database::Model());
-  modMultiRegion::LoadRegionCollections(database::Model(), timesFamily);
+void LoadDatabaseLookups(database::OpenModel& model, bool timesFamily) {
+  ResetTblUniversalCache(model);
+  LoadComponentLookups(model);
+  modMultiRegion::LoadRegionCollections(model, timesFamily);
   modRelabelTimeSlices::TimeSliceRelabelMaps().loaded =
-      modRelabelTimeSlices::LoadTimeSliceRelabelMaps(database::ModelDatabase());
+      modRelabelTimeSlices::LoadTimeSliceRelabelMaps(database::DatabaseOf(model));
 }
 
-void ResetTblUniversalCache() { database::Model().TblUniversalCache.Clear(); }
+void ResetTblUniversalCache(database::OpenModel& model) { model.TblUniversalCache.Clear(); }
 
 }  // namespace basGlob

@@ -47,8 +47,8 @@ std::string UnrecognisedDatabaseText(const core::Settings& settings) {
 }
 
 // A TIMES database holds the settings key IsTIMESDatabase; the other family's databases do not.
-bool IsOfThisFamily(const std::string& path, bool timesFamily) {
-  const bool timesDatabase = !basGlob::LookupValue(database::ModelDatabase(), "tblUniversal", "Key",
+bool IsOfThisFamily(database::OpenModel& model, const std::string& path, bool timesFamily) {
+  const bool timesDatabase = !basGlob::LookupValue(database::DatabaseOf(model), "tblUniversal", "Key",
                                                    dao::Value("IsTIMESDatabase"), "Key")
                                    .TextOr("")
                                    .empty();
@@ -60,18 +60,18 @@ bool IsOfThisFamily(const std::string& path, bool timesFamily) {
 }
 
 // Tables that databases made by earlier versions of the program may lack.
-void AddMissingFacilities() {
-  modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase(database::Model());
-  modBatchManagement::AddBatchManagementTablesToDatabase(database::Model());
-  modItemsFilterManagement::Replace_ALLTECHby_ALLPROC(database::ModelDatabase());
-  database::Model().Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(database::ModelDatabase());
-  modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters(database::Model());
-  modRunModelUtils::AddDataDictionaryIndexes(database::ModelDatabase());
+void AddMissingFacilities(database::OpenModel& model) {
+  modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase(model);
+  modBatchManagement::AddBatchManagementTablesToDatabase(model);
+  modItemsFilterManagement::Replace_ALLTECHby_ALLPROC(database::DatabaseOf(model));
+  model.Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(database::DatabaseOf(model));
+  modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters(model);
+  modRunModelUtils::AddDataDictionaryIndexes(database::DatabaseOf(model));
 }
 
 // The database's version must be known and at least the program's minimum database version.
-bool HasSupportedVersion(const core::Settings& settings) {
-  const dao::Value version = basGlob::GetTblUniversalValue(database::Model(), "DbValue");
+bool HasSupportedVersion(database::OpenModel& model, const core::Settings& settings) {
+  const dao::Value version = basGlob::GetTblUniversalValue(model, "DbValue");
   if (version.IsNullOrEmpty()) {
     core::ShowWarning(UnrecognisedDatabaseText(settings));
     return false;
@@ -83,47 +83,46 @@ bool HasSupportedVersion(const core::Settings& settings) {
   return false;
 }
 
-bool LogonPasswordGiven(MainWindowPort& home) {
-  const dao::Value password = basGlob::GetTblUniversalValue(database::Model(), "Password");
+bool LogonPasswordGiven(MainWindowPort& home, database::OpenModel& model) {
+  const dao::Value password = basGlob::GetTblUniversalValue(model, "Password");
   if (password.IsNullOrEmpty() || password.ToText().empty()) return true;
   return home.AskLogonPassword();
 }
 
 // A whole number within the 16-bit range, else the default.
-std::int16_t SettingNumber(const char* key, std::int16_t defaultValue) {
-  const dao::Value value = basGlob::GetTblUniversalValue(database::Model(), key);
+std::int16_t SettingNumber(database::OpenModel& model, const char* key, std::int16_t defaultValue) {
+  const dao::Value value = basGlob::GetTblUniversalValue(model, key);
   if (value.IsEmpty() || !value.IsNumeric()) return defaultValue;
   const double number = value.ToDouble();
   return number < -32768.5 || number >= 32767.5 ? defaultValue : value.ToInt16();
 }
 
-void ReadAutoCompactSettings() {
-  database::OpenModel& model = database::Model();
+void ReadAutoCompactSettings(database::OpenModel& model) {
   database::AutoCompactSettings& settings = model.AutoCompact;
-  settings.AutoDBCompactFrequency = SettingNumber("AutoDBCompactFrequency", 7);
-  settings.AutoDBCompactSize = SettingNumber("AutoDBCompactSize", 512);
+  settings.AutoDBCompactFrequency = SettingNumber(model, "AutoDBCompactFrequency", 7);
+  settings.AutoDBCompactSize = SettingNumber(model, "AutoDBCompactSize", 512);
   settings.CreateRunModelTimingLog = basGlob::IsTrueText(basGlob::GetTblUniversalValue(model, "CreateRunModelTimingLog"));
 }
 
 // The Excel import dialog starts in the work folder until the user chooses another.
-void SetDefaultExcelImportFolder(const std::string& workFolder) {
-  if (!basGlob::GetTblUniversalValue(database::Model(), "ImportDataFromExcelPath").IsNullOrEmpty()) return;
-  basGlob::SetTblUniversalValue(database::Model(), "ImportDataFromExcelPath",
+void SetDefaultExcelImportFolder(database::OpenModel& model, const std::string& workFolder) {
+  if (!basGlob::GetTblUniversalValue(model, "ImportDataFromExcelPath").IsNullOrEmpty()) return;
+  basGlob::SetTblUniversalValue(model, "ImportDataFromExcelPath",
                                 dao::Value(folders::JoinPath(folders::ProgramRoot(), workFolder)));
 }
 
-void ShowStatusTheFirstTime(bool timesFamily) {
-  if (!basGlob::GetTblUniversalValue(database::Model(), "DatabaseStatusMessageDisplayed").IsNullOrEmpty()) return;
-  database::ShowDatabaseStatus(database::Model(), timesFamily, true);
-  basGlob::SetTblUniversalValue(database::Model(), "DatabaseStatusMessageDisplayed", dao::Value(true));
+void ShowStatusTheFirstTime(database::OpenModel& model, bool timesFamily) {
+  if (!basGlob::GetTblUniversalValue(model, "DatabaseStatusMessageDisplayed").IsNullOrEmpty()) return;
+  database::ShowDatabaseStatus(model, timesFamily, true);
+  basGlob::SetTblUniversalValue(model, "DatabaseStatusMessageDisplayed", dao::Value(true));
 }
 
-// Everything after the file was opened; false when the database was refused or the user cancelled.
-bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
-  database::OpenModel& openModel = database::Model();
+}  // namespace
+
+bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& openModel, const std::string& path) {
   core::Settings& settings = home.ProgramSettings();
   const bool times = core::IsTimesFamily(settings.Family);
-  if (!IsOfThisFamily(path, times)) return false;
+  if (!IsOfThisFamily(openModel, path, times)) return false;
   modDatabase::DeleteRelationshipsFrom(database::DatabaseOf(openModel), "tblGroups");
   openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(openModel);
   if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(openModel, modDatabase::kSchemaVersion)) return false;
@@ -132,20 +131,20 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(database);
   modRunModelUtils::GetTIMESModelDefaults(openModel);
   database::LoadNameAndDescriptionWidths(openModel);
-  AddMissingFacilities();
+  AddMissingFacilities(openModel);
   openModel.Flags.IsGlobalParam = basGlob::FieldExists(database, "tblParamData", "IsGlobalParam");
   openModel.Flags.GlobalRegion =
       basGlob::LookupValue(database, "tblRegions", "Region", dao::Value("_GLOBAL"), "Region").TextOr("") == "_GLOBAL";
 
   basGlob::DeleteObsoleteBAndEParameters(database);
   basGlob::OpenRecordsets(openModel, times);
-  basGlob::LoadDatabaseLookups(times);
+  basGlob::LoadDatabaseLookups(openModel, times);
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   modDatabase::EnsureProcPCGInEachInternalRegion(openModel);
   openModel.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&
                                     basGlob::TableExists(database, "tblImportFromExcelFiles");
 
-  if (!HasSupportedVersion(settings) || !LogonPasswordGiven(home)) return false;
+  if (!HasSupportedVersion(openModel, settings) || !LogonPasswordGiven(home, openModel)) return false;
   if (home.StopUpload("Opening this database") != static_cast<int>(ui::Answer::OK)) return false;
 
   std::optional<ui::BusyCursor> busy(std::in_place);
@@ -160,7 +159,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   if (openModel.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes(openModel);
   modDatabase::EnsureProcPCGInEachInternalRegion(openModel);
   openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, times);
-  basGlob::SetGlobalVariables(settings);
+  basGlob::SetGlobalVariables(openModel, settings);
   modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(openModel);
   openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(openModel);
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription(openModel);
@@ -168,7 +167,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   std::string rulesTableMessage;
   modItemsFilterManagement::CreateTblRulesTempXXXIfNotExist(openModel, "tblRulesTemp", rulesTableReady,
                                                             rulesTableMessage);
-  SetDefaultExcelImportFolder(settings.WorkFolder);
+  SetDefaultExcelImportFolder(openModel, settings.WorkFolder);
 
   home.ResetDataPage();
   home.FillScenarioAndCaseLists();
@@ -179,14 +178,12 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   home.ShowRecentFiles(UpdateRecentFiles(path));
 
   library::AttachLinkedTablesQuietly(database);
-  RelinkTechnologyLibrary(settings);
-  ReadAutoCompactSettings();
+  RelinkTechnologyLibrary(openModel, settings);
+  ReadAutoCompactSettings(openModel);
   home.SetCaption("");
-  ShowStatusTheFirstTime(times);
+  ShowStatusTheFirstTime(openModel, times);
   return true;
 }
-
-}  // namespace
 
 void OpenDatabase(MainWindowPort& home, const std::string& sName) {
   // The model open before ends here, with its handles; the new one starts empty.
@@ -212,7 +209,7 @@ void OpenDatabase(MainWindowPort& home, const std::string& sName) {
 
   bool opened = false;
   try {
-    opened = SetUpOpenedDatabase(home, sName);
+    opened = SetUpOpenedDatabase(home, state, sName);
   } catch (const std::exception&) {
     core::ShowWarning(UnrecognisedDatabaseText(home.ProgramSettings()));
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "database/open_model.h"
 #include "session/main_window_port.h"
 
 namespace session {
@@ -15,5 +16,10 @@ namespace session {
 // says why (unless the user cancelled), closes the file again and leaves the program with no
 // database open; schema changes already made stay in the file.
 void OpenDatabase(MainWindowPort& home, const std::string& sName);
+
+// The open's steps after the file was opened, run on a model whose database is open at `path`:
+// OpenDatabase runs them on the program's new open model. False when the database was refused (and
+// why was said) or the user cancelled; a failure reaches the caller, who closes the model.
+bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& model, const std::string& path);
 
 }  // namespace session

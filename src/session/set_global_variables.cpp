@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/file_locations.h"
 #include "database/global_variables.h"
 #include "database/sql_lookups.h"
@@ -40,8 +39,7 @@ void SetExtractColumnDisplayModes(database::OpenModel& model, bool times) {
 
 }  // namespace
 
-void SetGlobalVariables(core::Settings& settings) {
-  database::OpenModel& model = database::Model();
+void SetGlobalVariables(database::OpenModel& model, core::Settings& settings) {
   const bool times = core::IsTimesFamily(settings.Family);
   RunReported([&] { model.ReservedSetFlag = kReservedSetFlag; });
   RunReported([&] {

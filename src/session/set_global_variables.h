@@ -3,6 +3,7 @@
 // family's set flags and constants, and the folders.
 
 #include "core/settings.h"
+#include "database/open_model.h"
 
 namespace basGlob {
 
@@ -10,6 +11,6 @@ namespace basGlob {
 // ensures the default process items filter of a rule-aware database and resolves the folders.
 // A step that fails is reported and the next one runs. Needs the long-lived recordsets and the
 // lookups loaded. The family is the settings'; the folders of the database become theirs.
-void SetGlobalVariables(core::Settings& settings);
+void SetGlobalVariables(database::OpenModel& model, core::Settings& settings);
 
 }  // namespace basGlob

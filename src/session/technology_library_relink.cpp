@@ -1,14 +1,12 @@
 #include "session/technology_library_relink.h"
 
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "library/library_link.h"
 #include "platform/prompt/prompt.h"
 
 namespace session {
 
-void RelinkTechnologyLibrary(const core::Settings& settings) {
-  database::OpenModel& state = database::Model();
+void RelinkTechnologyLibrary(database::OpenModel& state, const core::Settings& settings) {
   state.TechnologyLibraryFile = basGlob::GetTblUniversalValue(state, "TechnologyLibraryFilename").TextOr("");
   const bool wasInUse = basGlob::IsTrueText(basGlob::GetTblUniversalValue(state, "TechnologyLibraryInUse"));
   state.TechnologyLibraryLinked = false;

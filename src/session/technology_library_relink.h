@@ -2,6 +2,7 @@
 // Re-establishing the link of an opened model database to its technology data library.
 
 #include "core/settings.h"
+#include "database/open_model.h"
 
 namespace session {
 
@@ -9,6 +10,6 @@ namespace session {
 // whether to link again when it was not; links to a valid library and reports the outcome.
 // TechnologyLibraryLinked is True only when the link was made. The settings give the work folder
 // and the text editor of the link's report.
-void RelinkTechnologyLibrary(const core::Settings& settings);
+void RelinkTechnologyLibrary(database::OpenModel& model, const core::Settings& settings);
 
 }  // namespace session

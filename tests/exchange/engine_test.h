@@ -1,8 +1,9 @@
 #pragma once
-// The record engine's tests: a model database opened as the program opens one, with REGION1,
-// REGION2 and _GLOBAL, items of components C, D, E and T with set rows in BASE, the target
-// scenario NEWS and a third scenario OTHER, and the parameters RESID, LIFE and IBOND(BD) added to
-// tblPARAMDATA. Once open, the strict prompt has no replies: a record that opened a dialog fails.
+// The record engine's tests: a model database of the test's own, prepared as the program's open
+// prepares the one it opens, with REGION1, REGION2 and _GLOBAL, items of components C, D, E and T
+// with set rows in BASE, the target scenario NEWS and a third scenario OTHER, and the parameters
+// RESID, LIFE and IBOND(BD) added to tblPARAMDATA. Once open, the strict prompt has no replies: a
+// record that opened a dialog fails.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "database/current_model.h"
 #include "exchange/import_record.h"
 #include "exchange/import_run.h"
 #include "session/open_test.h"
@@ -27,17 +27,28 @@ inline exchange::ImportRecord Record(const std::string& line) {
   return record;
 }
 
-class EngineTest : public sessiontest::OpenTest {
+// On either of the road's fixtures: HandedOpenTest, whose model is the test's own, or OpenTest,
+// which makes it the program's open model; both give it by TheModel() and Db().
+template <class Opening>
+class EngineTestOn : public Opening {
  protected:
+  using Opening::Db;
+  using Opening::FileBytes;
+  using Opening::home;
+  using Opening::model;
+  using Opening::ModelIsOpen;
+  using Opening::OpenFirstTime;
+  using Opening::TheModel;
+
   void SetUp() override {
-    OpenTest::SetUp();
+    Opening::SetUp();
     BuildModel();
     OpenFirstTime();
-    ASSERT_TRUE(database::ModelDatabaseIsOpen());
+    ASSERT_TRUE(ModelIsOpen());
   }
   void TearDown() override {
     run.reset();
-    OpenTest::TearDown();
+    Opening::TearDown();
   }
 
   void Exec(const std::string& sql, const dao::Params& params = {}) { Db().Execute(sql, params); }
@@ -46,12 +57,12 @@ class EngineTest : public sessiontest::OpenTest {
   exchange::ImportRun& NewRun(int format = exchange::kNewLayout, bool strongChecking = false) {
     run.reset();
     run = std::make_unique<exchange::ImportRun>(
-        database::Model(), exchange::ImportRunOptions{.Format = format,
-                                         .TargetScenario = kTarget,
-                                         .LogPath = logFolder.File("import.log"),
-                                         .StrongChecking = strongChecking,
-                                         .SelectedRegions = {"REGION1", "REGION2"},
-                                         .Family = home.settings.Family});
+        TheModel(), exchange::ImportRunOptions{.Format = format,
+                                               .TargetScenario = kTarget,
+                                               .LogPath = logFolder.File("import.log"),
+                                               .StrongChecking = strongChecking,
+                                               .SelectedRegions = {"REGION1", "REGION2"},
+                                               .Family = home.settings.Family});
     run->RecordNumber = 7;
     return *run;
   }
@@ -128,7 +139,7 @@ class EngineTest : public sessiontest::OpenTest {
     std::string values = "Value";
     if (table == "tblTDATA") {
       values = "IEOptCode";
-      for (const std::string& column : database::Model().Periods.PeriodColumnNames) values += ", " + column;
+      for (const std::string& column : TheModel().Periods.PeriodColumnNames) values += ", " + column;
     }
     return "SELECT Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, Parameter, LibraryOperator, " + values +
            " FROM " + table;
@@ -145,5 +156,10 @@ class EngineTest : public sessiontest::OpenTest {
     return text;
   }
 };
+
+// The engine's model handed to the code under test.
+using EngineTest = EngineTestOn<sessiontest::HandedOpenTest>;
+// The engine's model made the program's open model, for the program's own tools, which read it.
+using ProgramEngineTest = EngineTestOn<sessiontest::OpenTest>;
 
 }  // namespace exchangetest

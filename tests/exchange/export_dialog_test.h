@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "database/current_model.h"
 #include "scenario_import_test.h"
 #include "scenarios/home_commands.h"
 
@@ -17,7 +16,7 @@ class ExportDialogTest : public ScenarioImportTest {
     ScenarioImportTest::SetUp();
     home.settings.WorkFolder = "Work";
     std::filesystem::create_directories(Work());
-    scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), home.selection);
+    scenarios::FillScenarioAndCaseLists(Db(), home.selection);
   }
 
   std::string Work() const { return (programFolder.Path() / "Work").string(); }

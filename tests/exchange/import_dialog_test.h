@@ -1,8 +1,8 @@
 #pragma once
-// Tests of the Excel import dialog without its window: the fixture model (BASE and S1) opened as
-// the program opens it, with its remembered-settings tables unless a test drops them first; a
-// temporary folder of workbooks besides the database's folder; file times set by the test; a
-// fixed clock for the date of the last import.
+// Tests of the Excel import dialog without its window: the fixture model (BASE and S1) prepared as
+// the program's open prepares the one it opens, with its remembered-settings tables unless a test
+// drops them first; a temporary folder of workbooks besides the database's folder; file times set
+// by the test; a fixed clock for the date of the last import.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "exchange/import_data_xl_dialog.h"
 #include "platform/folders/paths.h"
@@ -24,15 +23,15 @@ namespace exchangetest {
 
 inline const dao::DateTime kImportTime{2026, 3, 4, 10, 20, 30};
 
-class ImportDialogTest : public sessiontest::OpenTest {
+class ImportDialogTest : public sessiontest::HandedOpenTest {
  protected:
   void SetUp() override {
-    OpenTest::SetUp();
+    HandedOpenTest::SetUp();
     model.Scenario("S1", "First");
   }
   void TearDown() override {
     dialog.reset();
-    OpenTest::TearDown();
+    HandedOpenTest::TearDown();
   }
 
   // Opens the model; the messages of the open are forgotten.
@@ -42,8 +41,8 @@ class ImportDialogTest : public sessiontest::OpenTest {
   }
   // Opens the model and the dialog as File, Import, "Model Data from Excel..." does.
   exchange::ImportDataXLDialog& Load() {
-    if (!database::ModelDatabaseIsOpen()) OpenModel();
-    dialog = std::make_unique<exchange::ImportDataXLDialog>(database::Model(), [] { return kImportTime; });
+    if (!ModelIsOpen()) OpenModel();
+    dialog = std::make_unique<exchange::ImportDataXLDialog>(TheModel(), [] { return kImportTime; });
     dialog->Form_Load();
     return *dialog;
   }

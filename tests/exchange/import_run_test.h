@@ -13,7 +13,6 @@
 
 #include "../scenarios/home_page_double.h"
 #include "core/progress.h"
-#include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "exchange/excel_import/workbook_import_run.h"
@@ -103,7 +102,7 @@ class ImportRunTest : public ImportDialogTest {
                             modNewImportExcel::ImportLookups& lookups) {
       calls.push_back({path, options});
       if (static_cast<int>(calls.size()) == failingCall) throw dao::DbError(3035, "System resource exceeded.");
-      return DataImport::ImportExcelData(database::Model(), path, options, lookups, FakeReaders());
+      return DataImport::ImportExcelData(TheModel(), path, options, lookups, FakeReaders());
     };
     return ports;
   }
@@ -125,7 +124,7 @@ class ImportRunTest : public ImportDialogTest {
   }
   // Import pressed.
   void Import() {
-    exchange::ImportDataXLRun(database::Model(), home.settings, home.selection, *dialog, Ports())
+    exchange::ImportDataXLRun(TheModel(), home.settings, home.selection, *dialog, Ports())
         .cmdOK_Click();
   }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "engine_test.h"
 #include "exchange/scenario_import.h"
 #include "support/files.h"
@@ -33,30 +32,33 @@ class CaptionsDisplay : public core::Progress {
   }
 };
 
-// "Time Periods:" as the database's export writes it, or with the years given.
-inline std::string Periods(std::vector<int> years = {}, bool ie = database::Model().Flags.IEColumn) {
-  if (years.empty()) years.assign(database::Model().Periods.PeriodYears.begin(), database::Model().Periods.PeriodYears.end());
-  std::string line = "Time Periods:";
-  if (ie) line += "\t0";
-  for (int year : years) line += "\t" + std::to_string(year);
-  return line;
-}
-// The SCENARIO section of a layout, for NEWS with its stored description.
-inline std::vector<std::string> Header(bool oldLayout, const std::string& regions = "REGION1,REGION2",
-                                       const std::string& periods = Periods()) {
-  if (oldLayout)
-    return {"*** SCENARIO ***\t" + modUtilities::ReplaceAll(regions, ",", "\t"), "Creation Date:\t2026/01/01\t00:00:00",
-            "Created By:\tExport from database x", "ZORVEL Version:\t6.0.0", "Scenario:\tNEWS\tNEWS", periods,
-            "Comment:", "", "End Comment:", ""};
-  return {"SCENARIO\t" + regions, "Creation Date:\t2026/01/01\t00:00:00", "Created By:\tExport from database x",
-          "ZORVEL Version:\t6.0.0", "Scenario:\tNEWS\tNEWS\t", periods, ""};
-}
-
 class ScenarioImportTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     prompt.Clear();  // the open's message
+  }
+
+  // "Time Periods:" as the database's export writes it, or with the years given.
+  std::string Periods(std::vector<int> years = {}) const {
+    return Periods(std::move(years), TheModel().Flags.IEColumn);
+  }
+  std::string Periods(std::vector<int> years, bool ie) const {
+    if (years.empty()) years.assign(TheModel().Periods.PeriodYears.begin(), TheModel().Periods.PeriodYears.end());
+    std::string line = "Time Periods:";
+    if (ie) line += "\t0";
+    for (int year : years) line += "\t" + std::to_string(year);
+    return line;
+  }
+  // The SCENARIO section of a layout, for NEWS with its stored description.
+  std::vector<std::string> Header(bool oldLayout, const std::string& regions = "REGION1,REGION2") const {
+    const std::string periods = Periods();
+    if (oldLayout)
+      return {"*** SCENARIO ***\t" + modUtilities::ReplaceAll(regions, ",", "\t"),
+              "Creation Date:\t2026/01/01\t00:00:00", "Created By:\tExport from database x", "ZORVEL Version:\t6.0.0",
+              "Scenario:\tNEWS\tNEWS", periods, "Comment:", "", "End Comment:", ""};
+    return {"SCENARIO\t" + regions, "Creation Date:\t2026/01/01\t00:00:00", "Created By:\tExport from database x",
+            "ZORVEL Version:\t6.0.0", "Scenario:\tNEWS\tNEWS\t", periods, ""};
   }
 
   std::string WriteLines(const std::vector<std::string>& lines) {

@@ -2,7 +2,6 @@
 // regions carried down, and on process sheets the topology and PCG rows.
 
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "exchange/excel_import/data_cell_keys.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "support/missing_items.h"
@@ -70,7 +69,7 @@ class DataSheetValues : public WorkbookImportTest {
     }
     WorkbookBuilder builder;
     builder.Sheet("Data", sheet);
-    return DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   }
 
   // NEWS's data rows: parameter, region, Item1 to Item3, then the I/E code and years (tblTDATA) or
@@ -80,7 +79,7 @@ class DataSheetValues : public WorkbookImportTest {
       return "CASE WHEN " + column + " IS NULL THEN '.' ELSE printf('%g', " + column + ") END";
     };
     std::string years;
-    for (const std::string& column : database::Model().Periods.PeriodColumnNames) years += " || ' ' || " + value(column);
+    for (const std::string& column : TheModel().Periods.PeriodColumnNames) years += " || ' ' || " + value(column);
     const std::string key = "Parameter || ' ' || Region || ' ' || Item1 || ' ' || Item2 || ' ' || Item3";
     auto rows = testsupport::QueryColumn(Db(), "SELECT " + key + " || ' ' || coalesce(IEOptCode, '.')" + years +
                                                    " FROM tblTDATA WHERE ScenarioName = 'NEWS' ORDER BY rowid");
@@ -95,7 +94,7 @@ class DataSheetValues : public WorkbookImportTest {
 const std::string kNotNumeric = " is neither numeric nor the string 'null'.\nThis invalid numeric entry will be ignored.";
 
 TEST_F(DataSheetValues, CommodityRows) {
-  const std::string commodities = basGlob::GetComponentPlural(database::Model(), "E");
+  const std::string commodities = basGlob::GetComponentPlural(TheModel(), "E");
   const struct {
     const char* name;
     std::vector<Column> columns;
@@ -198,7 +197,7 @@ TEST_F(DataSheetValues, ThreeHundredCombinationsInOneRow) {
 }
 
 TEST_F(DataSheetValues, ProcessRows) {
-  const std::string processes = basGlob::GetComponentPlural(database::Model(), "T");
+  const std::string processes = basGlob::GetComponentPlural(TheModel(), "T");
   const Column actunt{{}, "PRC_ACTUNT", "PJ", {}, "TID"};
   const struct {
     const char* name;
@@ -331,7 +330,7 @@ TEST_F(DataSheetValues, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) 
   WorkbookBuilder builder;
   builder.Sheet("Data", sheet);
 
-  const auto result = DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, readers);
+  const auto result = DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, readers);
 
   EXPECT_EQ(result.Outcome, "cancelled");
   EXPECT_EQ(testsupport::DigestTables(Db()), before);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "database/current_model.h"
+#include "database/open_recordsets.h"
 #include "engine_test.h"
 #include "exchange/data_record_writers.h"
 #include "support/missing_items.h"
-#include "support/opened_model.h"
 
 namespace exchangetest {
 namespace {
@@ -231,7 +230,7 @@ TEST_F(DataRecordWriters, TimeIndependentRecords) {
 }
 
 TEST_F(DataRecordWriters, WithoutIsGlobalParamNoRegionIsRefused) {
-  testsupport::CloseOpenModelRecordsets();
+  basGlob::CloseRecordsets(TheModel());
   Exec("ALTER TABLE tblPARAMDATA DROP COLUMN IsGlobalParam");
   RunCases("tblTIDDATA", {
                              {.name = "global parameter in a local region",
@@ -363,7 +362,7 @@ TEST_F(DataRecordWriters, IEOptionCodes) {
     }
   }
 
-  database::Model().Flags.IEColumn = false;  // a database that keeps no codes: none checked, none written
+  TheModel().Flags.IEColumn = false;  // a database that keeps no codes: none checked, none written
   exchange::ImportRun& r = NewRun();
   r.FileHasIEOptCodes = true;
   exchange::ImportRecord record = Record("\tNCAP_TLIFE\tPP1\t-\t-\t-\t-\t-\t7\t10");

@@ -2,7 +2,6 @@
 // compulsory parameters to create: the target scenario's data of the items on the sheet, group by
 // group of rows with the same regions, deleted, and their compulsory rows added.
 
-#include "database/current_model.h"
 #include "exchange/excel_import/compulsory_parameters.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "support/query_rows.h"
@@ -29,7 +28,7 @@ class DataSheetPreparation : public WorkbookImportTest {
     builder.Sheet("Data", std::move(sheet));
     DataImport::SheetReaders readers = DataImport::StandardSheetReaders();
     if (!readData) readers.ProcessExcelCommTechConstrData = nullptr;  // the rows name no items to read
-    return DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, readers);
+    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, readers);
   }
   // A row of each data table: scenario, region, Item1, Item2, Item3.
   void AddRow(const std::string& scenario, const std::string& region, const std::string& item1,

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "regions/region_collections.h"
 #include "support/environment.h"
@@ -40,7 +39,7 @@ class DataSheets : public WorkbookImportTest {
     if (before == Before::HomeSheet) builder.Sheet("Home", {{"ZORv6-Home"}});
     if (before == Before::NewLayoutSheet) builder.Sheet("Empty", {{"TS DATA", "REGION1"}});
     builder.Sheet("Data", std::move(rows));
-    return DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   }
   // The time-series rows: region, parameter, Item1, Item2, the first two values.
   std::vector<std::string> TSRows() {
@@ -308,7 +307,7 @@ TEST_F(DataSheets, AnXlsWorkbookGivesEveryValueOrNamesTheCellItCannotRead) {
     Exec("DELETE FROM tblTDataComments");
     const std::string path = logFolder.File("values.xls");
     testsupport::WriteFile(path, c.bytes);
-    const auto result = DataImport::ImportExcelData(database::Model(), path, options, lookups, DataImport::StandardSheetReaders());
+    const auto result = DataImport::ImportExcelData(TheModel(), path, options, lookups, DataImport::StandardSheetReaders());
     EXPECT_EQ(result.Outcome, "committed");
     EXPECT_EQ(TSRows(), (std::vector<std::string>{c.firstRow, "REGION1 NCAP_TLIFE PP1 - null 8.0"}));
     EXPECT_EQ(TSComments(), std::vector<std::string>{"REGION1 ELC: first\r\nsecond"});
@@ -433,7 +432,7 @@ BookRow Trade(std::string region, BookCell region2, std::string parameter, BookC
 TEST_F(DataSheets, TradeRowsNameTheirRegionsWhichMustExist) {
   Exec("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) "
        "VALUES ('@', 'REGION3', 'not selected', 2)");
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(home.settings.Family));
+  modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
   const auto result = ImportSheet("TS TRADE", "REGION1,REGION2",
                                   {Trade("region1", "region2", "IRE_FLO", 0.9, "trade note"),
                                    Trade("REGION1", "-", "NCAP_TLIFE", 10),
@@ -489,7 +488,7 @@ TEST_F(DataSheets, SecondNewLayoutMixedTradeRowsCarryTheirIECodeAndNoComment) {
                        {"REGION1", "REGION2", "IRE_FLO", "PP1", "ELC", "-", "ANNUAL", "-", "ELC", 2, 0.25, 0.5, {}, {},
                         {}, {}, "not a comment"}});
   const auto result =
-      DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+      DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   EXPECT_EQ(result.Format, exchange::kWorkbookLayoutV2);
   EXPECT_EQ(Texts("SELECT IEOptCode || ' ' || T2005 || ' ' || T2010 FROM tblTDATA"),
             std::vector<std::string>{"2 0.25 0.5"});
@@ -504,7 +503,7 @@ TEST_F(DataSheets, OldTradeSheetsFollowTheHomeSheetRule) {
   WorkbookBuilder builder;
   builder.Sheet("Home", {{"ZORv6-Home"}}).Sheet("Trade", rows);
   const auto result =
-      DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+      DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   EXPECT_EQ(TIDRows(), std::vector<std::string>{"REGION1 PRC_CAPACT PP1 4.0"});
   EXPECT_EQ(result.ImportCount, 1);
 }
@@ -527,7 +526,7 @@ TEST_F(DataSheets, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) {
   rows.insert(rows.begin(), BookRow{"TS DATA", "REGION1"});
   builder.Sheet("Data", rows);
 
-  const auto result = DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, readers);
+  const auto result = DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, readers);
 
   EXPECT_EQ(result.Outcome, "cancelled");
   EXPECT_EQ(testsupport::DigestTables(Db()), before);

@@ -1,7 +1,6 @@
 // The "Commodities" and "Processes" sheets read through the workbook import with the standard
 // readers: rows from 8 on (rows 2 to 7 are headings), units and sets carried down.
 
-#include "database/current_model.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "support/table_digests.h"
 #include "workbook_import_test.h"
@@ -22,7 +21,7 @@ class DeclarationSheets : public WorkbookImportTest {
     sheet.insert(sheet.end(), rows.begin(), rows.end());
     WorkbookBuilder builder;
     builder.Sheet("Decl", std::move(sheet));
-    return DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   }
   // The items written by the import: region, component, name, description and units.
   std::vector<std::string> Written() {
@@ -112,14 +111,14 @@ TEST_F(DeclarationSheets, AWorkbookImportedForOneOfItsTwoRegions) {
   };
   options.SelectedRegions = {"REGION1"};
   options.ErrorOption = DataImport::kImportErrorFreeFiles;
-  const auto good = DataImport::ImportExcelData(database::Model(), book("PJa"), options, lookups, DataImport::StandardSheetReaders());
+  const auto good = DataImport::ImportExcelData(TheModel(), book("PJa"), options, lookups, DataImport::StandardSheetReaders());
   EXPECT_EQ(good.ErrorCount, 0) << ImportLog();
   EXPECT_TRUE(good.Committed);
   EXPECT_EQ(Written(), (std::vector<std::string>{"REGION1 E NC1 First [COMM=PJ]", "REGION1 T NP1 Plant [COMM=PJ,TACT=PJ,TCAP=PJa]"}));
 
   Exec("DELETE FROM tblITEMS WHERE Item GLOB 'N[CP][0-9]*'");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  const auto bad = DataImport::ImportExcelData(database::Model(), book("XX"), options, lookups, DataImport::StandardSheetReaders());
+  const auto bad = DataImport::ImportExcelData(TheModel(), book("XX"), options, lookups, DataImport::StandardSheetReaders());
   EXPECT_EQ(bad.ErrorCount, 2) << ImportLog();
   EXPECT_FALSE(bad.Committed);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);

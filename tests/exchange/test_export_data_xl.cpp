@@ -19,7 +19,6 @@
 #include "../scenarios/home_page_double.h"
 #include "core/collections.h"
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
@@ -42,8 +41,7 @@ class ExportDataXL : public ExportDialogTest {
  protected:
   void SetUp() override {
     ExportDialogTest::SetUp();
-    const std::string years = database::Model().Periods.PeriodColumnNames[0] + ", " +
-                              database::Model().Periods.PeriodColumnNames[1];
+    const std::string years = TheModel().Periods.PeriodColumnNames[0] + ", " + TheModel().Periods.PeriodColumnNames[1];
     Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
          "HasComment, " + years + ") VALUES ('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'NEWS', 'NCAP_TLIFE', 0, "
          "10, 20)");
@@ -120,7 +118,7 @@ TEST_F(ExportDataXL, PathsCodesAndModes) {
 TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
   testsupport::WriteFile(WorkFile("Demo.V2.XLSX"), "");
   testsupport::WriteFile(WorkFile("old.imp"), "");
-  frmExportDataXL dialog{database::Model(), home.settings, home.selection};
+  frmExportDataXL dialog{TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -161,8 +159,8 @@ TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
   EXPECT_EQ(ui.lblScenarioDisk->text().toStdString(), "Export as " + WorkFile("demo.xlsx") + ":");
 
   // A database with the library-region tables offers the library operators.
-  database::Model().LibraryRegionDatabase = true;
-  frmExportDataXL library{database::Model(), home.settings, home.selection};
+  TheModel().LibraryRegionDatabase = true;
+  frmExportDataXL library{TheModel(), home.settings, home.selection};
   library.FormLoad();
   library.show();
   EXPECT_TRUE(library.Controls().chkExportLibraryOperatorInfo->isVisible());
@@ -204,9 +202,9 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   }
 
   // Through the dialog: the focus goes to the control to mend, and nothing is written.
-  database::Model().gcolRegions.Clear();
+  TheModel().gcolRegions.Clear();
   {
-    frmExportDataXL dialog{database::Model(), home.settings, home.selection};
+    frmExportDataXL dialog{TheModel(), home.settings, home.selection};
     Open(dialog);
     dialog.show();
     prompt.Clear();
@@ -214,8 +212,8 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     dialog.cmdOK_Click();
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(home.settings.Family));
-  frmExportDataXL dialog{database::Model(), home.settings, home.selection};
+  modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
+  frmExportDataXL dialog{TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -226,7 +224,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   dialog.cmdOK_Click();
   EXPECT_EQ(dialog.focusWidget(), ui.cboFinalYear);
   EXPECT_EQ(WorkFiles(), Strings{});
-  frmExportDataXL again{database::Model(), home.settings, home.selection};
+  frmExportDataXL again{TheModel(), home.settings, home.selection};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
@@ -234,8 +232,8 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
 TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgain) {
   Exec("INSERT INTO tblRegions (Region, Description, Component, GroupFlags) VALUES ('REGION3', 'R3', '@', 3), "
        "('REGION4', 'R4', '@', 3)");
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(home.settings.Family));
-  frmExportDataXL dialog{database::Model(), home.settings, home.selection};
+  modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
+  frmExportDataXL dialog{TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -256,9 +254,9 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   // One year: the heading row names it, and the row holds its value alone, then the comment column.
   const Strings rows = SheetRows(path, "REGION1-TSData");
   ASSERT_EQ(rows.size(), 3u);
-  const bool ie = database::Model().Flags.IEColumn;
+  const bool ie = TheModel().Flags.IEColumn;
   EXPECT_EQ(rows[1], "*|Parameter|Item1|Item2|Item3|Item4|Item5|Item6|" + std::string(ie ? "IEOptCode|" : "") +
-                         std::to_string(database::Model().Periods.PeriodYears[1]) + "|Comment");
+                         std::to_string(TheModel().Periods.PeriodYears[1]) + "|Comment");
   EXPECT_EQ(rows[2], "|NCAP_TLIFE|PP1|-|-|-|-|-|" + std::string(ie ? "0|" : "") + "20|");
   EXPECT_EQ(dialog.SelectedRegions(), all);
   EXPECT_EQ(ui.filScenarios->count(), 1);
@@ -270,7 +268,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
 TEST_F(ExportDataXL, AnExistingWorkbookChangesOnlyWhenANewOneIsWhole) {
   const std::string path = WorkFile("news.xlsx");
   const std::string older = "older workbook bytes";
-  frmExportDataXL dialog{database::Model(), home.settings, home.selection};
+  frmExportDataXL dialog{TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
-#include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
@@ -44,7 +43,7 @@ class ExportDataXLLibreOffice : public ExportDialogTest {
  protected:
   void SetUp() override {
     ExportDialogTest::SetUp();
-    const std::vector<std::string>& years = database::Model().Periods.PeriodColumnNames;
+    const std::vector<std::string>& years = TheModel().Periods.PeriodColumnNames;
     Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
          "HasComment, " + years[0] + ", " + years[1] + ") VALUES "
          "('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', 1, 0.1, NULL), "
@@ -62,7 +61,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
   if (soffice.empty()) GTEST_SKIP() << "soffice is not on the PATH, so LibreOffice cannot read the workbooks back";
   for (const bool oldLayout : {false, true}) {
     SCOPED_TRACE(oldLayout ? "old" : "new");
-    frmExportDataXL dialog{database::Model(), home.settings, home.selection};
+    frmExportDataXL dialog{TheModel(), home.settings, home.selection};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));
@@ -76,14 +75,14 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
     // The same export again, its rows kept.
     exchange::ExcelExportChoices choices;
     choices.ScenarioName = "BASE";
-    choices.Regions = database::Model().gcolRegions.Items();
+    choices.Regions = TheModel().gcolRegions.Items();
     choices.OldLayout = oldLayout;
     choices.FinalIndex = ui.cboFinalYear->currentIndex();
-    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), home.settings, choices, book);
+    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(TheModel(), home.settings, choices, book);
     RecordedWorkbook written;
     settings.Workbook = &written;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
 
     const std::string csvFolder = (programFolder.Path() / (oldLayout ? "csv-old" : "csv-new")).string();
     ASSERT_EQ(testsupport::ConvertSheetsToCsv(soffice, {book}, csvFolder), "");

@@ -6,11 +6,9 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
-#include "database/current_model.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
-#include "session/close_database.h"
 #include "support/command_output.h"
 #include "support/environment.h"
 #include "support/qt_application.h"
@@ -55,14 +53,14 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
  protected:
   void SetUp() override {
     ExportDialogTest::SetUp();
-    ieColumn_ = database::Model().Flags.IEColumn;
+    ieColumn_ = TheModel().Flags.IEColumn;
     Exec("UPDATE tblITEMS SET Description = Item WHERE Description IS NULL OR Description = ''");
     Exec("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES "
          "('BASE', 'REGION1', 'PP1', 'line one'), ('BASE', 'REGION1', 'ELC', 'a comment')");
     Exec("INSERT OR IGNORE INTO tblUNITS (UnitID) VALUES ('GW'), ('PJ')");
     Exec("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) VALUES "
          "('REGION1', 'PP1', 'TCAP', 'GW'), ('REGION1', 'ELC', 'COMM', 'PJ')");
-    const std::vector<std::string>& years = database::Model().Periods.PeriodColumnNames;
+    const std::vector<std::string>& years = TheModel().Periods.PeriodColumnNames;
     Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
          "LibraryOperator, IEOptCode, HasComment, " + years[0] + ", " + years[1] + ") VALUES "
          "('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', NULL, 3, 1, 0.1, NULL), "
@@ -80,7 +78,7 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
 
   // BASE exported from the dialog with every region and year; the workbook's path.
   std::string ExportFromDialog(bool oldLayout) {
-    frmExportDataXL dialog{database::Model(), home.settings, home.selection};
+    frmExportDataXL dialog{TheModel(), home.settings, home.selection};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));
@@ -131,7 +129,7 @@ TEST_F(ExportDataXLRoundTrip, BothLayoutsComeBackIntoANewScenario) {
   const std::string newBook = ExportFromDialog(false);
   const std::string oldBook = ExportFromDialog(true);
   Exec("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('COPYN', 'n'), ('COPYO', 'o')");
-  session::CloseDatabase(home);
+  CloseModel();
   for (const auto& [book, target] : {std::pair{newBook, "COPYN"}, std::pair{oldBook, "COPYO"}}) {
     SCOPED_TRACE(target);
     const testsupport::CommandOutput run = ImportExcel(model.Path(), book, target);
@@ -151,7 +149,7 @@ TEST_F(ExportDataXLRoundTrip, BothLayoutsComeBackIntoAFreshDatabase) {
        "('REGION2', 'PP2', 'TACT', 'PJ'), ('REGION2', 'PP2', 'TCAP', 'GW')");
   const std::string newBook = ExportFromDialog(false);
   const std::string oldBook = ExportFromDialog(true);
-  session::CloseDatabase(home);
+  CloseModel();
   auto source = dao::Database::Open(model.Path(), dao::OpenMode::Exclusive);
   KnownDifferences(*source);
   const std::string items =

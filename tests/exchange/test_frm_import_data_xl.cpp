@@ -9,7 +9,6 @@
 #include "exchange/scenario_file_dialogs.h"
 #include "support/workbook_builder.h"
 
-#include "database/current_model.h"
 #include "exchange/excel_import/excel_import_options.h"
 #include "exchange/forms/frm_import_data_xl.h"
 #include "import_dialog_test.h"
@@ -24,8 +23,8 @@ using exchangetest::ImportDialogTest;
 class ImportDataXLWindow : public ImportDialogTest {
  protected:
   frmImportDataXL& LoadWindow() {
-    if (!database::ModelDatabaseIsOpen()) OpenModel();
-    window = std::make_unique<frmImportDataXL>(database::Model(), home.settings, home.selection);
+    if (!ModelIsOpen()) OpenModel();
+    window = std::make_unique<frmImportDataXL>(TheModel(), home.settings, home.selection);
     window->Form_Load();
     return *window;
   }

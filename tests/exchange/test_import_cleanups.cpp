@@ -1,4 +1,3 @@
-#include "database/current_model.h"
 #include "exchange/excel_import/import_cleanups.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
@@ -129,7 +128,7 @@ TEST_F(ImportCleanUps, EveryTechnologyWithFirstPeriodRESIDZeroIsDeletedAndCounte
       for (int i = 1; i <= 1200; ++i) shared.Run.AddFPRESID0("region1", "t" + std::to_string(i));
   };
 
-  EXPECT_TRUE(DataImport::ImportExcelData(database::Model(), book, options, lookups, readers).Committed);
+  EXPECT_TRUE(DataImport::ImportExcelData(TheModel(), book, options, lookups, readers).Committed);
 
   EXPECT_NE(ImportLog().find("\n1200 Technologies in the XLS have first period RESID=0 and have been ignored (deleted).\n"),
             std::string::npos);
@@ -150,7 +149,7 @@ TEST_F(ImportCleanUps, AFailingCleanUpIsUndoneWarnedAndCountedAsOneError) {
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
 
-  const auto result = DataImport::ImportExcelData(database::Model(), book, options, lookups, readers);
+  const auto result = DataImport::ImportExcelData(TheModel(), book, options, lookups, readers);
 
   EXPECT_TRUE(result.Committed);
   EXPECT_EQ(result.ErrorCount, 1);
@@ -180,8 +179,8 @@ TEST_F(ImportCleanUps, AUnitGroupOfARolledBackWorkbookIsNotFoundByTheNext) {
     found.push_back(!run.UnitGroups().NoMatch());
   };
 
-  EXPECT_FALSE(DataImport::ImportExcelData(database::Model(), book, options, lookups, readers).Committed);
-  EXPECT_TRUE(DataImport::ImportExcelData(database::Model(), book, options, lookups, readers).Committed);
+  EXPECT_FALSE(DataImport::ImportExcelData(TheModel(), book, options, lookups, readers).Committed);
+  EXPECT_TRUE(DataImport::ImportExcelData(TheModel(), book, options, lookups, readers).Committed);
 
   EXPECT_EQ(found, (std::vector<bool>{true, false}));
 }
@@ -253,7 +252,7 @@ TEST_F(ImportCleanUps, AnUnexpectedFailureRollsBackLogsAndReachesTheCaller) {
     throw std::runtime_error("the disk went away");
   };
 
-  EXPECT_THROW(DataImport::ImportExcelData(database::Model(), book, options, lookups, readers), std::runtime_error);
+  EXPECT_THROW(DataImport::ImportExcelData(TheModel(), book, options, lookups, readers), std::runtime_error);
 
   EXPECT_EQ(Db().TransactionDepth(), 0);
   EXPECT_EQ(Count("SELECT count(*) FROM tblScenarios WHERE Description = 'changed'"), "0");

@@ -67,7 +67,7 @@ TEST_F(ImportDialog, AddAppendsTheChosenFilesInOrderAndSkipsListedOnesSilently) 
   const ui::FileDialog& shown = prompt.FileDialogs().back();
   EXPECT_EQ(shown.title, "Import Model Data from Excel - Select Excel Files to be Imported");
   EXPECT_EQ(shown.filters, (std::vector<std::string>{"Excel Files (*.xls*)|*.xls*", "All Files (*.*)|*.*"}));
-  EXPECT_EQ(basGlob::GetTblUniversalValue(database::Model(), "ImportDataFromExcelPath").TextOr(""), otherFolder.Path().string() + "/");
+  EXPECT_EQ(basGlob::GetTblUniversalValue(TheModel(), "ImportDataFromExcelPath").TextOr(""), otherFolder.Path().string() + "/");
 
   std::string upper = paths[1];
   upper.replace(upper.size() - 6, 6, "B.XLSX");

@@ -212,7 +212,7 @@ TEST_F(Run, TheFinalSummary) {
     calls.clear();
     prompt.Clear();
     dialog.reset();
-    session::CloseDatabase(home);
+    CloseModel();
   }
 }
 
@@ -236,7 +236,7 @@ TEST_F(Run, RegionsThenImportHandsTheEngineTheLayoutCode) {
     calls.clear();
     prompt.Clear();
     dialog.reset();
-    session::CloseDatabase(home);
+    CloseModel();
   }
 }
 
@@ -254,7 +254,7 @@ TEST_F(Run, OneCommittedWorkbookKeepsEverythingTheRunDid) {
   Import();
 
   EXPECT_EQ(Rows(), Strings{"two.xlsx"});
-  EXPECT_TRUE(modMultiRegion::RegionExists(database::Model(), "R3"));
+  EXPECT_TRUE(modMultiRegion::RegionExists(TheModel(), "R3"));
   EXPECT_EQ(Db().Scalar("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'").ToText(), "5");
   EXPECT_EQ(Db().TransactionDepth(), 0);
 }
@@ -300,7 +300,7 @@ TEST_F(Run, WhenEveryWorkbookRollsBackNothingIsChanged) {
                           {c.target})
                   .ToLong(),
               c.remembered ? 1 : 0);
-    EXPECT_FALSE(modMultiRegion::RegionExists(database::Model(), "R4"));
+    EXPECT_FALSE(modMultiRegion::RegionExists(TheModel(), "R4"));
     EXPECT_TRUE(Shown().text.find("\r\nNothing was changed in the database.\r\n\r\n") != std::string::npos)
         << Shown().text;
     EXPECT_NE(testsupport::ReadFile(WorkFile("ImportDataExcelSummary.log")).find("Nothing was changed"),
@@ -309,7 +309,7 @@ TEST_F(Run, WhenEveryWorkbookRollsBackNothingIsChanged) {
     calls.clear();
     prompt.Clear();
     dialog.reset();
-    session::CloseDatabase(home);
+    CloseModel();
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(RunQuestions, TheTargetScenario) {
     calls.clear();
     prompt.Clear();
     dialog.reset();
-    session::CloseDatabase(home);
+    CloseModel();
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(RunQuestions, MissingRegionsAreCreatedOnOkAndCancelOpensThePicker) {
   EXPECT_EQ(Shown(1).text, question);
   EXPECT_EQ(Column("SELECT Region || ' ' || Description || ' ' || GroupFlags FROM tblRegions WHERE Region = 'R3'"),
             Strings{"R3 R3 region 3"});
-  EXPECT_TRUE(modMultiRegion::RegionExists(database::Model(), "R3"));
+  EXPECT_TRUE(modMultiRegion::RegionExists(TheModel(), "R3"));
 }
 
 TEST_F(RunQuestions, AFailedRegionCreationStopsTheRunWithNothingLeft) {
@@ -123,7 +123,7 @@ TEST_F(RunQuestions, AFailedRegionCreationStopsTheRunWithNothingLeft) {
   EXPECT_TRUE(calls.empty());
   Db().Execute("DROP TRIGGER refuse");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-  EXPECT_FALSE(modMultiRegion::RegionExists(database::Model(), "R3"));
+  EXPECT_FALSE(modMultiRegion::RegionExists(TheModel(), "R3"));
 }
 
 TEST_F(RunQuestions, TheDependencyWorkbookMustBeNamedAndExist) {
@@ -226,7 +226,7 @@ TEST_F(RunQuestions, OnlineCasesOfTheTarget) {
     calls.clear();
     prompt.Clear();
     dialog.reset();
-    session::CloseDatabase(home);
+    CloseModel();
   }
 }
 
@@ -277,7 +277,7 @@ TEST_F(RunQuestions, DeletingAllTargetDataIsConfirmed) {
     EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
     prompt.Clear();
     dialog.reset();
-    session::CloseDatabase(home);
+    CloseModel();
   }
 }
 

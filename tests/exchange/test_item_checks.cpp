@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "engine_test.h"
 #include "exchange/item_record_checks.h"
 #include "exchange/item_validators.h"
@@ -27,7 +26,7 @@ class ItemChecks : public EngineTest {
 
 TEST_F(ItemChecks, ItemNameRules) {
   NewRun();
-  const int width = database::Model().ItemNameWidth;
+  const int width = TheModel().ItemNameWidth;
   const std::string first = "The first character of an Item Name must begin with an alphabetic character.";
   const auto illegal = [](const std::string& positions) {
     return "Illegal character at position(s) " + positions +

@@ -1,6 +1,5 @@
 // The item sheets read through the workbook import with the standard readers.
 
-#include "database/current_model.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "support/query_rows.h"
 #include "workbook_import_test.h"
@@ -18,7 +17,7 @@ class ItemSheets : public WorkbookImportTest {
     rows.insert(rows.begin(), BookRow{keyword, b1});
     WorkbookBuilder builder;
     builder.Sheet("Items", std::move(rows));
-    return DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   }
   // "<region> <component> <item>: <description>" of the items whose name begins with NEW.
   std::vector<std::string> NewItems() {
@@ -160,7 +159,7 @@ TEST_F(CompulsoryParameters, ANullDefaultGivesNullValues) {
   ImportSheet("*** ITEMS ***", "REGION1",
               {{"Item:", "E", "NEWD", "demand"}, {"Sets:", "COM", "DEM"}, {"Units:", "COMM=", "PJ"}});
   std::string types, nulls;
-  for (const std::string& column : database::Model().Periods.PeriodColumnNames) {
+  for (const std::string& column : TheModel().Periods.PeriodColumnNames) {
     types += (types.empty() ? "typeof(\"" : " || ' ' || typeof(\"") + column + "\")";
     nulls += nulls.empty() ? "null" : " null";
   }

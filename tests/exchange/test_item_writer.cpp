@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "engine_test.h"
 #include "exchange/item_unit_defaults.h"
 #include "exchange/item_writer.h"
@@ -264,7 +263,7 @@ TEST_F(ItemUnitDefaults, UnitAndCapacityDefaults) {
 }
 
 TEST_F(ItemUnitDefaults, UnusualUnitsGoBehindTheGivenOnes) {
-  const database::OtherFamilySetFlags& sets = database::Model().OtherFamilyFlags;
+  const database::OtherFamilySetFlags& sets = TheModel().OtherFamilyFlags;
   struct Case {
     std::string name;
     std::string component;
@@ -304,7 +303,7 @@ TEST_F(ItemUnitDefaults, UnusualUnitsGoBehindTheGivenOnes) {
 
 TEST_F(ItemUnitDefaults, AugmentedNewItemsGetDefaultsAndUnusualUnits) {
   exchange::ImportRun& r = NewRun();
-  ItemDeclaration group = Group("E", "ELEC2", 1 | 4 | database::Model().OtherFamilyFlags.ELC);
+  ItemDeclaration group = Group("E", "ELEC2", 1 | 4 | TheModel().OtherFamilyFlags.ELC);
   modNewImportExcel::ProcessScenarioThisItemsInfoNew(r, true, group);
   EXPECT_EQ(RowsOf("ELEC2"), (Lines{"item E REGION1 ELEC2 Described False", "unit COMM PJ", "unit TACT PJ",
                                     "unit TCAP GW", "sets NEWS ELEC2 69"}));

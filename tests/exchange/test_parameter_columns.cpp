@@ -2,7 +2,6 @@
 // run: one sheet per table, a column per case, the verdicts as the data reader gets them.
 
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "exchange/excel_import/parameter_columns.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "platform/workbook/cell.h"
@@ -38,7 +37,7 @@ class ParameterColumns : public WorkbookImportTest {
          "('P_IN', 0, 'T', 'E', 'X', 'X', 'X', 'X', 'I'), ('P_EITHER', 0, 'T', 'E', 'X', 'X', 'X', 'X', 'A')");
     Exec("UPDATE tblPARAMDATA SET Component1RegionNum = 1, Component2RegionNum = 1, Component3RegionNum = 1, "
          "GroupFlags1 = -1, GroupFlags2 = -1, GroupFlags3 = -1 WHERE Parameter GLOB '[CP]_*'");
-    const auto& years = database::Model().Periods.PeriodYears;
+    const auto& years = TheModel().Periods.PeriodYears;
     ASSERT_GE(years.size(), 2u);
     y1 = std::to_string(years[0]);
     y2 = std::to_string(years[1]);
@@ -70,7 +69,7 @@ class ParameterColumns : public WorkbookImportTest {
     readers.ProcessExcelCommTechConstrData = [&](DataImport::WorkbookRun&, DataImport::SheetVisit& visit) {
       verdicts = visit.ColumnHeaders;
     };
-    const auto result = DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, readers);
+    const auto result = DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, readers);
     const std::string log = ImportLog();
     long bad = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -95,8 +94,8 @@ class ParameterColumns : public WorkbookImportTest {
 };
 
 TEST_F(ParameterColumns, CommodityHeaders) {
-  const std::string processes = basGlob::GetComponentPlural(database::Model(), "T");
-  const std::string slices = basGlob::GetComponentPlural(database::Model(), "W");
+  const std::string processes = basGlob::GetComponentPlural(TheModel(), "T");
+  const std::string slices = basGlob::GetComponentPlural(TheModel(), "W");
   const std::string notYear = "' is not the IEOptcode Indicator (0) and is not a valid Year specification (blank, "
                               "single Year, or pair of Years separated by , or -).";
   Check("CommData", 5,
@@ -128,8 +127,8 @@ TEST_F(ParameterColumns, CommodityHeaders) {
 }
 
 TEST_F(ParameterColumns, ProcessHeadersAndTheirCommodityTypes) {
-  const std::string slices = basGlob::GetComponentPlural(database::Model(), "W");
-  const std::string commodities = basGlob::GetComponentPlural(database::Model(), "E");
+  const std::string slices = basGlob::GetComponentPlural(TheModel(), "W");
+  const std::string commodities = basGlob::GetComponentPlural(TheModel(), "E");
   const std::string log =
       Check("ProcData", 8,
             {
@@ -186,7 +185,7 @@ TEST_F(ParameterColumns, AWorkbookWithABadColumnImportedForOneRegion) {
     return testsupport::QueryColumn(Db(), "SELECT Region || ' ' || Item FROM tblITEMS WHERE Item IN ('NC1', 'NP1') "
                                           "ORDER BY Region, Item");
   };
-  const auto kept = DataImport::ImportExcelData(database::Model(), book, options, lookups, DataImport::StandardSheetReaders());
+  const auto kept = DataImport::ImportExcelData(TheModel(), book, options, lookups, DataImport::StandardSheetReaders());
   const std::string log = ImportLog();
   EXPECT_EQ(kept.ErrorCount, 1) << log;
   EXPECT_EQ(items(), (std::vector<std::string>{"REGION1 NC1", "REGION1 NP1"}));
@@ -198,7 +197,7 @@ TEST_F(ParameterColumns, AWorkbookWithABadColumnImportedForOneRegion) {
   Exec("DELETE FROM tblITEMS WHERE Item IN ('NC1', 'NP1')");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   options.ErrorOption = DataImport::kImportErrorFreeFiles;
-  const auto refused = DataImport::ImportExcelData(database::Model(), book, options, lookups, DataImport::StandardSheetReaders());
+  const auto refused = DataImport::ImportExcelData(TheModel(), book, options, lookups, DataImport::StandardSheetReaders());
   EXPECT_EQ(refused.ErrorCount, 1) << ImportLog();
   EXPECT_FALSE(refused.Committed);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);

@@ -52,7 +52,7 @@ class ProcessChecks : public EngineTest {
 };
 
 TEST_F(ProcessChecks, ItemsAreValidInTheirRegionWithTheirComponent) {
-  const std::string commodities = basGlob::GetComponentPlural(database::Model(), "E");
+  const std::string commodities = basGlob::GetComponentPlural(TheModel(), "E");
   const struct {
     std::string item, component;
     bool valid;

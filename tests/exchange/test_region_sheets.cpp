@@ -1,6 +1,5 @@
 // The region sheets read through the workbook import with the standard readers.
 
-#include "database/current_model.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "regions/region_collections.h"
 #include "support/query_rows.h"
@@ -25,7 +24,7 @@ class RegionSheets : public WorkbookImportTest {
     // A sheet that makes the workbook the new layout's, REGIONS being in both layouts.
     if (keyword == "REGIONS") builder.Sheet("Empty", {{"TS DATA", "REGION1"}});
     builder.Sheet("Regions", std::move(rows));
-    return DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   }
   std::string Row(const std::string& region) {
     const auto rows = testsupport::QueryRows(
@@ -70,7 +69,7 @@ TEST_F(RegionSheets, RowsOfBothLayoutsCreateOrUpdateSelectedRegions) {
     EXPECT_EQ(Row(c.region), c.row) << ImportLog();
     EXPECT_NE(ImportLog().find(c.inLog), std::string::npos) << ImportLog();
     EXPECT_EQ(result.ImportCount, c.good) << ImportLog();
-    EXPECT_EQ(modMultiRegion::RegionExists(database::Model(), c.region), c.row != "none");
+    EXPECT_EQ(modMultiRegion::RegionExists(TheModel(), c.region), c.row != "none");
   }
 }
 
@@ -84,7 +83,7 @@ TEST_F(RegionSheets, AnOldRecordOutOfSequenceIsFatalAndRollsBackTheRegions) {
             std::string::npos)
       << ImportLog();
   EXPECT_EQ(Row("OLDR"), "none");
-  EXPECT_FALSE(modMultiRegion::RegionExists(database::Model(), "OLDR"));
+  EXPECT_FALSE(modMultiRegion::RegionExists(TheModel(), "OLDR"));
 }
 
 // An error value in column A costs its row: the row is logged and counted, and the sheet goes on

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "database/current_model.h"
 #include "exchange/remembered_settings_tables.h"
 #include "import_dialog_test.h"
 #include "support/query_rows.h"
@@ -150,7 +149,7 @@ class RememberedSettingsUpgrade : public ImportDialogTest {
  protected:
   bool Upgrade() {
     prompt.Press(Answer::OK);
-    return modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(database::Model());
+    return modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(TheModel());
   }
   bool Has(const char* table) { return Db().TableExists(table); }
 };
@@ -159,10 +158,10 @@ TEST_F(RememberedSettingsUpgrade, CreatesBothTablesAsTheTemplateHasThem) {
   model.Db().Execute("DROP TABLE tblImportFromExcelFiles");
   model.Db().Execute("DROP TABLE tblImportFromExcelSettings");
   OpenModel();
-  ASSERT_FALSE(database::Model().Flags.ExcelImportSettings);
-  database::Model().ScenarioNameWidth = 16;
+  ASSERT_FALSE(TheModel().Flags.ExcelImportSettings);
+  TheModel().ScenarioNameWidth = 16;
   EXPECT_TRUE(Upgrade());
-  EXPECT_TRUE(database::Model().Flags.ExcelImportSettings);
+  EXPECT_TRUE(TheModel().Flags.ExcelImportSettings);
   EXPECT_EQ(prompt.Messages().back().text,
             "This ZORVEL database is now aware of the 'Remember Settings by Scenario' enhancement for 'Import Model "
             "Data from Excel'.");
@@ -194,7 +193,7 @@ TEST_F(RememberedSettingsUpgrade, AFailedCreationLeavesNeitherTable) {
   OpenModel();
   EXPECT_FALSE(Upgrade());
   EXPECT_FALSE(Has("tblImportFromExcelFiles"));
-  EXPECT_FALSE(database::Model().Flags.ExcelImportSettings);
+  EXPECT_FALSE(TheModel().Flags.ExcelImportSettings);
   EXPECT_TRUE(prompt.Messages().back().text.starts_with(
       "Abnormal exit from modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario - "
       "modNewImportExcel::CreateTblImportFromExcelSettings - unexpected error "));

@@ -9,7 +9,6 @@
 #include <iostream>
 
 #include "core/number_text.h"
-#include "database/current_model.h"
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
@@ -58,8 +57,8 @@ class ScenarioExport : public ScenarioImportTest {
     Exec("INSERT OR IGNORE INTO tblUNITS (UnitID) VALUES ('GW'), ('PJ')");
     Exec("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) VALUES "
          "('REGION1', 'PP1', 'TCAP', 'GW'), ('REGION1', 'ELC', 'COMM', 'PJ')");
-    const std::string years = database::Model().Periods.PeriodColumnNames[0] + ", " +
-                              database::Model().Periods.PeriodColumnNames[1];
+    const std::string years = TheModel().Periods.PeriodColumnNames[0] + ", " +
+                              TheModel().Periods.PeriodColumnNames[1];
     Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
          "LibraryOperator, IEOptCode, HasComment, " + years + ") VALUES "
          "('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', NULL, NULL, 1, 0.1, NULL), "
@@ -90,7 +89,7 @@ class ScenarioExport : public ScenarioImportTest {
   // Exports and gives the file's lines.
   Lines Export(const exchange::ExportScenarioSettings& settings) {
     prompt.Press(ui::Answer::OK);
-    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
+    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
     Lines lines;
     std::string text = FileBytes(settings.FilePath);
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -106,9 +105,9 @@ bool Has(const Lines& lines, const std::string& line) {
 }
 
 TEST_F(ScenarioExport, LinesOfBothLayouts) {
-  const std::string ie = database::Model().Flags.IEColumn ? "\t0" : "";
-  const std::string y1 = std::to_string(database::Model().Periods.PeriodYears[0]);
-  const std::string y2 = std::to_string(database::Model().Periods.PeriodYears[1]);
+  const std::string ie = TheModel().Flags.IEColumn ? "\t0" : "";
+  const std::string y1 = std::to_string(TheModel().Periods.PeriodYears[0]);
+  const std::string y2 = std::to_string(TheModel().Periods.PeriodYears[1]);
   const Lines newLines = Export(Settings(exchange::kNewLayout, logFolder.File("new.imp")));
   const Lines oldLines = Export(Settings(exchange::kOldLayout, logFolder.File("old.imp")));
   const struct {
@@ -159,8 +158,8 @@ TEST_F(ScenarioExport, AnUnfinishedExportLeavesTheEarlierFile) {
     interrupting.fail = fail;
     exchange::ExportScenarioSettings settings = Settings(exchange::kNewLayout, path);
     settings.Progress = &interrupting;
-    if (fail) EXPECT_THROW(exchange::clsExportScenario().ExportScenario(database::Model(), settings), std::runtime_error);
-    else EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
+    if (fail) EXPECT_THROW(exchange::clsExportScenario().ExportScenario(TheModel(), settings), std::runtime_error);
+    else EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
     EXPECT_EQ(FileBytes(path), "earlier\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(logFolder.Path()), {}), 1);
     EXPECT_TRUE(prompt.Texts().empty());
@@ -181,7 +180,7 @@ TEST_F(ScenarioExport, GoldenFiles) {
        "('BASE', 'REGION1', 'XITEM', 0), ('BASE', 'REGION1', 'ATITEM', 0), ('BASE', 'REGION1', 'UITEM', 0)");
   Exec("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'CAPONLY', 'TCAP', 'GW')");
   Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
-       "LibraryOperator, HasComment, " + database::Model().Periods.PeriodColumnNames[0] + ") VALUES "
+       "LibraryOperator, HasComment, " + TheModel().Periods.PeriodColumnNames[0] + ") VALUES "
        "('REGION1', 'REGION2', 'ELC', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', 'N', 0, 5), "
        "('REGION1', '_GLOBAL', 'ELC', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', 'N', 0, 6)");
   for (const auto& [name, format, library] : {std::tuple{"export-new.imp", exchange::kNewLayout, false},
@@ -242,14 +241,14 @@ TEST_F(ScenarioExport, WorkbookSheetsCellsAndRowProgress) {
   settings.Mode = 2;
   settings.Workbook = &workbook;
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
+  ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
   EXPECT_EQ(workbook.sheets, (Lines{"RegionInfo", "REGION1-Items", "REGION1-TSData", "REGION1-TIDData", "REGION2-Items",
                                    "REGION2-TSData", "REGION2-TIDData", "Trade-TSData", "Trade-TIDData"}));
   EXPECT_EQ(workbook.shown, 1);
   EXPECT_FALSE(Has(workbook.rows, "REGION1-Items||X|XITEM|X|||"));
   EXPECT_TRUE(Has(workbook.rows, "REGION1-Items||T|PP1|Power\nplant|,GW|PRC,ELE|line one\nline \"two\""));
   EXPECT_TRUE(Has(workbook.rows, "REGION1-TSData||NCAP_TLIFE|PP1|-|-|-|-|-|" +
-                                     std::string(database::Model().Flags.IEColumn ? "|" : "") + "#0.1|null|10 \"years\"\r\nat\tmost"));
+                                     std::string(TheModel().Flags.IEColumn ? "|" : "") + "#0.1|null|10 \"years\"\r\nat\tmost"));
   EXPECT_EQ(workbook.rows.front(), "RegionInfo|REGIONS|REGION1,REGION2");
   EXPECT_EQ(std::count(workbook.rows.begin(), workbook.rows.end(), "RegionInfo"), 0) << "no closing row";
   Lines rowTexts;
@@ -267,7 +266,7 @@ TEST_F(ScenarioExport, WorkbookSheetsCellsAndRowProgress) {
   settings.Workbook = &failing;
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
+  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
   EXPECT_EQ(prompt.Texts()[0], "An error occurred whilst saving the Excel Workbook:\r\nError 1004 - cannot save");
@@ -280,7 +279,7 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
     const std::string target = format == exchange::kNewLayout ? "COPYN" : "COPYO";
     Exec("INSERT INTO tblScenarios (ScenarioName, Description) VALUES (?, ?)", {dao::Value(target), dao::Value(target)});
     exchange::ExportScenarioSettings settings = Settings(format, logFolder.File(target + ".imp"));
-    settings.FinalPeriod = database::Model().Periods.PeriodCount;
+    settings.FinalPeriod = TheModel().Periods.PeriodCount;
     settings.LibraryOperatorInfo = true;
     Export(settings);
     ListUtils::ImportScenarioArguments arguments;
@@ -292,13 +291,13 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
     arguments.Family = home.settings.Family;
     arguments.NoDescriptionQuestion = true;
     prompt.Press(ui::Answer::OK);
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), arguments);
     ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
     EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
     // Known differences, made in the source before comparing: values of more than 15 significant
     // digits come back as their 15-digit text; an empty I/E code is read as the parameter's default
     // code and an empty library operator as an empty text (the import's rules).
-    Exec("UPDATE tblTDATA SET " + database::Model().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
+    Exec("UPDATE tblTDATA SET " + TheModel().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
          "WHERE ScenarioName = 'BASE' AND Item1 = 'PP2'");
     Exec("UPDATE tblTDATA SET IEOptCode = 3 WHERE ScenarioName = 'BASE' AND IEOptCode IS NULL");
     Exec("UPDATE tblTDATA SET LibraryOperator = '' WHERE ScenarioName = 'BASE' AND LibraryOperator IS NULL");
@@ -324,7 +323,7 @@ TEST_F(ScenarioExport, ACommentLineThatWouldEndItsCommentIsWrittenInParentheses)
   Exec("UPDATE tblTDataComments SET Comment = ? WHERE Item1 = 'PP1'", {dao::Value(" \"End Comment:\" ")});
   Exec("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('COPYO', 'COPYO')");
   exchange::ExportScenarioSettings settings = Settings(exchange::kOldLayout, logFolder.File("copyo.imp"));
-  settings.FinalPeriod = database::Model().Periods.PeriodCount;
+  settings.FinalPeriod = TheModel().Periods.PeriodCount;
   prompt.Press(ui::Answer::OK);
   const Lines lines = Export(settings);
   EXPECT_TRUE(Has(lines, "(End Comment:)"));
@@ -345,7 +344,7 @@ TEST_F(ScenarioExport, ACommentLineThatWouldEndItsCommentIsWrittenInParentheses)
   arguments.Family = home.settings.Family;
   arguments.NoDescriptionQuestion = true;
   prompt.Press(ui::Answer::OK);
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), arguments);
   ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
   EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
   EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblItemsComments WHERE ScenarioName = 'COPYO' AND Item = 'PP1'").TextOr(),
@@ -403,11 +402,11 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
     RecordingWorkbook recording;
     settings.Workbook = &recording;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
     exchange::ExportWorkbookFile file(settings.FilePath);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
     std::vector<std::string> sheets;
     EXPECT_EQ(ReadBack(settings.FilePath, sheets), AsStored(recording.rows));
     EXPECT_EQ(sheets, recording.sheets);
@@ -420,7 +419,7 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
   settings.Workbook = &file;
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
+  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
   const std::string text = prompt.Texts()[0];
@@ -440,7 +439,7 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
 TEST_F(ScenarioExport, RoundTripIntoAFreshDatabase) {
   // Known differences, made in the source before comparing, as in the round trip above.
   const auto knownDifferences = [&] {
-    Exec("UPDATE tblTDATA SET " + database::Model().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
+    Exec("UPDATE tblTDATA SET " + TheModel().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
          "WHERE ScenarioName = 'BASE' AND Item1 = 'PP2'");
     Exec("UPDATE tblTDATA SET IEOptCode = 3 WHERE ScenarioName = 'BASE' AND IEOptCode IS NULL");
     Exec("UPDATE tblTDATA SET LibraryOperator = '' WHERE ScenarioName = 'BASE' AND LibraryOperator IS NULL");
@@ -467,7 +466,7 @@ TEST_F(ScenarioExport, RoundTripIntoAFreshDatabase) {
   for (const int format : {exchange::kNewLayout, exchange::kOldLayout}) {
     SCOPED_TRACE(format);
     exchange::ExportScenarioSettings settings = Settings(format, logFolder.File("fresh.imp"));
-    settings.FinalPeriod = database::Model().Periods.PeriodCount;
+    settings.FinalPeriod = TheModel().Periods.PeriodCount;
     settings.LibraryOperatorInfo = true;
     Export(settings);
     // The old layout writes a blank for the line break of a description.
@@ -489,15 +488,15 @@ TEST_F(ScenarioExport, RoundTripIntoAFreshDatabase) {
 
 // The demonstration model's BASE, exported in each layout with every region and imported into a
 // new scenario, comes back whole: no record refused and the same rows.
-class DemoScenarioRoundTrip : public sessiontest::OpenTest {
+class DemoScenarioRoundTrip : public sessiontest::HandedOpenTest {
  protected:
   void SetUp() override {
-    OpenTest::SetUp();
+    HandedOpenTest::SetUp();
     demo.Scenario("COPYN").Scenario("COPYO");
     demo.Close();
     prompt.Press(ui::Answer::OK);
     Open(demo.Path());
-    ASSERT_TRUE(database::ModelDatabaseIsOpen());
+    ASSERT_TRUE(ModelIsOpen());
     prompt.Clear();
   }
 
@@ -506,7 +505,7 @@ class DemoScenarioRoundTrip : public sessiontest::OpenTest {
 };
 
 TEST_F(DemoScenarioRoundTrip, BaseImportsBackWholeInBothLayouts) {
-  const std::vector<std::string> regions = database::Model().gcolRegions.Items();
+  const std::vector<std::string> regions = TheModel().gcolRegions.Items();
   std::string regionList;
   for (const std::string& region : regions) regionList += (regionList.empty() ? "'" : ", '") + region + "'";
   for (const int format : {exchange::kNewLayout, exchange::kOldLayout}) {
@@ -518,9 +517,9 @@ TEST_F(DemoScenarioRoundTrip, BaseImportsBackWholeInBothLayouts) {
     settings.FilePath = work.File(target + ".imp");
     settings.Regions = regions;
     settings.StartPeriod = 1;
-    settings.FinalPeriod = database::Model().Periods.PeriodCount;
+    settings.FinalPeriod = TheModel().Periods.PeriodCount;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
 
     ListUtils::ImportScenarioArguments arguments;
     arguments.Format = format;
@@ -531,7 +530,7 @@ TEST_F(DemoScenarioRoundTrip, BaseImportsBackWholeInBothLayouts) {
     arguments.Family = home.settings.Family;
     arguments.NoDescriptionQuestion = true;
     prompt.Press(ui::Answer::OK);
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), arguments);
     ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
     EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
     for (const char* table : {"tblTDATA", "tblTIDDATA", "tblTDataComments", "tblTIDDataComments", "tblItemsComments"}) {

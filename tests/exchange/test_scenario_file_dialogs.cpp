@@ -17,7 +17,6 @@
 #include "../scenarios/home_page_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
-#include "database/current_model.h"
 #include "database/passwords.h"
 #include "exchange/forms/frm_export_scenario.h"
 #include "exchange/forms/frm_import_scenario.h"
@@ -43,18 +42,6 @@ using Result = exchange::ScenarioFileExamination::Result;
 Lines Join(Lines first, const Lines& second) {
   first.insert(first.end(), second.begin(), second.end());
   return first;
-}
-
-// A new-layout file naming `regions` on its first line, for scenario `name` with `description`, an
-// empty REGIONS section and each listed region's empty sections.
-Lines NewLayoutFile(const std::string& regions, const Strings& sections, const std::string& name = kTarget,
-                    const std::string& description = kTarget) {
-  Lines lines = Header(false, regions);
-  lines[4] = "Scenario:\t" + name + "\t" + description + "\t";
-  lines = Join(lines, {"REGIONS", ""});
-  for (const std::string& region : sections)
-    lines = Join(lines, {"ITEMS\t" + region, "", "", "TS DATA\t" + region, "", "", "TID DATA\t" + region, "", ""});
-  return lines;
 }
 
 // The tables that the creation of a region writes, its template copy included.
@@ -103,6 +90,17 @@ class ScenarioFileDialogs : public ExportDialogTest {
     Strings values;
     for (auto row = Db().OpenReader(sql); row.Next();) values.push_back(row.Get(0).ToText());
     return values;
+  }
+  // A new-layout file naming `regions` on its first line, for scenario `name` with `description`, an
+  // empty REGIONS section and each listed region's empty sections.
+  Lines NewLayoutFile(const std::string& regions, const Strings& sections, const std::string& name = kTarget,
+                      const std::string& description = kTarget) const {
+    Lines lines = Header(false, regions);
+    lines[4] = "Scenario:\t" + name + "\t" + description + "\t";
+    lines = Join(lines, {"REGIONS", ""});
+    for (const std::string& region : sections)
+      lines = Join(lines, {"ITEMS\t" + region, "", "", "TS DATA\t" + region, "", "", "TID DATA\t" + region, "", ""});
+    return lines;
   }
 
   scenariotest::HomePageDouble page;
@@ -174,8 +172,8 @@ TEST_F(ScenarioFileDialogs, AFileNamingNoRegionStandsForTheDatabasesRegions) {
   std::vector<std::string> toCreate;
   exchange::ScenarioFileExamination copy = one;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::Cancel);
-  EXPECT_TRUE(exchange::CheckImportRegions(database::Model(), copy, [] { FAIL(); }, toCreate));
-  EXPECT_FALSE(exchange::CheckImportRegions(database::Model(), copy, [] { FAIL(); }, toCreate));
+  EXPECT_TRUE(exchange::CheckImportRegions(TheModel(), copy, [] { FAIL(); }, toCreate));
+  EXPECT_FALSE(exchange::CheckImportRegions(TheModel(), copy, [] { FAIL(); }, toCreate));
   EXPECT_EQ(prompt.Texts()[0], "This is an older format IMP file that does not specify region.\r\nScenario data will be "
                                "imported into the single region of the current database.");
   EXPECT_EQ(prompt.Messages()[0].title, "Single Region Import");
@@ -186,20 +184,20 @@ TEST_F(ScenarioFileDialogs, AFileNamingNoRegionStandsForTheDatabasesRegions) {
   prompt.Press(ui::Answer::OK);
   int choices = 0;
   exchange::ScenarioFileExamination many = several;
-  EXPECT_FALSE(exchange::CheckImportRegions(database::Model(), many, [&] { ++choices; many.SelectedRegions = {"R2"}; }, toCreate));
+  EXPECT_FALSE(exchange::CheckImportRegions(TheModel(), many, [&] { ++choices; many.SelectedRegions = {"R2"}; }, toCreate));
   EXPECT_EQ(choices, 1);
   EXPECT_EQ(prompt.Texts(), Strings{"This is an older format IMP file that does not specify region.\r\nPlease specify a "
                                     "single region in the current database that you\r\nwish scenario data to be "
                                     "imported into."});
   EXPECT_EQ(prompt.Messages()[0].title, "Select Single Region");
-  EXPECT_TRUE(exchange::CheckImportRegions(database::Model(), many, [] { FAIL(); }, toCreate));
+  EXPECT_TRUE(exchange::CheckImportRegions(TheModel(), many, [] { FAIL(); }, toCreate));
 }
 
 TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFile) {
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}));
   WriteImp("scen1.v2.imp", {});
   testsupport::WriteFile(WorkFile("notes.txt"), "");
-  frmImportScenario dialog{database::Model(), home.settings, home.selection};
+  frmImportScenario dialog{TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   Ui::frmImportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Import Scenario");
@@ -230,7 +228,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
 
 TEST_F(ScenarioFileDialogs, AFileNamedInCapitalsIsImportedIntoANewScenarioNamedAfterIt) {
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}, "SCEN1", "From scen1"));
-  frmImportScenario dialog{database::Model(), home.settings, home.selection};
+  frmImportScenario dialog{TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   dialog.Controls().chkUseImpName->setChecked(true);
   Choose(dialog.Controls().filScenarios, "Scen1.IMP");
@@ -250,7 +248,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
   WriteImp("fresh.imp", NewLayoutFile("REGION1,B", {"REGION1", "B"}, "FRESH", "Fresh words"));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   const Strings listed = page.scenarios.Keys();
-  frmImportScenario dialog{database::Model(), home.settings, home.selection};
+  frmImportScenario dialog{TheModel(), home.settings, home.selection};
   Prepare(dialog, "fresh.imp", "FRESH");
   scenarioDialog.ok = false;
   prompt.Press(ui::Answer::OK);  // create B
@@ -258,13 +256,13 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
   EXPECT_EQ(scenarioDialog.proposed, Strings{"FRESH / Fresh words"});
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), kTablesOfANewRegion);
   EXPECT_EQ(Column("SELECT Description FROM tblRegions WHERE Region = 'B'"), Strings{"B region"});
-  EXPECT_TRUE(database::Model().gcolRegions.Contains("B"));
+  EXPECT_TRUE(TheModel().gcolRegions.Contains("B"));
   EXPECT_EQ(page.scenarios.Keys(), listed);
 }
 
 TEST_F(ScenarioFileDialogs, MissingRegionsAreCreatedOnRequestAndTheImportCoversThem) {
   WriteImp("two.imp", NewLayoutFile("REGION1,b", {"REGION1", "b"}));
-  frmImportScenario dialog{database::Model(), home.settings, home.selection};
+  frmImportScenario dialog{TheModel(), home.settings, home.selection};
   Prepare(dialog, "two.imp");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::Cancel);
@@ -280,7 +278,7 @@ TEST_F(ScenarioFileDialogs, MissingRegionsAreCreatedOnRequestAndTheImportCoversT
   EXPECT_EQ(prompt.Texts().back(), "All 2 scenario records were successfully imported.");
   EXPECT_EQ(Column("SELECT Description FROM tblRegions WHERE Region = 'B'"), Strings{"B region"});
   EXPECT_EQ(ImportLog().find("Skipped over"), std::string::npos) << ImportLog();
-  EXPECT_TRUE(database::Model().gcolRegions.Contains("B"));
+  EXPECT_TRUE(TheModel().gcolRegions.Contains("B"));
 }
 
 // The regions the user agreed to create stay, each made whole, when a later step fails or is
@@ -312,15 +310,15 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
     WriteImp("fresh.imp", c.file);
     const testsupport::TableDigests before = testsupport::DigestTables(Db());
     const Strings listed = page.scenarios.Keys();
-    Strings selected = database::Model().gcolSelectedRegions.Items();
+    Strings selected = TheModel().gcolSelectedRegions.Items();
     Strings stored = Column("SELECT Region FROM tblRegions");
-    frmImportScenario dialog{database::Model(), home.settings, home.selection};
+    frmImportScenario dialog{TheModel(), home.settings, home.selection};
     Prepare(dialog, "fresh.imp", "FRESH");
     for (ui::Answer answer : c.answers) prompt.Press(answer);
     dialog.cmdOK_Click();
     EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), kTablesOfANewRegion);
     for (const std::string& region : c.created) {
-      EXPECT_TRUE(database::Model().gcolRegions.Contains(region)) << region;
+      EXPECT_TRUE(TheModel().gcolRegions.Contains(region)) << region;
       selected.push_back(region);
       stored.push_back(region);
     }
@@ -328,7 +326,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
     std::sort(stored.begin(), stored.end());
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, stored);
-    EXPECT_EQ(database::Model().gcolSelectedRegions.Items(), selected);
+    EXPECT_EQ(TheModel().gcolSelectedRegions.Items(), selected);
     EXPECT_EQ(page.scenarios.Keys(), listed);
     EXPECT_EQ(dialog.Controls().cboScenario->findText("FRESH", Qt::MatchExactly), -1);
     if (*c.trigger) Exec("DROP TRIGGER NoC");
@@ -339,7 +337,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
 TEST_F(ScenarioFileDialogs, InvalidRegionNamesAreRefusedBeforeAnythingIsCreated) {
   WriteImp("bad.imp", NewLayoutFile("REGION1,2R,R'1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), home.settings, home.selection};
+  frmImportScenario dialog{TheModel(), home.settings, home.selection};
   Prepare(dialog, "bad.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -385,7 +383,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
   Exec("CREATE TEMP TRIGGER NoStamp BEFORE UPDATE OF ModifyDate ON tblScenarios BEGIN SELECT RAISE(ABORT, 'no "
        "stamp'); END");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), home.settings, home.selection};
+  frmImportScenario dialog{TheModel(), home.settings, home.selection};
   Prepare(dialog, "news.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -399,7 +397,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
 TEST_F(ScenarioFileDialogs, CloseDuringAnImportStopsItWhileTheOtherButtonsWait) {
   WriteImp("news.imp", NewLayoutFile("REGION1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{database::Model(), home.settings, home.selection};
+  frmImportScenario dialog{TheModel(), home.settings, home.selection};
   Prepare(dialog, "news.imp");
   Ui::frmImportScenario& ui = dialog.Controls();
   Strings enabledWhileRunning;
@@ -424,7 +422,7 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
   EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B", ".imp"), "Export as /m/Work/a.b.imp:");
   EXPECT_EQ(exchange::ScenarioNameOfFile("scen1.v2.imp"), "SCEN1");
 
-  frmExportScenario dialog{database::Model(), home.settings, home.selection};
+  frmExportScenario dialog{TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   Ui::frmExportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Scenario");
@@ -432,8 +430,8 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
   EXPECT_TRUE(ui.cmdOK->isEnabled());
   EXPECT_TRUE(ui.optNewFormat->isChecked());
   EXPECT_TRUE(ui.chkExportLibraryOperatorInfo->isHidden());
-  EXPECT_EQ(ui.cboStartYear->currentText().toInt(), database::Model().Periods.PeriodYears.front());
-  EXPECT_EQ(ui.cboFinalYear->currentText().toInt(), database::Model().Periods.PeriodYears.back());
+  EXPECT_EQ(ui.cboStartYear->currentText().toInt(), TheModel().Periods.PeriodYears.front());
+  EXPECT_EQ(ui.cboFinalYear->currentText().toInt(), TheModel().Periods.PeriodYears.back());
   ui.txtScenarioDisk->setText("");
   EXPECT_FALSE(ui.cmdOK->isEnabled());
   ui.txtScenarioDisk->setText("A.B");
@@ -443,9 +441,9 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
 }
 
 TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembered) {
-  database::Model().gcolRegions.Clear();  // a database without regions
+  TheModel().gcolRegions.Clear();  // a database without regions
   {
-    frmExportScenario dialog{database::Model(), home.settings, home.selection};
+    frmExportScenario dialog{TheModel(), home.settings, home.selection};
     dialog.FormLoad();
     dialog.show();
     prompt.Press(ui::Answer::OK);
@@ -455,9 +453,9 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
   scenarios::FillScenarioAndCaseLists(Db(), home.selection);
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(home.settings.Family));
+  modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
   prompt.Clear();
-  frmExportScenario dialog{database::Model(), home.settings, home.selection};
+  frmExportScenario dialog{TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   dialog.show();
   Ui::frmExportScenario& ui = dialog.Controls();
@@ -473,13 +471,13 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
   EXPECT_TRUE(exchange::WorkFilesEndingIn(Work(), ".imp").empty());
   EXPECT_EQ(settings::GetSetting("Export Scenario Option", "ExportScenarioFormat"), "1");
 
-  frmExportScenario again{database::Model(), home.settings, home.selection};
+  frmExportScenario again{TheModel(), home.settings, home.selection};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
 
 TEST_F(ScenarioFileDialogs, ExportWritesChosenRegionsThenOffersAllAgainAndAsksBeforeReplacing) {
-  frmExportScenario dialog{database::Model(), home.settings, home.selection};
+  frmExportScenario dialog{TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   Ui::frmExportScenario& ui = dialog.Controls();
   ui.cboScenario->setCurrentIndex(ui.cboScenario->findText(kTarget));
@@ -511,7 +509,7 @@ TEST_F(ScenarioFileDialogs, ExportWritesChosenRegionsThenOffersAllAgainAndAsksBe
 }
 
 TEST_F(ScenarioFileDialogs, AFailingExportIsShownAndLeavesNoFile) {
-  frmExportScenario dialog{database::Model(), home.settings, home.selection};
+  frmExportScenario dialog{TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   home.settings.WorkFolder = "Missing";
   prompt.Press(ui::Answer::OK);

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "database/current_model.h"
 #include "exchange/item_records.h"
 #include "exchange/scenario_data_sections.h"
 #include "exchange/scenario_file_format.h"
@@ -71,6 +70,15 @@ class ScenarioSections : public ScenarioImportTest {
 
   long Count(const std::string& sql) { return Db().Scalar(sql).ToLong(); }
   std::string Text(const std::string& sql) { return Db().Scalar(sql).TextOr(); }
+  Lines NewFile(const Lines& sections, const std::string& regions = "REGION1") const {
+    Lines lines = Header(false, regions);
+    lines.push_back("REGIONS");
+    for (const std::string& region : {std::string("REGION1"), std::string("REGION3")})
+      if (regions.find(region) != std::string::npos) lines.push_back(region + "\tRegion\tALL_REG,REG\t");
+    lines.push_back("");
+    lines.insert(lines.end(), sections.begin(), sections.end());
+    return lines;
+  }
 };
 
 // --- Data lines -----------------------------------------------------------------------------
@@ -129,7 +137,7 @@ TEST_F(ScenarioSections, FieldCountsOfDataLines) {
           for (const Variant& v : variants) {
             SCOPED_TRACE(std::string(shape.name) + (oldLayout ? " old" : " new") + (library ? " library" : "") +
                          (ie ? " I/E" : "") + " " + v.name);
-            database::Model().Flags.IEColumn = ie;
+            TheModel().Flags.IEColumn = ie;
             const FileProperties file{oldLayout, library, ie, 6};
             Lines fields = DataLine(shape.kind, file, 6);
             if (v.extra < 0) fields.pop_back();
@@ -367,7 +375,7 @@ TEST_F(ScenarioSections, ItemComponents) {
 // constraints.
 TEST_F(ScenarioSections, ItemRecordsOfTheWorkbookImport) {
   const auto refused = [&](const std::string& component, bool ruleAware) {
-    database::Model().Flags.RATRULEAware = ruleAware;
+    TheModel().Flags.RATRULEAware = ruleAware;
     exchange::ImportRun& r = NewRun();
     exchange::ItemDeclaration group;
     group.Region = "REGION1";
@@ -396,16 +404,6 @@ TEST_F(ScenarioSections, DeclarationsOfTheNewLayout) {
 
 // --- Through the whole import ----------------------------------------------------------------
 
-Lines NewFile(const Lines& sections, const std::string& regions = "REGION1") {
-  Lines lines = Header(false, regions);
-  lines.push_back("REGIONS");
-  for (const std::string& region : {std::string("REGION1"), std::string("REGION3")})
-    if (regions.find(region) != std::string::npos) lines.push_back(region + "\tRegion\tALL_REG,REG\t");
-  lines.push_back("");
-  lines.insert(lines.end(), sections.begin(), sections.end());
-  return lines;
-}
-
 TEST_F(ScenarioSections, ALongSectionShowsItsCountAndACancelRollsBackTheRun) {
   Lines sections = {"TS DATA\tREGION3"};
   for (int k = 0; k < 500; ++k) sections.push_back("\tNCAP_TLIFE\tPP1\t-\t-\t-\t-\t-\t0\t" + std::to_string(k));
@@ -413,20 +411,20 @@ TEST_F(ScenarioSections, ALongSectionShowsItsCountAndACancelRollsBackTheRun) {
   display.cancelAt = 300;
   prompt.Press(ui::Answer::OK);
   const ListUtils::ImportScenarioOutcome outcome =
-      ListUtils::ImportScenario(database::Model(), Arguments(NewFile(sections, "REGION3"), false, {"REGION3"}));
+      ListUtils::ImportScenario(TheModel(), Arguments(NewFile(sections, "REGION3"), false, {"REGION3"}));
   EXPECT_EQ(outcome.Reason, "cancelled");
   EXPECT_EQ(outcome.Records, 300);
   EXPECT_EQ(display.captions.back(), "Importing TS data for region REGION3 ...");
   EXPECT_EQ(display.record, 300);
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-  EXPECT_FALSE(database::Model().gcolRegions.Contains("REGION3"));
+  EXPECT_FALSE(TheModel().gcolRegions.Contains("REGION3"));
 }
 
 TEST_F(ScenarioSections, ARaisingTriggerIsOneBadRecord) {
   Exec("CREATE TEMP TRIGGER NoNine BEFORE INSERT ON tblTIDDATA WHEN NEW.Value = 9 BEGIN SELECT RAISE(ABORT, 'no "
        "nine'); END");
   prompt.Press(ui::Answer::No).Press(ui::Answer::Yes).Press(ui::Answer::OK);
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), 
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), 
       Arguments(NewFile({"TID DATA\tREGION1", "\tPRC_CAPACT\tPP1\t-\t-\t-\t-\t-\t9", "\tLIFE\tPP1\t-\t-\t-\t-\t-\t2", ""}),
                 false, {"REGION1"}));
   EXPECT_TRUE(outcome.Committed);

@@ -3,15 +3,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "database/current_model.h"
 #include "exchange/comment_blocks.h"
 #include "exchange/import_log.h"
 #include "exchange/import_run.h"
 #include "exchange/section_file.h"
 #include "platform/workbook/sheet_builder.h"
 #include "support/files.h"
-#include "support/model_fixture.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
 
@@ -35,15 +33,6 @@ class RecordingDisplay : public core::Progress {
 
 class SectionFiles : public ::testing::Test {
  protected:
-  // The model is open on the fixture's file, as the program has it while it imports.
-  void SetUp() override {
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
-  }
-  void TearDown() override {
-    run.reset();
-    database::SetCurrentModel(nullptr);
-  }
   // A run over a file of the given bytes, with the section keywords given (the first two
   // compulsory).
   exchange::ImportRun& Run(const std::string& bytes, std::vector<std::string> keywords = {"SCENARIO", "REGIONS",
@@ -51,8 +40,8 @@ class SectionFiles : public ::testing::Test {
     const std::string input = folder.File("input.imp");
     testsupport::WriteFile(input, bytes);
     run = std::make_unique<exchange::ImportRun>(
-        database::Model(), exchange::ImportRunOptions{.TargetScenario = "BASE", .LogPath = LogPath(), .Progress = &display,
-                                                .SelectedRegions = {}});
+        model.Model(), exchange::ImportRunOptions{.TargetScenario = "BASE", .LogPath = LogPath(), .Progress = &display,
+                                             .SelectedRegions = {}});
     run->Sections.Keywords = std::move(keywords);
     run->Sections.Compulsory.assign(run->Sections.Keywords.size(), false);
     run->Sections.Compulsory[0] = run->Sections.Compulsory[1] = true;
@@ -67,7 +56,7 @@ class SectionFiles : public ::testing::Test {
     return testsupport::ReadFile(LogPath());
   }
 
-  testsupport::ModelFixture model;
+  testsupport::HandedModel model;  // a template copy, opened as the program has it while it imports
   testsupport::TempDir folder;
   testsupport::StrictPrompt prompt;
   RecordingDisplay display;

@@ -43,7 +43,7 @@ class TargetScenarioCases : public EngineTest {
 };
 
 TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsItemsToDeleted) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), core::IsTimesFamily(OpenTest::home.settings.Family), selection,
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection,
                                                             kTarget, {"RUN1"}, tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{"RUN2"});
@@ -53,7 +53,7 @@ TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsIte
 }
 
 TEST_F(TargetScenarioCases, BaseLosesTheResultsOfEveryCase) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), core::IsTimesFamily(OpenTest::home.settings.Family), selection,
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection,
                                                             "BASE", {}, tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{});
@@ -71,7 +71,7 @@ TEST_F(TargetScenarioCases, AFailureOnTheLastStepLeavesEveryTableAsBefore) {
     prompt.Press(ui::Answer::OK);  // the purge's own warning
 
     EXPECT_THROW(modNewImportExcel::DeleteCasesAndResultsForTargetScenario(
-                     Db(), core::IsTimesFamily(OpenTest::home.settings.Family), selection, target, {"RUN1"}, tabs),
+                     Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection, target, {"RUN1"}, tabs),
                  std::runtime_error);
 
     EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");

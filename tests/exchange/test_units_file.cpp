@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "exchange/units_file.h"
 #include "support/files.h"
-#include "support/model_fixture.h"
-#include "support/opened_model.h"
-#include "support/program_records.h"
+#include "support/handed_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
@@ -38,13 +36,10 @@ std::string UnitsFile(const std::vector<Texts>& records) {
 
 class UnitsFileTest : public ::testing::Test {
  protected:
-  void TearDown() override { testsupport::ResetProgramRecords(); }
-
-  void Open(testsupport::ModelFixture& model) {
-    model.Close();
-    testsupport::OpenModelFile(model.Path());
-  }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  // Opens a template copy of its own for the units to be exported from or imported into; the model
+  // opened before ends.
+  void Open() { model.emplace(); }
+  dao::Database& Db() { return model->Db(); }
   void Exec(const std::string& sql) { Db().Execute(sql); }
   Rows Query(const std::string& sql) { return testsupport::QueryRows(Db(), sql); }
   // Every row of the five unit tables, sorted.
@@ -59,7 +54,7 @@ class UnitsFileTest : public ::testing::Test {
   }
   bool Import(const std::string& text, bool addOnly = false, const std::string& note = "") {
     testsupport::WriteFile(folder.File("units.unt"), text);
-    return ListUtils::ImportUnits(database::Model(), {3, folder.File("units.unt"), LogPath(), note, addOnly});
+    return ListUtils::ImportUnits(model->Model(), {3, folder.File("units.unt"), LogPath(), note, addOnly});
   }
   std::string LogPath() const { return folder.File("ImportUnits.log"); }
   std::string Log() const { return testsupport::ReadFile(LogPath()); }
@@ -67,7 +62,7 @@ class UnitsFileTest : public ::testing::Test {
   testsupport::TempSettings settingsStore;
   testsupport::StrictPrompt prompt;
   testsupport::TempDir folder;
-  testsupport::ModelFixture source;
+  std::optional<testsupport::HandedModel> model;
 };
 
 // The source of the export: two Money units, a Money default, a default of two process sets,
@@ -76,7 +71,7 @@ class UnitsExport : public UnitsFileTest {
  protected:
   void SetUp() override {
     UnitsFileTest::SetUp();
-    Open(source);
+    Open();
     Exec("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('MONY', 'BEUR')");
     Exec("INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES ('E', 64, 'MONY', 'MEUR')");
     Exec("INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES ('T', 5, 'TACT', 'TWh')");
@@ -88,7 +83,7 @@ class UnitsExport : public UnitsFileTest {
   std::string Export(const std::string& note = "") {
     const std::string path = folder.File("export.unt");
     prompt.Press(ui::Answer::OK);
-    EXPECT_TRUE(ListUtils::ExportUnits(database::Model(), 3, path, note));
+    EXPECT_TRUE(ListUtils::ExportUnits(model->Model(), 3, path, note));
     return testsupport::ReadFile(path);
   }
 };
@@ -121,7 +116,7 @@ TEST_F(UnitsExport, AFailedExportLeavesTheEarlierFileAndSaysWhy) {
   EXPECT_EQ(prompt.Texts().back().substr(prompt.Texts().back().size() - 37), "\r\n\r\nNote that this file is the first.");
   Exec("ALTER TABLE tblCAPUNITDEFAULTS RENAME TO tblCAPUNITDEFAULTS_gone");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(ListUtils::ExportUnits(database::Model(), 3, folder.File("export.unt"), ""));
+  EXPECT_FALSE(ListUtils::ExportUnits(model->Model(), 3, folder.File("export.unt"), ""));
   EXPECT_EQ(prompt.Texts().back().rfind("Unexpected error in ListUtils::ExportUnits: 3078 ", 0), 0u) << prompt.Texts().back();
   EXPECT_EQ(testsupport::ReadFile(folder.File("export.unt")), earlier);
   EXPECT_EQ(testsupport::FilesIn(folder.Path()), (std::set<std::string>{"export.unt"}));
@@ -137,8 +132,7 @@ TEST_F(UnitsExport, AnotherDatabaseTakesEveryRowBesideItsOwnAndAgainChangesNothi
   std::erase_if(exported["tblUNITGROUPS"], money);
   std::erase_if(exported["tblUNITDEFAULTS"], money);
 
-  testsupport::ModelFixture target;
-  Open(target);
+  Open();  // the target
   Exec("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('GJ', 'Gigajoules')");
   Exec("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('COMM', 'GJ')");
   Exec("INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES ('E', 64, 'COMM', 'GJ')");
@@ -179,7 +173,7 @@ class UnitsImport : public UnitsFileTest {
  protected:
   void SetUp() override {
     UnitsFileTest::SetUp();
-    Open(source);
+    Open();
   }
 };
 
@@ -305,7 +299,7 @@ TEST_F(UnitsImport, MoneyUnitsChangeTogetherOrNotAtAll) {
 TEST_F(UnitsImport, AFileThatCannotBeOpenedChangesNothing) {
   const auto before = UnitTables();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(ListUtils::ImportUnits(database::Model(), {3, folder.File("missing.unt"), LogPath(), "", false}));
+  EXPECT_FALSE(ListUtils::ImportUnits(model->Model(), {3, folder.File("missing.unt"), LogPath(), "", false}));
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in ListUtils::ImportUnits: 53 ", 0), 0u) << prompt.Texts()[0];
   EXPECT_EQ(UnitTables(), before);
 }

@@ -1,6 +1,5 @@
 #include <fstream>
 
-#include "database/current_model.h"
 #include "workbook_import_test.h"
 
 namespace exchangetest {
@@ -67,10 +66,10 @@ TEST_F(WorkbookImportLogs, OldFormatSheetsTakeTheirRegionFromB1OrTheFirstSelecte
     regions.push_back(visit.SheetRegion);
   };
 
-  const auto skipped = DataImport::ImportExcelData(database::Model(), book, options, lookups, readers);
+  const auto skipped = DataImport::ImportExcelData(TheModel(), book, options, lookups, readers);
   const std::string skippedLog = ImportLog();
   options.OldFormatImportFile = true;
-  const auto read = DataImport::ImportExcelData(database::Model(), book, options, lookups, readers);
+  const auto read = DataImport::ImportExcelData(TheModel(), book, options, lookups, readers);
 
   EXPECT_EQ(skipped.Format, 2);
   EXPECT_EQ(regions, (std::vector<std::string>{"REGION1", "REGION1", "REGION1"}));
@@ -175,7 +174,7 @@ TEST_F(WorkbookImportLogs, TheOtherFamilyLogsItsOptionsSkipsRegionSheetsAndCheck
   auto readers = FakeReaders();
   readers.CheckDataForChangedSetMemberships = [&](DataImport::WorkbookRun&) { return checked = true; };
 
-  DataImport::ImportExcelData(database::Model(), book, options, lookups, readers);
+  DataImport::ImportExcelData(TheModel(), book, options, lookups, readers);
 
   const DataImport::OptionCaptions captions;
   EXPECT_TRUE(checked);

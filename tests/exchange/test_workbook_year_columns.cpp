@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "exchange/excel_import/import_lookups.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "exchange/excel_import/workbook_import_run.h"
@@ -56,15 +55,15 @@ int YearColumn(const BookRow& heading, int year) {
   return -1;
 }
 
-class WorkbookYearColumns : public sessiontest::OpenTest {
+class WorkbookYearColumns : public sessiontest::HandedOpenTest {
  protected:
   void SetUp() override {
-    OpenTest::SetUp();
+    HandedOpenTest::SetUp();
     demo.Scenario("PLAIN").Scenario("MOVED");
     demo.Close();
     prompt.Press(ui::Answer::OK);
     Open(demo.Path());
-    ASSERT_TRUE(database::ModelDatabaseIsOpen());
+    ASSERT_TRUE(ModelIsOpen());
     prompt.Clear();
   }
 
@@ -72,21 +71,21 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     const std::string path = work.File(oldLayout ? "old.xlsx" : "new.xlsx");
     exchange::ExcelExportChoices choices;
     choices.ScenarioName = "BASE";
-    choices.Regions = database::Model().gcolRegions.Items();
+    choices.Regions = TheModel().gcolRegions.Items();
     choices.OldLayout = oldLayout;
-    choices.FinalIndex = static_cast<int>(database::Model().Periods.PeriodYears.size()) - 1;
-    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), home.settings, choices, path);
+    choices.FinalIndex = static_cast<int>(TheModel().Periods.PeriodYears.size()) - 1;
+    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(TheModel(), home.settings, choices, path);
     exchange::ExportWorkbookFile file(path);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);
-    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
+    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
     return path;
   }
 
   // The workbook with, on every sheet whose heading row names years, the first and third year's
   // columns swapped and the second year's deleted.
   std::string MoveYearColumns(const std::string& path, int& movedSheets) {
-    const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
+    const std::vector<std::int32_t>& years = TheModel().Periods.PeriodYears;
     testsupport::WorkbookBuilder builder;
     for (auto [name, rows] : SheetsOf(path)) {
       const bool timeSeries = name.ends_with("-TSData") && rows.size() > 1;
@@ -113,13 +112,13 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     DataImport::ExcelImportOptions options;
     options.LogPath = work.File(scenario + ".log");
     options.TargetScenario = scenario;
-    options.SelectedRegions = database::Model().gcolRegions.Items();
-    options.IEOptCodeSpecified = database::Model().Flags.IEColumn;
+    options.SelectedRegions = TheModel().gcolRegions.Items();
+    options.IEOptCodeSpecified = TheModel().Flags.IEColumn;
     options.Family = home.settings.Family;
     modNewImportExcel::ImportLookups lookups;
     lookups.OpenImportLookupRecordsets(Db());
     DataImport::ExcelImportResult result =
-        DataImport::ImportExcelData(database::Model(), path, options, lookups, DataImport::StandardSheetReaders());
+        DataImport::ImportExcelData(TheModel(), path, options, lookups, DataImport::StandardSheetReaders());
     lookups.CloseImportLookupRecordsets();
     return result;
   }
@@ -127,7 +126,7 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
   // The scenario's time-series rows by key: the I/E code and each year's value.
   std::map<std::string, std::vector<std::string>> TimeSeries(const std::string& scenario) {
     std::string columns = "IEOptCode";
-    for (const std::string& year : database::Model().Periods.PeriodColumnNames) columns += ", " + year;
+    for (const std::string& year : TheModel().Periods.PeriodColumnNames) columns += ", " + year;
     std::map<std::string, std::vector<std::string>> rows;
     for (auto row = Db().OpenReader("SELECT Region || ' ' || Region2 || ' ' || Parameter || ' ' || Item1 || ' ' || "
                                     "Item2 || ' ' || Item3 || ' ' || Item4 || ' ' || Item5 || ' ' || Item6, " +

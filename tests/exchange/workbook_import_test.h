@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "engine_test.h"
 #include "core/progress.h"
 #include "exchange/excel_import/workbook_import_run.h"
@@ -101,7 +100,7 @@ class WorkbookImportTest : public EngineTest {
   }
 
   DataImport::ExcelImportResult Import(const std::string& book) {
-    return DataImport::ImportExcelData(database::Model(), book, options, lookups, FakeReaders());
+    return DataImport::ImportExcelData(TheModel(), book, options, lookups, FakeReaders());
   }
 
   std::string ImportLog() { return FileBytes(options.LogPath); }

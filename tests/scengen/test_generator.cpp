@@ -7,7 +7,6 @@
 #include "../exchange/engine_test.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
-#include "database/current_model.h"
 #include "exchange/data_record_writers.h"
 #include "exchange/data_row_comments.h"
 #include "exchange/item_record_checks.h"
@@ -59,7 +58,7 @@ class Generator : public EngineTest {
   std::string HandOver(const std::string& file, bool libop) {
     exchange::ImportRun& r = NewRun(exchange::kNewLayout, true);
     r.LibraryOperatorInfo = libop;
-    r.FileHasIEOptCodes = database::Model().Flags.IEColumn;
+    r.FileHasIEOptCodes = TheModel().Flags.IEColumn;
     std::string section, region;
     long number = 0;
     for (const std::string& line : SplitLines(file)) {
@@ -172,7 +171,7 @@ TEST_F(Generator, LimitsHoldAtAnySize) {
   options.trade = 50;
   options.libop = true;
   const std::string file = Generate(options).file;
-  const int width = database::Model().ItemNameWidth;
+  const int width = TheModel().ItemNameWidth;
   std::string section;
   for (const std::string& line : SplitLines(file)) {
     const exchange::ImportRecord record = Record(line);
@@ -208,7 +207,7 @@ TEST_F(Generator, EveryRecordOfAValidFileIsAccepted) {
     EXPECT_EQ(run->BadRecordCount, 0);
     for (const auto& [table, count] : TableCounts(sidecar)) EXPECT_EQ(count - before.at(table), sidecar.tables[table]) << table;
     for (const auto& [parameter, totals] : sidecar.parameters) {
-      const auto& columns = database::Model().Periods.PeriodColumnNames;
+      const auto& columns = TheModel().Periods.PeriodColumnNames;
       const bool tid = totals.sums.size() != columns.size();
       const std::string table = tid ? "tblTIDDATA" : "tblTDATA";
       std::string select = "count(*)";

@@ -38,7 +38,7 @@ class OpenGlobalsTest : public OpenModelTest {
     database::Model().ItemNameWidth = 16;
     database::Model().ScenarioNameWidth = 12;
     basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
-    basGlob::LoadDatabaseLookups(core::IsTimesFamily(settings.Family));
+    basGlob::LoadDatabaseLookups(database::Model(), core::IsTimesFamily(settings.Family));
   }
   std::filesystem::path ProgramPath(const std::string& name) const { return programFolder.Path() / name; }
 

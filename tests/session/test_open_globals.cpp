@@ -56,7 +56,7 @@ TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
 TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
   OpenModel();
   database::Model().TblUniversalCache.Add("Stale", Value("left from another database"));
-  basGlob::LoadDatabaseLookups(core::IsTimesFamily(settings.Family));
+  basGlob::LoadDatabaseLookups(database::Model(), core::IsTimesFamily(settings.Family));
   EXPECT_TRUE(database::Model().TblUniversalCache.Empty());
   EXPECT_EQ(basGlob::GetComponentDescription(database::Model(), "T"), "Process");
   EXPECT_EQ(basGlob::GetComponentPlural(database::Model(), "D"), "CommGroups");
@@ -66,7 +66,7 @@ TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
 
 TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {
   Load();
-  basGlob::SetGlobalVariables(settings);
+  basGlob::SetGlobalVariables(database::Model(), settings);
   const database::OpenModel& state = database::Model();
   EXPECT_TRUE(state.Flags.FlexTSLAware);
   EXPECT_TRUE(state.Flags.BiTradeTabAware);
@@ -86,8 +86,8 @@ TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {
 TEST_F(OpenGlobals, ARuleAwareDatabaseGetsTheDefaultItemsFilterOnce) {
   model.Region("REGION2");
   Load();
-  basGlob::SetGlobalVariables(settings);
-  basGlob::SetGlobalVariables(settings);
+  basGlob::SetGlobalVariables(database::Model(), settings);
+  basGlob::SetGlobalVariables(database::Model(), settings);
   EXPECT_EQ(testsupport::QueryColumn(Db(),
                                      "SELECT Region FROM tblITEMS WHERE Item = '_ALLPROC' AND Component = '1' "
                                      "AND Description = 'All Processes' ORDER BY Region"),

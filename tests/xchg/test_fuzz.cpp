@@ -26,7 +26,7 @@ int HangOnByte(const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
-class Fuzz : public EngineTest {
+class Fuzz : public ProgramEngineTest {
  protected:
   Fuzz() { modMARKAL_TIMES::SetModelFamily(settings.Family, false); }
 

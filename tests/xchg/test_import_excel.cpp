@@ -298,7 +298,7 @@ TEST(ImportExcel, ARunOfThreeWorkbooksKilledAtTheSecondLeavesEveryTableAsBefore)
   }
 }
 
-class ExcelFuzz : public exchangetest::EngineTest {};
+class ExcelFuzz : public exchangetest::ProgramEngineTest {};
 
 // Bytes flipped, runs of bytes overwritten, the text cut short.
 std::string Mutate(std::string bytes, std::mt19937& random) {
