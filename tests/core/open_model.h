@@ -1,8 +1,7 @@
 #pragma once
 // A model database made from the template, open for the length of one test. A test's SetUp builds
 // on `model` and then calls OpenModel(). HandedModelTest hands the model, with its settings and
-// selection, to the code under test; OpenModelTest makes it the program's open model, for code
-// that still reads that.
+// selection, to the code under test.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 
 namespace coretest {
@@ -42,22 +39,6 @@ class HandedModelTest : public ModelTest {
 
  private:
   std::optional<testsupport::HandedModel> handed_;
-};
-
-class OpenModelTest : public ModelTest {
- protected:
-  void TearDown() override { database::SetCurrentModel(nullptr); }
-
-  void OpenModel() {
-    model.Close();
-    opened_ = &testsupport::OpenModelFile(model.Path());
-  }
-  // The model OpenModel() opened.
-  database::OpenModel& TheModel() const { return *opened_; }
-  dao::Database& Db() override { return database::ModelDatabase(); }
-
- private:
-  database::OpenModel* opened_ = nullptr;
 };
 
 }  // namespace coretest

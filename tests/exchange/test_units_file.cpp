@@ -54,7 +54,7 @@ class UnitsFileTest : public ::testing::Test {
   }
   bool Import(const std::string& text, bool addOnly = false, const std::string& note = "") {
     testsupport::WriteFile(folder.File("units.unt"), text);
-    return ListUtils::ImportUnits(model->Model(), {3, folder.File("units.unt"), LogPath(), note, addOnly});
+    return ListUtils::ImportUnits(model->Model(), {3, folder.File("units.unt"), LogPath(), note, addOnly, nullptr, ""});
   }
   std::string LogPath() const { return folder.File("ImportUnits.log"); }
   std::string Log() const { return testsupport::ReadFile(LogPath()); }
@@ -299,7 +299,8 @@ TEST_F(UnitsImport, MoneyUnitsChangeTogetherOrNotAtAll) {
 TEST_F(UnitsImport, AFileThatCannotBeOpenedChangesNothing) {
   const auto before = UnitTables();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(ListUtils::ImportUnits(model->Model(), {3, folder.File("missing.unt"), LogPath(), "", false}));
+  EXPECT_FALSE(
+      ListUtils::ImportUnits(model->Model(), {3, folder.File("missing.unt"), LogPath(), "", false, nullptr, ""}));
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in ListUtils::ImportUnits: 53 ", 0), 0u) << prompt.Texts()[0];
   EXPECT_EQ(UnitTables(), before);
 }

@@ -19,6 +19,23 @@
 
 namespace coretest {
 
+// The template's model made the program's open model, for the open's steps that read that.
+class OpenModelTest : public ModelTest {
+ protected:
+  void TearDown() override { database::SetCurrentModel(nullptr); }
+
+  void OpenModel() {
+    model.Close();
+    opened_ = &testsupport::OpenModelFile(model.Path());
+  }
+  // The model OpenModel() opened.
+  database::OpenModel& TheModel() const { return *opened_; }
+  dao::Database& Db() override { return database::ModelDatabase(); }
+
+ private:
+  database::OpenModel* opened_ = nullptr;
+};
+
 class OpenGlobalsTest : public OpenModelTest {
  protected:
   void SetUp() override {
