@@ -5,17 +5,12 @@
 
 namespace testsupport {
 
-database::OpenModel& OpenModelOn(std::unique_ptr<dao::Database> database) {
+database::OpenModel& OpenModelFile(const std::string& path, dao::OpenMode mode) {
   database::SetCurrentModel(nullptr);
-  std::unique_ptr<database::OpenModel> model = OpenModelOnDatabase(std::move(database));
+  std::unique_ptr<database::OpenModel> model = OpenModelOnDatabase(dao::Database::Open(path, mode));
   database::OpenModel& opened = *model;
   database::SetCurrentModel(std::move(model));
   return opened;
-}
-
-database::OpenModel& OpenModelFile(const std::string& path, dao::OpenMode mode) {
-  database::SetCurrentModel(nullptr);
-  return OpenModelOn(dao::Database::Open(path, mode));
 }
 
 OpenedModel::OpenedModel(const std::string& path, dao::OpenMode mode) : model_(&OpenModelFile(path, mode)) {}
@@ -24,8 +19,6 @@ OpenedModel::OpenedModel(FixtureOptions options) : fixture_(std::make_unique<Mod
   fixture_->Close();
   model_ = &OpenModelFile(fixture_->Path());
 }
-
-OpenedModel::OpenedModel(std::unique_ptr<dao::Database> database) : model_(&OpenModelOn(std::move(database))) {}
 
 OpenedModel::~OpenedModel() { database::SetCurrentModel(nullptr); }
 
