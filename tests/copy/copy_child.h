@@ -7,9 +7,8 @@
 #include <string>
 
 #include "copy/bulk_copy.h"
-#include "core/settings.h"
+#include "copy_setup.h"
 #include "database/component_lookups.h"
-#include "database/open_recordsets.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/handed_model.h"
 #include "support/killed_child.h"
@@ -19,13 +18,8 @@ namespace copytest {
 inline std::unique_ptr<database::OpenModel> OpenForCopy(const std::string& path, bool libraryRegionDatabase) {
   std::unique_ptr<database::OpenModel> openModel =
       testsupport::OpenModelOnDatabase(dao::Database::Open(path, dao::OpenMode::Exclusive));
-  core::Settings settings;
-  settings.Family.ModelFamilyName = core::kTimesFamilyName;
   openModel->LibraryRegionDatabase = libraryRegionDatabase;
-  openModel->Flags.IEColumn = true;
-  openModel->Flags.IsGlobalParam = true;
-  openModel->Periods.PeriodColumnNames = {"T2005", "T2010"};
-  basGlob::OpenRecordsets(*openModel, core::IsTimesFamily(settings.Family));
+  SetUpForCopy(*openModel, true);
   basGlob::LoadComponentLookups(*openModel);
   return openModel;
 }

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "copy/copy_tables.h"
+#include "copy_setup.h"
 #include "core/settings.h"
-#include "database/open_recordsets.h"
 #include "platform/dao/database.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
@@ -46,10 +46,7 @@ class CopyModelTest : public ::testing::Test {
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     Build(*model_);
     handed_.emplace(*model_);
-    TheModel().Flags.IEColumn = true;
-    TheModel().Flags.IsGlobalParam = true;
-    TheModel().Periods.PeriodColumnNames = {"T2005", "T2010"};
-    basGlob::OpenRecordsets(TheModel(), core::IsTimesFamily(settings.Family));
+    SetUpForCopy(TheModel(), core::IsTimesFamily(settings.Family));
   }
 
   database::OpenModel& TheModel() const { return handed_->Model(); }

@@ -20,8 +20,8 @@
 #include "copy/copy_tables.h"
 #include "copy/copy_to_regions.h"
 #include "copy/operator_pass.h"
+#include "copy_setup.h"
 #include "core/settings.h"
-#include "database/open_recordsets.h"
 #include "library/operator_work_tables.h"
 #include "platform/dao/database.h"
 #include "support/environment.h"
@@ -139,10 +139,7 @@ class LibraryCopyTest : public ::testing::Test {
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     BuildLibraryCopyModel(*model_);
     handed_.emplace(*model_);
-    TheModel().Flags.IEColumn = true;
-    TheModel().Flags.IsGlobalParam = true;
-    TheModel().Periods.PeriodColumnNames = {"T2005", "T2010"};
-    basGlob::OpenRecordsets(TheModel(), core::IsTimesFamily(settings.Family));
+    SetUpForCopy(TheModel(), core::IsTimesFamily(settings.Family));
   }
 
   database::OpenModel& TheModel() const { return handed_->Model(); }

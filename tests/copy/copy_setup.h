@@ -1,0 +1,17 @@
+#pragma once
+// A copy test's model set up as the open sets it up for a copy: the data years 2005 and 2010, the
+// inter/extrapolation and global-parameter columns, and the long-lived recordsets.
+
+#include "database/open_model.h"
+#include "database/open_recordsets.h"
+
+namespace copytest {
+
+inline void SetUpForCopy(database::OpenModel& model, bool timesFamily) {
+  model.Flags.IEColumn = true;
+  model.Flags.IsGlobalParam = true;
+  model.Periods.PeriodColumnNames = {"T2005", "T2010"};
+  basGlob::OpenRecordsets(model, timesFamily);
+}
+
+}  // namespace copytest
