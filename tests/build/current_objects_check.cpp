@@ -1,8 +1,8 @@
 #include "current_objects_check.h"
 
 #include <fstream>
-#include <iterator>
 #include <regex>
+#include <string>
 
 namespace currentobjects {
 
@@ -16,10 +16,19 @@ const char* const kAccessorCall =
     R"(\b(database::(Model|CurrentModel|ModelDatabase|ModelDatabaseIsOpen|ParamDataRecordset)|core::State|)"
     R"(scenarios::CurrentSelection)\s*\(\s*\))";
 
+// A call is looked for within one line. Every name the patterns look for holds one of these words;
+// the regular expression, slow on a whole file, only runs on the lines that hold one.
+bool MayMatch(const std::string& line) {
+  for (const char* word : {"Model", "State", "Selection", "ParamDataRecordset"})
+    if (line.find(word) != std::string::npos) return true;
+  return false;
+}
+
 bool Matches(const fs::path& file, const std::regex& pattern) {
   std::ifstream in(file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return std::regex_search(text, pattern);
+  for (std::string line; std::getline(in, line);)
+    if (MayMatch(line) && std::regex_search(line, pattern)) return true;
+  return false;
 }
 
 // The .h and .cpp files under `root`, outside `allowedFolders` and `exempt`, whose text matches.
