@@ -14,9 +14,10 @@
 # an error: "*** Error detected: missing run control file $3.GEN" or "... missing include <file>".
 # Then fake_gams_check, beside this script, reads the included files as GAMS compiles them after the TIMES
 # declarations (each symbol declared and written as its kind, each entry with as many labels as
-# indexes, no empty or placeholder label, years at year indexes, regions and constraints declared
-# before an index of REG, ALL_REG or UC_N takes them); its first refusal makes the run an
-# error, "*** Error detected: <file> line <n>: <what>", and the listing lists them all.
+# indexes, no empty or placeholder label, years at year indexes, and every label at an index of a
+# set whose members the files give, such as PRC, COM, COM_GRP, ALL_TS, CUR, UC_N or REG, declared
+# in that set before it is used); its first refusal makes the run an error, "*** Error detected:
+# <file> line <n>: <what>", and the listing lists them all.
 #
 # Control files in the current folder; unlike the environment, they reach the run through
 # terminals and new sessions:

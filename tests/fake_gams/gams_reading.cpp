@@ -68,9 +68,11 @@ class GamsReading::Listener : public newdb::dd::ReadListener {
       if (IsPlaceholder(label)) return Refuse(line, symbol.Name(), "placeholder label '" + label + "'" + where);
       const DomainClass domain = reading_.declarations_.ClassOf(domains[i]);
       const std::string set = reading_.declarations_.SetOf(domains[i]);
-      const bool fits = domain == DomainClass::Year     ? IsYear(label)
-                        : domain == DomainClass::Member ? reading_.memberSets_[set].contains(label)
-                                                        : true;
+      const bool fits = domain == DomainClass::Year ? IsYear(label)
+                        : domain == DomainClass::Member
+                            ? reading_.memberSets_[set].contains(label) ||
+                                  reading_.declarations_.FixedMembers(set).contains(label)
+                            : true;
       if (!fits) return Refuse(line, symbol.Name(), "domain violation for element '" + label + "'" + where);
     }
     if (reading_.declarations_.ClassOf(symbol.Name()) == DomainClass::Member)

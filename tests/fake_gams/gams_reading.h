@@ -3,9 +3,10 @@
 // symbol must be declared by TIMES and written as its kind (a SET for a set; a PARAMETER, TABLE or
 // SCALAR for a parameter), every entry must have as many labels as the symbol has indexes (a
 // TABLE's column label is its last index), no label may be empty or a placeholder ("<ProcPCG>"), a
-// label at a year index must be a year and a label at an index of REG, ALL_REG or UC_N a member of
-// that set as the files read so far declare them. Labels are kept in the order written: nothing is
-// reordered or forgiven.
+// label at a year index must be a year and a label at an index of a set whose members the data
+// files give (PRC, COM, COM_GRP, ALL_TS, CUR, UC_N, REG, ...; a set statement's own domain too) a
+// member of that set as the files read so far declare them, or one that TIMES gives it itself.
+// Labels are kept in the order written: nothing is reordered or forgiven.
 
 #include <map>
 #include <set>
@@ -46,7 +47,7 @@ class GamsReading {
   const TimesDeclarations& declarations_;
   newdb::dd::Data data_;
   std::vector<Violation> violations_;
-  std::map<std::string, std::set<std::string>> memberSets_;  // REG, ALL_REG and UC_N as read so far
+  std::map<std::string, std::set<std::string>> memberSets_;  // the sets of one index, as read so far
 };
 
 // The files that the $INCLUDE lines of the run control file name (the keyword in any letter case),

@@ -34,11 +34,21 @@ TimesDeclarations TimesDeclarations::Load(const std::string& folder) {
   for (const auto& row : ReadTable(folder + "/aliases.tsv"))
     declarations.aliases_[newdb::dd::LabelKey(row.at("alias"))] = newdb::dd::LabelKey(row.at("set"));
   for (const auto& row : ReadTable(folder + "/sets.tsv")) {
-    Declaration set{newdb::dd::LabelKey(row.at("name")), DeclaredKind::Set, SplitDomains(row.at("domain"))};
+    Declaration set{newdb::dd::LabelKey(row.at("name")), DeclaredKind::Set, SplitDomains(row.at("domain")),
+                    row.at("kind") == "system"};
     // A root set has one index of its own.
     if (set.domains.empty()) set.domains = {"*"};
     if (set.domains.size() == 1 && set.domains[0] != "*") declarations.setDomains_[set.name] = set.domains[0];
     declarations.symbols_[set.name] = std::move(set);
+  }
+  // A member that TIMES gives a set of its own is a member of the set's domain too (COM_GRP holds
+  // the commodity types and ACT).
+  for (const auto& row : ReadTable(folder + "/fixed-members.tsv")) {
+    const std::string set = newdb::dd::LabelKey(row.at("set"));
+    const std::string member = newdb::dd::LabelKey(row.at("member"));
+    declarations.fixedMembers_[set].insert(member);
+    if (const auto domain = declarations.setDomains_.find(set); domain != declarations.setDomains_.end())
+      declarations.fixedMembers_[declarations.SetOf(domain->second)].insert(member);
   }
   for (const auto& row : ReadTable(folder + "/parameters.tsv")) {
     const std::string decl = row.at("decl");
@@ -65,7 +75,6 @@ std::string TimesDeclarations::SetOf(const std::string& domain) const {
 
 DomainClass TimesDeclarations::ClassOf(const std::string& domain) const {
   const std::string set = SetOf(domain);
-  if (set == "REG" || set == "ALL_REG" || set == "UC_N") return DomainClass::Member;
   // A subset of the years (MILESTONYR, PASTYEAR, ...) holds years too.
   // (A few steps up the domains; the declarations hold no cycle, the bound keeps one from hanging.)
   std::string at = set;
@@ -74,7 +83,16 @@ DomainClass TimesDeclarations::ClassOf(const std::string& domain) const {
     const auto parent = setDomains_.find(at);
     at = parent == setDomains_.end() ? "" : SetOf(parent->second);
   }
-  return DomainClass::Other;
+  const Declaration* declaration = Find(set);
+  if (!declaration || declaration->kind != DeclaredKind::Set || declaration->system || declaration->domains.size() != 1)
+    return DomainClass::Other;
+  return DomainClass::Member;
+}
+
+const std::set<std::string>& TimesDeclarations::FixedMembers(const std::string& set) const {
+  static const std::set<std::string> kNone;
+  const auto found = fixedMembers_.find(SetOf(set));
+  return found == fixedMembers_.end() ? kNone : found->second;
 }
 
 }  // namespace gamscheck

@@ -1,11 +1,11 @@
 // The road of each DemoS model, read as GAMS reads it: the model made from its folder with
 // `zor_ddimport newdb`, the run files of BASE (and, for a model with scenario files, of a case with
 // all of them) written with `xchg run-files`. The model's own files and the run files are both read
-// as GAMS compiles them after the TIMES declarations, and GAMS would refuse nothing in either. Then
-// every entry of the model's files must be in the run files: the same symbol, the same labels in the
-// same order, the same value (the model's value text cut to 15 characters is the only difference
-// allowed). The entries that are not are listed below, each with its reason. The test prints
-// equal/total per run.
+// as GAMS compiles them after the TIMES declarations, and GAMS would refuse nothing in the run
+// files, nor in the model's own files but the refusals listed below. Then every entry of the
+// model's files must be in the run files: the same symbol, the same labels in the same order, the
+// same value (the model's value text cut to 15 characters is the only difference allowed). The
+// entries that are not are listed below, each with its reason. The test prints equal/total per run.
 //
 // One model per ctest entry (the entries run in parallel): --gtest_filter=*/<model>*.
 
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <iostream>
 #include <regex>
@@ -49,6 +50,27 @@ const std::vector<AcceptedDifference> kAcceptedDifferences = {
     {"COM", true, "a commodity that only a scenario file uses"},
     {"UC_N", true, "a constraint that only a scenario file gives"},
 };
+
+// A refusal of GAMS in the model's own files, which nobody here wrote.
+struct AcceptedViolation {
+  std::string file;
+  std::string symbol;
+  std::string element;  // the label refused
+  std::string reason;
+};
+
+const std::vector<AcceptedViolation> kAcceptedModelViolations = {
+    {"syssettings.dd", "FLO_SHAR", "ELCBNGAB01",
+     "the option code of a process that only the scenario file new-chp-dh.dd declares, which GAMS reads later; "
+     "the import declares the process in BASE, whose files then hold the entry"},
+};
+
+bool IsAccepted(const gamscheck::Violation& violation) {
+  return std::any_of(kAcceptedModelViolations.begin(), kAcceptedModelViolations.end(), [&](const AcceptedViolation& a) {
+    return a.file == violation.file && a.symbol == violation.symbol &&
+           violation.what.find("element '" + a.element + "'") != std::string::npos;
+  });
+}
 
 // The labels that the entries of the model's symbols use, but those of the declarations above.
 std::set<std::string> UsedNames(const newdb::dd::Data& model) {
@@ -163,15 +185,18 @@ class RunFilesAsGamsReads : public ::testing::TestWithParam<std::string> {
     return text;
   }
 
-  static std::string ViolationsText(const gamscheck::GamsReading& reading) {
+  // The violations, but those accepted when `accepted` says so.
+  static std::string ViolationsText(const gamscheck::GamsReading& reading,
+                                    const std::function<bool(const gamscheck::Violation&)>& accepted = {}) {
     std::string text;
-    for (const gamscheck::Violation& violation : reading.Violations()) text += violation.Text() + "\n";
+    for (const gamscheck::Violation& violation : reading.Violations())
+      if (!accepted || !accepted(violation)) text += violation.Text() + "\n";
     return text;
   }
 
   void Check(const std::string& run, const std::string& scenarios, const std::vector<std::string>& scenarioFiles) {
     const gamscheck::GamsReading model = ModelFiles(scenarioFiles);
-    EXPECT_EQ(ViolationsText(model), "") << "the model's own files";
+    EXPECT_EQ(ViolationsText(model, IsAccepted), "") << "the model's own files";
     const gamscheck::GamsReading written = RunFiles(run, scenarios);
     EXPECT_EQ(ViolationsText(written), "") << "the run files of " << scenarios;
     EXPECT_EQ(Compare(run, model.Data(), written.Data()), "") << "the run files of " << scenarios;

@@ -30,9 +30,14 @@ std::vector<std::string> ViolationsOf(const std::vector<std::pair<std::string, s
 }
 
 const std::string kRegions = "SET ALL_REG / 'REG1', 'IMPEXP' /;\nSET REG / 'REG1' 'Region 1' /;\n";
+// The regions and the names that the lines below use: a file declares them in its sets first.
+const std::string kDeclared = kRegions +
+                              "SET PRC / 'EXPCOA1', 'AOTETOT', 'IMPNRGZ', 'MINCOA1', 'P' /;\n"
+                              "SET COM_GRP / 'AGRBIO', 'COA' /;\nSET COM / 'AGRBIO', 'COA' /;\n"
+                              "SET ALL_TS / 'ANNUAL', 'SD' /;\nSET CUR / 'MEuro05' /;\nSET UNITS / 'PJ' /;\nSET UNITS_ACT / 'PJ' /;\n";
 
 TEST(GamsReading, TimesNativeLinesPass) {
-  const std::string text = kRegions +
+  const std::string text = kDeclared +
                            "PARAMETER ACT_BND /\n"
                            "'REG1'.'2005'.'EXPCOA1'.'ANNUAL'.'UP' 745.59485\n"
                            "'REG1'.'0'.'EXPCOA1'.'ANNUAL'.'UP' 5\n"
@@ -48,7 +53,11 @@ TEST(GamsReading, TimesNativeLinesPass) {
                            "'C'.'REG1'       1      1\n"
                            ";\n"
                            "PARAMETER G_DYEAR / 2005 /;\n"
-                           "SET MILESTONYR / 2005, 2010 /;\n";
+                           "SET MILESTONYR / 2005, 2010 /;\n"
+                           "* Members that TIMES gives COM_GRP itself: the commodity types and ACT.\n"
+                           "SET PRC_ACTUNT / 'REG1'.'IMPNRGZ'.'NRG'.'PJ' /;\n"
+                           "PARAMETER ACT_EFF / 'REG1'.'2005'.'AOTETOT'.'ACT'.'ANNUAL' 1 /;\n"
+                           "PARAMETER COM_FR / 'REG1'.'2005'.'AGRBIO'.'SD' 0.25 /;\n";
   EXPECT_EQ(ViolationsOf({{"BASE+REG1.DD", text}}), std::vector<std::string>{});
 }
 
@@ -82,10 +91,19 @@ TEST(GamsReading, RefusesWhatGamsRefusesNamingFileLineAndSymbol) {
       {"a constraint used before UC_N declares it",
        kRegions + "PARAMETER UC_RHS / 'UCFOSSIL'.'UP' 1500 /;\nSET UC_N / 'UCFOSSIL' /;\n",
        "F.DD line 3: domain violation for element 'UCFOSSIL' at index 1 (UC_N) of UC_RHS 'UCFOSSIL'.'UP'"},
-      {"an empty label", kRegions + "SET PRC_ACTUNT / 'REG1'.'MINCOA1'.'COA'.'' /;\n",
-       "F.DD line 3: empty label at index 4 (UNITS_ACT) of PRC_ACTUNT 'REG1'.'MINCOA1'.'COA'.''"},
-      {"a placeholder label", kRegions + "SET PRC_ACTUNT / 'REG1'.'MINCOA1'.'<ProcPCG>'.'PJ' /;\n",
-       "F.DD line 3: placeholder label '<PROCPCG>' at index 3 (CG) of PRC_ACTUNT 'REG1'.'MINCOA1'.'<PROCPCG>'.'PJ'"},
+      {"a process used before PRC declares it",
+       kDeclared + "PARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P9' 20 /;\nSET PRC / 'P9' /;\n",
+       "F.DD line 10: domain violation for element 'P9' at index 3 (PRC) of NCAP_TLIFE 'REG1'.'2005'.'P9'"},
+      {"a commodity that COM_GRP does not hold", kDeclared + "SET COM / 'ELC' /;\n",
+       "F.DD line 10: domain violation for element 'ELC' at index 1 (COM_GRP) of COM 'ELC'"},
+      {"a time slice that ALL_TS does not hold", kDeclared + "PARAMETER COM_FR / 'REG1'.'2005'.'AGRBIO'.'WD' 0.25 /;\n",
+       "F.DD line 10: domain violation for element 'WD' at index 4 (TS) of COM_FR 'REG1'.'2005'.'AGRBIO'.'WD'"},
+      {"a currency that CUR does not hold", kDeclared + "PARAMETER ACT_COST / 'REG1'.'2005'.'P'.'MEUR' 1 /;\n",
+       "F.DD line 10: domain violation for element 'MEUR' at index 4 (CUR) of ACT_COST 'REG1'.'2005'.'P'.'MEUR'"},
+      {"an empty label", kDeclared + "SET PRC_ACTUNT / 'REG1'.'MINCOA1'.'COA'.'' /;\n",
+       "F.DD line 10: empty label at index 4 (UNITS_ACT) of PRC_ACTUNT 'REG1'.'MINCOA1'.'COA'.''"},
+      {"a placeholder label", kDeclared + "SET PRC_ACTUNT / 'REG1'.'MINCOA1'.'<ProcPCG>'.'PJ' /;\n",
+       "F.DD line 10: placeholder label '<PROCPCG>' at index 3 (CG) of PRC_ACTUNT 'REG1'.'MINCOA1'.'<PROCPCG>'.'PJ'"},
       {"a year that is no year in a set of years", "SET PASTYEAR / 'Y1960' /;\n",
        "F.DD line 1: domain violation for element 'Y1960' at index 1 (ALLYEAR) of PASTYEAR 'Y1960'"},
       {"text that is not a data statement", kRegions + "PARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' abc /;\n",
@@ -106,7 +124,7 @@ TEST(GamsReading, ReadsTheFilesInTheOrderTheRunControlFileIncludesThem) {
             (std::vector<std::string>{"BASE+R1.DD", "S1+R1.DDS", "BASE+TRADE.DD"}));
 
   // The regions of an earlier file hold in a later one; each violation names its own file.
-  EXPECT_EQ(ViolationsOf({{"BASE+R1.DD", kRegions},
+  EXPECT_EQ(ViolationsOf({{"BASE+R1.DD", kDeclared},
                           {"S1+R1.DDS", "* scenario\nPARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' 20, 'R9'.'2005'.'P' 20 /;\n"}}),
             std::vector<std::string>{
                 "S1+R1.DDS line 2: domain violation for element 'R9' at index 1 (REG) of NCAP_TLIFE 'R9'.'2005'.'P'"});
