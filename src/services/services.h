@@ -1,0 +1,79 @@
+#pragma once
+// What the logic asks of the screen, in one object: the prompt, the launcher and the run starter,
+// the model database session, the home page, the data page and its grids, the charts, the diagram
+// host and the run watcher. The program builds it in app/main.cpp and hands it to the main window,
+// which fills what its windows provide (shell/program_services.h); a headless tool builds its own,
+// and a test fills only the members its code uses (testsupport::TestServices).
+//
+// The members are not owned. Each is reached through its accessor, which raises naming the member
+// when nothing provides it, so that a member left out fails where it is asked for instead of
+// answering as a user who cancelled. The interfaces are only declared here: a library that takes
+// Services includes the header of each interface it uses.
+
+#include <string_view>
+#include <vector>
+
+namespace ui {
+class Prompt;
+}
+namespace launcher {
+class Launcher;
+class RunStarter;
+}  // namespace launcher
+namespace database {
+class SessionPort;
+}
+namespace scenarios {
+class HomePage;
+}
+namespace selector {
+class DataPagePort;
+class GridPage;
+class ChartPort;
+}  // namespace selector
+namespace diagram {
+class DiagramHost;
+}
+namespace runs {
+class RunWatcher;
+}
+
+namespace services {
+
+// Raises std::logic_error "No <member> is provided".
+[[noreturn]] void NotProvided(std::string_view member);
+
+template <class Member>
+Member& Need(Member* member, std::string_view name) {
+  if (!member) NotProvided(name);
+  return *member;
+}
+
+struct Services {
+  ui::Prompt* prompt = nullptr;
+  launcher::Launcher* launcher = nullptr;
+  launcher::RunStarter* runStarter = nullptr;
+  database::SessionPort* session = nullptr;  // close, compact, reopen, switch the model database
+  scenarios::HomePage* homePage = nullptr;
+  selector::DataPagePort* dataPage = nullptr;
+  selector::GridPage* gridPage = nullptr;
+  selector::ChartPort* charts = nullptr;
+  diagram::DiagramHost* diagramHost = nullptr;
+  runs::RunWatcher* runWatcher = nullptr;
+
+  ui::Prompt& Prompt() const { return Need(prompt, "Prompt"); }
+  launcher::Launcher& Launcher() const { return Need(launcher, "Launcher"); }
+  launcher::RunStarter& RunStarter() const { return Need(runStarter, "RunStarter"); }
+  database::SessionPort& Session() const { return Need(session, "Session"); }
+  scenarios::HomePage& HomePage() const { return Need(homePage, "HomePage"); }
+  selector::DataPagePort& DataPage() const { return Need(dataPage, "DataPage"); }
+  selector::GridPage& GridPage() const { return Need(gridPage, "GridPage"); }
+  selector::ChartPort& Charts() const { return Need(charts, "Charts"); }
+  diagram::DiagramHost& DiagramHost() const { return Need(diagramHost, "DiagramHost"); }
+  runs::RunWatcher& RunWatcher() const { return Need(runWatcher, "RunWatcher"); }
+};
+
+// The names of the members nothing provides, as their accessors are named, in declaration order.
+std::vector<std::string_view> Missing(const Services& services);
+
+}  // namespace services

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/launcher/scripted_launcher.h"
+#include "platform/launcher/scripted_run_starter.h"
+#include "services/services.h"
+
+namespace {
+
+struct Member {
+  std::string_view name;
+  std::function<void(const services::Services&)> reach;
+};
+
+// Every member by its accessor, in declaration order.
+const std::vector<Member>& Members() {
+  static const std::vector<Member> members = {
+      {"Prompt", [](const services::Services& s) { s.Prompt(); }},
+      {"Launcher", [](const services::Services& s) { s.Launcher(); }},
+      {"RunStarter", [](const services::Services& s) { s.RunStarter(); }},
+      {"Session", [](const services::Services& s) { s.Session(); }},
+      {"HomePage", [](const services::Services& s) { s.HomePage(); }},
+      {"DataPage", [](const services::Services& s) { s.DataPage(); }},
+      {"GridPage", [](const services::Services& s) { s.GridPage(); }},
+      {"Charts", [](const services::Services& s) { s.Charts(); }},
+      {"DiagramHost", [](const services::Services& s) { s.DiagramHost(); }},
+      {"RunWatcher", [](const services::Services& s) { s.RunWatcher(); }},
+  };
+  return members;
+}
+
+// A member added to Services without a row above fails here: it holds pointers only.
+TEST(Services, TheTableNamesEveryMember) {
+  EXPECT_EQ(sizeof(services::Services), Members().size() * sizeof(void*));
+}
+
+TEST(Services, NothingProvidedIsMissingWholeInDeclarationOrder) {
+  std::vector<std::string_view> names;
+  for (const Member& member : Members()) names.push_back(member.name);
+  EXPECT_EQ(services::Missing(services::Services{}), names);
+}
+
+TEST(Services, AMemberNotProvidedRaisesNamingItself) {
+  const services::Services none;
+  for (const Member& member : Members()) {
+    try {
+      member.reach(none);
+      ADD_FAILURE() << member.name << " was reached without being provided";
+    } catch (const std::logic_error& error) {
+      EXPECT_EQ(error.what(), "No " + std::string(member.name) + " is provided");
+    }
+  }
+}
+
+TEST(Services, AProvidedMemberIsNotMissingAndItsAccessorGivesIt) {
+  launcher::ScriptedLauncher launcher;
+  launcher::ScriptedRunStarter runStarter;
+  const services::Services provided{.launcher = &launcher, .runStarter = &runStarter};
+  EXPECT_EQ(&provided.Launcher(), &launcher);
+  EXPECT_EQ(&provided.RunStarter(), &runStarter);
+  const std::vector<std::string_view> missing = services::Missing(provided);
+  EXPECT_EQ(missing.size(), Members().size() - 2);
+  EXPECT_EQ(std::count(missing.begin(), missing.end(), "Launcher"), 0);
+  EXPECT_EQ(std::count(missing.begin(), missing.end(), "RunStarter"), 0);
+}
+
+}  // namespace
