@@ -56,13 +56,6 @@ void Prepare(Setup& setup) {
   options.years = {2005, 2010, 2015, 2020, 2025, 2030, 2035, 2040, 2045, 2050};
   testsupport::ModelFixture fixture(options);
   fixture.Region("REGION2").Scenario("BENCH");
-  // The import gives an electricity or heat carrier the activity and capacity units of its set's
-  // defaults and counts one without them as an error; the template holds none for those sets.
-  fixture.Db().Execute(
-      "INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) "
-      "SELECT 'E', g.Flag, u.UnitComponent, u.UnitDefault FROM tblGROUPS g, "
-      "(SELECT 'TACT' AS UnitComponent, 'PJ' AS UnitDefault UNION ALL SELECT 'TCAP', 'PJa') u "
-      "WHERE g.Component = 'E' AND g.\"Group\" IN ('ELC', 'LTH')");
   scengen::Options generate;
   generate.workbook = "v2";
   generate.items = static_cast<int>(bench::Size("ZORVEL_BENCH_ITEMS", 41'700, 20));

@@ -97,6 +97,20 @@ TEST_F(DeclarationSheets, RowsToLogLinesCountsAndItems) {
   }
 }
 
+// New electricity and heat carriers take their activity and capacity units from the template's
+// defaults: a workbook of one of each commits whole when only error-free workbooks are imported.
+TEST_F(DeclarationSheets, ElectricityAndHeatCarriersGetTheirUnitsWithoutErrors) {
+  options.ErrorOption = DataImport::kImportErrorFreeFiles;
+  const auto result = ImportSheet("Commodities", "REGION1",
+                                  {{"REGION1", "NC1", "New electricity", "PJ", "COM,NRG,ELC"},
+                                   {"", "NC2", "New heat", "PJ", "COM,NRG,LTH"}});
+  EXPECT_EQ(result.ErrorCount, 0) << ImportLog();
+  EXPECT_TRUE(result.Committed) << ImportLog();
+  EXPECT_EQ(result.ImportCount, 6);
+  EXPECT_EQ(Written(), (std::vector<std::string>{"REGION1 E NC1 New electricity [COMM=PJ,TACT=PJ,TCAP=GW]",
+                                                 "REGION1 E NC2 New heat [COMM=PJ,TACT=PJ,TCAP=GW]"}));
+}
+
 // A workbook declaring items of two regions, imported for one: the other region's rows are no
 // errors, so that rolling back on errors does not undo the selected region's items.
 TEST_F(DeclarationSheets, AWorkbookImportedForOneOfItsTwoRegions) {

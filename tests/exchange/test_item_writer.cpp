@@ -224,8 +224,9 @@ class ItemUnitDefaults : public ItemWriter {
   void SetUp() override {
     ItemWriter::SetUp();
     Exec("UPDATE tblUNITDEFAULTS SET UnitDefault = 'TWh' WHERE Component = 'E' AND GroupFlags = 2");
-    Exec("INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) "
-         "VALUES ('E', 0, 'COMM', 'kt'), ('E', 64, 'TACT', 'PJ'), ('E', 64, 'TCAP', 'GW'), ('E', 128, 'TACT', 'PJ')");
+    Exec("INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES ('E', 0, 'COMM', 'kt')");
+    // The template's carrier defaults, heat without its capacity unit.
+    Exec("DELETE FROM tblUNITDEFAULTS WHERE Component = 'E' AND GroupFlags = 128 AND UnitComponent = 'TCAP'");
     Exec("INSERT INTO tblCAPUNITDEFAULTS (Component, GroupFlags, CapUnitDefault) "
          "VALUES ('T', 2, 3), ('T', 64, 0), ('T', 128, NULL)");
   }

@@ -105,7 +105,8 @@ TEST_F(UnitsExport, WritesTheFiveSectionsInTheirOrder) {
                               "TACT\tPJ", "TACT\tTWh", "TCAP\tGW", "TCAP\tMta", "TCAP\tPJa", "USRCON\tnone",
                               "XTRA\tnul", "YEARS\tyears"},
                              {"C\tUC_N\tUSRCON\tnone", "E\tDEM\tCOMM\tPJ", "E\tNRG\tCOMM\tPJ", "E\tENV\tCOMM\tkt",
-                              "E\tMAT\tCOMM\tMt", "E\tFIN\tCOMM\tMEUR", "T\tPRC\tTACT\tPJ", "T\tPRC\tTCAP\tPJa",
+                              "E\tMAT\tCOMM\tMt", "E\tFIN\tCOMM\tMEUR", "E\tELC\tTACT\tPJ", "E\tELC\tTCAP\tGW",
+                              "E\tLTH\tTACT\tPJ", "E\tLTH\tTCAP\tGW", "T\tPRC\tTACT\tPJ", "T\tPRC\tTCAP\tPJa",
                               "T\tPRC+CHP\tTACT\tTWh"}}));
   EXPECT_EQ(prompt.Texts(), (Texts{"Units Settings information exported to disk as text file " +
                                    folder.File("export.unt") + "."}));
@@ -162,7 +163,7 @@ TEST_F(UnitsExport, AnotherDatabaseTakesEveryRowBesideItsOwnAndAgainChangesNothi
         EXPECT_NE(std::find(imported.at(table).begin(), imported.at(table).end(), row), imported.at(table).end())
             << table << " lost " << ::testing::PrintToString(row);
   EXPECT_EQ(Query("SELECT UnitDesc FROM tblUNITS WHERE UnitID = 'GJ'"), (Rows{{"Gigajoules"}}));
-  EXPECT_EQ(prompt.Texts().back(), "61 units settings records were successfully imported.");
+  EXPECT_EQ(prompt.Texts().back(), "65 units settings records were successfully imported.");
 
   prompt.Press(ui::Answer::OK);
   EXPECT_TRUE(Import(file));

@@ -52,8 +52,8 @@ class ItemUnitsTest : public processestest::ProcessUnitsTest {
   void SetUp() override {
     ProcessUnitsTest::SetUp();
     Exec({"UPDATE tblSETS SET GroupFlags = 69 WHERE Item = 'ELC'",
-          "INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES "
-          "('E', 64, 'TACT', 'TWh'), ('E', 64, 'TCAP', 'GW')",
+          "UPDATE tblUNITDEFAULTS SET UnitDefault = 'TWh' WHERE Component = 'E' AND GroupFlags = 64 "
+          "AND UnitComponent = 'TACT'",
           "INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'ELC', 'TACT', 'TWh'), "
           "('REGION1', 'ELC', 'TCAP', 'GW')"});
     basGlob::SetUnitKindSetFlags(TheModel());  // as opening the database sets them

@@ -96,7 +96,7 @@ TEST_F(UnitsCatalogue, ARenamedAbbreviationIsCarriedIntoGroupsItemUnitsAndDefaul
   EXPECT_EQ(GroupsOf("TWhe"), (Rows{{"COMM"}, {"TACT"}}));
   EXPECT_EQ(Query("SELECT UnitID FROM tblITEMSUNITS WHERE Item = 'TECH1'"), (Rows{{"TWhe"}}));
   EXPECT_TRUE(Save("COMM", "PJe", "Petajoules", "PJ"));
-  EXPECT_EQ(Query("SELECT count(*) FROM tblUNITDEFAULTS WHERE UnitDefault = 'PJe'"), (Rows{{"3"}}));
+  EXPECT_EQ(Query("SELECT count(*) FROM tblUNITDEFAULTS WHERE UnitDefault = 'PJe'"), (Rows{{"5"}}));
   EXPECT_TRUE(GroupsOf("PJ").empty());
 }
 

@@ -138,6 +138,22 @@ TEST(TemplateRows, ANewRegionOfTheFixtureGetsItsCopyAndTheSingleMoneyUnits) {
             (std::vector<std::string>{"NORTH MONY MEUR", "SOUTH MONY MEUR"}));
 }
 
+// A new electricity or heat carrier takes the activity and capacity units of its set's defaults.
+TEST(TemplateRows, ElectricityAndHeatCarriersHaveActivityAndCapacityDefaults) {
+  std::vector<std::string> files = TemplateFiles();
+  files.push_back(maketemplates::kDemoFile);
+  for (const std::string& file : files) {
+    auto db = OpenBuilt(file);
+    EXPECT_EQ(QueryRows(*db,
+                        "SELECT g.\"Group\", d.UnitComponent FROM tblGROUPS g JOIN tblUNITDEFAULTS d "
+                        "ON d.Component = g.Component AND d.GroupFlags = g.Flag WHERE g.Component = 'E' "
+                        "AND g.\"Group\" IN ('ELC', 'LTH') AND d.UnitComponent IN ('TACT', 'TCAP') "
+                        "ORDER BY g.\"Group\", d.UnitComponent"),
+              (std::vector<TextRow>{{"ELC", "TACT"}, {"ELC", "TCAP"}, {"LTH", "TACT"}, {"LTH", "TCAP"}}))
+        << file;
+  }
+}
+
 TEST(DemoModel, IsASmallCompleteModel) {
   auto db = OpenBuilt(maketemplates::kDemoFile);
   EXPECT_EQ(QueryColumn(*db, "SELECT Region FROM tblRegions WHERE GroupFlags = 3 ORDER BY Region"),

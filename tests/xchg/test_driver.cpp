@@ -151,8 +151,8 @@ TEST_F(Driver, UnitsFilesExportedAndImported) {
   testsupport::WriteFile(folder.File("binary.unt"), binary);
   const std::string before = testsupport::ReadFile(Demo());
 
-  const std::string good = "good: 57", imported = "dialog:  | 57 units settings records were successfully imported. | ok";
-  const std::string see = "dialog:  | 57 units settings records can be imported, but 1 records cannot be imported.\\n"
+  const std::string good = "good: 61", imported = "dialog:  | 61 units settings records were successfully imported. | ok";
+  const std::string see = "dialog:  | 61 units settings records can be imported, but 1 records cannot be imported.\\n"
                           "Do you wish to see the error log before deciding whether or not to proceed with the import? | ";
   const std::string proceed = "dialog:  | Proceed with Import Units Settings? | ";
   struct Case {
@@ -160,15 +160,15 @@ TEST_F(Driver, UnitsFilesExportedAndImported) {
     int code;
     std::vector<std::string> lines, absent;
   } cases[] = {
-      {"demo.unt", "", xchg::kCommitted, {"outcome: committed", good, "bad: 0", "records: 62", imported}, {"\nlog: "}},
+      {"demo.unt", "", xchg::kCommitted, {"outcome: committed", good, "bad: 0", "records: 66", imported}, {"\nlog: "}},
       {"demo.unt", " --add-only", xchg::kCommitted, {"outcome: committed", good, "bad: 0"}, {"dialog: ", "\nlog: "}},
       {"rejected.unt", " --answers no,yes", xchg::kCommitted,
-       {"outcome: committed", good, "bad: 1", "records: 63", see + "no", proceed + "yes",
-        "dialog:  | 57 units records were successfully imported. | ok"}, {}},
+       {"outcome: committed", good, "bad: 1", "records: 67", see + "no", proceed + "yes",
+        "dialog:  | 61 units records were successfully imported. | ok"}, {}},
       {"rejected.unt", " --answers no,no", xchg::kNotCommitted,
        {"outcome: rolled back", "bad: 1", proceed + "no", "dialog:  | Import Units Settings cancelled. | ok"}, {}},
       {"rejected.unt", " --add-only --answers no,yes", xchg::kCommitted, {"outcome: committed", "bad: 1", proceed + "yes"},
-       {"dialog:  | 57 units records were successfully imported. | ok"}},
+       {"dialog:  | 61 units records were successfully imported. | ok"}},
       {"rejected.unt", "", xchg::kUnscripted, {"outcome: rolled back", see + "no", proceed + "no"}, {}},
       {"cut.unt", "", xchg::kNotCommitted,
        {"outcome: fatal", "reason: Fatal error: compulsory section '*** UNITS ***' is missing!", "records: 1",
