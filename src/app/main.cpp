@@ -7,8 +7,10 @@
 #include "platform/qtlauncher/qt_launcher.h"
 #include "platform/qtlauncher/qt_run_starter.h"
 #include "platform/qtprompt/qt_prompt.h"
+#include "services/services.h"
 #include "shell/frm_home.h"
 #include "shell/program_root.h"
+#include "shell/program_services.h"
 #include "widgets/application_start.h"
 
 int main(int argc, char* argv[]) {
@@ -24,8 +26,11 @@ int main(int argc, char* argv[]) {
   }
   launcher::QtLauncher launcher;
   launcher::QtRunStarter runStarter;
+  services::Services services{
+      .prompt = script ? &script->Prompt() : &prompt, .launcher = &launcher, .runStarter = &runStarter};
   shell::SeedTemplates();
-  frmHome home;
+  frmHome home(services);
+  const shell::ProgramServices provided(home);
   shell::SeedDemoModel(home.ProgramSettings().Family.DefaultDatabasesFolder);
   home.Form_Load();
   if (!script) return QApplication::exec();

@@ -146,6 +146,8 @@ std::unique_ptr<ScriptedRun> ScriptedRun::FromEnvironment() {
 ScriptedRun::ScriptedRun(std::deque<std::string> steps)
     : prompt_(std::make_unique<LoggingPrompt>()), steps_(std::move(steps)) {}
 
+ui::Prompt& ScriptedRun::Prompt() const { return *prompt_; }
+
 ScriptedRun::~ScriptedRun() = default;
 
 void ScriptedRun::Start(QWidget& home) {

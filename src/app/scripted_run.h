@@ -33,6 +33,10 @@
 #include <memory>
 #include <string>
 
+namespace ui {
+class Prompt;
+}
+
 namespace app {
 
 class ScriptedRun {
@@ -46,6 +50,8 @@ class ScriptedRun {
   ScriptedRun(const ScriptedRun&) = delete;
   ScriptedRun& operator=(const ScriptedRun&) = delete;
 
+  // The prompt that writes every message and dialog out and answers it from the script.
+  ui::Prompt& Prompt() const;
   // Starts the steps once `home` shows.
   void Start(QWidget& home);
   // The program's exit code: 3 after a step that failed, else the event loop's own.

@@ -14,60 +14,26 @@
 #include <cmath>
 #include <exception>
 
-#include "cases/forms/frm_batch_run.h"
-#include "cases/forms/frm_case.h"
-#include "cases/forms/frm_manage_batches_of_runs.h"
-#include "cases/forms/frm_model_variant_spec.h"
-#include "cases/home_commands.h"
-#include "copy/forms/copy_dialogs.h"
 #include "core/error_text.h"
 #include "core/settings.h"
-#include "core/unit_conflict_port.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "database/model_family.h"
 #include "database/passwords.h"
-#include "diagram/env_ent_tables.h"
 #include "diagram/forms/chart_commands.h"
-#include "diagram/forms/frm_browse_params_in_spread.h"
 #include "diagram/forms/frm_res.h"
-#include "filters/forms/frm_items_filter_files.h"
-#include "filters/forms/frm_items_filter_management.h"
-#include "filters/forms/frm_resolve_rule_based_constraint.h"
-#include "filters/home_commands.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid_listener.h"
-#include "itemdialog/forms/frm_add_item.h"
-#include "items/forms/frm_case_scen.h"
-#include "items/forms/frm_choose.h"
 #include "items/forms/home_commands.h"
-#include "items/forms/item_popup_entry_points.h"
-#include "items/forms/parameter_commands.h"
-#include "items/item_dialog.h"
-#include "items/rule_constraint_command.h"
-#include "library/forms/frm_check_library.h"
-#include "library/forms/frm_edit_lib_tech_params.h"
-#include "library/forms/frm_operator_param.h"
-#include "library/library_map_copies.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
-#include "processes/forms/frm_add_item_times.h"
-#include "regions/region_transfer.h"
-#include "runs/derived_emissions_fill.h"
-#include "runs/forms/frm_gams.h"
-#include "runs/home_commands.h"
-#include "scenarios/base_model_password.h"
-#include "scenarios/forms/frm_delete_case.h"
-#include "scenarios/forms/frm_scenario.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
-#include "selector/forms/frm_parameter_info.h"
-#include "selector/grid_charts.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
@@ -78,8 +44,6 @@
 #include "shell/home_pages.h"
 #include "shell/home_settings.h"
 #include "shell/program_version.h"
-#include "timeslices/forms/frm_add_item_times_time_slice.h"
-#include "trade/forms/frm_add_item_times_trade_process.h"
 #include "widgets/control_helpers.h"
 #include "widgets/form_placement.h"
 #include "widgets/list_columns.h"
@@ -114,75 +78,13 @@ void IgnoringErrors(Step step) {
   }
 }
 
-// The grid's View Descriptions pick: a fresh picker for each pick.
-grid::ChoiceReply PickFromList(const grid::ChoiceRequest& request) {
-  frmChoose picker;
-  picker.SetCaption(request.caption);
-  picker.AddItems(request.lines, static_cast<std::int16_t>(request.currentIndex));
-  picker.Show();
-  return {picker.Cancel(), picker.ItemName()};
-}
-
-// The grid's "Parameter Details" of a row.
-grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& request) {
-  const selector::ParameterDetailsAnswer answer =
-      selector::ShowParameterDetails(request.message, request.comment, request.editAllowed);
-  return {answer.cancel, answer.comment};
-}
-
-// The item dialogs of the data tabs, a new one for every item command.
-std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, scenarios::Selection& selection,
-                                                   core::Settings& settings, items::ItemDialogKind kind) {
-  switch (kind) {
-    case items::ItemDialogKind::frmAddItemTIMES:
-      return std::make_unique<frmAddItemTIMES>(database::Model(), selection, settings, owner);
-    case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
-      return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), selection, settings, owner);
-    case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
-      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), selection, settings.Family, owner);
-    case items::ItemDialogKind::frmAddItem:
-      return std::make_unique<frmAddItem>(database::Model(), selection, settings, owner);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
+frmHome::frmHome(services::Services& services, QWidget* parent) : QMainWindow(parent), services_(services) {
   setObjectName("frmHome");
   client_ = new QWidget;
   client_->setObjectName("clientArea");
   setCentralWidget(client_);
-  core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
-    return items::ShowUnitConflict(database::ModelDatabase(), selection_, settings_.Family, request);
-  });
-  grid::SetChoiceDialog(PickFromList);
-  grid::SetParameterInfoDialog(ShowRowDetails);
-  items::SetItemDialogFactory(
-      [this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, selection_, settings_, kind); });
-  copyitems::InstallCopyDialogs();
-  library::InstallCheckLibraryDialog();
-  library::InstallLibraryEditorWindow([this] {
-    return library::LibraryEditorSubject{database::CurrentModel(), &selection_, settings_.gdColWidths};
-  });
-  modLibraryUtils::InstallLibraryMapCopies();
-  items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
-  parameterDialogs.operatorParam = [this](modOperatorParameter::OperatorParamProperties& properties) {
-    return library::ShowOperatorParamDialog(database::Model(), DataMode(), selection_, properties);
-  };
-  parameterDialogs.newOperatorParameter = [](std::string& name) {
-    return modOperatorParameter::NewOperatorParameter(database::ModelDatabase(),
-                                                      items::InstalledParameterDialogs().operatorParam, name);
-  };
-  items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [this](CSelector& selector) {
-    if (const auto constraint = items::RuleBasedConstraintToResolve(database::Model(), selector.CurrentItem()))
-      filters::ShowResolveRuleBasedConstraint(database::Model(), settings_, selection_.SelectedScenarioNames(),
-                                              constraint->item, constraint->region);
-  };
-  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
-      [this](const items::DerivedEmissionsSelection& selection) {
-        diagram::BrowseSelectedDerivedEmissions(database::Model(), settings_, selection_, selection);
-      };
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -201,6 +103,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   statusBar()->setObjectName("sbStatusBar");
   statusBar()->addWidget(keyDatabase_, 1);
   statusBar()->addWidget(keyScenario_, 1);
+  // The window's own start-up already updates the menus, which read the installed home page.
+  scenarios::SetCurrentHomePage(this);
   runWatcher_ = std::make_unique<runs::RunWatcher>(*this);
   ConnectCommands();
   ConnectDatabaseCommands();
@@ -215,52 +119,6 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
         return view ? &view->Grid() : nullptr;
       },
       []() -> const database::OpenModel& { return database::Model(); }, ProgramSettings(), [this] { return DataMode(); });
-  selector::SetChartPort(chartCommands_.get());
-  scenarios::SetCurrentHomePage(this);
-  diagram::SetDiagramHost(this);
-  scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
-  cases::SetCaseScenPicker(
-      [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
-  runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
-  runs::SetDerivedEmissionsFill([this](const std::vector<std::string>& regions) {
-    ListUtils::FillTblTDataENV_ENTTemp(database::Model(), settings_, selection_, false, "INPUT-OUTPUT", regions);
-  });
-  scenarioDialog_ = std::make_unique<frmScenario>(this);
-  scenarios::SetScenarioDialog(scenarioDialog_.get());
-  deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
-  scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
-  caseDialog_ =
-      std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); }, settings_.Options,
-                                settings_.Family, this);
-  scenarios::SetCaseDialog(caseDialog_.get());
-  modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(settings_, this);
-  cases::SetModelVariantSpecDialog(
-      [this](cases::ModelVariantSpecRequest& request) {
-        return modelVariantDialog_->Show(database::Model(), settings_.Options.ProblemColor, request);
-      });
-  batchManagementDialog_ = std::make_unique<frmManageBatchesOfRuns>(this);
-  cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
-    return batchManagementDialog_->Show(database::Model(), callingButton, casesToAdd);
-  });
-  batchRunDialog_ = std::make_unique<frmBatchRun>(this);
-  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(database::Model(), settings_); });
-  itemsFilterManagementDialog_ =
-      std::make_unique<frmItemsFilterManagement>(settings_.Options.SpreadTextTipDelay, this);
-  filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
-    return itemsFilterManagementDialog_->Show(database::Model(), selection_, settings_.Family,
-                                              selectedItem, callerCode);
-  });
-  filters::SetItemsFilterFileDialogOpeners(
-      [this] {
-        frmExpTechItemsFilters dialog(database::Model(), ProgramSettings(), this);
-        dialog.FormLoad();
-        dialog.exec();
-      },
-      [this] {
-        frmImpTechItemsFilters dialog(database::Model(), ProgramSettings(), selection_, this);
-        dialog.FormLoad();
-        dialog.exec();
-      });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -276,36 +134,12 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmHome::~frmHome() {
-  selector::SetChartPort(nullptr);
-  cases::SetCaseScenPicker({});
-  cases::SetModelVariantSpecDialog({});
-  cases::SetBatchManagementDialog({});
-  cases::SetBatchRunDialog({});
-  filters::SetItemsFilterManagementOpener({});
-  filters::SetItemsFilterFileDialogOpeners({}, {});
-  runs::SetRunDialogOpener({});
-  runs::SetDerivedEmissionsFill({});
-  core::SetUnitConflictDialog({});
-  grid::SetChoiceDialog({});
-  grid::SetParameterInfoDialog({});
-  items::SetItemDialogFactory({});
-  copyitems::RemoveCopyDialogs();
-  library::RemoveCheckLibraryDialog();
-  library::RemoveLibraryEditorWindow();
-  regions::SetLibraryMapCopies({}, {});
-  items::InstalledParameterDialogs().operatorParam = {};
-  items::InstalledParameterDialogs().newOperatorParameter = {};
-  items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
-  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread = {};
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);
-  diagram::SetDiagramHost(nullptr);
-  scenarios::SetBaseModelEditLogon({});
-  scenarios::SetScenarioDialog(nullptr);
-  scenarios::SetDeleteCaseDialog(nullptr);
-  scenarios::SetCaseDialog(nullptr);
 }
+
+selector::ChartPort& frmHome::Charts() const { return *chartCommands_; }
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 

@@ -38,23 +38,20 @@ class QCloseEvent;
 class QLabel;
 class QResizeEvent;
 class frmFolderLocations;
-class frmCase;
-class frmDeleteCase;
-class frmBatchRun;
-class frmManageBatchesOfRuns;
-class frmItemsFilterManagement;
-class frmModelVariantSpec;
-class frmScenario;
 class frmRES;
 namespace grid {
 class SheetGridListener;
 class SheetGridView;
 }
 namespace selector {
+class ChartPort;
 class DataPage;
-}
+}  // namespace selector
 namespace diagram {
 class ChartCommands;
+}
+namespace services {
+struct Services;
 }
 class frmOptions;
 
@@ -77,8 +74,11 @@ class frmHome : public QMainWindow,
     std::function<void()> RestoreDroppedDown;
   };
 
-  explicit frmHome(QWidget* parent = nullptr);
+  // The program's services, which the window keeps for the whole run (shell/program_services.h
+  // fills what the windows provide).
+  explicit frmHome(services::Services& services, QWidget* parent = nullptr);
   ~frmHome() override;
+  services::Services& Services() const { return services_; }
 
   void Form_Load();
   // Asks before an action that would stop watching a model run: 1 (OK) or 2 (Cancel); 1 without
@@ -179,6 +179,12 @@ class frmHome : public QMainWindow,
   frmSplash* Splash() const { return splash_; }
   // The run watcher, with its timer timGAMS: on while a model run or a batch is watched.
   runs::RunWatcher& Watcher() const { return *runWatcher_; }
+  // What the subsystems ask of the open and close sequences.
+  database::SessionPort& Session() { return session_; }
+  // The chart and Excel commands of the data grids.
+  selector::ChartPort& Charts() const;
+  // Shows the logon dialog for the password of the kind: true when the right one was entered.
+  bool AskPassword(int kind);
 
   // What the run watcher asks of the window.
   void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) override;
@@ -216,8 +222,6 @@ class frmHome : public QMainWindow,
   void ConnectCommands();
   void ConnectListEvents();
   void ConnectColumnClicks();
-  // Shows the logon dialog for the password of the kind: true when the right one was entered.
-  bool AskPassword(int kind);
   void ConnectDatabaseCommands();
   // The data grids' events and the grid popup's entries.
   void ConnectGridEvents();
@@ -255,6 +259,7 @@ class frmHome : public QMainWindow,
   // The scenario popup's entry: the regions with data in the scenario of the focused list.
   void mnuPopupRegionsWithDataInScenario_Click();
 
+  services::Services& services_;
   // The program's settings, kept for the whole run: read at start-up, changed by the Options and
   // folder dialogs, the run-file options and the open of a database, written back at shut-down.
   core::Settings settings_;
@@ -291,19 +296,12 @@ class frmHome : public QMainWindow,
   std::array<SortMemory, 4> sortMemory_{};
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
-  std::unique_ptr<frmScenario> scenarioDialog_;  // the scenario commands' dialog
-  std::unique_ptr<frmCase> caseDialog_;  // the one case dialog
-  std::unique_ptr<frmDeleteCase> deleteCaseDialog_;  // the case deletions' confirmation
-  std::unique_ptr<frmModelVariantSpec> modelVariantDialog_;  // the one model-variant dialog
-  std::unique_ptr<frmManageBatchesOfRuns> batchManagementDialog_;  // the one batch management dialog
-  std::unique_ptr<frmBatchRun> batchRunDialog_;                    // the one batch run dialog
-  std::unique_ptr<frmItemsFilterManagement> itemsFilterManagementDialog_;  // the one items filter list
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;
   // Empties the data tabs' item lists and updates the menus after each change of the selected lists.
   std::unique_ptr<scenarios::HomePageListener> selectionListener_;
-  // The chart and Excel commands' extract and dialogs, installed for the window's life.
+  // The chart and Excel commands' extract and dialogs.
   std::unique_ptr<diagram::ChartCommands> chartCommands_;
   // The listeners of vasT and vasTID.
   std::array<std::unique_ptr<grid::SheetGridListener>, 2> gridEvents_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "deletion_testing.h"
+#include "shell/program_home.h"
 #include "support/missing_items.h"
 #include "support/opened_model.h"
 #include "support/query_rows.h"
@@ -382,7 +383,7 @@ class LibraryDeletion : public shelltest::ShellTest {
     model.TimeIndependent({.parameter = "TOP_IRE", .items = {"P", "-"}, .region2 = "REGION2"}, 1);
     model.Db().Execute("UPDATE tblTIDDATA SET LibraryOperator = 'L'");
     model.Close();
-    home_ = std::make_unique<frmHome>();
+    home_ = std::make_unique<shelltest::ProgramHome>();
     prompt.Press(ui::Answer::OK);
     session::OpenDatabase(*home_, model.Path());
   }

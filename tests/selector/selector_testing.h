@@ -19,6 +19,7 @@
 #include "selector/forms/data_page.h"
 #include "session/open_database.h"
 #include "shell/frm_home.h"
+#include "shell/program_home.h"
 #include "shell/shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -41,7 +42,7 @@ class DataPageTest : public shelltest::ShellTest {
   // Opens the test's fixture in a new main window; `beforeOpen` changes the fixture first.
   frmHome& Open(const std::function<void(dao::Database&)>& beforeOpen = {}) {
     if (beforeOpen) beforeOpen(model.Db());
-    home_ = std::make_unique<frmHome>();
+    home_ = std::make_unique<shelltest::ProgramHome>();
     OpenIn(*home_, model);
     return *home_;
   }

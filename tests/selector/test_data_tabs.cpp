@@ -11,6 +11,7 @@
 #include "database/current_model.h"
 #include "selector/data_tabs.h"
 #include "selector_testing.h"
+#include "shell/program_home.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(DataTabs, TabsSelectorsAndMenuEntriesFollowTheComponentsTable) {
         {}}},
   };
   // One window for every case: each open builds the tabs anew on what the one before left.
-  frmHome home;
+  shelltest::ProgramHome home;
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     testsupport::ModelFixture fixture;
@@ -150,7 +151,7 @@ TEST_F(DataTabs, TabPositionsOutOfSequenceStopTheBuildingWithItsMessage) {
       {"UPDATE tblCOMPONENTS SET TabPosition = TabPosition + 1",
        "Error in SetupTabsAndCsels: 340 Control array element '1' doesn't exist", {"Commodities"}},
   };
-  frmHome home;
+  shelltest::ProgramHome home;
   for (const Case& each : cases) {
     SCOPED_TRACE(each.sql);
     testsupport::ModelFixture fixture;
@@ -168,7 +169,7 @@ TEST_F(DataTabs, TabPositionsOutOfSequenceStopTheBuildingWithItsMessage) {
 TEST_F(DataTabs, ATabWithoutClustersFailsTheOpen) {
   model.Db().Execute("DELETE FROM tblCLUSTERS WHERE TabComponent = 'W'");
   model.Close();
-  frmHome home;
+  shelltest::ProgramHome home;
   prompt.Press(ui::Answer::OK);
   session::OpenDatabase(home, model.Path());
   EXPECT_FALSE(database::ModelDatabaseIsOpen());

@@ -7,6 +7,7 @@
 #include "database/open_model.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "selector_testing.h"
+#include "shell/program_home.h"
 #include "support/files.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST_F(PrintoutCommand, TheCommodityTabOfTheDemonstrationModelPrintsItsCommoditi
   testsupport::TempDir folder;
   const std::string demo = folder.File("DemoModel.mdb");
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-  frmHome home;
+  shelltest::ProgramHome home;
   prompt.Press(ui::Answer::OK);  // the database status, shown at a database's first open
   session::OpenDatabase(home, demo);
   home.ProgramSettings().TextEditorPath = "editor";

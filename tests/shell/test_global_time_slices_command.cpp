@@ -3,6 +3,7 @@
 
 #include "database/current_model.h"
 #include "shell/frm_home.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -26,7 +27,7 @@ class GlobalTimeSlicesCommand : public shelltest::ShellTest {
   }
   static dao::Database& Db() { return database::ModelDatabase(); }
   void Run() {
-    frmHome home;
+    shelltest::ProgramHome home;
     home.UpdateMenus();
     QAction* entry = home.MenuEntry("mnuGenerateGlobalTimeSlices");
     ASSERT_NE(entry, nullptr);

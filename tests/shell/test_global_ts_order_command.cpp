@@ -5,6 +5,7 @@
 
 #include "database/current_model.h"
 #include "shell/frm_home.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
@@ -36,7 +37,7 @@ class GlobalTSOrderCommand : public shelltest::ShellTest {
   }
   static dao::Database& Db() { return database::ModelDatabase(); }
   void Run(std::function<void(frmEditGlobalTSOrder&)> act) {
-    frmHome home;
+    shelltest::ProgramHome home;
     home.UpdateMenus();
     QAction* entry = home.MenuEntry("mnuEditGlobalTSOrder");
     ASSERT_NE(entry, nullptr);

@@ -18,6 +18,7 @@
 #include "selector/forms/data_page.h"
 #include "selector/forms/frm_parameter_info.h"
 #include "shell/frm_home.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
@@ -59,7 +60,7 @@ TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
   };
   const std::string opp = InRoot("Zor_WrkTI/OperatorParams.opp");
   OpenModel();
-  frmHome home;
+  shelltest::ProgramHome home;
   const Case cases[] = {
       {"mnuEditUnits", [&home] { home.Selection().SetEditScenarioName("HIGH"); },
        "You can only edit Units and Unit Defaults when the BASE scenario is editable!", "Not Editing BASE scenario!",
@@ -100,7 +101,7 @@ TEST_F(HomeCommands, EmptyingTheDeletedScenarioAsksAndCountsTheItemsResultsStill
   for (const char* item : {"ELC", "GAS"})
     model.Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item) VALUES ('RUN1', 'REGION1', ?)", {item});
   OpenModel();
-  frmHome home;
+  shelltest::ProgramHome home;
   ASSERT_EQ(DeletedScenarioRows(), 3);
 
   prompt.Press(ui::Answer::Cancel);
@@ -123,7 +124,7 @@ TEST_F(HomeCommands, EmptyingTheDeletedScenarioAsksAndCountsTheItemsResultsStill
 
 // Qt cannot carry an exception out of a slot: a failing command is told and the window goes on.
 TEST_F(HomeCommands, ACommandThatFailsIsToldAndDoesNotLeaveItsSlot) {
-  frmHome home;
+  shelltest::ProgramHome home;
   QAction* empty = home.MenuEntry("mnuEmptyDeletedScenario");
   empty->setEnabled(true);
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
@@ -137,7 +138,7 @@ TEST_F(HomeCommands, ACommandThatFailsIsToldAndDoesNotLeaveItsSlot) {
 TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFile) {
   OpenModel();
   database::Model().LibraryRegionDatabase = true;
-  frmHome home;
+  shelltest::ProgramHome home;
   home.ProgramSettings().WorkFolder = "Zor_WrkTI";
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   Run(home, "mnuFileImportOperatorParameters");
@@ -166,7 +167,7 @@ TEST_F(HomeCommands, TheRegionsFilterReplacesTheSelectedRegionsOnOK) {
   modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
   database::OpenModel& state = database::Model();
   state.gcolSelectedRegions = state.gcolRegions;
-  frmHome home;
+  shelltest::ProgramHome home;
   auto* regionsFilter = home.findChild<QPushButton*>("cmdRegionsSubset");
   ASSERT_NE(regionsFilter, nullptr);
 
@@ -193,7 +194,7 @@ TEST_F(HomeCommands, TheRegionsFilterReplacesTheSelectedRegionsOnOK) {
 
 TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
   OpenModel();
-  frmHome home;
+  shelltest::ProgramHome home;
   home.ProgramSettings().GamsSourceFolder = "Gams_SrcTI";
   home.ProgramSettings().TextEditorPath = "editor";
   launcher::ScriptedLauncher launcher;
@@ -230,7 +231,7 @@ TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
 }
 
 TEST_F(HomeCommands, StatusWithoutADatabaseAndSystemTablesOnTheDataPage) {
-  frmHome home;
+  shelltest::ProgramHome home;
   prompt.Press(ui::Answer::OK);
   Run(home, "mnuHelpItem(11)");
   ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -246,7 +247,7 @@ TEST_F(HomeCommands, StatusWithoutADatabaseAndSystemTablesOnTheDataPage) {
 }
 
 TEST_F(HomeCommands, RunOptionsTickTheirChoiceAndNameItInTheSubmenu) {
-  frmHome home;
+  shelltest::ProgramHome home;
   EXPECT_TRUE(home.MenuEntry("mnuCMDfiles")->isChecked());
   EXPECT_EQ(home.MenuEntry("mnuRunMode")->text(), "M&ode (BAT or CMD) - current mode CMD");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
@@ -265,7 +266,7 @@ TEST_F(HomeCommands, RunOptionsTickTheirChoiceAndNameItInTheSubmenu) {
 // The main window gives the grid its "Parameter Details" window: the row's comment as the user
 // leaves it comes back to the grid.
 TEST_F(HomeCommands, TheGridsParameterDetailsAreTheProgramsDialog) {
-  frmHome home;
+  shelltest::ProgramHome home;
   testsupport::WhenModalShows<frmParameterInfo>([](frmParameterInfo& dialog) {
     EXPECT_EQ(dialog.Controls().txtInfo->toPlainText(), "PARAMETER: ACT_BND");
     dialog.Controls().txtComment->setPlainText("checked");
@@ -280,7 +281,7 @@ TEST_F(HomeCommands, TheGridsParameterDetailsAreTheProgramsDialog) {
 TEST_F(HomeCommands, BatchManagementOpensTheStoredBatchesDialog) {
   OpenModel();
   database::ModelDatabase().Execute("INSERT INTO tblBatches (BatchName, BatchDesc) VALUES ('B1', 'first')");
-  frmHome home;
+  shelltest::ProgramHome home;
   home.UpdateMenus();
   auto* button = home.findChild<QPushButton*>("cmdBatchManagement");
   ASSERT_NE(button, nullptr);

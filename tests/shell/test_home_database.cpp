@@ -15,6 +15,7 @@
 #include "platform/settings/user_settings.h"
 #include "selector/grid_charts.h"
 #include "shell/frm_home.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -50,7 +51,7 @@ class HomeDatabase : public shelltest::ShellTest {
 };
 
 TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFromTheRecentFiles) {
-  frmHome home;
+  shelltest::ProgramHome home;
   prompt.Text(model.Path()).Press(ui::Answer::OK);  // the file dialog, then the first open's status message
   Choose(home, "mnuFileItem(1)");
   ASSERT_EQ(prompt.FileDialogs().size(), 1u);
@@ -83,7 +84,7 @@ TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFr
 }
 
 TEST_F(HomeDatabase, TheToolbarOpensTooAndACancelledDialogKeepsTheOpenDatabase) {
-  frmHome home;
+  shelltest::ProgramHome home;
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "keyOpenDatabase");
   ASSERT_TRUE(database::ModelDatabaseIsOpen());
@@ -94,7 +95,7 @@ TEST_F(HomeDatabase, TheToolbarOpensTooAndACancelledDialogKeepsTheOpenDatabase) 
 }
 
 TEST_F(HomeDatabase, ClosingTheDatabaseClosesTheDiagramWindow) {
-  frmHome home;
+  shelltest::ProgramHome home;
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "mnuFileItem(1)");
   prompt.Press(ui::Answer::OK);  // the home page has no current item: the diagram says so
@@ -120,7 +121,7 @@ TEST_F(HomeDatabase, ChartWindowsCloseWithTheDatabaseAndNeverOutliveTheMainWindo
       if (auto* window = qobject_cast<frmChartForm*>(widget); window && !before.contains(window)) chart = window;
     return chart;
   };
-  auto home = std::make_unique<frmHome>();
+  auto home = std::make_unique<shelltest::ProgramHome>();
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(*home, "mnuFileItem(1)");
   const QPointer<frmChartForm> ofTheDatabase = newChart();
@@ -136,7 +137,7 @@ TEST_F(HomeDatabase, ChartWindowsCloseWithTheDatabaseAndNeverOutliveTheMainWindo
 }
 
 TEST_F(HomeDatabase, ShutDownClosesTheDatabaseThroughItsOwnClose) {
-  frmHome home;
+  shelltest::ProgramHome home;
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "mnuFileItem(1)");
   database::Model().AutoCompact.AutoDBCompactSize = 100;

@@ -13,6 +13,7 @@
 
 #include "shell/frm_home.h"
 #include "shell/home_layout.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "widgets/twips.h"
 
@@ -134,7 +135,7 @@ QRect Pixels(const Box& box) {
 }
 
 TEST_F(HomeLayout, TheWindowIsLaidOutAndKeptAtItsMinimumSize) {
-  frmHome home;
+  shelltest::ProgramHome home;
   int restored = 0;
   home.hooks.RestoreDroppedDown = [&] { ++restored; };
   home.show();
@@ -186,7 +187,7 @@ TEST_F(HomeLayout, EveryCaptionFitsItsControlAtTheApplicationFont) {
     if (points > 0) font.setPointSize(points);
     QApplication::setFont(font);
     SCOPED_TRACE(font.pointSize());
-    frmHome home;
+    shelltest::ProgramHome home;
     home.show();
     home.resize(1, 1);  // the smallest window: the controls keep their designed widths
     EXPECT_EQ(CutCaptions(home), std::vector<std::string>{});
@@ -195,7 +196,7 @@ TEST_F(HomeLayout, EveryCaptionFitsItsControlAtTheApplicationFont) {
 }
 
 TEST_F(HomeLayout, TheGridsFollowTheViewOfTheCurrentTab) {
-  frmHome home;
+  shelltest::ProgramHome home;
   int view = 0;
   home.hooks.CurrentSelector = [&] { return shell::SelectorFacts{.component = "T", .gridView = view}; };
   home.show();

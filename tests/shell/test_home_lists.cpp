@@ -17,6 +17,7 @@
 #include "database/open_recordsets.h"
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -35,7 +36,7 @@ class HomeLists : public shelltest::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    window = std::make_unique<frmHome>();
+    window = std::make_unique<shelltest::ProgramHome>();
     home = window.get();
   }
   void TearDown() override {

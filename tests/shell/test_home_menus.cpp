@@ -16,6 +16,7 @@
 #include "platform/settings/user_settings.h"
 #include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -34,7 +35,7 @@ std::set<std::string> Choosable(const frmHome& home, const char* menu) {
 
 TEST_F(HomeMenus, WithoutADatabaseOnlyTheCommandsThatNeedNoneCanBeChosen) {
   settings::SaveSetting("RecentFiles", "2", "/models/Utopia.mdb");
-  frmHome home;
+  shelltest::ProgramHome home;
   EXPECT_EQ(Choosable(home, "mnuFile"),
             (std::set<std::string>{"mnuFileItem(0)", "mnuFileItem(1)", "mnuFileUpdateSysTables", "mnuFileArray(2)",
                                    "mnuFileExit"}));
@@ -55,7 +56,7 @@ TEST_F(HomeMenus, WithoutADatabaseOnlyTheCommandsThatNeedNoneCanBeChosen) {
 
 // Each shown entry of the Help menu has an access key of its own, so that its letter reaches it.
 TEST_F(HomeMenus, TheHelpMenusEntriesHaveAccessKeysOfTheirOwn) {
-  frmHome home;
+  shelltest::ProgramHome home;
   std::map<QChar, std::vector<std::string>> entries;
   for (QAction* entry : home.findChild<QMenu*>("mnuHelp")->actions()) {
     const QString text = entry->text();
@@ -70,7 +71,7 @@ TEST_F(HomeMenus, TheHelpMenusEntriesHaveAccessKeysOfTheirOwn) {
 TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState) {
   testsupport::ModelFixture model;
   model.Close();
-  frmHome home;
+  shelltest::ProgramHome home;
   database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
   openModel.ModelDatabasePath = "/models/Model001.mdb";
   home.Selection().SetEditScenarioName("BASE");

@@ -12,6 +12,7 @@
 #include "newdb/forms/frm_new_database_times.h"
 #include "newdb/forms/period_side_widget.h"
 #include "shell/frm_home.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -48,7 +49,7 @@ TEST_F(HomeNewDatabase, FileNewDatabaseCreatesTheFileInTheDatabasesFolderAndOpen
   fs::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
   fs::copy_file(testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6-Library.mdb"),
                 InRoot("TemplateTIMESMultiV6-Library.mdb"));
-  frmHome home;
+  shelltest::ProgramHome home;
   prompt.Text(demo).Press(ui::Answer::OK);
   home.MenuEntry("mnuFileItem(1)")->trigger();
   ASSERT_EQ(database::Model().ModelDatabasePath, demo);

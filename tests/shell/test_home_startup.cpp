@@ -16,6 +16,7 @@
 #include "shell/frm_home.h"
 #include "shell/frm_options.h"
 #include "shell/frm_splash.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -37,7 +38,7 @@ class HomeStartUp : public shelltest::ShellTest {
 };
 
 TEST_F(HomeStartUp, AFirstStartMakesTheDefaultFoldersAndSaysNothing) {
-  frmHome home;
+  shelltest::ProgramHome home;
   EXPECT_EQ(home.ProgramSettings().Family.ModelFamilyName, "ZAZUVAd6TIMES");
   EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(home.size(), QSize(widgets::Pixels(11300), widgets::Pixels(8500)));
@@ -56,7 +57,7 @@ TEST_F(HomeStartUp, AFirstStartMakesTheDefaultFoldersAndSaysNothing) {
 
 TEST_F(HomeStartUp, AnExistingWorkFolderIsNotGivenASaveFolder) {
   fs::create_directories(Root() / "Gams_WrkTI");
-  frmHome home;
+  shelltest::ProgramHome home;
   EXPECT_FALSE(fs::exists(Root() / "Gams_WrkTI" / "gamssave"));
 }
 
@@ -64,7 +65,7 @@ TEST_F(HomeStartUp, AFolderThatCannotBeMadeIsReportedAndTheStartUpGoesOn) {
   settings::SaveSetting("File Locations", "GAMS Source", "Missing/Gams_SrcTI");
   std::ofstream(Root() / "Zor_WrkTI") << "a file in the way";
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  frmHome home;
+  shelltest::ProgramHome home;
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind("Folder " + InRoot("Missing/Gams_SrcTI") + " could not be created: ", 0),
             0u);
@@ -77,14 +78,14 @@ TEST_F(HomeStartUp, AFolderThatCannotBeMadeIsReportedAndTheStartUpGoesOn) {
 TEST_F(HomeStartUp, TheRecentDatabasesKeepTheirSlots) {
   settings::SaveSetting("RecentFiles", "2", "0");
   settings::SaveSetting("RecentFiles", "3", "/models/Utopia.mdb");
-  frmHome home;
+  shelltest::ProgramHome home;
   EXPECT_EQ(home.RecentDatabases(), (std::array<std::string, 4>{"", "", "/models/Utopia.mdb", ""}));
 }
 
 TEST_F(HomeStartUp, TheStoredRunModeIsTakenSilentlyAndLaterChangesAreAnnounced) {
   settings::SaveSetting("Run Mode", "IsBAT", "True");
   settings::SaveSetting("NameModelVariants", "IsNew", "True");
-  frmHome home;
+  shelltest::ProgramHome home;
   EXPECT_TRUE(home.ProgramSettings().RunFiles.RunModeIsBat);
   EXPECT_TRUE(home.ProgramSettings().RunFiles.NameModelVariantsIsNew);
   EXPECT_TRUE(prompt.Messages().empty());
@@ -106,7 +107,7 @@ TEST_F(HomeStartUp, TheStoredRunModeIsTakenSilentlyAndLaterChangesAreAnnounced) 
 TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
   QPoint place;
   {
-    frmHome home;
+    shelltest::ProgramHome home;
     home.Form_Load();
     home.Splash()->tmrUnload_Timer();
     home.setGeometry(40, 60, 1000, 760);
@@ -126,7 +127,7 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
   EXPECT_EQ(settings::GetSetting("frmHome", "Width"), "1000");
   testsupport::ResetProgramRecords();
 
-  frmHome again;
+  shelltest::ProgramHome again;
   const core::Settings& state = again.ProgramSettings();
   again.show();
   EXPECT_EQ(again.pos(), place);
@@ -141,7 +142,7 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
 }
 
 TEST_F(HomeStartUp, TheSplashShowsTheMainWindowWhenItsTimeIsUp) {
-  frmHome home;
+  shelltest::ProgramHome home;
   home.Form_Load();
   frmSplash* splash = home.Splash();
   ASSERT_NE(splash, nullptr);
@@ -158,7 +159,7 @@ TEST_F(HomeStartUp, TheSplashShowsTheMainWindowWhenItsTimeIsUp) {
 }
 
 TEST_F(HomeStartUp, ACtrlClickInTheSplashCornerHoldsItAndASecondOneClosesIt) {
-  frmHome home;
+  shelltest::ProgramHome home;
   home.Form_Load();
   frmSplash* splash = home.Splash();
   splash->Form_MouseDown(Qt::LeftButton, Qt::NoModifier, 12, 38);
@@ -179,7 +180,7 @@ TEST_F(HomeStartUp, ACtrlClickInTheSplashCornerHoldsItAndASecondOneClosesIt) {
 }
 
 TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
-  frmHome home;
+  shelltest::ProgramHome home;
   EXPECT_EQ(home.StopUpload("Opening this database"), 1);
   EXPECT_TRUE(prompt.Messages().empty());
 
@@ -206,7 +207,7 @@ TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
 }
 
 TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
-  frmHome home;
+  shelltest::ProgramHome home;
   auto tips = [&] {
     std::vector<std::pair<bool, int>> grids;
     for (const char* name : {"vasT", "vasTID"}) {

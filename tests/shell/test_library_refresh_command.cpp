@@ -7,6 +7,7 @@
 #include "platform/dao/database.h"
 #include "selector/data_page_port.h"
 #include "shell/frm_home.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -52,7 +53,7 @@ class LibraryRefreshCommand : public shelltest::ShellTest {
   }
   // Presses Update in the refresh dialog opened from the File menu.
   void Refresh() {
-    frmHome home;
+    shelltest::ProgramHome home;
     home.ProgramSettings().WorkFolder = "Zor_WrkTI";
     home.UpdateMenus();
     QAction* entry = home.MenuEntry("mnuFileCheckRefreshTimeSliceOrLibDB(1)");

@@ -7,6 +7,7 @@
 
 #include "platform/settings/user_settings.h"
 #include "shell/frm_home.h"
+#include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/program_records.h"
 
@@ -45,7 +46,7 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
   const std::string cmd = "M&ode (BAT or CMD) - current mode CMD";
   const std::string bat = "M&ode (BAT or CMD) - current mode BAT";
   {
-    frmHome home;
+    shelltest::ProgramHome home;
     EXPECT_EQ(Of(home), (Shown{false, cmd, true, false}));
     EXPECT_FALSE(home.ProgramSettings().RunFiles.RunModeIsBat);
     EXPECT_TRUE(prompt.Messages().empty());
@@ -66,7 +67,7 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
 
   prompt.Clear();
   testsupport::ResetProgramRecords();
-  frmHome again;
+  shelltest::ProgramHome again;
   EXPECT_EQ(Of(again), (Shown{true, bat, true, true}));  // the old version is forgotten
   EXPECT_TRUE(again.ProgramSettings().RunFiles.RunModeIsBat);
   EXPECT_TRUE(again.ProgramSettings().RunFiles.RunVersionIsNew);
@@ -83,7 +84,7 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
 
 TEST_F(RunMenuOptions, NullMappingsChangedDuringTheRunAreStoredAtShutDown) {
   {
-    frmHome home;
+    shelltest::ProgramHome home;
     home.ProgramSettings().NullMaps = {" 0", "+INF", " ", "EPS"};
     EXPECT_EQ(Stored("Mapping Nulls", "Upper Bound"), kAbsent);
     home.close();

@@ -20,6 +20,7 @@
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
 #include "shell/frm_home.h"
+#include "shell/program_home.h"
 #include "support/files.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
@@ -49,7 +50,7 @@ class RunModelFromHome : public ::testing::Test {
     model.Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00' WHERE ScenarioName = 'BASE'");
     model.Close();
     if (!FreshInstall()) testsupport::CopyTestRunTemplate(*root);
-    home = std::make_unique<frmHome>();
+    home = std::make_unique<shelltest::ProgramHome>();
     home->Watcher().timGAMS().setInterval(5);
     prompt.Text(model.Path()).Press(ui::Answer::OK);
     home->MenuEntry("mnuFileItem(1)")->trigger();

@@ -1,0 +1,284 @@
+#include "shell/program_services.h"
+
+#include <string>
+#include <utility>
+
+#include "cases/forms/frm_batch_run.h"
+#include "cases/forms/frm_case.h"
+#include "cases/forms/frm_manage_batches_of_runs.h"
+#include "cases/forms/frm_model_variant_spec.h"
+#include "cases/home_commands.h"
+#include "copy/forms/copy_dialogs.h"
+#include "core/unit_conflict_port.h"
+#include "database/current_model.h"
+#include "database/passwords.h"
+#include "diagram/diagram_host.h"
+#include "diagram/env_ent_tables.h"
+#include "diagram/forms/frm_browse_params_in_spread.h"
+#include "filters/forms/frm_items_filter_files.h"
+#include "filters/forms/frm_items_filter_management.h"
+#include "filters/forms/frm_resolve_rule_based_constraint.h"
+#include "filters/home_commands.h"
+#include "grid/grid_dialog_ports.h"
+#include "itemdialog/forms/frm_add_item.h"
+#include "items/forms/frm_case_scen.h"
+#include "items/forms/frm_choose.h"
+#include "items/forms/home_commands.h"
+#include "items/forms/item_popup_entry_points.h"
+#include "items/forms/parameter_commands.h"
+#include "items/item_dialog.h"
+#include "items/rule_constraint_command.h"
+#include "library/forms/frm_check_library.h"
+#include "library/forms/frm_edit_lib_tech_params.h"
+#include "library/forms/frm_operator_param.h"
+#include "library/library_map_copies.h"
+#include "processes/forms/frm_add_item_times.h"
+#include "regions/region_transfer.h"
+#include "runs/derived_emissions_fill.h"
+#include "runs/forms/frm_gams.h"
+#include "runs/home_commands.h"
+#include "scenarios/base_model_password.h"
+#include "scenarios/forms/frm_delete_case.h"
+#include "scenarios/forms/frm_scenario.h"
+#include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
+#include "selector/forms/frm_parameter_info.h"
+#include "selector/grid_charts.h"
+#include "services/services.h"
+#include "shell/frm_home.h"
+#include "timeslices/forms/frm_add_item_times_time_slice.h"
+#include "trade/forms/frm_add_item_times_trade_process.h"
+
+namespace shell {
+
+namespace {
+
+// The grid's View Descriptions pick: a fresh picker for each pick.
+grid::ChoiceReply PickFromList(const grid::ChoiceRequest& request) {
+  frmChoose picker;
+  picker.SetCaption(request.caption);
+  picker.AddItems(request.lines, static_cast<std::int16_t>(request.currentIndex));
+  picker.Show();
+  return {picker.Cancel(), picker.ItemName()};
+}
+
+// The grid's "Parameter Details" of a row.
+grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& request) {
+  const selector::ParameterDetailsAnswer answer =
+      selector::ShowParameterDetails(request.message, request.comment, request.editAllowed);
+  return {answer.cancel, answer.comment};
+}
+
+// The item dialogs of the data tabs, a new one for every item command.
+std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, scenarios::Selection& selection,
+                                                   core::Settings& settings, items::ItemDialogKind kind) {
+  switch (kind) {
+    case items::ItemDialogKind::frmAddItemTIMES:
+      return std::make_unique<frmAddItemTIMES>(database::Model(), selection, settings, owner);
+    case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
+      return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), selection, settings, owner);
+    case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
+      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), selection, settings.Family, owner);
+    case items::ItemDialogKind::frmAddItem:
+      return std::make_unique<frmAddItem>(database::Model(), selection, settings, owner);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ProgramServices::ProgramServices(frmHome& home) : home_(home), services_(home.Services()) {
+  ProvideHomeWindow();
+  ProvideDataPage();
+  ProvideScenarioDialogs();
+  ProvideCaseDialogs();
+  ProvideFilterDialogs();
+  ProvideItemDialogs();
+  ProvideItemPopup();
+  ProvideCopyDialogs();
+  ProvideGridDialogs();
+  ProvideLibraryDialogs();
+  ProvideRunWindows();
+}
+
+ProgramServices::~ProgramServices() {
+  for (auto withdraw = withdrawals_.rbegin(); withdraw != withdrawals_.rend(); ++withdraw) (*withdraw)();
+}
+
+void ProgramServices::AtEnd(std::function<void()> withdraw) { withdrawals_.push_back(std::move(withdraw)); }
+
+void ProgramServices::ProvideHomeWindow() {
+  services_.session = &home_.Session();
+  services_.homePage = &home_;
+  services_.diagramHost = &home_;
+  services_.runWatcher = &home_.Watcher();
+  diagram::SetDiagramHost(&home_);
+  AtEnd([this] {
+    diagram::SetDiagramHost(nullptr);
+    services_.session = nullptr;
+    services_.homePage = nullptr;
+    services_.diagramHost = nullptr;
+    services_.runWatcher = nullptr;
+  });
+}
+
+void ProgramServices::ProvideDataPage() {
+  selector::DataPage& page = home_.DataPageController();
+  services_.dataPage = &page;
+  services_.gridPage = &page;
+  services_.charts = &home_.Charts();
+  selector::SetChartPort(&home_.Charts());
+  AtEnd([this] {
+    selector::SetChartPort(nullptr);
+    services_.dataPage = nullptr;
+    services_.gridPage = nullptr;
+    services_.charts = nullptr;
+  });
+}
+
+void ProgramServices::ProvideScenarioDialogs() {
+  scenarios::SetBaseModelEditLogon([this] { return home_.AskPassword(database::kBaseModelEditPassword); });
+  scenarioDialog_ = std::make_unique<frmScenario>(&home_);
+  scenarios::SetScenarioDialog(scenarioDialog_.get());
+  deleteCaseDialog_ = std::make_unique<frmDeleteCase>(&home_);
+  scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
+  const core::Settings& settings = home_.ProgramSettings();
+  caseDialog_ = std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); },
+                                          settings.Options, settings.Family, &home_);
+  scenarios::SetCaseDialog(caseDialog_.get());
+  AtEnd([] {
+    scenarios::SetBaseModelEditLogon({});
+    scenarios::SetScenarioDialog(nullptr);
+    scenarios::SetDeleteCaseDialog(nullptr);
+    scenarios::SetCaseDialog(nullptr);
+  });
+}
+
+void ProgramServices::ProvideCaseDialogs() {
+  cases::SetCaseScenPicker(
+      [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
+  modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(home_.ProgramSettings(), &home_);
+  cases::SetModelVariantSpecDialog([this](cases::ModelVariantSpecRequest& request) {
+    return modelVariantDialog_->Show(database::Model(), home_.ProgramSettings().Options.ProblemColor, request);
+  });
+  batchManagementDialog_ = std::make_unique<frmManageBatchesOfRuns>(&home_);
+  cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
+    return batchManagementDialog_->Show(database::Model(), callingButton, casesToAdd);
+  });
+  batchRunDialog_ = std::make_unique<frmBatchRun>(&home_);
+  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(database::Model(), home_.ProgramSettings()); });
+  AtEnd([] {
+    cases::SetCaseScenPicker({});
+    cases::SetModelVariantSpecDialog({});
+    cases::SetBatchManagementDialog({});
+    cases::SetBatchRunDialog({});
+  });
+}
+
+void ProgramServices::ProvideFilterDialogs() {
+  itemsFilterManagementDialog_ =
+      std::make_unique<frmItemsFilterManagement>(home_.ProgramSettings().Options.SpreadTextTipDelay, &home_);
+  filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
+    return itemsFilterManagementDialog_->Show(database::Model(), home_.Selection(), home_.ProgramSettings().Family,
+                                              selectedItem, callerCode);
+  });
+  filters::SetItemsFilterFileDialogOpeners(
+      [this] {
+        frmExpTechItemsFilters dialog(database::Model(), home_.ProgramSettings(), &home_);
+        dialog.FormLoad();
+        dialog.exec();
+      },
+      [this] {
+        frmImpTechItemsFilters dialog(database::Model(), home_.ProgramSettings(), home_.Selection(), &home_);
+        dialog.FormLoad();
+        dialog.exec();
+      });
+  AtEnd([] {
+    filters::SetItemsFilterManagementOpener({});
+    filters::SetItemsFilterFileDialogOpeners({}, {});
+  });
+}
+
+void ProgramServices::ProvideItemDialogs() {
+  items::SetItemDialogFactory([this](items::ItemDialogKind kind) {
+    return ItemDialogOfKind(&home_, home_.Selection(), home_.ProgramSettings(), kind);
+  });
+  items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
+  parameterDialogs.operatorParam = [this](modOperatorParameter::OperatorParamProperties& properties) {
+    return library::ShowOperatorParamDialog(database::Model(), home_.DataMode(), home_.Selection(), properties);
+  };
+  parameterDialogs.newOperatorParameter = [](std::string& name) {
+    return modOperatorParameter::NewOperatorParameter(database::ModelDatabase(),
+                                                      items::InstalledParameterDialogs().operatorParam, name);
+  };
+  AtEnd([] {
+    items::SetItemDialogFactory({});
+    items::InstalledParameterDialogs().operatorParam = {};
+    items::InstalledParameterDialogs().newOperatorParameter = {};
+  });
+}
+
+void ProgramServices::ProvideItemPopup() {
+  items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [this](CSelector& selector) {
+    if (const auto constraint = items::RuleBasedConstraintToResolve(database::Model(), selector.CurrentItem()))
+      filters::ShowResolveRuleBasedConstraint(database::Model(), home_.ProgramSettings(),
+                                              home_.Selection().SelectedScenarioNames(), constraint->item,
+                                              constraint->region);
+  };
+  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
+      [this](const items::DerivedEmissionsSelection& selection) {
+        diagram::BrowseSelectedDerivedEmissions(database::Model(), home_.ProgramSettings(), home_.Selection(),
+                                                selection);
+      };
+  AtEnd([] {
+    items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
+    items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread = {};
+  });
+}
+
+void ProgramServices::ProvideCopyDialogs() {
+  copyitems::InstallCopyDialogs();
+  AtEnd(copyitems::RemoveCopyDialogs);
+}
+
+void ProgramServices::ProvideGridDialogs() {
+  core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
+    return items::ShowUnitConflict(database::ModelDatabase(), home_.Selection(), home_.ProgramSettings().Family,
+                                   request);
+  });
+  grid::SetChoiceDialog(PickFromList);
+  grid::SetParameterInfoDialog(ShowRowDetails);
+  AtEnd([] {
+    core::SetUnitConflictDialog({});
+    grid::SetChoiceDialog({});
+    grid::SetParameterInfoDialog({});
+  });
+}
+
+void ProgramServices::ProvideLibraryDialogs() {
+  library::InstallCheckLibraryDialog();
+  library::InstallLibraryEditorWindow([this] {
+    return library::LibraryEditorSubject{database::CurrentModel(), &home_.Selection(),
+                                         home_.ProgramSettings().gdColWidths};
+  });
+  modLibraryUtils::InstallLibraryMapCopies();
+  AtEnd([] {
+    library::RemoveCheckLibraryDialog();
+    library::RemoveLibraryEditorWindow();
+    regions::SetLibraryMapCopies({}, {});
+  });
+}
+
+void ProgramServices::ProvideRunWindows() {
+  runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
+  runs::SetDerivedEmissionsFill([this](const std::vector<std::string>& regions) {
+    ListUtils::FillTblTDataENV_ENTTemp(database::Model(), home_.ProgramSettings(), home_.Selection(), false,
+                                       "INPUT-OUTPUT", regions);
+  });
+  AtEnd([] {
+    runs::SetRunDialogOpener({});
+    runs::SetDerivedEmissionsFill({});
+  });
+}
+
+}  // namespace shell

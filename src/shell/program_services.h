@@ -1,0 +1,65 @@
+#pragma once
+// What the main window and the subsystems' windows provide to the program's Services, made after
+// the main window and ended before it (app/main.cpp). Until the logic takes each interface from
+// Services, this also installs the windows in the older slots the logic still reads, and takes
+// them away at its end; it owns the dialogs that only those slots reach.
+//
+// Each group of services has one function that fills its members, installs its slots and says how
+// to withdraw them, so that a group moves into Services without touching the others.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class frmHome;
+class frmBatchRun;
+class frmCase;
+class frmDeleteCase;
+class frmItemsFilterManagement;
+class frmManageBatchesOfRuns;
+class frmModelVariantSpec;
+class frmScenario;
+namespace services {
+struct Services;
+}
+
+namespace shell {
+
+class ProgramServices {
+ public:
+  // Fills the services the window was made on (frmHome::Services()).
+  explicit ProgramServices(frmHome& home);
+  ~ProgramServices();
+  ProgramServices(const ProgramServices&) = delete;
+  ProgramServices& operator=(const ProgramServices&) = delete;
+
+ private:
+  // What the main window is or keeps: the home page, the diagram host, the session, the run watcher.
+  void ProvideHomeWindow();
+  // The data page with its grids, and the charts of the grids.
+  void ProvideDataPage();
+  void ProvideScenarioDialogs();
+  void ProvideCaseDialogs();
+  void ProvideFilterDialogs();
+  void ProvideItemDialogs();
+  void ProvideItemPopup();
+  void ProvideCopyDialogs();
+  void ProvideGridDialogs();
+  void ProvideLibraryDialogs();
+  void ProvideRunWindows();
+  // Runs at the end, the last given first.
+  void AtEnd(std::function<void()> withdraw);
+
+  frmHome& home_;
+  services::Services& services_;
+  std::unique_ptr<frmScenario> scenarioDialog_;                            // the scenario commands' dialog
+  std::unique_ptr<frmCase> caseDialog_;                                    // the one case dialog
+  std::unique_ptr<frmDeleteCase> deleteCaseDialog_;                        // the case deletions' confirmation
+  std::unique_ptr<frmModelVariantSpec> modelVariantDialog_;                // the one model-variant dialog
+  std::unique_ptr<frmManageBatchesOfRuns> batchManagementDialog_;          // the one batch management dialog
+  std::unique_ptr<frmBatchRun> batchRunDialog_;                            // the one batch run dialog
+  std::unique_ptr<frmItemsFilterManagement> itemsFilterManagementDialog_;  // the one items filter list
+  std::vector<std::function<void()>> withdrawals_;
+};
+
+}  // namespace shell
