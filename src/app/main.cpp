@@ -11,6 +11,7 @@
 #include "shell/frm_home.h"
 #include "shell/program_root.h"
 #include "shell/program_services.h"
+#include "shell/services_check.h"
 #include "widgets/application_start.h"
 
 int main(int argc, char* argv[]) {
@@ -26,11 +27,12 @@ int main(int argc, char* argv[]) {
   }
   launcher::QtLauncher launcher;
   launcher::QtRunStarter runStarter;
-  services::Services services{
-      .prompt = script ? &script->Prompt() : &prompt, .launcher = &launcher, .runStarter = &runStarter};
+  ui::Prompt& userPrompt = script ? script->Prompt() : prompt;
+  services::Services services{.prompt = &userPrompt, .launcher = &launcher, .runStarter = &runStarter};
   shell::SeedTemplates();
   frmHome home(services);
   const shell::ProgramServices provided(home);
+  if (!shell::ServicesProvided(services, userPrompt)) return 1;
   shell::SeedDemoModel(home.ProgramSettings().Family.DefaultDatabasesFolder);
   home.Form_Load();
   if (!script) return QApplication::exec();
