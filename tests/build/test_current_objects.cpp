@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "build_check_testing.h"
 #include "current_objects_check.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -11,15 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SourceDir() { return fs::path(std::getenv("ZORVEL_SOURCE_DIR")); }
-
-// Each file found is listed and each listed file is still found: a list only shrinks.
-void ExpectListed(const std::set<std::string>& found, const fs::path& listFile, const std::string& foundWhat) {
-  const std::set<std::string> listed = currentobjects::ReadList(listFile);
-  for (const std::string& file : found) EXPECT_TRUE(listed.contains(file)) << file << " " << foundWhat;
-  for (const std::string& file : listed)
-    EXPECT_TRUE(found.contains(file)) << file << " is listed in " << listFile.filename() << " but no longer found";
-}
+using buildcheck::ExpectListed;
+using buildcheck::SourceDir;
 
 // The list names the files of the logic that still reach for the current objects; it only shrinks:
 // a new caller fails here, and a file that no longer calls must leave the list.
