@@ -1,5 +1,8 @@
 #include "core/name_box_rule.h"
 
+#include "core/text_helpers.h"
+#include "core/windows1252.h"
+
 namespace core {
 
 namespace {
@@ -13,12 +16,6 @@ std::string CharacterAt(const std::string& text, std::size_t at) {
   return text.substr(at, length);
 }
 
-std::string Shown(std::string name) {
-  for (char& c : name)
-    if (IsControl(static_cast<unsigned char>(c))) c = '?';
-  return name;
-}
-
 }  // namespace
 
 bool IsNameBoxCharacter(char c) {
@@ -27,18 +24,22 @@ bool IsNameBoxCharacter(char c) {
 
 std::optional<std::string> NameBoxRefusal(const std::string& kind, const std::string& name, std::size_t width) {
   if (name.empty()) return "The " + kind + " is empty.";
-  const std::string named = "The " + kind + " '" + Shown(name) + "' ";
   for (std::size_t at = 0; at < name.size(); ++at) {
     if (IsNameBoxCharacter(name[at])) continue;
     const auto byte = static_cast<unsigned char>(name[at]);
     const std::string character = IsControl(byte) ? "the control character " + std::to_string(byte)
                                                   : "'" + CharacterAt(name, at) + "'";
-    return named + "holds " + character + ": a " + kind + " holds only capital letters, digits, \"-\" and \"_\".";
+    return "The " + kind + " '" + modUtilities::ControlCharactersShown(name) + "' holds " + character + ": a " + kind +
+           " holds only capital letters, digits, \"-\" and \"_\".";
   }
-  if (name.size() > width)
-    return named + "has " + std::to_string(name.size()) + " characters: a " + kind + " has at most " +
-           std::to_string(width) + ".";
-  return std::nullopt;
+  return BoxWidthRefusal(kind, name, width);
+}
+
+std::optional<std::string> BoxWidthRefusal(const std::string& kind, const std::string& text, std::size_t width) {
+  const std::size_t characters = CharacterCount(text);
+  if (characters <= width) return std::nullopt;
+  return "The " + kind + " '" + modUtilities::ControlCharactersShown(text) + "' has " + std::to_string(characters) + " characters: a " + kind +
+         " has at most " + std::to_string(width) + ".";
 }
 
 }  // namespace core

@@ -19,4 +19,9 @@ bool IsNameBoxCharacter(char c);
 // a <kind> has at most <width>."
 std::optional<std::string> NameBoxRefusal(const std::string& kind, const std::string& name, std::size_t width);
 
+// Why a box of at most `width` characters (a description box, say) cannot hold the text: "The
+// <kind> '<text>' has <n> characters: a <kind> has at most <width>.", the characters of UTF-8
+// counted, a control character shown as "?"; nothing when it can.
+std::optional<std::string> BoxWidthRefusal(const std::string& kind, const std::string& text, std::size_t width);
+
 }  // namespace core

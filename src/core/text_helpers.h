@@ -26,6 +26,10 @@ bool StripLeadingKeyword(std::string& text, std::string_view keyword);
 // are not searched again). Letter case counts.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// The text with each control character (below 32, and 127; TAB, CR and LF among them) shown as "?",
+// so that it stays one field of one line.
+std::string ControlCharactersShown(std::string_view text);
+
 // The pieces between the separators, untrimmed: n separators give n + 1 pieces, so the empty
 // text gives one empty piece.
 std::vector<std::string> SplitAt(std::string_view text, char separator);

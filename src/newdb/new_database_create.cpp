@@ -13,6 +13,7 @@
 #include "newdb/year_texts.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
+#include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/settings/user_settings.h"
 
@@ -112,7 +113,7 @@ void SaveOtherFamilySettings(const NewDatabase& creation) {
 
 void NewDatabase::CreateDatabase(const core::FamilyConstants& family) {
   const bool times = family.ModelFamilyName == core::kTimesFamilyName;
-  if (IsSameFile(filename_, templateFilename_))
+  if (folders::IsSameFile(filename_, templateFilename_))
     throw dao::DbError(dao::err::kGeneric, TargetIsTemplateText(templateFilename_), filename_);
   if (!times) milestoneYearsResults_ = milestoneYears_;
   const std::vector<int> dataYears = ColumnYears(milestoneYears_);

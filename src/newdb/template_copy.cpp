@@ -54,11 +54,6 @@ void PutInPlace(const std::string& copy, const std::string& target) {
 
 }  // namespace
 
-bool IsSameFile(const std::string& first, const std::string& second) {
-  std::error_code ec;
-  return fs::equivalent(first, second, ec) && !ec;
-}
-
 void MakeDatabaseFromCopy(const std::string& source, const std::string& target,
                           const std::function<void(dao::Database&)>& adapt) {
   std::error_code ec;

@@ -10,9 +10,6 @@
 
 namespace newdb {
 
-// True when both paths name one existing file, however spelt (links and relative parts included).
-bool IsSameFile(const std::string& first, const std::string& second);
-
 // Copies `source` to a temporary file beside `target`, opens the copy exclusively on a connection
 // of its own and hands it to `adapt` inside one transaction; commits, closes the copy and renames
 // it over `target`. On any failure the copy is removed, `target` and `source` are as they were and

@@ -345,6 +345,10 @@ ImportOutcome ImportResults(dao::Database& db, const std::string& file, const Im
                       lines.WhyNotText() + ".";
     return KeepEarlierResults(db, file, filled, std::move(outcome));
   }
+  if (!lines.WhyNoLineEnds().empty()) {
+    outcome.refusal = "The results file " + file + " cannot be read: " + lines.WhyNoLineEnds() + ".";
+    return KeepEarlierResults(db, file, filled, std::move(outcome));
+  }
   const dao::LargeWorkCache cache(db);
   const std::vector<std::string> deleted = target.Stochastic() ? CasesOfStem(db, target.stem) : filled;
   dao::TransactionGuard transaction(db);

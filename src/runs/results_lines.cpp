@@ -37,7 +37,9 @@ bool ResultsLines::Open(const std::string& path, std::string& error) {
   }
   buffer_.resize(kChunk);
   Fill();
-  whyNotText_ = folders::WhyNotText(std::string_view(buffer_.data(), std::min<size_t>(end_, kTextCheckBytes)));
+  const std::string_view first(buffer_.data(), std::min<size_t>(end_, kTextCheckBytes));
+  whyNotText_ = folders::WhyNotText(first);
+  whyNoLineEnds_ = folders::WhyNoLineEnds(first);
   return true;
 }
 

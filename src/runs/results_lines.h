@@ -30,6 +30,8 @@ class ResultsLines {
   // Why the file's first 64 KiB show it is no text in UTF-8 or Windows-1252 (folders::WhyNotText),
   // or "": known once the file is open.
   const std::string& WhyNotText() const { return whyNotText_; }
+  // Why the file's first 64 KiB show its lines end in a CR alone (folders::WhyNoLineEnds), or "".
+  const std::string& WhyNoLineEnds() const { return whyNoLineEnds_; }
 
  private:
   bool Fill();
@@ -42,6 +44,7 @@ class ResultsLines {
   bool eof_ = false;
   bool lastLineCut_ = false;
   std::string whyNotText_;
+  std::string whyNoLineEnds_;
 };
 
 // The words of a line: the line trimmed of blanks, then the texts between runs of blanks. Only the

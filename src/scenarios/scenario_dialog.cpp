@@ -52,6 +52,17 @@ std::optional<std::string> ScenarioNameRefusal(const std::string& name, int widt
   return core::NameBoxRefusal("scenario name", name, static_cast<size_t>(width));
 }
 
+int ScenarioDescriptionWidth(const database::OpenModel& model) {
+  constexpr int kSmallestDescriptionWidth = 100;
+  return model.DescriptionWidths[0] > 0 ? model.DescriptionWidths[0] : kSmallestDescriptionWidth;
+}
+
+std::optional<std::string> ScenarioDescriptionRefusal(const database::OpenModel& model,
+                                                      const std::string& description) {
+  return core::BoxWidthRefusal("scenario description", description,
+                               static_cast<size_t>(ScenarioDescriptionWidth(model)));
+}
+
 ScenarioDialogOpening ScenarioDialogLogic::BeforeShow(database::OpenModel& model, ScenarioDialogMode nMode,
                                                       const std::string& sScenario, const std::string& sDescription) {
   model_ = &model;

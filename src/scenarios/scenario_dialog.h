@@ -41,6 +41,14 @@ struct ScenarioOkOutcome {
 // at most `width` characters, the model's ScenarioNameWidth (core::NameBoxRefusal); nothing when it can.
 std::optional<std::string> ScenarioNameRefusal(const std::string& name, int width);
 
+// The most characters the description box holds: the defined size of tblScenarios.Description.
+int ScenarioDescriptionWidth(const database::OpenModel& model);
+
+// Why the description box cannot hold the description, for one that comes other than typed into
+// it: "The scenario description '<text>' has <n> characters: a scenario description has at most
+// <width>." (core::BoxWidthRefusal); nothing when it can.
+std::optional<std::string> ScenarioDescriptionRefusal(const database::OpenModel& model, const std::string& description);
+
 class ScenarioDialogLogic {
  public:
   // Reads the source scenario's name, description and comment (trimmed) and prepares the boxes for

@@ -180,6 +180,27 @@ TEST_F(NewdbFolders, AnExistingTargetIsReplacedOnlyWhenAsked) {
   EXPECT_TRUE(fs::is_empty(target));
 }
 
+// A file name is written into the converted file's header: a line break in it breaks no line there.
+TEST_F(NewdbFolders, AFileWhoseNameHoldsALineBreakIsImported) {
+  testsupport::WriteFile(model / "high\ncost.dd", "PARAMETER NCAP_COST ' '/\n'REG1'.2010.'PP'.'MEUR' 2000\n/;\n");
+  const testsupport::CommandOutput made = Newdb();
+  ASSERT_EQ(made.code, 0) << made.out;
+  EXPECT_TRUE(Has(made.out, "rows\tHIGH_COST\ttblTDATA\tNCAP_COST\t1")) << made.out;
+}
+
+// A file that is not imported leaves its import's log beside the database that was not made, and
+// what the tool tells names the log there, never the work folder it removes.
+TEST_F(NewdbFolders, AFileNotImportedKeepsItsLogBesideTheTarget) {
+  testsupport::WriteFile(model / "texts.dd", "SET PRC_DESC\n/\n'REG1'.'PP' 'power\tplant'\n/;\n");
+  const testsupport::CommandOutput refused = Newdb();
+  ASSERT_EQ(refused.code, 1) << refused.out;
+  EXPECT_TRUE(Has(refused.out, "zor_ddimport: " + target.string() + " was not made: a file was not imported."))
+      << refused.out;
+  EXPECT_NE(testsupport::ReadFile(work.Path() / "ImportScenario.log").find("has error"), std::string::npos);
+  EXPECT_EQ(refused.out.find(".zor_ddimport-newdb-"), std::string::npos) << refused.out;
+  EXPECT_FALSE(fs::exists(target));
+}
+
 TEST_F(NewdbFolders, AFolderOfMoreThanTwentyLongNamesLeavesTheCheckFileBesideTheTarget) {
   std::string names;
   std::string map;

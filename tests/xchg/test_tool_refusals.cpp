@@ -1,20 +1,22 @@
 // The headless tools refuse what their windows refuse: each bad input gives its exit code and a
-// cause that names the input, and leaves the model database and every folder as they were.
+// cause that names the input, and leaves the model database, every file it reads and every folder
+// as they were, byte for byte.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
-#include <utility>
+#include <vector>
 
+#include "platform/dao/database.h"
 #include "support/command_output.h"
 #include "support/files.h"
+#include "support/query_rows.h"
 #include "support/table_digests.h"
-#include "support/temp_dir.h"
 #include "support/unprivileged.h"
+#include "tool_inputs.h"
 #include "xchg_testing.h"
 
 namespace {
@@ -22,76 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 
 using xchgtest::BuildDir;
+using xchgtest::Listed;
+using xchgtest::Replaced;
+using xchgtest::Tree;
 
-// The bytes of a literal, NULs included.
-template <size_t N>
-std::string Bytes(const char (&text)[N]) {
-  return std::string(text, N - 1);
-}
-
-std::string Replaced(std::string text, const std::string& word, const std::string& by) {
-  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size()))
-    text.replace(at, word.size(), by);
-  return text;
-}
-
-// Every file under the folder with its size and time of writing, and every folder (a folder's time
-// changes when the program proves it may write there).
-std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> Tree(const fs::path& folder) {
-  std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> tree;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-    tree[entry.path().string()] = entry.is_regular_file() ? std::pair(entry.file_size(), entry.last_write_time())
-                                                          : std::pair(std::uintmax_t{0}, fs::file_time_type{});
-  return tree;
-}
-
-std::string Listed(const std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>>& before,
-                   const std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>>& after) {
-  std::string changed;
-  for (const auto& [path, stamp] : after)
-    if (!before.contains(path) || before.at(path) != stamp) changed += path + "\n";
-  for (const auto& [path, stamp] : before)
-    if (!after.contains(path)) changed += "gone: " + path + "\n";
-  return changed;
-}
-
-class ToolRefusals : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fs::copy_file(BuildDir() + "/bin/DemoModel.mdb", database);
-    // The first open brings the database up to date; RUN1 is a case whose results can be imported.
-    Run("xchg", "run-files RUN1 --scenarios BASE");
-    Run("scengen", BuildDir() + "/bin/DemoModel.mdb WORK/v.imp --seed 3");
-    Run("scengen", BuildDir() + "/bin/DemoModel.mdb WORK/wb.xlsx --workbook new");
-    std::string crOnly = testsupport::ReadFile(work.File("v.imp"));
-    crOnly = Replaced(Replaced(crOnly, "\r\n", "\r"), "\n", "\r");
-    testsupport::WriteFile(work.File("cr.imp"), crOnly);
-    fs::create_directory(work.Path() / "adir");
-    testsupport::WriteFile(work.File("junk.mdb"), Bytes("\x01\x02 not a database\0\x7F"));
-    const std::string results = "OBJZ - 5\r\n*** END OF RESULTS\r\n";
-    std::string utf16 = "\xFF\xFE";
-    for (const char c : results) utf16 += std::string{c, '\0'};
-    testsupport::WriteFile(work.File("u16.zot"), utf16);
-    testsupport::WriteFile(work.File("bin.zot"), Bytes("OBJZ - 5\0\0\0\x05\r\n*** END OF RESULTS\r\n"));
-    fs::copy_file(work.File("wb.xlsx"), work.File("wb.ZOT"));
-  }
-
-  // A tool with the shell in the work folder, WORK standing for its path; "xchg" runs on the model
-  // database in place, "xchg-on" on the database its arguments name.
-  testsupport::CommandOutput Run(const std::string& tool, const std::string& arguments) {
-    const std::string command =
-        tool == "xchg"      ? BuildDir() + "/tools/xchg/xchg '" + database + "' " + arguments + " --in-place"
-        : tool == "xchg-on" ? BuildDir() + "/tools/xchg/xchg " + arguments
-                            : BuildDir() + "/tools/" + tool + "/" + tool + " " + arguments;
-    return testsupport::RunCommand("cd '" + work.Path().string() + "' && ZORVEL_HOME='" + root.string() +
-                                   "' QT_QPA_PLATFORM=offscreen " + Replaced(command, "WORK", work.Path().string()) +
-                                   " 2>&1");
-  }
-
-  testsupport::TempDir work;
-  const std::string database = work.File("model.mdb");
-  const fs::path root = work.Path() / "root";
-};
+class ToolRefusals : public xchgtest::ToolInputs {};
 
 TEST_F(ToolRefusals, EachBadInputIsRefusedWithItsCauseAndChangesNothing) {
   struct Refusal {
@@ -158,7 +95,7 @@ TEST_F(ToolRefusals, EachBadInputIsRefusedWithItsCauseAndChangesNothing) {
        "control character 0, which no text holds."},
       {"xchg", "import-results RUN1 WORK/wb.ZOT", 1, "The results file WORK/wb.ZOT is not text"},
       {"xchg", "import-scenario WORK/cr.imp --scenario BASE", 1,
-       "Fatal error: the lines of the file end in a CR alone, where a line ends in LF or CR LF!"},
+       "WORK/cr.imp: Fatal error: the lines of the file end in a CR alone, where a line ends in LF or CR LF!"},
       {"xchg-on", "WORK/adir sections WORK/v.imp", 1, "WORK/adir is a folder, not a file"},
       {"xchg-on", "WORK/junk.mdb sections WORK/v.imp", 1, "Unable to open WORK/junk.mdb."},
       {"dbinfo", "WORK/adir", 1, "dbinfo: WORK/adir is a folder, not a file"},
@@ -170,6 +107,69 @@ TEST_F(ToolRefusals, EachBadInputIsRefusedWithItsCauseAndChangesNothing) {
       // Numbers are numbers in their range.
       {"zotgen", "--case C1 --total-frac nan --out WORK/z", 2, "--total-frac: nan is outside 0 to 1"},
       {"zotgen", "--case C1 --regions 99999999 --lines 10 --out WORK/z", 2, "--regions: 99999999 is outside 1 to 9999"},
+      // No file is written over the model database, in place or on a copy, by any of its names.
+      {"xchg", "export-scenario WORK/model.mdb --scenario BASE --regions REGION1", 1,
+       "Cannot write WORK/model.mdb: it is the model database WORK/model.mdb"},
+      {"xchg", "export-units ./model.mdb", 1, "Cannot write ./model.mdb: it is the model database WORK/model.mdb"},
+      {"xchg", "export-units WORK/adir/../model.mdb", 1,
+       "Cannot write WORK/adir/../model.mdb: it is the model database WORK/model.mdb"},
+      {"xchg", "import-excel WORK/wb.xlsx --scenario BASE --log WORK/link.mdb --answers ok,ok,ok", 1,
+       "Cannot write WORK/link.mdb: it is the model database WORK/model.mdb"},
+      {"xchg-on", "WORK/model.mdb export-scenario WORK/hard.mdb --scenario BASE --regions REGION1 --workbook", 1,
+       "Cannot write WORK/hard.mdb: it is the model database WORK/model.mdb"},
+      {"xchg-on", "WORK/model.mdb import-excel WORK/wb.xlsx --scenario BASE --log WORK/model.mdb --answers ok,ok,ok", 1,
+       "Cannot write WORK/model.mdb: it is the model database WORK/model.mdb"},
+      {"xchg-on", "WORK/model.mdb transfer-region WORK/hard.mdb --scenario BASE --from REGION1 --into REGION2 --export",
+       1, "Cannot write WORK/hard.mdb: it is the model database WORK/model.mdb"},
+      // No output is written over a file the command reads.
+      {"zor_ddimport", "convert WORK/dd/base.dd WORK/dd/base.dd", 1,
+       "zor_ddimport: Cannot write WORK/dd/base.dd: it is the DD file WORK/dd/base.dd"},
+      {"zor_ddimport", "convert WORK/dd/ts.dd WORK/dd/link.dd --with WORK/dd/base.dd", 1,
+       "zor_ddimport: Cannot write WORK/dd/link.dd: it is the DD file WORK/dd/base.dd"},
+      {"zor_ddimport", "convert dd/ts.dd ./dd/ts.dd", 1, "zor_ddimport: Cannot write ./dd/ts.dd: it is the DD file dd/ts.dd"},
+      {"zor_ddimport", "newdb WORK/dd/base.dd WORK/dd/base.dd --replace", 1,
+       "zor_ddimport: Cannot write WORK/dd/base.dd: it is the DD file WORK/dd/base.dd"},
+      {"xchg", "import-excel WORK/wb.xlsx --scenario BASE --log WORK/wb.xlsx --answers ok,ok,ok", 1,
+       "Cannot write WORK/wb.xlsx: it is the workbook WORK/wb.xlsx"},
+      {"xchg", "import-results RUN1 WORK/root/Gams_WrkTI/RUN1.ERR", 1,
+       "RUN1.ERR: it is the results file WORK/root/Gams_WrkTI/RUN1.ERR"},
+      // An import's target scenario is one the import dialog's list offers, or a name the scenario
+      // dialog takes for a new one.
+      {"xchg", "import-excel WORK/wb.xlsx --scenario 'a b' --answers ok,ok,ok", 1, "The scenario name 'a b' holds 'a'"},
+      {"xchg", "import-excel WORK/wb.xlsx --scenario ab --answers ok,ok,ok", 1, "The scenario name 'ab' holds 'a'"},
+      {"xchg", "import-excel WORK/wb.xlsx --scenario ../X --answers ok,ok,ok", 1, "The scenario name '../X' holds '.'"},
+      {"xchg", "import-excel WORK/wb.xlsx --scenario \"A'B\" --answers ok,ok,ok", 1, "The scenario name 'A'B' holds '''"},
+      {"xchg", "import-excel WORK/wb.xlsx --scenario 'A;B' --answers ok,ok,ok", 1, "The scenario name 'A;B' holds ';'"},
+      {"xchg", "import-excel WORK/wb.xlsx --scenario ABCDEFGHIJKLM --answers ok,ok,ok", 1,
+       "The scenario name 'ABCDEFGHIJKLM' has 13 characters: a scenario name has at most 12."},
+      {"xchg", "import-excel WORK/wb.xlsx --scenario _DELETED --answers ok,ok,ok", 1,
+       "the scenario _DELETED is never imported into"},
+      {"xchg", "import-scenario WORK/v.imp --scenario _DELETED --regions REGION1 --answers yes,yes,yes", 1,
+       "the scenario _DELETED is never imported into"},
+      {"xchg", "import-scenario WORK/v.imp --scenario _TMPSCEN --regions REGION1 --answers yes,yes,yes", 1,
+       "the scenario _TMPSCEN is never imported into"},
+      {"xchg", "new-scenario LONG --description " + std::string(101, 'D'), 1,
+       "The scenario description '" + std::string(101, 'D') + "' has 101 characters: a scenario description has at "
+                                                               "most 100."},
+      // An empty region list imports nothing: refused, not committed.
+      {"xchg", "import-scenario WORK/v.imp --scenario BASE --regions '' --answers yes,yes,yes", 1,
+       "the list of --regions is empty"},
+      {"xchg", "import-excel WORK/wb.xlsx --scenario BASE --regions '' --answers ok,ok,ok", 1,
+       "the list of --regions is empty"},
+      // The cause is the input's own.
+      {"xchg", "import-results RUN1 WORK/cr.zot", 1,
+       "The results file WORK/cr.zot cannot be read: the lines of the file end in a CR alone, where a line ends in LF "
+       "or CR LF."},
+      {"xchg", "import-units WORK/cr.unt", 1, "WORK/cr.unt: Fatal error: the lines of the file end in a CR alone"},
+      {"xchg", "sections WORK/cr.imp", 1, "WORK/cr.imp: Fatal error: the lines of the file end in a CR alone"},
+      {"xchg", "run-files R --scenarios BASE,base", 1, "base is named twice"},
+      {"xchg", "import-scenario WORK/v.imp --scenario BASE --regions REGION1 --layout bogus", 2,
+       "import-scenario: --layout takes old or new, not bogus"},
+      {"xchg", "export-scenario WORK/e.imp --scenario BASE --regions REGION1 --layout bogus", 2,
+       "export-scenario: --layout takes old or new, not bogus"},
+      {"zor_ddimport", "convert WORK/dd/ts.dd WORK/o.imp --with WORK/dd/base.dd --scenario 'a b'", 1,
+       "zor_ddimport: The scenario name 'a b' holds 'a'"},
+      {"zotgen", "--case C1 --out WORK/junk.mdb/z", 1, "zotgen: cannot make the folder WORK/junk.mdb/z: Not a directory"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.tool + " " + refusal.arguments);
@@ -181,37 +181,78 @@ TEST_F(ToolRefusals, EachBadInputIsRefusedWithItsCauseAndChangesNothing) {
     for (const char* copy : {"/xchg-", "/dbinfo-", "/formview-"})
       EXPECT_EQ(run.out.find(copy), std::string::npos) << "a temporary copy named\n" << run.out;
     // A results file refused whole marks its case and is the entry of the case's error file.
-    if (refusal.arguments.starts_with("import-results")) continue;
+    if (refusal.cause.starts_with("The results file ")) continue;
     EXPECT_EQ(testsupport::ChangedTables(digests, testsupport::DigestTables(database)), "");
     EXPECT_EQ(Listed(tree, Tree(work.Path())), "");
   }
 }
 
-// An export into a folder its user may not write names the file and why, and writes nothing.
-TEST_F(ToolRefusals, AnExportIntoAReadOnlyFolderNamesTheFile) {
+// A folder its user may not write into, or a file he may not write over, is refused before anything
+// is read or written, naming the file and why; the file keeps its bytes.
+TEST_F(ToolRefusals, WhatItsUserMayNotWriteIsRefusedNamingTheFile) {
   const fs::perms everybody = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+  const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   fs::permissions(work.Path(), everybody);
-  fs::permissions(database, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(database, readable);
   for (const char* writable : {"tmp", "home"}) {
     fs::create_directory(work.Path() / writable);
     fs::permissions(work.Path() / writable, everybody);
   }
   const fs::path readOnly = work.Path() / "read-only";
   fs::create_directory(readOnly);
+  const std::string kept = work.File("kept.txt");
+  testsupport::WriteFile(kept, "the user's own file");
+  fs::permissions(kept, readable);
   const std::string environment = "TMPDIR='" + work.File("tmp") + "' ZORVEL_HOME='" + work.File("home") + "' ";
-  const std::string target = (readOnly / "x.xlsx").string();
-  const int code = testsupport::ExitCodeOfUnprivileged([&] {
-    if (::access((BuildDir() + "/tools/xchg/xchg").c_str(), X_OK) != 0) return 77;
-    const testsupport::CommandOutput run =
-        testsupport::RunCommand(environment + BuildDir() + "/tools/xchg/xchg '" + database + "' export-scenario '" +
-                                target + "' --scenario BASE --regions REGION1 --workbook 2>&1");
-    const bool named = run.out.find("Cannot write " + target + ": the folder " + readOnly.string() +
-                                    " cannot be written to") != std::string::npos;
-    return named ? run.code : 99;
-  });
-  if (code == 77) GTEST_SKIP() << "the unprivileged user cannot reach the tools of this build";
-  EXPECT_EQ(code, 1) << "99: the refusal did not name the file and why";
+  const std::string xchg = BuildDir() + "/tools/xchg/xchg '" + database + "' ";
+  const std::string intoFolder = (readOnly / "x.xlsx").string();
+  const std::string overFile = "Cannot write " + kept + ": the file cannot be written to";
+  const struct {
+    std::string command;
+    std::string cause;
+  } cases[] = {
+      {xchg + "export-scenario '" + intoFolder + "' --scenario BASE --regions REGION1 --workbook",
+       "Cannot write " + intoFolder + ": the folder " + readOnly.string() + " cannot be written to"},
+      {xchg + "export-scenario '" + kept + "' --scenario BASE --regions REGION1", overFile},
+      {xchg + "export-units '" + kept + "'", overFile},
+      // The log is checked before the import: nothing is committed that ends in an error.
+      {xchg + "import-excel '" + work.File("wb.xlsx") + "' --scenario BASE --log '" + kept + "' --answers ok,ok,ok",
+       overFile},
+      {BuildDir() + "/tools/zotgen/zotgen --case C1 --out '" + readOnly.string() + "'",
+       "zotgen: cannot write " + (readOnly / "C1.ZOT").string() + ": Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const int code = testsupport::ExitCodeOfUnprivileged([&] {
+      if (::access((BuildDir() + "/tools/xchg/xchg").c_str(), X_OK) != 0) return 77;
+      const testsupport::CommandOutput run = testsupport::RunCommand(environment + c.command + " 2>&1");
+      return run.out.find(c.cause) != std::string::npos ? run.code : 99;
+    });
+    if (code == 77) GTEST_SKIP() << "the unprivileged user cannot reach the tools of this build";
+    EXPECT_EQ(code, 1) << "99: the refusal did not name the file and why";
+  }
   EXPECT_TRUE(fs::is_empty(readOnly));
+  EXPECT_EQ(testsupport::ReadFile(kept), "the user's own file");
+}
+
+// A name given in another letter case than the database's is the database's name, as the
+// database compares names: never a second scenario, never refused as one not offered.
+TEST_F(ToolRefusals, NamesInAnyLetterCaseAreTakenAsTheDatabaseSpellsThem) {
+  const testsupport::CommandOutput run = Run("xchg", "run-files R2 --scenarios base,policy --regions region1");
+  EXPECT_EQ(run.code, 0) << run.out;
+  EXPECT_TRUE(xchgtest::Has(run.out, "file: POLICY+REGION1.DDS")) << run.out;
+  const testsupport::CommandOutput exported = Run("xchg", "export-scenario WORK/e.imp --scenario base --regions region1");
+  EXPECT_EQ(exported.code, 0) << exported.out;
+  EXPECT_TRUE(testsupport::ReadFile(work.File("e.imp")).starts_with("SCENARIO\tREGION1")) << exported.out;
+  const testsupport::CommandOutput scenarioFile =
+      Run("xchg", "import-scenario WORK/v.imp --scenario policy --regions region2 --no-description-question");
+  EXPECT_EQ(scenarioFile.code, 0) << scenarioFile.out;
+  EXPECT_TRUE(xchgtest::Has(scenarioFile.out, "regions: REGION2")) << scenarioFile.out;
+  const testsupport::CommandOutput workbook = Run("xchg", "import-excel WORK/wb.xlsx --scenario policy --answers ok,ok,ok");
+  EXPECT_EQ(workbook.code, 0) << workbook.out;
+  const auto db = dao::Database::Open(database, dao::OpenMode::ReadOnly);
+  EXPECT_EQ(testsupport::QueryColumn(*db, "SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName"),
+            (std::vector<std::string>{"_DELETED", "_TMPSCEN", "BASE", "POLICY"}));
 }
 
 }  // namespace

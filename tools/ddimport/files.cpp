@@ -3,6 +3,8 @@
 #include <charconv>
 #include <ctime>
 
+#include "core/text_helpers.h"
+
 namespace ddimport {
 
 namespace {
@@ -73,9 +75,10 @@ std::string ScenarioFileText(const Conversion& conversion, const ScenarioHeader&
                conversion.timeIndependent.size() * 80 + 4096);
   text += "*** SCENARIO ***" + RegionList(conversion) + '\n';
   text += "Creation Date:\t" + header.date + kTab + header.time + '\n';
-  text += "Created By:\t" + header.createdBy + '\n';
+  // A file name in these fields may hold a line break or a TAB: each stays one field of its line.
+  text += "Created By:\t" + modUtilities::ControlCharactersShown(header.createdBy) + '\n';
   text += "ZORVEL Version:\t" + header.version + '\n';
-  text += "Scenario:\t" + header.scenario + kTab + header.description + '\n';
+  text += "Scenario:\t" + header.scenario + kTab + modUtilities::ControlCharactersShown(header.description) + '\n';
   text += "Time Periods:\t0";
   for (const int year : conversion.periods) text += kTab + std::to_string(year);
   text += "\nComment:\n\nEnd Comment:\n\n";

@@ -30,6 +30,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
 #include "session/close_database.h"
+#include "xchg/command_checks.h"
 #include "xchg/driver.h"
 #include "xchg/quiet_port.h"
 
@@ -41,7 +42,7 @@ namespace fs = std::filesystem;
 
 // Answers Yes to every question but the two that would show the scenario import's error log or take a
 // partial import (the model is then not imported, its log says why), and writes what it was shown to
-// the error stream.
+// the error stream, a path of the work folder named as the file that stays.
 class YesPrompt : public ui::Prompt {
  public:
   explicit YesPrompt(std::ostream& errors) : errors_(errors), previous_(ui::InstalledPrompt()) {
@@ -51,8 +52,12 @@ class YesPrompt : public ui::Prompt {
   YesPrompt(const YesPrompt&) = delete;
   YesPrompt& operator=(const YesPrompt&) = delete;
 
+  void NameAs(const std::string& path, const std::string& shown) { shownPaths_.emplace_back(path, shown); }
+
   ui::Answer Show(const ui::Message& message) override {
-    errors_ << "message: " << message.title << ": " << message.text << '\n';
+    std::string text = message.text;
+    for (const auto& [path, shown] : shownPaths_) text = modUtilities::ReplaceAll(text, path, shown);
+    errors_ << "message: " << message.title << ": " << text << '\n';
     if (message.buttons != ui::Buttons::YesNo && message.buttons != ui::Buttons::YesNoCancel) return ui::Answer::OK;
     const bool partial = message.text.find("Do you wish to see the error log") != std::string::npos ||
                          message.text == "Proceed with Import Scenario?";
@@ -72,7 +77,13 @@ class YesPrompt : public ui::Prompt {
  private:
   std::ostream& errors_;
   ui::Prompt* previous_;
+  std::vector<std::pair<std::string, std::string>> shownPaths_;
 };
+
+constexpr const char* kImportLog = "ImportScenario.log";
+
+// Where the log of a file that was not imported stays: beside the database that was not made.
+fs::path KeptLog(const NewDatabaseTarget& target) { return target.Final().parent_path() / kImportLog; }
 
 struct Request {
   std::string target;
@@ -101,6 +112,10 @@ Request Parse(const std::vector<std::string>& arguments) {
   }
   if (request.target.empty() || request.files.base.empty())
     throw std::runtime_error("newdb needs a new database and at least one DD file or model folder.");
+  std::vector<xchg::CommandInput> inputs;
+  for (const std::vector<std::string>* group : {&request.files.runSets, &request.files.base, &request.files.scenarios})
+    for (const std::string& path : *group) inputs.push_back({path, "the DD file"});
+  if (const auto refused = xchg::SameFileRefusal(request.target, inputs)) throw NewDatabaseRefusal(*refused);
   return request;
 }
 
@@ -124,9 +139,7 @@ std::string ReadFailure(const newdb::dd::ReadError& error) {
   std::string what = error.what();
   const std::string place = error.File() + " line " + std::to_string(error.Line()) + ": ";
   if (what.starts_with(place)) what.erase(0, place.size());
-  std::string shown = core::LeadingCharacters(what, kShownAtMost);
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  const std::string shown = modUtilities::ControlCharactersShown(core::LeadingCharacters(what, kShownAtMost));
   return shown.size() < what.size() ? shown + "..." : shown;
 }
 
@@ -305,7 +318,7 @@ bool ImportFile(const PlannedFile& file, const std::string& scenario, const Mode
       database::Model(), {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome,
                           settings.Family, settings.TextEditorPath});
   out << "records\t" << outcome.Good + outcome.Bad << '\t' << outcome.Good << '\t' << outcome.Bad << '\n';
-  if (outcome.Bad > 0 || !committed) PrintLog(out, work / "ImportScenario.log");
+  if (outcome.Bad > 0 || !committed) PrintLog(out, work / kImportLog);
   out << "import\t" << (committed ? "committed" : "not committed") << '\n';
   return committed;
 }
@@ -358,8 +371,13 @@ bool MakeDatabase(const Request& request, const Installation& installation, cons
     imported = ImportFile(file, scenario, request.files, target.Work(), i == 0 ? check.money : "", installation,
                           settings, out);
   }
-  if (imported) PrintRows(out);
-  return imported;
+  if (imported) {
+    PrintRows(out);
+    return true;
+  }
+  std::error_code noLog;
+  fs::copy_file(target.Work() / kImportLog, KeptLog(target), fs::copy_options::overwrite_existing, noLog);
+  return false;
 }
 
 }  // namespace
@@ -371,6 +389,9 @@ int NewDatabaseCommand(const std::vector<std::string>& arguments, const Installa
     const Request request = Parse(arguments);
     NewDatabaseTarget target(request.target, request.replace);
     core::Settings settings;
+    // The messages name the database and the log as they stay, not as they are in the work folder.
+    prompt.NameAs((target.Work() / kImportLog).string(), KeptLog(target).string());
+    prompt.NameAs(target.Building().string(), target.Final().string());
     if (!MakeDatabase(request, installation, target, settings, out)) {
       errors << "zor_ddimport: " << target.Final().string() << " was not made: a file was not imported.\n";
       return 1;

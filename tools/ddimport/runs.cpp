@@ -10,8 +10,11 @@
 #include "ddimport/files.h"
 #include "ddimport/mapping.h"
 #include "newdb/dd_reader.h"
+#include "platform/dao/database.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/text_files.h"
+#include "scenarios/scenario_dialog.h"
+#include "xchg/command_checks.h"
 
 namespace ddimport {
 
@@ -124,6 +127,22 @@ void RequireArguments(const std::vector<std::string>& arguments, size_t count, c
                              std::to_string(arguments.size()) + " were given.");
 }
 
+// A converted file's scenario is one the scenario dialog's name box holds, as wide as the template
+// database's names.
+void RequireScenarioName(const std::string& name, const Installation& installation) {
+  const int width = dao::Database::Open(installation.templatePath, dao::OpenMode::ReadOnly)
+                        ->FieldSize("tblScenarios", "ScenarioName");
+  if (const auto refused = scenarios::ScenarioNameRefusal(name, width)) throw std::runtime_error(*refused);
+}
+
+// Neither the scenario file nor the units file is written over a file the conversion reads.
+void RequireOutputs(const ConversionRequest& request) {
+  std::vector<xchg::CommandInput> inputs{{request.ddPath, "the DD file"}};
+  for (const std::string& path : request.contextPaths) inputs.push_back({path, "the DD file"});
+  for (const std::string& output : {request.impPath, request.unitsPath})
+    if (const auto refused = xchg::OutputFileRefusal(output, inputs)) throw std::runtime_error(*refused);
+}
+
 int ParseDigits(const std::string& text) {
   int digits = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digits);
@@ -207,10 +226,12 @@ int ConvertCommand(const std::vector<std::string>& arguments, const Installation
         files.push_back(a);
     }
     if (files.size() != 2) throw std::runtime_error("convert needs a DD file and an IMP file.");
+    RequireScenarioName(scenario, installation);
     ConversionRequest request = ConvertRequest(files[0], files[1], scenario);
     request.mapping = mapping;
     request.digits = digits;
     request.contextPaths = std::move(contextPaths);
+    RequireOutputs(request);
     out << ConvertAndWrite(std::move(request), installation);
     return 0;
   } catch (const std::exception& error) {

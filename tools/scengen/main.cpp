@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/collections.h"
+#include "platform/folders/paths.h"
 #include "scengen/generator.h"
 #include "scengen/v2_workbook.h"
 
@@ -51,8 +52,14 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) throw std::invalid_argument(argument);
         return argv[++i];
       };
+      // True for the first of an option's two values, false for the second; any other is a usage error.
+      const auto first = [&](const char* one, const char* other) {
+        const std::string given = value();
+        if (given != one && given != other) throw std::invalid_argument(argument);
+        return given == one;
+      };
       if (argument == "--units") units = true;
-      else if (argument == "--layout") options.oldLayout = value() == "old";
+      else if (argument == "--layout") options.oldLayout = first("old", "new");
       else if (argument == "--regions") options.regions = ListUtils::CommaListToCollection(value());
       else if (argument == "--select") options.select = ListUtils::CommaListToCollection(value());
       else if (argument == "--items") options.items = std::stoi(value());
@@ -65,8 +72,8 @@ int main(int argc, char** argv) {
       else if (argument == "--ie") options.ie = true;
       else if (argument == "--no-ie") options.ie = false;
       else if (argument == "--years") options.years = std::stoi(value());
-      else if (argument == "--eol") options.crlf = value() != "lf";
-      else if (argument == "--encoding") options.cp1252 = value() == "cp1252";
+      else if (argument == "--eol") options.crlf = first("crlf", "lf");
+      else if (argument == "--encoding") options.cp1252 = first("cp1252", "utf8");
       else if (argument == "--seed") options.seed = std::stoull(value());
       else if (argument == "--variant") options.variant = value();
       else if (argument == "--workbook") options.workbook = value();
@@ -84,6 +91,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (positional.size() != 2) return Usage();
+  if (folders::IsSameFile(positional[1], positional[0])) {
+    std::cerr << "scengen: cannot write " << positional[1] << ": it is the database " << positional[0] << "\n";
+    return 1;
+  }
   try {
     auto db = dao::Database::Open(positional[0], dao::OpenMode::ReadOnly);
     if (units) return WriteWhole(positional[1], scengen::GenerateUnits(*db, options.crlf)) ? 0 : 1;

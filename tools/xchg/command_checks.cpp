@@ -7,24 +7,57 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 
+#include "database/current_model.h"
+#include "exchange/scenario_file_format.h"
+#include "platform/dao/nocase.h"
 #include "platform/folders/not_a_file.h"
 #include "platform/folders/paths.h"
+#include "scenarios/scenario_combo_entries.h"
+#include "scenarios/scenario_dialog.h"
 
 namespace xchg {
+
+int LayoutCode(const std::string& command, const std::string& value) {
+  if (value == "old") return exchange::kOldLayout;
+  if (value == "new") return exchange::kNewLayout;
+  throw std::invalid_argument(command + ": --layout takes old or new, not " + value);
+}
 
 bool TableHolds(dao::Database& db, const char* table, const char* field, const std::string& value) {
   return db.Scalar(std::string("SELECT COUNT(*) FROM ") + table + " WHERE " + field + " = ?", {value}).ToLong() > 0;
 }
 
-std::optional<std::string> ChoiceRefusal(const std::string& list, const std::vector<std::string>& names,
-                                         const std::vector<std::string>& offered,
+std::optional<std::string> ChoiceRefusal(const std::string& option, const std::string& list,
+                                         std::vector<std::string>& names, const std::vector<std::string>& offered,
                                          const std::function<std::string(const std::string& name)>& notOffered) {
+  if (names.empty()) return "the list of " + option + " is empty";
+  const auto same = [](const std::string& name) {
+    return [&name](const std::string& other) { return dao::EqualsNoCase(name, other); };
+  };
   for (auto name = names.begin(); name != names.end(); ++name) {
     if (name->empty()) return "the list " + list + " holds an empty name";
-    if (std::find(names.begin(), name, *name) != name) return *name + " is named twice";
-    if (std::find(offered.begin(), offered.end(), *name) == offered.end()) return notOffered(*name);
+    if (std::find_if(names.begin(), name, same(*name)) != name) return *name + " is named twice";
+    const auto found = std::find_if(offered.begin(), offered.end(), same(*name));
+    if (found == offered.end()) return notOffered(*name);
+    *name = *found;
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> TargetScenarioRefusal(dao::Database& db, std::string& scenario, bool creates) {
+  const std::vector<std::string> offered =  // the names alone: no padding
+      scenarios::ScenarioComboEntriesOf(db, database::kDefaultItemNameWidth, "", {}, false, false).names;
+  std::vector<std::string> names{scenario};
+  bool reserved = false;
+  const auto refused = ChoiceRefusal("--scenario", scenario, names, offered, [&](const std::string& name) {
+    reserved = TableHolds(db, "tblScenarios", "ScenarioName", name);
+    return "the scenario " + name + " is never imported into";
+  });
+  if (!refused) scenario = names.front();
+  if (!refused || reserved) return refused;
+  if (creates) return scenarios::ScenarioNameRefusal(scenario, database::Model().ScenarioNameWidth);
   return std::nullopt;
 }
 
@@ -37,13 +70,24 @@ std::optional<std::string> InputFileRefusal(const std::string& path) {
   return "Could not open the file " + path + ": " + std::strerror(errno);
 }
 
-std::optional<std::string> OutputFileRefusal(const std::string& path) {
+std::optional<std::string> SameFileRefusal(const std::string& path, const std::vector<CommandInput>& inputs) {
+  for (const CommandInput& input : inputs)
+    if (folders::IsSameFile(path, input.path)) return "Cannot write " + path + ": it is " + input.role + " " + input.path;
+  return std::nullopt;
+}
+
+std::optional<std::string> OutputFileRefusal(const std::string& path, const std::vector<CommandInput>& inputs) {
   if (folders::FolderExists(path)) return folders::FolderNotFileText(path);
+  if (const auto refused = SameFileRefusal(path, inputs)) return refused;
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   const std::string folder = parent.empty() ? "." : parent.string();
   if (!folders::FolderExists(folder)) return "Cannot write " + path + ": the folder " + folder + " does not exist";
   if (::access(folder.c_str(), W_OK) != 0)
     return "Cannot write " + path + ": the folder " + folder + " cannot be written to";
+  // The writers put a new file under the name by renaming, but never over one its user may not write.
+  std::error_code missing;
+  if (std::filesystem::exists(path, missing) && ::access(path.c_str(), W_OK) != 0)
+    return "Cannot write " + path + ": the file cannot be written to";
   return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a command checks of its command line before it does anything, so that what a window never
 // lets through is refused with its cause and nothing is written: the names given for a list that a
-// dialog fills, and the files the command reads or writes.
+// dialog fills, the target scenario of an import, and the files the command reads or writes.
 
 #include <functional>
 #include <optional>
@@ -12,22 +12,46 @@
 
 namespace xchg {
 
+// The layout code of `--layout old|new`; any other value is a usage error of the command
+// (std::invalid_argument), never taken for a layout.
+int LayoutCode(const std::string& command, const std::string& value);
+
 // True when a row of the table holds the value in the field.
 bool TableHolds(dao::Database& db, const char* table, const char* field, const std::string& value);
 
-// Why the names given in `list` (the option's text) cannot be chosen from what the dialog offers,
-// or nothing: "the list <list> holds an empty name", "<name> is named twice", or, for a name that
-// is not offered, what `notOffered` tells of it.
-std::optional<std::string> ChoiceRefusal(const std::string& list, const std::vector<std::string>& names,
-                                         const std::vector<std::string>& offered,
+// Why the names given in `list`, the text of `option`, cannot be chosen from what the dialog offers,
+// or nothing, each name then spelt as the offered one it names (names are compared as the database
+// compares them, letter case ignored): "the list of <option> is empty", "the list <list> holds an
+// empty name", "<name> is named twice", or, for a name that is not offered, what `notOffered` tells.
+std::optional<std::string> ChoiceRefusal(const std::string& option, const std::string& list,
+                                         std::vector<std::string>& names, const std::vector<std::string>& offered,
                                          const std::function<std::string(const std::string& name)>& notOffered);
+
+// Why the import dialogs would not import into the scenario, or nothing, the name then spelt as the
+// database has it. Their drop-down offers every scenario but _DELETED and _TMPSCEN, letter case
+// ignored: "the scenario <S> is never imported into" for those two. The name of no scenario is
+// refused as the scenario dialog's name box refuses it (ScenarioNameRefusal) when the command
+// creates the scenario (`creates`); else the import itself refuses it before it reads anything.
+std::optional<std::string> TargetScenarioRefusal(dao::Database& db, std::string& scenario, bool creates);
+
+// A file the command reads or works on, and what it is to the command ("the model database").
+struct CommandInput {
+  std::string path;
+  std::string role;
+};
 
 // Why the file cannot be read: "<path> is a folder, not a file" or "Could not open the file <path>:
 // <reason>"; nothing when it can.
 std::optional<std::string> InputFileRefusal(const std::string& path);
 
-// Why no file can be written under the path: "<path> is a folder, not a file", or "Cannot write
-// <path>: the folder <folder> does not exist" (or "cannot be written to"); nothing when it can.
-std::optional<std::string> OutputFileRefusal(const std::string& path);
+// Why the file cannot be written as the output of a command that reads or works on `inputs`, before
+// anything is written: "Cannot write <path>: it is <role> <input>" for one of the inputs under any
+// path or link; nothing when it is none of them.
+std::optional<std::string> SameFileRefusal(const std::string& path, const std::vector<CommandInput>& inputs);
+
+// SameFileRefusal's cause, or why no file can be written under the path: "<path> is a folder, not
+// a file", "Cannot write <path>: the folder <folder> does not exist" (or "cannot be written to"),
+// or "Cannot write <path>: the file cannot be written to"; nothing when it can.
+std::optional<std::string> OutputFileRefusal(const std::string& path, const std::vector<CommandInput>& inputs);
 
 }  // namespace xchg

@@ -158,7 +158,7 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
   if (!run.CloseLog(error)) throw std::runtime_error(error);
   std::ifstream in(logPath, std::ios::binary);
   result.log.assign(std::istreambuf_iterator<char>(in), {});
-  if (fatal) result.reason = result.log.substr(0, result.log.find('\n'));
+  if (fatal) result.reason = operands[0] + ": " + result.log.substr(0, result.log.find('\n'));
   return result;
 }
 
@@ -307,6 +307,9 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
         ProgressSink progress(arguments.progressFd, arguments.cancelAt);
         Context context{database::ModelDatabase(), settings, progress, work.string()};
         context.addOnly = arguments.addOnly;
+        context.modelFiles = {{arguments.database, "the model database"},
+                              {WorkingFile(arguments.database, arguments.inPlace, work.string()),
+                               "the working copy of the model database"}};
         if (!arguments.expect.empty())
           context.layout = expected.layout == "old" ? exchange::kOldLayout : exchange::kNewLayout;
         const RowSnapshot before = SnapshotRows(context.db, expected);

@@ -17,6 +17,7 @@
 #include "core/progress.h"
 #include "core/settings.h"
 #include "platform/dao/database.h"
+#include "xchg/command_checks.h"
 
 namespace xchg {
 
@@ -63,6 +64,9 @@ struct Context {
   std::string workFolder;
   int layout = 0;  // the layout the --expect sidecar names (2 old, 3 new); 0: told by the file
   bool addOnly = false;  // --add-only: rows the database has stay as they are
+  // The model database as given and the working copy the command works on (the same file in
+  // place): no command writes over them.
+  std::vector<CommandInput> modelFiles = {};
 };
 
 using Command = std::function<CommandResult(Context&, const std::vector<std::string>& arguments)>;

@@ -100,11 +100,16 @@ exchange::ImportDataXLState DialogState(Context& context, const std::vector<std:
   return state;
 }
 
-// Why the workbooks cannot be read or the log cannot be written, before anything is imported.
-std::optional<std::string> FilesRefusal(const exchange::ImportDataXLState& state, const std::string& logFile) {
-  for (const exchange::ImportWorkbook& workbook : state.Workbooks)
+// Why the workbooks cannot be read or the log cannot be written over what the command reads or
+// works on, before anything is imported.
+std::optional<std::string> FilesRefusal(const Context& context, const exchange::ImportDataXLState& state,
+                                        const std::string& logFile) {
+  std::vector<CommandInput> inputs = context.modelFiles;
+  for (const exchange::ImportWorkbook& workbook : state.Workbooks) {
     if (const auto refused = InputFileRefusal(workbook.path)) return refused;
-  if (!logFile.empty()) return OutputFileRefusal(logFile);
+    inputs.push_back({workbook.path, "the workbook"});
+  }
+  if (!logFile.empty()) return OutputFileRefusal(logFile, inputs);
   return std::nullopt;
 }
 
@@ -112,7 +117,8 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   std::optional<std::string> regions;
   std::string logFile;
   exchange::ImportDataXLState state = DialogState(context, operands, regions, logFile);
-  if (const auto refused = FilesRefusal(state, logFile)) return Refused(*refused);
+  if (const auto refused = FilesRefusal(context, state, logFile)) return Refused(*refused);
+  if (const auto refused = TargetScenarioRefusal(context.db, state.ScenarioText, true)) return Refused(*refused);
   // The logs go to the work folder under the driver's own folder.
   folders::SetProgramRoot(context.workFolder);
   fs::create_directories(exchange::WorkFolderPath(context.settings));
@@ -125,7 +131,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
     state = dialog.State();
     state.SelectedRegions = ListUtils::SplitCommaList(*regions);
     const auto unnamed = [](const std::string& name) { return "the workbooks name no region " + name; };
-    if (const auto refused = ChoiceRefusal(*regions, state.SelectedRegions, state.FoundRegions, unnamed))
+    if (const auto refused = ChoiceRefusal("--regions", *regions, state.SelectedRegions, state.FoundRegions, unnamed))
       return Refused(*refused);
     dialog.SetState(state);
   }

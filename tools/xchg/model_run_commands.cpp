@@ -10,6 +10,7 @@
 #include "core/gams_source_files.h"
 #include "core/settings.h"
 #include "database/current_model.h"
+#include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/program_folders.h"
 #include "regions/case_files.h"
@@ -66,6 +67,8 @@ CommandResult NewScenarioCommand(Context&, const std::vector<std::string>& opera
   if (!dialog.EnableOK(boxes)) return Refused("a scenario needs a name and a description");
   if (const auto refused = scenarios::ScenarioNameRefusal(name, database::Model().ScenarioNameWidth))
     return Refused(*refused);
+  if (const auto refused = scenarios::ScenarioDescriptionRefusal(database::Model(), boxes.description))
+    return Refused(*refused);
   dialog.cmdOK_Click(boxes);
   if (dialog.m_bCancelled) return Refused("the scenario dialog did not accept " + name);
   CommandResult result;
@@ -89,25 +92,26 @@ class RefusingDialog : public runs::RunDialogPort {
 };
 
 // Why the scenarios cannot make the run's list as the run dialog builds it: BASE first, then the
-// scenarios its picker offers, each once.
+// scenarios its picker offers, each once; they are then spelt as offered.
 std::optional<std::string> ScenariosRefusal(dao::Database& db, const std::string& list,
-                                            const std::vector<std::string>& names) {
+                                            std::vector<std::string>& names) {
   modCaseAndRunModelUtils::CaseScenarioList base;
   base.Append({"BASE", "", "", modCaseAndRunModelUtils::kBaseScenarioIcon});
   std::vector<std::string> offered{"BASE"};
   for (const cases::CaseScenPickerRow& row : modCaseAndRunModelUtils::ScenariosToOffer(db, base))
     offered.push_back(row.name);
-  return ChoiceRefusal(list, names, offered, [&](const std::string& name) {
+  return ChoiceRefusal("--scenarios", list, names, offered, [&](const std::string& name) {
     return TableHolds(db, "tblScenarios", "ScenarioName", name) ? "the scenario " + name + " is never part of a run"
                                                            : "there is no scenario " + name;
   });
 }
 
-// Why the regions cannot be chosen in the run dialog's Regions..., which offers the run regions.
+// Why the regions cannot be chosen in the run dialog's Regions..., which offers the run regions;
+// they are then spelt as offered.
 std::optional<std::string> RegionsRefusal(dao::Database& db, const core::FamilyConstants& family,
-                                          const std::string& list, const std::vector<std::string>& names) {
+                                          const std::string& list, std::vector<std::string>& names) {
   const std::vector<std::string> offered = runs::OfferedRunRegions(database::Model(), core::IsTimesFamily(family));
-  return ChoiceRefusal(list, names, offered, [&](const std::string& name) {
+  return ChoiceRefusal("--regions", list, names, offered, [&](const std::string& name) {
     return TableHolds(db, "tblRegions", "Region", name)
                ? "the region " + name + " is no internal region, which a run takes"
                : "there is no region " + name;
@@ -149,15 +153,15 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   if (const auto milestones = split.options.find("--milestones");
       milestones != split.options.end() && milestones->second != "default")
     throw std::invalid_argument("run-files: --milestones takes default");
-  const std::vector<std::string> scenarioNames = ListUtils::SplitCommaList(scenarios->second);
-  if (scenarioNames.empty() || scenarioNames.front() != "BASE")
+  std::vector<std::string> scenarioNames = ListUtils::SplitCommaList(scenarios->second);
+  if (scenarioNames.empty() || !dao::EqualsNoCase(scenarioNames.front(), "BASE"))
     throw std::invalid_argument("run-files: --scenarios begins with BASE");
   // What the run dialog would never let through is refused before anything is written.
   if (const auto refused = cases::RunNameRefusal(split.positional[0], database::Model().ScenarioNameWidth))
     return Refused(*refused);
   if (const auto refused = ScenariosRefusal(context.db, scenarios->second, scenarioNames)) return Refused(*refused);
   const auto regions = split.options.find("--regions");
-  const std::vector<std::string> regionNames = regions != split.options.end()
+  std::vector<std::string> regionNames = regions != split.options.end()
                                                    ? ListUtils::SplitCommaList(regions->second)
                                                    : modMultiRegion::GetInternalRegions(database::Model(), true);
   if (regions != split.options.end())
@@ -208,13 +212,14 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
                                ? operands[1]
                                : modMultiRegion::GetCaseFileName(runs::GamsWorkPath(context.settings), target.caseName, "",
                                                                                 runs::kResultsExtension, false);
+  const std::string errorFile =
+      modMultiRegion::GetCaseFileName(runs::GamsWorkPath(context.settings), target.caseName, "", "ERR", false);
+  if (const auto refused = SameFileRefusal(errorFile, {{file, "the results file"}})) return Refused(*refused);
   context.progress.Event("begin");
   const runs::ImportOutcome outcome = runs::ImportResults(
       context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(database::Model(), target.caseName), &context.progress);
   context.progress.Event("end");
-  if (!outcome.Verdict())
-    runs::WriteImportErrorLog(modMultiRegion::GetCaseFileName(runs::GamsWorkPath(context.settings), target.caseName, "", "ERR", false),
-                              outcome.errorText);
+  if (!outcome.Verdict()) runs::WriteImportErrorLog(errorFile, outcome.errorText);
 
   CommandResult result;
   result.committed = outcome.replaced;

@@ -12,6 +12,7 @@
 #include "regions/region_edit_dialog.h"
 #include "regions/region_transfer_dialog.h"
 #include "regions/regions_combo.h"
+#include "xchg/command_checks.h"
 
 namespace xchg {
 
@@ -72,6 +73,9 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
     regions::ShowTransferMessage(*check.message);
     return Refused(check.message->text);
   }
+  // Working on a copy, the model database as given is another file to the open one, but never written.
+  if (!arguments.importMode)
+    if (const auto refused = SameFileRefusal(arguments.file, context.modelFiles)) return Refused(*refused);
   const std::vector<std::string> openRegions = modMultiRegion::RegionsComboNames(model);
   const std::vector<std::string>& sourceRegions = arguments.importMode ? check.regions : openRegions;
   if (!Lists(sourceRegions, arguments.from)) return Refused("no region " + arguments.from + " to copy from");

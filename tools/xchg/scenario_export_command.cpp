@@ -31,16 +31,20 @@ int PeriodIndex(const std::string& year) {
 }
 
 // Why the dialog could not be set to export the scenario of these regions: its scenario box
-// offers every scenario but _DELETED and _TMPSCEN, its region picker every region but "-".
-std::optional<std::string> ChoicesRefusal(dao::Database& db, const std::string& scenario, const std::string& regions) {
+// offers every scenario but _DELETED and _TMPSCEN, its region picker every region but "-". The
+// names are then spelt as offered.
+std::optional<std::string> ChoicesRefusal(dao::Database& db, std::string& scenario, const std::string& regionList,
+                                          std::vector<std::string>& regions) {
   const std::vector<std::string> scenarios =  // the names alone: no padding
       scenarios::ScenarioComboEntriesOf(db, database::kDefaultItemNameWidth, "", {}, false, false).names;
-  if (const auto refused = ChoiceRefusal(scenario, {scenario}, scenarios, [&](const std::string& name) {
+  std::vector<std::string> names{scenario};
+  if (const auto refused = ChoiceRefusal("--scenario", scenario, names, scenarios, [&](const std::string& name) {
         return TableHolds(db, "tblScenarios", "ScenarioName", name) ? "the scenario " + name + " is never exported"
-                                                           : "there is no scenario " + name;
+                                                                      : "there is no scenario " + name;
       }))
     return refused;
-  return ChoiceRefusal(regions, ListUtils::SplitCommaList(regions), database::Model().gcolRegions.Items(),
+  scenario = names.front();
+  return ChoiceRefusal("--regions", regionList, regions, database::Model().gcolRegions.Items(),
                        [](const std::string& name) { return "there is no region " + name; });
 }
 
@@ -55,8 +59,8 @@ CommandResult ExportScenarioCommand(Context& context, const std::vector<std::str
       return operands[++i];
     };
     if (operand == "--scenario") settings.ScenarioName = value();
-    else if (operand == "--regions") settings.Regions = ListUtils::CommaListToCollection(regionList = value());
-    else if (operand == "--layout") settings.Format = value() == "old" ? exchange::kOldLayout : exchange::kNewLayout;
+    else if (operand == "--regions") regionList = value();
+    else if (operand == "--layout") settings.Format = LayoutCode("export-scenario", value());
     else if (operand == "--library") settings.LibraryOperatorInfo = true;
     else if (operand == "--workbook") settings.Mode = 1;
     else if (operand == "--years") {
@@ -68,11 +72,14 @@ CommandResult ExportScenarioCommand(Context& context, const std::vector<std::str
       throw std::invalid_argument("export-scenario: unknown operand " + operand);
     else settings.FilePath = operand;
   }
-  if (settings.FilePath.empty() || settings.ScenarioName.empty() || settings.Regions.empty())
+  if (settings.FilePath.empty() || settings.ScenarioName.empty() || regionList.empty())
     throw std::invalid_argument("export-scenario takes FILE --scenario S --regions R1,R2");
   if (settings.FinalPeriod < settings.StartPeriod) throw std::invalid_argument("export-scenario: years out of order");
-  if (const auto refused = ChoicesRefusal(context.db, settings.ScenarioName, regionList)) return Refused(*refused);
-  if (const auto refused = OutputFileRefusal(settings.FilePath)) return Refused(*refused);
+  std::vector<std::string> regions = ListUtils::SplitCommaList(regionList);
+  if (const auto refused = ChoicesRefusal(context.db, settings.ScenarioName, regionList, regions))
+    return Refused(*refused);
+  settings.Regions = regions;
+  if (const auto refused = OutputFileRefusal(settings.FilePath, context.modelFiles)) return Refused(*refused);
   settings.Clock = std::time(nullptr);
   settings.DatabaseFileName = database::Model().ModelDatabasePath;
   settings.ProgramVersion = context.settings.ProgramVersion;

@@ -50,7 +50,7 @@ ListUtils::ImportScenarioArguments ParseArguments(const std::vector<std::string>
     else if (operand == "--single-region") arguments.SingleRegion = true;
     else if (operand == "--strong") arguments.StrongChecking = true;
     else if (operand == "--no-description-question") arguments.NoDescriptionQuestion = true;
-    else if (operand == "--layout") arguments.Format = value() == "old" ? exchange::kOldLayout : exchange::kNewLayout;
+    else if (operand == "--layout") arguments.Format = LayoutCode("import-scenario", value());
     else if (operand.starts_with("--") || !arguments.FilePath.empty())
       throw std::invalid_argument("import-scenario: unknown operand " + operand);
     else arguments.FilePath = operand;
@@ -61,23 +61,27 @@ ListUtils::ImportScenarioArguments ParseArguments(const std::vector<std::string>
 }
 
 // Why the regions cannot be chosen in the import dialog's Regions..., which offers the regions the
-// file names (every region of the database when it names none).
-std::optional<std::string> RegionsRefusal(const ListUtils::ImportScenarioArguments& arguments,
-                                          const std::string& regionList) {
+// file names (every region of the database when it names none); they are then spelt as offered.
+std::optional<std::string> RegionsRefusal(ListUtils::ImportScenarioArguments& arguments, const std::string& regionList) {
   if (!arguments.Regions) return std::nullopt;
+  if (arguments.Regions->empty()) return "the list of --regions is empty";
   const exchange::ScenarioFileExamination examination =
       exchange::ExamineScenarioFile(arguments.FilePath, database::Model().gcolRegions.Items());
   if (examination.Outcome != exchange::ScenarioFileExamination::Result::Valid) return std::nullopt;  // the import tells
   const auto unnamed = [&](const std::string& name) {
     return "the file " + arguments.FilePath + " names no region " + name;
   };
-  return ChoiceRefusal(regionList, ListUtils::SplitCommaList(regionList), examination.FileRegions, unnamed);
+  std::vector<std::string> names = ListUtils::SplitCommaList(regionList);
+  if (const auto refused = ChoiceRefusal("--regions", regionList, names, examination.FileRegions, unnamed)) return refused;
+  arguments.Regions = names;
+  return std::nullopt;
 }
 
 CommandResult ImportScenarioCommand(Context& context, const std::vector<std::string>& operands) {
   std::string regionList;
   ListUtils::ImportScenarioArguments arguments = ParseArguments(operands, regionList);
   if (const auto refused = InputFileRefusal(arguments.FilePath)) return Refused(*refused);
+  if (const auto refused = TargetScenarioRefusal(context.db, arguments.Scenario, false)) return Refused(*refused);
   if (std::find(operands.begin(), operands.end(), "--layout") == operands.end())
     arguments.Format = context.layout != 0 ? context.layout : LayoutOfFirstLine(arguments.FilePath);
   if (const auto refused = RegionsRefusal(arguments, regionList)) return Refused(*refused);
@@ -100,7 +104,7 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   result.reason = outcome.Reason;
   // A fatal error of the file is the cause also when the run found no region to import first.
   if (const size_t fatal = result.log.find("Fatal error"); !outcome.Committed && fatal != std::string::npos)
-    result.reason = result.log.substr(fatal, result.log.find('\n', fatal) - fatal);
+    result.reason = arguments.FilePath + ": " + result.log.substr(fatal, result.log.find('\n', fatal) - fatal);
   return result;
 }
 

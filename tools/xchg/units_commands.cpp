@@ -43,14 +43,14 @@ CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string
   const size_t fatalAt = result.committed ? std::string::npos : result.log.find("Fatal error: ");
   result.outcome = result.committed ? "committed" : fatalAt != std::string::npos ? "fatal" : "rolled back";
   if (fatalAt != std::string::npos)
-    result.reason = result.log.substr(fatalAt, result.log.find_first_of("\r\n", fatalAt) - fatalAt);
+    result.reason = operands[0] + ": " + result.log.substr(fatalAt, result.log.find_first_of("\r\n", fatalAt) - fatalAt);
   return result;
 }
 
 // export-units FILE: the database's unit tables written to FILE.
-CommandResult ExportUnitsCommand(Context&, const std::vector<std::string>& operands) {
+CommandResult ExportUnitsCommand(Context& context, const std::vector<std::string>& operands) {
   if (operands.size() != 1) throw std::invalid_argument("export-units takes one FILE");
-  if (const auto refused = OutputFileRefusal(operands[0])) return Refused(*refused);
+  if (const auto refused = OutputFileRefusal(operands[0], context.modelFiles)) return Refused(*refused);
   CommandResult result;
   result.committed = ListUtils::ExportUnits(database::Model(), 3, operands[0], {});
   result.outcome = result.committed ? "complete" : "failed";

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "write_error.h"
 #include "zotgen.h"
 
 int main(int argc, char* argv[]) {
@@ -16,5 +17,8 @@ int main(int argc, char* argv[]) {
   } catch (const zotgen::UsageError& error) {
     std::cerr << "zotgen: " << error.what() << " (see zotgen --help)\n";
     return 2;
+  } catch (const zotgen::WriteError& error) {
+    std::cerr << "zotgen: " << error.what() << "\n";
+    return 1;
   }
 }

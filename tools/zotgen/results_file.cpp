@@ -6,6 +6,7 @@
 
 #include "number_text.h"
 #include "runs/results_lines.h"
+#include "write_error.h"
 
 namespace zotgen {
 
@@ -30,7 +31,7 @@ class ResultsWriter {
     RefuseBeyondCapacity(global, kGlobal);
 
     std::ofstream out(path, std::ios::binary);
-    if (!out) throw UsageError("cannot write " + path.string());
+    if (!out) ThrowCannotWrite(path);
     std::uint64_t comments = o_.commentLines, data = o_.lines, rejects = rejected;
     for (std::uint64_t left = comments + data; left > 0; --left) {
       line_.clear();
@@ -49,7 +50,7 @@ class ResultsWriter {
     }
     line_ = runs::kResultsEndLine;
     Put(out);
-    if (!out.flush()) throw UsageError("cannot write " + path.string());
+    if (!out.flush()) ThrowCannotWrite(path);
     return tally_;
   }
 

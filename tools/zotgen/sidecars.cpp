@@ -5,6 +5,7 @@
 #include <string>
 
 #include "number_text.h"
+#include "write_error.h"
 
 namespace zotgen {
 
@@ -12,12 +13,12 @@ namespace {
 
 std::ofstream OpenForWriting(const std::filesystem::path& path) {
   std::ofstream out(path, std::ios::binary);
-  if (!out) throw UsageError("cannot write " + path.string());
+  if (!out) ThrowCannotWrite(path);
   return out;
 }
 
 void Close(std::ofstream& out, const std::filesystem::path& path) {
-  if (!out.flush()) throw UsageError("cannot write " + path.string());
+  if (!out.flush()) ThrowCannotWrite(path);
 }
 
 std::string SqlText(const std::string& text) {

@@ -3,6 +3,7 @@
 #include "plan.h"
 #include "random.h"
 #include "sidecars.h"
+#include "write_error.h"
 
 namespace zotgen {
 
@@ -10,6 +11,7 @@ Output Generate(const Options& options) {
   const std::filesystem::path folder = options.outFolder;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  if (error) throw WriteError("cannot make the folder " + folder.string() + ": " + error.message());
   Output output{folder / (options.RunName() + ".ZOT"), folder / "mapping.sql", folder / "case.sql",
                 folder / "manifest.json", {}};
   Random random(options.seed);

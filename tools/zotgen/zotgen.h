@@ -15,7 +15,8 @@ struct Output {
   Tally tally;
 };
 
-// Writes the four files into options.outFolder (made when missing). Throws UsageError.
+// Writes the four files into options.outFolder (made when missing). Throws UsageError, or WriteError
+// for a file or folder that cannot be written.
 Output Generate(const Options& options);
 
 }  // namespace zotgen

@@ -14,7 +14,7 @@
 #include "newdb/forms/period_side_widget.h"
 #include "newdb/new_database.h"
 #include "newdb/template_choices.h"
-#include "newdb/template_copy.h"
+#include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "ui_PeriodSideWidget.h"
 #include "ui_frmNewDatabaseTIMES.h"
@@ -265,7 +265,7 @@ void frmNewDatabaseTIMES::CreateDatabase() {
   }
   const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(family_, description);
   if (!target) return;
-  if (newdb::IsSameFile(*target, *templatePath)) {
+  if (folders::IsSameFile(*target, *templatePath)) {
     core::ShowWarning(newdb::TargetIsTemplateText(*templatePath), "New Database");
     return;
   }

@@ -162,4 +162,9 @@ bool FolderExists(std::string_view path) {
   return fs::is_directory(FromStoredPath(path), ec);
 }
 
+bool IsSameFile(const std::string& first, const std::string& second) {
+  std::error_code ec;
+  return fs::equivalent(FromStoredPath(first), FromStoredPath(second), ec) && !ec;
+}
+
 }  // namespace folders

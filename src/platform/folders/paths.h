@@ -58,6 +58,9 @@ bool FindSingleFile(std::string_view pattern, std::string& foundName);
 std::string FindFileIgnoringCase(std::string_view path);
 // True when the path names a folder (a plain file of that name is no folder); False for a blank path.
 bool FolderExists(std::string_view path);
+// True when both paths name one existing file, however spelt (links, hard links and relative parts
+// included); never raises.
+bool IsSameFile(const std::string& first, const std::string& second);
 
 }  // namespace folders
 

@@ -30,7 +30,7 @@ frmScenario::~frmScenario() = default;
 void frmScenario::BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode nMode,
                              const std::string& sScenario, const std::string& sDescription) {
   ui_->txtName->setMaxLength(model.ScenarioNameWidth);
-  ui_->txtDescription->setMaxLength(model.DescriptionWidths[0] > 0 ? model.DescriptionWidths[0] : 100);
+  ui_->txtDescription->setMaxLength(scenarios::ScenarioDescriptionWidth(model));
   const scenarios::ScenarioDialogOpening opening = logic_.BeforeShow(model, nMode, sScenario, sDescription);
   setWindowTitle(QString::fromStdString(opening.caption));
   ui_->lblTitle->setText(QString::fromStdString(opening.title));
