@@ -200,6 +200,9 @@ fi
 export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database" ZORVEL_SCREENSHOT_KEYS="$keys"
 export ZORVEL_SCREENSHOT_DATA_PAGE="$datapage"
 export ZORVEL_SCREENSHOT_GRID="$grid" ZORVEL_SCREENSHOT_FORM="$form" ZORVEL_SCREENSHOT_FORM_ARG="$formarg"
+# The program writes pictures of its windows here when asked (src/widgets/window_pictures.h).
+mkdir "$scratch/pictures"
+export ZORVEL_WINDOW_PICTURES="$scratch/pictures"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail -f
   # A window manager draws the title bars, so that the captions show.
@@ -278,9 +281,14 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     done
   fi
   sleep 1
-  # Dialogs and message boxes show black inside on a picture of the root window alone, though the
-  # program has drawn them (a picture of the window itself holds its contents). So every window the
-  # window manager keeps is laid over the screen from the bottom one up, each taken by itself.
+  # The virtual screen loses the pixels of a window that lies wholly inside another window of the
+  # program (a message box over a dialog, a dialog over the main window): the screen, and the
+  # picture the X server gives of such a window, show it black, though the program drew it. So
+  # the program hands over a picture of each of its windows as it drew it, and every window the
+  # window manager keeps is laid over the screen (which holds the title bars) from the bottom one
+  # up; a window the program gave no picture of is taken from the X server.
+  touch "$ZORVEL_WINDOW_PICTURES/take"
+  for ((i = 0; i < 100; i++)); do [ -e "$ZORVEL_WINDOW_PICTURES/done" ] && break; sleep 0.1; done
   shots=$(mktemp -d)
   xwd -root -silent | /usr/bin/convert xwd:- "png:$shots/screen.png"
   # Menus and popups, which no manager keeps, follow: the override-redirect windows of the root.
@@ -292,7 +300,19 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
     y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] || continue  # hidden windows of the window manager
-    { xwd -id "$id" -silent | /usr/bin/convert xwd:- "png:$shots/window.png"; } 2>/dev/null || continue
+    # The frame the window manager draws around the window (its title bar) goes first.
+    frame=$(xwininfo -tree -id "$id" | sed -n "s/.*Parent window id: \(0x[0-9a-f]*\) (has no name).*/\1/p")
+    if [ -n "$frame" ] && frameinfo=$(xwininfo -id "$frame" 2>/dev/null) &&
+      { xwd -id "$frame" -silent | /usr/bin/convert xwd:- "png:$shots/frame.png"; } 2>/dev/null; then
+      /usr/bin/convert "$shots/screen.png" "$shots/frame.png" -geometry \
+        "+$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$frameinfo")+$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$frameinfo")" \
+        -composite "png:$shots/screen.png"
+    fi
+    if [ -f "$ZORVEL_WINDOW_PICTURES/$id.png" ]; then
+      cp "$ZORVEL_WINDOW_PICTURES/$id.png" "$shots/window.png"
+    else
+      { xwd -id "$id" -silent | /usr/bin/convert xwd:- "png:$shots/window.png"; } 2>/dev/null || continue
+    fi
     /usr/bin/convert "$shots/screen.png" "$shots/window.png" -geometry "+$x+$y" -composite "png:$shots/screen.png"
   done
   mv "$shots/screen.png" "$ZORVEL_SCREENSHOT_OUT"

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "widgets/window_pictures.h"
+
 namespace widgets {
 
 namespace {
@@ -36,6 +38,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const std
   g_previousHandler = qInstallMessageHandler(ExitOnFatalMessage);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(g_previousHandler);
+  OfferWindowPictures();
   return application;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the QApplication of a program that shows windows. Without a display Qt cannot start and
 // would abort with a core dump; the program says so instead and ends with status 1:
-// "<program>: no display: set DISPLAY or run under xvfb-run".
+// "<program>: no display: set DISPLAY or run under xvfb-run". The application offers pictures of
+// its windows to the screenshot script (widgets/window_pictures.h).
 
 #include <QApplication>
 
