@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
+#include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QVariant>
 
 #include <cstdlib>
@@ -220,6 +222,8 @@ void ScriptedRun::Run(const std::string& step) {
       action->trigger();
     else
       button->click();
+  } else if (verb == "choose" || verb == "double") {
+    ClickRow(step, rest, verb == "double");
   } else if (verb == "set") {
     const auto [name, text] = FirstWord(rest);
     auto* box = qobject_cast<QLineEdit*>(Find(name));
@@ -235,6 +239,29 @@ void ScriptedRun::Run(const std::string& step) {
   } else {
     Fail(step, "no such step");
   }
+}
+
+// The mouse goes down and up on the row's middle, as a user's click; a double-click adds the second
+// press, which the list reports as a double-click, and its release.
+void ScriptedRun::ClickRow(const std::string& step, const std::string& listAndText, bool twice) {
+  const auto [name, text] = FirstWord(listAndText);
+  auto* list = qobject_cast<QTreeWidget*>(Find(name));
+  if (!list) return Fail(step, "no such list");
+  const QList<QTreeWidgetItem*> rows = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
+  if (rows.isEmpty()) return Fail(step, "no such row");
+  list->scrollToItem(rows.first());
+  QWidget* viewport = list->viewport();
+  const QPointF at = list->visualItemRect(rows.first()).center();
+  const QPointF global = viewport->mapToGlobal(at);
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  if (!twice) return;
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 void ScriptedRun::Fail(const std::string& step, const std::string& why) {

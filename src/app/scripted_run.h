@@ -11,6 +11,9 @@
 //   answer WORD                  the answer of the next message box: ok, cancel, yes, no, retry, ...
 //   set NAME TEXT                types TEXT into the box NAME of the window in front
 //   click NAME                   clicks the button NAME of the window in front
+//   choose LIST TEXT             clicks, as a user does, the row of the list LIST (of the window in
+//                                front, else of the main window) whose first column reads TEXT
+//   double LIST TEXT             the same with a double-click
 //   expect NAME PROPERTY TEXT    the property of the control NAME (of the window in front, else of
 //                                the main window) reads TEXT, its line breaks written as "\n"
 //   entries                      writes a line "entry: NAME" per menu entry and toolbar button of
@@ -64,6 +67,7 @@ class ScriptedRun {
   void Run(const std::string& step);
   void Fail(const std::string& step, const std::string& why);
   QObject* Find(const std::string& name) const;
+  void ClickRow(const std::string& step, const std::string& listAndText, bool twice);
   void WriteEntries() const;
 
   std::unique_ptr<LoggingPrompt> prompt_;

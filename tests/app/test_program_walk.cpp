@@ -156,6 +156,96 @@ TEST_F(ProgramWalk, ADatabaseOfVersion6_2IsRefusedForItsVersion) {
       << run.output;
 }
 
+// The walk through the demonstration model that the README gives, step by step as a newcomer
+// follows it on a fresh program folder, and its example of a model made from the DD files of the
+// demonstration model's own run. Every menu entry, button and message the README names is checked
+// in the program and found, as the program writes it, in the README.
+TEST_F(ProgramWalk, TheReadmeWalkAndItsDataDictionaryExampleDoWhatTheReadmeSays) {
+  struct Caption {
+    std::string control;
+    std::string text;      // as the program holds it, with its "&"
+    std::string shortcut;  // empty where the README names none
+  };
+  const std::vector<Caption> captions = {
+      {"mnuFileItem(1)", "&Open Database...", "Ctrl+O"},  {"mnuNavigateItem(1)", "&Browse Data", "Ctrl+B"},
+      {"mnuViewRESGraphics", "RES &Graphics", "Ctrl+G"},  {"cmdBrowse", "Browse", ""},
+      {"mnuNavigateHome", "&Home", "Ctrl+H"},             {"mnuNavigateItem(0)", "&Edit Data", "Ctrl+E"},
+      {"cmdEdit", "Edit...", ""},                         {"mnuPopupTableChart", "&Chart...", ""},
+      {"mnuRunModel", "Run &Model...", ""},               {"chkDoNotRun", "Generate Files, Do Not Run", ""}};
+  const auto expect = [&](const std::string& control) {
+    const auto caption = std::find_if(captions.begin(), captions.end(),
+                                      [&](const Caption& c) { return c.control == control; });
+    std::vector<std::string> steps = {"expect " + control + " text " + caption->text};
+    if (!caption->shortcut.empty()) steps.push_back("expect " + control + " shortcut " + caption->shortcut);
+    return steps;
+  };
+  std::vector<std::string> steps;
+  const auto add = [&](std::vector<std::string> more) { steps.insert(steps.end(), more.begin(), more.end()); };
+  add(expect("mnuFileItem(1)"));
+  add({"file " + Demo(), "menu mnuFileItem(1)"});
+  // 1. Browse Data opens the data page on the process tab.
+  add(expect("mnuNavigateItem(1)"));
+  add({"menu mnuNavigateItem(1)", "expect tabDataTabs currentIndex 2"});
+  // 2. PPCOAL and its diagram.
+  add(expect("mnuViewRESGraphics"));
+  add({"choose lvItems(2) PPCOAL", "menu mnuViewRESGraphics", "close"});
+  // 3. Browse opens the process dialog, which OK closes.
+  add(expect("cmdBrowse"));
+  add({"expect cmdEdit visible false", "click cmdBrowse",
+       "expect frmAddItemTIMES windowTitle Browse Process PPCOAL in Region REGION1 in scenario BASE",
+       "click cmdOK"});
+  // 4. POLICY edited: its wind farm shows Edit..., whose dialog takes OK; BASE's items keep Browse.
+  add(expect("mnuNavigateHome"));
+  add({"menu mnuNavigateHome", "double lvSelectedScenarios POLICY", "expect keyScenario text Edit Scenario: POLICY"});
+  add(expect("mnuNavigateItem(0)"));
+  add({"menu mnuNavigateItem(0)", "choose lvItems(2) PPWIND"});
+  add(expect("cmdEdit"));
+  add({"expect cmdEdit visible true", "click cmdEdit",
+       "expect frmAddItemTIMES windowTitle Edit Process PPWIND in Region REGION1 in scenario POLICY", "click cmdOK",
+       "choose lvItems(2) PPCOAL", "expect cmdEdit visible false", "expect cmdBrowse visible true"});
+  // 5. The grid popup's chart.
+  add(expect("mnuPopupTableChart"));
+  // 6. The run files of the selected case, written and not run.
+  add(expect("mnuRunModel"));
+  add({"menu mnuNavigateHome", "menu mnuRunModel"});
+  add(expect("chkDoNotRun"));
+  add({"click chkDoNotRun", "answer yes", "click cmdOK"});
+  const ProgramRun walk = Start(steps);
+  EXPECT_EQ(walk.code, 0) << walk.output;
+  EXPECT_TRUE(walk.warnings.empty()) << walk.output;
+  EXPECT_NE(walk.output.find("message: question: : Overwrite existing case POLICY_RUN?"), std::string::npos)
+      << walk.output;
+
+  // The README's example: BASE's DD files of the run made into a database, which the program opens.
+  std::string files;
+  for (const auto& file : fs::directory_iterator(Home() / "Gams_WrkTI"))
+    if (const std::string name = file.path().filename().string(); name.starts_with("BASE+") && name.ends_with(".DD"))
+      files += " '" + file.path().string() + "'";
+  EXPECT_EQ(std::count(files.begin(), files.end(), '+'), 3) << files;  // REGION1, REGION2 and the trade
+  const std::string made = (Home().parent_path() / "Demo2.mdb").string();
+  const testsupport::CommandOutput import =
+      testsupport::RunCommand("'" + testsupport::BuildFolder() + "/bin/zor_ddimport' newdb '" + made + "'" + files);
+  ASSERT_EQ(import.code, 0) << import.out;
+  const ProgramRun open = Start({"file " + made, "menu mnuFileItem(1)",
+                                 std::string("expect frmHome windowTitle Demo2 - ") + kCaption});
+  EXPECT_EQ(open.code, 0) << open.output;
+
+  // The README names what the program shows, as the program writes it.
+  std::string readme = testsupport::ReadFile(fs::path(testsupport::SourceFolder()) / "README.md");
+  std::replace(readme.begin(), readme.end(), '\n', ' ');
+  readme.erase(std::unique(readme.begin(), readme.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+               readme.end());
+  for (const Caption& caption : captions) {
+    std::string text = caption.text;
+    std::erase(text, '&');
+    const std::string named = "\"" + text + "\"" + (caption.shortcut.empty() ? "" : " (" + caption.shortcut + ")");
+    EXPECT_NE(readme.find(named), std::string::npos) << named;
+  }
+  for (const char* named : {"\"Overwrite existing case POLICY_RUN?\"", "\"Edit Scenario: POLICY\"",
+                            "`Gams_WrkTI`", "zor_ddimport newdb Demo2.mdb ~/.local/share/ZorvelTIMES/Gams_WrkTI/BASE+*.DD"})
+    EXPECT_NE(readme.find(named), std::string::npos) << named;
+}
+
 // With no model open, after the start and after File, Close, every menu entry and toolbar button a
 // user can choose is chosen once (its window closed again): none shows more than its own message.
 TEST_F(ProgramWalk, EveryEntryChosenWithNoModelOpenShowsOnlyItsOwnMessage) {
