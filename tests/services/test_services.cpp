@@ -10,6 +10,7 @@
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "services/services.h"
+#include "support/test_services.h"
 
 namespace {
 
@@ -68,6 +69,18 @@ TEST(Services, AProvidedMemberIsNotMissingAndItsAccessorGivesIt) {
   EXPECT_EQ(missing.size(), Members().size() - 2);
   EXPECT_EQ(std::count(missing.begin(), missing.end(), "Launcher"), 0);
   EXPECT_EQ(std::count(missing.begin(), missing.end(), "RunStarter"), 0);
+}
+
+// A test's services: the scripted three of its own, and a member the test did not set raises where
+// its code reaches it.
+TEST(Services, ATestsServicesHoldItsScriptedPromptLauncherAndRunStarterAndNothingElse) {
+  testsupport::TestServices test;
+  const services::Services& services = test.Services();
+  EXPECT_EQ(&services.Prompt(), &test.Prompt());
+  EXPECT_EQ(&services.Launcher(), &test.Launcher());
+  EXPECT_EQ(&services.RunStarter(), &test.RunStarter());
+  EXPECT_EQ(services::Missing(services).size(), Members().size() - 3);
+  EXPECT_THROW(services.HomePage(), std::logic_error);
 }
 
 }  // namespace
