@@ -6,9 +6,10 @@
 
 namespace exchange {
 
-int ImportRecord::WrittenFieldCount() const {
+bool ImportRecord::HoldsFields(int n) const {
+  if (Count == n) return true;
   const size_t last = Text.find_last_not_of(' ');
-  return last != std::string::npos && Text[last] == '\t' ? Count + 1 : Count;
+  return Count == n - 1 && last != std::string::npos && Text[last] == '\t';
 }
 
 const std::string& ImportRecord::Field(int k) const {

@@ -18,9 +18,10 @@ struct ImportRecord {
   int Count = 0;
   std::vector<int> MisplacedQuotes;  // numbers of the fields kept as read because of a quote
 
-  // The fields as the line writes them: Count, and one more when the line ends with a TAB (blanks
-  // after it aside), whose empty last field the cut does not count.
-  int WrittenFieldCount() const;
+  // Whether the record holds `n` fields: n read, the last of them perhaps the empty piece after a
+  // TAB that ends the line (blanks aside), which the cut does not count; or n read and such an
+  // empty piece behind them, as a spreadsheet saved as text writes it.
+  bool HoldsFields(int n) const;
   // Field k, "" beyond the fields read.
   const std::string& Field(int k) const;
   void SetField(int k, std::string text);

@@ -54,7 +54,7 @@ void ParseItemRecord(exchange::ImportRun& run, exchange::ItemDeclaration& group,
                      bool excelImport, bool libraryColumn) {
   group.ItemError = false;
   const int offset = libraryColumn ? 1 : 0;
-  if (record.WrittenFieldCount() != 4 + offset) {
+  if (!record.HoldsFields(4 + offset)) {
     run.Log.WriteRecordEntry("Record " + std::to_string(run.RecordNumber) + " has wrong number of arguments",
                              record.Text);
     ++run.BadRecordCount;

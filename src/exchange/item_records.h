@@ -14,8 +14,9 @@ namespace ListUtils {
 // Reads component, item name, description ("Description missing for <item> in region <region>"
 // when empty) and, with the library column, the library-technology flag into the group, whose
 // Region is set. An empty description at the end of the line counts as a field, as the export
-// writes it. A record of the wrong field count raises the item flag and leaves in the group
-// only the item name as read (field 3, 4 with the library column), so that the skip entry names it.
+// writes it, and an empty piece after the description is no field. A record of the wrong field
+// count raises the item flag and leaves in the group only the item name as read (field 3, 4 with
+// the library column), so that the skip entry names it.
 void ParseItemRecord(exchange::ImportRun& run, exchange::ItemDeclaration& group, const exchange::ImportRecord& record,
                      bool excelImport, bool libraryColumn);
 

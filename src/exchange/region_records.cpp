@@ -67,11 +67,12 @@ bool CheckRegionName(exchange::ImportRun& run, std::string_view region, const ex
 
 void ParseRegionRecord(exchange::ImportRun& run, exchange::RegionGroup& group, const exchange::ImportRecord& record) {
   group.RegionError = false;
-  if (record.WrittenFieldCount() != 3) {
+  if (!record.HoldsFields(3)) {
     run.Log.WriteRecordEntry("Record " + std::to_string(run.RecordNumber) + " has wrong number of arguments",
                              record.Text);
     ++run.BadRecordCount;
     group.RegionError = true;
+    group.Region = modUtilities::TrimBlanks(record.Field(2));
     return;
   }
   group.Region = modUtilities::TrimBlanks(record.Field(2));

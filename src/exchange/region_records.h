@@ -50,7 +50,8 @@ void ProcessRegionGroup(exchange::ImportRun& run, exchange::RegionGroup& group, 
 void ProcessRegionLine(exchange::ImportRun& run, const exchange::ImportRecord& record);
 
 // A "Region:" record: name and description (a missing description named as such, an empty one at
-// the end of the line counted as a field), the name checked by the name rule.
+// the end of the line counted as a field, an empty piece after it no field), the name checked by
+// the name rule. A record of the wrong field count keeps only the name as read, for the skip entry.
 void ParseRegionRecord(exchange::ImportRun& run, exchange::RegionGroup& group, const exchange::ImportRecord& record);
 
 // False, after the entry "Record <n> for Region <R> has illegal Region Name, as follows:" with

@@ -54,6 +54,8 @@ TEST_F(ItemSheets, OldLayoutGroupsFollowTheirKeywordSequence) {
       {"a sheet ending after Sets:", {item, sets}, {},
        "Group of records (for Item NEWE in Region REGION1) incomplete at end of sheet\nSets:\tCOM\tNRG\n"},
       {"an empty description before text", {{"Item:", "E", "NEWE", "", "more"}, sets, units}, {}, "Group of records"},
+      {"a blank cell after the description", {{"Item:", "E", "NEWE", "new energy", " "}, sets, units},
+       {"REGION1 E NEWE: new energy"}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

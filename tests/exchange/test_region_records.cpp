@@ -21,7 +21,7 @@ class RegionRecords : public ScenarioImportTest {
     r.Sections = exchange::ScenarioFileSections(r.Format);
     r.RecordNumber = 0;
     r.SelectedRegions = {"REGION1", "REGION2", "_GLOBAL", "NEWR", "newr7", "NEWS2", "NEWS3", "NEWS4",
-                         "NEWS5", "TOOLONGNAME", "NEWS6", "OLDR", "OLDR2", "OLDR3"};
+                         "NEWS5", "TOOLONGNAME", "NEWS6", "OLDR", "OLDR2", "OLDR3", "OLDR4", "OLDR5"};
     Lines file = lines;
     file.push_back(oldLayout ? "*** ITEMS ***\tREGION1" : "ITEMS\tREGION1");
     std::string error;
@@ -84,6 +84,14 @@ TEST_F(RegionRecords, RecordsOfBothLayouts) {
        "Record 1 has wrong number of arguments", "OLDR2", "none"},
       {"old empty description", true, {"Region:\tOLDR3\t", "Sets:\tALL_REG\tREG", "Comment:", "End Comment:", "*"}, 4,
        0, "", "OLDR3", "OLDR3|Description missing for region OLDR3|3|<null>"},
+      {"old TAB after the description", true,
+       {"Region:\tOLDR4\tRegion 4\t", "Sets:\tALL_REG\tREG", "Comment:", "End Comment:", "*"}, 4, 0, "", "OLDR4",
+       "OLDR4|Region 4|3|<null>"},
+      {"old two TABs after the description", true,
+       {"Region:\tOLDR5\tRegion 5\t\t", "Sets:\tALL_REG\tREG", "Comment:", "End Comment:", "*"}, 0, 2,
+       "Record 1 has wrong number of arguments\nRegion:\tOLDR5\tRegion 5\t\t\n\nGroup of records (for Region OLDR5) "
+       "ending near record 4 skipped over because of errors.",
+       "OLDR5", "none"},
       {"old _GLOBAL", true, {"Region:\t_GLOBAL\tx", "Sets:\tNOSUCHSET", "Comment:", "End Comment:", "*"}, 4, 0, "",
        "_GLOBAL", "_GLOBAL|Global region|1|<null>"},
   };

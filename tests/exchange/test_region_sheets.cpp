@@ -16,7 +16,7 @@ class RegionSheets : public WorkbookImportTest {
  protected:
   void SetUp() override {
     WorkbookImportTest::SetUp();
-    options.SelectedRegions = {"REGION1", "REGION2", "_GLOBAL", "NEWR", "NEWS", "OLDR", "OLDS", "TOOLONGNAME"};
+    options.SelectedRegions = {"REGION1", "REGION2", "_GLOBAL", "NEWR", "NEWS", "OLDR", "OLDS", "OLDT", "TOOLONGNAME"};
   }
   DataImport::ExcelImportResult ImportSheet(const std::string& keyword, std::vector<BookRow> rows) {
     rows.insert(rows.begin(), BookRow{keyword});
@@ -62,6 +62,8 @@ TEST_F(RegionSheets, RowsOfBothLayoutsCreateOrUpdateSelectedRegions) {
        {{"Region:", "OLDS", "s"}, {"Sets:", "ALL_REG", "REG"}, {"* note"}, {"Region:", "OTHERR", "o"},
         {"Sets:", "ALL_REG", "REG"}},
        "OLDS", "OLDS|s|3|<null>", "(for Region OTHERR) ending near record 6 skipped: not a selected region.", 4},
+      {"old blank cell after the description", "*** REGIONS ***",
+       {{"Region:", "OLDT", "t", " "}, {"Sets:", "ALL_REG", "REG"}}, "OLDT", "OLDT|t|3|<null>", "", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

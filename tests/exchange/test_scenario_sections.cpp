@@ -291,18 +291,33 @@ TEST_F(ScenarioSections, ItemGroupsOfTheOldLayout) {
   EXPECT_EQ(Text("SELECT Component || Description FROM tblITEMS WHERE Item = 'NEWE'"), "ENew one");
 
   // An empty description is the record's empty last field, as the export writes it: the item is
-  // written with the description of a missing one.
+  // written with the description of a missing one. A TAB after a description, as a spreadsheet
+  // saved as text writes it, ends the record; a second empty piece is a field too many.
+  const struct {
+    const char* name;
+    std::string fields;  // behind "Item:" (and the library flag)
+    long good, bad;
+    std::string description;
+  } records[] = {
+      {"an empty description", "E\tNODESC\t", 3, 0, "Description missing for NODESC in region REGION1"},
+      {"a TAB after the description", "E\tNODESC\tTrailing tab\t", 3, 0, "Trailing tab"},
+      {"a TAB and a blank after it", "E\tNODESC\tTrailing tab\t ", 3, 0, "Trailing tab"},
+      {"two TABs after it", "E\tNODESC\tTrailing tab\t\t", 0, 2, "none"},
+  };
   for (const bool library : {false, true}) {
-    SCOPED_TRACE(library ? "library column" : "no library column");
-    const SectionResult empty = Read(kItems, OldGroup(library ? "Item:\tN\tE\tNODESC\t" : "Item:\tE\tNODESC\t"),
-                                     {.oldLayout = true, .library = library});
-    EXPECT_EQ(empty.bad, 0) << empty.log;
-    EXPECT_EQ(empty.good, 3);
-    EXPECT_EQ(Text("SELECT Description FROM tblITEMS WHERE Item = 'NODESC'"),
-              "Description missing for NODESC in region REGION1");
-    Exec("DELETE FROM tblSETS WHERE Item = 'NODESC'");
-    Exec("DELETE FROM tblITEMSUNITS WHERE Item = 'NODESC'");
-    Exec("DELETE FROM tblITEMS WHERE Item = 'NODESC'");
+    for (const auto& record : records) {
+      SCOPED_TRACE(std::string(record.name) + (library ? ", library column" : ""));
+      const SectionResult read = Read(kItems, OldGroup(std::string(library ? "Item:\tN\t" : "Item:\t") + record.fields),
+                                      {.oldLayout = true, .library = library});
+      EXPECT_EQ(read.bad, record.bad) << read.log;
+      EXPECT_EQ(read.good, record.good);
+      EXPECT_EQ(Text("SELECT coalesce(max(Description), 'none') FROM tblITEMS WHERE Item = 'NODESC'"),
+                record.description);
+      if (record.bad) EXPECT_NE(read.log.find("(for Item NODESC in Region REGION1)"), std::string::npos) << read.log;
+      Exec("DELETE FROM tblSETS WHERE Item = 'NODESC'");
+      Exec("DELETE FROM tblITEMSUNITS WHERE Item = 'NODESC'");
+      Exec("DELETE FROM tblITEMS WHERE Item = 'NODESC'");
+    }
   }
 
   prompt.Press(ui::Answer::OK);

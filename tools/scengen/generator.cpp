@@ -360,9 +360,7 @@ void Writer::PlantRegionRecord() {
     sidecar_.bad += 1;
   };
   const auto skipped = [&](long line) {
-    // An old "Region:" record of the wrong shape leaves the group without a name.
-    const std::string group = options_.oldLayout && variant == "region-fields-short" ? "" : name;
-    expect(line, "Group of records (for Region " + group + ") ending near record " + std::to_string(line) +
+    expect(line, "Group of records (for Region " + name + ") ending near record " + std::to_string(line) +
                      " skipped over because of errors.");
   };
   const std::string sets = variant == "region-sets-not-region" ? "NRG" : "ALL_REG,REG";
