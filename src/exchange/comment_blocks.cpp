@@ -45,7 +45,6 @@ std::string ReadCommentLinesFromSheet(exchange::ImportRun& run, const workbook::
                                    " has error: " + core::ErrorOf(error).description,
                                sheet.At(static_cast<int>(row), 1).text);
       ++run.BadRecordCount;
-      --run.GoodRecordCount;
       continue;
     }
     if (ClosesCommentBlock(line)) break;

@@ -106,8 +106,7 @@ void ProcessScenarioThisRegionsInfo(exchange::ImportRun& run, exchange::RegionGr
       return;
     }
   } catch (const std::exception& error) {
-    ++run.BadRecordCount;
-    --run.GoodRecordCount;
+    ++run.BadRecordCount;  // the group's records are counted only once it is written
     run.Log.Write("Unexpected error in ListUtils::ProcessScenarioThisRegionsInfo near record " +
                   std::to_string(run.RecordNumber) + ": " + kLineBreak + core::ErrorOf(error).description + kLineBreak);
     group.RegionError = true;

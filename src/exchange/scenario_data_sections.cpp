@@ -52,8 +52,8 @@ class DataSectionReader {
           break;
         }
       } catch (const std::exception& error) {
+        // Never counted: the record engine takes off the records it counted and failed itself.
         run_.RejectRecord(run_.Record, core::ErrorOf(error).description);
-        --run_.GoodRecordCount;
         handOver_.RecordFailed = true;
       }
     }

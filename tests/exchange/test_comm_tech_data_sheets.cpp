@@ -370,6 +370,34 @@ TEST_F(DataSheetValues, AColumnOfAnUnselectedRegionWritesNothing) {
       << ImportLog();
 }
 
+// A name cell holding an error value costs its row, which counted no record: the import count is
+// that of the rows written, never below it.
+TEST_F(DataSheetValues, AnErrorValueAsTheNameCostsItsRowAndNoRecordOfTheCount) {
+  const BookCell kNA = BookCell::Error("#N/A");
+  const struct {
+    const char* keyword;
+    std::vector<Column> columns;
+    std::vector<BookRow> rows;
+    std::vector<std::string> written;
+  } cases[] = {
+      {"ProcData", {{{}, "P_TS", {}, {}, "2010"}}, {{"REGION1", kNA, "", "", "", "", "", 1}}, {}},
+      {"CommData", {{{}, "C_TID", {}, {}, "TID"}}, {{"REGION1", kNA, "", "", 1}, {"REGION1", "ELC", "", "", 2}},
+       {"C_TID REGION1 - ELC - = 2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keyword);
+    Exec("DELETE FROM tblTIDDATA WHERE ScenarioName = 'NEWS'");
+    Exec("DELETE FROM tblTDATA WHERE ScenarioName = 'NEWS'");
+    const auto result = Import(c.keyword, c.columns, c.rows);
+    EXPECT_TRUE(result.Committed) << ImportLog();
+    EXPECT_EQ(result.ErrorCount, 1) << ImportLog();
+    EXPECT_NE(ImportLog().find("Record 8 has error: Cell B8 holds the error value #N/A"), std::string::npos)
+        << ImportLog();
+    EXPECT_EQ(Written(), c.written);
+    EXPECT_EQ(result.ImportCount, static_cast<long>(c.written.size())) << ImportLog();
+  }
+}
+
 TEST(DataCellTexts, NumbersBoundsAndYears) {
   const struct {
     const char* text;

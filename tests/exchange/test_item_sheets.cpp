@@ -56,6 +56,14 @@ TEST_F(ItemSheets, OldLayoutGroupsFollowTheirKeywordSequence) {
       {"an empty description before text", {{"Item:", "E", "NEWE", "", "more"}, sets, units}, {}, "Group of records"},
       {"a blank cell after the description", {{"Item:", "E", "NEWE", "new energy", " "}, sets, units},
        {"REGION1 E NEWE: new energy"}, ""},
+      // Each group stands on its own: a refused "Item:" record refuses neither the group before it
+      // nor the one after it.
+      {"a refused item before a correct one", {{"Item:", "E", "NEWA", "x", "y"}, sets, units,
+       {"Item:", "E", "NEWB", "plain"}, sets, units}, {"REGION1 E NEWB: plain"},
+       "Group of records (for Item NEWA in Region REGION1)"},
+      {"an error value in the next item's record", {{"Item:", "E", "NEWA", "a"}, sets, units,
+       {"Item:", "E", "NEWB", testsupport::BookCell::Error("#N/A")}, sets, units}, {"REGION1 E NEWA: a"},
+       "Group of records (for Item NEWB in Region REGION1)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -68,6 +76,45 @@ TEST_F(ItemSheets, OldLayoutGroupsFollowTheirKeywordSequence) {
     EXPECT_EQ(result.Outcome == "fatal", fatal) << result.Outcome << " " << result.ImportCount << " " << result.ErrorCount;
     EXPECT_EQ(NewItems(), c.written) << ImportLog();
     EXPECT_NE(ImportLog().find(c.inLog), std::string::npos) << ImportLog();
+  }
+}
+
+// An error value in column A costs the group its record belongs to, and the reader goes on with the
+// next "Item:" record: a group still waiting for its sets or units is refused, a complete one is
+// written as it stands. The count is that of the records written.
+TEST_F(ItemSheets, AnErrorValueInColumnACostsOnlyItsGroup) {
+  const testsupport::BookCell kNA = testsupport::BookCell::Error("#N/A");
+  const BookRow itemA{"Item:", "E", "NEWA", "a"}, sets{"Sets:", "COM", "NRG"}, units{"Units:", "COMM=", "PJ"};
+  const std::vector<BookRow> groupC{{"Item:", "E", "NEWC", "c"}, sets, units};
+  const auto rows = [&](std::vector<BookRow> first) {
+    first.insert(first.end(), groupC.begin(), groupC.end());
+    return first;
+  };
+  const struct {
+    const char* name;
+    std::vector<BookRow> rows;
+    std::vector<std::string> written;
+    long good, bad;
+    std::string comment;  // of NEWA
+  } cases[] = {
+      {"in an Item: record", rows({itemA, sets, units, {kNA, "E", "NEWB", "b"}, sets, units}),
+       {"REGION1 E NEWA: a", "REGION1 E NEWC: c"}, 6, 1, ""},
+      {"in a Sets: record", rows({itemA, {kNA, "COM", "NRG"}, units}), {"REGION1 E NEWC: c"}, 3, 2, ""},
+      {"in a Units: record", rows({itemA, sets, {kNA, "COMM=", "PJ"}}), {"REGION1 E NEWC: c"}, 3, 2, ""},
+      {"in a Comment: record", rows({itemA, sets, units, {kNA}, {"a line"}, {"End Comment:"}}),
+       {"REGION1 E NEWA: a", "REGION1 E NEWC: c"}, 6, 1, ""},
+      {"in a comment line", rows({itemA, sets, units, {"Comment:"}, {kNA}, {"kept"}, {"End Comment:"}}),
+       {"REGION1 E NEWA: a", "REGION1 E NEWC: c"}, 7, 1, "kept"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Db().Execute("DELETE FROM tblITEMS WHERE substr(Item, 1, 3) = 'NEW' AND Region <> '-'");
+    const auto result = ImportSheet("*** ITEMS ***", "REGION1", c.rows);
+    EXPECT_EQ(result.Outcome, "committed") << ImportLog();
+    EXPECT_EQ(NewItems(), c.written) << ImportLog();
+    EXPECT_EQ(result.ImportCount, c.good) << ImportLog();
+    EXPECT_EQ(result.ErrorCount, c.bad) << ImportLog();
+    EXPECT_EQ(Comment("NEWA"), c.comment);
   }
 }
 

@@ -115,6 +115,22 @@ TEST_F(RegionRecords, RecordsOfBothLayouts) {
   EXPECT_EQ(items("NEWR"), items("REGION2"));
 }
 
+// An unexpected failure before the region is written counts one bad record and takes no good one,
+// since a group's records are counted only once it is written.
+TEST_F(RegionRecords, AnUnexpectedFailureTakesNoRecordOffTheGoodOnes) {
+  exchange::ImportRun& r = NewRun(exchange::kOldLayout);
+  Exec("CREATE TEMP TABLE tblRegions (Other TEXT)");  // hides the regions from the writer's look-up
+  exchange::RegionGroup group{.Region = "NEWR", .Description = "x", .GroupFlags = 3, .CommentLineCount = 1};
+  ListUtils::ProcessScenarioThisRegionsInfo(r, group);
+  Exec("DROP TABLE temp.tblRegions");
+  EXPECT_TRUE(group.RegionError);
+  EXPECT_EQ(r.GoodRecordCount, 0);
+  EXPECT_EQ(r.BadRecordCount, 1);
+  EXPECT_NE(LogText().find("Unexpected error in ListUtils::ProcessScenarioThisRegionsInfo near record 7: "),
+            std::string::npos);
+  EXPECT_EQ(Row("NEWR"), "none");
+}
+
 TEST_F(RegionRecords, AFailedCreationIsCountedAndItsSectionsSkipped) {
   Exec("CREATE TEMP TRIGGER NoRegion3 BEFORE INSERT ON tblRegions WHEN NEW.Region = 'REGION3' BEGIN "
        "SELECT RAISE(ABORT, 'region refused'); END");

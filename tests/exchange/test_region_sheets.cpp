@@ -88,29 +88,45 @@ TEST_F(RegionSheets, AnOldRecordOutOfSequenceIsFatalAndRollsBackTheRegions) {
   EXPECT_FALSE(modMultiRegion::RegionExists(TheModel(), "OLDR"));
 }
 
-// An error value in column A costs its row: the row is logged and counted, and the sheet goes on
-// with the records around it (the old layout's "Comment:" is optional, so nothing is out of sequence).
+// An error value in column A costs its record: the record is logged and counted, and the sheet
+// goes on with the next group (the old layout's "Comment:" is optional, so nothing is out of
+// sequence). An old region still waiting for its "Sets:" record is refused with it. The count is
+// that of the records written.
 TEST_F(RegionSheets, AnErrorValueInColumnACostsOnlyItsRow) {
   const testsupport::BookCell kNA = testsupport::BookCell::Error("#N/A");
+  const BookRow oldS{"Region:", "OLDS", "s"}, sets{"Sets:", "ALL_REG", "REG"};
+  const std::string oldR = "OLDR|r|3|<null>", oldRows = "OLDS|s|3|<null>";
   const struct {
+    const char* name;
     const char* keyword;
     std::vector<BookRow> rows;
+    std::string oldr;
+    long good, bad;
+    std::string logged;
   } cases[] = {
-      {"*** REGIONS ***",
-       {{"Region:", "OLDR", "r"}, {"Sets:", "ALL_REG", "REG"}, {kNA, "x"}, {"Region:", "OLDS", "s"},
-        {"Sets:", "ALL_REG", "REG"}}},
-      {"REGIONS", {{"OLDR", "r", "ALL_REG,REG"}, {"* note"}, {kNA, "x", "ALL_REG,REG"}, {"OLDS", "s", "ALL_REG,REG"}}},
+      {"old, after a group", "*** REGIONS ***", {{"Region:", "OLDR", "r"}, sets, {kNA, "x"}, oldS, sets}, oldR, 8, 1,
+       "Record 4 has error: Cell A4 holds the error value #N/A\n"},
+      {"new", "REGIONS", {{"OLDR", "r", "ALL_REG,REG"}, {"* note"}, {kNA, "x", "ALL_REG,REG"}, {"OLDS", "s", "ALL_REG,REG"}},
+       oldR, 2, 1, "Record 4 has error: Cell A4 holds the error value #N/A\n"},
+      {"old, a Region: record", "*** REGIONS ***", {{kNA, "OLDR", "r"}, sets, oldS, sets}, "none", 4, 1,
+       "Record 2 has error: Cell A2 holds the error value #N/A\n"},
+      {"old, a Sets: record", "*** REGIONS ***", {{"Region:", "OLDR", "r"}, {kNA, "ALL_REG", "REG"}, oldS, sets}, "none",
+       4, 2, "Group of records (for Region OLDR) ending near record 3 skipped over because of errors."},
+      {"old, a comment line", "*** REGIONS ***",
+       {{"Region:", "OLDR", "r"}, sets, {"Comment:"}, {"line"}, {kNA}, {"End Comment:"}, oldS, sets,
+        {"Region:", "OLDT", "t"}, sets},
+       "OLDR|r|3|line", 13, 1, "Record 6 has error: Cell A6 holds the error value #N/A\n"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.keyword);
-    Exec("DELETE FROM tblRegions WHERE Region IN ('OLDR', 'OLDS')");
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM tblRegions WHERE Region IN ('OLDR', 'OLDS', 'OLDT')");
     const auto result = ImportSheet(c.keyword, c.rows);
     EXPECT_EQ(result.Outcome, "committed") << ImportLog();
-    EXPECT_EQ(result.ErrorCount, 1) << ImportLog();
-    EXPECT_NE(ImportLog().find("Record 4 has error: Cell A4 holds the error value #N/A\n"), std::string::npos)
-        << ImportLog();
-    EXPECT_EQ(Row("OLDR"), "OLDR|r|3|<null>");
-    EXPECT_EQ(Row("OLDS"), "OLDS|s|3|<null>");
+    EXPECT_EQ(result.ImportCount, c.good) << ImportLog();
+    EXPECT_EQ(result.ErrorCount, c.bad) << ImportLog();
+    EXPECT_NE(ImportLog().find(c.logged), std::string::npos) << ImportLog();
+    EXPECT_EQ(Row("OLDR"), c.oldr);
+    EXPECT_EQ(Row("OLDS"), oldRows);
   }
 }
 

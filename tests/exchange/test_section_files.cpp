@@ -192,7 +192,7 @@ TEST_F(SectionFiles, CommentBlocksOnASheet) {
   EXPECT_EQ(at, 5);
   EXPECT_EQ(r.RecordNumber, 5);
   EXPECT_EQ(r.BadRecordCount, 1);
-  EXPECT_EQ(r.GoodRecordCount, -1);
+  EXPECT_EQ(r.GoodRecordCount, 0);  // the failed line was never counted: its group counts the lines read
 
   at = 6;
   r.RecordNumber = 6;

@@ -298,7 +298,30 @@ TEST(ImportExcel, ARunOfThreeWorkbooksKilledAtTheSecondLeavesEveryTableAsBefore)
   }
 }
 
-class ExcelFuzz : public exchangetest::ProgramEngineTest {};
+// The fuzz target "excel" on the test's model.
+class ExcelFuzz : public exchangetest::ProgramEngineTest {
+ protected:
+  void SetUp() override {
+    exchangetest::ProgramEngineTest::SetUp();
+    modMARKAL_TIMES::SetModelFamily(settings.Family, false);
+    xchg::SetFuzzDatabase(&Db());
+    xchg::SetFuzzSettings(&settings);
+    target = xchg::FindFuzzTarget("excel");
+    ASSERT_TRUE(target);
+  }
+  void TearDown() override {
+    xchg::SetFuzzDatabase(nullptr);
+    xchg::SetFuzzSettings(nullptr);
+    EXPECT_EQ(Db().TransactionDepth(), 0);
+    exchangetest::ProgramEngineTest::TearDown();
+  }
+  void Feed(const std::string& bytes) {
+    EXPECT_NO_THROW(target(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  }
+
+  core::Settings settings;
+  xchg::FuzzTarget target = nullptr;
+};
 
 // Bytes flipped, runs of bytes overwritten, the text cut short.
 std::string Mutate(std::string bytes, std::mt19937& random) {
@@ -324,12 +347,6 @@ TEST_F(ExcelFuzz, MutatedWorkbooksNeverBreakTheRun) {
           .Sheet("Regions", {{"*** REGIONS ***", "REGION1"}})
           .Sheet("Trade", {{"*** TS TRADE ***", "REGION1", "REGION2"}, {"x", "y"}}),
   };
-  core::Settings settings;
-  modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-  xchg::SetFuzzDatabase(&Db());
-  xchg::SetFuzzSettings(&settings);
-  const xchg::FuzzTarget target = xchg::FindFuzzTarget("excel");
-  ASSERT_TRUE(target);
   std::mt19937 random(68);
   const std::string path = logFolder.File("mutated.xlsx");
   int runs = 0;
@@ -346,13 +363,39 @@ TEST_F(ExcelFuzz, MutatedWorkbooksNeverBreakTheRun) {
       mutated.Save(path);
       std::string bytes = testsupport::ReadFile(path);
       if (i % 2 == 1) bytes = Mutate(bytes, random);
-      EXPECT_NO_THROW(target(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+      Feed(bytes);
     }
   }
-  xchg::SetFuzzDatabase(nullptr);
-  xchg::SetFuzzSettings(nullptr);
   EXPECT_EQ(runs, 120);
-  EXPECT_EQ(Db().TransactionDepth(), 0);
+}
+
+// Workbooks whose records cannot all be read, as the fuzz target replays them: the run keeps its
+// invariants (counts not negative among them) and raises nothing.
+TEST_F(ExcelFuzz, RecordsThatCannotBeReadKeepTheRunWhole) {
+  const testsupport::BookCell kNA = testsupport::BookCell::Error("#N/A");
+  std::vector<testsupport::BookRow> procData(7, testsupport::BookRow(8));
+  procData[0][0] = "ProcData";
+  procData[0][1] = "REGION1";
+  procData[3][7] = "NCAP_COST";
+  procData[6][7] = "2010";
+  procData.push_back({"REGION1", kNA, "", "", "", "", "", 1});
+  const std::vector<testsupport::WorkbookBuilder> books = {
+      testsupport::WorkbookBuilder().Sheet("Proc", procData),
+      testsupport::WorkbookBuilder().Sheet(
+          "Regions", {{"*** REGIONS ***", "REGION1"}, {kNA, "OLDR", "r"}, {"Sets:", "ALL_REG", "REG"}}),
+      testsupport::WorkbookBuilder().Sheet(
+          "Regions", {{"*** REGIONS ***", "REGION1"}, {"Region:", "OLDR", "r"}, {"Sets:", "ALL_REG", "REG"},
+                      {"Comment:"}, {kNA}, {kNA}, {"End Comment:"}, {"Region:", "OLDS", "s"}, {"Sets:", "ALL_REG", "REG"}}),
+      testsupport::WorkbookBuilder().Sheet(
+          "Items", {{"*** ITEMS ***", "REGION1"}, {"Item:", "E", "NEWA", "a"}, {kNA, "COM"}, {"Units:", "COMM=", "PJ"},
+                    {"Item:", "E", "NEWB", "b", "x"}, {"Sets:", "COM"}, {"Units:", "COMM=", "PJ"}, {kNA}}),
+  };
+  const std::string path = logFolder.File("unreadable.xlsx");
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    SCOPED_TRACE(i);
+    books[i].Save(path);
+    Feed(testsupport::ReadFile(path));
+  }
 }
 
 }  // namespace

@@ -79,13 +79,14 @@ class CommTechDataReader {
 
  private:
   // A failure is one error entry with the record last built; the reader goes on after the step.
+  // It takes no record off the good ones: the record engine counts each record it writes and takes
+  // off its own failures, so that what failed here was never counted.
   template <typename Step>
   void Trapped(Step step) {
     try {
       step();
     } catch (const std::exception& failure) {
       ++run_.BadRecordCount;
-      --run_.GoodRecordCount;
       run_.Log.WriteRecordEntry(
           "Record " + std::to_string(run_.RecordNumber) + " has error: " + core::ErrorOf(failure).description,
           lastRecordText_);

@@ -58,32 +58,33 @@ class OldItemSheetReader {
  private:
   void ReadRow(long& row) {
     const int r = static_cast<int>(row);
-    bool errorValue = false;
+    bool recordError = false;
     modNewImportExcel::ReadRowFields(array_, r, std::min(kItemColumns, array_.Columns()),
                                      modNewImportExcel::EmptyCell::Stop, record_, [&](const dao::DbError& failure) {
-                                       errorValue = true;
+                                       recordError = true;
                                        run_.RejectRecord(record_, failure.Description());
                                      });
-    // A cell holding an error value: its row is out of sequence when column A is one, else the
-    // item in hand is not written.
+    // A keyword cell holding an error value: the record, logged and counted above, cannot be read.
     if (array_.At(r, 1).kind == workbook::CellKind::Error) {
-      Fatal(expected_ > kItemCommentLine ? kItemLine : expected_);
+      LoseGroup();
       return;
     }
     if (record_.Field(1).starts_with("*") || record_.Count == 0) return;
     if (expected_ > kItemCommentLine || (expected_ == kItemCommentLine && record_.Field(1) != kItemSheetKeywords[kItemCommentLine]))
       expected_ = kItemLine;
+    if (skipping_) {
+      if (record_.Field(1) != kItemSheetKeywords[kItemLine]) return;
+      skipping_ = false;
+    }
     if (record_.Field(1) != kItemSheetKeywords[expected_]) {
       Fatal(expected_);
       return;
     }
-    if (errorValue) group_.ItemError = true;
     if (const int field = modNewImportExcel::MisplacedQuoteField(record_, 0)) {
       run_.RejectRecord(record_, "misplaced quote in field " + std::to_string(field));
-      group_.ItemError = true;
+      recordError = true;
     }
     lastGroupRecord_ = record_.Text;
-    const bool misplaced = group_.ItemError;
     switch (expected_) {
       case kItemLine:
         if (complete_) WriteGroup();
@@ -92,7 +93,6 @@ class OldItemSheetReader {
         complete_ = false;
         inHand_ = true;
         ListUtils::ParseItemRecord(run_, group_, record_, true, run_.LibraryOperatorInfo);
-        if (misplaced) group_.ItemError = true;
         break;
       case kItemSetsLine:
         ListUtils::CheckSetsRecord(run_, group_.SetsError, group_.GroupFlags, group_.Component, group_.Region,
@@ -107,7 +107,22 @@ class OldItemSheetReader {
         group_.Comment = ListUtils::ReadCommentLinesFromSheet(run_, array_, row, group_.CommentLineCount);
         break;
     }
+    // A record not read whole refuses its own group, which an "Item:" record has just begun.
+    if (recordError) group_.ItemError = true;
     ++expected_;
+  }
+
+  // The group of a record whose keyword could not be read is lost: a group in hand that still
+  // waits for its "Sets:" or "Units:" record is refused with it, a complete one is written as it
+  // stands, and the rows up to the next "Item:" record are passed over.
+  void LoseGroup() {
+    if (inHand_) {
+      if (!complete_) group_.ItemError = true;
+      WriteGroup();
+    }
+    inHand_ = complete_ = false;
+    expected_ = kItemLine;
+    skipping_ = true;
   }
 
   void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kItemSheetKeywords[expected]); }
@@ -131,6 +146,7 @@ class OldItemSheetReader {
   int expected_ = kItemLine;
   bool inHand_ = false;    // an "Item:" record was read
   bool complete_ = false;  // and its "Units:" record
+  bool skipping_ = false;  // the rows of a lost group, up to the next "Item:" record
   std::string lastGroupRecord_;
   TimeSliceLists timeSlices_;
   long compulsoryCount_ = 0;

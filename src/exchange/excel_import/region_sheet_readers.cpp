@@ -54,15 +54,18 @@ class OldRegionSheetReader {
   void ReadRow(long& row) {
     bool errorValue = false;
     const bool hasFields = ReadRecord(run_, array_, static_cast<int>(row), record_, errorValue);
-    // A row whose keyword cell holds an error value cannot be read at all: logged and counted
-    // above, it is passed over as a failed record and the sheet goes on.
+    // A keyword cell holding an error value: the record, logged and counted above, cannot be read.
     if (array_.At(static_cast<int>(row), 1).kind == workbook::CellKind::Error) {
-      --run_.GoodRecordCount;
+      LoseGroup();
       return;
     }
     if (!hasFields) return;
     if (expected_ > kRegionCommentLine || (expected_ == kRegionCommentLine && record_.Field(1) != kRegionSheetKeywords[kRegionCommentLine]))
       expected_ = kRegionLine;
+    if (skipping_) {
+      if (record_.Field(1) != kRegionSheetKeywords[kRegionLine]) return;
+      skipping_ = false;
+    }
     if (record_.Field(1) != kRegionSheetKeywords[expected_]) {
       Fatal(expected_);
       return;
@@ -97,6 +100,21 @@ class OldRegionSheetReader {
     ++expected_;
   }
 
+  // The group of a record whose keyword could not be read is lost: a region still waiting for its
+  // "Sets:" record is refused with it, a pending one is written as it stands, and the rows up to
+  // the next "Region:" record are passed over.
+  void LoseGroup() {
+    if (expected_ == kRegionSetsLine) {
+      group_.RegionError = true;
+      ListUtils::ProcessRegionGroup(run_, group_, selected_);
+    } else if (pending_) {
+      ListUtils::ProcessRegionGroup(run_, group_, selected_);
+    }
+    pending_ = false;
+    expected_ = kRegionLine;
+    skipping_ = true;
+  }
+
   void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kRegionSheetKeywords[expected]); }
 
   WorkbookRun& shared_;
@@ -108,6 +126,7 @@ class OldRegionSheetReader {
   int expected_ = kRegionLine;
   bool pending_ = false;   // the group's "Sets:" record was read
   bool selected_ = false;  // the group's region is selected for the import
+  bool skipping_ = false;  // the rows of a lost group, up to the next "Region:" record
 };
 
 }  // namespace
