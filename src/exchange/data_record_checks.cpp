@@ -151,11 +151,14 @@ std::string CheckItemSetMemberships(exchange::ImportRun& run, const exchange::Im
   dao::Recordset& sets = run.Sets();
   const std::string& target = run.TargetScenario;
   bool found = SeekSets(sets, "BASE", itemRegion, item);
-  if (!found && !dao::EqualsNoCase(target, "BASE")) found = SeekSets(sets, target, itemRegion, item);
-  for (const std::string& scenario : run.ScenarioNames()) {
-    if (found) break;
-    if (!dao::EqualsNoCase(scenario, target) && !dao::EqualsNoCase(scenario, "BASE"))
-      found = SeekSets(sets, scenario, itemRegion, item);
+  // BASE data needs the item's memberships in BASE, from which a run of BASE alone declares it.
+  if (!dao::EqualsNoCase(target, "BASE")) {
+    if (!found) found = SeekSets(sets, target, itemRegion, item);
+    for (const std::string& scenario : run.ScenarioNames()) {
+      if (found) break;
+      if (!dao::EqualsNoCase(scenario, target) && !dao::EqualsNoCase(scenario, "BASE"))
+        found = SeekSets(sets, scenario, itemRegion, item);
+    }
   }
   const std::string itemText = basGlob::GetComponentPlural(run.Model, definition.Components[p]) + " Item " + item +
                                " in " + PositionName(position);

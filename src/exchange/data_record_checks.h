@@ -67,8 +67,8 @@ std::string CheckItemPositions(exchange::ImportRun& run, const exchange::DataRec
                                exchange::ImportRecord& record, const exchange::ParameterDefinition& definition,
                                int fieldBase, std::array<std::string, 6>& items);
 
-// The set memberships of the item in position 1 to 6, from its memberships row in BASE, else in the
-// target scenario, else in the first other scenario (in name order) that has one.
+// The set memberships of the item in position 1 to 6, from its memberships row in BASE; for another
+// target, else in the target scenario, else in the first other scenario (in name order) that has one.
 std::string CheckItemSetMemberships(exchange::ImportRun& run, const exchange::ImportRecord& record, int fieldBase,
                                     std::string_view itemRegion, const exchange::ParameterDefinition& definition,
                                     int position);

@@ -53,12 +53,13 @@ class EngineTestOn : public Opening {
 
   void Exec(const std::string& sql, const dao::Params& params = {}) { Db().Execute(sql, params); }
 
-  // A new run into NEWS with REGION1 and REGION2 selected.
-  exchange::ImportRun& NewRun(int format = exchange::kNewLayout, bool strongChecking = false) {
+  // A new run into NEWS (or `target`) with REGION1 and REGION2 selected.
+  exchange::ImportRun& NewRun(int format = exchange::kNewLayout, bool strongChecking = false,
+                              const std::string& target = kTarget) {
     run.reset();
     run = std::make_unique<exchange::ImportRun>(
         TheModel(), exchange::ImportRunOptions{.Format = format,
-                                               .TargetScenario = kTarget,
+                                               .TargetScenario = target,
                                                .LogPath = logFolder.File("import.log"),
                                                .StrongChecking = strongChecking,
                                                .SelectedRegions = {"REGION1", "REGION2"},

@@ -398,6 +398,33 @@ TEST_F(DataSheetValues, AnErrorValueAsTheNameCostsItsRowAndNoRecordOfTheCount) {
   }
 }
 
+// With strong checking, BASE data takes the memberships of BASE alone (a run of BASE declares its
+// items from there); another target falls back on its own and then on the other scenarios'.
+TEST_F(DataSheetValues, StrongCheckingOfBaseDataReadsTheMembershipsOfBaseAlone) {
+  options.StrongChecking = true;
+  const struct {
+    std::string target;
+    std::vector<std::string> written;
+    long bad;
+  } cases[] = {{kTarget, {"DEMA", "DEMT", "DEMO"}, 0}, {"BASE", {"DEMA"}, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    options.TargetScenario = c.target;
+    // DEMA has its memberships in BASE, DEMT in NEWS, DEMO in OTHER.
+    const auto result = Import("CommData", {{{}, "COM_PROJ", {}, {}, "2010"}},
+                               {{"REGION1", "DEMA", "", "", 1}, {"REGION1", "DEMT", "", "", 2}, {"REGION1", "DEMO", "", "", 3}});
+    EXPECT_EQ(result.ErrorCount, c.bad) << ImportLog();
+    EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT Item2 FROM tblTDATA WHERE ScenarioName = ? AND Parameter = 'COM_PROJ' "
+                                             "ORDER BY rowid", {dao::Value(c.target)}),
+              c.written);
+    if (c.bad)
+      EXPECT_NE(ImportLog().find("Commodities Item DEMT in Item2 position does not have any Set Memberships associated "
+                                 "with it."),
+                std::string::npos)
+          << ImportLog();
+  }
+}
+
 TEST(DataCellTexts, NumbersBoundsAndYears) {
   const struct {
     const char* text;

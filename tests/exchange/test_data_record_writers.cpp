@@ -247,31 +247,38 @@ TEST_F(DataRecordWriters, WithoutIsGlobalParamNoRegionIsRefused) {
 }
 
 TEST_F(DataRecordWriters, StrongCheckingReadsSetMembershipsOnlyWhenOn) {
-  // COM_PROJ requires a demand commodity (DEM) in Item2 and excludes COM_PEAK.
+  // COM_PROJ requires a demand commodity (DEM) in Item2 and excludes COM_PEAK. BASE data takes the
+  // memberships of BASE alone; other targets fall back on their own and then on other scenarios.
+  const std::string none = " in Item2 position does not have any Set Memberships associated with it. ";
   const struct {
     std::string item;
     std::string strongMessage;  // "" when the item passes
+    std::string baseMessage;    // the same for BASE data
   } cases[] = {
-      {"DEMA", ""},  // memberships in BASE
-      {"DEMT", ""},  // only in the target scenario
-      {"DEMO", ""},  // only in a third scenario
-      {"NOSET", "Commodities Item NOSET in Item2 position does not have any Set Memberships associated with it. "},
-      {"ELC", "Commodities Item ELC in Item2 position does not have appropriate Set Memberships for Parameter "
-              "'COM_PROJ'. "},
-      {"DEMP", "Commodities Item DEMP in Item2 position does not have appropriate Set Memberships for Parameter "
-               "'COM_PROJ'. "},
+      {"DEMA", "", ""},  // memberships in BASE
+      {"DEMT", "", "Commodities Item DEMT" + none},  // only in the target scenario
+      {"DEMO", "", "Commodities Item DEMO" + none},  // only in a third scenario
+      {"NOSET", "Commodities Item NOSET" + none, "Commodities Item NOSET" + none},
+      {"ELC",
+       "Commodities Item ELC in Item2 position does not have appropriate Set Memberships for Parameter 'COM_PROJ'. ",
+       "Commodities Item ELC in Item2 position does not have appropriate Set Memberships for Parameter 'COM_PROJ'. "},
+      {"DEMP",
+       "Commodities Item DEMP in Item2 position does not have appropriate Set Memberships for Parameter 'COM_PROJ'. ",
+       "Commodities Item DEMP in Item2 position does not have appropriate Set Memberships for Parameter 'COM_PROJ'. "},
   };
-  for (const bool strong : {false, true})
-    for (const auto& c : cases) {
-      SCOPED_TRACE(c.item + (strong ? " strong" : ""));
-      exchange::ImportRun& r = NewRun(exchange::kNewLayout, strong);
-      exchange::ImportRecord record = Record("\tCOM_PROJ\t-\t" + c.item + "\t-\t-\t-\t-\t1");
-      DataRowHandOver handOver;
-      ListUtils::ProcessScenarioThisTSDataRecord(r, record, {"REGION1"}, handOver);
-      const bool refused = strong && !c.strongMessage.empty();
-      EXPECT_EQ(handOver.RecordFailed, refused);
-      EXPECT_EQ(LogText(), refused ? Entry("Record 7 has error: " + c.strongMessage, record.Text) : "");
-    }
+  for (const std::string target : {kTarget, "BASE"})
+    for (const bool strong : {false, true})
+      for (const auto& c : cases) {
+        SCOPED_TRACE(c.item + " into " + target + (strong ? " strong" : ""));
+        exchange::ImportRun& r = NewRun(exchange::kNewLayout, strong, target);
+        exchange::ImportRecord record = Record("\tCOM_PROJ\t-\t" + c.item + "\t-\t-\t-\t-\t1");
+        DataRowHandOver handOver;
+        ListUtils::ProcessScenarioThisTSDataRecord(r, record, {"REGION1"}, handOver);
+        const std::string& message = target == "BASE" ? c.baseMessage : c.strongMessage;
+        const bool refused = strong && !message.empty();
+        EXPECT_EQ(handOver.RecordFailed, refused);
+        EXPECT_EQ(LogText(), refused ? Entry("Record 7 has error: " + message, record.Text) : "");
+      }
 }
 
 TEST_F(DataRecordWriters, TheStandAloneParameterLookupTellsTheKind) {
