@@ -12,7 +12,10 @@
 # separated by blanks, done in order: a key as xdotool names it ("alt+h", "Down", "Return",
 # "ctrl+shift+Tab"), "wait:<seconds>" to let the program catch up, "click:<x>,<y>" for a click of
 # the left button at that point of the screen, "dblclick:<x>,<y>" for a double-click there,
-# "rightclick:<x>,<y>" for a click of the right button, or "type:<text>" to type a word.
+# "rightclick:<x>,<y>" for a click of the right button, "type:<text>" to type a word, or
+# "dblclickrow:<x>,<top>,<bottom>" for a double-click in the middle of the selected row of a list,
+# the first row that shows the blue of a selection where the column x crosses it between the
+# heights top and bottom (a list selects the row whose name is typed into it, with Up and Down).
 # With --grid the picture is of the developer's grid view (tools/gridview) in place of the main
 # window: the data grid bound to DATABASE's time-series rows, or to the demonstration model's.
 # With --form NAME the picture is of one dialog in place of the main window: the developer's form
@@ -23,15 +26,20 @@
 # chooses View, "&Browse Data" (Ctrl+B), which opens the process tab, and enlarges the window so
 # that every tab shows. --tab CAPTION then chooses the tab of that caption through the View menu
 # (the tabs are read from DATABASE before the program opens it), and --items NAME,... selects
-# those items in the tab's list, in every region they stand in: the list's first row is taken and
-# let go, then each name is typed (the list finds its next row) and selected with Space, once for
-# every region of DATABASE. --regions-filter then clicks the page's "Regions Filter..." button, so
-# that the picture shows the regions picker over the data page.
+# those items in the tab's list, in every region they stand in, and nothing else: from the list's
+# last row the first name is typed (the list finds its row) and taken alone with Down and Up, each
+# further name is typed and added with Space, and the rows of a name in its other regions, which
+# follow its first, are added with Ctrl+Down and Space (the first name must not stand alone in the
+# list's last row).
+# --regions-filter then clicks the page's "Regions Filter..." button, so that the picture shows the
+# regions picker over the data page.
 # --grid-popup and --functions-menu (DATABASE the demonstration model) show the data page in Edit
-# Data: the script marks POLICY editable (a double-click on its row of the selected scenarios),
-# opens View, "&Edit Data" (Ctrl+E) on the process tab with PPCOAL selected and clicks a value cell
-# of PPCOAL's POLICY row in the time-series grid; --grid-popup then right-clicks that cell, so that
-# the picture shows the grid popup, and --functions-menu opens the Functions menu (Alt+U).
+# Data: the script marks POLICY editable (a double-click on its row of the selected scenarios, which
+# it finds by the name),
+# opens View, "&Edit Data" (Ctrl+E) on the process tab with PPCOAL selected and goes to the last
+# value cell of PPCOAL's POLICY row in the time-series grid; --grid-popup then right-clicks that
+# cell, so that the picture shows the grid popup, and --functions-menu opens the Functions menu
+# (Alt+U).
 set -euo pipefail
 set -f  # the steps are split at blanks, never expanded as file patterns
 usage() {
@@ -101,6 +109,8 @@ for step in $keys; do
     wait:*) [[ "${step#wait:}" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "Not a number of seconds: $step" >&2; exit 2; } ;;
     click:* | dblclick:* | rightclick:*)
       [[ "${step#*click:}" =~ ^[0-9]+,[0-9]+$ ]] || { echo "Not a point of the screen: $step" >&2; exit 2; } ;;
+    dblclickrow:*)
+      [[ "${step#dblclickrow:}" =~ ^[0-9]+,[0-9]+,[0-9]+$ ]] || { echo "Not a column and two heights: $step" >&2; exit 2; } ;;
   esac
 done
 out="$(realpath -m "${positional[0]}")"
@@ -138,18 +148,21 @@ if [ -n "$editdata" ]; then
     { echo "--$editdata goes with none of --data-page, --form and --grid." >&2; exit 2; }
   datapage=1
   items=PPCOAL
-  cell="click:915,392"
+  # PPCOAL's POLICY row is the grid's first: its first cell, then End to its last value cell, which
+  # then stands at the grid's right edge.
+  cell="click:105,420 wait:0.5 End wait:0.5"
   if [ "$editdata" = grid-popup ]; then
-    keys="$cell wait:0.5 right$cell wait:1 $keys"
+    keys="$cell rightclick:1045,420 wait:1 $keys"
   else
-    keys="$cell wait:0.5 alt+u wait:2 $keys"
+    keys="$cell alt+u wait:2 $keys"
   fi
 fi
 # The data page's steps, worked out from the database before the program holds it.
 if [ -n "$datapage" ]; then
   [ -n "$database" ] || { echo "--data-page needs a DATABASE." >&2; exit 2; }
   steps="ctrl+b wait:1"
-  [ -n "$editdata" ] && steps="dblclick:660,144 wait:1 ctrl+e wait:1"
+  # POLICY is found by its name in the selected scenarios, whose first row is BASE's.
+  [ -n "$editdata" ] && steps="click:660,144 wait:0.5 type:Policy Up Down wait:0.5 dblclickrow:660,130,370 wait:1 ctrl+e wait:1"
   if [ -n "$tab" ]; then
     special="''"
     if [ -n "$(sqlite3 "$database" "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tblSpecialTabs'")" ]; then
@@ -173,11 +186,22 @@ if [ -n "$datapage" ]; then
     steps="$steps Return wait:1"
   fi
   if [ -n "$items" ]; then
-    regions=$(sqlite3 "$database" "SELECT COUNT(*) FROM tblRegions")
-    steps="$steps Home ctrl+space"
     IFS=',' read -ra names <<<"$items"
     for name in "${names[@]}"; do
-      for ((i = 0; i < regions; i++)); do steps="$steps type:$name space wait:0.5"; done
+      # The list holds a row of the item in each region it stands in, one below the other.
+      rows=$(sqlite3 "$database" "SELECT COUNT(*) FROM tblITEMS WHERE Item = '${name//\'/}' AND Region IN
+        (SELECT Region FROM tblRegions WHERE Region <> '-')")
+      # The list finds a row by its start, in any letter case, from the row below the current one;
+      # a start of one letter typed twice ("PP") would step to the next row beginning with it, so
+      # all but the first letter are typed in lower case.
+      rest=${name:1}
+      typed="${name:0:1}${rest,,}"
+      if [ "$name" = "${names[0]}" ]; then
+        steps="$steps End type:$typed wait:0.5 Down Up wait:0.5"
+      else
+        steps="$steps type:$typed wait:0.5 space wait:0.5"
+      fi
+      for ((i = 1; i < rows; i++)); do steps="$steps ctrl+Down space wait:0.3"; done
     done
     steps="$steps wait:1.5"
   fi
@@ -275,6 +299,20 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
           xdotool mousemove --sync "${point%,*}" "${point#*,}" click --repeat "$clicks" --delay 80 "$button"
           ;;
         type:*) xdotool type --delay 20 "${step#type:}" ;;
+        dblclickrow:*)
+          IFS=, read -r column top bottom <<<"${step#dblclickrow:}"
+          # The heights where the column shows the blue of a selection (a gradient, crossed by the
+          # row text), the first row of them.
+          mapfile -t selected < <(xwd -root -silent | /usr/bin/convert xwd:- -crop "1x$((bottom - top))+$column+$top" \
+            -depth 8 txt:- | awk -F "[(,):]" "NR > 1 && \$4 < 100 && \$5 > 100 && \$6 > 160 {print \$2}")
+          if [ ${#selected[@]} -eq 0 ]; then
+            echo "No selected row crosses column $column between heights $top and $bottom." >&2
+            exit 1
+          fi
+          last=${selected[0]}
+          for row in "${selected[@]}"; do [ "$row" -le $((last + 3)) ] && last=$row; done
+          xdotool mousemove --sync "$column" $((top + (selected[0] + last) / 2)) click --repeat 2 --delay 80 1
+          ;;
         *) xdotool key --clearmodifiers "$step" ;;
       esac
       sleep 0.3
