@@ -1,5 +1,6 @@
 #include "runs/dd_cache_rule.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -33,12 +34,15 @@ Instant LocalInstant(const dao::DateTime& date) {
 }  // namespace
 
 bool IsDdFileDue(dao::Database& db, const DdCacheRule& rule, const std::string& path, bool tradeFile,
-                 std::string_view scenario) {
+                 std::string_view scenario, std::string_view baseScenario) {
   if (tradeFile || !folders::FileExists(path)) return true;
   const Instant written = FileTime(path);
   if (rule.batchStart) return written < *rule.batchStart;
-  const Instant changed = LocalInstant(basGlob::GetScenarioModifyDate(db, scenario));
-  const bool regenerate = scenario == "BASE" ? rule.regenerate.baseDD : rule.regenerate.nonBaseDDs;
+  const bool base = scenario == "BASE";
+  Instant changed = LocalInstant(basGlob::GetScenarioModifyDate(db, scenario));
+  if (!base && !baseScenario.empty())
+    changed = std::max(changed, LocalInstant(basGlob::GetScenarioModifyDate(db, baseScenario)));
+  const bool regenerate = base ? rule.regenerate.baseDD : rule.regenerate.nonBaseDDs;
   return std::chrono::floor<std::chrono::seconds>(written) <= changed || regenerate;
 }
 

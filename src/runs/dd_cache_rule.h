@@ -26,12 +26,13 @@ struct DdCacheRule {
 };
 
 // Whether the file at `path` of the scenario is written. A missing file and the trade file always
-// are. In a batch, a file older than the batch start is (a file that this batch wrote is newer). Otherwise a
-// file is written when its time, truncated to whole seconds, is not later than the scenario's
-// ModifyDate (kept in whole seconds, so a change in the same second as the file counts), or when
-// the regenerate option of the scenario's kind is set. Raises when the file's time or the date (in
-// `db`) cannot be read.
+// are. In a batch, a file older than the batch start is (a file that this batch wrote is newer).
+// Otherwise a file is written when its time, truncated to whole seconds, is not later than the
+// scenario's ModifyDate (kept in whole seconds, so a change in the same second as the file counts)
+// or, for a file of another scenario whose rows depend on `baseScenario` too (not empty), than
+// that scenario's, or when the regenerate option of the scenario's kind is set. Raises when the
+// file's time or a date (in `db`) cannot be read.
 bool IsDdFileDue(dao::Database& db, const DdCacheRule& rule, const std::string& path, bool tradeFile,
-                 std::string_view scenario);
+                 std::string_view scenario, std::string_view baseScenario = {});
 
 }  // namespace runs

@@ -1,13 +1,11 @@
 #include "runs/dd_context.h"
 
+#include "core/gams_template.h"
 #include "core/settings.h"
-#include "platform/dao/sql_text.h"
 
 namespace runs {
 
 namespace {
-
-const std::vector<std::string> kNoDirections;
 
 void ReadTemplateFacts(dao::Database& db, DdContext& context) {
   for (dao::Reader rows = db.OpenReader("SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = 'MONY' ORDER BY UnitID");
@@ -19,6 +17,14 @@ void ReadTemplateFacts(dao::Database& db, DdContext& context) {
                                         "WHERE UnitID IS NOT NULL");
        rows.Next();)
     context.itemUnits.emplace(DdFactKey(rows.GetText(0), rows.GetText(1), rows.GetText(2)), rows.GetText(3));
+  for (dao::Reader rows = db.OpenReader(
+           "SELECT Parameter, GAMSArgs FROM tblPARAMDATA WHERE (GAMSArgs Is Not Null) AND (GroupFlags <> 0)");
+       rows.Next();) {
+    const std::string parameter(rows.GetText(0));
+    if (core::ParseGamsTemplate(rows.GetText(1)).Has(core::GamsTemplateToken::Kind::InOut) &&
+        !parameter.ends_with("-IN") && !parameter.ends_with("-OUT"))
+      context.directedParameters.push_back(parameter);
+  }
 }
 
 }  // namespace
@@ -39,12 +45,6 @@ std::string_view DdContext::ItemUnit(std::string_view region, std::string_view i
   return it == itemUnits.end() ? std::string_view() : std::string_view(it->second);
 }
 
-const std::vector<std::string>& DdContext::FlowDirections(std::string_view region, std::string_view process,
-                                                          std::string_view commodity) const {
-  const auto it = flowDirections.find(DdFactKey(region, process, commodity));
-  return it == flowDirections.end() ? kNoDirections : it->second;
-}
-
 DdContext DdContextOf(const database::OpenModel& model, const core::Settings& settings) {
   DdContext context;
   context.timesFamily = core::IsTimesFamily(settings.Family);
@@ -62,21 +62,6 @@ DdContext DdContextOf(const database::OpenModel& model, const core::Settings& se
   context.externalRegions = model.gcolExternalRegions.Items();
   if (context.timesFamily) ReadTemplateFacts(database::DatabaseOf(model), context);
   return context;
-}
-
-void ReadFlowDirections(dao::Database& db, const std::vector<std::string>& scenarios, DdContext& context) {
-  context.flowDirections.clear();
-  dao::Params params;
-  const std::string scenarioMarks = dao::BindInList(scenarios, params);
-  for (dao::Reader rows = db.OpenReader("SELECT DISTINCT Region, Item1, Item2, Parameter FROM tblTIDDATA "
-                                        "WHERE Parameter IN ('TOP-IN', 'TOP-OUT') AND ScenarioName IN (" +
-                                            scenarioMarks + ") ORDER BY Parameter",
-                                        params);
-       rows.Next();) {
-    std::vector<std::string>& directions = context.flowDirections[DdFactKey(rows.GetText(0), rows.GetText(1), rows.GetText(2))];
-    const char* direction = rows.GetText(3) == "TOP-IN" ? "IN" : "OUT";
-    if (directions.empty() || directions.back() != direction) directions.push_back(direction);
-  }
 }
 
 }  // namespace runs

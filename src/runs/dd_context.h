@@ -33,26 +33,19 @@ struct DdContext {
   std::string currency;                        // the money unit (the first of MONY): a template's CUR
   // The units of items by region, item and unit component (tblITEMSUNITS): a template's U: tokens.
   std::unordered_map<std::string, std::string> itemUnits;
-  // The directions of each flow of the topology of the run's scenarios (their TOP-IN and TOP-OUT
-  // rows), by region, process and commodity: "IN", "OUT" or both: a template's IO token.
-  std::unordered_map<std::string, std::vector<std::string>> flowDirections;
+  // The parameters whose template's IO token takes its direction from the topology.
+  std::vector<std::string> directedParameters;
 
   // The unit of the item in the region for the unit component; "" when it has none.
   std::string_view ItemUnit(std::string_view region, std::string_view item, std::string_view unitComponent) const;
-  // The directions of the flow; none when the topology does not hold it.
-  const std::vector<std::string>& FlowDirections(std::string_view region, std::string_view process,
-                                                 std::string_view commodity) const;
 };
 
 // The key of the maps above: the names in upper case joined by a separator that no name holds.
 std::string DdFactKey(std::string_view a, std::string_view b, std::string_view c);
 
 // The context of the open model in the settings' family, its empty values written as the settings'
-// null mappings say; the flow directions are those of a run (ReadFlowDirections).
+// null mappings say.
 DdContext DdContextOf(const database::OpenModel& model, const core::Settings& settings);
-
-// Fills the context's flow directions from the topology of the scenarios, and from no other.
-void ReadFlowDirections(dao::Database& db, const std::vector<std::string>& scenarios, DdContext& context);
 
 // Called by a section writer every so many rows; false asks it to stop where it is.
 using DdProgress = std::function<bool()>;

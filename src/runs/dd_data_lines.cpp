@@ -13,22 +13,19 @@
 namespace runs {
 
 namespace {
+
 constexpr std::int64_t kInterRegionalCluster = 41;
 constexpr std::int64_t kStochasticCluster = 81;
 
-// The commodity whose direction the block's IO token takes; "" when the template names none.
-std::string_view FlowCommodity(const DataBlock& block, const ParamDataRow& row) {
-  return block.inOutItem == 0 ? std::string_view() : std::string_view(row.items[static_cast<size_t>(block.inOutItem - 1)]);
+// The TIMES family writes both regions for Cluster6 = 41; the other family when the cluster field
+// is not 0.
+bool BothRegionsInTuple(const DdContext& context, const ParamDataRow& row) {
+  return context.timesFamily ? row.cluster6.LongOr(0) == kInterRegionalCluster
+                             : modRunModelUtils::IsClusterFieldNonZero(row, context.biTradeTabAware);
 }
 
-// The directions a flow parameter's line takes: its name's suffix, else the flow's in the topology.
-std::vector<std::string_view> DirectionsOf(const DdContext& context, const DataBlock& block, const ParamDataRow& row) {
-  if (row.parameter.ends_with("-IN")) return {"IN"};
-  if (row.parameter.ends_with("-OUT")) return {"OUT"};
-  if (block.inOutItem == 0) return {};
-  const std::vector<std::string>& directions =
-      context.FlowDirections(row.region, row.items[0], FlowCommodity(block, row));
-  return {directions.begin(), directions.end()};
+bool TupleHoldsARegion(const DdContext& context, const ParamDataRow& row) {
+  return BothRegionsInTuple(context, row) || (context.timesFamily && row.regionInDD);
 }
 
 }  // namespace
@@ -49,64 +46,61 @@ std::optional<DataBlock> NewBlockOf(const std::optional<DataBlock>& current, con
   return block;
 }
 
-std::optional<UndirectedRow> UndirectedFlowOf(const DdContext& context, const DataBlock& block,
-                                              const ParamDataRow& row) {
-  if (!block.inOut || !DirectionsOf(context, block, row).empty()) return std::nullopt;
-  return UndirectedRow{row.parameter, row.region, row.items[0], std::string(FlowCommodity(block, row))};
+void StatementEntries::Start(const DdContext& context, const DataBlock& block, const ParamDataRow& row) {
+  written_.clear();
+  const bool regionWritten = block.TimesForm() ? block.layout.Has(core::GamsTemplateToken::Kind::Region)
+                                               : TupleHoldsARegion(context, row);
+  keeping_ = !regionWritten && !block.isSet;  // a member given twice is one member
 }
 
-void NoteUndirected(std::vector<UndirectedRow>& rows, UndirectedRow row) {
-  if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(std::move(row));
-}
-
-std::string UndirectedRowsWarning(const std::string& path, const std::vector<UndirectedRow>& rows) {
-  std::string text = "The topology of the run's scenarios gives no direction (IN or OUT) to the flow of these rows, "
-                     "so they were left out of " + path + ":";
-  for (const UndirectedRow& row : rows)
-    text += "\n" + row.parameter + " in region " + row.region + ", process " + row.process + ", commodity " +
-            (row.commodity.empty() ? "(none named)" : row.commodity);
-  return text;
+bool StatementEntries::Claim(const std::string& entry, const ParamDataRow& row, std::string_view valueText,
+                             LeftOutRows& leftOut) {
+  if (!keeping_) return true;
+  const std::string value(modUtilities::BlanksTrimmed(valueText));
+  const auto [earlier, added] = written_.try_emplace(entry, Written{row.region, value});
+  if (added) return true;
+  // The same value again loses nothing.
+  if (earlier->second.valueText != value)
+    leftOut.Note(LeftOutReason::Collision, row.parameter + " in region " + row.region + ": " + entry + " " + value +
+                                               " (" + earlier->second.valueText + " of region " +
+                                               earlier->second.region + " written)");
+  return false;
 }
 
 void WriteTimesFormHeader(RunFileWriter& file, const DataBlock& block) {
   file.Tab(1).Write(block.isSet ? "SET " : "PARAMETER ").Write(block.name).Write(" /").EndLine();
 }
 
-void WriteTimesFormLines(RunFileWriter& file, const DdContext& context, const DataBlock& block,
-                         const ParamDataRow& row, std::string_view year, std::string_view valueText) {
-  core::TemplateRowView view{row.region, row.region2, {}, year, context.currency, {}, {}};
+std::string TimesFormTuple(const DdContext& context, const DataBlock& block, const ParamDataRow& row,
+                           std::string_view year, std::string_view direction) {
+  core::TemplateRowView view{row.region, row.region2, {}, year, context.currency, direction, {}};
   for (size_t p = 0; p < 6; ++p) view.items[p] = row.items[p];
   for (const core::GamsTemplateToken& token : block.layout.tokens)
     if (token.kind == core::GamsTemplateToken::Kind::Unit)
       view.units[static_cast<size_t>(token.position - 1)] =
           context.ItemUnit(row.region, row.items[static_cast<size_t>(token.position - 1)], token.label);
-  const bool stochastic = row.cluster6.LongOr(0) == kStochasticCluster;
-  const std::vector<std::string_view> directions =
-      block.inOut ? DirectionsOf(context, block, row) : std::vector<std::string_view>(1);
-  std::string line;
-  for (const std::string_view direction : directions) {
-    view.io = direction;
-    line.clear();
-    AppendQuotedLabels(line, block.layout, view, stochastic);
-    if (!block.isSet) {
-      line += ' ';
-      line += modUtilities::BlanksTrimmed(valueText);
-    }
-    file.Tab(3).Write(line).EndLine();
-  }
+  std::string tuple;
+  AppendQuotedLabels(tuple, block.layout, view, row.cluster6.LongOr(0) == kStochasticCluster);
+  return tuple;
 }
 
-void WriteIndexTuple(RunFileWriter& file, const DdContext& context, const ParamDataRow& row) {
-  const bool bothRegions = context.timesFamily ? row.cluster6.LongOr(0) == kInterRegionalCluster
-                                               : modRunModelUtils::IsClusterFieldNonZero(row, context.biTradeTabAware);
-  const bool region = context.timesFamily && row.regionInDD;
-  file.Tab(3).Write(basGlob::BuildGamsIndexTuple(row, bothRegions, region, context.itemNameWidth));
+void WriteTimesFormLine(RunFileWriter& file, const DataBlock& block, const ParamDataRow& row, const std::string& tuple,
+                        std::string_view valueText, StatementEntries& entries, LeftOutRows& leftOut) {
+  if (!entries.Claim(tuple, row, block.isSet ? std::string_view() : valueText, leftOut)) return;
+  file.Tab(3).Write(tuple);
+  if (!block.isSet) file.Write(" ").Write(modUtilities::BlanksTrimmed(valueText));
+  file.EndLine();
+}
+
+std::string IndexTuple(const DdContext& context, const ParamDataRow& row) {
+  return basGlob::BuildGamsIndexTuple(row, BothRegionsInTuple(context, row), context.timesFamily && row.regionInDD,
+                                      context.itemNameWidth);
 }
 
 std::string EmptyValueText(const DdContext& context, const ParamDataRow& row, bool blankToZero,
                            bool epsToMinusInfinity) {
   if (context.timesFamily)
-    return modRunModelUtils::GetNullMappingTS(context.nullTexts, row.bound, row.component5, row.component6,
+    return modRunModelUtils::GetNullMappingTS(context.nullTexts, row.bound, row.components[4], row.components[5],
                                               row.items[4], row.items[5], blankToZero, epsToMinusInfinity);
   return modRunModelUtils::GetNullMappingTID(context.nullTexts, row.bound, row.items[2], blankToZero,
                                              epsToMinusInfinity);
@@ -115,5 +109,7 @@ std::string EmptyValueText(const DdContext& context, const ParamDataRow& row, bo
 std::string ValueText(const dao::Value& value, const std::string& emptyText) {
   return value.IsNull() ? emptyText : ListUtils::GamsNumberText(value.ToDouble());
 }
+
+bool IsBlank(std::string_view text) { return modUtilities::BlanksTrimmed(text).empty(); }
 
 }  // namespace runs

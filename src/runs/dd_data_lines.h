@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/gams_template.h"
 #include "runs/dd_context.h"
+#include "runs/dd_left_out.h"
 #include "runs/dd_rows.h"
 #include "runs/run_file_writer.h"
 
@@ -38,36 +40,41 @@ struct DataBlock {
 std::optional<DataBlock> NewBlockOf(const std::optional<DataBlock>& current, const ParamDataRow& row,
                                     const DdContext& context);
 
-// The row's index tuple at column 3: the TIMES family writes both regions for Cluster6 = 41 and the
-// region for RegionInDD; the other family both regions when the cluster field is not 0.
-void WriteIndexTuple(RunFileWriter& file, const DdContext& context, const ParamDataRow& row);
+// The row's index tuple of the layout without a template: the TIMES family writes both regions for
+// Cluster6 = 41 and the region for RegionInDD; the other family both regions when the cluster
+// field is not 0.
+std::string IndexTuple(const DdContext& context, const ParamDataRow& row);
 
-// A row of a block with an IO token that gives no line: the topology of the run's scenarios holds no
-// direction of the flow of its process in the commodity that IO follows.
-struct UndirectedRow {
-  std::string parameter, region, process, commodity;
-  bool operator==(const UndirectedRow&) const = default;
+// The entries a statement has written, for a block whose tuple leaves out a stored index (a
+// global parameter without a region, as UC_RHS): two rows may give one entry there.
+class StatementEntries {
+ public:
+  // Starts a statement of the block: its entries are kept when its tuple may join rows.
+  void Start(const DdContext& context, const DataBlock& block, const ParamDataRow& row);
+  // True when the entry is new (or not kept); else false, the row noted as a collision naming the
+  // value written before when its own differs.
+  bool Claim(const std::string& entry, const ParamDataRow& row, std::string_view valueText, LeftOutRows& leftOut);
+
+ private:
+  struct Written {
+    std::string region, valueText;
+  };
+  bool keeping_ = false;
+  std::unordered_map<std::string, Written> written_;
 };
-
-// The row as undirected when the block asks for the direction of its flow and the topology holds
-// none; nullopt otherwise.
-std::optional<UndirectedRow> UndirectedFlowOf(const DdContext& context, const DataBlock& block, const ParamDataRow& row);
-
-// Adds the row to the list unless it is there already (several rows may name one flow).
-void NoteUndirected(std::vector<UndirectedRow>& rows, UndirectedRow row);
-
-// The warning that names the rows left out of the file at `path`.
-std::string UndirectedRowsWarning(const std::string& path, const std::vector<UndirectedRow>& rows);
 
 // The header of a block in TIMES form: "PARAMETER <name> /" or "SET <name> /" at column 1.
 void WriteTimesFormHeader(RunFileWriter& file, const DataBlock& block);
 
-// The lines of the row in TIMES form, one per tuple: at column 3 the labels of the row through the
-// block's template (at Y the year label, at CUR the context's money unit, at U: the item's unit,
-// at IO each direction of the flow: from a name ending in -IN or -OUT, else from the topology, no
-// line when it holds none: see UndirectedFlowOf), then, but in a set, a blank and the value text.
-void WriteTimesFormLines(RunFileWriter& file, const DdContext& context, const DataBlock& block,
-                         const ParamDataRow& row, std::string_view year, std::string_view valueText);
+// The labels of the row in TIMES form through the block's template, each quoted, joined by ".": at Y
+// the year label, at CUR the context's money unit, at U: the item's unit, at IO the direction.
+std::string TimesFormTuple(const DdContext& context, const DataBlock& block, const ParamDataRow& row,
+                           std::string_view year, std::string_view direction);
+
+// The row's line in TIMES form at column 3: the tuple, then, but in a set, a blank and the value
+// text; none when `entries` has the entry already.
+void WriteTimesFormLine(RunFileWriter& file, const DataBlock& block, const ParamDataRow& row, const std::string& tuple,
+                        std::string_view valueText, StatementEntries& entries, LeftOutRows& leftOut);
 
 // The text of an empty value of the row: by the bound type of its "B" position (TIMES family) or
 // of Item3 (the other family).
@@ -76,5 +83,8 @@ std::string EmptyValueText(const DdContext& context, const ParamDataRow& row, bo
 
 // The value's text in a data line: `emptyText` for Null, "EPS" for 0, else the number whole.
 std::string ValueText(const dao::Value& value, const std::string& emptyText);
+
+// Whether a text written as a value is no value at all (blanks only).
+bool IsBlank(std::string_view text);
 
 }  // namespace runs

@@ -1,16 +1,21 @@
 #include "runs/dd_driver.h"
 
 #include <exception>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "core/error_text.h"
 #include "core/import_fields.h"
 #include "core/quoted_sql_list.h"
+#include "core/text_helpers.h"
 #include "filters/rules_work_table.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/work_cache.h"
 #include "platform/folders/paths.h"
 #include "runs/dd_label_gaps.h"
+#include "runs/dd_row_facts.h"
+#include "runs/dd_row_gate.h"
 #include "runs/dd_single_file.h"
 #include "runs/flex_ts_file.h"
 #include "runs/rules_files.h"
@@ -64,17 +69,32 @@ class LineProgress : public core::Progress {
   runs::DdProgressLine& line_;
 };
 
+// What decides the rows of the files of BASE and one scenario: their topology and the items they
+// declare in the regions of the call's runs.
+struct ScenarioFacts {
+  runs::FlowTopology flows;
+  runs::DeclaredNames names;
+};
+
+// What decides the rows of a run's trade files: the topology of its scenarios and the items they
+// declare in its regions.
+struct RunFacts {
+  runs::FlowTopology flows;
+  runs::DeclaredNames names;
+};
+
 class Driver {
  public:
   Driver(database::OpenModel& model, const core::Settings& settings, const runs::DdCacheRule& rule,
          const runs::DdContext& context, const runs::DdPresence& presence, runs::DdProgressLine& progressLine,
-         core::Progress* progress)
+         core::Progress* progress, std::vector<std::string> regions)
       : model_(model),
         settings_(settings),
         batch_(rule.batchStart.has_value()),
         rule_(rule),
         scope_{database::DatabaseOf(model), context, presence, progressLine},
-        progress_(progress) {}
+        progress_(progress),
+        regions_(std::move(regions)) {}
 
   // False when a file failed or the user asked to stop.
   bool WriteRun(const RunPlan& plan) {
@@ -82,6 +102,10 @@ class Driver {
     const runs::DdRun& run = plan.run;
     if (context.timesFamily && !CreateTIMES_ALL_TS_DDSFile(scope_.db, GamsWorkFile(run.name + "_TS.DDS"), run.name))
       return false;
+    std::optional<RunFacts> runFacts;
+    if (context.timesFamily)
+      runFacts = RunFacts{runs::FlowTopology::Read(scope_.db, plan.scenarios),
+                          runs::DeclaredNames::Read(scope_.db, plan.scenarios, run.regions)};
     std::vector<std::vector<std::string>> ruleConstraints;
     for (const std::string& region : plan.regions) {
       const bool trade = region == kTrade;
@@ -92,8 +116,14 @@ class Driver {
                                region))
         return false;
       const std::string ruleList = ListUtils::BuildQuotedSqlList(ruleConstraints.back());
-      for (size_t s = 0; s < plan.scenarios.size(); ++s)
-        if (!WriteDdFileWhenDue(plan, s, region, ruleList)) return false;
+      std::optional<runs::DeclaredNames> tradeNames;
+      if (trade && runFacts) tradeNames = runFacts->names;
+      for (size_t s = 0; s < plan.scenarios.size(); ++s) {
+        const bool written = !runFacts ? WriteDdFileWhenDue(plan, s, region, ruleList, {})
+                             : trade   ? WriteTradeFile(plan, s, *runFacts, RuleRegions(plan, ruleConstraints), *tradeNames)
+                                       : WriteRegionFile(plan, s, region, ruleList);
+        if (!written) return false;
+      }
     }
     if (context.ruleAware && !WriteDueRulesFiles(plan, ruleConstraints)) return false;
     CreateViraVDTFileTIMES(scope_.db, GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios, run.regions);
@@ -101,21 +131,67 @@ class Driver {
   }
 
  private:
+  // A region's file of the scenario writes the rows that BASE and the scenario give all they need.
+  bool WriteRegionFile(const RunPlan& plan, size_t scenarioIndex, const std::string& region,
+                       const std::string& ruleList) {
+    const ScenarioFacts& facts = FactsOf(plan, scenarioIndex);
+    const runs::RegionalRowGate gate(facts.flows, facts.names);
+    return WriteDdFileWhenDue(plan, scenarioIndex, region, ruleList, {&gate});
+  }
+
+  // The run's trade file of the scenario: its own rows, then those that the scenario's region files
+  // leave to it. The items of _GLOBAL that the scenario declares (in this file, before its data) join
+  // `names`, which the later scenarios' trade files take on.
+  bool WriteTradeFile(const RunPlan& plan, size_t scenarioIndex, const RunFacts& runFacts,
+                      const std::vector<std::string>& ruleRegions, runs::DeclaredNames& names) {
+    const std::vector<std::string>& scenarios = plan.scenarios;
+    names.Add(runs::DeclaredNames::Read(scope_.db, {scenarios[scenarioIndex]}, {"_GLOBAL"}, true));
+    const ScenarioFacts& facts = FactsOf(plan, scenarioIndex);
+    const runs::RegionalRowGate regional(facts.flows, facts.names);
+    const runs::TradeRowGate trade(facts.flows, runFacts.flows, names);
+    const runs::HandedOnRun handedOn{scenarios[scenarioIndex], scenarios.front(), plan.run.regions, ruleRegions,
+                                     {scenarios.begin() + static_cast<std::ptrdiff_t>(scenarioIndex) + 1, scenarios.end()}};
+    const runs::LaterRowsOfRun later(scope_.db, scope_.context, handedOn.laterScenarios);
+    const runs::HandedOnRowGate handedOnGate(regional, trade, later);
+    return WriteDdFileWhenDue(plan, scenarioIndex, kTrade, "", {&trade, &handedOn, &handedOnGate});
+  }
+
   bool WriteDdFileWhenDue(const RunPlan& plan, size_t scenarioIndex, const std::string& region,
-                          const std::string& ruleList) {
+                          const std::string& ruleList, const runs::DdFileRows& rows) {
     if (scope_.progress.CancelRequested()) return false;
     const std::string path = GamsWorkFile(DdFileName(plan, scenarioIndex, region, batch_));
     const std::string& scenario = plan.scenarios[scenarioIndex];
     // The file system stamps files from a coarser clock than the batch start's, so a file this
-    // batch wrote may look older than the batch start: it is never written twice.
-    const bool due =
-        !writtenInBatch_.contains(path) && runs::IsDdFileDue(scope_.db, rule_, path, region == kTrade, scenario);
+    // batch wrote may look older than the batch start: it is never written twice. A region's file
+    // of another scenario than BASE takes names and directions from BASE too.
+    const std::string base = scope_.context.timesFamily ? plan.scenarios.front() : std::string();
+    const bool due = !writtenInBatch_.contains(path) &&
+                     runs::IsDdFileDue(scope_.db, rule_, path, region == kTrade, scenario, base);
     if (due) {
-      if (!CreateSingleDDSFile(scope_, path, scenario, region, plan.run.regions, ruleList)) return false;
+      if (!CreateSingleDDSFile(scope_, path, scenario, region, plan.run.regions, ruleList, rows)) return false;
       if (batch_) writtenInBatch_.insert(path);
     }
     scope_.progress.FileDone();
     return true;
+  }
+
+  // The facts of BASE and the scenario, read once per call.
+  const ScenarioFacts& FactsOf(const RunPlan& plan, size_t scenarioIndex) {
+    const std::vector<std::string> scenarios{plan.scenarios.front(), plan.scenarios[scenarioIndex]};
+    const std::string key = modUtilities::UpperCase(scenarios[0] + "+" + scenarios[1]);
+    if (const auto found = facts_.find(key); found != facts_.end()) return found->second;
+    return facts_.emplace(key, ScenarioFacts{runs::FlowTopology::Read(scope_.db, scenarios),
+                                             runs::DeclaredNames::Read(scope_.db, scenarios, regions_)})
+        .first->second;
+  }
+
+  // The run's regions with rule-based constraints, whose rules files write those.
+  static std::vector<std::string> RuleRegions(const RunPlan& plan,
+                                              const std::vector<std::vector<std::string>>& ruleConstraints) {
+    std::vector<std::string> regions;
+    for (size_t r = 0; r < plan.run.regions.size() && r < ruleConstraints.size(); ++r)
+      if (!ruleConstraints[r].empty()) regions.push_back(plan.run.regions[r]);
+    return regions;
   }
 
   // False when the items filters could not be resolved (no rules file is then written) or a rules
@@ -152,7 +228,9 @@ class Driver {
   runs::DdCacheRule rule_;
   runs::DdWriteScope scope_;
   core::Progress* progress_;
+  std::vector<std::string> regions_;  // of every run of the call
   std::set<std::string> writtenInBatch_;
+  std::map<std::string, ScenarioFacts> facts_;  // by BASE and scenario, upper case
 };
 
 }  // namespace
@@ -164,7 +242,7 @@ bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& setting
     dao::Database& db = database::DatabaseOf(model);
     const dao::LargeWorkCache cache(db);
     const runs::DdCacheRule rule{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate};
-    runs::DdContext context = runs::DdContextOf(model, settings);
+    const runs::DdContext context = runs::DdContextOf(model, settings);
     std::vector<RunPlan> plans;
     long long fileCount = 0;
     for (size_t n = 0; n < runs.size(); ++n) {
@@ -180,12 +258,11 @@ bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& setting
       }
     const runs::DdPresence presence = runs::DdPresence::Load(db);
     runs::DdProgressLine progressLine(progress, fileCount);
-    Driver driver(model, settings, rule, context, presence, progressLine, progress);
-    for (const RunPlan& plan : plans) {
-      // A flow takes its direction from the topology of the run's own scenarios.
-      if (context.timesFamily) runs::ReadFlowDirections(db, plan.scenarios, context);
+    std::vector<std::string> regions;
+    for (const runs::DdRun& run : runs) regions.insert(regions.end(), run.regions.begin(), run.regions.end());
+    Driver driver(model, settings, rule, context, presence, progressLine, progress, std::move(regions));
+    for (const RunPlan& plan : plans)
       if (!driver.WriteRun(plan)) return false;
-    }
     return true;
   } catch (const std::exception& error) {
     runs::ShowRunFileError("CreateDDSFilesNew", error);

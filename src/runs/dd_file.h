@@ -1,6 +1,6 @@
 #pragma once
 // An open data-dictionary file as its writers see it: the lines, the model database the rows come
-// from, the run's context and the driver's progress callback.
+// from, the run's context, the driver's progress callback and the gate of its data rows.
 
 #include "platform/dao/database.h"
 #include "runs/dd_context.h"
@@ -8,11 +8,14 @@
 
 namespace runs {
 
+class DdRowGate;
+
 struct DdFile {
   RunFileWriter& lines;
   dao::Database& db;
   const DdContext& context;
-  DdProgress progress;  // may be empty
+  DdProgress progress;              // may be empty
+  const DdRowGate* gate = nullptr;  // which data rows are written; null: every row
 };
 
 }  // namespace runs

@@ -28,13 +28,14 @@ ParamDataRowReader::ParamDataRowReader(const dao::Reader& reader, const DdContex
       gamsIsSet_(reader.FieldIndex("GamsIsSet")),
       cluster5_(Field("Cluster5")),
       cluster6_(Field("Cluster6")),
-      component5_(Field("Component5")),
-      component6_(Field("Component6")),
       region_(Field("Region")),
       region2_(Field("Region2")),
       value_(timeSeries ? -1 : Field("Value")),
       ieOptCode_(timeSeries && context.ieColumn ? Field("IEOptCode") : -1) {
-  for (size_t i = 0; i < items_.size(); ++i) items_[i] = Field(("Item" + std::to_string(i + 1)).c_str());
+  for (size_t i = 0; i < items_.size(); ++i) {
+    components_[i] = Field(("Component" + std::to_string(i + 1)).c_str());
+    items_[i] = Field(("Item" + std::to_string(i + 1)).c_str());
+  }
   if (timeSeries)
     for (std::int32_t year : context.dataYears) years_.push_back(Field(("T" + std::to_string(year)).c_str()));
 }
@@ -58,12 +59,13 @@ void ParamDataRowReader::Read(ParamDataRow& row) const {
     row.gamsIsSet = gamsIsSet_ >= 0 && reader_.Get(gamsIsSet_).BoolOr(false);
     row.cluster5 = reader_.Get(cluster5_);
     row.cluster6 = reader_.Get(cluster6_);
-    row.component5.assign(reader_.IsNull(component5_) ? std::string_view() : reader_.GetText(component5_));
-    row.component6.assign(reader_.IsNull(component6_) ? std::string_view() : reader_.GetText(component6_));
+    for (size_t i = 0; i < components_.size(); ++i)
+      row.components[i].assign(reader_.IsNull(components_[i]) ? std::string_view() : reader_.GetText(components_[i]));
   }
   row.region.assign(reader_.GetText(region_));
   row.region2.assign(reader_.GetText(region2_));
   for (size_t i = 0; i < items_.size(); ++i) row.items[i].assign(reader_.GetText(items_[i]));
+  row.timeSeries = value_ < 0;
   if (value_ >= 0) row.value = reader_.Get(value_);
   row.yearValues.resize(years_.size());
   for (size_t i = 0; i < years_.size(); ++i) row.yearValues[i] = reader_.Get(years_[i]);

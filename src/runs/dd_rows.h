@@ -36,11 +36,11 @@ struct ParamDataRow {
   bool gamsIsSet = false;  // TIMES declares the symbol a set: the parameter is a member of P_SET
   dao::Value cluster5;
   dao::Value cluster6;
-  std::string component5;
-  std::string component6;
+  std::array<std::string, 6> components;  // Component1 .. Component6: the component of each item's position
   std::string region;
   std::string region2;
   std::array<std::string, 6> items;   // Item1 .. Item6
+  bool timeSeries = false;            // a row of tblTDATA
   dao::Value value;                   // a time-independent row's Value
   std::vector<dao::Value> yearValues; // a time-series row's values, one per data year
   std::int64_t ieOptCode = 0;         // a time-series row's I/E option code
@@ -61,9 +61,9 @@ class ParamDataRowReader {
   int Field(const char* name) const;
 
   const dao::Reader& reader_;
-  int parameter_, gamsArgs_, bound_, regionInDD_, gamsIsSet_, cluster5_, cluster6_, component5_, component6_;
+  int parameter_, gamsArgs_, bound_, regionInDD_, gamsIsSet_, cluster5_, cluster6_;
   int region_, region2_, value_, ieOptCode_;
-  std::array<int, 6> items_{};
+  std::array<int, 6> components_{}, items_{};
   std::vector<int> years_;
 };
 

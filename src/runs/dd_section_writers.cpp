@@ -105,9 +105,11 @@ std::string LeftOutScalarsWarning(const std::string& path, const std::vector<run
   return text;
 }
 
-void WarnOfUndirectedRows(const DdFile& file, const std::vector<runs::UndirectedRow>& rows) {
-  if (!rows.empty()) core::ShowWarning(runs::UndirectedRowsWarning(file.lines.Path(), rows));
+void WarnOfLeftOutRows(const DdFile& file, const runs::LeftOutRows& rows) {
+  for (const std::string& warning : rows.Warnings(file.lines.Path())) core::ShowWarning(warning);
 }
+
+const runs::DdRowGate& GateOf(const DdFile& file) { return file.gate ? *file.gate : runs::kEveryRow; }
 
 }  // namespace
 
@@ -140,13 +142,13 @@ bool CreateSingleDDSFileSets(DdFile& file, std::string_view scenario, std::strin
 bool CreateSingleDDSFileTID(DdFile& file, std::string_view scenario, const runs::BoundSql& regionCondition,
                             std::string_view ruleConstraintList) {
   return RunSection("CreateSingleDDSFileTID", [&] {
-    runs::TidLayout layout(file.lines, file.context);
+    runs::TidLayout layout(file.lines, file.context, GateOf(file));
     if (!FeedDataRows(file, DataQuery(file, "tblTIDData", scenario, regionCondition, ruleConstraintList), false,
                       layout))
       return false;
     const std::vector<runs::LeftOutScalar> leftOut = layout.Finish();
     if (!leftOut.empty()) core::ShowWarning(LeftOutScalarsWarning(file.lines.Path(), leftOut));
-    WarnOfUndirectedRows(file, layout.Undirected());
+    WarnOfLeftOutRows(file, layout.LeftOut());
     return true;
   });
 }
@@ -154,11 +156,11 @@ bool CreateSingleDDSFileTID(DdFile& file, std::string_view scenario, const runs:
 bool CreateSingleDDSFileTS(DdFile& file, std::string_view scenario, const runs::BoundSql& regionCondition,
                            std::string_view ruleConstraintList) {
   return RunSection("CreateSingleDDSFileTS", [&] {
-    runs::TsLayout layout(file.lines, file.context);
+    runs::TsLayout layout(file.lines, file.context, GateOf(file));
     if (!FeedDataRows(file, DataQuery(file, "tblTData", scenario, regionCondition, ruleConstraintList), true, layout))
       return false;
     layout.Finish();
-    WarnOfUndirectedRows(file, layout.Undirected());
+    WarnOfLeftOutRows(file, layout.LeftOut());
     return true;
   });
 }

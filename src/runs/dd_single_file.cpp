@@ -11,13 +11,14 @@ namespace modRunModelUtils {
 
 bool CreateSingleDDSFile(const runs::DdWriteScope& scope, const std::string& path, const std::string& scenario,
                          const std::string& region, const std::vector<std::string>& runRegions,
-                         const std::string& ruleConstraintList) {
+                         const std::string& ruleConstraintList, const runs::DdFileRows& rows) {
   using runs::DdSection;
   try {
     const std::string sectionRegion = region == "TRADE" ? "_GLOBAL" : region;
     const runs::BoundSql condition = runs::BuildRegionCondition(scope.context, region, runRegions);
     runs::WholeRunFile out(path);
-    runs::DdFile file{out.Lines(), scope.db, scope.context, [&] { return !scope.progress.CancelRequested(); }};
+    runs::DdFile file{out.Lines(), scope.db, scope.context, [&] { return !scope.progress.CancelRequested(); },
+                      rows.gate};
     const struct {
       DdSection section;
       const char* caption;
@@ -35,6 +36,7 @@ bool CreateSingleDDSFile(const runs::DdWriteScope& scope, const std::string& pat
               : CreateSingleDDSFileTS(file, scenario, condition, ruleConstraintList);
       if (!complete) return false;
     }
+    if (rows.handedOn && !runs::WriteRowsHandedOn(file, *rows.handedOn, *rows.handedOnGate)) return false;
     out.Commit();
     scope.progress.Caption("");
     return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runs/dd_context.h"
+#include "runs/dd_handed_rows.h"
 #include "runs/dd_presence.h"
 #include "runs/dd_progress_line.h"
 
@@ -19,16 +20,25 @@ struct DdWriteScope {
   DdProgressLine& progress;
 };
 
+// Which data rows a file writes: those its gate admits (null: every row), and, in a run's trade file
+// of a scenario, after its own sections the rows that the scenario's region files leave to it.
+struct DdFileRows {
+  const DdRowGate* gate = nullptr;
+  const HandedOnRun* handedOn = nullptr;
+  const DdRowGate* handedOnGate = nullptr;
+};
+
 }  // namespace runs
 
 namespace modRunModelUtils {
 
 // Writes the file of the scenario in the region, or in the trade file (region "TRADE", whose
-// sections read the region "_GLOBAL"). A section without rows is left out, so a pair without rows
-// gives an empty file. The file takes its name only when complete: false, with the file left as it
-// was, when a section or the file itself failed (after its warning) or the user asked to stop.
+// sections read the region "_GLOBAL"), its data rows as `rows` says. A section without rows is left
+// out, so a pair without rows gives an empty file. The file takes its name only when complete:
+// false, with the file left as it was, when a section or the file itself failed (after its
+// warning) or the user asked to stop.
 bool CreateSingleDDSFile(const runs::DdWriteScope& scope, const std::string& path, const std::string& scenario,
                          const std::string& region, const std::vector<std::string>& runRegions,
-                         const std::string& ruleConstraintList);
+                         const std::string& ruleConstraintList, const runs::DdFileRows& rows = {});
 
 }  // namespace modRunModelUtils

@@ -20,7 +20,8 @@ double ScalarNumber(const dao::Value& value) {
 
 }  // namespace
 
-TidLayout::TidLayout(RunFileWriter& file, const DdContext& context) : file_(file), context_(context) {}
+TidLayout::TidLayout(RunFileWriter& file, const DdContext& context, const DdRowGate& gate)
+    : file_(file), context_(context), gate_(gate) {}
 
 void TidLayout::EndParameterBlock() {
   if (block_ && (block_->TimesForm() || block_->width != 0)) WriteBlockEnd(file_);
@@ -35,19 +36,34 @@ void TidLayout::Add(const ParamDataRow& row) {
       WriteTimesFormHeader(file_, *block_);
     else if (starts && block_->width != 0)
       file_.Tab(1).Write("PARAMETER ").Write(block_->name).Write(" /").EndLine();
+    if (starts) entries_.Start(context_, *block_, row);
   }
-  if (std::optional<UndirectedRow> undirected = UndirectedFlowOf(context_, *block_, row)) {
-    NoteUndirected(undirected_, std::move(*undirected));
-  } else if (block_->TimesForm()) {
-    WriteTimesFormLines(file_, context_, *block_, row, {}, ValueText(row.value, EmptyValueText(context_, row, true, false)));
-  } else if (block_->width != 0) {
-    WriteIndexTuple(file_, context_, row);
-    file_.Tab(block_->width + 5).Write(ValueText(row.value, EmptyValueText(context_, row, true, false))).EndLine();
+  const Admission admission = gate_.Admit(*block_, row, leftOutRows_);
+  if (admission.verdict != Admission::Verdict::Write) return;
+  if (block_->TimesForm() || block_->width != 0) {
+    WriteParameterRow(row, admission);
   } else if (scalars_.Contains(block_->name)) {
     leftOut_.push_back({block_->name, row.region});
   } else {
     scalars_.Add(block_->name, ScalarNumber(row.value));
   }
+}
+
+// An empty value whose text is empty too would be an entry without a value: the row is noted.
+void TidLayout::WriteParameterRow(const ParamDataRow& row, const Admission& admission) {
+  const std::string valueText = ValueText(row.value, EmptyValueText(context_, row, true, false));
+  if (!block_->isSet && IsBlank(valueText)) {
+    leftOutRows_.Note(LeftOutReason::NoValue, RowText(*block_, row));
+    return;
+  }
+  if (block_->TimesForm()) {
+    WriteTimesFormLine(file_, *block_, row, TimesFormTuple(context_, *block_, row, {}, admission.direction), valueText,
+                       entries_, leftOutRows_);
+    return;
+  }
+  const std::string tuple = IndexTuple(context_, row);
+  if (!entries_.Claim(tuple, row, valueText, leftOutRows_)) return;
+  file_.Tab(3).Write(tuple).Tab(block_->width + 5).Write(valueText).EndLine();
 }
 
 std::vector<LeftOutScalar> TidLayout::Finish() {

@@ -10,6 +10,8 @@
 #include "platform/dao/keyed_collection.h"
 #include "runs/dd_context.h"
 #include "runs/dd_data_lines.h"
+#include "runs/dd_left_out.h"
+#include "runs/dd_row_gate.h"
 #include "runs/dd_rows.h"
 #include "runs/run_file_writer.h"
 
@@ -23,7 +25,8 @@ struct LeftOutScalar {
 
 class TidLayout {
  public:
-  TidLayout(RunFileWriter& file, const DdContext& context);
+  // `gate` decides which rows are written.
+  TidLayout(RunFileWriter& file, const DdContext& context, const DdRowGate& gate = kEveryRow);
 
   // Rows come in the query's order: all rows of one GAMSArgs together.
   void Add(const ParamDataRow& row);
@@ -32,18 +35,22 @@ class TidLayout {
   // Ends the last parameter block and writes the kept scalars in row order; returns the scalar
   // rows left out because their GAMS name (letter case ignored) was already kept.
   std::vector<LeftOutScalar> Finish();
-  // The rows left out because the topology gives their flow no direction.
-  const std::vector<UndirectedRow>& Undirected() const { return undirected_; }
+  // The rows of parameters left out, and why: the gate's, an empty value without a text, an entry
+  // given twice.
+  const LeftOutRows& LeftOut() const { return leftOutRows_; }
 
  private:
   void EndParameterBlock();
+  void WriteParameterRow(const ParamDataRow& row, const Admission& admission);
 
   RunFileWriter& file_;
   const DdContext& context_;
+  const DdRowGate& gate_;
   std::optional<DataBlock> block_;
+  StatementEntries entries_;
   dao::KeyedCollection<double> scalars_;
   std::vector<LeftOutScalar> leftOut_;
-  std::vector<UndirectedRow> undirected_;
+  LeftOutRows leftOutRows_;
 };
 
 }  // namespace runs

@@ -10,6 +10,8 @@
 
 #include "runs/dd_context.h"
 #include "runs/dd_data_lines.h"
+#include "runs/dd_left_out.h"
+#include "runs/dd_row_gate.h"
 #include "runs/dd_rows.h"
 #include "runs/run_file_writer.h"
 
@@ -17,7 +19,8 @@ namespace runs {
 
 class TsLayout {
  public:
-  TsLayout(RunFileWriter& file, const DdContext& context);
+  // `gate` decides which rows are written.
+  TsLayout(RunFileWriter& file, const DdContext& context, const DdRowGate& gate = kEveryRow);
 
   // Rows come in the query's order: all rows of one GAMSArgs together.
   void Add(const ParamDataRow& row);
@@ -25,22 +28,24 @@ class TsLayout {
   bool ContinuesBlock(const ParamDataRow& row) const { return block_ && block_->gamsArgs == row.gamsArgs; }
   // Ends the last block; a later row starts a new one.
   void Finish();
-  // The rows left out because the topology gives their flow no direction.
-  const std::vector<UndirectedRow>& Undirected() const { return undirected_; }
+  // The rows left out, and why: the gate's, an entry given twice.
+  const LeftOutRows& LeftOut() const { return leftOut_; }
 
  private:
   void EndBlock();
   void StartBlock();
-  void WriteTableRow(const ParamDataRow& row);
-  void WriteParameterRow(const ParamDataRow& row);
-  void WriteTimesFormRows(const ParamDataRow& row);
+  void WriteTableRow(const ParamDataRow& row, const Admission& admission);
+  void WriteParameterRow(const ParamDataRow& row, const Admission& admission);
+  void WriteTimesFormRows(const ParamDataRow& row, const Admission& admission);
 
   RunFileWriter& file_;
   const DdContext& context_;
+  const DdRowGate& gate_;
   std::string yearsText_;
   std::vector<std::string> yearLabels_;
   std::optional<DataBlock> block_;
-  std::vector<UndirectedRow> undirected_;
+  StatementEntries entries_;
+  LeftOutRows leftOut_;
 };
 
 }  // namespace runs

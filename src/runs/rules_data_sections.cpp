@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/error_text.h"
 #include "database/scenario_lookups.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/sql_text.h"
@@ -61,7 +62,8 @@ dao::BoundSql GatheringQuery(const Section& section, const RulesRun& run) {
 dao::BoundSql WritingQuery(const Section& section, const RulesRun& run) {
   const std::string w = section.workTable;
   return {"SELECT tblPARAMDATA.Parameter AS Parameter, tblPARAMDATA.GAMSArgs, tblPARAMDATA.Bound, "
-          "tblPARAMDATA.Cluster5, tblPARAMDATA.Cluster6, tblPARAMDATA.Component5, tblPARAMDATA.Component6, "
+          "tblPARAMDATA.Cluster5, tblPARAMDATA.Cluster6, tblPARAMDATA.Component1, tblPARAMDATA.Component2, "
+          "tblPARAMDATA.Component3, tblPARAMDATA.Component4, tblPARAMDATA.Component5, tblPARAMDATA.Component6, "
           "tblPARAMDATA.RegionInDD, " + std::string(runs::kGamsIsSetColumn) + ", " + w + ".* FROM tblPARAMDATA INNER JOIN " + w +
               " ON tblPARAMDATA.Parameter = " + w + ".Parameter WHERE (tblPARAMDATA.Parameter LIKE 'UC_*') AND (" + w +
               ".HasComment = 0) AND (" + w + ".Region = ?) AND (Cluster6 = 0) ORDER BY Item1, tblPARAMDATA.Parameter, "
@@ -180,6 +182,7 @@ bool WriteSection(const char* procedure, database::OpenModel& model, DdFile& fil
     work.rows.Close();
     Layout layout(file.lines, file.context);
     WriteRows(file, section, run, layout);
+    for (const std::string& warning : layout.LeftOut().Warnings(file.lines.Path())) core::ShowWarning(warning);
     return true;
   } catch (const std::exception& error) {
     runs::ShowRunFileError(procedure, error);

@@ -31,13 +31,13 @@ inline runs::ParamDataRow DataRow(const std::string& parameter, const std::strin
   row.regionInDD = true;
   row.cluster5 = 0;
   row.cluster6 = 0;
-  row.component5 = "X";
-  row.component6 = "X";
+  row.components.fill("X");
   row.region = region;
   row.region2 = "-";
   row.items.fill("-");
   for (size_t i = 0; i < items.size(); ++i) row.items[i] = items[i];
   row.value = std::move(value);
+  row.timeSeries = !yearValues.empty();
   row.yearValues = std::move(yearValues);
   return row;
 }

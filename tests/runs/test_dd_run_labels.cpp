@@ -1,18 +1,22 @@
-// A run's files hold every row its scenarios give, or the run names what it left out: the
-// direction of a flow comes from the topology of the run's own scenarios, and a row whose labels
-// TIMES would not read refuses the run before any file is written.
+// A run's files hold every row its scenarios give, or the run names what it left out: the files a
+// run includes are those it would write whatever ran before, every label is declared before GAMS
+// reads it, a flow takes one direction, one entry one value, and an empty value no entry; a row
+// whose labels TIMES would not read refuses the run before any file is written.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
 #include "dd_run_state.h"
+#include "fake_gams/gams_reading.h"
 #include "runs/dd_driver.h"
+#include "runs/run_control_texts.h"
 #include "support/files.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
@@ -50,6 +54,50 @@ class DdRunLabels : public ::testing::Test {
                                                {true, true, true}, nullptr);
   }
 
+  // The files of the run (run n of a batch) as GAMS reads them after the TIMES declarations, in
+  // the order its run control file includes them.
+  gamscheck::GamsReading ReadRun(const runs::DdRun& run, int batchNumber = 0) const {
+    gamscheck::GamsReading reading(declarations);
+    std::vector<std::string> scenarios;
+    for (size_t at = 0, plus = 0; plus != std::string::npos; at = plus + 1) {
+      plus = run.scenarioList.find('+', at);
+      scenarios.push_back(run.scenarioList.substr(at, plus == std::string::npos ? plus : plus - at));
+    }
+    std::vector<std::string> files{run.name + "_TS.DDS"};
+    std::istringstream lines(modRunModelUtils::GetDDLinesTIMES(scenarios, run.regions).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+      std::string file = line.substr(std::string("$INCLUDE ").size());
+      if (!file.empty() && file.back() == '\r') file.pop_back();
+      if (const size_t trade = file.find("+TRADE."); trade != std::string::npos && batchNumber > 0)
+        file.insert(trade + 6, std::to_string(batchNumber));
+      files.push_back(file);
+    }
+    for (const std::string& file : files) reading.ReadFile((root.GamsWork() / file).string(), file);
+    return reading;
+  }
+
+  static std::string ViolationsOf(const gamscheck::GamsReading& reading) {
+    std::string text;
+    for (const gamscheck::Violation& violation : reading.Violations()) text += violation.Text() + "\n";
+    return text;
+  }
+
+  // The value of the entry the files give, or nullopt when they give none.
+  static std::optional<double> ValueOf(const gamscheck::GamsReading& reading, const std::string& symbol,
+                                       const std::vector<std::string>& labels) {
+    const newdb::dd::Symbol* found = reading.Data().Find(symbol);
+    const newdb::dd::Entry* entry = found ? found->Find(labels) : nullptr;
+    return entry ? std::optional(entry->value.Number()) : std::nullopt;
+  }
+
+  // The warnings shown, each answered with OK.
+  std::vector<std::string> Warnings(size_t expected) {
+    std::vector<std::string> texts = prompt.Texts();
+    prompt.Clear();
+    EXPECT_EQ(texts.size(), expected) << testing::PrintToString(texts);
+    return texts;
+  }
+
   std::set<std::string> WorkFiles() const {
     std::set<std::string> names = testsupport::FilesIn(root.GamsWork());
     names.erase(core::kGamsSaveSubfolder);
@@ -61,9 +109,13 @@ class DdRunLabels : public ::testing::Test {
   testsupport::RunRoot root;
   core::Settings settings = ddtest::RunSettings(root);
   testsupport::StrictPrompt prompt;
+  const gamscheck::TimesDeclarations declarations = gamscheck::TimesDeclarations::OfSourceTree();
 };
 
-// The flow P-ELC is an input only in S2: a run without S2 leaves the NCAP_COM row out and names it.
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The flow P-ELC is an input only in S2: BASE's region file leaves the NCAP_COM row to the run's
+// trade file of BASE, which writes it in a run with S2 and names it in a run without.
 TEST_F(DdRunLabels, AFlowTakesItsDirectionFromTheRunsScenariosElseItsRowIsNamed) {
   Open(model, [](ModelFixture& m) {
     m.TimeSeries({.parameter = "NCAP_COM", .items = {"P", "ELC"}}, {2.0})
@@ -71,7 +123,8 @@ TEST_F(DdRunLabels, AFlowTakesItsDirectionFromTheRunsScenariosElseItsRowIsNamed)
   });
   prompt.Press(ui::Answer::OK);
   ASSERT_TRUE(WriteRun("BASE+S1"));
-  const std::string file = (root.GamsWork() / "BASE+REGION1.DD").string();
+  const std::string file = (root.GamsWork() / "BASE+TRADE.DD").string();
+  EXPECT_EQ(testsupport::ReadFile(root.GamsWork() / "BASE+REGION1.DD").find("'P'.'ELC'"), std::string::npos);
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{
                                 "The topology of the run's scenarios gives no direction (IN or OUT) to the flow of "
                                 "these rows, so they were left out of " + file +
@@ -116,6 +169,187 @@ TEST_F(DdRunLabels, ALabelTimesWouldNotReadRefusesTheRunBeforeAnyFileNamingTheRo
     EXPECT_EQ(WorkFiles(), std::set<std::string>{});
     prompt.Clear();
     opened.reset();
+  }
+}
+
+// The direction of BASE's NCAP_COM row comes only from S1's topology. Each run gets the files it
+// would write on its own, whichever ran before and also when one batch writes both: the run of BASE
+// alone names the row and leaves it out, the run with S1 holds it, and names nothing.
+TEST_F(DdRunLabels, EachRunIncludesTheFilesItWouldWriteWhateverRanBefore) {
+  Open(model, [](ModelFixture& m) {
+    m.TimeSeries({.parameter = "NCAP_COM", .items = {"P", "ELC"}}, {0.7})
+        .TimeIndependent({.parameter = "TOP-IN", .items = {"P", "ELC"}, .scenario = "S1"}, 1.0);
+    m.Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00'");
+  });
+  const runs::DdRun baseOnly{"RUNB", false, "BASE", "BASE", {"REGION1"}};
+  const runs::DdRun withS1{"RUNS", false, "BASE and S1", "BASE+S1", {"REGION1"}};
+  const std::vector<std::string> entry{"REGION1", "2005", "P", "ELC", "IN"};
+  const struct {
+    const char* what;
+    std::vector<std::vector<runs::DdRun>> calls;  // one call of the driver each, a batch when it holds two
+  } cases[] = {
+      {"BASE alone, then with S1", {{baseOnly}, {withS1}}},
+      {"with S1, then BASE alone", {{withS1}, {baseOnly}}},
+      {"a batch of both", {{baseOnly, withS1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& name : WorkFiles()) std::filesystem::remove(root.GamsWork() / name);
+    for (const std::vector<runs::DdRun>& call : c.calls) {
+      const bool batch = call.size() > 1;
+      // The run of BASE alone names the row, the run with S1 nothing.
+      const size_t named = call.front().name == "RUNB" ? 1 : 0;
+      if (named) prompt.Press(ui::Answer::OK);
+      ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(opened->Model(), settings, batch, call, {}, nullptr));
+      const std::vector<std::string> warnings = Warnings(named);
+      if (!warnings.empty())
+        EXPECT_TRUE(Holds(warnings[0], "no direction") &&
+                    Holds(warnings[0], "NCAP_COM in region REGION1, process P, commodity ELC"))
+            << testing::PrintToString(warnings);
+      for (size_t n = 0; n < call.size(); ++n) {
+        SCOPED_TRACE(call[n].name);
+        const gamscheck::GamsReading reading = ReadRun(call[n], batch ? static_cast<int>(n + 1) : 0);
+        EXPECT_EQ(ViolationsOf(reading), "");
+        EXPECT_EQ(ValueOf(reading, "NCAP_COM", entry),
+                  call[n].name == "RUNS" ? std::optional(0.7) : std::nullopt);
+      }
+    }
+  }
+}
+
+// A flow that the commodity a direction follows takes both ways, a storage's or a trade process's
+// auxiliary commodity's: its row would be written twice, as an input and as an output. It is left
+// out and named.
+TEST_F(DdRunLabels, AFlowGivenBothDirectionsLeavesItsRowOutAndNamesIt) {
+  const struct {
+    const char* what;
+    std::function<void(ModelFixture&)> rows;
+    const char* symbol;
+    std::string named;
+  } cases[] = {
+      {"a storage flow",
+       [](ModelFixture& m) { m.TimeSeries({.parameter = "NCAP_COM", .items = {"P", "ELC"}}, {0.7}); },
+       "NCAP_COM", "NCAP_COM in region REGION1, process P, commodity ELC"},
+      {"an auxiliary commodity",
+       [](ModelFixture& m) {
+         m.Item("REGION1", "E", "COA", 1, "Coal");
+         m.TimeSeries({.parameter = "IRE_FLOSUM", .items = {"P", "COA", "ELC", "ANNUAL", "-", "IMP"}}, {0.1});
+       },
+       "IRE_FLOSUM", "IRE_FLOSUM in region REGION1, process P, commodity ELC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModelFixture fresh;
+    Open(fresh, [&](ModelFixture& m) {
+      m.TimeIndependent({.parameter = "TOP-IN", .items = {"P", "ELC"}}, 1.0)
+          .TimeIndependent({.parameter = "TOP-OUT", .items = {"P", "ELC"}}, 1.0);
+      c.rows(m);
+    });
+    prompt.Press(ui::Answer::OK);
+    ASSERT_TRUE(WriteRun("BASE"));
+    const std::vector<std::string> warnings = Warnings(1);
+    EXPECT_TRUE(!warnings.empty() && Holds(warnings[0], "both directions") && Holds(warnings[0], c.named))
+        << testing::PrintToString(warnings);
+    const gamscheck::GamsReading reading = ReadRun({"RUN1", false, "Run", "BASE", {"REGION1"}});
+    EXPECT_EQ(ViolationsOf(reading), "");
+    const newdb::dd::Symbol* symbol = reading.Data().Find(c.symbol);
+    EXPECT_TRUE(!symbol || symbol->Entries().empty()) << c.symbol;
+    opened.reset();
+  }
+}
+
+// A constraint of _GLOBAL is declared in the trade file, which GAMS reads after the regions' files;
+// one that S2 alone declares exists only in a run with S2. A row naming one is written where GAMS
+// has read its declaration, or, in a run whose scenarios declare it nowhere, named and left out.
+TEST_F(DdRunLabels, EveryLabelIsDeclaredBeforeTheRowThatNamesIt) {
+  const std::vector<std::string> global{"UCGLOB", "LHS", "REGION1", "2005", "P", "ANNUAL"};
+  const std::vector<std::string> ofS2{"UCS2", "LHS", "REGION1", "2005", "P", "ANNUAL"};
+  // Each model holds both rows: UCS2's is named in every run without S2.
+  const struct {
+    const char* what;
+    std::string scenarios;
+    std::vector<std::string> entry;
+    bool written;
+    size_t warnings;
+  } cases[] = {
+      {"a constraint of _GLOBAL", "BASE", global, true, 1},
+      {"a constraint of a scenario of the run", "BASE+S2", ofS2, true, 0},
+      {"a constraint of a scenario outside the run", "BASE+S1", ofS2, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModelFixture fresh;
+    Open(fresh, [](ModelFixture& m) {
+      m.Item("_GLOBAL", "C", "UCGLOB", 1, "Global constraint").Item("REGION1", "C", "UCS2", 1, "Constraint", "S2");
+      for (const char* constraint : {"UCGLOB", "UCS2"})
+        m.TimeSeries({.parameter = "UC_ACT", .items = {constraint, "-", "P", "ANNUAL", "-", "LHS"}}, {1.0});
+    });
+    for (size_t n = 0; n < c.warnings; ++n) prompt.Press(ui::Answer::OK);
+    const runs::DdRun run{"RUN1", false, "Run", c.scenarios, {"REGION1"}};
+    ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(opened->Model(), settings, false, {run}, {}, nullptr));
+    const std::vector<std::string> warnings = Warnings(c.warnings);
+    if (!warnings.empty())
+      EXPECT_TRUE(Holds(warnings[0], "no scenario of the run declares") &&
+                  Holds(warnings[0], "UC_ACT in region REGION1: UCS2.LHS.P.ANNUAL"))
+          << testing::PrintToString(warnings);
+    const gamscheck::GamsReading reading = ReadRun(run);
+    EXPECT_EQ(ViolationsOf(reading), "");
+    EXPECT_EQ(ValueOf(reading, "UC_ACT", c.entry), c.written ? std::optional(1.0) : std::nullopt);
+    opened.reset();
+    prompt.Clear();
+  }
+}
+
+// UC_RHS has no region index: the rows of one constraint in two regions give the trade file one
+// entry. The first is written; the other is named with both values.
+TEST_F(DdRunLabels, TwoRowsOfOneEntryWriteTheFirstAndNameTheOther) {
+  Open(model, [](ModelFixture& m) {
+    m.Region("REGION2");
+    for (const auto& [region, value] : {std::pair{"REGION1", 10.0}, std::pair{"REGION2", 20.0}})
+      m.Item(region, "C", "AU_CO2_BND", 1, "CO2 bound")
+          .TimeIndependent({.region = region, .parameter = "UC__RHS", .items = {"AU_CO2_BND", "-", "-", "-", "-", "UP"}},
+                           value);
+  });
+  prompt.Press(ui::Answer::OK);
+  const runs::DdRun run{"RUN1", false, "Run", "BASE", {"REGION1", "REGION2"}};
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(opened->Model(), settings, false, {run}, {}, nullptr));
+  const std::vector<std::string> warnings = Warnings(1);
+  EXPECT_TRUE(!warnings.empty() && Holds(warnings[0], "UC__RHS in region REGION2: 'AU_CO2_BND'.'UP' 20") &&
+              Holds(warnings[0], "10 of region REGION1 written"))
+      << testing::PrintToString(warnings);
+  const std::string trade = testsupport::ReadFile(root.GamsWork() / "BASE+TRADE.DD");
+  EXPECT_TRUE(Holds(trade, "  'AU_CO2_BND'.'UP' 10\r\n")) << trade;
+  EXPECT_FALSE(Holds(trade, "'AU_CO2_BND'.'UP' 20")) << trade;
+  EXPECT_EQ(ViolationsOf(ReadRun(run)), "");
+}
+
+// An empty value is written as the null text of its bound type; where that text is empty too the
+// row would be an entry without a value: it is named and left out.
+TEST_F(DdRunLabels, AnEmptyValueGivesNoEntryWithoutAValue) {
+  Open(model, [](ModelFixture& m) {
+    m.TimeIndependent({.parameter = "ACT_CUM", .items = {"P", "-", "-", "2010", "2020", "FX"}}, dao::Value::Null());
+  });
+  const std::vector<std::string> entry{"REGION1", "P", "2010", "2020", "FX"};
+  const struct {
+    const char* what;
+    std::string fixedBoundText;
+    std::optional<double> written;
+  } cases[] = {
+      {"the null text of a fixed bound is a blank, read as 0", " ", 0.0},
+      {"the null text is empty", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.NullMaps.FixedBound = c.fixedBoundText;
+    const size_t named = c.written ? 0 : 1;
+    if (named) prompt.Press(ui::Answer::OK);
+    ASSERT_TRUE(WriteRun("BASE"));
+    const std::vector<std::string> warnings = Warnings(named);
+    if (!warnings.empty())
+      EXPECT_TRUE(Holds(warnings[0], "ACT_CUM in region REGION1: P.2010.2020.FX")) << testing::PrintToString(warnings);
+    const gamscheck::GamsReading reading = ReadRun({"RUN1", false, "Run", "BASE", {"REGION1"}});
+    EXPECT_EQ(ViolationsOf(reading), "");
+    EXPECT_EQ(ValueOf(reading, "ACT_CUM", entry), c.written);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dd_test_rows.h"
+#include "runs/dd_row_gate.h"
 #include "runs/dd_sets_layout.h"
 #include "runs/dd_tid_layout.h"
 #include "runs/dd_ts_layout.h"
@@ -20,15 +21,31 @@ runs::DdContext TimesContext(bool ieColumn) {
   context.nullTexts = {" ", " ", " ", "EPS"};  // an empty lower bound is EPS, other empty values absent
   context.currency = "MEuro05";
   context.itemUnits.emplace(runs::DdFactKey("REG1", "AOTETOT", "TACT"), "PJ");
-  context.flowDirections[runs::DdFactKey("REG1", "ELCCHP", "ELC")] = {"OUT"};
-  context.flowDirections[runs::DdFactKey("REG1", "STGELC", "ELC")] = {"IN", "OUT"};
-  context.flowDirections[runs::DdFactKey("REG1", "IMPCOA1", "COA")] = {"IN", "OUT"};
-  context.flowDirections[runs::DdFactKey("REG1", "IMPCOA1", "ELC")] = {"IN"};
   for (const char* parameter : {"ACT_BND", "ACT_COST", "NCAP_COM", "IRE_FLOSUM", "IRE_PRICE", "UC_T_EACH", "S_COM_PROJ",
                                 "TOP-IN", "TOP-OUT", "PRC_ACTUNT", "UC__RHSRT"})
     context.parameterWidths.Add(parameter, 30);
   return context;
 }
+
+// The rows of a run's trade file: every item of the rows declared, the flows of a storage, a CHP
+// plant and a trade process with its auxiliary commodity ELC.
+class TradeGate {
+ public:
+  TradeGate() {
+    flows.Add("REG1", "ELCCHP", "ELC", "OUT");
+    for (const char* direction : {"IN", "OUT"}) {
+      flows.Add("REG1", "STGELC", "ELC", direction);
+      flows.Add("REG1", "IMPCOA1", "COA", direction);
+    }
+    flows.Add("REG1", "IMPCOA1", "ELC", "IN");
+    for (const char* item : {"EXPCOA1", "ELCNENUC00", "ELCCHP", "STGELC", "NOFLOW", "IMPCOA1", "COA", "ELC", "DAOT",
+                             "UC1", "AOTETOT", "AGRBIO"})
+      names.Add("REG1", item);
+  }
+  runs::FlowTopology flows, noOtherFlows;
+  runs::DeclaredNames names;
+  const runs::TradeRowGate gate{flows, noOtherFlows, names};
+};
 
 runs::ParamDataRow Row(const std::string& parameter, const std::string& gamsArgs, std::vector<std::string> items,
                        Value value, std::vector<Value> years = {}) {
@@ -39,14 +56,15 @@ runs::ParamDataRow Row(const std::string& parameter, const std::string& gamsArgs
 
 runs::ParamDataRow Bound(runs::ParamDataRow row) {
   row.bound = true;
-  row.component6 = "B";
+  row.components[5] = "B";
   return row;
 }
 
 TEST(DataDictionaryTimesForm, TimeSeriesRowsGiveOneLinePerYearInTheTemplatesOrder) {
   const runs::DdContext context = TimesContext(true);
   ddtest::Output out;
-  runs::TsLayout layout(out.File(), context);
+  const TradeGate trade;
+  runs::TsLayout layout(out.File(), context, trade.gate);
   // The option code is year 0; an empty upper bound has no line, an empty lower bound its EPS; 0 is EPS.
   runs::ParamDataRow up = Bound(Row("ACT_BND", "ACT_BND(R,Y,1,4,6)", {"EXPCOA1", "-", "-", "ANNUAL", "-", "UP"}, {},
                                     {Value(745.59485), Value::Null()}));
@@ -55,8 +73,8 @@ TEST(DataDictionaryTimesForm, TimeSeriesRowsGiveOneLinePerYearInTheTemplatesOrde
   layout.Add(Bound(Row("ACT_BND", "ACT_BND(R,Y,1,4,6)", {"EXPCOA1", "-", "-", "ANNUAL", "-", "LO"}, {},
                        {Value::Null(), Value(0)})));
   layout.Add(Row("ACT_COST", "ACT_COST(R,Y,1,CUR)", {"ELCNENUC00"}, {}, {Value(0.27), Value(-1.5)}));
-  // The direction of a flow from the topology: a line for each, none for a flow it does not hold,
-  // which is noted instead.
+  // The direction of a flow from the topology: a flow it does not hold, and one that it gives both
+  // directions (a storage's), give no line: they are noted instead.
   layout.Add(Row("NCAP_COM", "NCAP_COM(R,Y,1,2,IO)", {"ELCCHP", "ELC"}, {}, {Value(2), Value::Null()}));
   layout.Add(Row("NCAP_COM", "NCAP_COM(R,Y,1,2,IO)", {"STGELC", "ELC"}, {}, {Value::Null(), Value(3)}));
   layout.Add(Row("NCAP_COM", "NCAP_COM(R,Y,1,2,IO)", {"NOFLOW", "ELC"}, {}, {Value(4), Value::Null()}));
@@ -91,8 +109,6 @@ TEST(DataDictionaryTimesForm, TimeSeriesRowsGiveOneLinePerYearInTheTemplatesOrde
             "/;\r\n"
             "PARAMETER NCAP_COM /\r\n"
             "  'REG1'.'2005'.'ELCCHP'.'ELC'.'OUT' 2\r\n"
-            "  'REG1'.'2010'.'STGELC'.'ELC'.'IN' 3\r\n"
-            "  'REG1'.'2010'.'STGELC'.'ELC'.'OUT' 3\r\n"
             "/;\r\n"
             "PARAMETER IRE_FLOSUM /\r\n"
             "  'REG1'.'2005'.'IMPCOA1'.'COA'.'ANNUAL'.'IMP'.'ELC'.'IN' 0.1\r\n"
@@ -106,7 +122,10 @@ TEST(DataDictionaryTimesForm, TimeSeriesRowsGiveOneLinePerYearInTheTemplatesOrde
             "SET UC_T_EACH /\r\n"
             "  'REG1'.'UC1'.'2005'\r\n"
             "/;\r\n");
-  EXPECT_EQ(layout.Undirected(), (std::vector<runs::UndirectedRow>{{"NCAP_COM", "REG1", "NOFLOW", "ELC"}}));
+  EXPECT_EQ(layout.LeftOut().Rows(),
+            (std::vector<runs::LeftOutRow>{
+                {runs::LeftOutReason::BothDirections, "NCAP_COM in region REG1, process STGELC, commodity ELC"},
+                {runs::LeftOutReason::Undirected, "NCAP_COM in region REG1, process NOFLOW, commodity ELC"}}));
 }
 
 TEST(DataDictionaryTimesForm, TimeIndependentSetsAreOneStatementPerSymbol) {
