@@ -145,6 +145,7 @@ TEST_F(DdDriver, CacheRule) {
     runs::DdRegenerateOptions regenerate;
     bool written;
     int changeAfterReferenceS = 0;
+    int baseChangeLaterS = 0;  // BASE changed so many seconds later than the other scenarios
   };
   const runs::DdRegenerateOptions none, base{.baseDD = true}, nonBase{.nonBaseDDs = true};
   const Case cases[] = {
@@ -158,6 +159,9 @@ TEST_F(DdDriver, CacheRule) {
       {"other scenario newer", "S1+R1.DDS", 1000, false, none, false},
       {"other scenario newer, others regenerated", "S1+R1.DDS", 1000, false, nonBase, true},
       {"other scenario newer, BASE regenerated", "S1+R1.DDS", 1000, false, base, false},
+      // Its rows take names and directions from BASE too.
+      {"other scenario newer, BASE changed after it", "S1+R1.DDS", 1000, false, none, true, 0, 2},
+      {"BASE newer than its change, older than the other scenario's", "BASE+R1.DD", -1000, false, none, false, 0, -2},
       {"trade file newer", "BASE+TRADE.DD", 1000, false, none, true},
       {"batch: newer than the change, older than the batch start", "BASE+R1.DD", 1000, true, none, true},
       {"batch: newer than the batch start, older than the change", "BASE+R1.DD", -3600 * 1000, true, none, false,
@@ -170,6 +174,8 @@ TEST_F(DdDriver, CacheRule) {
     const QDateTime change = reference.addSecs(c.changeAfterReferenceS);
     Db().Execute("UPDATE tblScenarios SET ModifyDate = ?",
                                   {change.toString("yyyy-MM-dd HH:mm:ss").toStdString()});
+    Db().Execute("UPDATE tblScenarios SET ModifyDate = ? WHERE ScenarioName = 'BASE'",
+                 {change.addSecs(c.baseChangeLaterS).toString("yyyy-MM-dd HH:mm:ss").toStdString()});
     fs::remove(Work(c.file));
     if (c.fileAfterChangeMs) {
       WriteFile(Work(c.file), "old");

@@ -217,6 +217,27 @@ TEST_F(DdRunLabels, EachRunIncludesTheFilesItWouldWriteWhateverRanBefore) {
   }
 }
 
+// BASE's rows name UCS1, which only S1 declares: the run's trade file of BASE writes them, after
+// S1's region file, whose rows of the same keys must keep their values: a year, and an entry, that
+// S1 gives are left to S1.
+TEST_F(DdRunLabels, ARowOfTheTradeFileLeavesToALaterScenarioWhatItsRowGives) {
+  Open(model, [](ModelFixture& m) {
+    m.Item("REGION1", "C", "UCS1", 1, "Constraint", "S1");
+    const std::vector<std::string> act{"UCS1", "-", "P", "ANNUAL", "-", "LHS"};
+    const std::vector<std::string> rhs{"UCS1", "-", "-", "-", "-", "UP"};
+    m.TimeSeries({.parameter = "UC_ACT", .items = act}, {1.0, 1.0})
+        .TimeSeries({.parameter = "UC_ACT", .items = act, .scenario = "S1"}, {dao::Value::Null(), 5.0})
+        .TimeIndependent({.parameter = "UC__RHSR", .items = rhs}, 100.0)
+        .TimeIndependent({.parameter = "UC__RHSR", .items = rhs, .scenario = "S1"}, 200.0);
+  });
+  ASSERT_TRUE(WriteRun("BASE+S1"));
+  const gamscheck::GamsReading reading = ReadRun({"RUN1", false, "Run", "BASE+S1", {"REGION1"}});
+  EXPECT_EQ(ViolationsOf(reading), "");
+  EXPECT_EQ(ValueOf(reading, "UC_ACT", {"UCS1", "LHS", "REGION1", "2005", "P", "ANNUAL"}), 1.0);
+  EXPECT_EQ(ValueOf(reading, "UC_ACT", {"UCS1", "LHS", "REGION1", "2010", "P", "ANNUAL"}), 5.0);
+  EXPECT_EQ(ValueOf(reading, "UC_RHSR", {"REGION1", "UCS1", "UP"}), 200.0);
+}
+
 // A flow that the commodity a direction follows takes both ways, a storage's or a trade process's
 // auxiliary commodity's: its row would be written twice, as an input and as an output. It is left
 // out and named.
