@@ -74,6 +74,15 @@ struct AutoCompactSettings {
 // value, 2 the code's description); entry 0 is unused so that entries keep their numbers 1 to 11.
 using ExtractColumnModes = std::array<std::int16_t, 12>;
 
+// The time-slice relabel maps of the optional table tblMapTimeSlice, which pairs the time-slice names
+// the user sees (UserTimeSlice) with those used towards GAMS (GamsTimeSlice); read by nothing yet:
+// user names by GAMS name, GAMS names by user name; `loaded` tells that the database has the table.
+struct RelabelMaps {
+  dao::KeyedCollection<std::string> gamsToUser;
+  dao::KeyedCollection<std::string> userToGams;
+  bool loaded = false;
+};
+
 // The name widths of a model whose database does not say.
 inline constexpr int kDefaultItemNameWidth = 16;
 inline constexpr int kDefaultScenarioNameWidth = 12;
@@ -99,6 +108,7 @@ struct OpenModel {
   bool LibraryRegionExists = false;  // tblRegions holds the library region _LIBRARY
   // Scenario names but _DELETED, in name order (ListUtils::LoadScenarioNames).
   std::vector<std::string> ScenarioNameList;
+  RelabelMaps TimeSliceRelabel;
 
   // Flags and constants derived at open.
   CapabilityFlags Flags;

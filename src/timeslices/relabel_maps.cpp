@@ -14,14 +14,8 @@ std::string Shown(const dao::Value& name) { return name.IsNull() ? "Null" : "'" 
 
 }  // namespace
 
-RelabelMaps& TimeSliceRelabelMaps() {
-  static RelabelMaps maps;
-  return maps;
-}
-
-bool LoadTimeSliceRelabelMaps(dao::Database& db) {
+bool LoadTimeSliceRelabelMaps(dao::Database& db, database::RelabelMaps& maps) {
   if (!basGlob::TableExists(db, "tblMapTimeSlice")) return false;
-  RelabelMaps& maps = TimeSliceRelabelMaps();
   maps.gamsToUser.Clear();
   maps.userToGams.Clear();
   std::string skipped;

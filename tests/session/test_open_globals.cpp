@@ -64,6 +64,19 @@ TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
   EXPECT_EQ(basGlob::GetComponentDescription(database::Model(), "Q"), "");
 }
 
+TEST_F(OpenGlobals, LookupsLoadTheTimeSliceRelabelMapsIntoTheModel) {
+  OpenModel();
+  basGlob::LoadDatabaseLookups(database::Model(), core::IsTimesFamily(settings.Family));
+  EXPECT_FALSE(database::Model().TimeSliceRelabel.loaded);
+  Exec({"CREATE TABLE tblMapTimeSlice (UserTimeSlice TEXT, GamsTimeSlice TEXT)",
+        "INSERT INTO tblMapTimeSlice VALUES ('SUMMER', 'S')"});
+  basGlob::LoadDatabaseLookups(database::Model(), core::IsTimesFamily(settings.Family));
+  const database::RelabelMaps& maps = database::Model().TimeSliceRelabel;
+  EXPECT_TRUE(maps.loaded);
+  EXPECT_EQ(maps.userToGams.Item("summer"), "S");
+  EXPECT_EQ(maps.gamsToUser.Item("S"), "SUMMER");
+}
+
 TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {
   Load();
   basGlob::SetGlobalVariables(database::Model(), settings);

@@ -5,27 +5,22 @@ namespace {
 
 class RelabelMaps : public timeslicetest::TimeSliceTest {
  protected:
-  void TearDown() override {
-    modRelabelTimeSlices::TimeSliceRelabelMaps().gamsToUser.Clear();
-    modRelabelTimeSlices::TimeSliceRelabelMaps().userToGams.Clear();
-    TimeSliceTest::TearDown();
-  }
+  database::RelabelMaps maps;
 };
 
 TEST_F(RelabelMaps, WithoutTheTableNothingIsLoaded) {
-  modRelabelTimeSlices::TimeSliceRelabelMaps().userToGams.Add("KEPT", "K");
-  EXPECT_FALSE(modRelabelTimeSlices::LoadTimeSliceRelabelMaps(Db()));
-  EXPECT_TRUE(modRelabelTimeSlices::TimeSliceRelabelMaps().userToGams.Contains("KEPT"));
+  maps.userToGams.Add("KEPT", "K");
+  EXPECT_FALSE(modRelabelTimeSlices::LoadTimeSliceRelabelMaps(Db(), maps));
+  EXPECT_TRUE(maps.userToGams.Contains("KEPT"));
 }
 
 TEST_F(RelabelMaps, RepeatedAndNullRowsAreSkippedWithOneWarning) {
   Db().Execute("CREATE TABLE tblMapTimeSlice (UserTimeSlice TEXT, GamsTimeSlice TEXT)");
   Db().Execute("INSERT INTO tblMapTimeSlice VALUES ('SUMMER', 'S'), ('WINTER', 'W'), ('Summer', 'X'), "
                "('AUTUMN', 'w'), (NULL, 'N'), ('SPRING', NULL)");
-  modRelabelTimeSlices::TimeSliceRelabelMaps().userToGams.Add("OLD", "O");
+  maps.userToGams.Add("OLD", "O");
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(modRelabelTimeSlices::LoadTimeSliceRelabelMaps(Db()));
-  const modRelabelTimeSlices::RelabelMaps& maps = modRelabelTimeSlices::TimeSliceRelabelMaps();
+  EXPECT_TRUE(modRelabelTimeSlices::LoadTimeSliceRelabelMaps(Db(), maps));
   EXPECT_EQ(maps.userToGams.Count(), 2u);
   EXPECT_EQ(maps.userToGams.Item("winter"), "W");
   EXPECT_EQ(maps.gamsToUser.Item("S"), "SUMMER");
