@@ -33,10 +33,10 @@ long long FileSizeInMegabytes(const std::string& path) {
   return static_cast<long long>(std::nearbyint(static_cast<double>(bytes) / 1048576.0));
 }
 
-void CompactDatabaseFile(const std::string& path) {
+void CompactDatabaseFile(const std::string& path, const dao::CompactOptions& options) {
   const std::string copy = SideFile(path, ".tmp");
   RemoveIfPresent(copy);
-  dao::CompactDatabaseInto(path, copy);  // a complete, checked copy; the database is not touched
+  dao::CompactDatabaseInto(path, copy, options);  // a complete, checked copy; the database is not touched
   RemoveIfPresent(SideFile(path, ".bak"));
   fs::rename(copy, path);  // replaces the database in one step
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/dao/database.h"
+
 namespace database {
 
 // The file's size in whole megabytes (a half rounds to the even neighbour); -1 when it cannot be read.
@@ -11,7 +13,7 @@ long long FileSizeInMegabytes(const std::string& path);
 
 // Compacts the closed file: the compacted copy is written beside it as the name with ".tmp", the
 // ".bak" file of that name is deleted, and the copy replaces the file in one rename. Raises when
-// any step fails; the file is then as it was.
-void CompactDatabaseFile(const std::string& path);
+// any step fails; the file is then as it was. `options` go to the compaction of the copy.
+void CompactDatabaseFile(const std::string& path, const dao::CompactOptions& options = {});
 
 }  // namespace database

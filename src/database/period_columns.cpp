@@ -7,7 +7,6 @@
 
 #include "core/table_definitions.h"
 #include "database/open_model.h"
-#include "database/period_columns_seam.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/value.h"
 
@@ -90,11 +89,6 @@ void CheckRoom(dao::Database& db, const PlannedTable& plan) {
            plan.name);
 }
 
-std::function<void(const std::string&)>& RebuildHook() {
-  static std::function<void(const std::string&)> hook;
-  return hook;
-}
-
 struct Rebuild {
   std::string table;
   dao::TableDef next;
@@ -138,14 +132,14 @@ std::optional<Rebuild> WithoutYears(const dao::TableDef& def, const std::vector<
 
 // Every rebuild or none: Cancel between tables rolls back.
 bool RunRebuilds(dao::Database& db, const std::vector<Rebuild>& rebuilds, const std::string& action,
-                 core::Progress* progress) {
+                 core::Progress* progress, const PeriodRebuildOptions& options) {
   dao::TransactionGuard transaction(db);
   for (size_t i = 0; i < rebuilds.size(); ++i) {
     if (progress) {
       if (progress->CancelRequested()) return false;
       progress->Show(action + rebuilds[i].table + " ...", static_cast<double>(i) / static_cast<double>(rebuilds.size()));
     }
-    if (RebuildHook()) RebuildHook()(rebuilds[i].table);
+    options.beforeRebuild(rebuilds[i].table);
     db.RebuildTable(rebuilds[i].table, rebuilds[i].next);
   }
   if (progress && progress->CancelRequested()) return false;
@@ -177,7 +171,7 @@ void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vec
 }
 
 bool AddPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears,
-                      dao::FieldType resultsType, core::Progress* progress) {
+                      dao::FieldType resultsType, core::Progress* progress, const PeriodRebuildOptions& options) {
   std::sort(dataYears.begin(), dataYears.end());
   std::sort(resultsYears.begin(), resultsYears.end());
   CheckYears(dataYears, "data");
@@ -187,17 +181,17 @@ bool AddPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector
     const dao::TableDef def = db.GetTableDef(plan.name);
     if (auto rebuild = WithYears(def, plan)) rebuilds.push_back(std::move(*rebuild));
   }
-  return RunRebuilds(db, rebuilds, "Adding Time Periods to ", progress);
+  return RunRebuilds(db, rebuilds, "Adding Time Periods to ", progress, options);
 }
 
 bool DeletePeriodColumns(dao::Database& db, const std::vector<int>& dataYears, const std::vector<int>& resultsYears,
-                         core::Progress* progress) {
+                         core::Progress* progress, const PeriodRebuildOptions& options) {
   std::vector<Rebuild> rebuilds;
   for (const auto& plan : PlanTables(db, dataYears, resultsYears, dao::FieldType::Single)) {
     const dao::TableDef def = db.GetTableDef(plan.name);
     if (auto rebuild = WithoutYears(def, *plan.years)) rebuilds.push_back(std::move(*rebuild));
   }
-  return RunRebuilds(db, rebuilds, "Deleting Time Periods from ", progress);
+  return RunRebuilds(db, rebuilds, "Deleting Time Periods from ", progress, options);
 }
 
 dao::KeyedCollection<int> DetermineOrdinalPositions(const std::vector<int>& newYears,
@@ -217,12 +211,6 @@ dao::KeyedCollection<int> DetermineOrdinalPositions(const std::vector<int>& newY
   while (i < newYears.size()) take(newYears[i++]);
   return ranks;
 }
-
-namespace testing {
-
-void SetPeriodRebuildHook(std::function<void(const std::string& table)> hook) { RebuildHook() = std::move(hook); }
-
-}  // namespace testing
 
 namespace {
 

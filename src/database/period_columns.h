@@ -2,6 +2,7 @@
 // The year columns of a model database: one column "T<year>" per model period, after the fixed
 // fields of every table that holds values per period.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ inline constexpr int kMaxPeriods = 100;
 void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears,
                          dao::FieldType resultsType = dao::FieldType::Single);
 
+// What AddPeriodColumns and DeletePeriodColumns call besides the rebuilds: `beforeRebuild` gets each
+// table's name right before the table is rebuilt and may throw, which ends the change as a failed
+// rebuild would (a test makes a chosen rebuild fail so).
+struct PeriodRebuildOptions {
+  std::function<void(const std::string& table)> beforeRebuild = [](const std::string&) {};
+};
+
 // Adds data years (Double) and results years (`resultsType`) to the open model database, each
 // year column placed in ascending year order among the table's year columns, after its other
 // fields. Every table of the kind is rebuilt once with its whole new field list; a year a table
@@ -35,14 +43,14 @@ void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vec
 // every table or none. `progress` (may be null) names the table being rebuilt; Cancel between
 // tables rolls everything back and gives false.
 bool AddPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears,
-                      dao::FieldType resultsType, core::Progress* progress);
+                      dao::FieldType resultsType, core::Progress* progress, const PeriodRebuildOptions& options = {});
 
 // Drops the year columns of the data years from the data tables and those of the results years
 // from tblTRESULTS and tblTResultsTemp, in one transaction as AddPeriodColumns. A year a table
 // lacks is skipped there and still dropped from the others; a table without any of the years is
 // left untouched.
 bool DeletePeriodColumns(dao::Database& db, const std::vector<int>& dataYears, const std::vector<int>& resultsYears,
-                         core::Progress* progress);
+                         core::Progress* progress, const PeriodRebuildOptions& options = {});
 
 // The order of the year columns after an addition: the merge of the new years (ascending) and the
 // current years (in column order, ascending), column name ("T" + year) to its rank from 1.

@@ -67,7 +67,8 @@ void PromptToCompactThenCloseDB(MainWindowPort& home) {
 }
 
 bool CompactAndRepairZorvelDatabase(MainWindowPort& home, bool blnReopenAfterCompact, bool bNoMsgbox,
-                                    const std::string& strFilenameOfClosedDatabaseToBeCompacted) {
+                                    const std::string& strFilenameOfClosedDatabaseToBeCompacted,
+                                    const dao::CompactOptions& options) {
   const bool wasOpen = DatabaseIsOpen();
   std::string path;
   if (wasOpen) {
@@ -89,7 +90,7 @@ bool CompactAndRepairZorvelDatabase(MainWindowPort& home, bool blnReopenAfterCom
 
   try {
     ui::BusyCursor busy;
-    database::CompactDatabaseFile(path);
+    database::CompactDatabaseFile(path, options);
   } catch (const std::exception& error) {
     ReportCompactionFailure(error);
     return false;

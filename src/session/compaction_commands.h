@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/dao/database.h"
 #include "session/main_window_port.h"
 
 namespace session {
@@ -17,8 +18,9 @@ void PromptToCompactThenCloseDB(MainWindowPort& home);
 // emptied) or, with none open, the closed file named or chosen in the file dialog (its work
 // tables emptied), through database::CompactDatabaseFile. Reopens a database that was open when
 // asked to and the compaction succeeded. True when it succeeded; failures are reported, and a
-// failed compaction leaves the database file as it was.
+// failed compaction leaves the database file as it was. `options` go to the compaction.
 bool CompactAndRepairZorvelDatabase(MainWindowPort& home, bool blnReopenAfterCompact, bool bNoMsgbox,
-                                    const std::string& strFilenameOfClosedDatabaseToBeCompacted);
+                                    const std::string& strFilenameOfClosedDatabaseToBeCompacted,
+                                    const dao::CompactOptions& options = {});
 
 }  // namespace session

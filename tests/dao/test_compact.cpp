@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "dao_testing.h"
-#include "platform/dao/compact_seam.h"
 
 using daotest::Count;
 using daotest::ErrorOf;
@@ -29,10 +28,6 @@ class Compact : public daotest::DbTest {
                 "INSERT INTO tblTData SELECT i, 'ITEM' || i, printf('%.200c', 'x') FROM n");
     db->Execute("DELETE FROM tblTData WHERE ID > 100");
     db->Close();
-  }
-  void TearDown() override {
-    dao::testing::SetCompactCopyHook({});
-    dao::testing::SetCompactPlacementFailures(0, 0);
   }
   // No file is left beside the database but the database.
   std::vector<std::string> Files() {
@@ -79,12 +74,10 @@ TEST_F(Compact, TheOriginalIsIntactWhenTheCopyFails) {
       {"copy not written", [](const std::string&) { throw dao::DbError(3146, "disk full"); }, 3146},
   };
   for (const auto& c : cases) {
-    dao::testing::SetCompactCopyHook(c.hook);
-    EXPECT_EQ(ErrorOf([&] { dao::CompactDatabase(path); }), c.error) << c.what;
+    EXPECT_EQ(ErrorOf([&] { dao::CompactDatabase(path, {.afterCopy = c.hook}); }), c.error) << c.what;
     EXPECT_EQ(ReadFile(path), original) << c.what;
     EXPECT_EQ(Files(), std::vector<std::string>{"model.mdb"}) << c.what;
   }
-  dao::testing::SetCompactCopyHook({});
   dao::CompactDatabase(path);
   EXPECT_EQ(Count(*Database::Open(path), "tblTData"), 100);
 }
@@ -109,8 +102,7 @@ TEST_F(Compact, AHeldFileIsRefused) {
 TEST_F(Compact, CopiesLeftByAKilledCompactionAreRemovedByTheNextOpenOrCompaction) {
   auto killedCompaction = [&] {
     const int status = daotest::RunInChild([&] {
-      dao::testing::SetCompactCopyHook([](const std::string&) { raise(SIGKILL); });
-      dao::CompactDatabase(path);
+      dao::CompactDatabase(path, {.afterCopy = [](const std::string&) { raise(SIGKILL); }});
     });
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
   };
@@ -146,17 +138,16 @@ TEST_F(Compact, IntoANewFileWorksWithoutHardLinksAndNeverReplacesAFile) {
   int n = 0;
   for (const auto& f : fileSystems) {
     SCOPED_TRACE(f.fileSystem);
-    dao::testing::SetCompactPlacementFailures(f.linkErrno, f.renameNoReplaceErrno);
+    dao::CompactOptions options{.linkErrno = f.linkErrno, .renameNoReplaceErrno = f.renameNoReplaceErrno};
     const std::string target = dir.File("target" + std::to_string(++n) + ".mdb");
-    dao::CompactDatabaseInto(path, target);
+    dao::CompactDatabaseInto(path, target, options);
     EXPECT_EQ(Count(*Database::Open(target), "tblTData"), 100);
 
     // A file that appears under the target's name while the copy is made stays.
     const std::string late = dir.File("late" + std::to_string(n) + ".mdb");
-    dao::testing::SetCompactCopyHook([&](const std::string&) { std::ofstream(late) << "theirs"; });
-    EXPECT_EQ(ErrorOf([&] { dao::CompactDatabaseInto(path, late); }), 3204);
+    options.afterCopy = [&](const std::string&) { std::ofstream(late) << "theirs"; };
+    EXPECT_EQ(ErrorOf([&] { dao::CompactDatabaseInto(path, late, options); }), 3204);
     EXPECT_EQ(ReadFile(late), "theirs");
-    dao::testing::SetCompactCopyHook({});
     for (const auto& name : Files()) EXPECT_EQ(name.find(".compact-"), std::string::npos) << name;
   }
 }

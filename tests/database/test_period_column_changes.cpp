@@ -8,7 +8,6 @@
 
 #include "core/table_definitions.h"
 #include "database/period_columns.h"
-#include "database/period_columns_seam.h"
 #include "platform/dao/db_error.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -112,16 +111,19 @@ struct PeriodModel {
   dao::Database& Db() { return model.Db(); }
 };
 
-// Counts the rebuilds and fails the one numbered `failAt` (from 1; 0 never).
+// Counts the rebuilds and fails the one numbered `failAt` (from 1; 0 never); `options` are handed
+// to the change.
 struct RebuildHook {
   std::vector<std::string> rebuilt;
+  database::PeriodRebuildOptions options;
   explicit RebuildHook(size_t failAt = 0) {
-    database::testing::SetPeriodRebuildHook([this, failAt](const std::string& table) {
+    options.beforeRebuild = [this, failAt](const std::string& table) {
       rebuilt.push_back(table);
       if (rebuilt.size() == failAt) throw dao::DbError(3051, "The rebuild was made to fail.", table);
-    });
+    };
   }
-  ~RebuildHook() { database::testing::SetPeriodRebuildHook(nullptr); }
+  RebuildHook(const RebuildHook&) = delete;
+  RebuildHook& operator=(const RebuildHook&) = delete;
 };
 
 TEST(AddPeriodColumns, PlacesEachYearInOrderInEveryTableOfItsKindAndKeepsTheRest) {
@@ -137,7 +139,7 @@ TEST(AddPeriodColumns, PlacesEachYearInOrderInEveryTableOfItsKindAndKeepsTheRest
     const std::vector<Column> tdataBefore = Columns(db, "tblTDATA");
 
     RebuildHook hook;
-    EXPECT_TRUE(database::AddPeriodColumns(db, {2012}, {2007}, dao::FieldType::Single, nullptr));
+    EXPECT_TRUE(database::AddPeriodColumns(db, {2012}, {2007}, dao::FieldType::Single, nullptr, hook.options));
 
     const std::vector<std::string> data =
         Years({2005, 2010, 2012, 2015, 2020, 2025, 2030}, "DOUBLE");
@@ -177,7 +179,7 @@ TEST(AddPeriodColumns, ResultsYearsOnlyLeaveTheDataTablesUntouched) {
   for (const std::string& table : kDataTables)
     before[table] = db.Scalar("SELECT sql FROM sqlite_master WHERE name = ?", {table}).ToText();
   RebuildHook hook;
-  EXPECT_TRUE(database::AddPeriodColumns(db, {}, {2050, 2000}, dao::FieldType::Single, nullptr));
+  EXPECT_TRUE(database::AddPeriodColumns(db, {}, {2050, 2000}, dao::FieldType::Single, nullptr, hook.options));
   for (const std::string& table : kDataTables)
     EXPECT_EQ(db.Scalar("SELECT sql FROM sqlite_master WHERE name = ?", {table}).ToText(), before[table]) << table;
   EXPECT_EQ(hook.rebuilt, kResultsTables);
@@ -231,8 +233,9 @@ TEST(PeriodColumnChanges, AFailureOrCancelOnAnyTableLeavesEveryTableAsItWas) {
     CancelAfterFirst cancelling;
     core::Progress* progress = c.failAt > 0 ? nullptr : &cancelling;
     const auto change = [&] {
-      return c.add ? database::AddPeriodColumns(db, {2012, 2040}, {2007}, dao::FieldType::Single, progress)
-                   : database::DeletePeriodColumns(db, {2010}, {2005}, progress);
+      return c.add
+                 ? database::AddPeriodColumns(db, {2012, 2040}, {2007}, dao::FieldType::Single, progress, hook.options)
+                 : database::DeletePeriodColumns(db, {2010}, {2005}, progress, hook.options);
     };
     if (c.failAt > 0) {
       EXPECT_THROW(change(), dao::DbError);
@@ -261,7 +264,8 @@ TEST(AddPeriodColumns, RefusesBeforeAnyChange) {
     dao::Database& db = fixture.Db();
     const std::vector<TextRow> definitions = Definitions(db);
     RebuildHook hook;
-    EXPECT_THROW(database::AddPeriodColumns(db, c.data, c.results, dao::FieldType::Single, nullptr), dao::DbError)
+    EXPECT_THROW(database::AddPeriodColumns(db, c.data, c.results, dao::FieldType::Single, nullptr, hook.options),
+                 dao::DbError)
         << c.what;
     EXPECT_TRUE(hook.rebuilt.empty()) << c.what;
     EXPECT_EQ(Definitions(db), definitions) << c.what;

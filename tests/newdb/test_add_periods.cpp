@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "database/current_model.h"
-#include "database/period_columns_seam.h"
 #include "grid/sheet_grid.h"
 #include "newdb/add_periods.h"
 #include "newdb/forms/add_periods_side_widget.h"
@@ -262,17 +261,17 @@ TEST_F(AddPeriodsDialog, RefusingAnyQuestionChangesNothing) {
 }
 
 TEST_F(AddPeriodsDialog, AFailedAdditionIsToldAndChangesNoTable) {
+  int rebuilds = 0;
+  dialog = std::make_unique<frmAddPeriodsToDatabase>(
+      database::Model(), home.settings, nullptr, database::PeriodRebuildOptions{[&](const std::string& table) {
+        if (++rebuilds == 2) throw dao::DbError(3051, "The rebuild was made to fail.", table);
+      }});
   dialog->Form_Load();
   ListYears();
   const std::vector<testsupport::TextRow> definitions =
       testsupport::QueryRows(Db(), "SELECT name, sql FROM sqlite_master ORDER BY name");
-  int rebuilds = 0;
-  database::testing::SetPeriodRebuildHook([&](const std::string& table) {
-    if (++rebuilds == 2) throw dao::DbError(3051, "The rebuild was made to fail.", table);
-  });
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
   dialog->cmdOK_Click();
-  database::testing::SetPeriodRebuildHook(nullptr);
   ASSERT_EQ(prompt.Messages().size(), 3u);
   EXPECT_EQ(prompt.Messages()[2].text,
             "Unexpected error in frmAddPeriodsToDatabase::cmdOK_Click: 3051 The rebuild was made to fail.");

@@ -4,7 +4,6 @@
 #include "database/compaction.h"
 #include "database/current_model.h"
 #include "open_test.h"
-#include "platform/dao/compact_seam.h"
 #include "session/compaction_commands.h"
 #include "support/query_rows.h"
 
@@ -110,11 +109,11 @@ TEST_F(Compaction, AFailedCopyLeavesTheDatabaseAsItWasAndClosed) {
   Open();
   session::CloseDatabase(home);
   const std::string before = FileBytes(model.Path());
-  dao::testing::SetCompactCopyHook([](const std::string&) { throw dao::DbError(dao::err::kGeneric, "Disk full."); });
+  const dao::CompactOptions failingCopy{
+      .afterCopy = [](const std::string&) { throw dao::DbError(dao::err::kGeneric, "Disk full."); }};
   Open();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(session::CompactAndRepairZorvelDatabase(home, true, false, ""));
-  dao::testing::SetCompactCopyHook({});
+  EXPECT_FALSE(session::CompactAndRepairZorvelDatabase(home, true, false, "", failingCopy));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Unable to repair and compact the database: 3146 Disk full.");
   ExpectNoDatabase();  // not reopened after a failure

@@ -20,8 +20,12 @@ using newdb::kDataSide;
 using newdb::kResultsSide;
 
 frmAddPeriodsToDatabase::frmAddPeriodsToDatabase(database::OpenModel& model, const core::Settings& settings,
-                                                 QWidget* parent)
-    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmAddPeriodsToDatabase>()) {
+                                                 QWidget* parent, database::PeriodRebuildOptions rebuild)
+    : QDialog(parent),
+      model_(model),
+      settings_(settings),
+      rebuild_(std::move(rebuild)),
+      ui_(std::make_unique<Ui::frmAddPeriodsToDatabase>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   sides_ = {ui_->sideData, ui_->sideResults};
@@ -112,7 +116,7 @@ void frmAddPeriodsToDatabase::cmdOK_Click() {
         return database::AddPeriodColumns(database::DatabaseOf(model_), newdb::ColumnYears(dataYears),
                                           newdb::ColumnYears(resultsYears),
                                           core::IsTimesFamily(settings_.Family) ? dao::FieldType::Single : dao::FieldType::Double,
-                                          &progress);
+                                          &progress, rebuild_);
       });
   if (!added) return;
   newdb::SavePeriodsToBeAdded(dataYears, resultsYears);

@@ -13,6 +13,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "database/period_columns.h"
 
 namespace Ui {
 class frmAddPeriodsToDatabase;
@@ -23,8 +24,9 @@ class frmAddPeriodsToDatabase : public QDialog {
   Q_OBJECT
 
  public:
-  // Adds periods to the model; the grids take the colours of `settings`.
-  frmAddPeriodsToDatabase(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
+  // Adds periods to the model, its tables rebuilt with `rebuild`; the grids take the colours of `settings`.
+  frmAddPeriodsToDatabase(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr,
+                          database::PeriodRebuildOptions rebuild = {});
   ~frmAddPeriodsToDatabase() override;
 
   // True from load until periods were added; the close box leaves it True.
@@ -55,6 +57,7 @@ class frmAddPeriodsToDatabase : public QDialog {
 
   database::OpenModel& model_;
   const core::Settings& settings_;
+  const database::PeriodRebuildOptions rebuild_;
   std::unique_ptr<Ui::frmAddPeriodsToDatabase> ui_;
   std::array<AddPeriodsSideWidget*, 2> sides_{};
   std::array<std::vector<int>, 2> current_;

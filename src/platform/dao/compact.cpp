@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/dao/compact_seam.h"
 #include "platform/dao/internal.h"
 #include "platform/dao/schema_internal.h"
 
@@ -28,28 +27,17 @@ constexpr std::string_view kCopyMark = ".compact-";
 constexpr size_t kCopyUniqueLength = 6;  // the XXXXXX of mkstemp
 constexpr std::string_view kJournalSuffix = "-journal";
 
-struct Seams {
-  std::function<void(const std::string&)> copyHook;
-  int linkErrno = 0;
-  int renameNoReplaceErrno = 0;
-};
-
-Seams& TestSeams() {
-  static Seams seams;
-  return seams;
-}
-
-int Link(const std::string& from, const std::string& to) {
-  if (TestSeams().linkErrno) {
-    errno = TestSeams().linkErrno;
+int Link(const std::string& from, const std::string& to, const CompactOptions& options) {
+  if (options.linkErrno) {
+    errno = options.linkErrno;
     return -1;
   }
   return ::link(from.c_str(), to.c_str());
 }
 
-int RenameNoReplace(const std::string& from, const std::string& to) {
-  if (TestSeams().renameNoReplaceErrno) {
-    errno = TestSeams().renameNoReplaceErrno;
+int RenameNoReplace(const std::string& from, const std::string& to, const CompactOptions& options) {
+  if (options.renameNoReplaceErrno) {
+    errno = options.renameNoReplaceErrno;
     return -1;
   }
   return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
@@ -64,17 +52,17 @@ bool Unsupported(int error) {
 // link() comes first; file systems without hard links (vfat, exFAT, many network shares) refuse
 // it, and then a rename that does not replace is used or, where that is unsupported too, a
 // rename after a check that the target is absent.
-void PlaceWithoutReplacing(const std::string& copy, const std::string& target) {
+void PlaceWithoutReplacing(const std::string& copy, const std::string& target, const CompactOptions& options) {
   auto fail = [&](int error) {
     throw DbError(error == EEXIST ? err::kDatabaseExists : err::kGeneric, "Could not create the compacted database.",
                   target);
   };
-  if (Link(copy, target) == 0) {
+  if (Link(copy, target, options) == 0) {
     ::unlink(copy.c_str());
     return;
   }
   if (!Unsupported(errno)) fail(errno);
-  if (RenameNoReplace(copy, target) == 0) return;
+  if (RenameNoReplace(copy, target, options) == 0) return;
   if (!Unsupported(errno)) fail(errno);
   std::error_code ec;
   if (fs::exists(target, ec) || ec) fail(EEXIST);
@@ -124,7 +112,8 @@ void CheckCopy(const std::string& copy) {
 // Compacts `source` into a checked copy and hands it to `place`, which puts it where it belongs;
 // the source stays locked against other connections all the while.
 template <class Place>
-void Compact(const std::string& source, const std::string& besideTarget, Place&& place) {
+void Compact(const std::string& source, const std::string& besideTarget, const CompactOptions& options,
+             Place&& place) {
   detail::CheckHeader(source);  // 3024 missing, 3343 not ours
   // The holds end after the connection: closing their descriptors first would drop its locks.
   detail::FileHold sourceHold, copyHold;
@@ -159,7 +148,7 @@ void Compact(const std::string& source, const std::string& besideTarget, Place&&
     sqlite3_bind_text(vacuum.get(), 1, copy.c_str(), -1, SQLITE_TRANSIENT);
     const int v = sqlite3_step(vacuum.get());
     if (v != SQLITE_DONE) detail::ThrowSqlite(src.db, v, "VACUUM INTO");
-    if (TestSeams().copyHook) TestSeams().copyHook(copy);
+    options.afterCopy(copy);
     CheckCopy(copy);
     SyncPath(copy, false);
     place(copy);
@@ -195,26 +184,18 @@ void RemoveStaleCompactionCopies(const std::string& source, const std::string& b
 
 }  // namespace detail
 
-namespace testing {
-void SetCompactCopyHook(std::function<void(const std::string&)> hook) { TestSeams().copyHook = std::move(hook); }
-void SetCompactPlacementFailures(int linkErrno, int renameNoReplaceErrno) {
-  TestSeams().linkErrno = linkErrno;
-  TestSeams().renameNoReplaceErrno = renameNoReplaceErrno;
-}
-}  // namespace testing
-
-void CompactDatabase(const std::string& source) {
-  Compact(source, source, [&](const std::string& copy) {
+void CompactDatabase(const std::string& source, const CompactOptions& options) {
+  Compact(source, source, options, [&](const std::string& copy) {
     // rename() replaces the original in one step; until then it is untouched.
     if (::rename(copy.c_str(), source.c_str()) != 0)
       throw DbError(err::kGeneric, "Could not replace the database by its compacted copy.", source);
   });
 }
 
-void CompactDatabaseInto(const std::string& source, const std::string& target) {
+void CompactDatabaseInto(const std::string& source, const std::string& target, const CompactOptions& options) {
   std::error_code ec;
   if (fs::exists(target, ec)) throw DbError(err::kDatabaseExists, "Database already exists.", target);
-  Compact(source, target, [&](const std::string& copy) { PlaceWithoutReplacing(copy, target); });
+  Compact(source, target, options, [&](const std::string& copy) { PlaceWithoutReplacing(copy, target, options); });
 }
 
 }  // namespace dao

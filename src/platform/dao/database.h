@@ -4,6 +4,7 @@
 // changes, and attached databases. Every connection has foreign keys on and the layer's SQL
 // functions registered (LIKE with the old engine's pattern rules, UCASE, MID, NZ, ...).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -171,15 +172,26 @@ class TransactionGuard {
   bool done_ = false;
 };
 
+// What a compaction calls besides its steps, so that a test can make them fail: `afterCopy` gets the
+// path of the compacted copy right after VACUUM INTO wrote it and before it is checked and put in
+// place, and may damage the file or throw; a nonzero `linkErrno` or `renameNoReplaceErrno` makes
+// link() or the rename that does not replace an existing file fail with that errno instead of
+// being made, as on a file system without them.
+struct CompactOptions {
+  std::function<void(const std::string& copyPath)> afterCopy = [](const std::string&) {};
+  int linkErrno = 0;
+  int renameNoReplaceErrno = 0;
+};
+
 // Compacts the closed database at `source` into a new file beside it (VACUUM INTO), checks the
 // copy's integrity (3049 when damaged) and then replaces the original by an atomic rename. 3356
 // when the file is held by another connection (of any mode); the original is never touched
 // before the copy is complete and checked, and a failed copy is removed, as are the copies that
-// earlier, killed compactions of the file left. Test seam: compact_seam.h.
-void CompactDatabase(const std::string& source);
+// earlier, killed compactions of the file left.
+void CompactDatabase(const std::string& source, const CompactOptions& options = {});
 // Compacts into `target` only, leaving the source as it is (3204 when the target exists). The
 // target is never replaced, also on file systems without hard links.
-void CompactDatabaseInto(const std::string& source, const std::string& target);
+void CompactDatabaseInto(const std::string& source, const std::string& target, const CompactOptions& options = {});
 
 // True when a connection of this or another process holds the file: an open database, an attached
 // library or a compaction in progress. False for a file that is free or missing.
