@@ -157,6 +157,21 @@ bool RenameTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(dao::Database&
                    });
 }
 
+// The cases' item rows of the time slice, in the regions where it is a time slice under either
+// name (its item rows may have the new one already); a case that lists both keeps its old row.
+bool RenameCaseItemsTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::string& oldName,
+                                                      const std::string& newName) {
+  return RunOrWarn("modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent when attempting rename for table "
+                   "tblCasesItems",
+                   "", [&] {
+                     db.Execute("UPDATE OR IGNORE tblCasesItems SET Item = ?1 WHERE Item = ?2 AND EXISTS (SELECT 1 "
+                                "FROM tblITEMS AS i WHERE i.Region = tblCasesItems.Region AND i.Item IN (?1, ?2) "
+                                "AND i.Component = 'W')",
+                                {dao::Value(newName), dao::Value(oldName)});
+                     return true;
+                   });
+}
+
 // The rows of the table that still name the time slice where a time slice belongs.
 long long RowsStillNaming(dao::Database& db, const RowTable& rows, const std::string& name) {
   dao::Params params;
@@ -206,7 +221,7 @@ bool RenameTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::strin
                       " still name the time slice " + oldName + ", because rows naming " + newName +
                       " in their place exist already.";
     }
-    return true;
+    return RenameCaseItemsTimeSliceItemsTIMESRegIndependent(db, oldName, newName);
   });
   if (renamed && !collisions.empty()) core::ShowWarning(collisions);
   return renamed;

@@ -32,9 +32,11 @@ bool CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(dao::Database& db, const 
 
 // Gives the time slice its new name in every position of tblTDATA, tblTIDDATA, tblTRESULTS and
 // tblTIDRESULTS that the parameter's definition gives to time slices, in every region (_GLOBAL and
-// "-" too), scenario and case; comments follow their rows. Nothing for the same name (exactly). A
-// row whose new key exists already keeps the old name; such rows are told in one warning, a line
-// per table. One savepoint; false after the failing table's message.
+// "-" too), scenario and case, and then in the cases' item rows (tblCasesItems) of every region
+// where it is a time slice, so that the Results lists still show it; comments follow their rows.
+// Nothing for the same name (exactly). A row whose new key exists already keeps the old name; such
+// data rows are told in one warning, a line per table. One savepoint; false after the failing
+// table's message.
 bool RenameTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::string& oldName, const std::string& newName);
 
 }  // namespace modNewTimeSliceTIMES

@@ -108,4 +108,39 @@ TEST_F(ItemPresence, TheCheckFindsStrayRowsOfTheTablesBesideTheData) {
             missing.end());
 }
 
+// The library maps name the technology or item they map to, which its scenario declares, and the
+// other items of a parameter row, which its region holds.
+TEST_F(ItemPresence, TheCheckFindsStrayRowsOfTheLibraryMaps) {
+  dao::Database& db = demo.Db();
+  const auto plant = [&db](const std::string& technology, const std::string& commodity) {
+    db.Execute("INSERT INTO tblMapLibraryTechnologyToDatabase (LibraryTechnology, ScenarioName, Region, Technology) "
+               "VALUES ('LIBTECH', 'BASE', 'REGION1', ?)",
+               {dao::Value(technology)});
+    db.Execute("INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, "
+               "Item3Library, Item4Library, ScenarioName, Region, Item1, Item2, Item3, Item4) VALUES ('NCAP_ICOM', "
+               "'LIBTECH', 'LIBC', '-', '-', 'BASE', 'REGION1', ?, ?, '-', '-')",
+               {dao::Value(technology), dao::Value(commodity)});
+    db.Execute("INSERT INTO tblMapLibraryItemsToDatabase (Component, LibraryRegion, LibraryItem, ScenarioName, Region, "
+               "Item) VALUES ('E', '_LIBRARY', 'LIBC', 'BASE', 'REGION1', ?)",
+               {dao::Value(commodity)});
+    db.Execute("INSERT INTO tblMapLibraryItemsParametersToDatabase (Parameter, LibraryRegion, Item1Library, "
+               "Item2Library, Item3Library, Item4Library, ScenarioName, Region, Item1, Item2, Item3, Item4) VALUES "
+               "('COM_PROJ', '_LIBRARY', '-', 'LIBC', '-', '-', 'BASE', 'REGION1', '-', ?, '-', '-')",
+               {dao::Value(commodity)});
+  };
+  plant("PPCOAL", "ELC");
+  ASSERT_EQ(testsupport::RowsNamingMissingItems(db), Strings{});
+
+  plant("PPGONE", "GONE");
+  db.Execute("DELETE FROM tblSETS WHERE ScenarioName = 'BASE' AND Region = 'REGION1' AND Item = 'PPCOAL'");
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(db),
+            (Strings{"tblMapLibraryItemsParametersToDatabase BASE REGION1 Item2 GONE",
+                     "tblMapLibraryItemsToDatabase BASE REGION1 Item GONE",
+                     "tblMapLibraryTechnologyParametersToDatabase BASE REGION1 Item1 PPCOAL",
+                     "tblMapLibraryTechnologyParametersToDatabase BASE REGION1 Item1 PPGONE",
+                     "tblMapLibraryTechnologyParametersToDatabase BASE REGION1 Item2 GONE",
+                     "tblMapLibraryTechnologyToDatabase BASE REGION1 Technology PPCOAL",
+                     "tblMapLibraryTechnologyToDatabase BASE REGION1 Technology PPGONE"}));
+}
+
 }  // namespace

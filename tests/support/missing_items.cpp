@@ -37,6 +37,39 @@ std::string DataRowsSql() {
 // A value that names nothing: "-", empty or Null.
 std::string Named(const std::string& column) { return "(COALESCE(" + column + ", '') NOT IN ('', '-'))"; }
 
+// The library map tables: the scenario's own item of a row (the technology or item mapped to)
+// that the scenario does not declare in the row's region, and the other items of a parameter
+// row, at the positions its definition gives an item, that the region does not hold.
+struct MapTable {
+  const char* name;
+  const char* ownItem;  // the column of the item mapped to
+  bool parameters;      // Item1 .. Item4 of a parameter row
+};
+constexpr MapTable kMapTables[] = {{"tblMapLibraryTechnologyToDatabase", "Technology", false},
+                                   {"tblMapLibraryTechnologyParametersToDatabase", "Item1", true},
+                                   {"tblMapLibraryItemsToDatabase", "Item", false},
+                                   {"tblMapLibraryItemsParametersToDatabase", "", true}};
+
+std::string MapTablesSql() {
+  std::string sql;
+  for (const MapTable& t : kMapTables) {
+    const std::string line = std::string(" UNION SELECT '") + t.name + " ' || m.ScenarioName || ' ' || m.Region || ' ";
+    if (*t.ownItem)
+      sql += line + t.ownItem + " ' || m." + t.ownItem + " FROM " + t.name +
+             " AS m WHERE NOT EXISTS (SELECT 1 FROM tblSETS AS s WHERE s.ScenarioName = m.ScenarioName AND "
+             "s.Region = m.Region AND s.Item = m." + t.ownItem + ")";
+    if (!t.parameters) continue;
+    for (int n = *t.ownItem ? 2 : 1; n <= 4; ++n) {
+      const std::string item = "m.Item" + std::to_string(n);
+      sql += line + "Item" + std::to_string(n) + " ' || " + item + " FROM " + t.name +
+             " AS m INNER JOIN tblPARAMDATA AS p ON p.Parameter = m.Parameter WHERE " + Named(item) +
+             " AND p.Component" + std::to_string(n) + " <> 'X' AND NOT " +
+             database::ItemPresentInRegionSql(item, "m.Region");
+    }
+  }
+  return sql;
+}
+
 std::string OtherTablesSql() {
   return " UNION SELECT 'tblItemsComments ' || c.ScenarioName || ' ' || c.Region || ' Item ' || c.Item "
          "FROM tblItemsComments AS c WHERE NOT EXISTS (SELECT 1 FROM tblSETS AS s WHERE s.ScenarioName = "
@@ -59,7 +92,7 @@ std::string OtherTablesSql() {
 }  // namespace
 
 std::vector<std::string> RowsNamingMissingItems(dao::Database& db) {
-  return QueryColumn(db, DataRowsSql() + OtherTablesSql() + " ORDER BY 1");
+  return QueryColumn(db, DataRowsSql() + OtherTablesSql() + MapTablesSql() + " ORDER BY 1");
 }
 
 }  // namespace testsupport

@@ -11,7 +11,11 @@
 // - tblCasesItems: an item-region of a case that tblITEMS no longer holds (an item stays there
 //   while a case lists it);
 // - tblTradeProcessAttributes: a trade process that its scenario declares in no region, a market
-//   region that is no region and a master commodity that no region holds ("-" or empty: none).
+//   region that is no region and a master commodity that no region holds ("-" or empty: none);
+// - the library map tables (tblMapLibraryTechnologyToDatabase, tblMapLibraryItemsToDatabase and
+//   their parameter tables): the technology or item mapped to that the row's scenario does not
+//   declare in its region, and an item of a parameter row (Item1 .. Item4, at a position its
+//   definition gives an item) that the region does not hold.
 // After a rename, move, copy, transfer or deletion the list must be empty.
 
 #include <string>

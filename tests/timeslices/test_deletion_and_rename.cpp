@@ -142,10 +142,10 @@ TEST_F(TimeSliceRows, RenamingReachesEveryRegionAndOnlyTimeSlicePositions) {
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 
   EXPECT_TRUE(modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent(Db(), "S", "T"));
-  const Names items = {"tblSETS R1 BASE",      "tblSETS R1 HIGH",          "tblSETS R2 BASE",     "tblSETS X BASE",
-                       "tblSETS _GLOBAL BASE", "tblItemsComments R1 BASE", "tblCasesItems R1 C1", "tblCasesItems R1 C2",
-                       "tblCasesItems R2 C1",  "tblCasesItems X C1",       "tblITEMS R1 W",       "tblITEMS R2 W",
-                       "tblITEMS X E",         "tblITEMS _GLOBAL W"};
+  // The item rows are the dialog's; the cases' rows of the time slices follow the data.
+  const Names items = {"tblSETS R1 BASE",      "tblSETS R1 HIGH",          "tblSETS R2 BASE", "tblSETS X BASE",
+                       "tblSETS _GLOBAL BASE", "tblItemsComments R1 BASE", "tblCasesItems X C1", "tblITEMS R1 W",
+                       "tblITEMS R2 W",        "tblITEMS X E",             "tblITEMS _GLOBAL W"};
   Names expectedS = {"tblTDATA X/- COM_PROJ BASE"};
   expectedS.insert(expectedS.end(), items.begin(), items.end());
   EXPECT_EQ(Mentions("S"), expectedS);
@@ -166,6 +166,9 @@ TEST_F(TimeSliceRows, RenamingReachesEveryRegionAndOnlyTimeSlicePositions) {
                                "tblTRESULTS R1/- VAR_ACT C2",
                                "tblTRESULTS R2/- VAR_ACT C1",
                                "tblTIDRESULTS R1/- VAR_ACT C1",
+                               "tblCasesItems R1 C1",
+                               "tblCasesItems R1 C2",
+                               "tblCasesItems R2 C1",
                            }));
 }
 
