@@ -94,7 +94,7 @@ void OperatorParamForm::ControlsToProperties() {
   Properties.TID = !tid.IsNullOrEmpty() && tid.ToBool();
   Properties.TechFilter = NamedFilterNameInCombo(controls.filterIndex);
   Properties.DecimalPlaces = selector::DecimalPlacesOfText(controls.decimals);
-  Properties.DefaultValue = selector::DefaultValueOfText(controls.defaultValue);
+  Properties.DefaultValue = selector::DefaultValueOnOK(Properties.DefaultValue, controls.defaultValue);
   Properties.IEOptcodeDefault = WholeNumberCodeText(controls.ieOptcode);
   Properties.Compulsory = controls.compulsory;
 }

@@ -82,6 +82,10 @@ std::string DefaultValueText(const std::optional<double>& value) {
   return value ? core::GeneralNumberText(*value) : std::string();
 }
 
+std::optional<double> DefaultValueOnOK(const std::optional<double>& shown, const std::string& text) {
+  return text == DefaultValueText(shown) ? shown : DefaultValueOfText(text);
+}
+
 std::string IEOptcodeText(const std::string& code) {
   if (modUtilities::TrimBlanks(code).empty()) return {};
   return std::to_string(std::llround(dao::LeadingNumber(code)));

@@ -31,6 +31,10 @@ std::string IEOptcodeOfText(const std::string& text);
 
 // At most 15 significant digits with "." as the decimal separator; empty for Null.
 std::string DefaultValueText(const std::optional<double>& value);
+// The default that OK keeps: the value the box was filled with while it still shows that value's
+// text, since a stored default of 16 or 17 digits must not become its 15-digit text; else the
+// value of the box's text.
+std::optional<double> DefaultValueOnOK(const std::optional<double>& shown, const std::string& text);
 // A code shown as a whole number; empty stays empty.
 std::string IEOptcodeText(const std::string& code);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <string>
@@ -224,6 +225,57 @@ TEST_F(OperatorParameters, NewWithAnotherSetOnTheParameterTabDoesNothing) {
   items::CreateItemMain(itemstest::WindowSubject(), selector);
   EXPECT_EQ(prompt.Messages().size(), messages);
   EXPECT_TRUE(dialogs.opened.empty());
+}
+
+// OK keeps a stored default of 16 or 17 digits unless its box's text was changed: the box shows 15
+// digits, whose number is another. Both dialogs of the parameter tab, opened by Edit on a
+// parameter (ACT_BND) and on an operator parameter (OP1).
+TEST_F(OperatorParameters, OKKeepsAStoredDefaultUnlessItsTextWasChanged) {
+  Open();
+  struct Dialog {
+    const char* name;
+    const char* parameter;
+    std::int32_t set;
+    const char* window;  // the dialog's class
+  };
+  const Dialog dialogsOfTheTab[] = {{"parameter properties", "ACT_BND", kPARAM, "frmEditParam"},
+                                    {"operator parameter", "OP1", items::kOperatorParameterSet, "frmOperatorParam"}};
+  struct Case {
+    const char* name;
+    double stored;
+    const char* decimals;      // typed into the decimal places, or null
+    const char* defaultText;   // typed into the default value, or null
+    double written;
+  };
+  const double third = 1.0 / 3, sum = 0.1 + 0.2;  // 0.30000000000000004
+  const Case cases[] = {
+      {"untouched, a third", third, nullptr, nullptr, third},
+      {"untouched, a sum of 17 digits", sum, nullptr, nullptr, sum},
+      {"the decimal places alone changed", third, "5", nullptr, third},
+      {"the default typed anew as it was shown", sum, nullptr, "0.3", sum},
+      {"the default changed", sum, nullptr, "0.25", 0.25},
+  };
+  for (const Dialog& dialog : dialogsOfTheTab)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(dialog.name) + ": " + c.name);
+      Db().Execute("UPDATE tblPARAMDATA SET [Default] = ?, Decimals = 3 WHERE Parameter = ?",
+                   {dao::Value(c.stored), dao::Value(dialog.parameter)});
+      CSelector& selector = ShowTab("P");
+      ChooseSet(selector, dialog.set);
+      ASSERT_TRUE(selector.SelectSingleLVItem(dialog.parameter, false));
+      bool shown = false;
+      testsupport::WhenModalShows<QDialog>([&](QDialog& window) {
+        shown = window.objectName() == dialog.window;
+        if (c.decimals) window.findChild<QLineEdit*>("txtDecimalPlaces")->setText(c.decimals);
+        if (c.defaultText) window.findChild<QLineEdit*>("txtDefaultValue")->setText(c.defaultText);
+        window.findChild<QPushButton*>("cmdOK")->click();
+      });
+      items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, false);
+      EXPECT_TRUE(shown);
+      EXPECT_EQ(Db().Scalar("SELECT [Default] FROM tblPARAMDATA WHERE Parameter = ?", {dao::Value(dialog.parameter)})
+                    .ToDouble(),
+                c.written);
+    }
 }
 
 }  // namespace

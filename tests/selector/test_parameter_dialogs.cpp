@@ -159,7 +159,7 @@ TEST_F(EditParam, TheBoxesShowThePropertiesAndOKReadsThemBack) {
   dialog.cmdOK_Click();
   EXPECT_FALSE(dialog.Cancel);
   EXPECT_EQ(dialog.DecimalPlaces, 4);
-  EXPECT_EQ(dialog.DefaultValue, 0.333333333333333);  // the number its text reads
+  EXPECT_EQ(dialog.DefaultValue, 1.0 / 3);  // its box untouched: as given, not the 15 digits shown
   EXPECT_EQ(dialog.IEOptcodeDefault, "7");
   EXPECT_FALSE(dialog.Compulsory);
   EXPECT_EQ(dialog.Description, "Investment cost");

@@ -77,7 +77,7 @@ void frmEditParam::cmdOK_Click() {
   ShortName = ui_->txtName->text().toStdString();
   Description = ui_->txtDescription->toPlainText().toStdString();
   DecimalPlaces = selector::DecimalPlacesOfText(ui_->txtDecimalPlaces->text().toStdString());
-  DefaultValue = selector::DefaultValueOfText(ui_->txtDefaultValue->text().toStdString());
+  DefaultValue = selector::DefaultValueOnOK(DefaultValue, ui_->txtDefaultValue->text().toStdString());
   IEOptcodeDefault = selector::IEOptcodeOfText(ui_->txtDefaultIEOptcode->text().toStdString());
   Compulsory = ui_->chkCompulsory->isChecked();
   accept();
