@@ -49,8 +49,6 @@ bool CopyItemRows(const database::OpenModel& model, const char* procedure, const
       throw dao::DbError(dao::err::kItemNotFound, "Item not found in this collection.",
                          "Item" + std::string(itemPosition));
     const std::string p(itemPosition);
-    const std::string t(table);
-    const std::vector<std::string> values = ValueColumns(model, timeSeries);
 
     dao::Params params = {dao::Value(source), dao::Value(item)};
     std::string regionCondition;
@@ -62,11 +60,10 @@ bool CopyItemRows(const database::OpenModel& model, const char* procedure, const
       params.emplace_back(region);
     }
     params.emplace_back(cluster);
-    // Columns 0 to 7 the key, 8 the parameter, 9 the library operator, then the values. Every source
-    // row is read before any is written, so that an item copied onto itself is not met again.
-    std::vector<std::vector<dao::Value>> rows;
-    for (auto reader = db.OpenReader("SELECT d.Region, d.Region2, d.Item1, d.Item2, d.Item3, d.Item4, d.Item5, "
-                                     "d.Item6, d.Parameter, d.LibraryOperator" + Joined(values, "d.") + " FROM " + t +
+    // Every source row is read before any is written, so that an item copied onto itself is not
+    // met again.
+    CopiedDataRows rows;
+    for (auto reader = db.OpenReader("SELECT " + CopiedRowColumns(model, timeSeries) + " FROM " + std::string(table) +
                                          " AS d INNER JOIN tblPARAMDATA AS p ON d.Parameter = p.Parameter "
                                          "WHERE d.ScenarioName = ? AND d.Item" + p + " = ? AND " + regionCondition +
                                          " AND p.Cluster" + p + " = ?",
@@ -74,35 +71,11 @@ bool CopyItemRows(const database::OpenModel& model, const char* procedure, const
          reader.Next();) {
       std::vector<dao::Value> row;
       for (int i = 0; i < reader.FieldCount(); ++i) row.push_back(reader.Get(i));
-      rows.push_back(std::move(row));
-    }
-
-    const std::string insert = "INSERT INTO " + t + " (" + kKeyColumns +
-                               ", ScenarioName, Parameter, LibraryOperator, HasComment" + Joined(values) +
-                               ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" + Joined(std::vector<std::string>(values.size(), "?")) +
-                               ")";
-    std::string update = "UPDATE " + t + " SET ";
-    for (size_t i = 0; i < values.size(); ++i) update += (i ? ", " : "") + values[i] + " = ?";
-    update += " WHERE Region = ? AND Region2 = ? AND Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? AND "
-              "Item5 = ? AND Item6 = ? AND ScenarioName = ? AND Parameter = ?";
-    for (std::vector<dao::Value>& row : rows) {
       row[2 + static_cast<size_t>(p[0] - '1')] = dao::Value(newItem);
       if (!filteredRegions) row[0] = dao::Value(newRegion);
-      const dao::Params key(row.begin(), row.begin() + 8);
-      const dao::Params rowValues(row.begin() + 10, row.end());
-      dao::Params added = key;
-      added.insert(added.end(), {dao::Value(destination), row[8], row[9], dao::Value(false)});
-      added.insert(added.end(), rowValues.begin(), rowValues.end());
-      try {
-        db.Execute(insert, added);
-      } catch (const dao::DbError& error) {
-        if (error.Number() != dao::err::kDuplicateKey) throw;
-        dao::Params changed = rowValues;
-        changed.insert(changed.end(), key.begin(), key.end());
-        changed.insert(changed.end(), {dao::Value(destination), row[8]});
-        db.Execute(update, changed);
-      }
+      rows.push_back(std::move(row));
     }
+    WriteCopiedRows(model, timeSeries, destination, rows);
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
@@ -113,6 +86,42 @@ bool CopyItemRows(const database::OpenModel& model, const char* procedure, const
 }
 
 }  // namespace
+
+std::string CopiedRowColumns(const database::OpenModel& model, bool timeSeries) {
+  return "d.Region, d.Region2, d.Item1, d.Item2, d.Item3, d.Item4, d.Item5, d.Item6, d.Parameter, d.LibraryOperator" +
+         Joined(ValueColumns(model, timeSeries), "d.");
+}
+
+void WriteCopiedRows(const database::OpenModel& model, bool timeSeries, std::string_view destination,
+                     const CopiedDataRows& rows) {
+  dao::Database& db = database::DatabaseOf(model);
+  const std::string t = timeSeries ? "tblTDATA" : "tblTIDDATA";
+  const std::vector<std::string> values = ValueColumns(model, timeSeries);
+  const std::string insert = "INSERT INTO " + t + " (" + kKeyColumns +
+                             ", ScenarioName, Parameter, LibraryOperator, HasComment" + Joined(values) +
+                             ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" +
+                             Joined(std::vector<std::string>(values.size(), "?")) + ")";
+  std::string update = "UPDATE " + t + " SET ";
+  for (size_t i = 0; i < values.size(); ++i) update += (i ? ", " : "") + values[i] + " = ?";
+  update += " WHERE Region = ? AND Region2 = ? AND Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? AND "
+            "Item5 = ? AND Item6 = ? AND ScenarioName = ? AND Parameter = ?";
+  for (const std::vector<dao::Value>& row : rows) {
+    const dao::Params key(row.begin(), row.begin() + 8);
+    const dao::Params rowValues(row.begin() + 10, row.end());
+    dao::Params added = key;
+    added.insert(added.end(), {dao::Value(destination), row[8], row[9], dao::Value(false)});
+    added.insert(added.end(), rowValues.begin(), rowValues.end());
+    try {
+      db.Execute(insert, added);
+    } catch (const dao::DbError& error) {
+      if (error.Number() != dao::err::kDuplicateKey) throw;
+      dao::Params changed = rowValues;
+      changed.insert(changed.end(), key.begin(), key.end());
+      changed.insert(changed.end(), {dao::Value(destination), row[8]});
+      db.Execute(update, changed);
+    }
+  }
+}
 
 void CopyScenarioTblSets(dao::Database& db, std::string_view source, std::string_view destination) {
   db.Execute(

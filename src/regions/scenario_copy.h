@@ -4,7 +4,11 @@
 // editable scenario.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/dao/value.h"
 
 namespace dao {
 class Database;
@@ -25,6 +29,19 @@ void CopyScenarioTIDDataRows(dao::Database& db, std::string_view source, std::st
 void CopyScenarioTIDDataComments(dao::Database& db, std::string_view source, std::string_view destination);
 void CopyScenarioTDataRows(const database::OpenModel& model, std::string_view source, std::string_view destination);
 void CopyScenarioTDataComments(dao::Database& db, std::string_view source, std::string_view destination);
+
+// Data rows as the item copies read them (CopiedRowColumns) and write them (WriteCopiedRows).
+using CopiedDataRows = std::vector<std::vector<dao::Value>>;
+
+// The columns of a time-series (time-independent) row "d" that an item copy reads, in this order:
+// Region, Region2, Item1 .. Item6, Parameter, LibraryOperator, then its values (the I/E option
+// code when the model's database has it and every period column of the model; Value).
+std::string CopiedRowColumns(const database::OpenModel& model, bool timeSeries);
+// Writes rows read with those columns into the destination scenario: a new row gets HasComment
+// False and its LibraryOperator, a row that exists takes only the values. A failure raises; the
+// rows written before it stay for the caller to keep or roll back.
+void WriteCopiedRows(const database::OpenModel& model, bool timeSeries, std::string_view destination,
+                     const CopiedDataRows& rows);
 
 // Copies the item's time-independent (time-series) rows of the source scenario into the
 // destination under the new name and in `newRegion`: the rows holding `item` at `itemPosition`

@@ -65,6 +65,11 @@ bool IsGlobalStochasticItem(dao::Database& db, std::string_view region, std::str
   return !component.IsNullOrEmpty() && component.ToText() == "S";
 }
 
+BoundCondition RowsNamingItemCondition(dao::Database& db, std::string_view item, std::string_view region) {
+  if (!IsGlobalStochasticItem(db, region, item)) return BuildItemPositionWhereClause(item, region);
+  return {"((Component6 = 'S') AND (Item6 = ?))", {dao::Value(item)}};
+}
+
 namespace {
 
 // The condition that a row of the data table standing in "t" holds an item-region that the
@@ -90,14 +95,9 @@ void RemoveItem(dao::Database& db, std::string_view scenario, std::string_view i
     dataCondition.text = "(ScenarioName = ?) AND ";
     dataCondition.params.push_back(dao::Value(owner));
   }
-  if (IsGlobalStochasticItem(db, region, item)) {
-    dataCondition.text += "((Component6 = 'S') AND (Item6 = ?))";
-    dataCondition.params.push_back(dao::Value(item));
-  } else {
-    const BoundCondition positions = BuildItemPositionWhereClause(item, region);
-    dataCondition.text += positions.text;
-    dataCondition.params.insert(dataCondition.params.end(), positions.params.begin(), positions.params.end());
-  }
+  const BoundCondition naming = RowsNamingItemCondition(db, item, region);
+  dataCondition.text += naming.text;
+  dataCondition.params.insert(dataCondition.params.end(), naming.params.begin(), naming.params.end());
 
   dao::TransactionGuard savepoint(db);
   Run(db, "DELETE FROM tblSETS WHERE " + itemCondition.text, itemCondition.params);
@@ -130,12 +130,21 @@ void DeleteItemKeepingRowsOfDeclaredItems(dao::Database& db, std::string_view sc
 }
 
 void DeleteItemIfUnused(dao::Database& db, std::string_view item, std::string_view region) {
-  Run(db,
+  std::string sql =
       "DELETE FROM tblITEMS WHERE (Item = ?) AND (Region = ?) "
       "AND NOT EXISTS (SELECT 1 FROM tblSETS WHERE tblSETS.Item = tblITEMS.Item AND tblSETS.Region = tblITEMS.Region) "
       "AND NOT EXISTS (SELECT 1 FROM tblCasesItems WHERE tblCasesItems.Item = tblITEMS.Item "
-      "AND tblCasesItems.Region = tblITEMS.Region)",
-      {dao::Value(item), dao::Value(region)});
+      "AND tblCasesItems.Region = tblITEMS.Region)";
+  dao::Params params = {dao::Value(item), dao::Value(region)};
+  // A scenario that extends another may hold rows of an item it does not declare: they keep it.
+  const BoundCondition naming = RowsNamingItemCondition(db, item, region);
+  for (const char* table : {"tblTDATA", "tblTIDDATA"}) {
+    const std::string t(table);
+    sql += " AND NOT EXISTS (SELECT 1 FROM " + t + " INNER JOIN tblParamData ON " + t +
+           ".Parameter = tblParamData.Parameter WHERE " + naming.text + ")";
+    params.insert(params.end(), naming.params.begin(), naming.params.end());
+  }
+  Run(db, sql, params);
 }
 
 bool IsItemUsedOnlyByCases(dao::Database& db, std::string_view scenario, std::string_view item,

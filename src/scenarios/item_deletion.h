@@ -32,6 +32,11 @@ BoundCondition BuildItemPositionWhereClause(std::string_view item, std::string_v
 // True for an item of the pseudo-region _GLOBAL whose component is S.
 bool IsGlobalStochasticItem(dao::Database& db, std::string_view region, std::string_view item);
 
+// The data rows that name the item-region, which its removal from a scenario deletes: those of
+// BuildItemPositionWhereClause or, for a stochastic item of _GLOBAL, the rows of any region with
+// it in position 6 of a stochastic parameter.
+BoundCondition RowsNamingItemCondition(dao::Database& db, std::string_view item, std::string_view region);
+
 // Removes the item-region's set row, comment, data rows (a stochastic _GLOBAL item: the rows with
 // it in position 6 of any region) and, with `libraryTechnology`, its library map rows, from the
 // scenario or, with `allScenarios`, from every scenario, _DELETED included. tblITEMS stays.
@@ -43,7 +48,8 @@ void DeleteItemFromScenario(dao::Database& db, std::string_view scenario, std::s
 void DeleteItemKeepingRowsOfDeclaredItems(dao::Database& db, std::string_view scenario, std::string_view item,
                                           std::string_view region, bool libraryTechnology);
 
-// Deletes the tblITEMS row when no scenario declares the item-region and no case lists it.
+// Deletes the tblITEMS row when no scenario declares the item-region, no case lists it and no data
+// row of any scenario names it (RowsNamingItemCondition).
 void DeleteItemIfUnused(dao::Database& db, std::string_view item, std::string_view region);
 
 // True when some case lists the item-region and no scenario other than `scenario` and _DELETED

@@ -5,13 +5,16 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "copy/forms/frm_copy_move_across_scenarios.h"
 #include "items/across_scenarios_setup.h"
+#include "items/forms/item_handlers.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
+#include "items/item_rows.h"
 #include "items/item_commands_test.h"
 #include "items/window_subject.h"
 #include "support/missing_items.h"
@@ -109,9 +112,11 @@ TEST_F(AcrossScenariosCommand, AMovedTradeProcessLeavesNoRowInTheOrigin) {
   EXPECT_TRUE(prompt.Texts().empty());
 }
 
-// The move routines that the main window installs, on the commodity tab (whose popup offers no
-// move): a move takes every row that names the commodity at an index position tied to its region,
-// the import side of REGION1's trade link (Item6 of a row of REGION1) as well as its own rows.
+// A move takes every row that names the commodity at an index position tied to its region, the
+// import side of REGION1's trade link (Item6 of a row of REGION1) as well as its own rows, on both
+// roads: the move routines that the main window installs, on the commodity tab (whose popup offers
+// no move), and the item dialog's Move through its result handler. Each road is tried on the model
+// as it opened.
 TEST_F(AcrossScenariosCommand, AMovedCommodityLeavesNoRowNamingItInTheOrigin) {
   CSelector& selector = Select("E", {"ELC!REGION2"});
   const auto naming = [this](const std::string& scenario) {
@@ -130,17 +135,44 @@ TEST_F(AcrossScenariosCommand, AMovedCommodityLeavesNoRowNamingItInTheOrigin) {
   };
   const std::vector<std::string> rows = naming("BASE");
   ASSERT_NE(std::find(rows.begin(), rows.end(), "TOP_IRE REGION1 REGION2 TRDELC ELC - ELC"), rows.end());
-  const dao::BoundSql selection = selector.msSQLRegionItemsForSpreadRecordSource;
-  const items::ItemPopupEntryPoints& routines = items::InstalledItemPopupEntryPoints();
-  routines.QuickCopyItemAcrossScenarios(TheModel(), selector, "BASE", "POLICY", selection, false, true);
-  routines.QuickDeleteItemFromScenario(TheModel(), selector, "BASE", selection);
-  EXPECT_EQ(naming("BASE"), std::vector<std::string>{});
-  const std::vector<std::string> policy = naming("POLICY");
-  for (const std::string& row : rows) EXPECT_NE(std::find(policy.begin(), policy.end(), row), policy.end()) << row;
-  EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'ELC' AND Region = 'REGION2'"),
-            0);
-  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
-  EXPECT_TRUE(prompt.Texts().empty());
+  const std::int32_t flags =
+      Db().Scalar("SELECT GroupFlags FROM tblSETS WHERE ScenarioName = 'BASE' AND Region = 'REGION2' AND Item = 'ELC'")
+          .ToInt32();
+  struct Road {
+    const char* name;
+    std::function<void()> move;
+  };
+  const Road roads[] = {
+      {"the routines across scenarios",
+       [&] {
+         const dao::BoundSql selection = selector.msSQLRegionItemsForSpreadRecordSource;
+         const items::ItemPopupEntryPoints& routines = items::InstalledItemPopupEntryPoints();
+         routines.QuickCopyItemAcrossScenarios(TheModel(), selector, "BASE", "POLICY", selection, false, true);
+         routines.QuickDeleteItemFromScenario(TheModel(), selector, "BASE", selection);
+       }},
+      {"the item dialog's Move",
+       [&] {
+         modDatabase::AddTblSetsRow(Db(), "POLICY", "ELC", "REGION2", flags);  // the dialog's declaration
+         items::ItemDialogResult r;
+         r.m_sOldItem = r.m_sAddedItem = "ELC";
+         r.m_sOldScenario = "BASE";
+         r.m_sOldRegion = r.m_sAddedRegion = "REGION2";
+         r.m_lGroupFlags = r.m_lIniGroupFlags = flags;
+         EXPECT_TRUE(items::HandleItem(itemstest::WindowSubject(), selector, r, items::kMoveItem));
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    dao::TransactionGuard trial(Db());  // rolled back
+    road.move();
+    EXPECT_EQ(naming("BASE"), std::vector<std::string>{});
+    const std::vector<std::string> policy = naming("POLICY");
+    for (const std::string& row : rows) EXPECT_NE(std::find(policy.begin(), policy.end(), row), policy.end()) << row;
+    EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'ELC' AND Region = 'REGION2'"),
+              0);
+    EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
+    EXPECT_TRUE(prompt.Texts().empty());
+  }
 }
 
 TEST_F(AcrossScenariosCommand, AMoveWhoseCopyFailsDeletesNothing) {

@@ -23,6 +23,7 @@
 #include "items/window_subject.h"
 #include "library/attached_tables.h"
 #include "support/library_fixture.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItem.h"
@@ -56,6 +57,11 @@ class AddItemDialogLibrary : public itemstest::ItemCommandsTest {
     library::RepointAttachedTables(Db(), library.Path());
     TheModel().TechnologyLibraryLinked = true;
     TheModel().TechnologyLibraryRegion = testsupport::kLibraryRegion;
+  }
+  // Every move, copy and edit ends with no row naming an item that is gone, the map rows included.
+  void TearDown() override {
+    EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), Strings{});
+    ItemCommandsTest::TearDown();
   }
   static void Move(CSelector& selector) { items::MoveItem(itemstest::WindowSubject(), selector); }
   static void Run(CSelector& selector, std::function<void(frmAddItem&)> act) {

@@ -11,8 +11,10 @@
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_command_rules.h"
+#include "items/item_rename.h"
 #include "items/item_rows.h"
 #include "library/facility_tables.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "window_subject.h"
 
@@ -42,6 +44,11 @@ class ItemCopy : public itemstest::ItemCommandsTest {
         .TimeSeries({.parameter = "COM_PROJ", .items = {"-", "GAS"}}, {1, 2, 3, 4, 5, 6})
         .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"PP1"}}, 31.536);
     Open();
+  }
+  // Every test ends with no row naming an item that is gone.
+  void TearDown() override {
+    EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
+    ItemCommandsTest::TearDown();
   }
   // The dialog's rows of a copy named `copy` of a REGION1 item.
   void ScriptCopy(const std::string& component, const std::string& copy, std::int32_t flags) {
@@ -259,6 +266,7 @@ TEST_F(ItemMove, AMovedOrRenamedChildKeepsItsLibraryNote) {
 
   ASSERT_TRUE(modDatabase::EditTblItems(db, "GAS2", "E", "GAS3", "REGION1", "gas", false));
   EXPECT_EQ(notes(), std::vector<std::string>{"REGION1 GAS3"});
+  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(db, "E", "REGION1", "GAS2", "GAS3"));  // as the dialog goes on
 }
 
 TEST_F(ItemMove, RefusedTabsOpenNothing) {

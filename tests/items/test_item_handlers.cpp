@@ -13,6 +13,7 @@
 #include "item_commands_test.h"
 #include "items/command_transaction.h"
 #include "items/forms/item_handlers.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "window_subject.h"
@@ -23,13 +24,15 @@ using itemstest::WriteNewItem;
 
 constexpr std::int32_t kPRC = 1, kELE = 2, kCHP = 4, kSRCENCP = 16, kIRE = 262144;
 
-// Processes of REGION1 (PP1 with its capacity row, PP3 with rows in each cluster of the process
-// tab), a SRCENCP process, a library process with a child, and a commodity with rows in HIGH.
+// A second region; processes of REGION1 (PP1 with its capacity row, PP3 with rows in each cluster
+// of the process tab, one of a user constraint), a SRCENCP process, a library process with a child,
+// and a commodity with rows in HIGH.
 class ItemHandlers : public itemstest::ItemCommandsTest {
  protected:
   void SetUp() override {
     ItemCommandsTest::SetUp();
     model.Scenario("HIGH")
+        .Region("REGION2")
         .Region("_LIBRARY")
         .Item("REGION1", "T", "PP1", kPRC | kELE, "plant")
         .Item("REGION1", "T", "PSRC", kPRC | kSRCENCP, "source")
@@ -38,6 +41,7 @@ class ItemHandlers : public itemstest::ItemCommandsTest {
         .Item("REGION1", "E", "ELC", kPRC, "electricity")
         .Item("REGION1", "E", "ELC", kPRC, "electricity", "HIGH")
         .Item("REGION1", "T", "PP3", kPRC, "plant with flows")
+        .Item("REGION1", "C", "UC1", 1, "user constraint")
         .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"PP1"}}, 5)
         .TimeSeries({.parameter = "NCAP_COST", .items = {"PP3"}}, {2.0})
         .TimeIndependent({.parameter = "TOP-IN", .items = {"PP3", "ELC"}}, 1)
@@ -47,6 +51,11 @@ class ItemHandlers : public itemstest::ItemCommandsTest {
         .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"PLIB"}}, 5)
         .TimeIndependent({.parameter = "COM_CUMNET", .items = {"-", "ELC"}, .scenario = "HIGH"}, 42);
     Open();
+  }
+  // Every test ends with no row naming an item that is gone.
+  void TearDown() override {
+    EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
+    ItemCommandsTest::TearDown();
   }
   double Capacity(const std::string& item, const std::string& region = "REGION1") {
     return Db()
@@ -287,29 +296,40 @@ TEST_F(ItemHandlers, ADeclarationOnlyCopyWritesNoDataRows) {
 // The rows of each cluster of a tab that name its item: a process's parameters (31), its flows (32)
 // and a user constraint holding it third (33); a commodity's parameters (11), a process's flow of it
 // (12) and a user constraint on it (13). A copy takes the first cluster's rows only, since the
-// others are rows of other items, which must not come to name the copy; a move takes them all.
-TEST_F(ItemHandlers, ACopyTakesTheFirstClustersRowsAndAMoveTheRowsOfEveryCluster) {
+// others are rows of other items, which must not come to name the copy; a move takes every row that
+// names the item, those outside the tab's clusters too: the activity unit of a process (PRC_ACTUNT,
+// the commodity third) and the import side of a trade link from REGION2 (TOP_IRE, the commodity
+// sixth, of Region2).
+TEST_F(ItemHandlers, ACopyTakesTheFirstClustersRowsAndAMoveEveryRowNamingTheItem) {
   using Strings = std::vector<std::string>;
   dao::Database& db = Db();
+  modDatabase::AddTblItemsRow(db, "T", "TRD", "REGION2", "trade", false);
+  modDatabase::AddTblItemsRow(db, "E", "ELC", "REGION2", "electricity", false);
   modDatabase::AddTblItemsRow(db, "E", "GAS", "REGION1", "gas", false);
   modDatabase::AddTblSetsRow(db, "BASE", "GAS", "REGION1", kPRC);
   for (const char* row : {"'COM_PROJ', '-', 'GAS'", "'TOP-IN', 'PP1', 'GAS'", "'UC_COMPRD', 'UC1', 'GAS'"})
     db.Execute(std::string("INSERT INTO tblTDATA (Region, Region2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
                            "Item1, Item2) VALUES ('REGION1', '-', '-', '-', '-', '-', 'BASE', ") +
                row + ")");
+  db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+             "Parameter, Value) VALUES ('REGION1', '-', 'PP1', '-', 'GAS', '-', '-', '-', 'BASE', 'PRC_ACTUNT', 1), "
+             "('REGION2', 'REGION1', 'TRD', 'ELC', '-', '-', '-', 'GAS', 'BASE', 'TOP_IRE', 1)");
   const auto rows = [&](const std::string& item) {
+    const std::string row = "Region || ' ' || Parameter || ' ' || Item1 || ' ' || Item2 || ' ' || Item3 || ' ' || Item6";
     return testsupport::QueryColumn(db,
-                                    "SELECT Parameter || ' ' || Item1 || ' ' || Item2 || ' ' || Item3 FROM tblTIDDATA "
-                                    "WHERE ?1 IN (Item1, Item2, Item3) AND ScenarioName = 'BASE' UNION ALL SELECT "
-                                    "Parameter || ' ' || Item1 || ' ' || Item2 || ' ' || Item3 FROM tblTDATA WHERE ?1 "
-                                    "IN (Item1, Item2, Item3) AND ScenarioName = 'BASE' ORDER BY 1",
+                                    "SELECT " + row + " FROM tblTIDDATA WHERE ?1 IN (Item1, Item2, Item3, Item6) AND "
+                                    "ScenarioName = 'BASE' UNION ALL SELECT " + row + " FROM tblTDATA WHERE ?1 IN "
+                                    "(Item1, Item2, Item3, Item6) AND ScenarioName = 'BASE' ORDER BY 1",
                                     {dao::Value(item)});
   };
   const auto process = [](const std::string& item) {
-    return Strings{"NCAP_COST " + item + " - -", "TOP-IN " + item + " ELC -", "UC_ACT UC1 - " + item};
+    return Strings{"REGION1 NCAP_COST " + item + " - - -", "REGION1 TOP-IN " + item + " ELC - -",
+                   "REGION1 UC_ACT UC1 - " + item + " -"};
   };
   const auto commodity = [](const std::string& item) {
-    return Strings{"COM_PROJ - " + item + " -", "TOP-IN PP1 " + item + " -", "UC_COMPRD UC1 " + item + " -"};
+    return Strings{"REGION1 COM_PROJ - " + item + " - -", "REGION1 PRC_ACTUNT PP1 - " + item + " -",
+                   "REGION1 TOP-IN PP1 " + item + " - -", "REGION1 UC_COMPRD UC1 " + item + " - -",
+                   "REGION2 TOP_IRE TRD ELC - " + item};
   };
   ASSERT_EQ(rows("PP3"), process("PP3"));
   ASSERT_EQ(rows("GAS"), commodity("GAS"));
@@ -322,9 +342,9 @@ TEST_F(ItemHandlers, ACopyTakesTheFirstClustersRowsAndAMoveTheRowsOfEveryCluster
     Strings originRows;
   };
   const Case cases[] = {
-      {"T", "PP3", items::kCopyItem, "PP3C", {"NCAP_COST PP3C - -"}, process("PP3")},
+      {"T", "PP3", items::kCopyItem, "PP3C", {"REGION1 NCAP_COST PP3C - - -"}, process("PP3")},
       {"T", "PP3", items::kMoveItem, "PP3M", process("PP3M"), {}},
-      {"E", "GAS", items::kCopyItem, "GASC", {"COM_PROJ - GASC -"}, commodity("GAS")},
+      {"E", "GAS", items::kCopyItem, "GASC", {"REGION1 COM_PROJ - GASC - -"}, commodity("GAS")},
       {"E", "GAS", items::kMoveItem, "GASM", commodity("GASM"), {}},
   };
   for (const Case& each : cases) {
@@ -409,6 +429,7 @@ TEST_F(ItemHandlers, AMovedLibraryProcessTakesTheCommoditiesOfItsMapRowsOrStaysW
   CSelector& selector = ShowTab("T");
   dao::Database& db = Db();
   modDatabase::AddTblItemsRow(db, "T", "PLIB2", "REGION1", "library plant", true);
+  for (const char* commodity : {"A", "B"}) modDatabase::AddTblItemsRow(db, "E", commodity, "REGION1", "", false);
   modDatabase::AddTblSetsRow(db, "HIGH", "PLIB2", "REGION1", kPRC);
   const auto map = [&](const std::string& scenario, const std::string& libraryCommodity, const std::string& commodity) {
     db.Execute("INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, "

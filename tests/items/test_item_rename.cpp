@@ -112,6 +112,8 @@ TEST_F(ItemRename, AStochasticItemInPositionSixIsRenamedInEveryRegion) {
   ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "S", "_GLOBAL", "SW1", "SW2"));
   EXPECT_EQ(Data()[4], "BASE REGION1 - S_COM_PROJ - ELC - - - SW2");
   EXPECT_EQ(Data()[5], "BASE REGION2 - S_COM_PROJ - GAS - - - SW2");
+  Exec({"UPDATE tblITEMS SET Item = 'SW2' WHERE Region = '_GLOBAL' AND Item = 'SW1'"});  // the caller's
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(ItemRename, ARowWhoseNewKeyExistsKeepsTheOldName) {
@@ -125,6 +127,10 @@ TEST_F(ItemRename, ARowWhoseNewKeyExistsKeepsTheOldName) {
                                       "S1 REGION1 - COM_PROJ - ELC2 - - - -"}));
   EXPECT_EQ(CaseItems(), (std::vector<std::string>{"C1 REGION1 ELC", "C1 REGION1 ELC2", "C1 REGION2 ELC",
                                                    "C2 REGION1 ELC2"}));
+  // Once the item row has the new name, the case row kept under the old one names a missing item
+  // (the data row's ELC passes for the template region's bound type).
+  Exec({"UPDATE tblITEMS SET Item = 'ELC2' WHERE Region = 'REGION1' AND Item = 'ELC'"});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{"tblCasesItems C1 REGION1 Item ELC"});
 }
 
 TEST_F(ItemRename, AFailingTableRollsBackEveryTableAndIsNamed) {
@@ -162,6 +168,7 @@ TEST_F(ItemRename, AFailingTableRollsBackEveryTableAndIsNamed) {
     EXPECT_EQ(Scalar("SELECT Item2 FROM tblTDataComments").ToText(), "ELC");
     Exec({"DROP TRIGGER planted"});
   }
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -129,17 +129,26 @@ TEST_F(ItemDeletion, AllScenariosIncludesDeletedAndMapRowsGoOnlyWithTheLibraryFl
   EXPECT_FALSE(Declared("REGION1", "PP1"));
 }
 
-TEST_F(ItemDeletion, AnItemIsDroppedFromTblItemsOnlyWhenNoScenarioOrCaseRefersToIt) {
+// A scenario that extends another may hold rows of an item it does not declare (S1's bound of
+// DATA, S2's trade link from REGION2 importing ELCIN, a position of Region2): they keep the
+// item row, whose loss would leave them naming an item that is gone.
+TEST_F(ItemDeletion, AnItemIsDroppedFromTblItemsOnlyWhenNoScenarioCaseOrDataRowRefersToIt) {
   model.Case("C1", 0, {"BASE"});
   model.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('E', 'REGION1', 'OLD'), "
-                     "('E', 'REGION1', 'RUN'), ('E', 'REGION1', 'SET')");
-  model.Item("REGION1", "E", "SET", 5);
+                     "('E', 'REGION1', 'RUN'), ('E', 'REGION1', 'SET'), ('E', 'REGION1', 'DATA'), "
+                     "('E', 'REGION1', 'ELCIN'), ('T', 'REGION2', 'TRD'), ('E', 'REGION2', 'ELC')");
+  model.Item("REGION1", "E", "SET", 5)
+      .TimeSeries({.parameter = "COM_BNDNET", .items = {"-", "DATA"}, .scenario = "S1"}, {1})
+      .TimeIndependent(
+          {.region = "REGION2", .parameter = "TOP_IRE", .items = {"TRD", "ELC", "-", "-", "-", "ELCIN"}, .scenario = "S2",
+           .region2 = "REGION1"},
+          1);
   OpenModel();
   CaseListing("C1", "REGION1", "RUN");
-  for (const char* item : {"OLD", "RUN", "SET"}) ListUtils::DeleteItemIfUnused(Db(), item, "REGION1");
+  for (const char* item : {"OLD", "RUN", "SET", "DATA", "ELCIN"}) ListUtils::DeleteItemIfUnused(Db(), item, "REGION1");
   EXPECT_FALSE(Declared("REGION1", "OLD"));
-  EXPECT_TRUE(Declared("REGION1", "RUN"));
-  EXPECT_TRUE(Declared("REGION1", "SET"));
+  for (const char* kept : {"RUN", "SET", "DATA", "ELCIN"}) EXPECT_TRUE(Declared("REGION1", kept)) << kept;
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 class DeletedScenario : public ItemDeletion {

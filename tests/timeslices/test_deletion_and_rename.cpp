@@ -85,6 +85,10 @@ class TimeSliceRows : public timeslicetest::TimeSliceTest {
     add("tblITEMS", "Region || ' ' || Component", "Item = ?");
     return mentions;
   }
+  // The time slice's own rows renamed in every region, as the dialog renames them before the data.
+  void RenameTheTimeSliceItems(const std::string& oldName, const std::string& newName) {
+    Db().Execute("UPDATE tblITEMS SET Item = ? WHERE Item = ? AND Component = 'W'", {newName, oldName});
+  }
 };
 
 TEST_F(TimeSliceRows, DeletingInOneRegion) {
@@ -170,6 +174,10 @@ TEST_F(TimeSliceRows, RenamingReachesEveryRegionAndOnlyTimeSlicePositions) {
                                "tblCasesItems R1 C2",
                                "tblCasesItems R2 C1",
                            }));
+  // Once the dialog's rows have the new name, only the year fraction planted for the template
+  // region, which holds no time slice here, names one that is missing.
+  RenameTheTimeSliceItems("S", "T");
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), Names{"tblTIDDATA BASE G_YRFR - Item5 T"});
 }
 
 TEST_F(TimeSliceRows, ARenameMeetingExistingRowsLeavesThemAndSaysSo) {

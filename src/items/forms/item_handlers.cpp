@@ -17,6 +17,7 @@
 #include "regions/item_region_key.h"
 #include "regions/region_collections.h"
 #include "regions/scenario_copy.h"
+#include "scenarios/moved_item_rows.h"
 #include "scenarios/selection/selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
@@ -61,12 +62,16 @@ void CreateCompulsoryRows(CSelector& selector, const std::string& item, const st
 // The origin's rows into the edited scenario under the new name and region. A copy takes the rows
 // of the tab's first cluster: the other clusters hold rows of other items that name this one (a
 // process's flows of a commodity, a user constraint on it), which must not come to name the copy.
-// A moved item, whose origin is deleted whole, takes the rows of every cluster, each at its own
-// item position, and loses none.
+// A moved item, whose origin loses every row that names it, takes all those rows and loses none.
 void CopyItemData(const database::OpenModel& model, dao::Database& db, const std::string& edited,
-                  const CSelector& selector, const ItemDialogResult& r, bool everyCluster) {
+                  const CSelector& selector, const ItemDialogResult& r, bool move) {
+  if (move) {
+    ListUtils::CopyRowsNamingItem(model, r.m_sOldScenario, edited, r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion,
+                                  r.m_sAddedRegion);
+    return;
+  }
   std::vector<selector::TabCluster> clusters = selector::ReadTabClusters(db, selector.Component());
-  if (!everyCluster && clusters.size() > 1) clusters.resize(1);
+  if (clusters.size() > 1) clusters.resize(1);
   for (const selector::TabCluster& cluster : clusters) {
     const std::string position = std::to_string(cluster.itemPosition);
     Require(basGlob::Copy_tblTIDDATA2(model, position, cluster.parameterCluster, r.m_sOldScenario, edited,
