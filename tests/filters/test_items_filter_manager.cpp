@@ -1,8 +1,10 @@
 // The items filter list: its rows and buttons, the refusals and confirmations of Delete by caller,
 // the elsewhere texts, the renaming of the current-filter names after an edit, and its window.
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 #include <string>
 #include <vector>
@@ -217,6 +219,74 @@ TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFi
   }
   filters::SetItemsFilterManagementOpener({});
   EXPECT_EQ(filters::ShowItemsFilterManagement("F3", "T").SelectedItem, "F3");
+}
+
+// The row the user reaches in the list by the keyboard, as by a click, is the filter that the
+// buttons are enabled for and that Delete, Edit... and "Close & Apply" act on.
+TEST_F(ItemsFilterManagerTest, TheCommandsActOnTheRowReachedByTheKeyboard) {
+  frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay};
+  enum class Command { Apply, Delete, Edit };
+  struct Case {
+    const char* clicked;
+    Qt::Key key;
+    const char* reached;
+    bool changeable;  // Delete and Edit... enabled
+    Command command;
+    std::string acted;  // the filter the command named
+  };
+  const Case cases[] = {
+      {"F1", Qt::Key_Up, "_ALLPROC", false, Command::Apply, "_ALLPROC"},
+      {"F1", Qt::Key_Down, "F2", true, Command::Delete, "F2"},
+      {"F1", Qt::Key_End, "F3", true, Command::Edit, "F3"},
+      {"F3", Qt::Key_Home, "_ALLPROC", false, Command::Apply, "_ALLPROC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.clicked) + " to " + c.reached);
+    std::string acted;
+    testsupport::WhenModalShows<frmItemsFilterManagement>([&](frmItemsFilterManagement& dialog) {
+      Ui::frmItemsFilterManagement& ui = dialog.Controls();
+      QTreeWidget* list = ui.lvItemsFilters;
+      QTreeWidgetItem* clicked = list->findItems(c.clicked, Qt::MatchExactly).at(0);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(clicked).center());
+      QTest::keyClick(list, c.key);
+      EXPECT_EQ(list->currentItem()->text(0).toStdString(), c.reached);
+      EXPECT_EQ(dialog.Model().SelectedItem, c.reached);
+      EXPECT_EQ(ui.cmdDelete->isEnabled(), c.changeable);
+      EXPECT_EQ(ui.cmdEdit->isEnabled(), c.changeable);
+      EXPECT_TRUE(ui.cmdCopy->isEnabled() && ui.cmdLoadOrSave->isEnabled());
+      switch (c.command) {
+        case Command::Apply:
+          ui.cmdLoadOrSave->click();
+          return;
+        case Command::Delete:
+          prompt.Clear();
+          prompt.Press(ui::Answer::Cancel);
+          ui.cmdDelete->click();
+          if (!prompt.Messages().empty()) {  // "Process Items Filter 'F2' is used in ..."
+            const std::string& text = prompt.Messages()[0].text;
+            const size_t open = text.find('\'');
+            acted = text.substr(open + 1, text.find('\'', open + 1) - open - 1);
+          }
+          break;
+        case Command::Edit:
+          testsupport::WhenModalShows<frmItemsFilter>([&acted](frmItemsFilter& editor) {
+            acted = editor.Controls().txtName->text().toStdString();
+            editor.Controls().cmdCancel->click();
+          });
+          ui.cmdEdit->click();
+          break;
+      }
+      ui.cmdOK->click();
+    });
+    const filters::ItemsFilterManagementResult result =
+        form.Show(TheModel(), selection, settings.Family, c.clicked == std::string("F1") ? "F3" : "F1", "T");
+    if (c.command == Command::Apply) {
+      EXPECT_TRUE(result.ApplyFilterPressed);
+      acted = result.SelectedItem;
+    }
+    EXPECT_EQ(acted, c.acted);
+  }
+  EXPECT_EQ(Filters(), (std::vector<std::string>{"_ALLPROC", "F1", "F2", "F3"}));
 }
 
 // Listing changes nothing, however often the list opens; each row is tall enough for its text,

@@ -50,11 +50,11 @@ filters::ItemsFilterEditorOpener frmItemsFilterManagement::EditorOpener() {
 
 void frmItemsFilterManagement::ConnectControls() {
   Ui::frmItemsFilterManagement& ui = *ui_;
-  connect(ui.lvItemsFilters, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-    if (showing_) return;
-    model_->ItemClick(static_cast<size_t>(ui_->lvItemsFilters->indexOfTopLevelItem(item)));
-    ShowState();
-  });
+  // The current row, however the user reached it (a click, the arrow keys, Home, End, a typed
+  // letter), is the filter the commands act on.
+  connect(ui.lvItemsFilters, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* item) { FollowRow(item); });
+  connect(ui.lvItemsFilters, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { FollowRow(item); });
   const auto command = [this](auto action) {
     return [this, action] {
       action();
@@ -95,6 +95,12 @@ filters::ItemsFilterManagementResult frmItemsFilterManagement::Show(database::Op
   return {model_->ApplyFilterPressed, model_->SelectedItem};
 }
 
+void frmItemsFilterManagement::FollowRow(QTreeWidgetItem* item) {
+  if (showing_ || !item) return;
+  model_->ItemClick(static_cast<size_t>(ui_->lvItemsFilters->indexOfTopLevelItem(item)));
+  ShowButtons();
+}
+
 void frmItemsFilterManagement::ShowState() {
   showing_ = true;
   Ui::frmItemsFilterManagement& ui = *ui_;
@@ -115,11 +121,16 @@ void frmItemsFilterManagement::ShowState() {
     item->setSelected(true);
     ui.lvItemsFilters->scrollToItem(item);
   }
+  ShowButtons();
+  showing_ = false;
+}
+
+void frmItemsFilterManagement::ShowButtons() {
+  Ui::frmItemsFilterManagement& ui = *ui_;
   ui.cmdCopy->setEnabled(model_->CopyEnabled());
   ui.cmdLoadOrSave->setEnabled(model_->ApplyEnabled());
   ui.cmdDelete->setEnabled(model_->DeleteEnabled());
   ui.cmdEdit->setEnabled(model_->EditEnabled());
-  showing_ = false;
 }
 
 void frmItemsFilterManagement::SizeColumns() {

@@ -19,6 +19,7 @@ namespace Ui {
 class frmItemsFilterManagement;
 }
 class frmItemsFilter;
+class QTreeWidgetItem;
 
 class frmItemsFilterManagement : public QDialog {
   Q_OBJECT
@@ -51,7 +52,11 @@ class frmItemsFilterManagement : public QDialog {
  private:
   void ConnectControls();
   filters::ItemsFilterEditorOpener EditorOpener();
+  // The list's row becomes the selected filter; the buttons follow it.
+  void FollowRow(QTreeWidgetItem* item);
+  // The list and the buttons as the model has them.
   void ShowState();
+  void ShowButtons();
   void SizeColumns();
 
   std::unique_ptr<Ui::frmItemsFilterManagement> ui_;
