@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "database/current_model.h"
+#include "database/overwrite_refusal.h"
 #include "exchange/import_run.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/folders/paths.h"
@@ -34,7 +35,8 @@ std::string OfficeLockFile(const std::string& workbookPath) {
   return folders::GetFolderOfPath(workbookPath) + ".~lock." + folders::GetFileName(workbookPath) + "#";
 }
 
-ExcelExportStop CheckExcelExport(const ExcelExportChoices& choices, const std::string& path) {
+ExcelExportStop CheckExcelExport(const database::OpenModel& model, const ExcelExportChoices& choices,
+                                 const std::string& path) {
   ui::Prompt& prompt = ui::CurrentPrompt();
   if (choices.Regions.empty()) {
     prompt.Say("You have not selected any regions to export", ui::Buttons::OK, ui::Icon::Exclamation,
@@ -48,6 +50,7 @@ ExcelExportStop CheckExcelExport(const ExcelExportChoices& choices, const std::s
                ui::Buttons::OK, ui::Icon::Exclamation, "Final Year cannot be less than Start Year");
     return ExcelExportStop::FinalBeforeStart;
   }
+  if (database::RefusedOverwrite(path, database::FilesInUse(&model))) return ExcelExportStop::FileInUse;
   if (!folders::FileExists(path)) return ExcelExportStop::None;
   if (prompt.Say("The file '" + path + "' already exists. Do you wish to overwrite it?", ui::Buttons::YesNo,
                  ui::Icon::Question, "Overwrite Existing File?") != ui::Answer::Yes) {
@@ -56,8 +59,8 @@ ExcelExportStop CheckExcelExport(const ExcelExportChoices& choices, const std::s
     return ExcelExportStop::KeepExistingFile;
   }
   if (folders::FileExists(OfficeLockFile(path))) {
-    prompt.Say("You cannot overwrite '" + path + "' while it is already open.", ui::Buttons::OK,
-               ui::Icon::Exclamation, "Cannot overwrite open file");
+    prompt.Say(database::OpenFileOverwriteText(path), ui::Buttons::OK, ui::Icon::Exclamation,
+               database::kOpenFileOverwriteTitle);
     return ExcelExportStop::OpenElsewhere;
   }
   return ExcelExportStop::None;

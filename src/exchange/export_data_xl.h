@@ -42,13 +42,15 @@ struct ExcelExportChoices {
 };
 
 // Where the checks stopped; the dialog moves the focus by it.
-enum class ExcelExportStop { None, NoRegions, FinalBeforeStart, KeepExistingFile, OpenElsewhere };
+enum class ExcelExportStop { None, NoRegions, FinalBeforeStart, FileInUse, KeepExistingFile, OpenElsewhere };
 
 // The checks in order, each showing its own message: regions chosen; the layout stored in the
-// settings; the final year not before the start year; an existing workbook overwritten only on Yes
-// and not while an office program has it open. Nothing is deleted: the export's save replaces the
-// workbook only once the new one is whole.
-ExcelExportStop CheckExcelExport(const ExcelExportChoices& choices, const std::string& path);
+// settings; the final year not before the start year; the workbook none of the files the model
+// works on (RefusedOverwrite); an existing workbook overwritten only on Yes and not while an office
+// program has it open. Nothing is deleted: the export's save replaces the workbook only once the
+// new one is whole.
+ExcelExportStop CheckExcelExport(const database::OpenModel& model, const ExcelExportChoices& choices,
+                                 const std::string& path);
 
 // The export's settings for the workbook at `path` of the model, in the layout of the family of
 // `settings` and stamped with their program version; the caller adds the workbook and the progress.

@@ -8,6 +8,7 @@
 #include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "database/open_model.h"
+#include "database/overwrite_refusal.h"
 #include "exchange/item_validators.h"
 #include "exchange/region_records.h"
 #include "exchange/scenario_file_format.h"
@@ -245,6 +246,7 @@ bool RunScenarioImportCommand(database::OpenModel& model, scenarios::Selection& 
 }
 
 ExportCommandResult RunScenarioExportCommand(const database::OpenModel& model, const ExportScenarioSettings& settings) {
+  if (database::RefusedOverwrite(settings.FilePath, database::FilesInUse(&model))) return ExportCommandResult::Declined;
   if (folders::FileExists(settings.FilePath) &&
       ui::CurrentPrompt().Say("The file '" + settings.FilePath + "' already exists. Do you wish to overwrite it?",
                               ui::Buttons::YesNo, ui::Icon::Question, "Overwrite Existing File?", 2) != ui::Answer::Yes)

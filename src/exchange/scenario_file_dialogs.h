@@ -91,8 +91,9 @@ bool RunScenarioImportCommand(database::OpenModel& model, scenarios::Selection& 
 
 // --- The export command ---------------------------------------------------------------------------
 enum class ExportCommandResult { Declined, Written, NotWritten };
-// Asks before replacing an existing file (Declined: nothing done), then runs the export; an
-// unexpected error is shown and leaves any earlier file as it was.
+// Refuses a file the model works on (RefusedOverwrite) and asks before replacing any other existing
+// file (Declined: nothing done), then runs the export; an unexpected error is shown and leaves any
+// earlier file as it was.
 ExportCommandResult RunScenarioExportCommand(const database::OpenModel& model, const ExportScenarioSettings& settings);
 // The export alone: Written or NotWritten; an unexpected error is shown.
 ExportCommandResult RunExport(const database::OpenModel& model, const ExportScenarioSettings& settings);

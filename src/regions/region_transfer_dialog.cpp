@@ -1,7 +1,6 @@
 #include "regions/region_transfer_dialog.h"
 
 #include <exception>
-#include <filesystem>
 #include <optional>
 
 #include "core/error_text.h"
@@ -28,9 +27,7 @@ std::string ModeText(bool importMode) { return importMode ? "import from " : "ex
 
 bool IsOpenModelDatabase(const database::OpenModel& model, const std::string& path) {
   const dao::Database* open = model.ModelDatabase.get();
-  if (!open || !open->IsOpen()) return false;
-  std::error_code ignored;
-  return std::filesystem::weakly_canonical(path, ignored) == std::filesystem::weakly_canonical(open->Path(), ignored);
+  return open && open->IsOpen() && folders::IsSameFile(path, open->Path());
 }
 
 ExternalDatabaseCheck Failed(ExternalCheck outcome, TransferMessage message) {

@@ -118,7 +118,7 @@ frmHome::frmHome(services::Services& services, QWidget* parent) : QMainWindow(pa
         auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
         return view ? &view->Grid() : nullptr;
       },
-      []() -> const database::OpenModel& { return database::Model(); }, ProgramSettings(), [this] { return DataMode(); });
+      [] { return database::CurrentModel(); }, ProgramSettings(), [this] { return DataMode(); });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };

@@ -115,7 +115,7 @@ class ChartCommandsTest : public ExtractTest {
   diagram::ChartCommands port{
       nullptr,
       [this](const std::string& name) { return name == "vasTID" ? &grid : name == "vasT" ? &timeSeries : nullptr; },
-      [this]() -> const database::OpenModel& { return Opened(); }, settings, [this] { return dataMode; }};
+      [this] { return &Opened(); }, settings, [this] { return dataMode; }};
 
  private:
   testsupport::TempDir root_;

@@ -193,7 +193,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     choices.StartIndex = c.start;
     choices.FinalIndex = c.final;
     if (!c.message.empty()) prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(exchange::CheckExcelExport(choices, WorkFile("news.xlsx")), c.stop);
+    EXPECT_EQ(exchange::CheckExcelExport(TheModel(), choices, WorkFile("news.xlsx")), c.stop);
     EXPECT_EQ(prompt.Texts(), c.message.empty() ? Strings{} : Strings{c.message});
     if (!c.message.empty()) {
       EXPECT_EQ(prompt.Messages()[0].title, c.title);

@@ -182,6 +182,27 @@ TEST_F(GamsDDSteps, ACancelledNewDatabaseLeavesStepOneNotDone) {
   EXPECT_FALSE(import.Step2Enabled());
 }
 
+TEST_F(GamsDDSteps, TheNewDatabaseIsToldNotToReplaceTheDDAndRunFiles) {
+  Script("IMPGAMSDD1.CMD",
+         "echo 'MAXITEMLEN=10;' > MAXITEMLEN.TXT\necho 'SET DATAYEAR / 2005,2010 /;' > DATAYEAR.TXT\n"
+         "echo 'SET MILESTONYR / 2005,2010 /;' > MILESTONYR.TXT\nprintf 'MONEY\\tMEURO05\\n' > DDCHECK.TXT\n"
+         "echo ended > END_IMPDD1.TXT\n");
+  std::vector<folders::FileInUse> filesInUse;
+  newdb::ImportTIMESGAMSDD recording{settings, [] { return nullptr; }, starter,
+                                     [&filesInUse](const newdb::NewDatabaseRequest& request) {
+                                       filesInUse = request.filesInUse;
+                                       return std::nullopt;
+                                     }};
+  recording.SetDDText(dd);
+  recording.SetRunText(run);
+  recording.Step1();
+  prompt.Press(ui::Answer::OK);  // the cancelled creation
+  EXPECT_TRUE(recording.Poll());
+  ASSERT_EQ(filesInUse.size(), 2u);
+  EXPECT_EQ(filesInUse[0].path + " " + filesInUse[0].role, dd + " the DD file");
+  EXPECT_EQ(filesInUse[1].path + " " + filesInUse[1].role, run + " the RUN file");
+}
+
 TEST_F(GamsDDSteps, AnUnexpectedFailureNamesItsProcedureWithADash) {
   // No IMP file was made: the import of it fails unexpectedly.
   prompt.Press(ui::Answer::OK);

@@ -112,7 +112,7 @@ Request Parse(const std::vector<std::string>& arguments) {
   }
   if (request.target.empty() || request.files.base.empty())
     throw std::runtime_error("newdb needs a new database and at least one DD file or model folder.");
-  std::vector<xchg::CommandInput> inputs;
+  std::vector<folders::FileInUse> inputs;
   for (const std::vector<std::string>* group : {&request.files.runSets, &request.files.base, &request.files.scenarios})
     for (const std::string& path : *group) inputs.push_back({path, "the DD file"});
   if (const auto refused = xchg::SameFileRefusal(request.target, inputs)) throw NewDatabaseRefusal(*refused);

@@ -137,7 +137,7 @@ void RequireScenarioName(const std::string& name, const Installation& installati
 
 // Neither the scenario file nor the units file is written over a file the conversion reads.
 void RequireOutputs(const ConversionRequest& request) {
-  std::vector<xchg::CommandInput> inputs{{request.ddPath, "the DD file"}};
+  std::vector<folders::FileInUse> inputs{{request.ddPath, "the DD file"}};
   for (const std::string& path : request.contextPaths) inputs.push_back({path, "the DD file"});
   for (const std::string& output : {request.impPath, request.unitsPath})
     if (const auto refused = xchg::OutputFileRefusal(output, inputs)) throw std::runtime_error(*refused);

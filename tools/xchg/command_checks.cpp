@@ -70,13 +70,13 @@ std::optional<std::string> InputFileRefusal(const std::string& path) {
   return "Could not open the file " + path + ": " + std::strerror(errno);
 }
 
-std::optional<std::string> SameFileRefusal(const std::string& path, const std::vector<CommandInput>& inputs) {
-  for (const CommandInput& input : inputs)
-    if (folders::IsSameFile(path, input.path)) return "Cannot write " + path + ": it is " + input.role + " " + input.path;
+std::optional<std::string> SameFileRefusal(const std::string& path, const std::vector<folders::FileInUse>& inputs) {
+  if (const auto input = folders::FileInUseAt(path, inputs))
+    return "Cannot write " + path + ": it is " + input->role + " " + input->path;
   return std::nullopt;
 }
 
-std::optional<std::string> OutputFileRefusal(const std::string& path, const std::vector<CommandInput>& inputs) {
+std::optional<std::string> OutputFileRefusal(const std::string& path, const std::vector<folders::FileInUse>& inputs) {
   if (folders::FolderExists(path)) return folders::FolderNotFileText(path);
   if (const auto refused = SameFileRefusal(path, inputs)) return refused;
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/folders/files_in_use.h"
 
 namespace xchg {
 
@@ -34,12 +35,6 @@ std::optional<std::string> ChoiceRefusal(const std::string& option, const std::s
 // creates the scenario (`creates`); else the import itself refuses it before it reads anything.
 std::optional<std::string> TargetScenarioRefusal(dao::Database& db, std::string& scenario, bool creates);
 
-// A file the command reads or works on, and what it is to the command ("the model database").
-struct CommandInput {
-  std::string path;
-  std::string role;
-};
-
 // Why the file cannot be read: "<path> is a folder, not a file" or "Could not open the file <path>:
 // <reason>"; nothing when it can.
 std::optional<std::string> InputFileRefusal(const std::string& path);
@@ -47,11 +42,11 @@ std::optional<std::string> InputFileRefusal(const std::string& path);
 // Why the file cannot be written as the output of a command that reads or works on `inputs`, before
 // anything is written: "Cannot write <path>: it is <role> <input>" for one of the inputs under any
 // path or link; nothing when it is none of them.
-std::optional<std::string> SameFileRefusal(const std::string& path, const std::vector<CommandInput>& inputs);
+std::optional<std::string> SameFileRefusal(const std::string& path, const std::vector<folders::FileInUse>& inputs);
 
 // SameFileRefusal's cause, or why no file can be written under the path: "<path> is a folder, not
 // a file", "Cannot write <path>: the folder <folder> does not exist" (or "cannot be written to"),
 // or "Cannot write <path>: the file cannot be written to"; nothing when it can.
-std::optional<std::string> OutputFileRefusal(const std::string& path, const std::vector<CommandInput>& inputs);
+std::optional<std::string> OutputFileRefusal(const std::string& path, const std::vector<folders::FileInUse>& inputs);
 
 }  // namespace xchg

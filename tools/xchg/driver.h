@@ -66,7 +66,7 @@ struct Context {
   bool addOnly = false;  // --add-only: rows the database has stay as they are
   // The model database as given and the working copy the command works on (the same file in
   // place): no command writes over them.
-  std::vector<CommandInput> modelFiles = {};
+  std::vector<folders::FileInUse> modelFiles = {};
 };
 
 using Command = std::function<CommandResult(Context&, const std::vector<std::string>& arguments)>;

@@ -104,7 +104,7 @@ exchange::ImportDataXLState DialogState(Context& context, const std::vector<std:
 // works on, before anything is imported.
 std::optional<std::string> FilesRefusal(const Context& context, const exchange::ImportDataXLState& state,
                                         const std::string& logFile) {
-  std::vector<CommandInput> inputs = context.modelFiles;
+  std::vector<folders::FileInUse> inputs = context.modelFiles;
   for (const exchange::ImportWorkbook& workbook : state.Workbooks) {
     if (const auto refused = InputFileRefusal(workbook.path)) return refused;
     inputs.push_back({workbook.path, "the workbook"});

@@ -1,5 +1,6 @@
 #include "diagram/forms/chart_commands.h"
 
+#include "database/overwrite_refusal.h"
 #include "diagram/excel_chart.h"
 #include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_chart_options.h"
@@ -26,7 +27,7 @@ grid::SheetGrid& ChartCommands::Grid(const std::string& name) const {
 }
 
 std::unique_ptr<selector::SpreadExtract> ChartCommands::NewExtract(const std::string& gridName) {
-  return std::make_unique<SpreadExtract>(Grid(gridName), model_(), dataMode_());
+  return std::make_unique<SpreadExtract>(Grid(gridName), database::Required(model_()), dataMode_());
 }
 
 std::optional<selector::ChartSettings> ChartCommands::ChooseChartOptions(const selector::ChartSettings& proposals) {
@@ -44,7 +45,7 @@ std::optional<selector::ChartSettings> ChartCommands::ChooseChartOptions(const s
 void ChartCommands::ShowChartWindow(const selector::ChartSettings& settings, const selector::ChartData& data) {
   const ui::BusyCursor busy;
   // A window of its own, owned by the main window so that it never outlives it.
-  auto window = std::make_unique<frmChartForm>(owner_);
+  auto window = std::make_unique<frmChartForm>(database::FilesInUse(model_()), owner_);
   window->SetChartSubTitle(settings.subTitle);
   window->SetChartTitle(settings.title);
   window->SetChartType(static_cast<std::int16_t>(settings.chartType));

@@ -22,8 +22,9 @@ class ChartCommands : public selector::ChartPort {
  public:
   // The grid of a name; nullptr when there is none.
   using GridByName = std::function<grid::SheetGrid*(const std::string& name)>;
-  // The open model and the data page's mode, asked for by each new extract.
-  using ModelOf = std::function<const database::OpenModel&()>;
+  // The open model (null while none is open) and the data page's mode, asked for by each new extract
+  // and chart window.
+  using ModelOf = std::function<database::OpenModel*()>;
   using DataModeOf = std::function<int()>;
 
   // The workbooks go to the work folder of `settings`.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "database/overwrite_refusal.h"
 #include "diagram/chart_file.h"
 #include "diagram/chart_recipe.h"
 #include "diagram/forms/chart_builder.h"
@@ -38,7 +39,8 @@ ui::FileDialog ChartFileDialog(const char* title) {
 
 }  // namespace
 
-frmChartForm::frmChartForm(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::frmChartForm>()) {
+frmChartForm::frmChartForm(std::vector<folders::FileInUse> filesInUse, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::frmChartForm>()), filesInUse_(std::move(filesInUse)) {
   ui_->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   ui_->oleChart->setRenderHint(QPainter::Antialiasing);
@@ -98,7 +100,7 @@ void frmChartForm::mnuFileOpen_Click() {
 
 void frmChartForm::mnuFileSave_Click() {
   const std::optional<std::string> path = ui::CurrentPrompt().SaveFile(ChartFileDialog("Save Chart"));
-  if (!path) return;
+  if (!path || database::RefusedOverwrite(*path, filesInUse_)) return;
   diagram::SaveChartFile(*path, {settings_, table_}, &frmChartForm::FileErrors);
 }
 

@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/folders/files_in_use.h"
 #include "selector/grid_charts.h"
 
 class QChart;
@@ -24,7 +26,8 @@ class frmChartForm : public QMainWindow {
 
  public:
   // Loads at once: the chart properties at their defaults, the place of section "frmChartForm".
-  explicit frmChartForm(QWidget* parent = nullptr);
+  // `filesInUse`: the files the model works on, which Save never writes over.
+  explicit frmChartForm(std::vector<folders::FileInUse> filesInUse = {}, QWidget* parent = nullptr);
   ~frmChartForm() override;
 
   // The answer to a file error (0 retry, 1 next step, 2 give up, 3 unknown), told to the modeller.
@@ -67,6 +70,7 @@ class frmChartForm : public QMainWindow {
   void WidenToChartTexts();
 
   std::unique_ptr<Ui::frmChartForm> ui_;
+  std::vector<folders::FileInUse> filesInUse_;
   selector::ChartSettings settings_{.title = "No Title", .chartType = -4100};
   selector::ChartData table_;
 };

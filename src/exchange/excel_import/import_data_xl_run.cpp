@@ -7,6 +7,7 @@
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
+#include "database/overwrite_refusal.h"
 #include "database/scenario_lookups.h"
 #include "exchange/excel_import/import_cleanups.h"
 #include "exchange/excel_import/import_log_header.h"
@@ -144,6 +145,7 @@ void ImportDataXLRun::Undo() {
 }
 
 ImportDataXLRun::Step ImportDataXLRun::Prepare() {
+  if (CheckLogsSpareFilesInUse() == Step::Stop) return Step::Stop;
   if (CheckTargetScenario() == Step::Stop) return Step::Stop;
   if (CheckDependencies() == Step::Stop) return Step::Stop;
   if (!dialog_.ExamineExcelFiles()) return Step::Stop;
@@ -152,6 +154,16 @@ ImportDataXLRun::Step ImportDataXLRun::Prepare() {
   if (AskOnlineCases() == Step::Stop) return Step::Stop;
   if (ConfirmDeleteAll() == Step::Stop) return Step::Stop;
   return StartLogs();
+}
+
+// The logs are deleted and written in the work folder before and while the workbooks are read.
+ImportDataXLRun::Step ImportDataXLRun::CheckLogsSpareFilesInUse() {
+  std::vector<folders::FileInUse> workbooks;
+  for (const std::string& path : dialog_.WorkbookPaths()) workbooks.push_back({path, "a workbook to be imported"});
+  const std::vector<folders::FileInUse> inUse = database::FilesInUse(&model_, std::move(workbooks));
+  for (const std::string& log : ImportLogFilesReplaced(WorkFolderPath(settings_)))
+    if (database::RefusedOverwrite(log, inUse)) return Step::Stop;
+  return Step::Go;
 }
 
 ImportDataXLRun::Step ImportDataXLRun::CheckTargetScenario() {

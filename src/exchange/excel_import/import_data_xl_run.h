@@ -70,6 +70,7 @@ class ImportDataXLRun {
  private:
   enum class Step { Go, Stop };
   Step Prepare();
+  Step CheckLogsSpareFilesInUse();
   Step CheckTargetScenario();
   Step CheckDependencies();
   Step OnlyModified();

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/text_helpers.h"
+#include "exchange/xls_dependency_check.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/text_files.h"
 #include "platform/prompt/prompt.h"
@@ -11,6 +12,8 @@
 namespace exchange {
 
 namespace {
+
+constexpr const char* kImportLogPattern = "ImportDataExcel*.log";
 
 void SayFailure(const std::string& procedure, const std::string& description, const std::string& consequence) {
   ui::CurrentPrompt().Say("Unexpected error in frmImportDataXL::" + procedure + "\r\nError No. 0 - " + description +
@@ -21,7 +24,7 @@ void SayFailure(const std::string& procedure, const std::string& description, co
 }  // namespace
 
 void DeleteExistingImportFromExcelLogFiles(const std::string& workFolder) {
-  const std::string pattern = folders::JoinPath(workFolder, "ImportDataExcel*.log");
+  const std::string pattern = folders::JoinPath(workFolder, kImportLogPattern);
   if (!folders::FileExists(pattern)) return;
   std::string failures;
   for (const std::string& name : folders::MatchingFileNames(pattern)) {
@@ -33,6 +36,14 @@ void DeleteExistingImportFromExcelLogFiles(const std::string& workFolder) {
     SayFailure("DeleteExistingImportFromExcelLogFiles", failures,
                "Unable to delete old ImportDataExcel*.log files prior to creating new ones.\r\n"
                "Perhaps some old ImportDataExcel*.log files are still open?");
+}
+
+std::vector<std::string> ImportLogFilesReplaced(const std::string& workFolder) {
+  std::vector<std::string> files;
+  for (const std::string& name : folders::MatchingFileNames(folders::JoinPath(workFolder, kImportLogPattern)))
+    files.push_back(folders::JoinPath(workFolder, name));
+  files.push_back(folders::JoinPath(workFolder, kDependencyLogName));
+  return files;
 }
 
 bool ImportSummaryLog::Create(const std::vector<std::string>& lines) {

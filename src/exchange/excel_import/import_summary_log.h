@@ -15,6 +15,10 @@ inline constexpr const char* kSummaryLogName = "ImportDataExcelSummary.log";
 // the run goes on.
 void DeleteExistingImportFromExcelLogFiles(const std::string& workFolder);
 
+// The files of the folder that a run deletes or writes over: every ImportDataExcel*.log there and
+// the dependency check's log.
+std::vector<std::string> ImportLogFilesReplaced(const std::string& workFolder);
+
 class ImportSummaryLog {
  public:
   explicit ImportSummaryLog(std::string path) : path_(std::move(path)) {}

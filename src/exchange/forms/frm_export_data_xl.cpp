@@ -130,7 +130,7 @@ void frmExportDataXL::cmdOK_Click() {
   choices.LibraryOperatorInfo =
       model_.LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
   const std::string path = exchange::ExcelExportPath(exchange::WorkFolderPath(settings_), choices.TypedName);
-  switch (exchange::CheckExcelExport(choices, path)) {
+  switch (exchange::CheckExcelExport(model_, choices, path)) {
     case exchange::ExcelExportStop::None: break;
     case exchange::ExcelExportStop::NoRegions: ui_->cmdRegions->setFocus(); return;
     case exchange::ExcelExportStop::FinalBeforeStart: ui_->cboFinalYear->setFocus(); return;

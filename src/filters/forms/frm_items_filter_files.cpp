@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "database/overwrite_refusal.h"
 #include "exchange/forms/export_dialog_parts.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "filters/file/items_filter_file.h"
@@ -77,12 +78,12 @@ void frmExpTechItemsFilters::filTechFilterFiles_Click() {
 }
 
 void frmExpTechItemsFilters::cmdOK_Click() {
+  const std::string path = exchange::ExportFilePath(exchange::WorkFolderPath(settings_),
+                                                    ui_->txtTechFilterFile->text().toStdString(), kExtension);
+  if (database::RefusedOverwrite(path, database::FilesInUse(&model_))) return;
   {
     ui::BusyCursor busy;
-    const std::string folder = exchange::WorkFolderPath(settings_);
-    modItemsFilterManagement::ExportTechFilters(
-        database::DatabaseOf(model_),
-        exchange::ExportFilePath(folder, ui_->txtTechFilterFile->text().toStdString(), kExtension));
+    modItemsFilterManagement::ExportTechFilters(database::DatabaseOf(model_), path);
   }
   accept();
 }

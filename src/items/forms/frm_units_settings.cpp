@@ -6,6 +6,7 @@
 
 #include "core/error_text.h"
 #include "database/money_units.h"
+#include "database/overwrite_refusal.h"
 #include "exchange/units_file.h"
 #include "items/forms/money_status_mark.h"
 #include "items/units_settings.h"
@@ -141,13 +142,14 @@ void frmExportUnits::filUnitsFiles_Click() {
 }
 
 void frmExportUnits::cmdOK_Click() {
+  const std::string path = items::ExportUnitsPath(items::WorkFolderPath(settings_), ui_->txtUnitsFile->text().toStdString());
+  if (database::RefusedOverwrite(path, database::FilesInUse(&model_))) return;
   modUnits::DeleteUnitsWithoutGroup(Db());
   const std::optional<std::string> note = MoneyRuleNote(Db(), "Export Units Settings", items::kExportMoneyNote);
   if (!note) {
     reject();
     return;
   }
-  const std::string path = items::ExportUnitsPath(items::WorkFolderPath(settings_), ui_->txtUnitsFile->text().toStdString());
   if (folders::FileExists(path) &&
       ui::CurrentPrompt().Say("The file '" + path + "' already exists. Do you wish to overwrite it?",
                               ui::Buttons::YesNo, ui::Icon::Question, "Overwrite Existing File?") != ui::Answer::Yes)

@@ -181,6 +181,7 @@ std::optional<std::string> frmImportTIMESGAMSDD::CreateNewDatabase(const newdb::
   dialog.SetDataTimePeriodsString(request.dataTimePeriods);
   dialog.SetResultsTimePeriodsString(request.resultsTimePeriods);
   dialog.SetIsLibraryDatabase(false);
+  dialog.SetFilesInUse(request.filesInUse);
   dialog.SetTemplateCheck([this](const std::string& templatePath) {
     const auto refusal = import_.TemplateRefusal(newdb::TemplateItemWidth(templatePath));
     if (refusal) ui::CurrentPrompt().Say(refusal->text, ui::Buttons::OK, ui::Icon::Exclamation, refusal->title);

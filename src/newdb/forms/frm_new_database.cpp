@@ -7,6 +7,7 @@
 
 #include "core/error_text.h"
 #include "database/current_model.h"
+#include "database/overwrite_refusal.h"
 #include "newdb/other_family_choices.h"
 #include "newdb/period_sides.h"
 #include "newdb/template_choices.h"
@@ -155,7 +156,7 @@ void frmNewDatabase::CreateDatabase() {
   const std::optional<std::string> templatePath = newdb::ChooseOtherFamilyTemplate(ui_->lstModel->currentRow());
   if (!templatePath) return;
   const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(family_, description);
-  if (!target) return;
+  if (!target || database::RefusedOverwrite(*target, database::FilesInUse(openModel_))) return;
 
   hide();
   if (parentWidget()) parentWidget()->repaint();

@@ -10,6 +10,7 @@
 #include "core/error_text.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
+#include "database/overwrite_refusal.h"
 #include "newdb/dialog_settings.h"
 #include "newdb/forms/period_side_widget.h"
 #include "newdb/new_database.h"
@@ -269,6 +270,7 @@ void frmNewDatabaseTIMES::CreateDatabase() {
     core::ShowWarning(newdb::TargetIsTemplateText(*templatePath), "New Database");
     return;
   }
+  if (database::RefusedOverwrite(*target, filesInUse_)) return;
 
   hide();
   if (parentWidget()) parentWidget()->repaint();

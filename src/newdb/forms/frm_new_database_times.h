@@ -11,9 +11,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/settings.h"
 #include "newdb/period_sides.h"
+#include "platform/folders/files_in_use.h"
 
 namespace Ui {
 class frmNewDatabaseTIMES;
@@ -43,6 +45,8 @@ class frmNewDatabaseTIMES : public QDialog {
   void SetTemplateCheck(std::function<bool(const std::string& templatePath)> check) {
     templateCheck_ = std::move(check);
   }
+  // The files the new database must not replace: the open model's and those the caller reads.
+  void SetFilesInUse(std::vector<folders::FileInUse> files) { filesInUse_ = std::move(files); }
 
   // --- Read by the caller after the dialog has closed ---
   // True until a database has been created.
@@ -101,4 +105,5 @@ class frmNewDatabaseTIMES : public QDialog {
   std::string filename_;
   bool isLibraryDatabase_ = false;
   std::function<bool(const std::string&)> templateCheck_;
+  std::vector<folders::FileInUse> filesInUse_;
 };

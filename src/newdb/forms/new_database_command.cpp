@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "core/settings.h"
+#include "database/overwrite_refusal.h"
 #include "newdb/forms/frm_new_database.h"
 #include "newdb/forms/frm_new_database_times.h"
 #include "ui_frmNewDatabase.h"
@@ -13,9 +14,11 @@ namespace newdb {
 
 namespace {
 
-std::optional<std::string> ShowNewTimesDatabase(const core::FamilyConstants& family) {
+std::optional<std::string> ShowNewTimesDatabase(const core::FamilyConstants& family,
+                                                const database::OpenModel* openModel) {
   frmNewDatabaseTIMES dialog(family, QApplication::activeWindow());
   dialog.SetCalledForImportTIMESGamsDD(false);
+  dialog.SetFilesInUse(database::FilesInUse(openModel));
   dialog.SetIsLibraryDatabase(false);
   dialog.BeforeShow();
   modFormUtilities::CentreForm(&dialog, dialog.parentWidget());
@@ -53,7 +56,7 @@ std::optional<std::string> ShowNewOtherFamilyDatabase(const core::FamilyConstant
 
 std::optional<std::string> ShowNewDatabase(const core::Settings& settings, const database::OpenModel* openModel) {
   return settings.Family.ModelFamilyName == core::kTimesFamilyName
-             ? ShowNewTimesDatabase(settings.Family)
+             ? ShowNewTimesDatabase(settings.Family, openModel)
              : ShowNewOtherFamilyDatabase(settings.Family, openModel);
 }
 

@@ -8,6 +8,7 @@
 #include "core/gams_source_files.h"
 #include "core/line_break.h"
 #include "core/text_helpers.h"
+#include "database/overwrite_refusal.h"
 #include "database/schema_queries.h"
 #include "database/session_port.h"
 #include "database/universal_settings.h"
@@ -253,7 +254,9 @@ bool ImportTIMESGAMSDD::CreateNewDatabaseFromDDInfo(std::string& message) {
   const std::string sourceFolder = settings_.GamsSourceFolder;
   const std::string gamsWorkFolder = settings_.GamsWorkFolder;
   const std::optional<std::string> created =
-      chooser_({maxItemLen_, impName_, dataTimePeriods_, resultsTimePeriods_});
+      chooser_({maxItemLen_, impName_, dataTimePeriods_, resultsTimePeriods_,
+                database::FilesInUse(model_(), {{ddFile_, "the DD file"},
+                                                {modUtilities::TrimBlanks(runText_), "the RUN file"}})});
   if (!created) {
     message = "User Cancelled New Database Creation.";
     return false;

@@ -20,6 +20,7 @@
 #include "database/open_model.h"
 #include "newdb/gamsdd/dd_check.h"
 #include "newdb/gamsdd/dd_import_inputs.h"
+#include "platform/folders/files_in_use.h"
 #include "platform/launcher/run_starter.h"
 
 namespace newdb {
@@ -30,6 +31,8 @@ struct NewDatabaseRequest {
   std::string initialDescription;
   std::string dataTimePeriods;     // years joined by ","
   std::string resultsTimePeriods;
+  // What the new database must not replace: the open model's files, the DD file and the RUN file.
+  std::vector<folders::FileInUse> filesInUse;
 };
 // Shows the preset new-database dialog: the file of the database created, nothing when cancelled.
 using NewDatabaseChooser = std::function<std::optional<std::string>(const NewDatabaseRequest&)>;

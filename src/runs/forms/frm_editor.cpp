@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "core/error_text.h"
+#include "database/overwrite_refusal.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
@@ -28,7 +29,8 @@ QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, 
 
 }  // namespace
 
-frmEditor::frmEditor(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmEditor>()) {
+frmEditor::frmEditor(std::vector<folders::FileInUse> filesInUse, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmEditor>()), filesInUse_(std::move(filesInUse)) {
   ui_->setupUi(this);
   setWindowFlag(Qt::WindowMinMaxButtonsHint);
   widgets::NameIndexedControls(this);
@@ -117,6 +119,7 @@ bool frmEditor::OpenFile(const std::string& Filename) {
 
 bool frmEditor::CloseFile(const std::string& Filename, bool bCheckOverwrite) {
   const std::string path = runs::EditorFilePath(Filename);
+  if (database::RefusedOverwrite(path, filesInUse_)) return false;
   if (bCheckOverwrite && folders::FileExists(path) &&
       ui::CurrentPrompt().Say("Overwrite existing file?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) ==
           ui::Answer::No)

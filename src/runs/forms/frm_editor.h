@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/folders/files_in_use.h"
 #include "runs/gen_editor_files.h"
 
 namespace Ui {
@@ -19,7 +21,8 @@ class frmEditor : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmEditor(QWidget* parent = nullptr);
+  // `filesInUse`: the files the model works on, which Save and Save As never write over.
+  explicit frmEditor(std::vector<folders::FileInUse> filesInUse = {}, QWidget* parent = nullptr);
   ~frmEditor() override;
 
   // Loads the file and shows the window, modally when Mode is 1 (returning once it has closed).
@@ -31,8 +34,9 @@ class frmEditor : public QDialog {
   // Loads the whole file, unless the caption already names it; false when it cannot be read, the
   // text then kept.
   bool OpenFile(const std::string& Filename);
-  // Writes the text to the file, first asking "Overwrite existing file?" for an existing one when
-  // bCheckOverwrite is set; true when it was written.
+  // Writes the text to the file, first refusing one of the files in use (RefusedOverwrite) and asking
+  // "Overwrite existing file?" for another existing one when bCheckOverwrite is set; true when it
+  // was written.
   bool CloseFile(const std::string& Filename, bool bCheckOverwrite);
   // The file that Save writes.
   const std::string& CurrentFileName() const { return currentFileName_; }
@@ -65,6 +69,7 @@ class frmEditor : public QDialog {
   void CloseWith(runs::GenEditorDecision decision);
 
   std::unique_ptr<Ui::frmEditor> ui_;
+  std::vector<folders::FileInUse> filesInUse_;
   std::string currentFileName_;
   runs::GenEditorDecision decision_;
   // The decision of the Close command under way; it holds only once the window has closed.

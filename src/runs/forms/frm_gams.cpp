@@ -11,6 +11,7 @@
 #include "cases/case_scenario_list.h"
 #include "core/progress.h"
 #include "core/text_helpers.h"
+#include "database/overwrite_refusal.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/regions_with_data.h"
@@ -277,7 +278,7 @@ void frmGAMS::SpecifyRegions() {
 void frmGAMS::ChooseRestartFile() { cmdMoreFilesRestart_Click(); }
 
 runs::GenEditorDecision frmGAMS::EditRunFile(const std::string& path, bool doNotRun) {
-  frmEditor editor(this);
+  frmEditor editor(database::FilesInUse(&model_), this);
   editor.EditMacro(path, doNotRun, 1);
   return {editor.Abort(), editor.DoNotRun()};
 }
