@@ -31,13 +31,14 @@ std::string OpenModelPath() {
   return model ? model->ModelDatabasePath : std::string();
 }
 
-bool ModelDatabaseIsOpen() {
-  const OpenModel* model = CurrentModel();
+bool ModelDatabaseIsOpen() { return HasOpenDatabase(CurrentModel()); }
+
+bool HasOpenDatabase(const OpenModel* model) {
   return model && model->ModelDatabase && model->ModelDatabase->IsOpen();
 }
 
 dao::Database& DatabaseOf(const OpenModel& model) {
-  if (!model.ModelDatabase || !model.ModelDatabase->IsOpen()) ObjectNotSet("ModelDatabase");
+  if (!HasOpenDatabase(&model)) ObjectNotSet("ModelDatabase");
   return *model.ModelDatabase;
 }
 

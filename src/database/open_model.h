@@ -153,6 +153,8 @@ struct OpenModel {
 
 // The model pointed to; raises error 91 for none.
 OpenModel& Required(OpenModel* model);
+// True when there is a model and its database is open.
+bool HasOpenDatabase(const OpenModel* model);
 // The model's database; raises error 91 when it is not open.
 dao::Database& DatabaseOf(const OpenModel& model);
 // The model's long-lived tblParamData recordset; raises error 91 when it is not open.

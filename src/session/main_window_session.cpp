@@ -22,6 +22,12 @@ MainWindowSession::MainWindowSession(MainWindowPort& home) : home_(home) { datab
 
 MainWindowSession::~MainWindowSession() { database::SetCurrentSession(nullptr); }
 
+database::OpenModel* MainWindowSession::CurrentModel() const { return database::CurrentModel(); }
+
+database::OpenModel& MainWindowSession::Model() const { return database::Model(); }
+
+bool MainWindowSession::IsOpen() const { return database::ModelDatabaseIsOpen(); }
+
 bool MainWindowSession::CompactAndReopen() { return CompactAndRepairZorvelDatabase(home_, true, true, ""); }
 
 void MainWindowSession::ReopenDatabase() { session::ReopenDatabase(home_); }

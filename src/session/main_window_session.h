@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "database/open_model.h"
 #include "database/session_port.h"
 #include "session/main_window_port.h"
 
@@ -17,13 +18,20 @@ void ReopenDatabase(MainWindowPort& home);
 // becomes ModelDatabasePath and is opened.
 void SwitchMainDatabase(MainWindowPort& home, const std::string& path);
 
-// Installs itself as the current database::SessionPort for its lifetime, acting on `home`.
+// Installs itself as the current database::SessionPort for its lifetime, acting on `home`; the main
+// window reads the open model through it.
 class MainWindowSession : public database::SessionPort {
  public:
   explicit MainWindowSession(MainWindowPort& home);
   ~MainWindowSession() override;
   MainWindowSession(const MainWindowSession&) = delete;
   MainWindowSession& operator=(const MainWindowSession&) = delete;
+
+  // The open model, which the open makes and the close ends: null while none is open; Model()
+  // raises error 91 then. IsOpen: a model is open and so is its database.
+  database::OpenModel* CurrentModel() const;
+  database::OpenModel& Model() const;
+  bool IsOpen() const;
 
   bool CompactAndReopen() override;
   void ReopenDatabase() override;

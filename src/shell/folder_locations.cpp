@@ -1,7 +1,6 @@
 #include "shell/folder_locations.h"
 
 #include "core/gams_source_files.h"
-#include "database/current_model.h"
 #include "database/file_locations.h"
 #include "database/universal_settings.h"
 #include "platform/folders/paths.h"
@@ -48,8 +47,8 @@ std::string LocationOfRow(const core::Settings& settings, const std::string& row
   return folders::ProgramPath(defaultMode ? settings.Family.*folder->defaultName : settings.*folder->currentName);
 }
 
-void ApplyFolderChoice(core::Settings& programSettings, const std::string& row, const std::string& path,
-                       bool defaultMode) {
+void ApplyFolderChoice(core::Settings& programSettings, database::OpenModel* model, const std::string& row,
+                       const std::string& path, bool defaultMode) {
   const FolderRow* folder = FindRow(row);
   if (!folder) return;
   const std::string name = modUtilities::GetLastFolderName(path);
@@ -61,25 +60,25 @@ void ApplyFolderChoice(core::Settings& programSettings, const std::string& row, 
   }
   programSettings.*folder->currentName = name;
   if (folder->currentName == &core::Settings::GamsSourceFolder) {
-    CheckSageModelsAvailable(programSettings);
+    CheckSageModelsAvailable(programSettings, model);
   } else if (folder->currentName == &core::Settings::GamsWorkFolder) {
     programSettings.GamsSaveFolder = folders::JoinPath(name, core::kGamsSaveSubfolder);
     modUtilities::CreateGamsWorkAndSaveFolders(folders::ProgramRoot(), programSettings, true);
   }
-  basGlob::SetTblUniversalValue(database::Model(), folder->universalKey, dao::Value(path));
+  basGlob::SetTblUniversalValue(database::Required(model), folder->universalKey, dao::Value(path));
 }
 
-void CheckSageModelsAvailable(core::Settings& programSettings) {
+void CheckSageModelsAvailable(core::Settings& programSettings, database::OpenModel* model) {
   programSettings.SageModelAvailable =
       modUtilities::FileExists(folders::JoinPath(folders::ProgramPath(programSettings.GamsSourceFolder), "*.MTS"));
   if (programSettings.SageModelAvailable) return;
-  const dao::Value stored = basGlob::GetTblUniversalValue(database::Model(), "DefaultModel");
+  const dao::Value stored = basGlob::GetTblUniversalValue(database::Required(model), "DefaultModel");
   if (stored.IsNullOrEmpty()) return;
   const std::string oldName = stored.ToText();
   const size_t mark = oldName.find(kSageMark);
   if (mark == std::string::npos) return;
   const std::string newName = oldName.substr(0, mark) + oldName.substr(mark + std::string_view(kSageMark).size());
-  basGlob::SetTblUniversalValue(database::Model(), "DefaultModel", dao::Value(newName));
+  basGlob::SetTblUniversalValue(*model, "DefaultModel", dao::Value(newName));
   ui::CurrentPrompt().Say(
       "This GAMS Source Folder does not support working with the SAGE model variant.\n"
       "The default Model Variant associated with this database has been changed from " +

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "database/open_model.h"
 
 namespace shell {
 
@@ -23,16 +24,17 @@ std::string LocationOfRow(const core::Settings& settings, const std::string& row
 // settings; a GAMS source
 // folder first receives the installed scripts it lacks. Default mode:
 // its last folder name becomes the row's default name and is stored at once under "File
-// Locations". Open database: it becomes the current folder name and its full path is written to
-// the row's tblUniversal key; a new GAMS source folder is checked for SAGE models first, a new GAMS
-// work folder gets its missing work and save folders (each creation told to the user).
-void ApplyFolderChoice(core::Settings& programSettings, const std::string& row, const std::string& path,
-                       bool defaultMode);
+// Locations". Open database (`model`; error 91 when null): it becomes the current folder name and
+// its full path is written to the row's tblUniversal key; a new GAMS source folder is checked for
+// SAGE models first, a new GAMS work folder gets its missing work and save folders (each creation
+// told to the user).
+void ApplyFolderChoice(core::Settings& programSettings, database::OpenModel* model, const std::string& row,
+                       const std::string& path, bool defaultMode);
 
 // Whether the current GAMS source folder offers SAGE models (a "*.MTS" file), kept in the settings.
 // When it does not, a
 // default model variant of the open database that names "-SAGE" loses that part, and the user is
-// told of the change.
-void CheckSageModelsAvailable(core::Settings& programSettings);
+// told of the change. `model` is the open model (error 91 when null and it is needed).
+void CheckSageModelsAvailable(core::Settings& programSettings, database::OpenModel* model);
 
 }  // namespace shell

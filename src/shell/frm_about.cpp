@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "shell/product_picture.h"
 #include "widgets/form_placement.h"
 
-frmAbout::frmAbout(const core::Settings& settings, QWidget* parent) : QDialog(parent), settings_(settings) {
+frmAbout::frmAbout(const core::Settings& settings, database::OpenModel* model, QWidget* parent)
+    : QDialog(parent), settings_(settings), model_(model) {
   setObjectName("frmAbout");
   setWindowTitle("About ZORVEL");
   auto* layout = new QGridLayout(this);
@@ -36,8 +36,8 @@ frmAbout::frmAbout(const core::Settings& settings, QWidget* parent) : QDialog(pa
 void frmAbout::Form_Activate() {
   const std::string family = settings_.Family.ModelFamilyName == core::kMarkalFamilyName ? "MARKAL" : "TIMES";
   std::string databaseLine;
-  if (database::ModelDatabaseIsOpen())
-    databaseLine = "Currently open database is version " + basGlob::GetTblUniversalValue(database::Model(), "DbValue").TextOr();
+  if (database::HasOpenDatabase(model_))
+    databaseLine = "Currently open database is version " + basGlob::GetTblUniversalValue(*model_, "DbValue").TextOr();
   lbl1_->setText(QString::fromStdString("ZORVEL Version " + settings_.ProgramVersion + "\n" + databaseLine + "\n\n" +
                                         family + " Energy Modelling for Windows"));
 }

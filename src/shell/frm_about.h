@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "core/settings.h"
+#include "database/open_model.h"
 
 class QLabel;
 
@@ -11,7 +12,8 @@ class frmAbout : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmAbout(const core::Settings& settings, QWidget* parent = nullptr);
+  // `model` is the open model, null while none is open.
+  frmAbout(const core::Settings& settings, database::OpenModel* model, QWidget* parent = nullptr);
 
   // Fills the text from the settings and the open database, as each activation does.
   void Form_Activate();
@@ -22,5 +24,6 @@ class frmAbout : public QDialog {
 
  private:
   const core::Settings& settings_;
+  database::OpenModel* model_;
   QLabel* lbl1_;
 };

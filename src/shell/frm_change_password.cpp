@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/passwords.h"
 #include "platform/prompt/prompt.h"
 #include "shell/password_dialog_parts.h"
@@ -22,7 +21,8 @@ QLabel* Caption(const char* text, const char* objectName) {
 
 }  // namespace
 
-frmChangePassword::frmChangePassword(QWidget* parent) : PasswordDialog("frmChangePassword", parent) {
+frmChangePassword::frmChangePassword(database::OpenModel* openModel, QWidget* parent)
+    : PasswordDialog("frmChangePassword", parent), openModel_(openModel) {
   auto* layout = new QGridLayout(this);
   lblMessage_ = Caption("", "lblMessage");
   lblMessage_->setWordWrap(true);
@@ -74,7 +74,7 @@ bool frmChangePassword::ChangePassword(const std::string& sPassword) {
   const bool logon = whichPassword_ == database::kLogonPassword;
   try {
     if (!db_) throw dao::DbError(91, "Object variable or With block variable not set", "database");
-    database::WritePassword(whichPassword_, *db_, sPassword, database::CurrentModel());
+    database::WritePassword(whichPassword_, *db_, sPassword, openModel_);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     core::ShowWarning("The password has not been changed: " + std::to_string(info.number) + " " + info.description);

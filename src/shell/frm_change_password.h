@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "database/open_model.h"
 #include "shell/password_dialog_parts.h"
 
 class QLabel;
@@ -14,7 +15,9 @@ class frmChangePassword : public shell::PasswordDialog {
   Q_OBJECT
 
  public:
-  explicit frmChangePassword(QWidget* parent = nullptr);
+  // `openModel` is the open model (null while none is open), whose settings cache forgets a
+  // changed logon password of its database.
+  explicit frmChangePassword(database::OpenModel* openModel, QWidget* parent = nullptr);
 
   // Sets the caption and the message of the kind; a kind other than 1 or 2 is reported and the
   // dialog closed.
@@ -28,7 +31,7 @@ class frmChangePassword : public shell::PasswordDialog {
   void cmdCancel_Click();
 
  private:
-
+  database::OpenModel* openModel_;
   QLabel* lblMessage_;
   QLineEdit* txtPasswordOld_;
   QLineEdit* txtPassword_;

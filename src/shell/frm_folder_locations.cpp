@@ -9,7 +9,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "shell/folder_locations.h"
@@ -46,12 +45,13 @@ frmFolderLocations::frmFolderLocations(core::Settings& settings, QWidget* parent
   connect(lvList_, &QTreeWidget::itemDoubleClicked, this, &frmFolderLocations::cmdModify_Click);
 }
 
-void frmFolderLocations::BeforeShow(bool defaultModelVariantMode) {
+void frmFolderLocations::BeforeShow(bool defaultModelVariantMode, database::OpenModel* model) {
   defaultMode_ = defaultModelVariantMode;
+  model_ = model;
   setWindowTitle(QString::fromStdString(
       defaultMode_ ? std::string("Default File Locations - apply at New Database creation")
                    : "File Locations - for current database " +
-                         modUtilities::GetFileBaseName(database::OpenModelPath()) + ".mdb"));
+                         modUtilities::GetFileBaseName(model ? model->ModelDatabasePath : std::string()) + ".mdb"));
   lvList_->clear();
   for (const char* row : shell::kLocationRows) {
     const std::string location = shell::LocationOfRow(settings_, row, defaultMode_);
@@ -101,7 +101,7 @@ void frmFolderLocations::ModifyRow(const std::string& row) {
   select.BeforeShow(shell::LocationOfRow(settings_, row, defaultMode_));
   select.exec();
   if (select.Cancel()) return;
-  shell::ApplyFolderChoice(settings_, row, select.Path(), defaultMode_);
+  shell::ApplyFolderChoice(settings_, model_, row, select.Path(), defaultMode_);
   SetLocation(row, select.Path());
 }
 

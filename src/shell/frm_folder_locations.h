@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "core/settings.h"
+#include "database/open_model.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -16,8 +17,9 @@ class frmFolderLocations : public QDialog {
  public:
   explicit frmFolderLocations(core::Settings& settings, QWidget* parent = nullptr);
 
-  // Fills the dialog for the mode, as each opening does.
-  void BeforeShow(bool defaultModelVariantMode);
+  // Fills the dialog for the mode, as each opening does; `model` is the open model (null while none
+  // is open), whose folders the dialog shows and changes outside the default mode.
+  void BeforeShow(bool defaultModelVariantMode, database::OpenModel* model);
   bool DefaultModelVariantMode() const { return defaultMode_; }
 
   void cmdModify_Click();
@@ -29,6 +31,7 @@ class frmFolderLocations : public QDialog {
 
   core::Settings& settings_;
   bool defaultMode_ = true;
+  database::OpenModel* model_ = nullptr;
   QTreeWidget* lvList_;
   QPushButton* cmdModify_;
   QPushButton* cmdClose_;

@@ -56,8 +56,7 @@ constexpr int kDefaultHeight = 8500;
 
 // The first opening's width: as designed, or wider, as far as the screen allows, until every
 // column of the home page's lists shows.
-int OpeningWidth(const QWidget& client) {
-  const database::OpenModel* model = database::CurrentModel();
+int OpeningWidth(const QWidget& client, const database::OpenModel* model) {
   const int names = model ? model->ScenarioNameWidth : database::kDefaultScenarioNameWidth;
   const auto need = [&client, names](const char* list) {
     const double twips = ListUtils::ScenarioOrCaseListWidthShowingEveryColumn(client.findChild<QTreeWidget*>(list), names);
@@ -118,7 +117,7 @@ frmHome::frmHome(services::Services& services, QWidget* parent) : QMainWindow(pa
         auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
         return view ? &view->Grid() : nullptr;
       },
-      [] { return database::CurrentModel(); }, ProgramSettings(), [this] { return DataMode(); });
+      [this] { return OpenModelOrNull(); }, ProgramSettings(), [this] { return DataMode(); });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -143,11 +142,11 @@ selector::ChartPort& frmHome::Charts() const { return *chartCommands_; }
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 
-void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(database::ModelDatabase()); }
+void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(database::DatabaseOf(Model())); }
 
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);
-  if (!res_) res_ = new frmRES(database::Model(), settings_, selection_, this);
+  if (!res_) res_ = new frmRES(Model(), settings_, selection_, this);
   res_->SetRESforData(DataMode() != 3);
   res_->BeforeShow();
   res_->show();
@@ -156,7 +155,7 @@ void frmHome::ShowRESForCurrentItem() {
 }
 
 grid::ControllerInputs frmHome::GridControllerInputs(int& dataMode) {
-  return {[]() -> database::OpenModel& { return database::Model(); }, settings_, selection_, dataMode};
+  return {[this]() -> database::OpenModel& { return Model(); }, settings_, selection_, dataMode};
 }
 
 void frmHome::UnloadRES() {
@@ -164,7 +163,12 @@ void frmHome::UnloadRES() {
   res_ = nullptr;  // the window is deleted later; the next show makes a new one
 }
 
-database::OpenModel& frmHome::Model() { return database::Model(); }
+database::OpenModel& frmHome::Model() { return session_.Model(); }
+
+std::string frmHome::ModelPath() const {
+  const database::OpenModel* model = OpenModelOrNull();
+  return model ? model->ModelDatabasePath : std::string();
+}
 
 core::Settings& frmHome::ProgramSettings() { return settings_; }
 
@@ -217,10 +221,11 @@ void frmHome::Form_Initialize() {
 
     recentDatabases_ = shell::ReadRecentDatabases();
     ShowRecentFiles(recentDatabases_);
-    modFormUtilities::RestoreFormPosition(this, OpeningWidth(*client_), widgets::Pixels(kDefaultHeight));
+    modFormUtilities::RestoreFormPosition(this, OpeningWidth(*client_, OpenModelOrNull()),
+                                          widgets::Pixels(kDefaultHeight));
     shell::ReadColours(settings_.Options);
     shell::ReadNullMappings(settings_.NullMaps, core::IsTimesFamily(settings_.Family));
-    ListUtils::LoadGridColumnWidths(settings_.gdColWidths, database::CurrentModel(), 1);
+    ListUtils::LoadGridColumnWidths(settings_.gdColWidths, OpenModelOrNull(), 1);
     modUtilities::GetSystemStatusFont();
     for (grid::SheetGridView* view : DataGrids()) modUtilities::SetSpreadTextTipAppearance(*view);
     settings_.TextEditorPath = shell::ReadTextEditorPath();
@@ -262,16 +267,16 @@ void frmHome::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
   IgnoringErrors([&] {
-    if (session::DatabaseIsOpen()) session::PromptToCompactThenCloseDB(*this);
+    if (DatabaseIsOpen()) session::PromptToCompactThenCloseDB(*this);
   });
   IgnoringErrors([&] { modFormUtilities::SaveFormPosition(this); });
   IgnoringErrors([&] {
     if (settingsRead_) shell::WriteHomeSettings(settings_);
   });
-  IgnoringErrors([&] { ListUtils::SaveGridColumnWidths(settings_.gdColWidths, database::CurrentModel()); });
+  IgnoringErrors([&] { ListUtils::SaveGridColumnWidths(settings_.gdColWidths, OpenModelOrNull()); });
   // Closing through the database's own close keeps the options changed for it during the run.
   IgnoringErrors([&] {
-    if (session::DatabaseIsOpen()) session::CloseDatabase(*this);
+    if (DatabaseIsOpen()) session::CloseDatabase(*this);
   });
   IgnoringErrors([] {
     session::CloseModelHandles();

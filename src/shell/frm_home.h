@@ -113,8 +113,15 @@ class frmHome : public QMainWindow,
   // Closes the diagram window when it is open.
   void UnloadRES() override;
   grid::ControllerInputs GridControllerInputs(int& dataMode) override;
-  // What the data page works on: the open model, the settings and the selection.
+  // What the data page works on: the open model, the settings and the selection. The window reads
+  // the open model only here and in the three below, from the session.
   database::OpenModel& Model() override;
+  // The open model; null while none is open.
+  database::OpenModel* OpenModelOrNull() const { return session_.CurrentModel(); }
+  // The open model's file, "" while none is open.
+  std::string ModelPath() const;
+  // True while a model is open with its database.
+  bool DatabaseIsOpen() const { return session_.IsOpen(); }
   core::Settings& ProgramSettings() override;
   scenarios::Selection& Selection() override;
   // The data page's mode (0 none, 1 Edit Data, 2 Browse Data, 3 Results).

@@ -15,7 +15,6 @@
 #include "core/external_viewers.h"
 #include "core/settings.h"
 #include "core/quoted_sql_list.h"
-#include "database/current_model.h"
 #include "database/database_status.h"
 #include "database/model_family.h"
 #include "database/topology_check.h"
@@ -87,8 +86,8 @@ void Inform(const std::string& text, const std::string& title = {}) {
 }
 
 // Operator parameters only make sense with the library region; the command still goes on.
-void WarnWithoutLibraryRegion() {
-  if (database::Model().LibraryRegionExists) return;
+void WarnWithoutLibraryRegion(const database::OpenModel& model) {
+  if (model.LibraryRegionExists) return;
   ui::CurrentPrompt().Say(std::string("Note that your ZORVEL database does not contain the ") + kLibraryRegion +
                               " region! Operator Parameters are only relevant when your database contains this region!",
                           ui::Buttons::OK, ui::Icon::Exclamation);
@@ -96,7 +95,7 @@ void WarnWithoutLibraryRegion() {
 
 // What the item commands work on, as the main window holds it when the command runs.
 items::CommandSubject ItemCommandSubject(frmHome& home) {
-  return {database::Model(), home.Selection(), home.ProgramSettings(), home.DataMode()};
+  return {home.Model(), home.Selection(), home.ProgramSettings(), home.DataMode()};
 }
 
 bool EditingBase(const scenarios::Selection& selection, const std::string& refusal) {
@@ -138,21 +137,21 @@ void frmHome::ConnectCommands() {
     On(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
   On("mnuFileExportScenario",
-     [this] { exchange::ShowExportScenario(database::Model(), ProgramSettings(), Selection()); });
-  On("mnuFileExportDataXL", [this] { exchange::ShowExportDataXL(database::Model(), ProgramSettings(), Selection()); });
+     [this] { exchange::ShowExportScenario(Model(), ProgramSettings(), Selection()); });
+  On("mnuFileExportDataXL", [this] { exchange::ShowExportDataXL(Model(), ProgramSettings(), Selection()); });
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
-     [this] { timeslices::ShowExportTimeSliceSettings(database::Model(), ProgramSettings().WorkFolder); });
-  On("mnuFileExportUnits", [this] { items::ShowExportUnits(database::Model(), ProgramSettings()); });
+     [this] { timeslices::ShowExportTimeSliceSettings(Model(), ProgramSettings().WorkFolder); });
+  On("mnuFileExportUnits", [this] { items::ShowExportUnits(Model(), ProgramSettings()); });
   On("mnuFileImportCase",
-     [this] { runs::cmdHomeImportCase_Click(database::Model(), ProgramSettings(), Selection()); });
+     [this] { runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
   On("mnuFileImportScenario", [this] { mnuFileImportScenario_Click(); });
   On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
   On("mnuFileImportUnits", [this] {
-    items::ShowImportUnits(database::Model(), ProgramSettings(), Selection());
+    items::ShowImportUnits(Model(), ProgramSettings(), Selection());
   });
   for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
@@ -173,14 +172,14 @@ void frmHome::ConnectCommands() {
        }},
       {"cmdHomeEditScen", scenarios::cmdHomeEditScen_Click}};
   for (int i = 0; i < 4; ++i) {
-    const auto command = [this, run = scenarioCommands[i].second] { run(database::Model(), Selection()); };
+    const auto command = [this, run = scenarioCommands[i].second] { run(Model(), Selection()); };
     On(scenarioCommands[i].first, command);
     On(IndexedName("mnuEditScenario", i).c_str(), command);
   }
   On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
   using CaseCommand = std::function<void(dao::Database&, scenarios::Selection&)>;
   const auto onModel = [this](CaseCommand run) {
-    return [this, run] { run(database::ModelDatabase(), Selection()); };
+    return [this, run] { run(database::DatabaseOf(Model()), Selection()); };
   };
   const CaseCommand deleteCases = [this](dao::Database& db, scenarios::Selection& selection) {
     scenarios::DeleteCases(db, selection, settings_.Family);
@@ -250,9 +249,9 @@ void frmHome::ConnectCommands() {
   }
   for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, [this] { ShowRESForCurrentItem(); });
   for (const char* name : {"mnuViewLstFile", "cmdViewLst"})
-    On(name, [this] { runs::cmdViewLst_Click(database::ModelDatabase(), ProgramSettings()); });
+    On(name, [this] { runs::cmdViewLst_Click(database::DatabaseOf(Model()), ProgramSettings()); });
   for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, [this] { runs::cmdViewQC_Click(ProgramSettings()); });
-  On("mnuViewCaseFile", [this] { runs::mnuViewCaseFile_Click(database::ModelDatabase(), ProgramSettings()); });
+  On("mnuViewCaseFile", [this] { runs::mnuViewCaseFile_Click(database::DatabaseOf(Model()), ProgramSettings()); });
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
   On("mnuPopupSize", [] {
     if (CSelector* current = items::CurrentSelector()) current->ToggleSize();
@@ -260,8 +259,9 @@ void frmHome::ConnectCommands() {
 
   // Run.
   for (const char* name : {"mnuRunModel", "cmdHomeRunModel"})
-    On(name, [this] { runs::cmdHomeRunModel_Click(database::Model(), ProgramSettings()); });
-  for (const char* name : {"mnuBatchRun", "cmdHomeBatchRun"}) On(name, [] { runs::cmdHomeBatchRun_Click(database::Model()); });
+    On(name, [this] { runs::cmdHomeRunModel_Click(Model(), ProgramSettings()); });
+  for (const char* name : {"mnuBatchRun", "cmdHomeBatchRun"})
+    On(name, [this] { runs::cmdHomeBatchRun_Click(Model()); });
   On("mnuEditGenTemplate", [this] { EditTemplate("Template.GEN"); });
   On("mnuEditRegionGenTemplate", [this] { EditTemplate("RegionTemplate.GEN"); });
   On("mnuCheckIntegrityOfTimeSlices", [this] { mnuCheckIntegrityOfTimeSlices_Click(); });
@@ -275,8 +275,8 @@ void frmHome::ConnectCommands() {
   On("mnuRunNameModelVariantsNew", [this] { mnuRunNameModelVariantsNew_Click(); });
   On("mnuRunNameModelVariantsOld", [this] { mnuRunNameModelVariantsOld_Click(); });
   On("mnuRunDefaultMilestoneYearsBandE",
-     [this] { runs::mnuRunDefaultMilestoneYearsBandE_Click(database::Model(), ProgramSettings().Options); });
-  On("mnuDefaultModelVariants", [] { runs::mnuDefaultModelVariants_Click(database::Model()); });
+     [this] { runs::mnuRunDefaultMilestoneYearsBandE_Click(Model(), ProgramSettings().Options); });
+  On("mnuDefaultModelVariants", [this] { runs::mnuDefaultModelVariants_Click(Model()); });
 
   // Tools, the grid toolbar buttons and Functions.
   for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
@@ -294,7 +294,7 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuToolsFilterByForm", "keyFilterForm"}) On(name, selector::mnuToolsFilterByForm_Click);
   for (const char* name : {"mnuToolsFilter", "keyFilter"}) On(name, selector::ApplyOrRemoveGridFilter);
   On("mnuToolsResetCol",
-     [this] { selector::mnuToolsResetCol_Click(ProgramSettings().gdColWidths, database::CurrentModel()); });
+     [this] { selector::mnuToolsResetCol_Click(ProgramSettings().gdColWidths, OpenModelOrNull()); });
   On("mnuToolsOptions", [this] { mnuToolsOptions_Click(); });
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
     On(IndexedName("mnuFunctionsItem", i).c_str(), [i] { selector::mnuFunctionsItem_Click(i); });
@@ -305,7 +305,7 @@ void frmHome::ConnectCommands() {
   // The rest of the home page and the data page.
   On("cmdBatchManagement", runs::cmdBatchManagement_Click);
   On("cmdHomeImportCase",
-     [this] { runs::cmdHomeImportCase_Click(database::Model(), ProgramSettings(), Selection()); });
+     [this] { runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection()); });
   const std::pair<const char*, void (*)(scenarios::Selection&)> scenarioMoves[] = {
       {"cmdAddScen", scenarios::cmdAddScen_Click},
       {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},
@@ -355,32 +355,32 @@ void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
 }
 
 void frmHome::mnuFileExportOperatorParameters_Click() {
-  WarnWithoutLibraryRegion();
+  WarnWithoutLibraryRegion(Model());
   ui::BusyCursor busy;
-  modOperatorParameter::ExportOperatorParameters(database::ModelDatabase(),
+  modOperatorParameter::ExportOperatorParameters(database::DatabaseOf(Model()),
                                                  WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp"));
 }
 
 void frmHome::mnuFileExportTechFilters_Click() {
-  if (database::Model().Flags.RATRULEAware)
+  if (Model().Flags.RATRULEAware)
     filters::ShowExportItemsFilters();
   else
     Inform("This ZORVEL database does not contain Technology Items Filters.");
 }
 
 void frmHome::mnuFileImportGAMSDD_Click() {
-  newdb::ShowImportTIMESGAMSDD(ProgramSettings(), [] { return database::CurrentModel(); });
+  newdb::ShowImportTIMESGAMSDD(ProgramSettings(), [this] { return OpenModelOrNull(); });
   unsetCursor();
   selector::MarkAllSelectorsDirty();
 }
 
 void frmHome::mnuFileImportDataXL_Click() {
-  exchange::ShowImportDataXL(database::Model(), ProgramSettings(), Selection());
+  exchange::ShowImportDataXL(Model(), ProgramSettings(), Selection());
   selector::MarkAllSelectorsDirty();
 }
 
 void frmHome::mnuFileImportOperatorParameters_Click() {
-  WarnWithoutLibraryRegion();
+  WarnWithoutLibraryRegion(Model());
   const std::string file = WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp");
   if (!modUtilities::FileExists(file)) {
     std::string extension = file.substr(file.rfind('.') + 1);
@@ -391,18 +391,18 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
   } else {
     ui::BusyCursor busy;
     const std::string log = WorkFile(ProgramSettings().WorkFolder, "ImportOperatorParameters.log");
-    modOperatorParameter::ImportOperatorParameters(database::Model(), file, log, ProgramSettings().TextEditorPath);
+    modOperatorParameter::ImportOperatorParameters(Model(), file, log, ProgramSettings().TextEditorPath);
   }
   selector::MarkComponentSelectorsDirty("P");
 }
 
 void frmHome::mnuFileImportScenario_Click() {
-  exchange::ShowImportScenario(database::Model(), ProgramSettings(), Selection());
+  exchange::ShowImportScenario(Model(), ProgramSettings(), Selection());
   selector::MarkAllSelectorsDirty();
 }
 
 void frmHome::mnuFileImportTechFilters_Click() {
-  if (database::Model().Flags.RATRULEAware)
+  if (Model().Flags.RATRULEAware)
     filters::ShowImportItemsFilters();
   else
     Inform("This ZORVEL database does not contain Technology Items Filters.");
@@ -412,11 +412,11 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
   switch (index) {
     case 0:
       if (const auto inputs = selector::CurrentTabPrintoutInputs())
-        items::PrintItemSubsets(database::ModelDatabase(), *inputs, false);
+        items::PrintItemSubsets(database::DatabaseOf(Model()), *inputs, false);
       break;
     case 1:
       if (const auto inputs = selector::CurrentTabPrintoutInputs())
-        items::PrintItemsData(database::ModelDatabase(), *inputs, false);
+        items::PrintItemsData(database::DatabaseOf(Model()), *inputs, false);
       break;
     case 2:
       Inform("The 'Print Item Subsets for Library Items' facility is pending.");
@@ -425,37 +425,37 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
       Inform("The 'Print Item(s) Data for Library Items' facility is pending.");
       break;
     case 4:
-      WarnWithoutLibraryRegion();
-      modOperatorParameter::PrintOperatorParameterDetails(database::ModelDatabase(), ProgramSettings());
+      WarnWithoutLibraryRegion(Model());
+      modOperatorParameter::PrintOperatorParameterDetails(database::DatabaseOf(Model()), ProgramSettings());
       break;
   }
 }
 
 void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
-  if (database::Model().LibraryRegionDatabase)
+  if (Model().LibraryRegionDatabase)
     Inform("The current database is a Library Region Database, and so already has Library Region Facilities.");
   else {
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(),
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(Model(),
                                                             core::IsTimesFamily(settings_.Family));
     UpdateMenus();
   }
 }
 
 void frmHome::mnuFileAddRememberSettingsByScenario_Click() {
-  if (database::Model().Flags.ExcelImportSettings)
+  if (Model().Flags.ExcelImportSettings)
     Inform(
         "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import "
         "Model Data from Excel'.",
         "Database already has Remember Settings by Scenario enhancement");
   else
-    modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(database::Model());
+    modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(Model());
 }
 
 void frmHome::mnuFileUpdateSysTables_Click() {
   if (DataMode() > 0)
     MenuEntry("mnuFileUpdateSysTables")->setEnabled(false);
   else
-    newdb::ShowZorUpdate(database::ModelDatabaseIsOpen() ? database::OpenModelPath() : std::string(),
+    newdb::ShowZorUpdate(DatabaseIsOpen() ? ModelPath() : std::string(),
                          ProgramSettings());
 }
 
@@ -465,9 +465,10 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
           " scenario of all Items except those needed for on-line Results?",
       ui::Buttons::OKCancel, ui::Icon::Question, "Empty Deleted Scenario?");
   if (answer != ui::Answer::OK) return;
-  if (!ListUtils::EmptyDeletedScenario(database::ModelDatabase())) return;
+  dao::Database& db = database::DatabaseOf(Model());
+  if (!ListUtils::EmptyDeletedScenario(db)) return;
   const long long stillNeeded =
-      database::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
+      db.Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
   if (stillNeeded > 0)
     Inform(std::to_string(stillNeeded) + " Item(s) needed for on-line Results could not be deleted from " +
                kDeletedScenario + " scenario.",
@@ -477,7 +478,7 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
 void frmHome::mnuEditRestoreMissingZYs_Click() {
   if (EditingBase(Selection(),
                   "You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!"))
-    selector::RestoreMissingZYsRegIndependent(database::Model(), Selection().EditScenarioName());
+    selector::RestoreMissingZYsRegIndependent(Model(), Selection().EditScenarioName());
 }
 
 void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
@@ -490,7 +491,7 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   const bool tabFits = tab->component == "T" || (!processTopology && tab->component == "D");
   if (!modeFits || !tabFits) return;
 
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = Model();
   dao::Database& db = database::DatabaseOf(openModel);
   const std::string& workFolder = ProgramSettings().WorkFolder;
   const std::string& textEditor = ProgramSettings().TextEditorPath;
@@ -512,7 +513,7 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
 
 void frmHome::mnuEditUnits_Click() {
   if (EditingBase(Selection(), "You can only edit Units and Unit Defaults when the BASE scenario is editable!"))
-    items::ShowUnits(database::ModelDatabase());
+    items::ShowUnits(database::DatabaseOf(Model()));
 }
 
 void frmHome::EditTemplate(const std::string& fileName) {
@@ -536,7 +537,7 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
     const std::optional<std::string> rowComparison = selector::ShowFilterFormForSelectAll();
     user.SetBusy(true);
     if (!rowComparison) return;
-    database::Model().CurrentRowCompOption = *rowComparison;
+    Model().CurrentRowCompOption = *rowComparison;
     repaint();
     // The selection below reloads the grids.
     selector::SetGridFilterButtonState(true, true, false);
@@ -550,7 +551,7 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
 
 void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
   if (core::IsTimesFamily(ProgramSettings().Family))
-    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(database::Model(), ProgramSettings());
+    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(Model(), ProgramSettings());
   else
     EditTemplate("RegionTemplate.RPT");
 }
@@ -565,11 +566,11 @@ void frmHome::mnuGenerateGlobalTimeSlices_Click() {
   bool rebuilt = false;
   {
     ui::BusyCursor busy;
-    sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(database::ModelDatabase(), message);
+    sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(database::DatabaseOf(Model()), message);
     if (sameLevels)
       rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(
-          database::ModelDatabase(), core::IsTimesFamily(settings_.Family),
-          database::Model().Flags.SameTimeSlicesInEveryRegion);
+          database::DatabaseOf(Model()), core::IsTimesFamily(settings_.Family),
+          Model().Flags.SameTimeSlicesInEveryRegion);
     if (rebuilt) selector::RefreshTimeSliceOrParameterList();
   }
   if (rebuilt) {
@@ -587,16 +588,17 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
     return;
   }
   const std::optional<timeslices::GlobalTimeSliceOrder> order =
-      timeslices::ShowEditGlobalTSOrder(database::ModelDatabase());
+      timeslices::ShowEditGlobalTSOrder(database::DatabaseOf(Model()));
   if (!order) return;
   // The three levels are stored together or not at all; a level without time slices has nothing to
   // store.
   {
-    dao::TransactionGuard transaction(database::ModelDatabase());
+    dao::Database& db = database::DatabaseOf(Model());
+    dao::TransactionGuard transaction(db);
     for (const auto& [timeSlices, parameter] : {std::pair{&order->Season, "TS_ORD_SEASON"},
                                                {&order->Weekly, "TS_ORD_WEEKLY"},
                                                {&order->DayNite, "TS_ORD_DAYNITE"}})
-      if (!timeSlices->empty() && !modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), *timeSlices, parameter)) return;
+      if (!timeSlices->empty() && !modRunModelUtils::SaveOrderedTimeSliceCollection(db, *timeSlices, parameter)) return;
     transaction.Commit();
   }
   selector::RefreshTimeSliceOrParameterList();
@@ -611,9 +613,9 @@ void frmHome::mnuMappingNullsInDD_Click() {
 void frmHome::mnuToolsItem_Click(int index) {
   if (index == 0 || index == 1) {
     const int kind = index == 0 ? kBaseModelEditPassword : kLogonPassword;
-    frmChangePassword dialog(this);
+    frmChangePassword dialog(OpenModelOrNull(), this);
     dialog.BeforeShow(kind);
-    dialog.ShowDialog(kind, database::Model().ModelDatabase.get());
+    dialog.ShowDialog(kind, Model().ModelDatabase.get());
   } else if (index == 4) {
     session::CompactAndRepairZorvelDatabase(*this, true, false, "");
   }
@@ -628,10 +630,10 @@ void frmHome::mnuHelpItem_Click(int index) {
   } else if (const char* manual = ManualOf(index)) {
     modFormUtilities::DisplayPDFReader(folders::ProgramPath(std::string("UserManuals/") + manual));
   } else if (index == 9) {
-    frmAbout(ProgramSettings(), this).exec();
+    frmAbout(ProgramSettings(), OpenModelOrNull(), this).exec();
   } else if (index == 11) {
-    if (session::DatabaseIsOpen())
-      database::ShowDatabaseStatus(database::Model(), core::IsTimesFamily(ProgramSettings().Family), false);
+    if (DatabaseIsOpen())
+      database::ShowDatabaseStatus(Model(), core::IsTimesFamily(ProgramSettings().Family), false);
     else
       Inform("Unable to provide status information, since there is no currently open database.",
              "No Current Database");
@@ -646,7 +648,7 @@ void frmHome::cboTypeData_Click() {
 
 void frmHome::mnuEditRegionManagement_Click() {
   const regions::RegionManagementResult result =
-      regions::ShowRegionManagement(database::Model(), ProgramSettings().Family);
+      regions::ShowRegionManagement(Model(), ProgramSettings().Family);
   selector::AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
 }
 
@@ -654,12 +656,12 @@ void frmHome::mnuPopupRegionsWithDataInScenario_Click() {
   const QWidget* focus = QApplication::focusWidget();
   for (shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get()})
     if (focus == list->View() && list->View()->currentItem())
-      modMultiRegion::ShowRegionsWithDataInScenario(database::ModelDatabase(),
+      modMultiRegion::ShowRegionsWithDataInScenario(database::DatabaseOf(Model()),
                                                     list->View()->currentItem()->text(0).toStdString());
 }
 
 void frmHome::cmdRegionsSubset_Click() {
-  database::OpenModel& state = database::Model();
+  database::OpenModel& state = Model();
   frmSelectRegions& picker = frmSelectRegions::Instance();
   picker.PopulateLV(database::DatabaseOf(state), core::IsTimesFamily(settings_.Family), state.gcolRegions.Items());
   picker.SetOperation("Regions Filter");

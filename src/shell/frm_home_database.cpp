@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
-#include "database/current_model.h"
 #include "diagram/forms/chart_commands.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "newdb/forms/increase_name_length_command.h"
@@ -33,7 +32,7 @@ void frmHome::ConnectDatabaseCommands() {
 bool frmHome::AskPassword(int kind) {
   frmLogon logon(this);
   logon.BeforeShow(kind);
-  logon.ShowDialog(kind, database::Model().ModelDatabase.get());
+  logon.ShowDialog(kind, Model().ModelDatabase.get());
   return logon.PasswordCorrect();
 }
 
@@ -55,7 +54,7 @@ void frmHome::ResetDataPage() {
 }
 
 void frmHome::FillScenarioAndCaseLists() {
-  scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), Selection());
+  scenarios::FillScenarioAndCaseLists(database::DatabaseOf(Model()), Selection());
 }
 
 void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& commands) {
@@ -87,7 +86,7 @@ void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& comman
 void frmHome::SetupTabsAndCsels() { selector::SetupTabsAndCsels(); }
 
 void frmHome::SaveSelectedScenariosAndCases() {
-  if (database::ModelDatabaseIsOpen()) scenarios::SaveSelectedScenariosAndCases(database::ModelDatabase());
+  if (DatabaseIsOpen()) scenarios::SaveSelectedScenariosAndCases(database::DatabaseOf(Model()));
 }
 
 void frmHome::CloseGridDataControls() {
@@ -116,17 +115,17 @@ void frmHome::DisableDatabaseCommands() {
 }
 
 std::optional<std::string> frmHome::ShowNewDatabaseDialog() {
-  return newdb::ShowNewDatabase(settings_, database::CurrentModel());
+  return newdb::ShowNewDatabase(settings_, OpenModelOrNull());
 }
 
 bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
   switch (change) {
     case session::DatabaseChange::AddPeriods:
-      return newdb::ShowAddPeriods(database::Model(), ProgramSettings(), [this] { CloseGridDataControls(); });
+      return newdb::ShowAddPeriods(Model(), ProgramSettings(), [this] { CloseGridDataControls(); });
     case session::DatabaseChange::DeletePeriods:
-      return newdb::ShowDeletePeriods(database::Model(), ProgramSettings(), [this] { CloseGridDataControls(); });
+      return newdb::ShowDeletePeriods(Model(), ProgramSettings(), [this] { CloseGridDataControls(); });
     case session::DatabaseChange::IncreaseNameLength:
-      return newdb::ShowIncreaseNameLength(database::Model(), [this] { CloseGridDataControls(); });
+      return newdb::ShowIncreaseNameLength(Model(), [this] { CloseGridDataControls(); });
   }
   return false;
 }

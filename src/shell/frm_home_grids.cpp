@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid_listener.h"
@@ -74,7 +73,7 @@ void frmHome::ConnectGridEvents() {
       {"mnuPopupTableDetails", selector::mnuPopupTableDetails_Click}};
   for (const auto& [name, command] : entries) On(name, command);
   On("mnuPopupTableResetCol",
-     [this] { selector::mnuToolsResetCol_Click(settings_.gdColWidths, database::CurrentModel()); });
+     [this] { selector::mnuToolsResetCol_Click(settings_.gdColWidths, OpenModelOrNull()); });
   for (int i = 0; i < 6; ++i)
     On(IndexedName("mnuPopupTableFilterParamRecordsOptions", i).c_str(),
        [i] { selector::mnuPopupTableFilterParamRecordsOptions_Click(i); });

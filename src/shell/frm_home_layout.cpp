@@ -5,7 +5,6 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
-#include "database/current_model.h"
 #include "shell/frm_home.h"
 #include "shell/home_layout.h"
 #include "widgets/form_placement.h"
@@ -72,7 +71,7 @@ void frmHome::Form_Resize() {
   }
   for (const char* list : {"lvScenarios", "lvSelectedScenarios", "lvCases", "lvSelectedCases"})
     ListUtils::SizeScenarioOrCaseListColumns(client_->findChild<QTreeWidget*>(list));
-  const database::OpenModel* model = database::CurrentModel();
+  const database::OpenModel* model = OpenModelOrNull();
   for (int i = 0; auto* itemList = client_->findChild<QTreeWidget*>(IndexedQName("lvItems", i)); ++i)
     ListUtils::ResizeListViewColumns(itemList, model ? model->ItemNameWidth : database::kDefaultItemNameWidth);
 }

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-#include "database/current_model.h"
 #include "scenarios/home_events.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -75,7 +74,7 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
         this,
         [this] {
           widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", [this] {
-            scenarios::lvSelectedScenarios_DblClick(database::ModelDatabase(), Selection());
+            scenarios::lvSelectedScenarios_DblClick(database::DatabaseOf(Model()), Selection());
           });
         },
         Qt::QueuedConnection);
@@ -100,6 +99,6 @@ ListUtils::TabItemPositions frmHome::DataTabItemPositions() {
   ListUtils::TabItemPositions tabs;
   for (const auto& selector : dataPage_->Selectors())
     if (!tabs.Contains(selector->Component()))
-      tabs.Add(selector->Component(), selector::ReadTabClusters(database::ModelDatabase(), selector->Component()));
+      tabs.Add(selector->Component(), selector::ReadTabClusters(database::DatabaseOf(Model()), selector->Component()));
   return tabs;
 }

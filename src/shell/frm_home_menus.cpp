@@ -9,7 +9,6 @@
 #include <QTreeWidget>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "scenarios/home_events.h"
 #include "selector/forms/data_page.h"
@@ -53,7 +52,7 @@ void frmHome::UpdateLibraryAndTimeSliceMenus() { ApplyMenuState(shell::UpdateLib
 
 void frmHome::SetCaption(const std::string&) {
   const shell::CaptionState caption =
-      shell::CaptionFor(!core::IsTimesFamily(settings_.Family), session::DatabaseIsOpen(), database::OpenModelPath(),
+      shell::CaptionFor(!core::IsTimesFamily(settings_.Family), DatabaseIsOpen(), ModelPath(),
                         selection_.EditScenarioName());
   setWindowTitle(QString::fromStdString(caption.caption));
   keyDatabase_->setText(QString::fromStdString(caption.databasePanel));
@@ -62,9 +61,9 @@ void frmHome::SetCaption(const std::string&) {
 }
 
 shell::MenuFacts frmHome::MenuFactsNow() const {
-  const database::OpenModel* model = database::CurrentModel();
+  const database::OpenModel* model = OpenModelOrNull();
   shell::MenuFacts facts;
-  facts.databaseOpen = session::DatabaseIsOpen();
+  facts.databaseOpen = DatabaseIsOpen();
   facts.dataMode = DataMode();
   if (hooks.CurrentSelector) facts.selector = hooks.CurrentSelector();
   facts.libraryRegionTables = model && model->LibraryRegionDatabase;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "database/current_model.h"
 #include "runs/forms/import_case_command.h"
 #include "shell/frm_home.h"
 
@@ -22,7 +21,7 @@ void frmHome::BringForward() {
 }
 
 void frmHome::ImportSelectedCase() {
-  runs::cmdHomeImportCase_Click(database::Model(), ProgramSettings(), Selection());
+  runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection());
 }
 
-dao::Database& frmHome::OpenModelDatabase() { return database::ModelDatabase(); }
+dao::Database& frmHome::OpenModelDatabase() { return database::DatabaseOf(Model()); }

@@ -1,6 +1,5 @@
 // The Tools menu commands of the main window that open the Options, File Locations and parameter
 // information dialogs.
-#include "database/current_model.h"
 #include "selector/home_commands.h"
 #include "shell/frm_folder_locations.h"
 #include "shell/frm_home.h"
@@ -10,7 +9,7 @@
 void frmHome::mnuToolsOptions_Click() {
   if (!options_) options_ = std::make_unique<frmOptions>(this);
   // The per-database options are the open model's; with none open, their defaults, kept nowhere.
-  database::OpenModel* openModel = database::CurrentModel();
+  database::OpenModel* openModel = OpenModelOrNull();
   options_->BeforeShow(settings_.Options, openModel ? openModel->AutoCompact : database::AutoCompactSettings{},
                        settings_.Family);
   options_->exec();
@@ -26,7 +25,7 @@ void frmHome::mnuToolsFolderLocations_Click() { ShowFolderLocations(false); }
 
 void frmHome::ShowFolderLocations(bool defaultMode) {
   if (!folderLocations_) folderLocations_ = std::make_unique<frmFolderLocations>(settings_, this);
-  folderLocations_->BeforeShow(defaultMode);
+  folderLocations_->BeforeShow(defaultMode, OpenModelOrNull());
   folderLocations_->exec();
 }
 

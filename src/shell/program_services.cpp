@@ -10,7 +10,6 @@
 #include "cases/home_commands.h"
 #include "copy/forms/copy_dialogs.h"
 #include "core/unit_conflict_port.h"
-#include "database/current_model.h"
 #include "database/passwords.h"
 #include "diagram/diagram_host.h"
 #include "diagram/env_ent_tables.h"
@@ -70,17 +69,18 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
 }
 
 // The item dialogs of the data tabs, a new one for every item command.
-std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, scenarios::Selection& selection,
-                                                   core::Settings& settings, items::ItemDialogKind kind) {
+std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, database::OpenModel& model,
+                                                   scenarios::Selection& selection, core::Settings& settings,
+                                                   items::ItemDialogKind kind) {
   switch (kind) {
     case items::ItemDialogKind::frmAddItemTIMES:
-      return std::make_unique<frmAddItemTIMES>(database::Model(), selection, settings, owner);
+      return std::make_unique<frmAddItemTIMES>(model, selection, settings, owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
-      return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), selection, settings, owner);
+      return std::make_unique<frmAddItemTIMESTradeProcess>(model, selection, settings, owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
-      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), selection, settings.Family, owner);
+      return std::make_unique<frmAddItemTIMESTimeSlice>(model, selection, settings.Family, owner);
     case items::ItemDialogKind::frmAddItem:
-      return std::make_unique<frmAddItem>(database::Model(), selection, settings, owner);
+      return std::make_unique<frmAddItem>(model, selection, settings, owner);
   }
   return nullptr;
 }
@@ -143,7 +143,7 @@ void ProgramServices::ProvideScenarioDialogs() {
   deleteCaseDialog_ = std::make_unique<frmDeleteCase>(&home_);
   scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
   const core::Settings& settings = home_.ProgramSettings();
-  caseDialog_ = std::make_unique<frmCase>([]() -> database::OpenModel& { return database::Model(); },
+  caseDialog_ = std::make_unique<frmCase>([this]() -> database::OpenModel& { return home_.Model(); },
                                           settings.Options, settings.Family, &home_);
   scenarios::SetCaseDialog(caseDialog_.get());
   AtEnd([] {
@@ -156,17 +156,17 @@ void ProgramServices::ProvideScenarioDialogs() {
 
 void ProgramServices::ProvideCaseDialogs() {
   cases::SetCaseScenPicker(
-      [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
+      [this](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(home_.Model(), request); });
   modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(home_.ProgramSettings(), &home_);
   cases::SetModelVariantSpecDialog([this](cases::ModelVariantSpecRequest& request) {
-    return modelVariantDialog_->Show(database::Model(), home_.ProgramSettings().Options.ProblemColor, request);
+    return modelVariantDialog_->Show(home_.Model(), home_.ProgramSettings().Options.ProblemColor, request);
   });
   batchManagementDialog_ = std::make_unique<frmManageBatchesOfRuns>(&home_);
   cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
-    return batchManagementDialog_->Show(database::Model(), callingButton, casesToAdd);
+    return batchManagementDialog_->Show(home_.Model(), callingButton, casesToAdd);
   });
   batchRunDialog_ = std::make_unique<frmBatchRun>(&home_);
-  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(database::Model(), home_.ProgramSettings()); });
+  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(home_.Model(), home_.ProgramSettings()); });
   AtEnd([] {
     cases::SetCaseScenPicker({});
     cases::SetModelVariantSpecDialog({});
@@ -179,17 +179,17 @@ void ProgramServices::ProvideFilterDialogs() {
   itemsFilterManagementDialog_ =
       std::make_unique<frmItemsFilterManagement>(home_.ProgramSettings().Options.SpreadTextTipDelay, &home_);
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
-    return itemsFilterManagementDialog_->Show(database::Model(), home_.Selection(), home_.ProgramSettings().Family,
+    return itemsFilterManagementDialog_->Show(home_.Model(), home_.Selection(), home_.ProgramSettings().Family,
                                               selectedItem, callerCode);
   });
   filters::SetItemsFilterFileDialogOpeners(
       [this] {
-        frmExpTechItemsFilters dialog(database::Model(), home_.ProgramSettings(), &home_);
+        frmExpTechItemsFilters dialog(home_.Model(), home_.ProgramSettings(), &home_);
         dialog.FormLoad();
         dialog.exec();
       },
       [this] {
-        frmImpTechItemsFilters dialog(database::Model(), home_.ProgramSettings(), home_.Selection(), &home_);
+        frmImpTechItemsFilters dialog(home_.Model(), home_.ProgramSettings(), home_.Selection(), &home_);
         dialog.FormLoad();
         dialog.exec();
       });
@@ -201,14 +201,14 @@ void ProgramServices::ProvideFilterDialogs() {
 
 void ProgramServices::ProvideItemDialogs() {
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) {
-    return ItemDialogOfKind(&home_, home_.Selection(), home_.ProgramSettings(), kind);
+    return ItemDialogOfKind(&home_, home_.Model(), home_.Selection(), home_.ProgramSettings(), kind);
   });
   items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
   parameterDialogs.operatorParam = [this](modOperatorParameter::OperatorParamProperties& properties) {
-    return library::ShowOperatorParamDialog(database::Model(), home_.DataMode(), home_.Selection(), properties);
+    return library::ShowOperatorParamDialog(home_.Model(), home_.DataMode(), home_.Selection(), properties);
   };
-  parameterDialogs.newOperatorParameter = [](std::string& name) {
-    return modOperatorParameter::NewOperatorParameter(database::ModelDatabase(),
+  parameterDialogs.newOperatorParameter = [this](std::string& name) {
+    return modOperatorParameter::NewOperatorParameter(database::DatabaseOf(home_.Model()),
                                                       items::InstalledParameterDialogs().operatorParam, name);
   };
   AtEnd([] {
@@ -220,14 +220,14 @@ void ProgramServices::ProvideItemDialogs() {
 
 void ProgramServices::ProvideItemPopup() {
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [this](CSelector& selector) {
-    if (const auto constraint = items::RuleBasedConstraintToResolve(database::Model(), selector.CurrentItem()))
-      filters::ShowResolveRuleBasedConstraint(database::Model(), home_.ProgramSettings(),
+    if (const auto constraint = items::RuleBasedConstraintToResolve(home_.Model(), selector.CurrentItem()))
+      filters::ShowResolveRuleBasedConstraint(home_.Model(), home_.ProgramSettings(),
                                               home_.Selection().SelectedScenarioNames(), constraint->item,
                                               constraint->region);
   };
   items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
       [this](const items::DerivedEmissionsSelection& selection) {
-        diagram::BrowseSelectedDerivedEmissions(database::Model(), home_.ProgramSettings(), home_.Selection(),
+        diagram::BrowseSelectedDerivedEmissions(home_.Model(), home_.ProgramSettings(), home_.Selection(),
                                                 selection);
       };
   AtEnd([] {
@@ -243,8 +243,8 @@ void ProgramServices::ProvideCopyDialogs() {
 
 void ProgramServices::ProvideGridDialogs() {
   core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
-    return items::ShowUnitConflict(database::ModelDatabase(), home_.Selection(), home_.ProgramSettings().Family,
-                                   request);
+    return items::ShowUnitConflict(database::DatabaseOf(home_.Model()), home_.Selection(),
+                                   home_.ProgramSettings().Family, request);
   });
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
@@ -258,7 +258,7 @@ void ProgramServices::ProvideGridDialogs() {
 void ProgramServices::ProvideLibraryDialogs() {
   library::InstallCheckLibraryDialog();
   library::InstallLibraryEditorWindow([this] {
-    return library::LibraryEditorSubject{database::CurrentModel(), &home_.Selection(),
+    return library::LibraryEditorSubject{home_.OpenModelOrNull(), &home_.Selection(),
                                          home_.ProgramSettings().gdColWidths};
   });
   modLibraryUtils::InstallLibraryMapCopies();
@@ -272,7 +272,7 @@ void ProgramServices::ProvideLibraryDialogs() {
 void ProgramServices::ProvideRunWindows() {
   runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
   runs::SetDerivedEmissionsFill([this](const std::vector<std::string>& regions) {
-    ListUtils::FillTblTDataENV_ENTTemp(database::Model(), home_.ProgramSettings(), home_.Selection(), false,
+    ListUtils::FillTblTDataENV_ENTTemp(home_.Model(), home_.ProgramSettings(), home_.Selection(), false,
                                        "INPUT-OUTPUT", regions);
   });
   AtEnd([] {

@@ -27,8 +27,8 @@ class FolderLocations : public shelltest::ShellTest {
   // Makes the fixture the program's open model database, with the folders it was opened with.
   void OpenModel() {
     model_.Close();
-    database::OpenModel& openModel = testsupport::OpenModelFile(model_.Path());
-    openModel.Recordsets.Universal = openModel.ModelDatabase->OpenTable("tblUniversal");
+    opened = &testsupport::OpenModelFile(model_.Path());
+    opened->Recordsets.Universal = opened->ModelDatabase->OpenTable("tblUniversal");
     settings.GamsSourceFolder = "Gams_SrcTI";
     settings.GamsWorkFolder = "Gams_WrkTI";
     settings.GamsSaveFolder = "Gams_WrkTI/gamssave";
@@ -39,13 +39,14 @@ class FolderLocations : public shelltest::ShellTest {
   void MakeFolder(const std::string& name) { fs::create_directories(Root() / name); }
 
   testsupport::ModelFixture model_;
+  database::OpenModel* opened = nullptr;  // by OpenModel()
 };
 
 TEST_F(FolderLocations, ADefaultFolderIsStoredByItsNameAndLeavesTheDatabaseAlone) {
   OpenModel();
   MakeFolder("MyWork");
-  shell::ApplyFolderChoice(settings, "Zorvel Work", InRoot("MyWork"), true);
-  shell::ApplyFolderChoice(settings, "GAMS Source", InRoot("MySource"), true);
+  shell::ApplyFolderChoice(settings, opened, "Zorvel Work", InRoot("MyWork"), true);
+  shell::ApplyFolderChoice(settings, opened, "GAMS Source", InRoot("MySource"), true);
   EXPECT_EQ(settings::GetSetting("File Locations", "Zorvel Work"), "MyWork");
   EXPECT_EQ(settings::GetSetting("File Locations", "GAMS Source"), "MySource");
   EXPECT_EQ(settings.Family.DefaultWorkFolder, "MyWork");
@@ -60,9 +61,9 @@ TEST_F(FolderLocations, AFolderOfTheOpenDatabaseIsWrittenAsAFullPath) {
   MakeFolder("Models");
   MakeFolder("Src2");
   std::ofstream(Root() / "Src2" / "sage.mts") << "x";
-  shell::ApplyFolderChoice(settings, "Zorvel Work", InRoot("Work2"), false);
-  shell::ApplyFolderChoice(settings, "Zorvel Databases", InRoot("Models"), false);
-  shell::ApplyFolderChoice(settings, "GAMS Source", InRoot("Src2"), false);
+  shell::ApplyFolderChoice(settings, opened, "Zorvel Work", InRoot("Work2"), false);
+  shell::ApplyFolderChoice(settings, opened, "Zorvel Databases", InRoot("Models"), false);
+  shell::ApplyFolderChoice(settings, opened, "GAMS Source", InRoot("Src2"), false);
   const database::OpenModel& openModel = database::Model();
   EXPECT_EQ(settings.WorkFolder, "Work2");
   EXPECT_EQ(settings.DatabasesFolder, "Models");
@@ -83,7 +84,7 @@ TEST_F(FolderLocations, ANewGamsWorkFolderGetsItsMissingSaveFolderAndTellsSo) {
   OpenModel();
   MakeFolder("Wrk2");
   prompt.Press(ui::Answer::OK);
-  shell::ApplyFolderChoice(settings, "GAMS Work", InRoot("Wrk2"), false);
+  shell::ApplyFolderChoice(settings, opened, "GAMS Work", InRoot("Wrk2"), false);
   EXPECT_TRUE(fs::is_directory(Root() / "Wrk2" / "gamssave"));
   EXPECT_EQ(settings.GamsSaveFolder, "Wrk2/gamssave");
   EXPECT_EQ(prompt.Texts(),
@@ -104,7 +105,7 @@ TEST_F(FolderLocations, ASourceFolderWithoutSageModelsDropsSageFromTheDefaultMod
     prompt.Clear();
     const bool changes = std::string(c.defaultModel) != c.after;
     if (changes) prompt.Press(ui::Answer::OK);
-    shell::ApplyFolderChoice(settings, "GAMS Source", InRoot("Plain"), false);
+    shell::ApplyFolderChoice(settings, opened, "GAMS Source", InRoot("Plain"), false);
     EXPECT_FALSE(settings.SageModelAvailable);
     EXPECT_EQ(Universal("DefaultModel"), c.after);
     if (changes) {
@@ -177,7 +178,7 @@ TEST_F(FolderLocations, TheDialogListsTheFiveLocationsOfItsMode) {
   OpenModel();
   settings.TextEditorPath = "/usr/bin/gedit";
   frmFolderLocations dialog(settings);
-  dialog.BeforeShow(false);
+  dialog.BeforeShow(false, opened);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "File Locations - for current database Model.mdb");
   auto* list = dialog.findChild<QTreeWidget*>("lvList");
   ASSERT_EQ(list->topLevelItemCount(), 5);
@@ -186,7 +187,7 @@ TEST_F(FolderLocations, TheDialogListsTheFiveLocationsOfItsMode) {
   EXPECT_EQ(list->topLevelItem(4)->text(1), "/usr/bin/gedit");
   EXPECT_TRUE(list->topLevelItem(0)->isSelected());
 
-  dialog.BeforeShow(true);
+  dialog.BeforeShow(true, opened);
   EXPECT_EQ(dialog.windowTitle(), "Default File Locations - apply at New Database creation");
   list->clearSelection();
   prompt.Press(ui::Answer::OK);
@@ -197,7 +198,7 @@ TEST_F(FolderLocations, TheDialogListsTheFiveLocationsOfItsMode) {
 TEST_F(FolderLocations, TheTextEditorIsChosenAsAFile) {
   settings.TextEditorPath = "/usr/bin/vi";
   frmFolderLocations dialog(settings);
-  dialog.BeforeShow(true);
+  dialog.BeforeShow(true, opened);
   auto* list = dialog.findChild<QTreeWidget*>("lvList");
   list->setCurrentItem(list->topLevelItem(4));
   prompt.Text(std::nullopt);
@@ -215,7 +216,7 @@ TEST_F(FolderLocations, ModifyingAFolderRowGoesThroughSelectFolder) {
   OpenModel();
   MakeFolder("Work3");
   frmFolderLocations dialog(settings);
-  dialog.BeforeShow(false);
+  dialog.BeforeShow(false, opened);
   auto* list = dialog.findChild<QTreeWidget*>("lvList");
   list->setCurrentItem(list->topLevelItem(2));
   shelltest::WhenModalShows<frmFolderSelect>([](frmFolderSelect& select) {

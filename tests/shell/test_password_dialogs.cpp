@@ -107,7 +107,7 @@ TEST_F(PasswordDialogs, ABadKindIsReported) {
 }
 
 TEST_F(PasswordDialogs, ABaseModelPasswordIsSetAndRemoved) {
-  frmChangePassword change;
+  frmChangePassword change(nullptr);
   change.BeforeShow(2);
   ShowAndClose(change, 2, model.Db());
   EXPECT_EQ(change.windowTitle(), "Change Base Model Edit Password");
@@ -122,7 +122,7 @@ TEST_F(PasswordDialogs, ABaseModelPasswordIsSetAndRemoved) {
   EXPECT_EQ(StoredBasePassword(), Value("abcd"));
   EXPECT_EQ(change.result(), QDialog::Accepted);
 
-  frmChangePassword removal;
+  frmChangePassword removal(nullptr);
   removal.BeforeShow(2);
   ShowAndClose(removal, 2, model.Db());
   prompt.Press(ui::Answer::OK);
@@ -134,7 +134,7 @@ TEST_F(PasswordDialogs, ABaseModelPasswordIsSetAndRemoved) {
 
 TEST_F(PasswordDialogs, WrongOldOrDifferingNewEntriesChangeNothing) {
   StoreLogonPassword(Value("Secret1"));
-  frmChangePassword change;
+  frmChangePassword change(nullptr);
   change.BeforeShow(1);
   ShowAndClose(change, 1, model.Db());
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
@@ -149,7 +149,7 @@ TEST_F(PasswordDialogs, WrongOldOrDifferingNewEntriesChangeNothing) {
 }
 
 TEST_F(PasswordDialogs, WithoutAPasswordRowEveryOldLogonPasswordIsRefused) {
-  frmChangePassword change;
+  frmChangePassword change(nullptr);
   change.BeforeShow(1);
   ShowAndClose(change, 1, model.Db());
   prompt.Press(ui::Answer::OK);
@@ -162,7 +162,7 @@ TEST_F(PasswordDialogs, APasswordThatCannotBeWrittenIsReportedAndTheDialogStays)
   StoreLogonPassword(Value("Secret1"));
   model.Close();
   auto readOnly = dao::Database::Open(model.Path(), dao::OpenMode::ReadOnly);
-  frmChangePassword change;
+  frmChangePassword change(nullptr);
   change.BeforeShow(1);
   ShowAndClose(change, 1, *readOnly);
   prompt.Press(ui::Answer::OK);

@@ -98,19 +98,20 @@ TEST_F(SmallDialogs, ZoomHandsBackItsTextOnlyAfterOK) {
 
 TEST_F(SmallDialogs, TheAboutBoxTellsTheVersionOfTheOpenDatabase) {
   settings.ProgramVersion = "6.9.22";
-  frmAbout about(settings);
-  about.Form_Activate();
-  auto* text = about.findChild<QLabel*>("lbl1");
-  EXPECT_EQ(text->text(), "ZORVEL Version 6.9.22\n\n\nTIMES Energy Modelling for Windows");
+  frmAbout none(settings, nullptr);
+  none.Form_Activate();
+  EXPECT_EQ(none.findChild<QLabel*>("lbl1")->text(), "ZORVEL Version 6.9.22\n\n\nTIMES Energy Modelling for Windows");
 
   testsupport::ModelFixture model;
   model.Close();
-  testsupport::OpenModelFile(model.Path());
-  database::Model().Recordsets.Universal = database::Model().ModelDatabase->OpenTable("tblUniversal");
+  database::OpenModel& opened = testsupport::OpenModelFile(model.Path());
+  opened.Recordsets.Universal = opened.ModelDatabase->OpenTable("tblUniversal");
+  frmAbout about(settings, &opened);
   about.Form_Activate();
+  auto* text = about.findChild<QLabel*>("lbl1");
   EXPECT_EQ(text->text(),
             "ZORVEL Version 6.9.22\nCurrently open database is version " +
-                QString::fromStdString(basGlob::GetTblUniversalValue(database::Model(), "DbValue").TextOr()) +
+                QString::fromStdString(basGlob::GetTblUniversalValue(opened, "DbValue").TextOr()) +
                 "\n\nTIMES Energy Modelling for Windows");
   EXPECT_TRUE(text->text().contains("version 6."));
 }
