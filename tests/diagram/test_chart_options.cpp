@@ -137,4 +137,20 @@ TEST(ChartOptionsDialog, CancelAndTheCloseBoxWriteNothing) {
   }
 }
 
+// A title or label longer than its box shows its start, not its end.
+TEST(ChartOptionsDialog, ALongTextShowsItsStart) {
+  testsupport::TempSettings store;
+  frmChartOptions dialog;
+  Ui::frmChartOptions& ui = dialog.Controls();
+  const std::string longText(200, 'x');
+  dialog.SetChartTitle(longText);
+  dialog.SetXLabel(longText);
+  dialog.SetYLabel(longText);
+  dialog.SetChartSubTitle(longText);
+  for (QLineEdit* box : {ui.txtTitle, ui.txtXLabel, ui.txtYLabel, ui.cboSubTitle->lineEdit()}) {
+    EXPECT_EQ(box->text().toStdString(), longText) << box->objectName().toStdString();
+    EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+  }
+}
+
 }  // namespace

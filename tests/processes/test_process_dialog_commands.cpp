@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -167,6 +168,20 @@ TEST_F(ProcessDialogCommands, TheNameBoxFiltersWhatIsTypedAndTheSizeStaysFixed) 
   });
   ASSERT_EQ(prompt.Messages().size(), 2u);  // the database status at opening, then the name rule
   EXPECT_EQ(prompt.Messages().back().text, "Name for an Item must begin with an alphabetic character.");
+}
+
+// At the dialog's opening size the set list shows whole entries only.
+TEST_F(ProcessDialogCommands, TheSetListShowsWholeEntriesAtTheOpeningSize) {
+  CSelector& selector = ShowItem("T", "PP1!REGION1");
+  Run(selector, Edit, [&](frmAddItemTIMES& dialog) {
+    Ui::frmAddItemTIMES& ui = dialog.Controls();
+    const int entry = ui.lvSets->sizeHintForRow(0);
+    ASSERT_GT(entry, 0);
+    const int listed = ui.lvSets->contentsRect().height() - (ui.lvSets->isHeaderHidden() ? 0 : ui.lvSets->header()->height());
+    EXPECT_EQ(listed % entry, 0);
+    EXPECT_GE(listed / entry, 5);
+    ui.cmdCancel->click();
+  });
 }
 
 TEST_F(ProcessDialogCommands, TheCapacityValueIsCheckedWhenTheBoxIsLeftExceptForCancel) {

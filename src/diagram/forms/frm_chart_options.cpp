@@ -1,5 +1,7 @@
 #include "diagram/forms/frm_chart_options.h"
 
+#include <QLineEdit>
+
 #include "diagram/chart_options.h"
 #include "ui_frmChartOptions.h"
 #include "widgets/form_placement.h"
@@ -8,6 +10,12 @@
 namespace {
 
 using widgets::Q;
+
+// A text longer than its box shows its start, where setting it would show its end.
+void ShowTextStart(QLineEdit* box, const std::string& text) {
+  box->setText(Q(text));
+  box->setCursorPosition(0);
+}
 
 }  // namespace
 
@@ -28,21 +36,22 @@ frmChartOptions::~frmChartOptions() = default;
 void frmChartOptions::SetChartSubTitle(const std::string& subTitle) {
   subTitle_ = subTitle;
   ui_->cboSubTitle->setCurrentText(Q(subTitle));
+  ui_->cboSubTitle->lineEdit()->setCursorPosition(0);
 }
 
 void frmChartOptions::SetChartTitle(const std::string& title) {
   title_ = title;
-  ui_->txtTitle->setText(Q(title));
+  ShowTextStart(ui_->txtTitle, title);
 }
 
 void frmChartOptions::SetXLabel(const std::string& label) {
   xLabel_ = label;
-  ui_->txtXLabel->setText(Q(label));
+  ShowTextStart(ui_->txtXLabel, label);
 }
 
 void frmChartOptions::SetYLabel(const std::string& label) {
   yLabel_ = label;
-  ui_->txtYLabel->setText(Q(label));
+  ShowTextStart(ui_->txtYLabel, label);
 }
 
 void frmChartOptions::SetChartType(int code) {

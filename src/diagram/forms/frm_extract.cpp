@@ -6,6 +6,7 @@
 #include <array>
 
 #include "database/open_model.h"
+#include "grid/forms/opening_width.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "ui_frmExtract.h"
 #include "widgets/form_placement.h"
@@ -79,7 +80,7 @@ void frmExtract::cmdCancel_Click() {
 void frmExtract::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
-    modFormUtilities::RestoreFormPosition(this);
+    modFormUtilities::RestoreFormPosition(this, grid::OpeningWidthShowingEveryColumn(*this, {ui_->vasColDisplay}));
   }
   QDialog::showEvent(event);
 }

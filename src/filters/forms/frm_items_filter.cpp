@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "grid/forms/criteria_grid_actions.h"
+#include "grid/forms/opening_width.h"
 #include "grid/forms/sheet_grid_delegate.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -305,7 +306,8 @@ bool frmItemsFilter::eventFilter(QObject* watched, QEvent* event) {
 void frmItemsFilter::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
-    modFormUtilities::RestoreFormPosition(this);
+    modFormUtilities::RestoreFormPosition(
+        this, grid::OpeningWidthShowingEveryColumn(*this, {ui_->vasFiltersIncluded, ui_->vasFiltersExcluded}));
   }
   QDialog::showEvent(event);
 }

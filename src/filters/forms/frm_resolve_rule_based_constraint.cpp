@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
 #include "cases/case_scen_picker.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
+#include "grid/forms/opening_width.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/period_columns_layout.h"
 #include "grid/sheet_grid.h"
@@ -26,6 +28,11 @@ constexpr grid::Colour kLightGreen = 0x00E0FFE0;  // red 224, green 255, blue 22
 constexpr grid::Colour kPink = 0x00E0E0FF;        // red 255, green 224, blue 224
 constexpr const char* kMustSelectCase = "Must Select Case";
 constexpr int kFirstItemColumn = 4;
+// The case boxes: as designed, the widest they grow to for a description, and the room their frame
+// and margins take beside the text.
+constexpr int kCaseBoxPixels = 260;
+constexpr int kWidestCaseBoxPixels = 600;
+constexpr int kCaseBoxMarginPixels = 12;
 // With the data grids' width kinds (core/grid_column_widths.h); the item columns are captioned by
 // what the rows' parameters hold in them (runs::ResolvedItemCaptions).
 constexpr grid::KeyColumn kKeys[kKeyColumns] = {{"Scenario", 1}, {"Parameter", 2}, {"Region", 4}, {"", 6}, {"", 7},
@@ -85,8 +92,12 @@ void frmResolveRuleBasedConstraint::ShowCase(const runs::ResolveCase& resolveCas
   std::string shown;
   for (const std::string& scenario : caseScenarios_) shown += (shown.empty() ? "" : ",") + scenario;
   ui_->txtCaseScenarios->setText(Q(shown));
-  // A long text shows from its start.
+  // A long text shows from its start; the case's description shows whole where it is not too wide
+  // (the three boxes share the description's width).
   for (QLineEdit* box : {ui_->txtCaseName, ui_->txtCaseDesc, ui_->txtCaseScenarios}) box->setCursorPosition(0);
+  const int description = ui_->txtCaseDesc->fontMetrics().horizontalAdvance(ui_->txtCaseDesc->text());
+  ui_->txtCaseDesc->setMinimumWidth(
+      std::clamp(description + kCaseBoxMarginPixels, kCaseBoxPixels, kWidestCaseBoxPixels));
 }
 
 std::string frmResolveRuleBasedConstraint::CaseName() const {
@@ -96,7 +107,7 @@ std::string frmResolveRuleBasedConstraint::CaseName() const {
 void frmResolveRuleBasedConstraint::showEvent(QShowEvent* event) {
   if (!positioned_) {
     positioned_ = true;
-    modFormUtilities::RestoreFormPosition(this);
+    modFormUtilities::RestoreFormPosition(this, grid::OpeningWidthShowingEveryColumn(*this, {ui_->vasBPIS}));
   }
   QDialog::showEvent(event);
 }

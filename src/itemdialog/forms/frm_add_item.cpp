@@ -299,6 +299,7 @@ void frmAddItem::Form_Activate() {
   ui_->chkCopyDeclarationOnly->setEnabled(mode == items::kCopyItem &&
                                           selection_.EditScenarioName() != "BASE" && !timeSlice);
   modFormUtilities::RestoreFormPosition(this);
+  setsBinding_->FitListToWholeEntries();
   ui_->lvSets->viewport()->update();
   if (!state_.TimesFamily() && (mode == items::kEditItem || mode == items::kBrowseItem) &&
       state_.IsLibraryTechnology())

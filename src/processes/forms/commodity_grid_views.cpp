@@ -1,7 +1,9 @@
 #include "processes/forms/commodity_grid_views.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -44,12 +46,29 @@ class CommodityGridViews::TickListener : public grid::SheetGridListener {
   int index_;
 };
 
+// A grid on a tab that is not shown has no width yet: its description column is fitted again when
+// it shows.
+class CommodityGridViews::ShowFit : public QObject {
+ public:
+  ShowFit(CommodityGridViews& views, int index) : views_(views), index_(index) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) views_.FitDescriptionColumn(index_);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  CommodityGridViews& views_;
+  int index_;
+};
+
 CommodityGridViews::CommodityGridViews(CommodityGrids& model, std::array<grid::SheetGridView*, 2> grids,
                                        std::array<QRadioButton*, 2> options, std::array<QLabel*, 2> pcgNotes)
     : model_(model), grids_(grids), options_(options), pcgNotes_(pcgNotes) {
   for (int index : {kInputGrid, kOutputGrid}) {
     listeners_[index] = std::make_unique<TickListener>(model_, grids_[index]->Grid(), index);
     grids_[index]->Grid().SetListener(listeners_[index].get());
+    showFits_[index] = std::make_unique<ShowFit>(*this, index);
+    grids_[index]->installEventFilter(showFits_[index].get());
     QObject::connect(options_[index], &QRadioButton::clicked, [this, index] { model_.optActivityBasis_Click(index); });
     SetUpGrid(index);
     ShowCommodityGrid(index);
@@ -95,6 +114,7 @@ void CommodityGridViews::ShowCommodityGrid(int index) {
   // Only a commodity can be ticked.
   if (filled > 0) grid.SetLock({kPCGColumn, 1, kPCGColumn, filled}, false);
   grid.SetLock({kPCGColumn, filled + 1, kPCGColumn, grid.MaxRows()}, true);
+  FitDescriptionColumn(index);
 }
 
 void CommodityGridViews::ActivateCommodityRow(int index, int row) {
@@ -113,6 +133,7 @@ void CommodityGridViews::ShowActivityBasis() {
     grid.SetColWidth(kDescriptionColumn, chosen ? kDescriptionWidthWithPCG : kDescriptionWidthWithoutPCG);
     grid.SetColumnHidden(kPCGColumn, !chosen);
     pcgNotes_[index]->setVisible(chosen);
+    FitDescriptionColumn(index);
   }
 }
 
@@ -122,6 +143,20 @@ std::vector<RowSpan> CommodityGridViews::WholeRowsSelected(int index) const {
     if (block.col1 == -1 && block.col2 == -1 && block.row1 >= 1)
       spans.push_back({std::min(block.row1, block.row2), std::max(block.row1, block.row2)});
   return spans;
+}
+
+// The description column widens to its longest text, within the room the other columns leave in
+// the grid, so that the PCG ticks stay in view. The room is the grid's width less its frame, row
+// numbers and scroll bar (the grids always hold more rows than they show).
+void CommodityGridViews::FitDescriptionColumn(int index) {
+  grid::SheetGridView& view = *grids_[index];
+  grid::SheetGrid& grid = view.Grid();
+  int room = view.width() - 2 * view.frameWidth() - view.ColumnWidth(0) - view.verticalScrollBar()->sizeHint().width();
+  for (int col = 1; col <= kPCGColumn; ++col)
+    if (col != kDescriptionColumn && !grid.IsColumnHidden(col)) room -= view.ColumnWidth(col);
+  const int wanted = std::min(view.TextWidth(kDescriptionColumn), room);
+  if (wanted > view.ColumnWidth(kDescriptionColumn))
+    grid.SetColWidth(kDescriptionColumn, grid.TwipsToColWidth(wanted * grid::kTwipsPerPixel));
 }
 
 }  // namespace processes

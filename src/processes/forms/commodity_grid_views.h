@@ -36,14 +36,17 @@ class CommodityGridViews : public CommodityGridsView {
 
  private:
   class TickListener;
+  class ShowFit;
 
   void SetUpGrid(int index);
+  void FitDescriptionColumn(int index);
 
   CommodityGrids& model_;
   std::array<grid::SheetGridView*, 2> grids_;
   std::array<QRadioButton*, 2> options_;
   std::array<QLabel*, 2> pcgNotes_;
   std::array<std::unique_ptr<TickListener>, 2> listeners_;
+  std::array<std::unique_ptr<ShowFit>, 2> showFits_;
 };
 
 }  // namespace processes

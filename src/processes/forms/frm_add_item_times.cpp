@@ -249,6 +249,7 @@ void frmAddItemTIMES::Form_Activate() {
   activated_ = true;
   dialog_.CancelPressed = true;
   modFormUtilities::RestoreFormPosition(this);
+  setsBinding_->FitListToWholeEntries();
   ui_->lvSets->viewport()->update();
   if (dialog_.IsNew())
     dialog_.grids.optActivityBasis_Click(processes::kOutputGrid);

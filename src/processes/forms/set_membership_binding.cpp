@@ -1,6 +1,8 @@
 #include "processes/forms/set_membership_binding.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -76,6 +78,19 @@ bool SetMembershipBinding::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QObject::eventFilter(watched, event);
+}
+
+void SetMembershipBinding::FitListToWholeEntries() {
+  QLayout* layout = lvSets_->window()->layout();
+  lvSets_->setMaximumHeight(QWIDGETSIZE_MAX);
+  if (layout) layout->activate();
+  const int entry = lvSets_->sizeHintForRow(0);
+  if (entry <= 0) return;
+  const int shown = lvSets_->contentsRect().height() - (lvSets_->isHeaderHidden() ? 0 : lvSets_->header()->height());
+  if (const int cut = shown % entry; cut > 0) {
+    lvSets_->setMaximumHeight(lvSets_->height() - cut);
+    if (layout) layout->activate();
+  }
 }
 
 void SetMembershipBinding::NodeClicked(QTreeWidgetItem* node) {

@@ -25,6 +25,9 @@ class SetMembershipBinding : public QObject, public SetMembershipView {
   void ShowSetTree() override;
   void ShowSelectedNode() override;
   void ShowSetEntries() override;
+  // Once the dialog has its size, the set list gives up the part of its height that would show an
+  // entry cut at its foot.
+  void FitListToWholeEntries();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

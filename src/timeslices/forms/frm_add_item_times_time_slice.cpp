@@ -116,6 +116,7 @@ void frmAddItemTIMESTimeSlice::Form_Activate() {
   if (activated_) return;
   activated_ = true;
   modFormUtilities::RestoreFormPosition(this);
+  levelsBinding_->FitListToWholeEntries();
   SetInitialFocus();
 }
 

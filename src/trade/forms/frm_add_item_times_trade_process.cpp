@@ -177,6 +177,7 @@ void frmAddItemTIMESTradeProcess::showEvent(QShowEvent* event) {
   if (activated_) return;
   activated_ = true;
   modFormUtilities::RestoreFormPosition(this);
+  setsBinding_->FitListToWholeEntries();
   ui_->lvSets->viewport()->update();
   SetInitialFocus();
 }
