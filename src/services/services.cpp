@@ -1,5 +1,6 @@
 #include "services/services.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,6 +28,15 @@ std::vector<std::string_view> Missing(const Services& services) {
   for (const auto& [member, name] : members)
     if (!member) missing.push_back(name);
   return missing;
+}
+
+void RequireProvided(const Services& services, std::initializer_list<std::string_view> members) {
+  const std::vector<std::string_view> every = Missing(Services{});
+  for (const std::string_view name : members)
+    if (std::find(every.begin(), every.end(), name) == every.end())
+      throw std::logic_error("Services has no member " + std::string(name));
+  for (const std::string_view name : Missing(services))
+    if (std::find(members.begin(), members.end(), name) != members.end()) NotProvided(name);
 }
 
 }  // namespace services

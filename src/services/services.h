@@ -10,7 +10,9 @@
 // answering as a user who cancelled. The interfaces are only declared here: a library that takes
 // Services includes the header of each interface it uses.
 
+#include <initializer_list>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace ui {
@@ -75,5 +77,30 @@ struct Services {
 
 // The names of the members nothing provides, as their accessors are named, in declaration order.
 std::vector<std::string_view> Missing(const Services& services);
+
+// Raises, as its accessor would, for the first of `members` (accessor names) that nothing
+// provides: a headless tool's check of the members it provides itself; the others raise where
+// its commands reach them. A name that is no member raises too.
+void RequireProvided(const Services& services, std::initializer_list<std::string_view> members);
+
+// Fills one member while it lives and then gives the member back what it held: a part made for
+// one command or one dialog only.
+//
+//   FormviewHost host(item);
+//   const services::ScopedMember hosted(services.diagramHost, host);
+template <class Member>
+class ScopedMember {
+ public:
+  ScopedMember(Member*& member, std::type_identity_t<Member>& provider) : member_(member), before_(member) {
+    member_ = &provider;
+  }
+  ~ScopedMember() { member_ = before_; }
+  ScopedMember(const ScopedMember&) = delete;
+  ScopedMember& operator=(const ScopedMember&) = delete;
+
+ private:
+  Member*& member_;
+  Member* before_;
+};
 
 }  // namespace services

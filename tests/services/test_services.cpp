@@ -71,6 +71,48 @@ TEST(Services, AProvidedMemberIsNotMissingAndItsAccessorGivesIt) {
   EXPECT_EQ(std::count(missing.begin(), missing.end(), "RunStarter"), 0);
 }
 
+// A tool names the members it provides: the first of them left out raises as its accessor would,
+// and one it does not name may stay empty.
+TEST(Services, AToolsCheckRaisesForAMemberItProvidesAndLeavesTheOthers) {
+  launcher::ScriptedLauncher launcher;
+  const services::Services tool{.launcher = &launcher};
+  EXPECT_NO_THROW(services::RequireProvided(tool, {"Launcher"}));
+  EXPECT_NO_THROW(services::RequireProvided(tool, {}));
+  struct Case {
+    std::initializer_list<std::string_view> members;
+    std::string message;
+  } cases[] = {
+      {{"Launcher", "HomePage"}, "No HomePage is provided"},
+      {{"DiagramHost", "Prompt"}, "No Prompt is provided"},  // in declaration order
+      {{"Launcher", "Homepage"}, "Services has no member Homepage"},
+  };
+  for (const Case& c : cases) {
+    try {
+      services::RequireProvided(tool, c.members);
+      ADD_FAILURE() << c.message << " was not raised";
+    } catch (const std::logic_error& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+}
+
+// A member filled for one scope holds what held it before once the scope ends.
+TEST(Services, AScopedMemberIsGivenBackAsItWas) {
+  launcher::ScriptedLauncher first;
+  launcher::ScriptedLauncher second;
+  services::Services tool;
+  {
+    const services::ScopedMember scoped(tool.launcher, first);
+    EXPECT_EQ(&tool.Launcher(), &first);
+    {
+      const services::ScopedMember inner(tool.launcher, second);
+      EXPECT_EQ(&tool.Launcher(), &second);
+    }
+    EXPECT_EQ(&tool.Launcher(), &first);
+  }
+  EXPECT_EQ(tool.launcher, nullptr);
+}
+
 // A test's services: the scripted three of its own, and a member the test did not set raises where
 // its code reaches it.
 TEST(Services, ATestsServicesHoldItsScriptedPromptLauncherAndRunStarterAndNothingElse) {
