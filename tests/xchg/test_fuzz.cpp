@@ -46,7 +46,7 @@ class Fuzz : public ProgramEngineTest {
 TEST_F(Fuzz, BuiltInTargetsOnAFixedSeed) {
   for (const std::string target : {"sections", "records", "import-scenario", "workbook"}) {
     std::ostringstream out;
-    EXPECT_EQ(xchg::RunFuzz(Db(), settings, Options(target), out), 0) << out.str();
+    EXPECT_EQ(xchg::RunFuzz(TheModel(), settings, Options(target), out), 0) << out.str();
     EXPECT_EQ(Db().TransactionDepth(), 0);
   }
 }
@@ -58,7 +58,7 @@ TEST_F(Fuzz, AnInputPastTheTimeLimitIsKeptAsAHang) {
   EXPECT_EXIT(
       {
         std::ostringstream out;
-        xchg::RunFuzz(Db(), settings, options, out);
+        xchg::RunFuzz(TheModel(), settings, options, out);
         std::exit(0);
       },
       ::testing::ExitedWithCode(128 + SIGALRM), "the time limit");
@@ -75,7 +75,7 @@ TEST_F(Fuzz, ACrashingInputIsKeptAndReplaysTheSame) {
   EXPECT_EXIT(
       {
         std::ostringstream out;
-        xchg::RunFuzz(Db(), settings, options, out);
+        xchg::RunFuzz(TheModel(), settings, options, out);
         std::exit(0);
       },
       ::testing::ExitedWithCode(128 + SIGABRT), "");
@@ -89,7 +89,7 @@ TEST_F(Fuzz, ACrashingInputIsKeptAndReplaysTheSame) {
   EXPECT_DEATH(
       {
         std::ostringstream out;
-        xchg::RunFuzz(Db(), settings, replay, out);
+        xchg::RunFuzz(TheModel(), settings, replay, out);
       },
       "");
 }

@@ -304,13 +304,13 @@ class ExcelFuzz : public exchangetest::ProgramEngineTest {
   void SetUp() override {
     exchangetest::ProgramEngineTest::SetUp();
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    xchg::SetFuzzDatabase(&Db());
+    xchg::SetFuzzModel(&TheModel());
     xchg::SetFuzzSettings(&settings);
     target = xchg::FindFuzzTarget("excel");
     ASSERT_TRUE(target);
   }
   void TearDown() override {
-    xchg::SetFuzzDatabase(nullptr);
+    xchg::SetFuzzModel(nullptr);
     xchg::SetFuzzSettings(nullptr);
     EXPECT_EQ(Db().TransactionDepth(), 0);
     exchangetest::ProgramEngineTest::TearDown();

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "exchange/scenario_file_format.h"
 #include "platform/dao/nocase.h"
 #include "platform/folders/not_a_file.h"
@@ -46,7 +46,8 @@ std::optional<std::string> ChoiceRefusal(const std::string& option, const std::s
   return std::nullopt;
 }
 
-std::optional<std::string> TargetScenarioRefusal(dao::Database& db, std::string& scenario, bool creates) {
+std::optional<std::string> TargetScenarioRefusal(database::OpenModel& model, std::string& scenario, bool creates) {
+  dao::Database& db = database::DatabaseOf(model);
   const std::vector<std::string> offered =  // the names alone: no padding
       scenarios::ScenarioComboEntriesOf(db, database::kDefaultItemNameWidth, "", {}, false, false).names;
   std::vector<std::string> names{scenario};
@@ -57,7 +58,7 @@ std::optional<std::string> TargetScenarioRefusal(dao::Database& db, std::string&
   });
   if (!refused) scenario = names.front();
   if (!refused || reserved) return refused;
-  if (creates) return scenarios::ScenarioNameRefusal(scenario, database::Model().ScenarioNameWidth);
+  if (creates) return scenarios::ScenarioNameRefusal(scenario, model.ScenarioNameWidth);
   return std::nullopt;
 }
 

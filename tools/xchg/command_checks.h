@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/folders/files_in_use.h"
 
@@ -33,7 +34,7 @@ std::optional<std::string> ChoiceRefusal(const std::string& option, const std::s
 // ignored: "the scenario <S> is never imported into" for those two. The name of no scenario is
 // refused as the scenario dialog's name box refuses it (ScenarioNameRefusal) when the command
 // creates the scenario (`creates`); else the import itself refuses it before it reads anything.
-std::optional<std::string> TargetScenarioRefusal(dao::Database& db, std::string& scenario, bool creates);
+std::optional<std::string> TargetScenarioRefusal(database::OpenModel& model, std::string& scenario, bool creates);
 
 // Why the file cannot be read: "<path> is a folder, not a file" or "Could not open the file <path>:
 // <reason>"; nothing when it can.

@@ -139,7 +139,7 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
   if (const auto refused = InputFileRefusal(operands[0])) return Refused(*refused);
   const std::string logPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   const int format = context.layout != 0 ? context.layout : LayoutOfFile(operands[0]);
-  exchange::ImportRun run(database::Model(), {.Format = format, .TargetScenario = "BASE",
+  exchange::ImportRun run(context.model, {.Format = format, .TargetScenario = "BASE",
                                        .LogPath = logPath, .Progress = &context.progress,
                                        .Family = context.settings.Family});
   run.Sections = exchange::ScenarioFileSections(run.Format);
@@ -209,22 +209,22 @@ std::string WorkingFile(const std::string& database, bool inPlace, const std::st
 
 }  // namespace
 
-bool OpenModel(const std::string& database, bool inPlace, const std::string& workFolder, core::Settings& settings,
-               std::ostream& out) {
+database::OpenModel* OpenModel(const std::string& database, bool inPlace, const std::string& workFolder,
+                               core::Settings& settings, std::ostream& out) {
   if (const std::string problem = folders::PrepareProgramRoot(); !problem.empty()) {
     out << "reason: " << problem << "\n";
-    return false;
+    return nullptr;
   }
   if (folders::FolderExists(database)) {
     out << "reason: " << folders::FolderNotFileText(database) << "\n";
-    return false;
+    return nullptr;
   }
   const std::string path = WorkingFile(database, inPlace, workFolder);
   if (!inPlace) {
     std::error_code error;
     if (!folders::CopyAsNewFile(database, path, error)) {
       out << "reason: could not copy " << database << ": " << error.message() << "\n";
-      return false;
+      return nullptr;
     }
   }
   modMARKAL_TIMES::SetModelFamily(settings.Family, false);
@@ -232,11 +232,13 @@ bool OpenModel(const std::string& database, bool inPlace, const std::string& wor
   settings.MinDatabaseVersion = "6.3";
   QuietPort home{settings};
   session::OpenDatabase(home, path);
-  if (session::DatabaseIsOpen()) return true;
+  // The session's open makes the model the program's open one; the driver takes it from there
+  // once and hands it down.
+  if (session::DatabaseIsOpen()) return &database::Model();
   const std::string why = WhyNotADatabase(path);
   const std::string reason = why.empty() ? "the database was refused by its open (its messages follow)" : why;
   out << "reason: " << modUtilities::ReplaceAll(reason, path, database) << "\n";
-  return false;
+  return nullptr;
 }
 
 void RegisterCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
@@ -292,20 +294,22 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   ui::SetCurrentPrompt(&openPrompt);
   core::Settings settings;
   int code = kUnexpected;
-  if (OpenModel(arguments.database, arguments.inPlace, work.string(), settings, out)) {
+  if (database::OpenModel* model = OpenModel(arguments.database, arguments.inPlace, work.string(), settings, out)) {
     ui::SetCurrentPrompt(&prompt);
     launcher::ScriptedLauncher launches;  // a log the user asks to see is noted, not opened
+    services::Services services{.prompt = &prompt, .launcher = &launches};
     try {
+      services::RequireProvided(services, {"Prompt", "Launcher"});
       if (arguments.command == "fuzz") {
         FuzzOptions options = arguments.fuzz;
         if (arguments.operands.size() != 1) throw std::invalid_argument("fuzz takes one TARGET");
         options.target = arguments.operands[0];
         options.runs = FuzzRuns(options.runs);
         options.outFolder = ".";
-        code = RunFuzz(database::ModelDatabase(), settings, options, out);
+        code = RunFuzz(*model, settings, options, out);
       } else {
         ProgressSink progress(arguments.progressFd, arguments.cancelAt);
-        Context context{database::ModelDatabase(), settings, progress, work.string()};
+        Context context{*model, database::DatabaseOf(*model), services, settings, progress, work.string()};
         context.addOnly = arguments.addOnly;
         context.modelFiles = {{arguments.database, "the model database"},
                               {WorkingFile(arguments.database, arguments.inPlace, work.string()),
@@ -323,7 +327,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
         if (!arguments.expect.empty()) {
           std::vector<std::string> differences = Differences(expected, result);
           if (result.committed)
-            for (std::string& rows : RowDifferences(expected, before, SnapshotRowsAfter(context.db, expected, before)))
+            for (std::string& rows : RowDifferences(expected, before, SnapshotRowsAfter(context.model, expected, before)))
               differences.push_back(std::move(rows));
           for (const std::string& difference : differences) out << "difference: " << difference << "\n";
           if (!differences.empty()) code = kMismatch;

@@ -16,7 +16,9 @@
 
 #include "core/progress.h"
 #include "core/settings.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "services/services.h"
 #include "xchg/command_checks.h"
 
 namespace xchg {
@@ -57,8 +59,13 @@ struct CommandResult {
 // A command that refused before it wrote anything: outcome "refused" and the reason.
 CommandResult Refused(const std::string& reason);
 
+// What a command works on: the model the driver opened, its database, and the driver's services
+// (the scripted prompt, the launcher that notes what it would open; a command that shows the main
+// window's lists provides a home page of its own while it runs).
 struct Context {
+  database::OpenModel& model;
   dao::Database& db;
+  services::Services& services;
   const core::Settings& settings;
   ProgressSink& progress;
   std::string workFolder;
@@ -76,10 +83,11 @@ void RegisterCommand(const std::string& name, Command command);
 void RegisterBuiltInCommands();
 
 // Opens the database (a copy in the work folder unless in place) as the program does, the user's
-// settings in the work folder and the family set in `settings` as at the program's start; False,
-// with the reason on `out`, when it did not open.
-bool OpenModel(const std::string& database, bool inPlace, const std::string& workFolder, core::Settings& settings,
-               std::ostream& out);
+// settings in the work folder and the family set in `settings` as at the program's start: the
+// opened model, which stays open until the session closes it; null, with the reason on `out`, when
+// it did not open.
+database::OpenModel* OpenModel(const std::string& database, bool inPlace, const std::string& workFolder,
+                               core::Settings& settings, std::ostream& out);
 
 // Runs the driver with its command line; writes the report to `out`.
 int Main(const std::vector<std::string>& arguments, std::ostream& out);

@@ -8,7 +8,6 @@
 
 #include "core/collections.h"
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "exchange/excel_import/workbook_import_run.h"
 #include "exchange/scenario_file_dialogs.h"
@@ -42,15 +41,15 @@ int OptionNumber(const std::string& flag, const std::string& value) {
 }
 
 // One workbook, as the import dialog imports a list of one.
-DataImport::ExcelImportResult ImportOneWorkbook(dao::Database& db, const core::Settings& settings,
+DataImport::ExcelImportResult ImportOneWorkbook(database::OpenModel& model, const core::Settings& settings,
                                                 const std::string& book, DataImport::ExcelImportOptions& options) {
   options.DeleteAllTargetScenarioDataForSingleWorkbook = true;
   options.Family = settings.Family;
   options.TextEditor = settings.TextEditorPath;
   modNewImportExcel::ImportLookups lookups;
-  lookups.OpenImportLookupRecordsets(db);
+  lookups.OpenImportLookupRecordsets(database::DatabaseOf(model));
   const DataImport::ExcelImportResult result =
-      DataImport::ImportExcelData(database::Model(), book, options, lookups, DataImport::StandardSheetReaders());
+      DataImport::ImportExcelData(model, book, options, lookups, DataImport::StandardSheetReaders());
   lookups.CloseImportLookupRecordsets();
   return result;
 }
@@ -73,9 +72,9 @@ bool OptionFlag(const std::string& operand, exchange::ImportDataXLOptions& optio
 exchange::ImportDataXLState DialogState(Context& context, const std::vector<std::string>& operands,
                                         std::optional<std::string>& regions, std::string& logFile) {
   exchange::ImportDataXLState state;
-  state.RememberSettingsAware = database::Model().Flags.ExcelImportSettings;
+  state.RememberSettingsAware = context.model.Flags.ExcelImportSettings;
   state.ScenarioNames =
-      scenarios::ScenarioComboEntriesOf(context.db, database::Model().ItemNameWidth, "BASE", {}, false, false).texts;
+      scenarios::ScenarioComboEntriesOf(context.db, context.model.ItemNameWidth, "BASE", {}, false, false).texts;
   state.IEOptCodeSpecified = false;
   state.Options.ErrorOption = DataImport::kImportErrorFreeRecords;
   for (std::size_t i = 0; i < operands.size(); ++i) {
@@ -118,12 +117,12 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   std::string logFile;
   exchange::ImportDataXLState state = DialogState(context, operands, regions, logFile);
   if (const auto refused = FilesRefusal(context, state, logFile)) return Refused(*refused);
-  if (const auto refused = TargetScenarioRefusal(context.db, state.ScenarioText, true)) return Refused(*refused);
+  if (const auto refused = TargetScenarioRefusal(context.model, state.ScenarioText, true)) return Refused(*refused);
   // The logs go to the work folder under the driver's own folder.
   folders::SetProgramRoot(context.workFolder);
   fs::create_directories(exchange::WorkFolderPath(context.settings));
-  const HeadlessHome home;
-  exchange::ImportDataXLDialog dialog(database::Model());
+  const HeadlessHome home(context.services);
+  exchange::ImportDataXLDialog dialog(context.model);
   dialog.SetState(state);
   if (regions) {
     // Regions... narrowing the examined regions to some the workbooks name.
@@ -136,7 +135,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
     dialog.SetState(state);
   }
   scenarios::Selection selection;  // the headless run has no lists to select from
-  exchange::ImportDataXLRun run(database::Model(), context.settings, selection, dialog, {.Progress = &context.progress});
+  exchange::ImportDataXLRun run(context.model, context.settings, selection, dialog, {.Progress = &context.progress});
 
   context.progress.Event("begin");
   run.cmdOK_Click();
@@ -184,7 +183,7 @@ int ExcelTarget(const std::uint8_t* data, std::size_t size) {
   options.ErrorOption = DataImport::kImportErrorFreeFiles;
   DataImport::ExcelImportResult result;
   try {
-    result = ImportOneWorkbook(db, FuzzSettings(), book, options);
+    result = ImportOneWorkbook(FuzzModel(), FuzzSettings(), book, options);
   } catch (...) {
     ui::SetCurrentPrompt(previous);
     throw;

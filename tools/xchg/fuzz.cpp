@@ -31,7 +31,7 @@ std::map<std::string, Registered>& Targets() {
   return targets;
 }
 
-dao::Database* fuzzDatabase = nullptr;
+database::OpenModel* fuzzModel = nullptr;
 const core::Settings* fuzzSettings = nullptr;
 
 // Names the signal handler renames, prepared before each input runs.
@@ -252,8 +252,9 @@ std::vector<std::string> GeneratedWorkbooks(dao::Database& db, std::uint64_t see
   return GeneratedInputs(db, seed, true);
 }
 
-dao::Database& FuzzDatabase() { return *fuzzDatabase; }
-void SetFuzzDatabase(dao::Database* db) { fuzzDatabase = db; }
+database::OpenModel& FuzzModel() { return *fuzzModel; }
+dao::Database& FuzzDatabase() { return database::DatabaseOf(*fuzzModel); }
+void SetFuzzModel(database::OpenModel* model) { fuzzModel = model; }
 const core::Settings& FuzzSettings() { return *fuzzSettings; }
 void SetFuzzSettings(const core::Settings* settings) { fuzzSettings = settings; }
 
@@ -263,7 +264,7 @@ FuzzTarget FindFuzzTarget(const std::string& name) {
   return found == Targets().end() ? nullptr : found->second.target;
 }
 
-int RunFuzz(dao::Database& db, const core::Settings& settings, const FuzzOptions& options, std::ostream& out) {
+int RunFuzz(database::OpenModel& model, const core::Settings& settings, const FuzzOptions& options, std::ostream& out) {
   RegisterBuiltInFuzzTargets();
   std::vector<std::string> names{options.target};
   if (options.target == "all") names = FuzzTargetNames();
@@ -271,16 +272,16 @@ int RunFuzz(dao::Database& db, const core::Settings& settings, const FuzzOptions
     out << "reason: no fuzz target " << options.target << "\n";
     return 2;
   }
-  fuzzDatabase = &db;
+  fuzzModel = &model;
   fuzzSettings = &settings;
   int result = 0;
   for (const std::string& name : names) {
     FuzzOptions one = options;
     one.target = name;
     if (names.size() > 1) out << "target: " << name << "\n";
-    result = std::max(result, RunTarget(db, one, Targets()[name], out));
+    result = std::max(result, RunTarget(database::DatabaseOf(model), one, Targets()[name], out));
   }
-  fuzzDatabase = nullptr;
+  fuzzModel = nullptr;
   fuzzSettings = nullptr;
   RemoveFuzzScratchFolder();
   return result;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 
 namespace xchg {
@@ -40,9 +41,11 @@ std::vector<std::string> FuzzTargetNames();
 std::vector<std::string> GeneratedScenarioFiles(dao::Database& db, std::uint64_t seed);
 std::vector<std::string> GeneratedWorkbooks(dao::Database& db, std::uint64_t seed);
 
-// The database the targets work on while a loop or replay runs, and the settings they hand on.
+// The model the targets work on while a loop or replay runs, its database, and the settings they
+// hand on.
+database::OpenModel& FuzzModel();
 dao::Database& FuzzDatabase();
-void SetFuzzDatabase(dao::Database* db);
+void SetFuzzModel(database::OpenModel* model);
 const core::Settings& FuzzSettings();
 void SetFuzzSettings(const core::Settings* settings);
 // Runs the work in a transaction that is rolled back, with dialogs answered by their safe button,
@@ -66,6 +69,6 @@ struct FuzzOptions {
 
 // 0 when every input passed and the database is whole afterwards; 1 after a failing input was
 // saved (or the replay failed); 2 for an unknown target or an unreadable replay file.
-int RunFuzz(dao::Database& db, const core::Settings& settings, const FuzzOptions& options, std::ostream& out);
+int RunFuzz(database::OpenModel& model, const core::Settings& settings, const FuzzOptions& options, std::ostream& out);
 
 }  // namespace xchg

@@ -20,7 +20,7 @@ void HeldRows::SetColumnText(int row, int column, const std::string& text) {
   columns[static_cast<size_t>(column)] = text;
 }
 
-HeadlessHome::HeadlessHome() {
+HeadlessHome::HeadlessHome(services::Services& services) : provided_(services.homePage, *this) {
   scenarios::SetCurrentHomePage(this);
   scenarios::SetScenarioDialog(this);
 }

@@ -2,13 +2,15 @@
 // The home page and the scenario dialog of the headless driver, for the commands that keep the
 // main window's lists up to date or create a scenario: the lists hold their rows and show nothing,
 // and the scenario dialog accepts the name proposed to it, with that name as the description when
-// none is proposed. Constructing one installs both; destroying it uninstalls them.
+// none is proposed. Constructing one provides the home page of the driver's services and installs
+// both; destroying it takes them back.
 
 #include <string>
 #include <vector>
 
 #include "scenarios/home_page.h"
 #include "scenarios/scenario_dialog.h"
+#include "services/services.h"
 
 namespace xchg {
 
@@ -33,7 +35,7 @@ class HeldRows : public scenarios::ListView {
 
 class HeadlessHome : public scenarios::HomePage, public scenarios::ScenarioDialog {
  public:
-  HeadlessHome();
+  explicit HeadlessHome(services::Services& services);
   ~HeadlessHome() override;
 
   scenarios::ListView& lvScenarios() override { return scenarios_; }
@@ -60,6 +62,7 @@ class HeadlessHome : public scenarios::HomePage, public scenarios::ScenarioDialo
   scenarios::CaseSelectionFlags flags_;
   scenarios::ScenarioDialogLogic logic_;
   scenarios::ScenarioBoxes boxes_;
+  services::ScopedMember<scenarios::HomePage> provided_;
 };
 
 }  // namespace xchg

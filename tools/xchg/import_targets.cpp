@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "filters/file/items_filter_file.h"
 #include "library/operator_parameter_definitions.h"
 #include "library/operator_parameter_file.h"
@@ -64,7 +63,7 @@ int FiltersTarget(const std::uint8_t* data, std::size_t size) {
   RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt&) {
     const TableContents before = ContentsOf(db, kFilterTables);
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
-        database::Model(), core::IsTimesFamily(FuzzSettings().Family), path,
+        FuzzModel(), core::IsTimesFamily(FuzzSettings().Family), path,
         (FuzzScratchFolder() / "filters.log").string(), FuzzSettings().TextEditorPath);
     if (outcome != modItemsFilterManagement::ImportOutcome::Committed)
       Require(ChangedTables(before, ContentsOf(db, kFilterTables)).empty(), "a refused import changed nothing");
@@ -81,7 +80,7 @@ const std::vector<std::string> kOperatorTables{"tblParamOperatorParams", "tblPar
 // The operator parameter tables, which a model without a library region lacks, added to the
 // fuzzing database once; then two operator parameters as the export writes them.
 std::vector<std::string> OperatorParamsSeeds(dao::Database&, std::uint64_t) {
-  const database::OpenModel& model = database::Model();
+  const database::OpenModel& model = FuzzModel();
   if (!modLibraryUtils::CreateTblMapOperatorParamsToMarkalParams(model).ok ||
       !modLibraryUtils::CreateTblParamOperatorParams(model).ok ||
       !modLibraryUtils::CreateOperatorParamsRelationship(model).ok)
@@ -114,7 +113,7 @@ int OperatorParamsTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("OperatorParams.opp", data, size);
   RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt& prompt) {
     const TableContents before = ContentsOf(db, kOperatorTables);
-    modOperatorParameter::ImportOperatorParameters(database::Model(), path, (FuzzScratchFolder() / "operator.log").string(),
+    modOperatorParameter::ImportOperatorParameters(FuzzModel(), path, (FuzzScratchFolder() / "operator.log").string(),
                                                    FuzzSettings().TextEditorPath);
     if (!Said(prompt, "successfully imported") || Said(prompt, "cancelled"))
       Require(ChangedTables(before, ContentsOf(db, kOperatorTables)).empty(), "a refused import changed nothing");

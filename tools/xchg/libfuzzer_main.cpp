@@ -8,20 +8,20 @@
 #include <iostream>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* database = std::getenv("ZORVEL_FUZZ_DATABASE");
+  const char* file = std::getenv("ZORVEL_FUZZ_DATABASE");
   const auto work = std::filesystem::temp_directory_path() / ("xchg-libfuzzer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(work);
   static core::Settings settings;
-  if (!database || !xchg::OpenModel(database, false, work.string(), settings, std::cerr)) {
+  database::OpenModel* model = file ? xchg::OpenModel(file, false, work.string(), settings, std::cerr) : nullptr;
+  if (!model) {
     std::cerr << "set ZORVEL_FUZZ_DATABASE to a model database\n";
     std::exit(2);
   }
-  xchg::SetFuzzDatabase(&database::ModelDatabase());
+  xchg::SetFuzzModel(model);
   xchg::SetFuzzSettings(&settings);
   return 0;
 }

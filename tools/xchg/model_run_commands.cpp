@@ -9,7 +9,6 @@
 #include "core/collections.h"
 #include "core/gams_source_files.h"
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/program_folders.h"
@@ -56,18 +55,18 @@ Operands Split(const std::string& command, const std::vector<std::string>& opera
 
 // --- new-scenario ------------------------------------------------------------------------------
 
-CommandResult NewScenarioCommand(Context&, const std::vector<std::string>& operands) {
+CommandResult NewScenarioCommand(Context& context, const std::vector<std::string>& operands) {
   const Operands split = Split("new-scenario", operands, {"--description"});
   if (split.positional.size() != 1) throw std::invalid_argument("new-scenario takes NAME [--description TEXT]");
   const std::string& name = split.positional[0];
   const auto description = split.options.find("--description");
   scenarios::ScenarioDialogLogic dialog;
-  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::New, name, "");
+  dialog.BeforeShow(context.model, scenarios::ScenarioDialogMode::New, name, "");
   const scenarios::ScenarioBoxes boxes{name, description == split.options.end() ? name : description->second, ""};
   if (!dialog.EnableOK(boxes)) return Refused("a scenario needs a name and a description");
-  if (const auto refused = scenarios::ScenarioNameRefusal(name, database::Model().ScenarioNameWidth))
+  if (const auto refused = scenarios::ScenarioNameRefusal(name, context.model.ScenarioNameWidth))
     return Refused(*refused);
-  if (const auto refused = scenarios::ScenarioDescriptionRefusal(database::Model(), boxes.description))
+  if (const auto refused = scenarios::ScenarioDescriptionRefusal(context.model, boxes.description))
     return Refused(*refused);
   dialog.cmdOK_Click(boxes);
   if (dialog.m_bCancelled) return Refused("the scenario dialog did not accept " + name);
@@ -108,9 +107,10 @@ std::optional<std::string> ScenariosRefusal(dao::Database& db, const std::string
 
 // Why the regions cannot be chosen in the run dialog's Regions..., which offers the run regions;
 // they are then spelt as offered.
-std::optional<std::string> RegionsRefusal(dao::Database& db, const core::FamilyConstants& family,
+std::optional<std::string> RegionsRefusal(database::OpenModel& model, const core::FamilyConstants& family,
                                           const std::string& list, std::vector<std::string>& names) {
-  const std::vector<std::string> offered = runs::OfferedRunRegions(database::Model(), core::IsTimesFamily(family));
+  dao::Database& db = database::DatabaseOf(model);
+  const std::vector<std::string> offered = runs::OfferedRunRegions(model, core::IsTimesFamily(family));
   return ChoiceRefusal("--regions", list, names, offered, [&](const std::string& name) {
     return TableHolds(db, "tblRegions", "Region", name)
                ? "the region " + name + " is no internal region, which a run takes"
@@ -157,25 +157,26 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   if (scenarioNames.empty() || !dao::EqualsNoCase(scenarioNames.front(), "BASE"))
     throw std::invalid_argument("run-files: --scenarios begins with BASE");
   // What the run dialog would never let through is refused before anything is written.
-  if (const auto refused = cases::RunNameRefusal(split.positional[0], database::Model().ScenarioNameWidth))
+  if (const auto refused = cases::RunNameRefusal(split.positional[0], context.model.ScenarioNameWidth))
     return Refused(*refused);
   if (const auto refused = ScenariosRefusal(context.db, scenarios->second, scenarioNames)) return Refused(*refused);
   const auto regions = split.options.find("--regions");
   std::vector<std::string> regionNames = regions != split.options.end()
                                                    ? ListUtils::SplitCommaList(regions->second)
-                                                   : modMultiRegion::GetInternalRegions(database::Model(), true);
+                                                   : modMultiRegion::GetInternalRegions(context.model, true);
   if (regions != split.options.end())
-    if (const auto refused = RegionsRefusal(context.db, context.settings.Family, regions->second, regionNames)) return Refused(*refused);
+    if (const auto refused = RegionsRefusal(context.model, context.settings.Family, regions->second, regionNames))
+      return Refused(*refused);
 
-  const HeadlessHome home;
+  const HeadlessHome home(context.services);
   runs::RunDialogState state;
   state.Scenario = scenarioNames.back();
-  runs::LoadRunDialog(database::Model(), context.settings, state);
+  runs::LoadRunDialog(context.model, context.settings, state);
   state.Name = split.positional[0];
   state.Description = state.Name;
   state.Scenarios = ScenarioList(context.db, scenarioNames);
   state.RunRegions = regionNames;
-  state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(database::Model());
+  state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(context.model);
   state.DoNotRun = true;
   state.EditGams = false;
 
@@ -186,7 +187,7 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   runs::LaunchPorts ports{dialog, [](const std::string&, bool) { return runs::GenEditorDecision{true, true}; },
                           context.progress};
   context.progress.Event("begin");
-  const bool launched = runs::LaunchModelRun(database::Model(), context.settings, state, ports);
+  const bool launched = runs::LaunchModelRun(context.model, context.settings, state, ports);
   context.progress.Event("end");
 
   CommandResult result;
@@ -217,7 +218,7 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
   if (const auto refused = SameFileRefusal(errorFile, {{file, "the results file"}})) return Refused(*refused);
   context.progress.Event("begin");
   const runs::ImportOutcome outcome = runs::ImportResults(
-      context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(database::Model(), target.caseName), &context.progress);
+      context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(context.model, target.caseName), &context.progress);
   context.progress.Event("end");
   if (!outcome.Verdict()) runs::WriteImportErrorLog(errorFile, outcome.errorText);
 

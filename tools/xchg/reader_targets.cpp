@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "diagram/chart_file.h"
 #include "newdb/dd_reader.h"
 #include "platform/folders/paths.h"
@@ -211,7 +210,7 @@ struct ResultsCase {
 ResultsCase FirstCase(dao::Database& db) {
   ResultsCase first;
   first.name = db.Scalar("SELECT CaseName FROM tblCases ORDER BY CaseName").TextOr();
-  if (!first.name.empty()) first.years = modRunModelUtils::GetMilestoneYearsBandE(database::Model(), first.name);
+  if (!first.name.empty()) first.years = modRunModelUtils::GetMilestoneYearsBandE(FuzzModel(), first.name);
   return first;
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "database/current_model.h"
 #include "platform/folders/not_a_file.h"
 #include "platform/folders/paths.h"
 #include "regions/region_creation.h"
@@ -65,7 +64,7 @@ regions::ExternalRegionDetails NewRegionDetails(const TransferArguments& argumen
 CommandResult TransferRegionCommand(Context& context, const std::vector<std::string>& operands) {
   const TransferArguments arguments = ParseTransfer(operands);
   if (folders::FolderExists(arguments.file)) return Refused(folders::FolderNotFileText(arguments.file));
-  database::OpenModel& model = database::Model();
+  database::OpenModel& model = context.model;
   const regions::ExternalDatabaseCheck check =
       regions::ValidateExternalDatabase(model, context.settings, arguments.file, arguments.importMode);
   if (check.outcome != regions::ExternalCheck::Passed) {

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "core/collections.h"
-#include "database/current_model.h"
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
@@ -18,9 +17,8 @@ namespace xchg {
 
 namespace {
 
-// The 1-based index of a model year of the open database.
-int PeriodIndex(const std::string& year) {
-  const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
+// The 1-based index of a model year among the model's years.
+int PeriodIndex(const std::vector<std::int32_t>& years, const std::string& year) {
   std::int32_t number = 0;
   const auto [end, error] = std::from_chars(year.data(), year.data() + year.size(), number);
   const auto found = error == std::errc() && end == year.data() + year.size()
@@ -33,8 +31,9 @@ int PeriodIndex(const std::string& year) {
 // Why the dialog could not be set to export the scenario of these regions: its scenario box
 // offers every scenario but _DELETED and _TMPSCEN, its region picker every region but "-". The
 // names are then spelt as offered.
-std::optional<std::string> ChoicesRefusal(dao::Database& db, std::string& scenario, const std::string& regionList,
-                                          std::vector<std::string>& regions) {
+std::optional<std::string> ChoicesRefusal(database::OpenModel& model, std::string& scenario,
+                                          const std::string& regionList, std::vector<std::string>& regions) {
+  dao::Database& db = database::DatabaseOf(model);
   const std::vector<std::string> scenarios =  // the names alone: no padding
       scenarios::ScenarioComboEntriesOf(db, database::kDefaultItemNameWidth, "", {}, false, false).names;
   std::vector<std::string> names{scenario};
@@ -44,13 +43,14 @@ std::optional<std::string> ChoicesRefusal(dao::Database& db, std::string& scenar
       }))
     return refused;
   scenario = names.front();
-  return ChoiceRefusal("--regions", regionList, regions, database::Model().gcolRegions.Items(),
+  return ChoiceRefusal("--regions", regionList, regions, model.gcolRegions.Items(),
                        [](const std::string& name) { return "there is no region " + name; });
 }
 
 CommandResult ExportScenarioCommand(Context& context, const std::vector<std::string>& operands) {
   exchange::ExportScenarioSettings settings;
-  settings.FinalPeriod = database::Model().Periods.PeriodCount;
+  const std::vector<std::int32_t>& years = context.model.Periods.PeriodYears;
+  settings.FinalPeriod = context.model.Periods.PeriodCount;
   std::string regionList;
   for (size_t i = 0; i < operands.size(); ++i) {
     const std::string& operand = operands[i];
@@ -64,10 +64,11 @@ CommandResult ExportScenarioCommand(Context& context, const std::vector<std::str
     else if (operand == "--library") settings.LibraryOperatorInfo = true;
     else if (operand == "--workbook") settings.Mode = 1;
     else if (operand == "--years") {
-      const std::string& years = value();
-      const size_t dash = years.find('-');
-      settings.StartPeriod = PeriodIndex(years.substr(0, dash));
-      settings.FinalPeriod = dash == std::string::npos ? settings.StartPeriod : PeriodIndex(years.substr(dash + 1));
+      const std::string& span = value();
+      const size_t dash = span.find('-');
+      settings.StartPeriod = PeriodIndex(years, span.substr(0, dash));
+      settings.FinalPeriod =
+          dash == std::string::npos ? settings.StartPeriod : PeriodIndex(years, span.substr(dash + 1));
     } else if (operand.starts_with("--") || !settings.FilePath.empty())
       throw std::invalid_argument("export-scenario: unknown operand " + operand);
     else settings.FilePath = operand;
@@ -76,12 +77,12 @@ CommandResult ExportScenarioCommand(Context& context, const std::vector<std::str
     throw std::invalid_argument("export-scenario takes FILE --scenario S --regions R1,R2");
   if (settings.FinalPeriod < settings.StartPeriod) throw std::invalid_argument("export-scenario: years out of order");
   std::vector<std::string> regions = ListUtils::SplitCommaList(regionList);
-  if (const auto refused = ChoicesRefusal(context.db, settings.ScenarioName, regionList, regions))
+  if (const auto refused = ChoicesRefusal(context.model, settings.ScenarioName, regionList, regions))
     return Refused(*refused);
   settings.Regions = regions;
   if (const auto refused = OutputFileRefusal(settings.FilePath, context.modelFiles)) return Refused(*refused);
   settings.Clock = std::time(nullptr);
-  settings.DatabaseFileName = database::Model().ModelDatabasePath;
+  settings.DatabaseFileName = context.model.ModelDatabasePath;
   settings.ProgramVersion = context.settings.ProgramVersion;
   std::unique_ptr<exchange::ExportWorkbookFile> workbook;
   if (settings.Mode != 0) {
@@ -89,7 +90,7 @@ CommandResult ExportScenarioCommand(Context& context, const std::vector<std::str
     settings.Workbook = workbook.get();
   }
   CommandResult result;
-  result.committed = exchange::clsExportScenario().ExportScenario(database::Model(), settings);
+  result.committed = exchange::clsExportScenario().ExportScenario(context.model, settings);
   result.outcome = result.committed ? "complete" : "cancelled";
   result.lines.push_back("file: " + settings.FilePath);
   return result;

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "core/collections.h"
-#include "database/current_model.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "exchange/scenario_import.h"
 #include "xchg/command_checks.h"
@@ -62,11 +61,12 @@ ListUtils::ImportScenarioArguments ParseArguments(const std::vector<std::string>
 
 // Why the regions cannot be chosen in the import dialog's Regions..., which offers the regions the
 // file names (every region of the database when it names none); they are then spelt as offered.
-std::optional<std::string> RegionsRefusal(ListUtils::ImportScenarioArguments& arguments, const std::string& regionList) {
+std::optional<std::string> RegionsRefusal(const database::OpenModel& model,
+                                          ListUtils::ImportScenarioArguments& arguments, const std::string& regionList) {
   if (!arguments.Regions) return std::nullopt;
   if (arguments.Regions->empty()) return "the list of --regions is empty";
   const exchange::ScenarioFileExamination examination =
-      exchange::ExamineScenarioFile(arguments.FilePath, database::Model().gcolRegions.Items());
+      exchange::ExamineScenarioFile(arguments.FilePath, model.gcolRegions.Items());
   if (examination.Outcome != exchange::ScenarioFileExamination::Result::Valid) return std::nullopt;  // the import tells
   const auto unnamed = [&](const std::string& name) {
     return "the file " + arguments.FilePath + " names no region " + name;
@@ -81,17 +81,17 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   std::string regionList;
   ListUtils::ImportScenarioArguments arguments = ParseArguments(operands, regionList);
   if (const auto refused = InputFileRefusal(arguments.FilePath)) return Refused(*refused);
-  if (const auto refused = TargetScenarioRefusal(context.db, arguments.Scenario, false)) return Refused(*refused);
+  if (const auto refused = TargetScenarioRefusal(context.model, arguments.Scenario, false)) return Refused(*refused);
   if (std::find(operands.begin(), operands.end(), "--layout") == operands.end())
     arguments.Format = context.layout != 0 ? context.layout : LayoutOfFirstLine(arguments.FilePath);
-  if (const auto refused = RegionsRefusal(arguments, regionList)) return Refused(*refused);
+  if (const auto refused = RegionsRefusal(context.model, arguments, regionList)) return Refused(*refused);
   arguments.LogPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   arguments.Progress = &context.progress;
   arguments.Family = context.settings.Family;
   arguments.TextEditor = context.settings.TextEditorPath;
   CommandResult result;
   context.progress.Event("begin");
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(context.model, arguments);
   context.progress.Event("end");
   result.committed = outcome.Committed;
   result.outcome = outcome.Committed ? "committed" : outcome.Reason == "fatal" ? "fatal" : outcome.Reason;
@@ -122,7 +122,7 @@ int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
     arguments.RegionsFromFirstLine = true;
     arguments.Family = FuzzSettings().Family;
     arguments.TextEditor = FuzzSettings().TextEditorPath;
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(FuzzModel(), arguments);
     if (outcome.Good < 0 || outcome.Bad < 0) throw std::logic_error("broken invariant: counts are not negative");
     if (!fs::exists(arguments.LogPath)) throw std::logic_error("broken invariant: the log is put under its name");
   });

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 
 namespace xchg {
@@ -11,7 +10,8 @@ namespace {
 
 // The parameter's rows in either data table past the rows given, with the sums of the year
 // columns (time-series) or of Value.
-scengen::ParameterTotals TotalsOf(dao::Database& db, const std::string& parameter, long lastTData, long lastTIDData) {
+scengen::ParameterTotals TotalsOf(dao::Database& db, const std::vector<std::string>& periodColumns,
+                                  const std::string& parameter, long lastTData, long lastTIDData) {
   scengen::ParameterTotals totals;
   const dao::Params series{dao::Value(parameter), dao::Value(static_cast<double>(lastTData))};
   const dao::Params single{dao::Value(parameter), dao::Value(static_cast<double>(lastTIDData))};
@@ -19,7 +19,7 @@ scengen::ParameterTotals TotalsOf(dao::Database& db, const std::string& paramete
   const long seriesRows = db.Scalar("SELECT count(*) FROM tblTDATA" + added, series).ToLong();
   totals.count = seriesRows + db.Scalar("SELECT count(*) FROM tblTIDDATA" + added, single).ToLong();
   std::string sums;
-  for (const std::string& column : database::Model().Periods.PeriodColumnNames)
+  for (const std::string& column : periodColumns)
     sums += std::string(sums.empty() ? "" : ", ") + "total(" + dao::QuoteIdent(column) + ")";
   auto row = seriesRows > 0 ? db.OpenReader("SELECT " + sums + " FROM tblTDATA" + added, series)
                             : db.OpenReader("SELECT total(Value) FROM tblTIDDATA" + added, single);
@@ -45,10 +45,12 @@ RowSnapshot SnapshotRows(dao::Database& db, const scengen::Sidecar& expected) {
   return snapshot;
 }
 
-RowSnapshot SnapshotRowsAfter(dao::Database& db, const scengen::Sidecar& expected, const RowSnapshot& before) {
+RowSnapshot SnapshotRowsAfter(database::OpenModel& model, const scengen::Sidecar& expected, const RowSnapshot& before) {
+  dao::Database& db = database::DatabaseOf(model);
   RowSnapshot snapshot = SnapshotRows(db, expected);
   for (const auto& [parameter, totals] : expected.parameters)
-    snapshot.parameters[parameter] = TotalsOf(db, parameter, before.lastTDataRow, before.lastTIDDataRow);
+    snapshot.parameters[parameter] = TotalsOf(db, model.Periods.PeriodColumnNames, parameter, before.lastTDataRow,
+                                              before.lastTIDDataRow);
   return snapshot;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "scengen/sidecar.h"
 
@@ -21,8 +22,9 @@ struct RowSnapshot {
 
 // The tables and parameters that the sidecar names, as the database holds them now.
 RowSnapshot SnapshotRows(dao::Database& db, const scengen::Sidecar& expected);
-// The same after the command; the parameters' rows are those added since `before`.
-RowSnapshot SnapshotRowsAfter(dao::Database& db, const scengen::Sidecar& expected, const RowSnapshot& before);
+// The same after the command; the parameters' rows are those added since `before`, summed over
+// the model's period columns.
+RowSnapshot SnapshotRowsAfter(database::OpenModel& model, const scengen::Sidecar& expected, const RowSnapshot& before);
 
 // One line per table or parameter whose rows the command did not add as expected.
 std::vector<std::string> RowDifferences(const scengen::Sidecar& expected, const RowSnapshot& before,

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "database/current_model.h"
 #include "exchange/data_record_writers.h"
 #include "exchange/scenario_file_format.h"
 #include "platform/prompt/prompt.h"
@@ -68,7 +67,7 @@ int SectionsTarget(const std::uint8_t* data, std::size_t size) {
   const std::string input = (folder / "input.imp").string();
   std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   InRolledBackTransaction([&](dao::Database& db) {
-    exchange::ImportRun run(database::Model(), {.Format = LayoutOfFile(input), .TargetScenario = "BASE",
+    exchange::ImportRun run(FuzzModel(), {.Format = LayoutOfFile(input), .TargetScenario = "BASE",
                                  .LogPath = (folder / "sections.log").string(), .Family = FuzzSettings().Family});
     run.Sections = exchange::ScenarioFileSections(run.Format);
     std::string error;
@@ -90,7 +89,7 @@ int RecordsTarget(const std::uint8_t* data, std::size_t size) {
       regions.push_back(row.Get(0).TextOr());
     if (regions.empty()) return;
     for (const int format : {exchange::kOldLayout, exchange::kNewLayout}) {
-      exchange::ImportRun run(database::Model(), {.Format = format, .TargetScenario = "BASE",
+      exchange::ImportRun run(FuzzModel(), {.Format = format, .TargetScenario = "BASE",
                                    .LogPath = (folder / "records.log").string(), .SelectedRegions = regions,
                                    .Family = FuzzSettings().Family});
       std::size_t start = 0;

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "database/current_model.h"
 #include "exchange/units_file.h"
 #include "xchg/command_checks.h"
 
@@ -29,11 +28,11 @@ CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string
   fs::remove(logPath, ignored);
   context.progress.Event("begin");
   result.committed = ListUtils::ImportUnits(
-      database::Model(), {.filePath = operands[0],
-                          .logPath = logPath,
-                          .addOnly = context.addOnly,
-                          .counts = &counts,
-                          .textEditor = context.settings.TextEditorPath});
+      context.model, {.filePath = operands[0],
+                      .logPath = logPath,
+                      .addOnly = context.addOnly,
+                      .counts = &counts,
+                      .textEditor = context.settings.TextEditorPath});
   context.progress.Event("end");
   result.good = counts.good;
   result.bad = counts.bad;
@@ -52,7 +51,7 @@ CommandResult ExportUnitsCommand(Context& context, const std::vector<std::string
   if (operands.size() != 1) throw std::invalid_argument("export-units takes one FILE");
   if (const auto refused = OutputFileRefusal(operands[0], context.modelFiles)) return Refused(*refused);
   CommandResult result;
-  result.committed = ListUtils::ExportUnits(database::Model(), 3, operands[0], {});
+  result.committed = ListUtils::ExportUnits(context.model, 3, operands[0], {});
   result.outcome = result.committed ? "complete" : "failed";
   result.lines.push_back("file: " + operands[0]);
   return result;
