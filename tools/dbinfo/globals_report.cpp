@@ -3,8 +3,6 @@
 #include <iomanip>
 #include <sstream>
 
-#include "database/current_model.h"
-
 namespace dbinfo {
 
 namespace {
@@ -37,8 +35,7 @@ class Lines {
 
 }  // namespace
 
-void PrintGlobals(std::ostream& out, const core::Settings& settings) {
-  const database::OpenModel& openModel = database::Model();
+void PrintGlobals(std::ostream& out, const database::OpenModel& openModel, const core::Settings& settings) {
   const database::CapabilityFlags& f = openModel.Flags;
   out << std::boolalpha;
   Lines line(out);

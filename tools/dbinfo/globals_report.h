@@ -4,9 +4,10 @@
 #include <ostream>
 
 #include "core/settings.h"
+#include "database/open_model.h"
 
 namespace dbinfo {
 
-void PrintGlobals(std::ostream& out, const core::Settings& settings);
+void PrintGlobals(std::ostream& out, const database::OpenModel& openModel, const core::Settings& settings);
 
 }  // namespace dbinfo

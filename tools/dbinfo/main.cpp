@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     core::Settings settings;
     dbinfo::ToolDatabase database("dbinfo", arguments.database, arguments.inPlace, arguments.password, settings);
     if (!database.Opened()) return 1;  // the open has told why
-    dbinfo::PrintGlobals(std::cout, settings);
+    dbinfo::PrintGlobals(std::cout, database.Model(), settings);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "dbinfo: " << error.what() << "\n";

@@ -25,6 +25,7 @@ namespace dbinfo {
 ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database, bool inPlace,
                            const std::string& password, core::Settings& settings)
     : work_{fs::temp_directory_path() / (tool + "-" + std::to_string(::getpid()))}, home_(password, settings) {
+  services::RequireProvided(services_, {"Prompt"});
   // A tool writes under the program root it is given, never into the user's own: without
   // ZORVEL_HOME its root is a folder of its own, given the templates the program would have.
   if (qEnvironmentVariableIsEmpty("ZORVEL_HOME")) {
@@ -57,7 +58,8 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
   settings.MinDatabaseVersion = "6.3";
   ui::SetCurrentPrompt(&prompt_);
   session::OpenDatabase(home_, path);
-  opened_ = session::DatabaseIsOpen();
+  // The session's open makes the model the program's open one; the tool takes it from there once.
+  if (session::DatabaseIsOpen()) model_ = &database::Model();
 }
 
 ToolDatabase::~ToolDatabase() {

@@ -4,14 +4,18 @@
 // the user's settings the open reads and writes kept in that folder, so the user's own are left
 // alone, and the family set in the tool's settings as at the program's start.
 // What it writes goes under $ZORVEL_HOME, or, when that is not set, under that folder too.
-// The database is closed and the folder removed when the object goes, or when its making fails.
+// The tool holds the model the open made and hands it down, with the tool's services (the console
+// prompt); the database is closed and the folder removed when the object goes, or when its making
+// fails.
 
 #include <filesystem>
 #include <string>
 
 #include "core/settings.h"
+#include "database/open_model.h"
 #include "dbinfo/console_port.h"
 #include "dbinfo/console_prompt.h"
+#include "services/services.h"
 
 namespace dbinfo {
 
@@ -27,7 +31,11 @@ class ToolDatabase {
   // False when the program folder cannot be used or the file could not be copied, which has been
   // told; the open was then not tried.
   bool Copied() const { return copied_; }
-  bool Opened() const { return opened_; }
+  bool Opened() const { return model_ != nullptr; }
+  // The opened model; only while Opened().
+  database::OpenModel& Model() const { return *model_; }
+  // The members the tool provides: the prompt.
+  services::Services& Services() { return services_; }
 
  private:
   // The temporary folder, removed with what it holds when it goes.
@@ -39,8 +47,9 @@ class ToolDatabase {
   OwnFolder work_;
   ConsolePrompt prompt_;
   ConsolePort home_;
+  services::Services services_{.prompt = &prompt_};
   bool copied_ = false;
-  bool opened_ = false;
+  database::OpenModel* model_ = nullptr;
 };
 
 }  // namespace dbinfo
