@@ -18,9 +18,7 @@
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/model_variant_spec.h"
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_settings.h"
 #include "platform/dao/recordset.h"
 #include "runs/batch_case_list.h"
 #include "runs/home_commands.h"
@@ -35,20 +33,20 @@ constexpr const char* kDefaultsCase = "_DEFAULT";
 constexpr const char* kAllCasesBatch = "ALL_CASES";
 constexpr const char* kFirstCaseBatch = "FIRST_CASE";
 
-void ShowModelVariantSpec(const std::string& argument) {
-  frmModelVariantSpec dialog(formview::FormSettings());
-  cases::SetModelVariantSpecDialog([&dialog](cases::ModelVariantSpecRequest& request) {
-    return dialog.Show(database::Model(), formview::FormSettings().Options.ProblemColor, request);
+void ShowModelVariantSpec(formview::FormContext& context, const std::string& argument) {
+  frmModelVariantSpec dialog(context.settings);
+  cases::SetModelVariantSpecDialog([&dialog, &context](cases::ModelVariantSpecRequest& request) {
+    return dialog.Show(context.model, context.settings.Options.ProblemColor, request);
   });
   const std::string caseName = argument.empty() ? kDefaultCase : argument;
   if (caseName == kDefaultsCase) {
-    runs::mnuDefaultModelVariants_Click(database::Model());
+    runs::mnuDefaultModelVariants_Click(context.model);
   } else {
     try {
       runs::CaseFields fields;
-      runs::ReadCaseFields(database::ModelDatabase(), caseName, fields);
+      runs::ReadCaseFields(context.Db(), caseName, fields);
       runs::RunDialogState run;
-      run.SavePath = runs::GamsSavePath(formview::FormSettings());
+      run.SavePath = runs::GamsSavePath(context.settings);
       run.Name = caseName;
       run.ModelDesc = fields.ModelDesc;
       run.Model = fields.Model;
@@ -61,8 +59,7 @@ void ShowModelVariantSpec(const std::string& argument) {
 }
 
 // Two batches of the database's cases: all of them in name order, and the first alone.
-void StoreDemoBatches() {
-  dao::Database& db = database::ModelDatabase();
+void StoreDemoBatches(dao::Database& db) {
   std::vector<std::string> cases;
   for (dao::Recordset rows = db.OpenSnapshot("SELECT CaseName FROM tblCases ORDER BY CaseName"); !rows.Eof();
        rows.MoveNext())
@@ -73,54 +70,54 @@ void StoreDemoBatches() {
                                kFirstCaseBatch, "The first case alone", "The case to try first");
 }
 
-void ShowManageBatchesOfRuns(const std::string&) {
+void ShowManageBatchesOfRuns(formview::FormContext& context, const std::string&) {
   try {
-    StoreDemoBatches();
+    StoreDemoBatches(context.Db());
     frmManageBatchesOfRuns dialog;
-    dialog.Show(database::Model(), cases::kManageBatchesButton, {});
+    dialog.Show(context.model, cases::kManageBatchesButton, {});
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmManageBatchesOfRuns", error));
   }
 }
 
-void ShowEditBatch(const std::string& argument) {
+void ShowEditBatch(formview::FormContext& context, const std::string& argument) {
   try {
-    StoreDemoBatches();
+    StoreDemoBatches(context.Db());
     const std::string batch = argument.empty() ? kAllCasesBatch : argument;
     const std::string description =
-        database::ModelDatabase().Scalar("SELECT BatchDesc FROM tblBatches WHERE BatchName = ?", {batch}).TextOr();
+        context.Db().Scalar("SELECT BatchDesc FROM tblBatches WHERE BatchName = ?", {batch}).TextOr();
     frmEditBatch dialog;
-    dialog.SetupAndShow(database::Model(), cases::kEditBatchMode, batch, description, "", {});
+    dialog.SetupAndShow(context.model, cases::kEditBatchMode, batch, description, "", {});
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmEditBatch", error));
   }
 }
 
 // The batch run dialog in its Editing state with the cases the Add... picker offers, in name order.
-void ShowBatchRun(const std::string&) {
+void ShowBatchRun(formview::FormContext& context, const std::string&) {
   try {
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = context.Db();
     std::vector<std::string> cases;
     for (dao::Recordset rows = db.OpenSnapshot(
              "SELECT CaseName FROM tblCases WHERE StateOfWorld Is Null OR StateOfWorld = '01' ORDER BY CaseName");
          !rows.Eof(); rows.MoveNext())
       cases.push_back(rows.Get(0).ToText());
-    runs::cmdRemoveAllCases_Click(database::Model());
-    runs::AddCasesToBatchList(database::Model(), formview::FormSettings(), cases, std::nullopt);
+    runs::cmdRemoveAllCases_Click(context.model);
+    runs::AddCasesToBatchList(context.model, context.settings, cases, std::nullopt);
     frmBatchRun dialog;
-    dialog.Show(database::Model(), formview::FormSettings());
+    dialog.Show(context.model, context.settings);
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmBatchRun", error));
   }
 }
 
-void ShowCase(const std::string& argument) {
-  frmModelVariantSpec variants(formview::FormSettings());
-  cases::SetModelVariantSpecDialog([&variants](cases::ModelVariantSpecRequest& request) {
-    return variants.Show(database::Model(), formview::FormSettings().Options.ProblemColor, request);
+void ShowCase(formview::FormContext& context, const std::string& argument) {
+  frmModelVariantSpec variants(context.settings);
+  cases::SetModelVariantSpecDialog([&variants, &context](cases::ModelVariantSpecRequest& request) {
+    return variants.Show(context.model, context.settings.Options.ProblemColor, request);
   });
-  frmCase dialog([]() -> database::OpenModel& { return database::Model(); }, formview::FormSettings().Options,
-                 formview::FormSettings().Family);
+  frmCase dialog([&context]() -> database::OpenModel& { return context.model; }, context.settings.Options,
+                 context.settings.Family);
   dialog.BeforeShow(argument.empty() ? scenarios::CaseDialogMode::New : scenarios::CaseDialogMode::Edit, argument);
   dialog.Show();
   cases::SetModelVariantSpecDialog({});

@@ -8,9 +8,7 @@
 #include "copy/forms/copy_dialogs.h"
 #include "copy/forms/frm_copy_with_select_regions.h"
 #include "copy/region_copy_port.h"
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
 #include "items/across_scenarios_setup.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -18,9 +16,9 @@
 
 namespace {
 
-std::vector<std::string> FirstEnergyCommodities(std::size_t count) {
+std::vector<std::string> FirstEnergyCommodities(dao::Database& db, std::size_t count) {
   std::vector<std::string> items;
-  dao::Reader rows = database::ModelDatabase().OpenReader(
+  dao::Reader rows = db.OpenReader(
       "SELECT tblITEMS.Item FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Region = tblSETS.Region AND "
       "tblITEMS.Item = tblSETS.Item WHERE tblITEMS.Region = 'REGION1' AND Component = 'E' AND "
       "ScenarioName = 'BASE' ORDER BY tblITEMS.Item");
@@ -29,7 +27,7 @@ std::vector<std::string> FirstEnergyCommodities(std::size_t count) {
 }
 
 // "copy" (default) or "move".
-void ShowCopyMoveAcrossScenarios(const std::string& argument) {
+void ShowCopyMoveAcrossScenarios(formview::FormContext& context, const std::string& argument) {
   items::CopyMoveAcrossFacts facts;
   facts.component = argument == "move" ? "T" : "E";
   facts.mode = argument == "move" ? items::kMoveItemsAcrossScenarios : items::kCopyItemsAcrossScenarios;
@@ -38,13 +36,14 @@ void ShowCopyMoveAcrossScenarios(const std::string& argument) {
   facts.editScenario = "POLICY";
   facts.itemPosition = "2";
   facts.selection.params = {dao::Value("REGION1")};
-  facts.selection.text =
-      "((Region=?AND (Item2 IN (" + dao::BindInList(FirstEnergyCommodities(2), facts.selection.params) + "))))";
-  if (const auto setup = items::CopyMoveAcrossScenariosSetupOf(facts)) copyitems::ShowCopyMoveAcrossScenarios(database::Model(), *setup);
+  facts.selection.text = "((Region=?AND (Item2 IN (" +
+                         dao::BindInList(FirstEnergyCommodities(context.Db(), 2), facts.selection.params) + "))))";
+  if (const auto setup = items::CopyMoveAcrossScenariosSetupOf(facts))
+    copyitems::ShowCopyMoveAcrossScenarios(context.model, *setup);
 }
 
 // The mode (default 4) of a bulk copy from REGION1 in BASE, as the item popup sets it up.
-void ShowRegionCopy(copyitems::RegionCopyVariant variant, const std::string& argument) {
+void ShowRegionCopy(formview::FormContext& context, copyitems::RegionCopyVariant variant, const std::string& argument) {
   copyitems::RegionCopySetup setup;
   setup.variant = variant;
   setup.CopyOrUpdateMode = argument.empty() ? 4 : std::stoi(argument);
@@ -53,16 +52,17 @@ void ShowRegionCopy(copyitems::RegionCopyVariant variant, const std::string& arg
   setup.initialOriginScenario = "BASE";
   setup.regionComboFrameDesc = "Select Origin Region";
   setup.initialOriginRegion = "REGION1";
-  database::OpenModel& model = database::Model();
+  database::OpenModel& model = context.model;
   setup.originRegions = modMultiRegion::GetRegionsForCopy(model, true);
   setup.destinationScenarioFrameDesc = "Select Destination Scenario";
   setup.initialDestinationScenario = "POLICY";
   setup.description = "Select Destination Regions";
   setup.destinationRegions = modMultiRegion::GetRegionsForCopy(model, true);
   setup.preselectedRegions = modMultiRegion::GetDefaultCopyDestinationRegions(
-      model, formview::FormSelection().gcolLastCopyDestinationRegions(), "REGION1", true);
+      model, context.selection.gcolLastCopyDestinationRegions(), "REGION1", true);
   setup.preserveChildParamCheckBoxVisible = variant == copyitems::RegionCopyVariant::frmCopyWithSelectRegions2;
-  for (const std::string& item : FirstEnergyCommodities(2)) setup.items.push_back({item + "!REGION1", true});
+  for (const std::string& item : FirstEnergyCommodities(context.Db(), 2))
+    setup.items.push_back({item + "!REGION1", true});
   frmCopyWithSelectRegions::Show(model, setup);
 }
 
@@ -71,9 +71,13 @@ void ShowRegionCopy(copyitems::RegionCopyVariant variant, const std::string& arg
      "\"copy\" (default) or \"move\"; the selection is the first two energy commodities of REGION1",
      ShowCopyMoveAcrossScenarios},
     {"frmCopyWithSelectRegions", "the CopyOrUpdateMode (default 4); the first two energy commodities of REGION1",
-     [](const std::string& argument) { ShowRegionCopy(copyitems::RegionCopyVariant::frmCopyWithSelectRegions, argument); }},
+     [](formview::FormContext& context, const std::string& argument) {
+       ShowRegionCopy(context, copyitems::RegionCopyVariant::frmCopyWithSelectRegions, argument);
+     }},
     {"frmCopyWithSelectRegions2", "the CopyOrUpdateMode (default 4); the first two energy commodities of REGION1",
-     [](const std::string& argument) { ShowRegionCopy(copyitems::RegionCopyVariant::frmCopyWithSelectRegions2, argument); }},
+     [](formview::FormContext& context, const std::string& argument) {
+       ShowRegionCopy(context, copyitems::RegionCopyVariant::frmCopyWithSelectRegions2, argument);
+     }},
 });
 
 }  // namespace

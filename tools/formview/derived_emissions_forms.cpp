@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
-#include "formview/form_settings.h"
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
 
@@ -33,9 +30,9 @@ constexpr Flow kFlows[] = {
     {"ENV_ENT", "-", "CO2", "GAS", 56.1},     {"ENV_ENT", "-", "CO2", "ELC", 2},
 };
 
-void AddFlows() {
-  dao::Database& db = database::ModelDatabase();
-  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
+void AddFlows(const database::OpenModel& model) {
+  dao::Database& db = database::DatabaseOf(model);
+  const std::vector<std::string>& periods = model.Periods.PeriodColumnNames;
   std::string columns = "Region, Region2, Parameter, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName";
   std::string marks = "'REGION1', '-', ?, ?, ?, ?, '-', '-', '-', 'BASE'";
   for (const std::string& period : periods) {
@@ -54,7 +51,7 @@ void AddFlows() {
   transaction.Commit();
 }
 
-void ShowBrowseParamsInSpread(const std::string& argument) {
+void ShowBrowseParamsInSpread(formview::FormContext& context, const std::string& argument) {
   const std::string given = argument.empty() ? "1:PPCOAL!REGION1" : argument;
   const size_t colon = given.find(':');
   const size_t bang = given.find('!');
@@ -62,10 +59,10 @@ void ShowBrowseParamsInSpread(const std::string& argument) {
   const size_t itemStart = colon == std::string::npos ? 0 : colon + 1;
   const std::string item = given.substr(itemStart, bang == std::string::npos ? std::string::npos : bang - itemStart);
   const std::string region = bang == std::string::npos ? "REGION1" : given.substr(bang + 1);
-  AddFlows();
+  AddFlows(context.model);
   // The widths, as the main window loads them at start-up.
-  ListUtils::LoadGridColumnWidths(formview::FormSettings().gdColWidths, &database::Model(), 1);
-  frmBrowseParamsInSpread window(database::Model(), formview::FormSettings(), formview::FormSelection());
+  ListUtils::LoadGridColumnWidths(context.settings.gdColWidths, &context.model, 1);
+  frmBrowseParamsInSpread window(context.model, context.settings, context.selection);
   window.BeforeShow();
   window.SetBrowseParamsInSpreadMode(mode);
   window.SetItemSelected(item);

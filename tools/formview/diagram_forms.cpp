@@ -11,14 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "database/current_model.h"
 #include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_chart_options.h"
 #include "diagram/forms/frm_extract.h"
 #include "diagram/spread_extract.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
-#include "formview/form_settings.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/recordset.h"
@@ -33,7 +30,8 @@ constexpr int kProcessParameters = 31;  // the process tab's first cluster
 
 class ProcessTab : public selector::SelectorState {
  public:
-  ProcessTab() : SelectorState("T", formview::FormSettings().Family, false, 0, [] { return chartedGridDataMode; }) {}
+  explicit ProcessTab(const core::FamilyConstants& family)
+      : SelectorState("T", family, false, 0, [] { return chartedGridDataMode; }) {}
   CTable* FindCtable(std::string_view name) const override { return table && table->id() == name ? table : nullptr; }
   CTable* table = nullptr;
 };
@@ -41,13 +39,16 @@ class ProcessTab : public selector::SelectorState {
 // The process's time-series rows on `sheet`.
 class ProcessGrid {
  public:
-  explicit ProcessGrid(const std::string& process) {
-    dao::Database& db = database::ModelDatabase();
+  ProcessGrid(formview::FormContext& context, const std::string& process)
+      : tab_(context.settings.Family),
+        table_{{[&context]() -> database::OpenModel& { return context.model; }, context.settings, context.selection,
+                chartedGridDataMode}} {
+    dao::Database& db = context.Db();
     std::vector<std::string> selected;
     for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");
          scenario.Next();)
       if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
-    formview::FormSelection().SetSelectedScenarioNames(std::move(selected));
+    context.selection.SetSelectedScenarioNames(std::move(selected));
     for (dao::Reader region = db.OpenReader("SELECT DISTINCT Region FROM tblITEMS WHERE Item = ? AND Component = 'T'",
                                             {dao::Value(process)});
          region.Next();) {
@@ -67,14 +68,13 @@ class ProcessGrid {
 
  private:
   ProcessTab tab_;
-  CTable table_{{[]() -> database::OpenModel& { return database::Model(); }, formview::FormSettings(),
-                 formview::FormSelection(), chartedGridDataMode}};
+  CTable table_;
 };
 
-void ShowChartOptions(const std::string& argument) {
-  ProcessGrid rows(argument.empty() ? "PPCOAL" : argument);
+void ShowChartOptions(formview::FormContext& context, const std::string& argument) {
+  ProcessGrid rows(context, argument.empty() ? "PPCOAL" : argument);
   rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
-  diagram::SpreadExtract extract(rows.sheet, database::Model(), chartedGridDataMode);
+  diagram::SpreadExtract extract(rows.sheet, context.model, chartedGridDataMode);
   extract.Extract();
   frmChartOptions dialog;
   dialog.SetChartTitle(extract.ChartTitle());
@@ -86,12 +86,12 @@ void ShowChartOptions(const std::string& argument) {
 
 // "PROCESS:CODE", either part optional: the process's rows charted with that chart-type code (the
 // extract's proposal without one), until the window closes.
-void ShowChartForm(const std::string& argument) {
+void ShowChartForm(formview::FormContext& context, const std::string& argument) {
   const size_t colon = argument.find(':');
   const std::string process = argument.substr(0, colon);
-  ProcessGrid rows(process.empty() ? "PPCOAL" : process);
+  ProcessGrid rows(context, process.empty() ? "PPCOAL" : process);
   rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
-  diagram::SpreadExtract extract(rows.sheet, database::Model(), chartedGridDataMode);
+  diagram::SpreadExtract extract(rows.sheet, context.model, chartedGridDataMode);
   const selector::ChartData data = extract.Extract();
   QPointer<frmChartForm> window = new frmChartForm;
   window->SetChartTitle(extract.ChartTitle());
@@ -106,11 +106,11 @@ void ShowChartForm(const std::string& argument) {
   loop.exec();
 }
 
-void ShowExtract(const std::string& argument) {
-  ProcessGrid rows(argument.empty() ? "PPCOAL" : argument);
+void ShowExtract(formview::FormContext& context, const std::string& argument) {
+  ProcessGrid rows(context, argument.empty() ? "PPCOAL" : argument);
   frmExtract dialog;
   dialog.SetSpreadControl(rows.sheet);
-  dialog.LetColsDisplayed(database::Model().ExtractColumnDisplayModes);
+  dialog.LetColsDisplayed(context.model.ExtractColumnDisplayModes);
   dialog.exec();
 }
 

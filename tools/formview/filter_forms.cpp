@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "filters/file/items_filter_file.h"
@@ -24,32 +23,30 @@
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
-#include "formview/form_settings.h"
 #include "platform/dao/recordset.h"
 
 namespace {
 
-void ShowItemsFilterManagement(const std::string& argument) {
-  frmItemsFilterManagement dialog(formview::FormSettings().Options.SpreadTextTipDelay);
-  dialog.Show(database::Model(), formview::FormSelection(), formview::FormSettings().Family,
-              argument.empty() ? formview::FormSelection().CurrentNamedFilterName() : argument, "T");
+void ShowItemsFilterManagement(formview::FormContext& context, const std::string& argument) {
+  frmItemsFilterManagement dialog(context.settings.Options.SpreadTextTipDelay);
+  dialog.Show(context.model, context.selection, context.settings.Family,
+              argument.empty() ? context.selection.CurrentNamedFilterName() : argument, "T");
 }
 
-void ShowItemsFilter(const std::string& argument) {
-  dao::Reader filter = database::ModelDatabase().OpenReader(
+void ShowItemsFilter(formview::FormContext& context, const std::string& argument) {
+  dao::Reader filter = context.Db().OpenReader(
       "SELECT Item, Description FROM tblItemsFilters WHERE Region = '-' AND (Item = ? OR ? = '') ORDER BY Item",
       {dao::Value(argument), dao::Value(argument)});
   if (!filter.Next()) return;
-  frmItemsFilter dialog(formview::FormSettings().Options.SpreadTextTipDelay);
-  dialog.SetupAndShow(database::Model(), core::IsTimesFamily(formview::FormSettings().Family),
+  frmItemsFilter dialog(context.settings.Options.SpreadTextTipDelay);
+  dialog.SetupAndShow(context.model, core::IsTimesFamily(context.settings.Family),
                       filters::ItemsFilterDialogMode::Edit, filter.Get(0).TextOr(), filter.Get(1).TextOr(), "");
 }
 
 // The constraint in its first region, with every scenario of the database selected but the
 // program's own ("_TMPSCEN").
-void ShowResolveRuleBasedConstraint(const std::string& argument) {
-  dao::Database& db = database::ModelDatabase();
+void ShowResolveRuleBasedConstraint(formview::FormContext& context, const std::string& argument) {
+  dao::Database& db = context.Db();
   // Without an argument, the first constraint that has a rule.
   dao::Reader constraint = db.OpenReader(
       "SELECT i.Item, i.Region FROM tblITEMS i WHERE i.Component = 'C' AND (i.Item = ? OR (? = '' AND EXISTS "
@@ -62,33 +59,33 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
     return;
   }
   const std::string item = constraint.Get(0).ToText();
-  std::vector<std::string> selected = formview::FormSelection().SelectedScenarioNames();
+  std::vector<std::string> selected = context.selection.SelectedScenarioNames();
   for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");
        scenario.Next();)
     if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
-  formview::FormSelection().SetSelectedScenarioNames(std::move(selected));
-  ListUtils::LoadGridColumnWidths(formview::FormSettings().gdColWidths, &database::Model(), 1);
-  frmResolveRuleBasedConstraint dialog(database::Model(), formview::FormSettings());
+  context.selection.SetSelectedScenarioNames(std::move(selected));
+  ListUtils::LoadGridColumnWidths(context.settings.gdColWidths, &context.model, 1);
+  frmResolveRuleBasedConstraint dialog(context.model, context.settings);
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(constraint.Get(1).ToText());
-  dialog.BeforeShow(formview::FormSelection().SelectedScenarioNames());
+  dialog.BeforeShow(context.selection.SelectedScenarioNames());
   QTimer::singleShot(0, &dialog, [&dialog] { dialog.cmdResolve_Click(); });
   dialog.exec();
 }
 
-void ShowExportItemsFilters(const std::string&) {
-  frmExpTechItemsFilters dialog(database::Model(), formview::FormSettings());
+void ShowExportItemsFilters(formview::FormContext& context, const std::string&) {
+  frmExpTechItemsFilters dialog(context.model, context.settings);
   dialog.FormLoad();
   dialog.exec();
 }
 
 // The file goes into the work folder of the program root, where the import dialog lists it.
-void ShowImportItemsFilters(const std::string&) {
+void ShowImportItemsFilters(formview::FormContext& context, const std::string&) {
   std::error_code ignored;
-  std::filesystem::create_directories(exchange::WorkFolderPath(formview::FormSettings()), ignored);
-  modItemsFilterManagement::ExportTechFilters(database::ModelDatabase(),
-                                              exchange::WorkFolderPath(formview::FormSettings()) + "/demofilters.fil");
-  frmImpTechItemsFilters dialog(database::Model(), formview::FormSettings(), formview::FormSelection());
+  std::filesystem::create_directories(exchange::WorkFolderPath(context.settings), ignored);
+  modItemsFilterManagement::ExportTechFilters(context.Db(),
+                                              exchange::WorkFolderPath(context.settings) + "/demofilters.fil");
+  frmImpTechItemsFilters dialog(context.model, context.settings, context.selection);
   dialog.FormLoad();
   dialog.exec();
 }

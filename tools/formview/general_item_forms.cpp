@@ -12,8 +12,6 @@
 
 #include "core/item_dialog_mode.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
-#include "formview/form_settings.h"
 #include "formview/linked_library.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/forms/frm_add_item.h"
@@ -21,7 +19,6 @@
 
 #include <QTabWidget>
 #include <QTimer>
-#include "database/current_model.h"
 
 namespace {
 
@@ -34,8 +31,7 @@ std::int32_t ModeNamed(const std::string& name) {
 }
 
 // The item of BASE becomes a library technology of its region, mapped to itself in the library.
-void MakeLibraryTechnology(const std::string& item, const std::string& region) {
-  dao::Database& db = database::ModelDatabase();
+void MakeLibraryTechnology(dao::Database& db, const std::string& item, const std::string& region) {
   const dao::Params key = {dao::Value(item), dao::Value(region)};
   db.Execute("UPDATE tblITEMS SET IsLibraryTechnology = 1 WHERE Item = ? AND Region = ? AND Component = 'T'", key);
   db.Execute("INSERT INTO tblMapLibraryTechnologyToDatabase (LibraryTechnology, ScenarioName, Region, Technology) "
@@ -50,9 +46,9 @@ void MakeLibraryTechnology(const std::string& item, const std::string& region) {
                key);
 }
 
-void ShowGeneralItemDialog(const std::string& argument) {
-  database::OpenModel& openModel = database::Model();
-  formview::FormSelection().SetEditScenarioName("BASE");
+void ShowGeneralItemDialog(formview::FormContext& context, const std::string& argument) {
+  database::OpenModel& openModel = context.model;
+  context.selection.SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::istringstream words(argument.empty() ? "E edit" : argument);
   std::string component = "E", modeName = "edit", item, region, scenario;
@@ -61,7 +57,7 @@ void ShowGeneralItemDialog(const std::string& argument) {
   std::int32_t mode = ModeNamed(modeName), flag = 0;
   const bool withItem = mode != core::kNewItem && mode != core::kEditDefaultUnits;
   if (withItem && item.empty()) {
-    dao::Reader first = database::ModelDatabase().OpenReader(
+    dao::Reader first = context.Db().OpenReader(
         "SELECT tblITEMS.Item, tblITEMS.Region FROM tblITEMS INNER JOIN tblSETS ON tblSETS.Item = tblITEMS.Item "
         "AND tblSETS.Region = tblITEMS.Region WHERE tblITEMS.Component = ? AND tblSETS.ScenarioName = 'BASE' "
         "ORDER BY tblITEMS.Region, tblITEMS.Item",
@@ -74,10 +70,10 @@ void ShowGeneralItemDialog(const std::string& argument) {
   if (withItem) scenario = "BASE";
   formview::LinkedLibrary linked;
   if (library == "library") {
-    if (!linked.Link()) return;
-    MakeLibraryTechnology(item, region);
+    if (!linked.Link(context)) return;
+    MakeLibraryTechnology(context.Db(), item, region);
   }
-  frmAddItem dialog(database::Model(), formview::FormSelection(), formview::FormSettings());
+  frmAddItem dialog(context.model, context.selection, context.settings);
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
   if (mode == core::kEditDefaultUnits) {
     // The first leaf chosen and its units unlocked, as a modeller about to change them sees them.

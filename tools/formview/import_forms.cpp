@@ -5,9 +5,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_settings.h"
 #include "newdb/forms/frm_import_times_gams_dd.h"
 #include "platform/folders/program_folders.h"
 #include "platform/qtlauncher/qt_run_starter.h"
@@ -15,11 +13,12 @@
 
 namespace {
 
-void ShowImportWithFiles(const std::string& argument) {
+void ShowImportWithFiles(formview::FormContext& context, const std::string& argument) {
   folders::SetInstallFolder(ZORVEL_PROGRAM_FOLDER);  // where the scripts find the helper
   folders::PublishInstallFolder();
   launcher::QtRunStarter starter;
-  frmImportTIMESGAMSDD dialog(formview::FormSettings(), [] { return database::CurrentModel(); }, starter);
+  const services::ScopedMember started(context.services.runStarter, starter);
+  frmImportTIMESGAMSDD dialog(context.settings, [&context] { return &context.model; }, starter);
   dialog.Form_Load();
   const size_t bar = argument.find('|');
   if (bar != std::string::npos) {

@@ -1,9 +1,7 @@
-#include "formview/form_selection.h"
 #include "formview/item_dialog_arguments.h"
 
 #include "core/item_dialog_mode.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 
 namespace formview {
 
@@ -17,9 +15,10 @@ std::int32_t ModeNamed(const std::string& command) {
 
 }  // namespace
 
-ItemDialogArguments ReadItemDialogArgument(const std::string& component, const std::string& argument) {
-  database::OpenModel& openModel = database::Model();
-  formview::FormSelection().SetEditScenarioName("BASE");
+ItemDialogArguments ReadItemDialogArgument(FormContext& context, const std::string& component,
+                                           const std::string& argument) {
+  database::OpenModel& openModel = context.model;
+  context.selection.SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   ItemDialogArguments arguments{component, "", "", "BASE", core::kNewItem, 0};
   const size_t blank = argument.find(' ');

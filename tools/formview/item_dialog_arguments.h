@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "formview/form_context.h"
+
 namespace formview {
 
 struct ItemDialogArguments {
@@ -17,7 +19,9 @@ struct ItemDialogArguments {
   std::int32_t groupFlag = 0;
 };
 
-// Sets BASE editable and selects every region, then reads the argument.
-ItemDialogArguments ReadItemDialogArgument(const std::string& component, const std::string& argument);
+// Sets BASE editable in the context's selection and selects every region of its model, then reads
+// the argument.
+ItemDialogArguments ReadItemDialogArgument(FormContext& context, const std::string& component,
+                                           const std::string& argument);
 
 }  // namespace formview

@@ -6,7 +6,6 @@
 
 #include "cases/case_scen_picker.h"
 #include "cases/case_scenario_list.h"
-#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/frm_choose.h"
@@ -16,39 +15,39 @@
 
 namespace {
 
-std::vector<std::string> Column(const std::string& sql) {
+std::vector<std::string> Column(dao::Database& db, const std::string& sql) {
   std::vector<std::string> values;
-  dao::Reader rows = database::ModelDatabase().OpenReader(sql);
+  dao::Reader rows = db.OpenReader(sql);
   while (rows.Next()) values.push_back(rows.Get(0).TextOr());
   return values;
 }
 
-void ShowCaseScen(const std::string&) {
+void ShowCaseScen(formview::FormContext& context, const std::string&) {
   cases::SetCaseScenPicker(
-      [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
+      [&context](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(context.model, request); });
   modCaseAndRunModelUtils::CaseScenarioList list;
-  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::ModelDatabase(), list);
+  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(context.Db(), list);
 }
 
-void ShowSelectItems(const std::string& argument) {
+void ShowSelectItems(formview::FormContext& context, const std::string& argument) {
   const std::string region = argument.empty() ? "REGION1" : argument;
   frmSelectItems& picker = frmSelectItems::Instance();
   picker.SetCaption("Input Commodity Selection for region " + region + " - multi-select allowed");
-  picker.BeforeShow(database::ModelDatabase(), region, {}, "");
+  picker.BeforeShow(context.Db(), region, {}, "");
   picker.Show();
 }
 
-void ShowIO(const std::string&) {
+void ShowIO(formview::FormContext& context, const std::string&) {
   frmIO& picker = frmIO::Instance();
-  picker.AddItems(Column("SELECT DISTINCT Item FROM tblITEMS WHERE Component = 'E' ORDER BY Item"), 0);
+  picker.AddItems(Column(context.Db(), "SELECT DISTINCT Item FROM tblITEMS WHERE Component = 'E' ORDER BY Item"), 0);
   picker.Show();
 }
 
 // The option codes as the grid lists them: the code padded to four, two blanks, its action.
-void ShowChoose(const std::string&) {
+void ShowChoose(formview::FormContext& context, const std::string&) {
   std::vector<std::string> lines;
   dao::Reader rows =
-      database::ModelDatabase().OpenReader("SELECT IEOptCode, IEAction FROM tblInterExtrapolateOptions ORDER BY IEOptCode");
+      context.Db().OpenReader("SELECT IEOptCode, IEAction FROM tblInterExtrapolateOptions ORDER BY IEOptCode");
   while (rows.Next()) {
     char code[16];
     std::snprintf(code, sizeof code, "%-4s", rows.Get(0).TextOr().c_str());

@@ -11,11 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
-#include "formview/form_settings.h"
 #include "grid/sheet_grid.h"
 #include "library/attached_tables.h"
 #include "library/editor/library_editor.h"
@@ -28,14 +25,14 @@ namespace {
 
 constexpr const char* kTechnology = "PPCOAL";
 
-void MakeLibrary(const std::string& path) {
-  std::filesystem::copy_file(database::ModelDatabase().Path(), path);
+void MakeLibrary(const database::OpenModel& model, const std::string& path) {
+  std::filesystem::copy_file(database::DatabaseOf(model).Path(), path);
   std::unique_ptr<dao::Database> library = dao::Database::Open(path);
   library->Execute("DELETE FROM tblUniversal WHERE [Key] = 'IsLibraryDatabase'");
   library->Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('IsLibraryDatabase', 'True')");
   std::string columns, values;
   double value = 0.8;
-  for (const std::string& column : database::Model().Periods.PeriodColumnNames) {
+  for (const std::string& column : model.Periods.PeriodColumnNames) {
     columns += ", " + dao::QuoteIdent(column);
     values += ", " + std::to_string(value);
     value += 0.05;
@@ -48,9 +45,9 @@ void MakeLibrary(const std::string& path) {
 }
 
 // The three map rows and the local rows that follow them.
-void LinkTechnology() {
-  dao::Database& db = database::ModelDatabase();
-  const database::PeriodColumns& periods = database::Model().Periods;
+void LinkTechnology(const database::OpenModel& model) {
+  dao::Database& db = database::DatabaseOf(model);
+  const database::PeriodColumns& periods = model.Periods;
   const auto map = [&](const char* parameter, const char* item2, const char* operation, const std::vector<double>& numbers) {
     std::string columns, marks;
     dao::Params params = {parameter, kTechnology, item2, kTechnology, item2, operation};
@@ -81,9 +78,9 @@ void LinkTechnology() {
 
 // The technology's time-series rows of REGION1 as the data grid shows them, every one selected, and
 // the add row.
-void FillDataGrid(grid::SheetGrid& data) {
+void FillDataGrid(dao::Database& db, grid::SheetGrid& data) {
   std::vector<std::vector<std::string>> rows;
-  for (dao::Reader reader = database::ModelDatabase().OpenReader(
+  for (dao::Reader reader = db.OpenReader(
            "SELECT ScenarioName, Parameter, '', Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, '', "
            "LibraryOperator FROM tblTDATA WHERE Region = 'REGION1' AND Item1 = ? ORDER BY Parameter, ScenarioName",
            {kTechnology});
@@ -100,29 +97,29 @@ void FillDataGrid(grid::SheetGrid& data) {
   data.SetSelection({-1, 1, -1, static_cast<int>(rows.size())});
 }
 
-void ShowEditLibTechParams(const std::string& argument) {
+void ShowEditLibTechParams(formview::FormContext& context, const std::string& argument) {
   QTemporaryDir folder;
   const std::string libraryPath = folder.filePath("FormviewLibrary.mdb").toStdString();
-  MakeLibrary(libraryPath);
-  library::RepointAttachedTables(database::ModelDatabase(), libraryPath);
-  database::OpenModel& openModel = database::Model();
-  formview::FormSelection().SetEditScenarioName("BASE");
-  formview::FormSelection().SetSelectedScenarioNames({"BASE"});
+  MakeLibrary(context.model, libraryPath);
+  library::RepointAttachedTables(context.Db(), libraryPath);
+  database::OpenModel& openModel = context.model;
+  context.selection.SetEditScenarioName("BASE");
+  context.selection.SetSelectedScenarioNames({"BASE"});
   openModel.TechnologyLibraryLinked = true;
   // The standard widths, as the main window loads them at start-up.
-  ListUtils::LoadGridColumnWidths(formview::FormSettings().gdColWidths, &openModel, 0);
-  LinkTechnology();
+  ListUtils::LoadGridColumnWidths(context.settings.gdColWidths, &openModel, 0);
+  LinkTechnology(openModel);
 
   grid::SheetGrid data;
   library::LibraryEditor& editor = library::LibTechParamsEditor();
   editor.BeforeShow();
-  editor.Subject = {&openModel, &formview::FormSelection(), formview::FormSettings().gdColWidths};
+  editor.Subject = {&openModel, &context.selection, context.settings.gdColWidths};
   if (argument.rfind("0:", 0) == 0) {
     editor.EditLibTechParamMode = 0;
     editor.ItemSelected = argument.substr(2);
     editor.RegionSelected = "REGION1";
   } else {
-    FillDataGrid(data);
+    FillDataGrid(context.Db(), data);
     editor.EditLibTechParamMode = argument.empty() ? 2 : std::stoi(argument);
     editor.VasUsed = &data;
   }

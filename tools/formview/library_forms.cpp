@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
-#include "formview/form_settings.h"
 #include "formview/library_children.h"
 #include "formview/linked_library.h"
 #include "library/check_dialog_port.h"
@@ -27,6 +24,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/scripted_prompt.h"
+#include "services/services.h"
 
 namespace {
 
@@ -62,22 +60,26 @@ void GiveChildren(dao::Database& db) {
 
 // Shows the dialog; for a check, runs the tests once it is on the screen, declining the log; for a
 // refresh run, refreshes without repair, taking the success message and declining the log. The
-// set-up before an update runs its tests itself as it shows.
+// set-up before an update runs its tests itself as it shows. The scripted answers are the prompt
+// of the tool's services while they are given.
 class FormviewCheckPort : public library::CheckDialogPort {
  public:
-  FormviewCheckPort(bool run, bool refresh) : run_(run), refresh_(refresh) {}
+  FormviewCheckPort(services::Services& services, bool run, bool refresh)
+      : services_(services), run_(run), refresh_(refresh) {}
   void ShowModal(library::LibraryCheck& check) override {
     frmCheckLibrary dialog(check);
     if (check.m_bCheckBeforeUpdate) {
       // A warning that the tool's work folder could not take the log may come before the question.
       ui::ScriptedPrompt declineLog;
+      const services::ScopedMember answering(services_.prompt, declineLog);
       declineLog.Press(ui::Answer::No).Press(ui::Answer::No);
       dialog.exec();
       return;
     }
     if (run_)
-      QTimer::singleShot(100, &dialog, [&check, &dialog, refresh = refresh_] {
+      QTimer::singleShot(100, &dialog, [&check, &dialog, &services = services_, refresh = refresh_] {
         ui::ScriptedPrompt answers;
+        const services::ScopedMember answering(services.prompt, answers);
         if (refresh) {
           check.controls.autoRepairAndCompact.checked = false;
           answers.Press(ui::Answer::OK);
@@ -90,22 +92,23 @@ class FormviewCheckPort : public library::CheckDialogPort {
   }
 
  private:
+  services::Services& services_;
   bool run_;
   bool refresh_;
 };
 
-void ShowCheckLibrary(const std::string& argument) {
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), core::IsTimesFamily(formview::FormSettings().Family));
+void ShowCheckLibrary(formview::FormContext& context, const std::string& argument) {
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(context.model, core::IsTimesFamily(context.settings.Family));
   const bool refresh = argument == "refresh" || argument == "refresh-run";
-  if (argument == "refresh-run") GiveChildren(database::ModelDatabase());
-  if (argument.empty() || argument == "check") formview::PlantLibraryChildren(database::ModelDatabase());
-  FormviewCheckPort port(argument != "refresh", refresh);
+  if (argument == "refresh-run") GiveChildren(context.Db());
+  if (argument.empty() || argument == "check") formview::PlantLibraryChildren(context.Db());
+  FormviewCheckPort port(context.services, argument != "refresh", refresh);
   formview::LinkedLibrary linked;
-  if (argument == "before" && !linked.Link()) return;
+  if (argument == "before" && !linked.Link(context)) return;
   library::SetCheckDialogPort(&port);
   library::LibraryCheck& check = library::CheckDialog();
-  const library::CheckSubject subject{database::CurrentModel, formview::FormSettings().WorkFolder,
-                                      formview::FormSettings().TextEditorPath};
+  const library::CheckSubject subject{[&context] { return &context.model; }, context.settings.WorkFolder,
+                                      context.settings.TextEditorPath};
   if (argument == "before")
     check.CheckBeforeUpdate(subject, false);
   else if (refresh)
@@ -115,13 +118,13 @@ void ShowCheckLibrary(const std::string& argument) {
   library::SetCheckDialogPort(nullptr);
 }
 
-void ShowOperatorParam(const std::string& argument) {
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model(), core::IsTimesFamily(formview::FormSettings().Family));
-  const auto showDialog = [](modOperatorParameter::OperatorParamProperties& properties) {
+void ShowOperatorParam(formview::FormContext& context, const std::string& argument) {
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(context.model, core::IsTimesFamily(context.settings.Family));
+  const auto showDialog = [&context](modOperatorParameter::OperatorParamProperties& properties) {
     // Edit Data: every box can be changed.
-    return library::ShowOperatorParamDialog(database::Model(), 1, formview::FormSelection(), properties);
+    return library::ShowOperatorParamDialog(context.model, 1, context.selection, properties);
   };
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = context.Db();
   std::string name;
   if (argument != "edit") {
     modOperatorParameter::NewOperatorParameter(db, showDialog, name);

@@ -3,9 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "database/current_model.h"
 #include "database/universal_settings.h"
-#include "formview/form_settings.h"
 #include "library/attached_tables.h"
 #include "library/library_link.h"
 #include "platform/dao/database.h"
@@ -16,8 +14,8 @@ namespace {
 
 constexpr const char* kModifyDate = "2026-01-02 03:04:05";
 
-void MakeLibrary(const std::string& path) {
-  database::ModelDatabase().Execute("VACUUM main INTO ?", {dao::Value(path)});
+void MakeLibrary(dao::Database& db, const std::string& path) {
+  db.Execute("VACUUM main INTO ?", {dao::Value(path)});
   const auto library = dao::Database::Open(path, dao::OpenMode::Exclusive);
   library->Execute("DELETE FROM tblRegions WHERE Region NOT IN ('-', 'REGION1')");
   library->Execute("UPDATE tblRegions SET Region = 'LIBREG' WHERE Region = 'REGION1'");
@@ -28,28 +26,28 @@ void MakeLibrary(const std::string& path) {
 
 }  // namespace
 
-bool LinkedLibrary::Link() {
+bool LinkedLibrary::Link(FormContext& context) {
   if (!folder_.isValid()) {
     std::cerr << "formview: no temporary folder for the library\n";
     return false;
   }
   const std::string path = folder_.filePath("Library.mdb").toStdString();
   try {
-    MakeLibrary(path);
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = context.Db();
+    MakeLibrary(db, path);
     library::RepointAttachedTables(db, path);
-    database::OpenModel& model = database::Model();
+    database::OpenModel& model = context.model;
     basGlob::SetTblUniversalValue(model, "TechnologyLibraryFilename", dao::Value(path));
     basGlob::SetTblUniversalValue(model, "TechnologyLibraryLastUpdated",
                                   dao::Value(modLibraryUtils::LibraryChangeStamp(db)));
-    database::Model().TechnologyLibraryFile = path;
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), formview::FormSettings().WorkFolder,
-                                                    formview::FormSettings().TextEditorPath);
+    model.TechnologyLibraryFile = path;
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(model, context.settings.WorkFolder,
+                                                    context.settings.TextEditorPath);
   } catch (const std::exception& error) {
     std::cerr << "formview: the library could not be made: " << error.what() << "\n";
     return false;
   }
-  return database::Model().TechnologyLibraryLinked;
+  return context.model.TechnologyLibraryLinked;
 }
 
 }  // namespace formview

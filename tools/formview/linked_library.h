@@ -7,13 +7,15 @@
 
 #include <string>
 
+#include "formview/form_context.h"
+
 namespace formview {
 
 class LinkedLibrary {
  public:
-  // Makes the library in a temporary folder and links the open model to it; false, after a line
-  // on the console, when that fails.
-  bool Link();
+  // Makes the library in a temporary folder and links the context's model to it; false, after a
+  // line on the console, when that fails.
+  bool Link(FormContext& context);
 
  private:
   QTemporaryDir folder_;

@@ -8,11 +8,13 @@
 #include <iostream>
 #include <string>
 
+#include "core/settings.h"
 #include "dbinfo/tool_database.h"
 #include "formview/form_registry.h"
-#include "formview/form_settings.h"
 #include "platform/folders/program_folders.h"
 #include "platform/qtprompt/qt_prompt.h"
+#include "scenarios/selection/selection.h"
+#include "services/services.h"
 #include "widgets/application_start.h"
 
 int main(int argc, char** argv) {
@@ -33,10 +35,15 @@ int main(int argc, char** argv) {
   const auto app = widgets::StartApplication(argc, argv, "formview");
   // The templates a new program root is given are in the build's bin/.
   folders::UseInstallFolderOfBuiltTool();
-  dbinfo::ToolDatabase database("formview", arguments[1], false, "", formview::FormSettings());
+  // The tool's settings and selection, kept for its run.
+  core::Settings settings;
+  scenarios::Selection selection;
+  dbinfo::ToolDatabase database("formview", arguments[1], false, "", settings);
   if (!database.Opened()) return 1;
   // The opening's messages went to the console; the dialog's own show as the program shows them.
-  const ui::QtPrompt prompt;
-  form->show(arguments.size() == 3 ? arguments[2] : std::string());
+  ui::QtPrompt prompt;
+  const services::ScopedMember shown(database.Services().prompt, prompt);
+  formview::FormContext context{database.Model(), settings, selection, database.Services()};
+  form->show(context, arguments.size() == 3 ? arguments[2] : std::string());
   return 0;
 }

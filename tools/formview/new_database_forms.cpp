@@ -1,27 +1,25 @@
 // The database dialogs of the File menu that formview shows: the name widening over the open
 // database, and the other family's new-database dialog (the family switched for the picture).
 
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "formview/form_registry.h"
-#include "formview/form_settings.h"
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
 #include "newdb/forms/frm_new_database.h"
 
 namespace {
 
-void ShowIncreaseNameLength(const std::string&) {
-  frmIncreaseScenarioAndCaseNameLength dialog{database::Model()};
+void ShowIncreaseNameLength(formview::FormContext& context, const std::string&) {
+  frmIncreaseScenarioAndCaseNameLength dialog{context.model};
   dialog.Form_Load();
   dialog.exec();
 }
 
-void ShowOtherFamilyNewDatabase(const std::string&) {
-  modMARKAL_TIMES::SetModelFamily(formview::FormSettings().Family, true);
-  frmNewDatabase dialog(formview::FormSettings().Family, database::CurrentModel());
+void ShowOtherFamilyNewDatabase(formview::FormContext& context, const std::string&) {
+  modMARKAL_TIMES::SetModelFamily(context.settings.Family, true);
+  frmNewDatabase dialog(context.settings.Family, &context.model);
   dialog.Form_Load();
   dialog.exec();
-  modMARKAL_TIMES::SetModelFamily(formview::FormSettings().Family, false);
+  modMARKAL_TIMES::SetModelFamily(context.settings.Family, false);
 }
 
 [[maybe_unused]] const bool newDatabaseFormsRegistered = formview::RegisterForms({

@@ -1,8 +1,6 @@
 // The two dialogs that change the periods of the open database, as the File menu shows them.
 
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_settings.h"
 #include "newdb/add_periods.h"
 #include "newdb/forms/add_periods_side_widget.h"
 #include "newdb/forms/frm_add_periods_to_database.h"
@@ -12,19 +10,19 @@
 namespace {
 
 // `argument` stands for the data years remembered from an earlier addition.
-void ShowAddPeriods(const std::string& argument) {
-  frmAddPeriodsToDatabase dialog{database::Model(), formview::FormSettings()};
+void ShowAddPeriods(formview::FormContext& context, const std::string& argument) {
+  frmAddPeriodsToDatabase dialog{context.model, context.settings};
   dialog.Form_Load();
   if (!argument.empty()) {
-    const std::vector<std::int32_t>& current = database::Model().Periods.PeriodYears;
+    const std::vector<std::int32_t>& current = context.model.Periods.PeriodYears;
     dialog.Side(newdb::kDataSide)
         .ShowListed(newdb::RestorePeriodsToBeAdded(argument, std::vector<int>(current.begin(), current.end())));
   }
   dialog.exec();
 }
 
-void ShowDeletePeriods(const std::string&) {
-  frmDeletePeriodsFromDatabase dialog{database::Model(), formview::FormSettings()};
+void ShowDeletePeriods(formview::FormContext& context, const std::string&) {
+  frmDeletePeriodsFromDatabase dialog{context.model, context.settings};
   dialog.exec();
 }
 

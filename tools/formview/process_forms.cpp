@@ -8,10 +8,7 @@
 #include <string>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
-#include "formview/form_settings.h"
 #include "items/item_dialog.h"
 #include "processes/forms/frm_add_item_times.h"
 #include "selector/groups_filter.h"
@@ -20,8 +17,8 @@
 namespace {
 
 // The flag of the entry the tab's set combo lists first (it sorts its entries by text).
-std::int32_t FirstSetFlag() {
-  const auto entries = selector::ReadSetsFilterEntries(database::ModelDatabase(), "T");
+std::int32_t FirstSetFlag(dao::Database& db) {
+  const auto entries = selector::ReadSetsFilterEntries(db, "T");
   if (!entries || entries->empty()) return 0;
   return std::min_element(entries->begin(), entries->end(), [](const auto& a, const auto& b) {
            return modUtilities::LowerCase(a.description) < modUtilities::LowerCase(b.description);
@@ -30,13 +27,13 @@ std::int32_t FirstSetFlag() {
 
 // "New" (the default), or "<Edit|Browse|Copy> <item>!<region> [<edited scenario>] [<tab>]": the
 // item as listed in BASE, the scenario being edited (BASE unless named) and the tab shown first.
-void ShowProcessDialog(const std::string& argument) {
-  database::OpenModel& openModel = database::Model();
-  formview::FormSelection().SetEditScenarioName("BASE");
+void ShowProcessDialog(formview::FormContext& context, const std::string& argument) {
+  database::OpenModel& openModel = context.model;
+  context.selection.SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::string component = "T", item, region, scenario;
   std::int32_t mode = items::kNewItem;
-  std::int32_t flag = FirstSetFlag();
+  std::int32_t flag = FirstSetFlag(context.Db());
   int tab = 0;
   std::istringstream words(argument);
   std::string command, key, word;
@@ -45,7 +42,7 @@ void ShowProcessDialog(const std::string& argument) {
     if (std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); }))
       tab = std::stoi(word);
     else
-      formview::FormSelection().SetEditScenarioName(word);
+      context.selection.SetEditScenarioName(word);
   }
   if (!key.empty()) {
     const size_t bang = key.find('!');
@@ -54,7 +51,7 @@ void ShowProcessDialog(const std::string& argument) {
     region = bang == std::string::npos ? "" : key.substr(bang + 1);
     scenario = "BASE";
   }
-  frmAddItemTIMES dialog(database::Model(), formview::FormSelection(), formview::FormSettings());
+  frmAddItemTIMES dialog(context.model, context.selection, context.settings);
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
   dialog.Controls().SSTab1->setCurrentIndex(tab);
   dialog.ShowModal();

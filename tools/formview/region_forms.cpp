@@ -10,21 +10,19 @@
 
 #include <unistd.h>
 
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_settings.h"
 #include "regions/forms/frm_imp_exp_data_from_zorvel.h"
 #include "ui_frmImpExpDataFromZorvel.h"
 
 namespace {
 
 // "import" (default) or "export".
-void ShowRegionTransfer(const std::string& argument) {
+void ShowRegionTransfer(formview::FormContext& context, const std::string& argument) {
   namespace fs = std::filesystem;
   const fs::path external = fs::temp_directory_path() / ("formview-transfer-" + std::to_string(::getpid()) + ".mdb");
-  fs::copy_file(database::ModelDatabase().Path(), external, fs::copy_options::overwrite_existing);
+  fs::copy_file(context.Db().Path(), external, fs::copy_options::overwrite_existing);
   {
-    frmImpExpDataFromZorvel dialog(database::Model(), formview::FormSettings());
+    frmImpExpDataFromZorvel dialog(context.model, context.settings);
     dialog.Setup(argument != "export");
     Ui::frmImpExpDataFromZorvel& ui = dialog.Controls();
     ui.txtExternalDB->setText(QString::fromStdString(external.string()));

@@ -8,12 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "database/current_model.h"
 #include "diagram/diagram_host.h"
 #include "diagram/forms/frm_res.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
-#include "formview/form_settings.h"
 #include "platform/dao/database.h"
 
 namespace {
@@ -30,16 +27,17 @@ class FormviewHost : public diagram::DiagramHost {
   std::string item_;
 };
 
-void ShowDiagram(const std::string& argument) {
+void ShowDiagram(formview::FormContext& context, const std::string& argument) {
   std::vector<std::string> selected = {"BASE"};
-  for (dao::Reader row = database::ModelDatabase().OpenReader(
+  for (dao::Reader row = context.Db().OpenReader(
            "SELECT ScenarioName FROM tblScenarios WHERE Selected AND ScenarioName <> 'BASE' ORDER BY ScenarioName");
        row.Next();)
     selected.push_back(row.Get(0).TextOr());
-  formview::FormSelection().SetSelectedScenarioNames(std::move(selected));
+  context.selection.SetSelectedScenarioNames(std::move(selected));
   FormviewHost host(argument.empty() ? "ELC!REGION1" : argument);
+  const services::ScopedMember hosted(context.services.diagramHost, host);
   diagram::SetDiagramHost(&host);
-  QPointer<frmRES> window = new frmRES(database::Model(), formview::FormSettings(), formview::FormSelection());
+  QPointer<frmRES> window = new frmRES(context.model, context.settings, context.selection);
   window->SetRESforData(true);
   window->BeforeShow();
   window->show();

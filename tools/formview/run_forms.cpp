@@ -8,9 +8,7 @@
 
 #include "core/settings.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_settings.h"
 #include "platform/folders/paths.h"
 #include "runs/forms/frm_editor.h"
 #include "runs/forms/frm_gams.h"
@@ -21,8 +19,8 @@ namespace {
 
 constexpr const char* kDefaultScenario = "POLICY";
 
-void ShowRunDialog(const std::string& argument) {
-  frmGAMS dialog(database::Model(), formview::FormSettings());
+void ShowRunDialog(formview::FormContext& context, const std::string& argument) {
+  frmGAMS dialog(context.model, context.settings);
   dialog.SetScenario(argument.empty() ? kDefaultScenario : argument);
   dialog.exec();
 }
@@ -52,20 +50,20 @@ modRunModelUtils::RunInputs RunControlInputs(const frmGAMS& dialog) {
 // (the argument, else the GAMS source folder's Template.GEN as a run finds it) into a folder of
 // the tool's own, so that the GAMS work folder stays as it was, and shown in the editor as the
 // launch shows it. A file that cannot be written has been told, and nothing is shown.
-void ShowEditor(const std::string& argument) {
-  frmGAMS dialog(database::Model(), formview::FormSettings());
+void ShowEditor(formview::FormContext& context, const std::string& argument) {
+  frmGAMS dialog(context.model, context.settings);
   dialog.SetScenario(kDefaultScenario);
   dialog.Form_Load();
   const modRunModelUtils::RunInputs run = RunControlInputs(dialog);
 
   std::string templatePath = argument;
-  if (templatePath.empty() && !ListUtils::CreateMissingTemplateFromDefault(formview::FormSettings().GamsSourceFolder,
+  if (templatePath.empty() && !ListUtils::CreateMissingTemplateFromDefault(context.settings.GamsSourceFolder,
                                                                            "Template.GEN", templatePath))
     return;
   const QTemporaryDir folder;
   if (!folder.isValid()) return;
   const std::string gen = folders::JoinPath(folder.path().toStdString(), run.runName + ".GEN");
-  if (!modRunModelUtils::CreateFileFromTemplate(database::Model(), core::IsTimesFamily(formview::FormSettings().Family),
+  if (!modRunModelUtils::CreateFileFromTemplate(context.model, core::IsTimesFamily(context.settings.Family),
                                                 templatePath, gen, run))
     return;
   frmEditor editor;

@@ -1,6 +1,5 @@
 // The scenario and case dialogs that formview shows.
 
-#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "scenarios/forms/scenario_details.h"
 
@@ -8,8 +7,8 @@ namespace {
 
 [[maybe_unused]] const bool scenarioFormsRegistered = formview::RegisterForms({
     {"frmScenarioDetails", "the case (default POLICY_RUN)",
-     [](const std::string& argument) {
-       scenarios::ShowScenarioDetails(database::ModelDatabase(), argument.empty() ? "POLICY_RUN" : argument);
+     [](formview::FormContext& context, const std::string& argument) {
+       scenarios::ShowScenarioDetails(context.Db(), argument.empty() ? "POLICY_RUN" : argument);
      }},
 });
 

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_settings.h"
 #include "platform/dao/recordset.h"
 #include "selector/forms/frm_parameter_info.h"
 #include "selector/forms/sets_filter_dialog.h"
@@ -14,23 +12,23 @@
 namespace {
 
 // "<component> [<flag>]": the component's first saved combination when no flag is given, else 1.
-void ShowSetsFilter(const std::string& argument) {
+void ShowSetsFilter(formview::FormContext& context, const std::string& argument) {
   const std::string component = argument.empty() ? "T" : argument.substr(0, 1);
   std::int32_t flag = 1;
   if (argument.size() > 2) {
     flag = std::stoi(argument.substr(2));
   } else {
-    const dao::Value saved = database::ModelDatabase().Scalar(
+    const dao::Value saved = context.Db().Scalar(
         "SELECT GroupFlag FROM tblUserGroups WHERE Component = ? ORDER BY UserGroupID", {dao::Value(component)});
     if (!saved.IsNullOrEmpty()) flag = saved.ToInt32();
   }
   selector::PopulateAndShowEnhanceSubsetItemsForm(
-      database::Model(), core::IsTimesFamily(formview::FormSettings().Family), flag, component);
+      context.model, core::IsTimesFamily(context.settings.Family), flag, component);
 }
 
 // The attributes here are the row's key in plain lines; in the program the grid writes them.
-void ShowParameterInfo(const std::string&) {
-  dao::Reader row = database::ModelDatabase().OpenReader(
+void ShowParameterInfo(formview::FormContext& context, const std::string&) {
+  dao::Reader row = context.Db().OpenReader(
       "SELECT Parameter, Region, ScenarioName, Item1, Item4, Item6, Comment FROM tblTDataComments");
   if (!row.Next()) return;
   const std::string message = "Parameter: " + row.Get(0).TextOr() + "\nRegion: " + row.Get(1).TextOr() +

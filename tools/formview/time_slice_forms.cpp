@@ -1,10 +1,7 @@
 // The time-slice dialogs that formview shows: the time-slice dialog, filled as the TimeSlice tab's
 // New, Edit, Browse and Copy fill it, the global order dialog and the settings export dialog.
 
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
-#include "formview/form_settings.h"
 #include "formview/item_dialog_arguments.h"
 #include "timeslices/forms/frm_add_item_times_time_slice.h"
 #include "timeslices/forms/frm_edit_global_ts_order.h"
@@ -12,9 +9,9 @@
 
 namespace {
 
-void ShowTimeSliceDialog(const std::string& argument) {
-  formview::ItemDialogArguments args = formview::ReadItemDialogArgument("W", argument);
-  frmAddItemTIMESTimeSlice dialog(database::Model(), formview::FormSelection(), formview::FormSettings().Family);
+void ShowTimeSliceDialog(formview::FormContext& context, const std::string& argument) {
+  formview::ItemDialogArguments args = formview::ReadItemDialogArgument(context, "W", argument);
+  frmAddItemTIMESTimeSlice dialog(context.model, context.selection, context.settings.Family);
   dialog.BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
   dialog.ShowModal();
 }
@@ -22,10 +19,10 @@ void ShowTimeSliceDialog(const std::string& argument) {
 [[maybe_unused]] const bool timeSliceFormsRegistered = formview::RegisterForms({
     {"frmAddItemTIMESTimeSlice", "\"New\" (default), or \"<Edit|Browse|Copy> <slice>!<region>\"", ShowTimeSliceDialog},
     {"frmEditGlobalTSOrder", "(none: the three levels of the open database)",
-     [](const std::string&) { timeslices::ShowEditGlobalTSOrder(database::ModelDatabase()); }},
+     [](formview::FormContext& context, const std::string&) { timeslices::ShowEditGlobalTSOrder(context.Db()); }},
     {"frmExportTimeSliceSettings", "(none: the regions of the open database)",
-     [](const std::string&) {
-       timeslices::ShowExportTimeSliceSettings(database::Model(), formview::FormSettings().WorkFolder);
+     [](formview::FormContext& context, const std::string&) {
+       timeslices::ShowExportTimeSliceSettings(context.model, context.settings.WorkFolder);
      }},
 });
 

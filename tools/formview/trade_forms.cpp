@@ -10,10 +10,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_selection.h"
-#include "formview/form_settings.h"
 #include "items/item_dialog.h"
 #include "trade/dialog/trade_commodity_tabs.h"
 #include "trade/forms/fra_trade_matrix.h"
@@ -38,45 +35,45 @@ class FrameHost : public QDialog, public trade::TradeDialogView {
 };
 
 // formview reads no user settings: the grid colour takes its default.
-void UseDefaultGridColour() {
-  if (formview::FormSettings().Options.GridColor == 0) formview::FormSettings().Options.GridColor = 0x00808080;
+void UseDefaultGridColour(core::Settings& settings) {
+  if (settings.Options.GridColor == 0) settings.Options.GridColor = 0x00808080;
 }
 
-trade::TradeDialogState OpenedState(const std::string& argument) {
+trade::TradeDialogState OpenedState(formview::FormContext& context, const std::string& argument) {
   std::istringstream words(argument);
   std::string process, type, market;
   words >> process >> type >> market;
   trade::TradeDialogState state;
   state.menmMode = core::kEditItem;
-  state.msIniScenario = formview::FormSelection().EditScenarioName().empty()
+  state.msIniScenario = context.selection.EditScenarioName().empty()
                             ? "BASE"
-                            : formview::FormSelection().EditScenarioName();
+                            : context.selection.EditScenarioName();
   state.msIniItem = process.empty() ? "TRDELC" : process;
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = context.Db();
   trade::GetInitialTradeLinks(db, state);
-  trade::GetTradeProcessAttributes(database::Model(), state);
+  trade::GetTradeProcessAttributes(context.model, state);
   if (type == "BI") state.TypeOfTrade = "BI_TRADE";
   if (type == "MKT") {
     state.TypeOfTrade = "MKT_TRADE";
-    state.MarketRegion = market.empty() ? trade::FirstMarketRegion(database::Model().gcolRegions) : market;
+    state.MarketRegion = market.empty() ? trade::FirstMarketRegion(context.model.gcolRegions) : market;
   }
   return state;
 }
 
 template <class Frame>
-void ShowFrame(const std::string& argument, const char* caption) {
-  UseDefaultGridColour();
-  trade::TradeDialogState state = OpenedState(argument);
+void ShowFrame(formview::FormContext& context, const std::string& argument, const char* caption) {
+  UseDefaultGridColour(context.settings);
+  trade::TradeDialogState state = OpenedState(context, argument);
   FrameHost host;
   host.setWindowTitle(caption);
   Frame* frame = nullptr;
   if constexpr (std::is_same_v<Frame, fraTradeMatrix>)
-    frame = new Frame(formview::FormSettings().Options.GridColor, &host);
+    frame = new Frame(context.settings.Options.GridColor, &host);
   else
-    frame = new Frame(database::ModelDatabase(), &host);
+    frame = new Frame(context.Db(), &host);
   (new QVBoxLayout(&host))->addWidget(frame);
   if constexpr (std::is_same_v<Frame, fraTradeMatrix>) host.matrix = frame;
-  trade::TradeCommodityTabs tabs(database::Model(), state, host);
+  trade::TradeCommodityTabs tabs(context.model, state, host);
   tabs.InitTradedCommodities();
   tabs.RefreshTradeMatrixTab();
   // Entering the matrix tab hides the PCG row and column, as the dialog does.
@@ -87,10 +84,10 @@ void ShowFrame(const std::string& argument, const char* caption) {
 }
 
 // BASE editable and every region selected, as the trade tab's commands find them.
-void ShowTradeProcessDialog(const std::string& argument) {
-  UseDefaultGridColour();
-  database::OpenModel& openModel = database::Model();
-  formview::FormSelection().SetEditScenarioName("BASE");
+void ShowTradeProcessDialog(formview::FormContext& context, const std::string& argument) {
+  UseDefaultGridColour(context.settings);
+  database::OpenModel& openModel = context.model;
+  context.selection.SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::istringstream words(argument);
   std::string command, process;
@@ -104,7 +101,7 @@ void ShowTradeProcessDialog(const std::string& argument) {
   std::int32_t mode = command == "Edit" ? items::kEditItem : command == "Browse" ? items::kBrowseItem : items::kNewItem;
   std::string component = "H", region, scenario = "BASE";
   std::int32_t flag = 0;
-  frmAddItemTIMESTradeProcess dialog(openModel, formview::FormSelection(), formview::FormSettings());
+  frmAddItemTIMESTradeProcess dialog(openModel, context.selection, context.settings);
   dialog.BeforeShow(component, process, region, scenario, mode, flag);
   if (tab != trade::kSetsAndUnitsTab) dialog.ShowTab(tab);
   dialog.ShowModal();
@@ -112,9 +109,13 @@ void ShowTradeProcessDialog(const std::string& argument) {
 
 [[maybe_unused]] const bool tradeFormsRegistered = formview::RegisterForms({
     {"fraTradedCommodities", "<process> [BI|MKT [<market region>]] (default TRDELC)",
-     [](const std::string& argument) { ShowFrame<fraTradedCommodities>(argument, "Traded Commodities"); }},
+     [](formview::FormContext& context, const std::string& argument) {
+       ShowFrame<fraTradedCommodities>(context, argument, "Traded Commodities");
+     }},
     {"fraTradeMatrix", "<process> [BI|MKT [<market region>]] (default TRDELC)",
-     [](const std::string& argument) { ShowFrame<fraTradeMatrix>(argument, "Trade Matrix"); }},
+     [](formview::FormContext& context, const std::string& argument) {
+       ShowFrame<fraTradeMatrix>(context, argument, "Trade Matrix");
+     }},
     {"frmAddItemTIMESTradeProcess", "\"New\" (default), or \"<Edit|Browse> <process>\", then a tab number",
      ShowTradeProcessDialog},
 });

@@ -2,18 +2,15 @@
 
 #include <QLineEdit>
 
-#include "database/current_model.h"
 #include "formview/form_registry.h"
-#include "formview/form_settings.h"
 #include "newdb/forms/frm_zor_update.h"
 #include "ui_frmZorUpdate.h"
 
 namespace {
 
 // `argument` is the update workbook's path, shown in its box.
-void ShowZorUpdate(const std::string& argument) {
-  frmZorUpdate dialog(database::ModelDatabaseIsOpen() ? database::OpenModelPath() : std::string(),
-                      formview::FormSettings());
+void ShowZorUpdate(formview::FormContext& context, const std::string& argument) {
+  frmZorUpdate dialog(context.model.ModelDatabasePath, context.settings);
   dialog.Form_Load();
   dialog.Controls().txtXLSFilename->setText(QString::fromStdString(argument.empty() ? "Update.xlsx" : argument));
   dialog.exec();
