@@ -9,7 +9,6 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "ddimport/definitions.h"
 #include "ddimport/entries.h"
@@ -29,6 +28,7 @@
 #include "platform/folders/text_files.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
+#include "services/services.h"
 #include "session/close_database.h"
 #include "xchg/command_checks.h"
 #include "xchg/driver.h"
@@ -282,12 +282,13 @@ void CreateDatabase(const std::string& path, const core::FamilyConstants& family
 }
 
 // A new scenario for a scenario file, as the scenario dialog's OK writes one.
-std::string AddScenario(dao::Database& db, const std::string& file) {
+std::string AddScenario(database::OpenModel& model, const std::string& file) {
+  dao::Database& db = database::DatabaseOf(model);
   std::set<std::string> taken;
   for (auto rows = db.OpenReader("SELECT ScenarioName FROM tblScenarios"); rows.Next();)
     taken.insert(modUtilities::UpperCase(rows.GetText(0)));
   const std::string name =
-      ScenarioNameOf(file, static_cast<size_t>(std::max(database::Model().ScenarioNameWidth, 1)), taken);
+      ScenarioNameOf(file, static_cast<size_t>(std::max(model.ScenarioNameWidth, 1)), taken);
   constexpr size_t kDescriptionWidth = 100;  // of tblSCENARIOS
   const std::string description =
       core::LeadingCharacters("Imported from " + fs::path(file).filename().string(), kDescriptionWidth);
@@ -305,9 +306,9 @@ void PrintLog(std::ostream& out, const fs::path& log) {
 }
 
 // Imports one converted file into its scenario; false when the import was not committed.
-bool ImportFile(const PlannedFile& file, const std::string& scenario, const ModelFiles& files, const fs::path& work,
-                const std::string& money, const Installation& installation, const core::Settings& settings,
-                std::ostream& out) {
+bool ImportFile(database::OpenModel& model, const PlannedFile& file, const std::string& scenario,
+                const ModelFiles& files, const fs::path& work, const std::string& money,
+                const Installation& installation, const core::Settings& settings, std::ostream& out) {
   const std::string imp = (work / (newdb::IMPNameOf(file.path) + ".IMP")).string();
   out << "file\t" << file.path << '\n' << "scenario\t" << scenario << '\n'
       << WriteConvertedFiles(file.conversion, file.path, imp, scenario, installation);
@@ -315,16 +316,16 @@ bool ImportFile(const PlannedFile& file, const std::string& scenario, const Mode
   modelFiles.push_back(file.path);
   ListUtils::ImportScenarioOutcome outcome;
   const bool committed = newdb::ImportDDScenarioFile(
-      database::Model(), {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome,
-                          settings.Family, settings.TextEditorPath});
+      model, {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome,
+              settings.Family, settings.TextEditorPath});
   out << "records\t" << outcome.Good + outcome.Bad << '\t' << outcome.Good << '\t' << outcome.Bad << '\n';
   if (outcome.Bad > 0 || !committed) PrintLog(out, work / kImportLog);
   out << "import\t" << (committed ? "committed" : "not committed") << '\n';
   return committed;
 }
 
-void PrintRows(std::ostream& out) {
-  dao::Database& db = database::ModelDatabase();
+void PrintRows(database::OpenModel& model, std::ostream& out) {
+  dao::Database& db = database::DatabaseOf(model);
   for (const char* table : {"tblTDATA", "tblTIDDATA"})
     for (auto row = db.OpenReader(std::string("SELECT ScenarioName, Parameter, COUNT(*) FROM ") + table +
                                   " GROUP BY ScenarioName, Parameter ORDER BY ScenarioName, Parameter");
@@ -361,18 +362,18 @@ bool MakeDatabase(const Request& request, const Installation& installation, cons
   const std::string building = target.Building().string();
   CreateDatabase(building, settings.Family, installation, planned.front(), longest);
   std::ostringstream opening;
-  if (!xchg::OpenModel(building, true, target.Work().string(), settings, opening))
-    throw std::runtime_error("The new database did not open: " + opening.str());
+  database::OpenModel* model = xchg::OpenModel(building, true, target.Work().string(), settings, opening);
+  if (!model) throw std::runtime_error("The new database did not open: " + opening.str());
   const OpenDatabase open(settings);
   bool imported = true;
   for (size_t i = 0; i < planned.size() && imported; ++i) {
     const PlannedFile& file = planned[i];
-    const std::string scenario = file.intoBase ? "BASE" : AddScenario(database::ModelDatabase(), file.path);
-    imported = ImportFile(file, scenario, request.files, target.Work(), i == 0 ? check.money : "", installation,
-                          settings, out);
+    const std::string scenario = file.intoBase ? "BASE" : AddScenario(*model, file.path);
+    imported = ImportFile(*model, file, scenario, request.files, target.Work(), i == 0 ? check.money : "",
+                          installation, settings, out);
   }
   if (imported) {
-    PrintRows(out);
+    PrintRows(*model, out);
     return true;
   }
   std::error_code noLog;
@@ -385,7 +386,9 @@ bool MakeDatabase(const Request& request, const Installation& installation, cons
 int NewDatabaseCommand(const std::vector<std::string>& arguments, const Installation& installation,
                        std::ostream& out, std::ostream& errors) {
   YesPrompt prompt(errors);
+  const services::Services services{.prompt = &prompt};
   try {
+    services::RequireProvided(services, {"Prompt"});
     const Request request = Parse(arguments);
     NewDatabaseTarget target(request.target, request.replace);
     core::Settings settings;
