@@ -28,6 +28,11 @@ database::OpenModel& MainWindowSession::Model() const { return database::Model()
 
 bool MainWindowSession::IsOpen() const { return database::ModelDatabaseIsOpen(); }
 
+void MainWindowSession::End() {
+  CloseModelHandles();
+  database::SetCurrentModel(nullptr);
+}
+
 bool MainWindowSession::CompactAndReopen() { return CompactAndRepairZorvelDatabase(home_, true, true, ""); }
 
 void MainWindowSession::ReopenDatabase() { session::ReopenDatabase(home_); }

@@ -32,6 +32,8 @@ class MainWindowSession : public database::SessionPort {
   database::OpenModel* CurrentModel() const;
   database::OpenModel& Model() const;
   bool IsOpen() const;
+  // Ends the open model, its handles closed first; none is open afterwards.
+  void End();
 
   bool CompactAndReopen() override;
   void ReopenDatabase() override;

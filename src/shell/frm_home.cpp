@@ -16,7 +16,6 @@
 
 #include "core/error_text.h"
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "database/model_family.h"
 #include "database/passwords.h"
@@ -278,10 +277,7 @@ void frmHome::Form_Unload() {
   IgnoringErrors([&] {
     if (DatabaseIsOpen()) session::CloseDatabase(*this);
   });
-  IgnoringErrors([] {
-    session::CloseModelHandles();
-    database::SetCurrentModel(nullptr);
-  });
+  IgnoringErrors([this] { session_.End(); });
   programClosing_ = true;
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (auto window = windows.rbegin(); window != windows.rend(); ++window)
