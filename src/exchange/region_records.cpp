@@ -32,25 +32,39 @@ void LogSkippedUnselected(exchange::ImportRun& run, const std::string& region) {
   run.Log.Write(GroupHeading(run, region) + " skipped: not a selected region." + kLineBreak);
 }
 
-// Lines that are passed over, and records refused before they are looked at: true when the
-// reader goes on with its next line.
-bool PassOver(exchange::ImportRun& run, int commentField) {
-  const exchange::ImportRecord& record = run.Record;
-  if (exchange::IsCommentLine(record.Text) || record.Count == 0) return true;
-  if (record.Count > kMaxRegionFields) {
-    run.RejectRecord(record, "more than " + std::to_string(kMaxRegionFields) + " fields");
-    return true;
-  }
-  if (const std::string problem = record.Problem(commentField); !problem.empty()) {
-    run.RejectRecord(record, problem);
-    return true;
-  }
-  return false;
+// Why a record is refused before it is looked at: more fields than a region line holds, or a double
+// quote out of place outside the comment field. Empty when nothing is wrong.
+std::string Refusal(const exchange::ImportRecord& record, int commentField) {
+  if (record.Count > kMaxRegionFields) return "more than " + std::to_string(kMaxRegionFields) + " fields";
+  return record.Problem(commentField);
 }
 
 std::string DescriptionOrMissing(const std::string& field, const std::string& region) {
   const std::string description = modUtilities::TrimBlanks(field);
   return description.empty() ? "Description missing for region " + region : description;
+}
+
+constexpr const char* kRegionKeywords[] = {"Region:", "Sets:", "Comment:"};
+
+// One record of an old-layout group, its keyword the expected one. A refused record refuses its
+// group, which is read on to its end all the same.
+void ReadGroupRecord(exchange::ImportRun& run, exchange::RegionGroup& group, bool& selected, int keyword,
+                     bool refused) {
+  const exchange::ImportRecord& record = run.Record;
+  if (keyword == 0) {
+    group = {};
+    if (refused) group.Region = modUtilities::TrimBlanks(record.Field(2));
+    else ParseRegionRecord(run, group, record);
+    selected = IsInCollection(group.Region, run.SelectedRegions);
+  } else if (keyword == 1 && !refused) {
+    if (group.Region == kGlobal) group.GroupFlags = 1;
+    else if (selected && !group.RegionError)
+      CheckSetsRecord(run, group.SetsError, group.GroupFlags, "@", group.Region, group.Region, record, true);
+  } else if (keyword == 2) {
+    group.Comment = ReadCommentLinesFromFile(run, group.CommentLineCount);
+  }
+  if (refused) group.RegionError = true;
+  if (keyword == 2) ProcessRegionGroup(run, group, selected);
 }
 
 }  // namespace
@@ -124,36 +138,39 @@ void ProcessRegionGroup(exchange::ImportRun& run, exchange::RegionGroup& group, 
 
 int ProcessScenarioRegionsInfo(exchange::ImportRun& run, std::string_view activity, std::string& currentRegion,
                                bool& fatal) {
-  static const std::string kKeywords[] = {"Region:", "Sets:", "Comment:"};
   fatal = false;
   int expected = 0;
   exchange::RegionGroup group;
   bool selected = false;
+  bool skipping = false;  // the lines of a lost group, up to the next "Region:" record
   while (!fatal && run.ReadRecord()) {
     if (run.ShowProgress(activity)) break;
     const exchange::ImportRecord& record = run.Record;
-    if (record.Field(1) == kKeywords[expected]) {
-      if (PassOver(run, 0)) continue;
-      if (expected == 0) {
-        group = {};
-        ParseRegionRecord(run, group, record);
-        selected = IsInCollection(group.Region, run.SelectedRegions);
-      } else if (expected == 1) {
-        if (group.Region == kGlobal) group.GroupFlags = 1;
-        else if (selected && !group.RegionError)
-          CheckSetsRecord(run, group.SetsError, group.GroupFlags, "@", group.Region, group.Region, record, true);
-      } else {
-        group.Comment = ReadCommentLinesFromFile(run, group.CommentLineCount);
-        ProcessRegionGroup(run, group, selected);
-      }
+    if (exchange::IsCommentLine(record.Text) || record.Count == 0) continue;
+    const int index = GetSectionIndex(run.Sections, record.Field(1));
+    if (skipping && record.Field(1) != kRegionKeywords[0] && index == run.Sections.NotFound()) continue;
+    skipping = false;
+    const std::string refusal = index == run.Sections.NotFound() ? Refusal(record, 0) : "";
+    if (!refusal.empty()) run.RejectRecord(record, refusal);
+    if (record.Field(1) == kRegionKeywords[expected]) {
+      ReadGroupRecord(run, group, selected, expected, !refusal.empty());
       expected = (expected + 1) % 3;
       continue;
     }
-    if (exchange::IsCommentLine(record.Text) || record.Count == 0) continue;
-    const int index = GetSectionIndex(run.Sections, record.Field(1));
+    // A refused record that is not the one expected costs the group under way, and the reader goes
+    // on with the next group.
+    if (!refusal.empty()) {
+      if (expected != 0) {
+        group.RegionError = true;
+        ProcessRegionGroup(run, group, selected);
+      }
+      expected = 0;
+      skipping = true;
+      continue;
+    }
     if (expected != 0)
       FatalScenarioRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) + " expected to start with '" +
-                                  kKeywords[expected] + "'!");
+                                  kRegionKeywords[expected] + "'!");
     else if (index == run.Sections.NotFound())
       FatalScenarioRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) +
                                   " expected to be a section header (eg *** ITEMS ***)");
@@ -198,7 +215,10 @@ int ProcessScenarioRegionsInfoNew(exchange::ImportRun& run, std::string_view act
     if (exchange::IsCommentLine(record.Text) || record.Count == 0) continue;
     if (const int index = GetSectionIndex(run.Sections, record.Field(1)); index != run.Sections.NotFound())
       return EndOfSection(run, index, currentRegion);
-    if (PassOver(run, 4)) continue;
+    if (const std::string refusal = Refusal(record, 4); !refusal.empty()) {
+      run.RejectRecord(record, refusal);
+      continue;
+    }
     ProcessRegionLine(run, record);
   }
   return run.Sections.NotFound();

@@ -56,10 +56,14 @@ int ReadOldLayout(exchange::ImportRun& run, std::string_view activity, const std
   exchange::ItemDeclaration group;
   group.Region = region;
   std::string lastGroupRecord;
+  bool skipping = false;  // the lines of a lost group, up to the next "Item:" record
   while (!fatal && run.ReadRecord()) {
     if (run.ShowProgress(activity)) return run.Sections.NotFound();
     const exchange::ImportRecord& record = run.Record;
     if (PassedOver(record)) continue;
+    const int index = GetSectionIndex(run.Sections, record.Field(1));
+    if (skipping && record.Field(1) != kKeywords[0] && index == run.Sections.NotFound()) continue;
+    skipping = false;
     const std::string problem = record.Problem();
     if (record.Field(1) == kKeywords[expected]) {
       if (!problem.empty()) run.RejectRecord(record, problem);
@@ -68,10 +72,16 @@ int ReadOldLayout(exchange::ImportRun& run, std::string_view activity, const std
       expected = (expected + 1) % 4;
       continue;
     }
-    const int index = GetSectionIndex(run.Sections, record.Field(1));
+    // A refused record that is not the one expected costs the group under way, and the reader goes
+    // on with the next group.
     if (!problem.empty() && index == run.Sections.NotFound()) {
       run.RejectRecord(record, problem);
-      if (expected != 0) group.ItemError = true;
+      if (expected != 0) {
+        group.ItemError = true;
+        modNewImportExcel::ProcessScenarioThisItemsInfoNew(run, false, group);
+      }
+      expected = 0;
+      skipping = true;
       continue;
     }
     if (expected != 0)

@@ -364,10 +364,12 @@ void Writer::PlantRegionRecord() {
                      " skipped over because of errors.");
   };
   const std::string sets = variant == "region-sets-not-region" ? "NRG" : "ALL_REG,REG";
-  if (variant == "region-10-fields") {
-    std::vector<std::string> fields = {options_.oldLayout ? "Region:" : name};
+  const auto tenFields = [](std::vector<std::string> fields) {
     while (fields.size() < 10) fields.push_back("f");
-    Line(fields);
+    return fields;
+  };
+  if (variant == "region-10-fields" && !options_.oldLayout) {
+    Line(tenFields({name}));
     expect(lineNumber_, "Record " + std::to_string(lineNumber_) + " has error: more than 9 fields");
   } else if (variant == "region-9-sets") {
     Line({name, "Planted", "A,B,C,D,E,F,G,H,I", ""});
@@ -388,6 +390,7 @@ void Writer::PlantRegionRecord() {
     if (variant != "unselected-region") skipped(lineNumber_);
   } else {
     if (variant == "region-fields-short") Line({"Region:", name});
+    else if (variant == "region-10-fields") Line(tenFields({"Region:", name, "Planted"}));
     else Line({"Region:", name, "Planted"});
     const long regionLine = lineNumber_;
     if (variant == "region-after-region") {
@@ -407,6 +410,8 @@ void Writer::PlantRegionRecord() {
                                                std::to_string(lineNumber_ - 1) + " skipped: not a selected region."});
     else if (variant == "region-fields-short")
       expect(regionLine, record + " has wrong number of arguments");
+    else if (variant == "region-10-fields")
+      expect(regionLine, record + " has error: more than 9 fields");
     else if (variant == "region-sets-not-region")
       expect(regionLine + 1, "Record " + std::to_string(regionLine + 1) + " for Region " + name +
                                  " has Set Membership problems as follows:");

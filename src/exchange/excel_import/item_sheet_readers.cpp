@@ -76,13 +76,15 @@ class OldItemSheetReader {
       if (record_.Field(1) != kItemSheetKeywords[kItemLine]) return;
       skipping_ = false;
     }
-    if (record_.Field(1) != kItemSheetKeywords[expected_]) {
-      Fatal(expected_);
-      return;
-    }
     if (const int field = modNewImportExcel::MisplacedQuoteField(record_, 0)) {
       run_.RejectRecord(record_, "misplaced quote in field " + std::to_string(field));
       recordError = true;
+    }
+    if (record_.Field(1) != kItemSheetKeywords[expected_]) {
+      // A refused record that is not the one expected costs the group under way.
+      if (recordError) LoseGroup();
+      else Fatal(expected_);
+      return;
     }
     lastGroupRecord_ = record_.Text;
     switch (expected_) {
@@ -92,29 +94,36 @@ class OldItemSheetReader {
         group_.Region = visit_.SheetRegion;
         complete_ = false;
         inHand_ = true;
-        ListUtils::ParseItemRecord(run_, group_, record_, true, run_.LibraryOperatorInfo);
+        if (recordError) group_.Item = record_.Field(run_.LibraryOperatorInfo ? 4 : 3);  // for the skip entry
+        else ListUtils::ParseItemRecord(run_, group_, record_, true, run_.LibraryOperatorInfo);
         break;
+      // Without the "Item:" record's component the sets and units cannot be checked; the group is
+      // refused already.
       case kItemSetsLine:
-        ListUtils::CheckSetsRecord(run_, group_.SetsError, group_.GroupFlags, group_.Component, group_.Region,
-                                   group_.Item, record_, false);
+        if (!recordError && !group_.Component.empty())
+          ListUtils::CheckSetsRecord(run_, group_.SetsError, group_.GroupFlags, group_.Component, group_.Region,
+                                     group_.Item, record_, false);
         break;
       case kItemUnitsLine:
         group_.Units = {};
-        ListUtils::CheckUnitsRecord(run_, group_.UnitsError, group_.Units, group_.Component, record_);
+        if (!recordError && !group_.Component.empty())
+          ListUtils::CheckUnitsRecord(run_, group_.UnitsError, group_.Units, group_.Component, record_);
         complete_ = true;
         break;
       case kItemCommentLine:
         group_.Comment = ListUtils::ReadCommentLinesFromSheet(run_, array_, row, group_.CommentLineCount);
         break;
     }
-    // A record not read whole refuses its own group, which an "Item:" record has just begun.
+    // A record not read whole is not looked at further: it refuses its own group, which an "Item:"
+    // record has just begun.
     if (recordError) group_.ItemError = true;
     ++expected_;
   }
 
-  // The group of a record whose keyword could not be read is lost: a group in hand that still
-  // waits for its "Sets:" or "Units:" record is refused with it, a complete one is written as it
-  // stands, and the rows up to the next "Item:" record are passed over.
+  // The group of a record whose keyword could not be read, or of a refused record that is not the
+  // one expected, is lost: a group in hand that still waits for its "Sets:" or "Units:" record is
+  // refused with it, a complete one is written as it stands, and the rows up to the next "Item:"
+  // record are passed over.
   void LoseGroup() {
     if (inHand_) {
       if (!complete_) group_.ItemError = true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/collections.h"
+#include "core/text_helpers.h"
 #include "exchange/comment_blocks.h"
 #include "exchange/item_record_checks.h"
 #include "exchange/excel_import/import_log_header.h"
@@ -66,27 +67,30 @@ class OldRegionSheetReader {
       if (record_.Field(1) != kRegionSheetKeywords[kRegionLine]) return;
       skipping_ = false;
     }
-    if (record_.Field(1) != kRegionSheetKeywords[expected_]) {
-      Fatal(expected_);
-      return;
-    }
     if (const std::string problem = record_.Problem(); !problem.empty()) {
       run_.RejectRecord(record_, problem);
       errorValue = true;
+    }
+    if (record_.Field(1) != kRegionSheetKeywords[expected_]) {
+      // A refused record that is not the one expected costs the group under way.
+      if (errorValue) LoseGroup();
+      else Fatal(expected_);
+      return;
     }
     switch (expected_) {
       case kRegionLine:
         if (pending_) ListUtils::ProcessRegionGroup(run_, group_, selected_);
         group_ = {};
         pending_ = false;
-        ListUtils::ParseRegionRecord(run_, group_, record_);
+        if (errorValue) group_.Region = modUtilities::TrimBlanks(record_.Field(2));  // for the skip entry
+        else ListUtils::ParseRegionRecord(run_, group_, record_);
         selected_ = ListUtils::IsInCollection(group_.Region, run_.SelectedRegions);
         break;
       case kRegionSetsLine:
         if (group_.Region == kGlobal) {
           group_.GroupFlags = 1;
           group_.SetsError = false;
-        } else if (selected_ && !group_.RegionError) {
+        } else if (selected_ && !group_.RegionError && !errorValue) {
           ListUtils::CheckSetsRecord(run_, group_.SetsError, group_.GroupFlags, "@", group_.Region, group_.Region,
                                      record_, true);
         }
@@ -100,9 +104,10 @@ class OldRegionSheetReader {
     ++expected_;
   }
 
-  // The group of a record whose keyword could not be read is lost: a region still waiting for its
-  // "Sets:" record is refused with it, a pending one is written as it stands, and the rows up to
-  // the next "Region:" record are passed over.
+  // The group of a record whose keyword could not be read, or of a refused record that is not the
+  // one expected, is lost: a region still waiting for its "Sets:" record is refused with it, a
+  // pending one is written as it stands, and the rows up to the next "Region:" record are passed
+  // over.
   void LoseGroup() {
     if (expected_ == kRegionSetsLine) {
       group_.RegionError = true;
