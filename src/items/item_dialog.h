@@ -43,6 +43,8 @@ struct ItemDialogResult {
   // region's name and description changed.
   bool mblnEditWhereTimeSliceInOtherRegions = false;
   bool mblnEditNameAndDescChangesOnlyInCurRegion = false;
+  // The process dialog wrote a commodity group: that tab's list is out of date.
+  bool commodityGroupsChanged = false;
   // The mode at OK, where the dialog may change it (the general dialog's Move turned into a Copy);
   // -1 where the command's mode holds.
   std::int32_t m_nMode = -1;

@@ -95,6 +95,7 @@ void ProcessDialog::LoadPCGTicks(dao::Database& db) { processes::LoadPCGTicks(db
 items::ItemDialogResult ProcessDialog::Result() const {
   items::ItemDialogResult result = CommonResult(sets.GroupFlags(), units.m_sCapUnitValue(), units.m_sIniCapUnitValue());
   result.LocalTechnologyChecked = LocalTechnologyChecked();
+  result.commodityGroupsChanged = commodityGroupsChanged;
   return result;
 }
 

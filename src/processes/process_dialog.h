@@ -60,6 +60,8 @@ class ProcessDialog : public ItemDialogModel {
 
   // The retain option: rows of commodities no longer in the topology are kept.
   bool retainParamInstances = false;
+  // The last successful OK wrote a commodity group of the process's PCG.
+  bool commodityGroupsChanged = false;
 
   SetMemberships sets;
   ProcessUnits units;  // the set tree's node clicks lock, empty and refill them

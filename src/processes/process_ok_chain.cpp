@@ -295,7 +295,9 @@ bool ProcessOkChain::WriteProcess() {
   request.retainParamInstances = dialog_.retainParamInstances;
   request.initial = dialog_.topology.Initial();
   request.current = dialog_.topology.Current();
-  if (!processes::WriteProcess(model_, request, dialog_.units)) return false;
+  const std::optional<ProcessWritten> written = processes::WriteProcess(model_, request, dialog_.units);
+  if (!written) return false;
+  dialog_.commodityGroupsChanged = written->commodityGroupsChanged;
   dialog_.m_sOldScenario = request.oldScenario;
   dialog_.m_sOldItem = request.oldItem;
   dialog_.m_sAddedItem = request.name;

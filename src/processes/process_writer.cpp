@@ -15,7 +15,6 @@
 #include "processes/process_ok_chain.h"
 #include "regions/scenario_copy.h"
 #include "scenarios/item_deletion.h"
-#include "selector/home_commands.h"
 #include "trade/trade_records.h"
 
 namespace processes {
@@ -82,8 +81,6 @@ TidDataRow ActivityUnitRow(const ProcessWriteRequest& r, const std::string& pcg)
 
 bool IsExchangeProcess(const ProcessWriteRequest& r) { return (r.groupFlags & kInterRegionalExchangeFlag) != 0; }
 
-void MarkCommodityGroupTabDirty() { selector::MarkComponentSelectorsDirty(kGroup); }
-
 ProcessRows RowsOf(const ProcessWriteRequest& r, const std::string& table) {
   return {table, r.region, r.name, r.scenario};
 }
@@ -92,6 +89,9 @@ class Writer {
  public:
   Writer(const database::OpenModel& model, ProcessWriteRequest& request, const ProcessUnits& units)
       : model_(model), db_(database::DatabaseOf(model)), r_(request), units_(units) {}
+
+  // A "-G" group of a PCG, or its COM_GMAP rows, were written or removed.
+  bool CommodityGroupsChanged() const { return commodityGroupsChanged_; }
 
   void SaveProcessItem() {
     Step("SaveProcessItem", [&] {
@@ -163,7 +163,7 @@ class Writer {
         }
         for (const char* table : {"tblTDATA", "tblTIDDATA"})
           ReplacePCGInParamInstances(db_, RowsOf(r_, table), r_.initial.pcgName, group);
-        MarkCommodityGroupTabDirty();
+        commodityGroupsChanged_ = true;
         r_.initial.pcgName = group;
       }
       r_.oldItem = r_.name;
@@ -177,7 +177,7 @@ class Writer {
     if (r_.current.pcgMembers.size() > 1) {
       AddPCGGroupItem(r_.current.pcgName);
       AddCOM_GMAPRows(data, r_.current.pcgMembers, r_.current.pcgName);
-      MarkCommodityGroupTabDirty();
+      commodityGroupsChanged_ = true;
     }
     if (r_.current.pcgName.empty() && IsExchangeProcess(r_)) r_.current.pcgName = "NRG";
     AddPRC_ACTUNTInstance(data, r_.current.pcgName);
@@ -200,7 +200,7 @@ class Writer {
     } else if (nC > 1 && nI <= 1) {
       AddPCGGroupItem(curPCG);
       AddCOM_GMAPRows(data, r_.current.pcgMembers, curPCG);
-      MarkCommodityGroupTabDirty();
+      commodityGroupsChanged_ = true;
       EditPRC_ACTUNTInstance(data, iniPCG, curPCG);
       ReplacePCGInParamInstances(db_, timeSeries, iniPCG, curPCG);
     } else if (nC == 1 && nI > 1) {
@@ -219,7 +219,7 @@ class Writer {
       AddCOM_GMAPRows(data, CollectionDifference(r_.current.pcgMembers, r_.initial.pcgMembers), curPCG);
       DeleteCOM_GMAPRows(data, CollectionDifference(r_.initial.pcgMembers, r_.current.pcgMembers), curPCG);
       if (r_.oldItem == r_.name && r_.oldDescription != r_.description) EditPCGGroupItem(iniPCG, curPCG);
-      MarkCommodityGroupTabDirty();
+      commodityGroupsChanged_ = true;
     } else if (!IsExchangeProcess(r_)) {
       ui::CurrentPrompt().Say("frmAddItemTIMES::UpdateDatabaseForTIMESChanges - Commodity Group problem 1.");
     }
@@ -239,7 +239,7 @@ class Writer {
     }
     ListUtils::DeleteItemFromScenario(db_, r_.scenario, oldGroup, r_.region, false, false);
     ListUtils::DeleteItemIfUnused(db_, oldGroup, r_.region);
-    MarkCommodityGroupTabDirty();
+    commodityGroupsChanged_ = true;
   }
 
   void AddTopologyRows(dao::Recordset& data, const std::string& parameter, const std::vector<std::string>& commodities) {
@@ -308,6 +308,7 @@ class Writer {
   dao::Database& db_;
   ProcessWriteRequest& r_;
   const ProcessUnits& units_;
+  bool commodityGroupsChanged_ = false;
 };
 
 }  // namespace
@@ -321,16 +322,17 @@ std::string PCGGroupDescription(const std::string& group, const std::string& pro
   return ("PCG for " + process + " (" + processDescription + ")").substr(0, kGroupDescriptionWidth);
 }
 
-bool WriteProcess(const database::OpenModel& model, ProcessWriteRequest request, const ProcessUnits& units) {
+std::optional<ProcessWritten> WriteProcess(const database::OpenModel& model, ProcessWriteRequest request,
+                                           const ProcessUnits& units) {
   try {
     dao::TransactionGuard savepoint(database::DatabaseOf(model));
     Writer writer(model, request, units);
     writer.SaveProcessItem();
     writer.UpdateDatabaseForTIMESChanges();
     Step("cmdOK_Click", [&] { savepoint.Commit(); });
-    return true;
+    return ProcessWritten{writer.CommodityGroupsChanged()};
   } catch (const Shown&) {
-    return false;
+    return std::nullopt;
   }
 }
 

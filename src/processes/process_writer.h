@@ -7,6 +7,7 @@
 // savepoint of the current transaction: a failure is shown and rolls everything back.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "database/open_model.h"
@@ -34,10 +35,16 @@ struct ProcessWriteRequest : ItemDeclaration {
   TopologySnapshot current;
 };
 
-// SaveProcessItem and then UpdateDatabaseForTIMESChanges in one savepoint. True when written (Move
-// writes the declaration alone); false after the failing procedure's message, nothing written.
+// What a write changed beyond the process itself.
+struct ProcessWritten {
+  bool commodityGroupsChanged = false;  // the commodity groups' tab lists them out of date
+};
+
+// SaveProcessItem and then UpdateDatabaseForTIMESChanges in one savepoint. What was written (Move
+// writes the declaration alone); nothing after the failing procedure's message, nothing written.
 // `units` is the dialog's units model, whose choice the item rows take.
-bool WriteProcess(const database::OpenModel& model, ProcessWriteRequest request, const ProcessUnits& units);
+std::optional<ProcessWritten> WriteProcess(const database::OpenModel& model, ProcessWriteRequest request,
+                                           const ProcessUnits& units);
 
 // The "-G" group's description: "PCG for <process> (<description>)" cut at 100 characters.
 std::string PCGGroupDescription(const std::string& group, const std::string& processDescription);

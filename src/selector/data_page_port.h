@@ -1,15 +1,27 @@
 #pragma once
-// What the main window's commands (home_commands.h) ask of the data page. The data page
-// (selector/forms/data_page.h) installs itself here for the life of the main window; while none
-// is installed the commands do nothing.
+// What the main window and the commands of the data tabs ask of the data page
+// (selector/forms/data_page.h): services::Services holds it for the life of the main window.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "selector/parameter_information.h"
 #include "selector/printout_inputs.h"
 
+class CSelector;
+
 namespace selector {
+
+// The tab shown on the data page, or kept while the home page is shown.
+struct SelectorFacts {
+  std::string component;          // the tab's component letter
+  bool onTradeTab = false;
+  int itemsSelected = 0;
+  bool allItemsSelected = false;  // every item of the tab's list is selected
+  bool hasDefaultUnits = false;   // the tab's component has default units
+  int gridView = 0;               // the grids it shows: 0 time series, 1 time-independent, 2 both
+};
 
 class DataPagePort {
  public:
@@ -42,11 +54,17 @@ class DataPagePort {
   // Builds the tabs and selectors of the newly opened database and hands it to every selector;
   // a failure of the latter reaches the caller.
   virtual void SetupTabsAndCsels() = 0;
-};
 
-// The installed data page, or nullptr.
-DataPagePort* CurrentDataPage();
-// Not owned: the caller keeps the page alive while it is installed; nullptr uninstalls it.
-void SetCurrentDataPage(DataPagePort* page);
+  // The selector of the tab shown, and the first selector of a component (letter case counts);
+  // nullptr when none.
+  virtual CSelector* Current() const = 0;
+  virtual CSelector* GetCsel(std::string_view sComponent) const = 0;
+  // The facts of the tab shown that the main window's menus and layout read; none without a tab.
+  virtual std::optional<SelectorFacts> CurrentSelectorFacts() const = 0;
+  // The current tab's list and grids back to their own sizes (before a layout).
+  virtual void RestoreDroppedDown() = 0;
+  // Shows or hides the text tips of both data grids, with their delay in milliseconds.
+  virtual void ApplyGridTextTips(bool enabled, int delay) = 0;
+};
 
 }  // namespace selector

@@ -33,6 +33,7 @@
 #include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
+#include "services/services.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
@@ -117,16 +118,6 @@ frmHome::frmHome(services::Services& services, QWidget* parent) : QMainWindow(pa
         return view ? &view->Grid() : nullptr;
       },
       [this] { return OpenModelOrNull(); }, ProgramSettings(), [this] { return DataMode(); });
-  hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
-    for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
-  };
-  hooks.CurrentSelector = [this]() -> std::optional<shell::SelectorFacts> {
-    const CSelector* current = dataPage_->Current();
-    if (!current) return std::nullopt;
-    return shell::SelectorFacts{current->Component(),     current->IsOnTradeTab(),     current->miNumItemsSelected,
-                                current->mbAllItemsSelected, current->HasDefaultUnits(), current->SpreadSheetView()};
-  };
-  hooks.RestoreDroppedDown = [this] { dataPage_->RestoreDroppedDown(); };
   Form_Initialize();
   UpdateMenus();
 }
@@ -138,6 +129,8 @@ frmHome::~frmHome() {
 }
 
 selector::ChartPort& frmHome::Charts() const { return *chartCommands_; }
+
+selector::DataPagePort& frmHome::Page() const { return services_.dataPage ? *services_.dataPage : *dataPage_; }
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 
@@ -295,5 +288,5 @@ int frmHome::StopUpload(const std::string& sMessage) {
 
 void frmHome::ApplySpreadTextTipSettings() {
   const core::ProgramOptions& options = settings_.Options;
-  if (hooks.ApplyGridTextTips) hooks.ApplyGridTextTips(options.SpreadTextTipEnabled, options.SpreadTextTipDelay);
+  Page().ApplyGridTextTips(options.SpreadTextTipEnabled, options.SpreadTextTipDelay);
 }

@@ -64,16 +64,6 @@ class frmHome : public QMainWindow,
   Q_OBJECT
 
  public:
-  // Work that other parts of the program provide; each does nothing while it is not set.
-  struct Hooks {
-    // Shows or hides the text tips of both data grids, with their delay in milliseconds.
-    std::function<void(bool enabled, int delay)> ApplyGridTextTips;
-    // The current data tab (kept while the home page is shown); nothing while there is none.
-    std::function<std::optional<shell::SelectorFacts>()> CurrentSelector;
-    // Gives the current tab's item list and grids their normal places when they are enlarged.
-    std::function<void()> RestoreDroppedDown;
-  };
-
   // The program's services, which the window keeps for the whole run (shell/program_services.h
   // fills what the windows provide).
   explicit frmHome(services::Services& services, QWidget* parent = nullptr);
@@ -124,6 +114,7 @@ class frmHome : public QMainWindow,
   bool DatabaseIsOpen() const { return session_.IsOpen(); }
   core::Settings& ProgramSettings() override;
   scenarios::Selection& Selection() override;
+  void EditUnitDefault(const std::string& component) override;
   // The data page's mode (0 none, 1 Edit Data, 2 Browse Data, 3 Results).
   int DataMode() const;
   // What the diagram window asks of this one.
@@ -200,8 +191,6 @@ class frmHome : public QMainWindow,
   void ImportSelectedCase() override;
   dao::Database& OpenModelDatabase() override;
 
-  Hooks hooks;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -214,6 +203,9 @@ class frmHome : public QMainWindow,
 
   // The data page's grids vasT and vasTID.
   std::array<grid::SheetGridView*, 2> DataGrids() const;
+  // The data page as the window's commands, menus and layout ask it: the services' one (a test may
+  // provide its own), and the window's own during its start-up, before the services are filled.
+  selector::DataPagePort& Page() const;
 
   // Start-up.
   void FillDisplayCombos();

@@ -95,7 +95,7 @@ void WarnWithoutLibraryRegion(const database::OpenModel& model) {
 
 // What the item commands work on, as the main window holds it when the command runs.
 items::CommandSubject ItemCommandSubject(frmHome& home) {
-  return {home.Model(), home.Selection(), home.ProgramSettings(), home.DataMode()};
+  return {home.Model(), home.Selection(), home.ProgramSettings(), home.Services(), home.DataMode()};
 }
 
 bool EditingBase(const scenarios::Selection& selection, const std::string& refusal) {
@@ -217,8 +217,8 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 5; ++i)
     On(regionCopies[i],
        [this, mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(ItemCommandSubject(*this), mode); });
-  On("mnuPopupResolveRuleBasedConstraint", items::mnuPopupResolveRuleBasedConstraint_Click);
-  On("mnuPopupBrowseDerivedEmissions", items::mnuPopupBrowseDerivedEmissions_Click);
+  On("mnuPopupResolveRuleBasedConstraint", onSubject(items::mnuPopupResolveRuleBasedConstraint_Click));
+  On("mnuPopupBrowseDerivedEmissions", onSubject(items::mnuPopupBrowseDerivedEmissions_Click));
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
   for (const char* name : {"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"})
     On(name, [this] { SelectAllItemsWithFilter(true); });
@@ -226,14 +226,14 @@ void frmHome::ConnectCommands() {
     On(IndexedName("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
   On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
   On("mnuEditUnitDefaultsForCurrentCSel", [this] { items::EditUnitDefault(ItemCommandSubject(*this)); });
-  selector::SetUnitDefaultsCommand(
-      [this](const std::string& component) { items::EditUnitDefault(ItemCommandSubject(*this), component); });
 
   // View, and the home-page buttons of the data page. The data page wires the entries of the tabs,
   // of the clusters and of the unit defaults, which it makes.
-  for (const char* name : {"mnuNavigateHome", "keyHome"}) On(name, selector::mnuNavigateHome_Click);
-  const std::function<void()> pages[] = {selector::cmdHomeDataEdit_Click, selector::cmdHomeDataBrowse_Click,
-                                         selector::cmdHomeResults_Click, selector::cmdHomeResultsData_Click,
+  for (const char* name : {"mnuNavigateHome", "keyHome"}) On(name, [this] { Page().mnuNavigateHome_Click(); });
+  const std::function<void()> pages[] = {[this] { Page().cmdHomeDataEdit_Click(); },
+                                         [this] { Page().cmdHomeDataBrowse_Click(); },
+                                         [this] { Page().cmdHomeResults_Click(); },
+                                         [this] { Page().cmdHomeResultsData_Click(); },
                                          [this] { scenarios::cmdHomeSyncScen_Click(Selection()); }};
   const char* pageButtons[] = {"cmdHomeDataEdit", "cmdHomeDataBrowse", "cmdHomeResults", "cmdHomeResultsData",
                                "cmdHomeSyncScen"};
@@ -252,9 +252,9 @@ void frmHome::ConnectCommands() {
     On(name, [this] { runs::cmdViewLst_Click(database::DatabaseOf(Model()), ProgramSettings()); });
   for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, [this] { runs::cmdViewQC_Click(ProgramSettings()); });
   On("mnuViewCaseFile", [this] { runs::mnuViewCaseFile_Click(database::DatabaseOf(Model()), ProgramSettings()); });
-  for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
-  On("mnuPopupSize", [] {
-    if (CSelector* current = items::CurrentSelector()) current->ToggleSize();
+  for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, [this] { Page().mnuViewRefresh_Click(); });
+  On("mnuPopupSize", [this] {
+    if (CSelector* current = Page().Current()) current->ToggleSize();
   });
 
   // Run.
@@ -280,7 +280,7 @@ void frmHome::ConnectCommands() {
 
   // Tools, the grid toolbar buttons and Functions.
   for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
-  for (const char* name : {"mnuToolsItem(2)", "cmdItemInfo"}) On(name, selector::cmdItemInfo_Click);
+  for (const char* name : {"mnuToolsItem(2)", "cmdItemInfo"}) On(name, [this] { Page().cmdItemInfo_Click(); });
   for (const char* name : {"mnuToolsItem(3)", "cmdClusterInfo"}) On(name, [this] { cmdClusterInfo_Click(); });
   On("mnuToolsDefaultFolderLocations", [this] { mnuToolsDefaultFolderLocations_Click(); });
   On("mnuToolsFolderLocations", [this] { mnuToolsFolderLocations_Click(); });
@@ -318,8 +318,8 @@ void frmHome::ConnectCommands() {
                                                            {"cmdRemoveCase", scenarios::cmdRemoveCase_Click},
                                                            {"cmdRemoveAllCase", scenarios::cmdRemoveAllCase_Click}};
   for (const auto& [name, move] : caseMoves) On(name, onModel(move));
-  On("cmdEnhanceSubsetItems", selector::cmdEnhanceSubsetItems_Click);
-  On("cmdEditNamedFilter", selector::cmdEditNamedFilter_Click);
+  On("cmdEnhanceSubsetItems", [this] { Page().cmdEnhanceSubsetItems_Click(); });
+  On("cmdEditNamedFilter", [this] { Page().cmdEditNamedFilter_Click(); });
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
   On("mnuPopupRegionsWithDataInScenario", [this] { mnuPopupRegionsWithDataInScenario_Click(); });
   // Also when a selector shows its grids by choosing the entry in code: the grids are laid out anew.
@@ -337,7 +337,7 @@ void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
       if (!library::RefreshLibraryLink(
               {database::CurrentModel, ProgramSettings().WorkFolder, ProgramSettings().TextEditorPath}, DataMode() > 0))
         return;
-      selector::UpdateSelectionAfterLibraryRefresh();
+      Page().ReloadCurrentSelection();
       Inform(
           "Data for Child Items in Local Regions has been updated from the Library Region.\r\n\r\n"
           "Except that Child Trade Processes in Local Regions have not been updated from the Library Region.");
@@ -371,12 +371,12 @@ void frmHome::mnuFileExportTechFilters_Click() {
 void frmHome::mnuFileImportGAMSDD_Click() {
   newdb::ShowImportTIMESGAMSDD(ProgramSettings(), [this] { return OpenModelOrNull(); });
   unsetCursor();
-  selector::MarkAllSelectorsDirty();
+  Page().MarkAllSelectorsDirty();
 }
 
 void frmHome::mnuFileImportDataXL_Click() {
   exchange::ShowImportDataXL(Model(), ProgramSettings(), Selection());
-  selector::MarkAllSelectorsDirty();
+  Page().MarkAllSelectorsDirty();
 }
 
 void frmHome::mnuFileImportOperatorParameters_Click() {
@@ -393,12 +393,12 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
     const std::string log = WorkFile(ProgramSettings().WorkFolder, "ImportOperatorParameters.log");
     modOperatorParameter::ImportOperatorParameters(Model(), file, log, ProgramSettings().TextEditorPath);
   }
-  selector::MarkComponentSelectorsDirty("P");
+  Page().MarkComponentSelectorsDirty("P");
 }
 
 void frmHome::mnuFileImportScenario_Click() {
   exchange::ShowImportScenario(Model(), ProgramSettings(), Selection());
-  selector::MarkAllSelectorsDirty();
+  Page().MarkAllSelectorsDirty();
 }
 
 void frmHome::mnuFileImportTechFilters_Click() {
@@ -411,11 +411,11 @@ void frmHome::mnuFileImportTechFilters_Click() {
 void frmHome::mnuFilePrintItemSubsets_Click(int index) {
   switch (index) {
     case 0:
-      if (const auto inputs = selector::CurrentTabPrintoutInputs())
+      if (const auto inputs = Page().CurrentTabPrintoutInputs())
         items::PrintItemSubsets(database::DatabaseOf(Model()), *inputs, false);
       break;
     case 1:
-      if (const auto inputs = selector::CurrentTabPrintoutInputs())
+      if (const auto inputs = Page().CurrentTabPrintoutInputs())
         items::PrintItemsData(database::DatabaseOf(Model()), *inputs, false);
       break;
     case 2:
@@ -478,11 +478,11 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
 void frmHome::mnuEditRestoreMissingZYs_Click() {
   if (EditingBase(Selection(),
                   "You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!"))
-    selector::RestoreMissingZYsRegIndependent(Model(), Selection().EditScenarioName());
+    selector::RestoreMissingZYsRegIndependent(Page(), Model(), Selection().EditScenarioName());
 }
 
 void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
-  const std::optional<shell::SelectorFacts> tab = hooks.CurrentSelector ? hooks.CurrentSelector() : std::nullopt;
+  const std::optional<selector::SelectorFacts> tab = Page().CurrentSelectorFacts();
   if (!tab) return;
   const int mode = DataMode();
   const bool deleting = index == 1 || index == 3;
@@ -505,7 +505,7 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
         openModel.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
-  const std::optional<shell::SelectorFacts> now = hooks.CurrentSelector();
+  const std::optional<selector::SelectorFacts> now = Page().CurrentSelectorFacts();
   if (!now) return;
   if (processTopology && now->component == "T") selector::ReloadGridsAfterTopologyDelete(false);
   if (!processTopology && now->component == "D") selector::ReloadGridsAfterTopologyDelete(true);
@@ -532,7 +532,7 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
   ui::Prompt& user = ui::CurrentPrompt();
   try {
     ui::BusyCursor busy;
-    if (selector::SelectAllItems(prompt) != 1) return;
+    if (Page().SelectAllItems(prompt) != 1) return;
     user.SetBusy(false);
     const std::optional<std::string> rowComparison = selector::ShowFilterFormForSelectAll();
     user.SetBusy(true);
@@ -541,7 +541,7 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
     repaint();
     // The selection below reloads the grids.
     selector::SetGridFilterButtonState(true, true, false);
-    selector::SelectAllItems(false);
+    Page().SelectAllItems(false);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     user.Say("Error selecting all items: " + std::to_string(info.number) + " " + info.description, ui::Buttons::OK,
@@ -642,14 +642,14 @@ void frmHome::mnuHelpItem_Click(int index) {
 
 void frmHome::cboTypeData_Click() {
   if (!dataPage_->SuppressControlEvents)
-    selector::cboTypeData_Click(client_->findChild<QComboBox*>("cboTypeData")->currentData().toInt());
+    Page().cboTypeData_Click(client_->findChild<QComboBox*>("cboTypeData")->currentData().toInt());
   ResizeTables(false);
 }
 
 void frmHome::mnuEditRegionManagement_Click() {
   const regions::RegionManagementResult result =
       regions::ShowRegionManagement(Model(), ProgramSettings().Family);
-  selector::AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
+  Page().AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
 }
 
 void frmHome::mnuPopupRegionsWithDataInScenario_Click() {
@@ -674,6 +674,10 @@ void frmHome::cmdRegionsSubset_Click() {
   const std::string before = ListUtils::BuildQuotedSqlList(state.gcolSelectedRegions);
   state.gcolSelectedRegions = picker.RegionsSelected();
   if (ListUtils::BuildQuotedSqlList(state.gcolSelectedRegions) == before) return;
-  selector::MarkAllSelectorsDirty();
-  selector::ChangeCurrentGroup();
+  Page().MarkAllSelectorsDirty();
+  Page().ChangeCurrentGroup();
+}
+
+void frmHome::EditUnitDefault(const std::string& component) {
+  items::EditUnitDefault(ItemCommandSubject(*this), component);
 }

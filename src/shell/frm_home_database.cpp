@@ -13,7 +13,6 @@
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
 #include "selector/forms/data_page.h"
-#include "selector/home_commands.h"
 #include "session/file_menu.h"
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
@@ -83,7 +82,7 @@ void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& comman
   scenarios::EnableCaseMoveButtons(true);
 }
 
-void frmHome::SetupTabsAndCsels() { selector::SetupTabsAndCsels(); }
+void frmHome::SetupTabsAndCsels() { Page().SetupTabsAndCsels(); }
 
 void frmHome::SaveSelectedScenariosAndCases() {
   if (DatabaseIsOpen()) scenarios::SaveSelectedScenariosAndCases(database::DatabaseOf(Model()));

@@ -46,7 +46,7 @@ void frmHome::Form_Resize() {
   const QSize smallest(Pixels(allowed.width), Pixels(allowed.height));
   if (outer.width() < smallest.width() || outer.height() < smallest.height())
     resize(size() + smallest.expandedTo(outer) - outer);
-  if (hooks.RestoreDroppedDown) hooks.RestoreDroppedDown();
+  Page().RestoreDroppedDown();
 
   shell::ClientArea client;
   client.width = Twips(client_->width());
@@ -87,7 +87,6 @@ void frmHome::ResizeTables(bool bForceResize) {
 }
 
 int frmHome::GridDisplayView() const {
-  if (!hooks.CurrentSelector) return 0;
-  const std::optional<shell::SelectorFacts> current = hooks.CurrentSelector();
+  const std::optional<selector::SelectorFacts> current = Page().CurrentSelectorFacts();
   return current ? current->gridView : 0;
 }

@@ -65,7 +65,7 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
   shell::MenuFacts facts;
   facts.databaseOpen = DatabaseIsOpen();
   facts.dataMode = DataMode();
-  if (hooks.CurrentSelector) facts.selector = hooks.CurrentSelector();
+  facts.selector = Page().CurrentSelectorFacts();
   facts.libraryRegionTables = model && model->LibraryRegionDatabase;
   facts.ratRuleAware = model && model->Flags.RATRULEAware;
   facts.scenariosSelected = selection_.SelectedScenariosPresent();

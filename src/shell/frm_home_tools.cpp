@@ -30,7 +30,7 @@ void frmHome::ShowFolderLocations(bool defaultMode) {
 }
 
 void frmHome::cmdClusterInfo_Click() {
-  const std::optional<selector::ParameterInformation> info = selector::GetClusterInfo2();
+  const std::optional<selector::ParameterInformation> info = Page().GetClusterInfo2();
   if (!info) return;
   frmInfoDlg dialog(this);
   dialog.SetFormCaption(info->caption);

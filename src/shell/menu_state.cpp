@@ -106,7 +106,7 @@ void FileMenu(Writer& w, const MenuFacts& f, bool home, bool open) {
   }
   w.Enable({"mnuFileExportDataXL", "mnuFileImportGAMSDD", "mnuFileImportDataXL"}, homeOpen);
 
-  const SelectorFacts* tab = f.selector ? &*f.selector : nullptr;
+  const selector::SelectorFacts* tab = f.selector ? &*f.selector : nullptr;
   const int mode = f.dataMode;
   w.Enable(Member("mnuFilePrintItemSubsets", 0),
            !home && tab && !tab->onTradeTab &&
@@ -133,7 +133,7 @@ void EditMenu(Writer& w, const MenuFacts& f, bool home, bool open) {
   for (int i = 0; i < 5; ++i) w.Enable(Member("mnuEditItem", i), !home && Usable(f, itemButtons[i]));
   w.Enable("mnuMoveItem", !home && Usable(f, "cmdMove"));
 
-  const SelectorFacts* tab = f.selector ? &*f.selector : nullptr;
+  const selector::SelectorFacts* tab = f.selector ? &*f.selector : nullptr;
   const std::string component = tab ? tab->component : std::string();
   if (home || !tab || !open || !f.markalFamily) {
     w.Show("mnuEditRestoreMissingZYs", false);
@@ -160,7 +160,7 @@ void EditMenu(Writer& w, const MenuFacts& f, bool home, bool open) {
 
 void ViewMenu(Writer& w, const MenuFacts& f, bool home, bool open) {
   const int mode = f.dataMode;
-  const SelectorFacts* tab = f.selector ? &*f.selector : nullptr;
+  const selector::SelectorFacts* tab = f.selector ? &*f.selector : nullptr;
   const std::string results = Member("mnuNavigateItem", 2);
   if (home) {
     w.Check(Member("mnuNavigateItem", 0), false);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "scenarios/home_page.h"
+#include "selector/data_page_port.h"
 
 namespace shell {
 
@@ -25,16 +26,6 @@ struct EntryState {
 
 using MenuState = std::map<std::string, EntryState, std::less<>>;
 
-// The tab shown on the data page, or kept while the home page is shown.
-struct SelectorFacts {
-  std::string component;          // the tab's component letter
-  bool onTradeTab = false;
-  int itemsSelected = 0;
-  bool allItemsSelected = false;  // every item of the tab's list is selected
-  bool hasDefaultUnits = false;   // the tab's component has default units
-  int gridView = 0;               // the grids it shows: 0 time series, 1 time-independent, 2 both
-};
-
 // A button of the window as it stands before the state is worked out.
 struct ButtonFacts {
   bool visible = false;  // its own visibility, whatever its page shows
@@ -44,7 +35,7 @@ struct ButtonFacts {
 struct MenuFacts {
   bool databaseOpen = false;
   int dataMode = 0;  // below 1: the home page; 1 Edit Data, 2 Browse Data, 3 Results
-  std::optional<SelectorFacts> selector;
+  std::optional<selector::SelectorFacts> selector;
   bool libraryRegionTables = false;  // the database has the five library-region tables
   bool ratRuleAware = false;         // the database has process items filters
   bool scenariosSelected = false;

@@ -205,7 +205,10 @@ void ProgramServices::ProvideItemDialogs() {
   });
   items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
   parameterDialogs.operatorParam = [this](modOperatorParameter::OperatorParamProperties& properties) {
-    return library::ShowOperatorParamDialog(home_.Model(), home_.DataMode(), home_.Selection(), properties);
+    return library::ShowOperatorParamDialog(home_.Model(), home_.DataMode(), properties, [this] {
+      library::RefreshTechnologyTabNamedFilters(home_.DataPageController(), home_.Model().ItemNameWidth,
+                                                home_.Selection());
+    });
   };
   parameterDialogs.newOperatorParameter = [this](std::string& name) {
     return modOperatorParameter::NewOperatorParameter(database::DatabaseOf(home_.Model()),

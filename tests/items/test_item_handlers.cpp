@@ -265,7 +265,7 @@ TEST_F(ItemHandlers, AnUnknownModeIsToldAndTheListStillRefreshed) {
       items::HandleItem(itemstest::WindowSubject(), selector, r, items::kEditDefaultUnits);
   EXPECT_EQ(prompt.Messages().back().text, "bad value in HandleItem");
   ASSERT_TRUE(handled);
-  items::ShowHandledItem(selector, *handled);
+  items::ShowHandledItem(Page(), selector, *handled);
   EXPECT_EQ(CurrentKey(selector), "ELC!REGION1");
   EXPECT_TRUE(Stamped());
 }

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "items/item_delete_command.h"
 #include "items_test.h"
+#include "services/services.h"
 #include "window_subject.h"
 
 namespace {
@@ -58,13 +59,14 @@ class OperatorParameterDeletion : public itemstest::ItemsTest {
   }
   testsupport::ModelFixture libraryModel{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
   scenarios::Selection selection;
+  const services::Services noServices{};  // the deletion asks none
 };
 
 TEST_F(OperatorParameterDeletion, AskedOnceThenTheListMovesOnAndIsRebuilt) {
   ParameterTab one{settings.Family};
   one.Select({"OP2"});
   prompt.Press(ui::Answer::Yes);
-  items::DeleteItemMain(itemstest::WindowSubject(TheModel(), selection, settings, selector::kEditData), one);
+  items::DeleteItemMain(itemstest::WindowSubject(TheModel(), selection, settings, noServices, selector::kEditData), one);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "You have selected the following Operator Parameter for Deletion:\r\n\r\n    OP2 : second operator\r\n\r\n"
@@ -76,14 +78,14 @@ TEST_F(OperatorParameterDeletion, AskedOnceThenTheListMovesOnAndIsRebuilt) {
   several.Select({"OP1", "OP2"});
   several.selected = {true, true, false};
   prompt.Press(ui::Answer::Yes);
-  items::DeleteItemMain(itemstest::WindowSubject(TheModel(), selection, settings, selector::kEditData), several);
+  items::DeleteItemMain(itemstest::WindowSubject(TheModel(), selection, settings, noServices, selector::kEditData), several);
   EXPECT_EQ(prompt.Messages().back().text.substr(0, 53), "You have selected 2 Operator Parameters for Deletion.");
   EXPECT_EQ(several.madeCurrent, std::vector<int>{3}) << "the nearest entry not selected";
 
   ParameterTab refused{settings.Family};
   refused.Select({"OP2"});
   prompt.Press(ui::Answer::No);
-  items::DeleteItemMain(itemstest::WindowSubject(TheModel(), selection, settings, selector::kEditData), refused);
+  items::DeleteItemMain(itemstest::WindowSubject(TheModel(), selection, settings, noServices, selector::kEditData), refused);
   EXPECT_TRUE(refused.madeCurrent.empty());
   EXPECT_EQ(refused.rebuilds, 0);
 }

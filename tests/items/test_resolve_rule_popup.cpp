@@ -32,7 +32,7 @@ TEST_F(ResolveRulePopup, OpensTheDialogForARuleBasedConstraintOnly) {
     caption = dialog.windowTitle().toStdString();
     dialog.Controls().cmdOK->click();
   });
-  items::mnuPopupResolveRuleBasedConstraint_Click();
+  items::mnuPopupResolveRuleBasedConstraint_Click(itemstest::WindowSubject());
   EXPECT_EQ(caption, "Resolve Rule-based Constraint UCFOSSIL in region REGION1");
   EXPECT_TRUE(prompt.Texts().empty());
   EXPECT_EQ(Count("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'"), 0);

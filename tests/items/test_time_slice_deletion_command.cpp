@@ -94,9 +94,10 @@ TEST_F(TimeSliceDeletionCommand, TheOtherFamilysDeleteAndRestore) {
 
   prompt.Clear();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  selector::RestoreMissingZYsRegIndependent(Page().Model(), Page().Selection().EditScenarioName());
+  selector::RestoreMissingZYsRegIndependent(Page(), Page().Model(), Page().Selection().EditScenarioName());
   deletiontest::MarkList(tab);
-  selector::RestoreMissingZYsRegIndependent(database::DatabaseOf(Page().Model()), Page().Selection().EditScenarioName(),
+  selector::RestoreMissingZYsRegIndependent(Page(), database::DatabaseOf(Page().Model()),
+                                            Page().Selection().EditScenarioName(),
                                             [](dao::Database&, const std::string& region, std::string& restored, bool&) {
     EXPECT_EQ(region, "-");
     restored = "'S-D', 'W-D'";

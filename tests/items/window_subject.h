@@ -6,6 +6,7 @@
 #include "items/command_subject.h"
 #include "scenarios/home_page.h"
 #include "selector/grid_page.h"
+#include "services/services.h"
 #include "shell/frm_home.h"
 
 namespace itemstest {
@@ -16,17 +17,19 @@ inline frmHome& Window() { return dynamic_cast<frmHome&>(scenarios::CurrentHomeP
 // The selection of the test's main window.
 inline scenarios::Selection& WindowSelection() { return Window().Selection(); }
 
-// In the data mode given; a test without a window gives its model, its selection, its settings and
-// the mode it works in.
+// In the data mode given; a test without a window gives its model, its selection, its settings, its
+// services and the mode it works in.
 inline items::CommandSubject WindowSubject(database::OpenModel& model, scenarios::Selection& selection,
-                                           const core::Settings& settings, int dataMode) {
-  return {model, selection, settings, dataMode};
+                                           const core::Settings& settings, const services::Services& services,
+                                           int dataMode) {
+  return {model, selection, settings, services, dataMode};
 }
 
-// The window's model, selection and settings in the data mode of the window's data page.
+// The window's model, selection, settings and services in the data mode of the window's data page.
 inline items::CommandSubject WindowSubject() {
   const selector::GridPage* page = selector::CurrentGridPage();
-  return WindowSubject(Window().Model(), WindowSelection(), Window().ProgramSettings(), page ? page->DataMode() : 0);
+  return WindowSubject(Window().Model(), WindowSelection(), Window().ProgramSettings(), Window().Services(),
+                       page ? page->DataMode() : 0);
 }
 
 }  // namespace itemstest

@@ -222,7 +222,7 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   const int sets = technology.m_cboGroups->count();
   const std::string firstSet = technology.m_cboGroups->itemText(0).toStdString();
   Db().Execute("UPDATE tblItemsFilters SET Item = 'AAFOSSIL' WHERE Item = 'FOSSIL'");
-  library::RefreshTechnologyTabNamedFilters(TheModel().ItemNameWidth, Selection());
+  library::RefreshTechnologyTabNamedFilters(Page(), TheModel().ItemNameWidth, Selection());
   EXPECT_EQ(technology.m_cboGroups->count(), sets);
   EXPECT_EQ(technology.m_cboGroups->itemText(0).toStdString(), firstSet);
 
@@ -231,7 +231,7 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   technology.SelectItemInNamedFilterGroupsCombo("RENEW");
   Selection().SetCurrentNamedFilterName(technology.msNamedGroupsFilterName = "RENEW");
   Db().Execute("UPDATE tblItemsFilters SET Item = 'RENEWABLE' WHERE Item = 'RENEW'");
-  library::RefreshTechnologyTabNamedFilters(TheModel().ItemNameWidth, Selection());
+  library::RefreshTechnologyTabNamedFilters(Page(), TheModel().ItemNameWidth, Selection());
   std::vector<std::string> names;
   for (int i = 0; i < technology.m_cboGroups->count(); ++i)
     names.push_back(selector::FilterNameOfEntry(technology.m_cboGroups->itemText(i).toStdString(),

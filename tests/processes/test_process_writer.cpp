@@ -110,7 +110,9 @@ class ProcessWriterTest : public coretest::HandedModelTest {
 };
 
 TEST_F(ProcessWriterTest, NewWritesTheItemItsTopologyAndItsPCG) {
-  ASSERT_TRUE(processes::WriteProcess(TheModel(), New("P", {"A", "B"}, {"C"}, {"C"}), units));
+  const auto single = processes::WriteProcess(TheModel(), New("P", {"A", "B"}, {"C"}, {"C"}), units);
+  ASSERT_TRUE(single);
+  EXPECT_FALSE(single->commodityGroupsChanged);
   EXPECT_EQ(TidRows(), (std::vector<std::string>{"PRC_ACTUNT P - C -", "TOP-IN P A - -", "TOP-IN P B - -",
                                                  "TOP-OUT P C - -"}));
   EXPECT_EQ(Item("P"), "T plant P");
@@ -119,7 +121,9 @@ TEST_F(ProcessWriterTest, NewWritesTheItemItsTopologyAndItsPCG) {
             (std::vector<std::string>{"TACTPJ", "TCAPPJa"}));
   EXPECT_EQ(Item("P-G"), "");
 
-  ASSERT_TRUE(processes::WriteProcess(TheModel(), New("Q", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
+  const auto grouped = processes::WriteProcess(TheModel(), New("Q", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units);
+  ASSERT_TRUE(grouped);
+  EXPECT_TRUE(grouped->commodityGroupsChanged);  // the commodity groups' tab is rebuilt when next shown
   EXPECT_EQ(Item("Q-G"), "D PCG for Q (plant Q)");
   EXPECT_EQ(Sets("Q-G"), std::vector<std::string>{"BASE 3"});
   EXPECT_EQ(QueryColumn(Db(), "SELECT UnitComponent || UnitID FROM tblITEMSUNITS WHERE Item = 'Q-G'"),

@@ -130,13 +130,13 @@ TEST_F(ClusterMarks, SetsAreShownForTheCurrentItem) {
   SelectOnly({"A1"});
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  selector::cmdItemInfo_Click();
+  Page().cmdItemInfo_Click();
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "Current Process:\r\n\r\n    A1: a one\r\n\r\nRegion: \r\n\r\n    REGION1\r\n\r\nScenario: \r\n\r\n    "
             "BASE\r\n\r\nSET Memberships:\r\n\r\n    Process\r\n");
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Information);
-  const std::optional<selector::ParameterInformation> info = selector::GetClusterInfo2();
+  const std::optional<selector::ParameterInformation> info = Page().GetClusterInfo2();
   ASSERT_TRUE(info);
   EXPECT_EQ(info->caption.rfind("Data Parameter Information for A1 for region REGION1 and scenario(s) 'BASE'", 0), 0u);
 }

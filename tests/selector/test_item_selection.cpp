@@ -308,11 +308,11 @@ TEST_F(ItemSelection, HandlersOfThePanelAndTheMenus) {
   constexpr int kMarkRole = Qt::UserRole + 99;
   const auto firstIsMarked = [&] { return processes.mlvItems->topLevelItem(0)->data(0, kMarkRole).toBool(); };
   processes.mlvItems->topLevelItem(0)->setData(0, kMarkRole, true);
-  selector::AfterRegionManagement(false, true);
+  Page().AfterRegionManagement(false, true);
   for (const char* letter : {"W", "D", "G"}) EXPECT_TRUE(Selector(letter).IsDirty()) << letter;
   EXPECT_FALSE(processes.IsDirty());
   EXPECT_TRUE(firstIsMarked());
-  selector::AfterRegionManagement(true, false);
+  Page().AfterRegionManagement(true, false);
   EXPECT_TRUE(Selector("E").IsDirty());
   EXPECT_FALSE(firstIsMarked());
 

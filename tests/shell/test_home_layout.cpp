@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "data_page_double.h"
+#include "services/services.h"
 #include "shell/frm_home.h"
 #include "shell/home_layout.h"
 #include "shell/program_home.h"
@@ -136,8 +138,8 @@ QRect Pixels(const Box& box) {
 
 TEST_F(HomeLayout, TheWindowIsLaidOutAndKeptAtItsMinimumSize) {
   shelltest::ProgramHome home;
-  int restored = 0;
-  home.hooks.RestoreDroppedDown = [&] { ++restored; };
+  shelltest::DataPageDouble page;
+  const services::ScopedMember shown(home.Services().dataPage, page);
   home.show();
   auto* data = home.findChild<QWidget*>("fraData");
   auto* secondTabGroups = new QWidget(data);
@@ -149,7 +151,7 @@ TEST_F(HomeLayout, TheWindowIsLaidOutAndKeptAtItsMinimumSize) {
   EXPECT_EQ(home.frameGeometry().width(), widgets::Pixels(11300));
   EXPECT_EQ(home.frameGeometry().height(), widgets::Pixels(8500));
   home.resize(1100, 800);
-  EXPECT_GT(restored, 0);
+  EXPECT_GT(page.restores, 0);
 
   auto* client = home.centralWidget();
   const ClientArea area{widgets::Twips(client->width()),
@@ -197,8 +199,9 @@ TEST_F(HomeLayout, EveryCaptionFitsItsControlAtTheApplicationFont) {
 
 TEST_F(HomeLayout, TheGridsFollowTheViewOfTheCurrentTab) {
   shelltest::ProgramHome home;
-  int view = 0;
-  home.hooks.CurrentSelector = [&] { return shell::SelectorFacts{.component = "T", .gridView = view}; };
+  shelltest::DataPageDouble tab;
+  tab.facts = selector::SelectorFacts{.component = "T", .gridView = 0};
+  const services::ScopedMember shown(home.Services().dataPage, tab);
   home.show();
   home.resize(1000, 700);
   auto* series = home.findChild<QWidget*>("vasT");
@@ -206,7 +209,7 @@ TEST_F(HomeLayout, TheGridsFollowTheViewOfTheCurrentTab) {
   const QRect whole = series->geometry();
   EXPECT_EQ(independent->geometry(), whole);
 
-  view = 2;
+  tab.facts->gridView = 2;
   home.ResizeTables(false);
   EXPECT_EQ(series->height(), independent->height());
   EXPECT_LT(series->geometry().bottom(), independent->y());

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "data_page_double.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
 #include "selector/forms/data_page.h"
+#include "services/services.h"
 #include "shell/frm_home.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
@@ -98,7 +100,9 @@ TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState)
 
   // On the data page the item panel's buttons decide the item entries of the Edit menu.
   home.DataPageController().SetDataMode(1);
-  home.hooks.CurrentSelector = [] { return shell::SelectorFacts{.component = "T", .itemsSelected = 1}; };
+  shelltest::DataPageDouble tab;
+  tab.facts = selector::SelectorFacts{.component = "T", .itemsSelected = 1};
+  const services::ScopedMember shown(home.Services().dataPage, tab);
   home.findChild<QWidget*>("cmdCopy")->setEnabled(false);
   home.UpdateMenus();
   EXPECT_TRUE(home.MenuEntry("mnuEditItem(0)")->isEnabled());

@@ -5,7 +5,8 @@
 
 #include "database/current_model.h"
 #include "platform/dao/database.h"
-#include "selector/data_page_port.h"
+#include "services/services.h"
+#include "data_page_double.h"
 #include "shell/frm_home.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
@@ -14,33 +15,6 @@
 #include "support/scripted_check_window.h"
 
 namespace {
-
-// The data page as far as the refresh's follow-up reaches it.
-class CountingDataPage : public selector::DataPagePort {
- public:
-  void cmdHomeDataEdit_Click() override {}
-  void cmdHomeDataBrowse_Click() override {}
-  void cmdHomeResults_Click() override {}
-  void cmdHomeResultsData_Click() override {}
-  void mnuNavigateHome_Click() override {}
-  void mnuNavComponent_Click(int) override {}
-  void mnuLinkedItem_Click(int) override {}
-  void mnuViewRefresh_Click() override {}
-  void cboTypeData_Click(int) override {}
-  void cmdEnhanceSubsetItems_Click() override {}
-  void cmdEditNamedFilter_Click() override {}
-  void MarkAllSelectorsDirty() override {}
-  void MarkComponentSelectorsDirty(const std::string&) override {}
-  void ChangeCurrentGroup() override {}
-  void cmdItemInfo_Click() override {}
-  std::optional<selector::ParameterInformation> GetClusterInfo2() override { return std::nullopt; }
-  int SelectAllItems(bool) override { return 0; }
-  std::optional<selector::PrintoutInputs> CurrentTabPrintoutInputs() override { return std::nullopt; }
-  void AfterRegionManagement(bool, bool) override {}
-  void SetupTabsAndCsels() override {}
-  void ReloadCurrentSelection() override { ++reloads; }
-  int reloads = 0;
-};
 
 class LibraryRefreshCommand : public shelltest::ShellTest {
  protected:
@@ -59,8 +33,7 @@ class LibraryRefreshCommand : public shelltest::ShellTest {
     QAction* entry = home.MenuEntry("mnuFileCheckRefreshTimeSliceOrLibDB(1)");
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
-    selector::DataPagePort* shown = selector::CurrentDataPage();
-    selector::SetCurrentDataPage(&page);
+    const services::ScopedMember shown(home.Services().dataPage, page);
     testsupport::ScriptedCheckWindow window;
     window.script = [](library::LibraryCheck& check) {
       check.controls.autoRepairAndCompact.checked = false;
@@ -69,11 +42,10 @@ class LibraryRefreshCommand : public shelltest::ShellTest {
     };
     entry->trigger();
     EXPECT_EQ(window.shown, 1);
-    selector::SetCurrentDataPage(shown);
   }
 
   testsupport::ModelFixture model{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
-  CountingDataPage page;
+  shelltest::DataPageDouble page;  // as far as the refresh's follow-up reaches it
 };
 
 TEST_F(LibraryRefreshCommand, ASuccessReloadsTheCurrentTabAndSaysSo) {

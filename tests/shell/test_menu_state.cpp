@@ -11,7 +11,7 @@ namespace {
 
 using shell::MenuFacts;
 using shell::MenuState;
-using shell::SelectorFacts;
+using selector::SelectorFacts;
 
 enum class Prop { Enabled, Visible, Checked };
 

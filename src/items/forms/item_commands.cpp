@@ -19,7 +19,7 @@
 #include "scenarios/selection/selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
-#include "selector/forms/data_page.h"
+#include "services/services.h"
 #include "selector/library_lookups.h"
 #include "selector/true_commodity_group.h"
 #include "timeslices/season_time_of_day.h"
@@ -70,7 +70,7 @@ void RunItemDialog(const CommandSubject& subject, CSelector& selector, const std
     handled = HandlerOf(kind)(subject, selector, result, result.m_nMode >= 0 ? result.m_nMode : args.mode);
     return true;
   });
-  if (kept && handled) ShowHandledItem(selector, *handled);
+  if (kept && handled) ShowHandledItem(subject.services.DataPage(), selector, *handled);
 }
 
 // The current row's field, empty where the tab's recordset has no such field (a trade process has
@@ -249,19 +249,14 @@ void EditUnitDefault(const CommandSubject& subject, const std::string& component
     if (QWidget* window = QApplication::activeWindow()) window->update();
 }
 
-CSelector* CurrentSelector() {
-  auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
-  return page ? page->Current() : nullptr;
-}
-
 void cmdCreate_Click(const CommandSubject& subject) {
-  if (CSelector* current = CurrentSelector()) CreateItemMain(subject, *current);
+  if (CSelector* current = subject.services.DataPage().Current()) CreateItemMain(subject, *current);
 }
 void cmdCopy_Click(const CommandSubject& subject) {
-  if (CSelector* current = CurrentSelector()) CopyItemMain(subject, *current);
+  if (CSelector* current = subject.services.DataPage().Current()) CopyItemMain(subject, *current);
 }
 void cmdMove_Click(const CommandSubject& subject) {
-  CSelector* current = CurrentSelector();
+  CSelector* current = subject.services.DataPage().Current();
   if (!current) return;
   if (core::IsTimesFamily(subject.settings.Family) && current->Component() == "T")
     Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(subject.model, current->Component())));
@@ -269,13 +264,13 @@ void cmdMove_Click(const CommandSubject& subject) {
     MoveItem(subject, *current);
 }
 void cmdEdit_Click(const CommandSubject& subject) {
-  if (CSelector* current = CurrentSelector()) BrowseOrEditItemMain(subject, *current, false);
+  if (CSelector* current = subject.services.DataPage().Current()) BrowseOrEditItemMain(subject, *current, false);
 }
 void cmdBrowse_Click(const CommandSubject& subject) {
-  if (CSelector* current = CurrentSelector()) BrowseOrEditItemMain(subject, *current, true);
+  if (CSelector* current = subject.services.DataPage().Current()) BrowseOrEditItemMain(subject, *current, true);
 }
 void EditUnitDefault(const CommandSubject& subject) {
-  if (CSelector* current = CurrentSelector()) EditUnitDefault(subject, current->Component());
+  if (CSelector* current = subject.services.DataPage().Current()) EditUnitDefault(subject, current->Component());
 }
 
 }  // namespace items

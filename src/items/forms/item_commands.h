@@ -29,9 +29,6 @@ void MoveItemsToEditableScenario(const CommandSubject& subject, CSelector& selec
 // The unit defaults of a component in the general item dialog, while BASE is editable.
 void EditUnitDefault(const CommandSubject& subject, const std::string& component);
 
-// The selector of the tab shown; nullptr without a data page or a tab.
-CSelector* CurrentSelector();
-
 // The main window's buttons and menu entries, on the current tab; nothing without one.
 void cmdCreate_Click(const CommandSubject& subject);
 void cmdCopy_Click(const CommandSubject& subject);

@@ -21,8 +21,7 @@
 #include "scenarios/selection/selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
-#include "selector/forms/data_page.h"
-#include "selector/home_commands.h"
+#include "services/services.h"
 #include "selector/library_lookups.h"
 #include "selector/tab_clusters.h"
 #include "timeslices/season_time_of_day.h"
@@ -38,11 +37,9 @@ void Require(bool done, const std::string& step) {
 }
 
 // The moved item leaves its origin scenario as the Delete command removes it.
-void RemoveMovedItem(dao::Database& db, CSelector& selector, const std::string& scenario, const std::string& item,
-                     const std::string& region, bool libraryTechnology) {
-  auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
-  if (!page) throw std::runtime_error("the moved item's tab has no data page");
-  SelectorDeletionTab tab(selector, *page);
+void RemoveMovedItem(selector::DataPagePort& page, dao::Database& db, CSelector& selector, const std::string& scenario,
+                     const std::string& item, const std::string& region, bool libraryTechnology) {
+  SelectorDeletionTab tab(selector, page);
   DeleteItem(db, tab.State(), tab, scenario, item, region, libraryTechnology);
 }
 
@@ -222,7 +219,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
     // A library child stays one where it goes, unless it was moved as a local technology.
     if (!r.LocalTechnologyChecked)
       library::CarryLibraryChildNote(db, r.m_sOldRegion, r.m_sOldItem, region, item);
-    RemoveMovedItem(db, selector, r.m_sOldScenario, r.m_sOldItem, r.m_sOldRegion, libraryTechnology);
+    RemoveMovedItem(subject.services.DataPage(), db, selector, r.m_sOldScenario, r.m_sOldItem, r.m_sOldRegion, libraryTechnology);
   }
   Require(basGlob::StampScenarioModified(db, edited), "basGlob::StampScenarioModified");
   const bool times = core::IsTimesFamily(subject.settings.Family);
@@ -273,7 +270,8 @@ std::optional<HandledItem> HandleTIMESProcess(const CommandSubject& subject, CSe
   }
   Require(basGlob::StampScenarioModified(database::DatabaseOf(subject.model), subject.selection.EditScenarioName()),
           "basGlob::StampScenarioModified");
-  return HandledItem{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags, selector::kBothGrids, false, ""};
+  return HandledItem{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags, selector::kBothGrids, false,
+                     r.commodityGroupsChanged ? "D" : ""};
 }
 
 std::optional<HandledItem> HandleTIMESTradeProcess(const CommandSubject& subject, CSelector&,
@@ -288,7 +286,7 @@ std::optional<HandledItem> HandleTIMESTradeProcess(const CommandSubject& subject
   return HandledItem{r.m_sAddedItem, r.m_lGroupFlags, selector::kBothGrids, false, "T"};
 }
 
-void ShowHandledItem(CSelector& selector, const HandledItem& handled) {
+void ShowHandledItem(selector::DataPagePort& page, CSelector& selector, const HandledItem& handled) {
   ui::BusyCursor busy;
   selector.msItemRegion = handled.itemRegion;
   selector.mbSelectNewItemInAllRegions = handled.selectInEveryRegion;
@@ -297,7 +295,7 @@ void ShowHandledItem(CSelector& selector, const HandledItem& handled) {
   if ((shownSet & handled.groupFlags) != shownSet) selector.m_cboGroups->setCurrentIndex(0);
   selector.ChangeGroup();
   selector.SetSpreadSheetView(handled.spreadSheetView);
-  if (!handled.outOfDateComponent.empty()) selector::MarkComponentSelectorsDirty(handled.outOfDateComponent);
+  if (!handled.outOfDateComponent.empty()) page.MarkComponentSelectorsDirty(handled.outOfDateComponent);
 }
 
 }  // namespace items

@@ -12,6 +12,9 @@
 #include "items/item_dialog.h"
 
 class CSelector;
+namespace selector {
+class DataPagePort;
+}
 
 namespace items {
 
@@ -36,6 +39,6 @@ std::optional<HandledItem> HandleTIMESTradeProcess(const CommandSubject& subject
 
 // The cluster combo on its first entry; the set combo too when the item is outside the shown set;
 // the list rebuilt selecting the item; the grids of the view shown.
-void ShowHandledItem(CSelector& selector, const HandledItem& handled);
+void ShowHandledItem(selector::DataPagePort& page, CSelector& selector, const HandledItem& handled);
 
 }  // namespace items

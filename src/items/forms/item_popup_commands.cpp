@@ -11,7 +11,9 @@
 #include "items/forms/item_popup_entry_points.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/selection.h"
+#include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
+#include "services/services.h"
 
 namespace items {
 
@@ -78,7 +80,7 @@ void CopyOrMoveItemsAcrossScenarios(const CommandSubject& subject, CSelector& se
 }
 
 void mnuPopupCopyOrMoveItemsToScenario_Click(const CommandSubject& subject, std::int32_t nCopyOrMoveMode) {
-  CSelector* current = CurrentSelector();
+  CSelector* current = subject.services.DataPage().Current();
   if (!current) return;
   if (subject.model.LibraryRegionDatabase)
     BulkCopy(subject, *current, nCopyOrMoveMode);
@@ -87,7 +89,7 @@ void mnuPopupCopyOrMoveItemsToScenario_Click(const CommandSubject& subject, std:
 }
 
 void mnuPopupCopyItemsToRegions_Click(const CommandSubject& subject, std::int32_t nCopyOrUpdateMode) {
-  if (CSelector* current = CurrentSelector()) BulkCopy(subject, *current, nCopyOrUpdateMode);
+  if (CSelector* current = subject.services.DataPage().Current()) BulkCopy(subject, *current, nCopyOrUpdateMode);
 }
 
 void BrowseDerivedEmissions(const selector::SelectorState& selector) {
@@ -106,12 +108,12 @@ void BrowseDerivedEmissions(const selector::SelectorState& selector) {
   show(selection);
 }
 
-void mnuPopupBrowseDerivedEmissions_Click() {
-  if (CSelector* current = CurrentSelector()) BrowseDerivedEmissions(*current);
+void mnuPopupBrowseDerivedEmissions_Click(const CommandSubject& subject) {
+  if (CSelector* current = subject.services.DataPage().Current()) BrowseDerivedEmissions(*current);
 }
 
-void mnuPopupResolveRuleBasedConstraint_Click() {
-  CSelector* current = CurrentSelector();
+void mnuPopupResolveRuleBasedConstraint_Click(const CommandSubject& subject) {
+  CSelector* current = subject.services.DataPage().Current();
   if (!current) return;
   if (const auto& command = InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint) command(*current);
 }

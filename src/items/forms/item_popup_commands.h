@@ -23,13 +23,13 @@ void CopyOrMoveItemsAcrossScenarios(const CommandSubject& subject, CSelector& se
 // copy when the database has the library-region tables; the region entries (2 to 6) always do.
 void mnuPopupCopyOrMoveItemsToScenario_Click(const CommandSubject& subject, std::int32_t nCopyOrMoveMode);
 void mnuPopupCopyItemsToRegions_Click(const CommandSubject& subject, std::int32_t nCopyOrUpdateMode);
-void mnuPopupResolveRuleBasedConstraint_Click();
+void mnuPopupResolveRuleBasedConstraint_Click(const CommandSubject& subject);
 
 // The derived emissions of the tab's selection: on the process tab (mode 0) and the emission tab
 // (6) by the selection's own condition, on the energy (2) and material (4) tabs by the selected
 // commodities as Item3 of the derived tables; on other tabs the window keeps its earlier mode
 // and condition. The entry stays hidden: nothing turns the derived emissions on.
 void BrowseDerivedEmissions(const selector::SelectorState& selector);
-void mnuPopupBrowseDerivedEmissions_Click();
+void mnuPopupBrowseDerivedEmissions_Click(const CommandSubject& subject);
 
 }  // namespace items

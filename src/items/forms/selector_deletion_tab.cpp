@@ -3,7 +3,8 @@
 #include <QTreeWidget>
 
 #include "selector/forms/c_selector.h"
-#include "selector/forms/data_page.h"
+#include "selector/data_page_port.h"
+#include "services/services.h"
 
 namespace items {
 
@@ -46,9 +47,9 @@ void SelectorDeletionTab::ClearItems(const std::string& component) {
 void SelectorDeletionTab::MarkDirty(const std::string& component) { page_.MarkComponentSelectorsDirty(component); }
 
 void cmdDelete_Click(const CommandSubject& subject) {
-  auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
-  if (!page || !page->Current()) return;
-  SelectorDeletionTab tab(*page->Current(), *page);
+  selector::DataPagePort& page = subject.services.DataPage();
+  if (!page.Current()) return;
+  SelectorDeletionTab tab(*page.Current(), page);
   DeleteItemMain(subject, tab);
 }
 

@@ -7,14 +7,14 @@
 class CSelector;
 
 namespace selector {
-class DataPage;
+class DataPagePort;
 }
 
 namespace items {
 
 class SelectorDeletionTab : public DeletionTab {
  public:
-  SelectorDeletionTab(CSelector& selector, selector::DataPage& page) : selector_(selector), page_(page) {}
+  SelectorDeletionTab(CSelector& selector, selector::DataPagePort& page) : selector_(selector), page_(page) {}
 
   selector::SelectorState& State() override;
   std::int32_t GroupFilterFlags() const override;
@@ -30,7 +30,7 @@ class SelectorDeletionTab : public DeletionTab {
 
  private:
   CSelector& selector_;
-  selector::DataPage& page_;
+  selector::DataPagePort& page_;
 };
 
 // The main window's Delete button and Edit menu entry: the command on the tab shown.

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "platform/prompt/prompt.h"
-#include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/groups_filter.h"
@@ -179,29 +178,28 @@ void frmOperatorParam::cmdEditNamedFilter_Click() {
 
 namespace library {
 
-bool ShowOperatorParamDialog(const database::OpenModel& model, int dataMode, scenarios::Selection& selection,
-                             modOperatorParameter::OperatorParamProperties& properties) {
+bool ShowOperatorParamDialog(const database::OpenModel& model, int dataMode,
+                             modOperatorParameter::OperatorParamProperties& properties,
+                             std::function<void()> refreshTechnologyTab) {
   OperatorParamForm form(model, dataMode);
   form.Properties = properties;
-  frmOperatorParam dialog(
-      form, [&] { RefreshTechnologyTabNamedFilters(model.ItemNameWidth, selection); }, QApplication::activeWindow());
+  frmOperatorParam dialog(form, std::move(refreshTechnologyTab), QApplication::activeWindow());
   dialog.exec();
   if (form.Cancel) return false;
   properties = form.Properties;
   return true;
 }
 
-void RefreshTechnologyTabNamedFilters(int itemNameWidth, scenarios::Selection& selection) {
-  auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
-  CSelector* technology = page ? page->GetCsel("T") : nullptr;
+void RefreshTechnologyTabNamedFilters(selector::DataPage& page, int itemNameWidth, scenarios::Selection& selection) {
+  CSelector* technology = page.GetCsel("T");
   if (!technology || !technology->m_optNamedFilter->isChecked()) return;
-  page->SuppressControlEvents = true;
+  page.SuppressControlEvents = true;
   technology->PopulateGroupsComboWithNamedFilters();
   technology->SelectItemInNamedFilterGroupsCombo(selection.CurrentNamedFilterName());
   technology->msNamedGroupsFilterName =
       selector::FilterNameOfEntry(technology->m_cboGroups->currentText().toStdString(), itemNameWidth);
   selection.SetCurrentNamedFilterName(technology->msNamedGroupsFilterName);
-  page->SuppressControlEvents = false;
+  page.SuppressControlEvents = false;
 }
 
 }  // namespace library

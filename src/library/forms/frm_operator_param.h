@@ -15,6 +15,9 @@
 namespace Ui {
 class frmOperatorParam;
 }
+namespace selector {
+class DataPage;
+}
 
 class frmOperatorParam : public QDialog {
  public:
@@ -49,14 +52,15 @@ class frmOperatorParam : public QDialog {
 namespace library {
 
 // Shows frmOperatorParam modally over the active window for the properties, on the model in the
-// data page's mode `dataMode`; false when cancelled. The selection's named filter follows a change
-// in the items filter manager.
-bool ShowOperatorParamDialog(const database::OpenModel& model, int dataMode, scenarios::Selection& selection,
-                             modOperatorParameter::OperatorParamProperties& properties);
+// data page's mode `dataMode`; false when cancelled. `refreshTechnologyTab` runs after the items
+// filter manager (a tool without data tabs passes none).
+bool ShowOperatorParamDialog(const database::OpenModel& model, int dataMode,
+                             modOperatorParameter::OperatorParamProperties& properties,
+                             std::function<void()> refreshTechnologyTab);
 
-// After the items filter manager: the Technology tab's group list, when it lists the named filters,
-// filled again with the selection's named filter selected (the first when it is gone), which then
-// becomes the one shown; a list of sets is left alone.
-void RefreshTechnologyTabNamedFilters(int itemNameWidth, scenarios::Selection& selection);
+// After the items filter manager: the data page's Technology tab's group list, when it lists the
+// named filters, filled again with the selection's named filter selected (the first when it is
+// gone), which then becomes the one shown; a list of sets is left alone.
+void RefreshTechnologyTabNamedFilters(selector::DataPage& page, int itemNameWidth, scenarios::Selection& selection);
 
 }  // namespace library

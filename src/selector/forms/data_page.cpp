@@ -26,7 +26,6 @@
 #include "selector/data_tabs.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/home_window.h"
-#include "selector/home_commands.h"
 #include "selector/selector_lookup.h"
 #include "widgets/control_arrays.h"
 #include "widgets/event_guard.h"
@@ -74,8 +73,8 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
   navEntries_.push_back(MenuEntry("mnuNavComponent(0)"));
   unitDefaultEntries_.push_back(MenuEntry("mnuEditUnitDefaults(0)"));
   linkedItems_.push_back(MenuEntry("mnuLinkedItem(0)"));
-  ConnectCheckedEntry(navEntries_[0], "mnuNavComponent_Click", [] { selector::mnuNavComponent_Click(0); });
-  ConnectCheckedEntry(linkedItems_[0], "mnuLinkedItem_Click", [] { selector::mnuLinkedItem_Click(0); });
+  ConnectCheckedEntry(navEntries_[0], "mnuNavComponent_Click", [this] { mnuNavComponent_Click(0); });
+  ConnectCheckedEntry(linkedItems_[0], "mnuLinkedItem_Click", [this] { mnuLinkedItem_Click(0); });
   ConnectUnitDefaultsEntry(unitDefaultEntries_[0]);
   ConnectItemPanel(panels_[0]);
   ConnectChooser(choosers_[0], 0);
@@ -92,14 +91,12 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
             [this, name = std::string(name), handler = handler] {
               widgets::RunTellingFailure("frmHome::" + name + "_Click", [&] { (this->*handler)(); });
             });
-  SetCurrentDataPage(this);
   SetCurrentGridPage(this);
   grid::SetDataFrameInnerHeight([this] { return widgets::Twips(Control("fraData")->contentsRect().height()); });
   SetSelectorLookup([this](std::string_view component) -> SelectorState* { return GetCsel(component); });
 }
 
 DataPage::~DataPage() {
-  if (CurrentDataPage() == this) SetCurrentDataPage(nullptr);
   if (CurrentGridPage() == this) SetCurrentGridPage(nullptr);
   grid::SetDataFrameInnerHeight({});
   SetSelectorLookup({});
@@ -159,9 +156,9 @@ void DataPage::ConnectCheckedEntry(QAction* entry, const char* handlerName, cons
 }
 
 void DataPage::ConnectUnitDefaultsEntry(QAction* entry) {
-  connect(entry, &QAction::triggered, this, [entry] {
+  connect(entry, &QAction::triggered, this, [this, entry] {
     widgets::RunTellingFailure("frmHome::mnuEditUnitDefaults_Click",
-                               [entry] { selector::EditUnitDefault(entry->data().toString().toStdString()); });
+                               [&] { home_.EditUnitDefault(entry->data().toString().toStdString()); });
   });
 }
 
@@ -170,7 +167,7 @@ QAction* DataPage::LinkedItem(int k, bool create) {
     const int index = LinkedItemCount();
     QAction* entry = AddMenuMember(linkedItems_);
     entry->setData(index);
-    ConnectCheckedEntry(entry, "mnuLinkedItem_Click", [index] { selector::mnuLinkedItem_Click(index); });
+    ConnectCheckedEntry(entry, "mnuLinkedItem_Click", [this, index] { mnuLinkedItem_Click(index); });
   }
   return k < LinkedItemCount() ? linkedItems_[k] : nullptr;
 }
@@ -218,7 +215,7 @@ void DataPage::BuildTabsAndSelectors() {
         if (newTab) {
           RequireNextMember(navEntries_.size(), position, ArrayName(navEntries_[0]));
           QAction* entry = AddMenuMember(navEntries_);
-          ConnectCheckedEntry(entry, "mnuNavComponent_Click", [position] { selector::mnuNavComponent_Click(position); });
+          ConnectCheckedEntry(entry, "mnuNavComponent_Click", [this, position] { mnuNavComponent_Click(position); });
         }
       }
       if (newTab) {

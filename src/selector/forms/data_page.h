@@ -52,7 +52,7 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   Q_OBJECT
 
  public:
-  // Installs itself as the data page of the main window's commands and of the grid commands.
+  // Installs itself as the data page of the grid commands.
   explicit DataPage(HomeWindow& home);
   ~DataPage() override;
 
@@ -77,8 +77,7 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   // then the results selector. A failure stops the building with the message "Error in
   // SetupTabsAndCsels: ..."; what was built stays.
   void BuildTabsAndSelectors();
-  // The first selector of the component (letter case counts); nullptr when none.
-  CSelector* GetCsel(std::string_view sComponent) const;
+  CSelector* GetCsel(std::string_view sComponent) const override;
   // The tab position of the component's selector (for "R" the parameter tab's); raises when none.
   int FindTabNo(std::string_view sComponent) const;
   // Empties every selector's list.
@@ -86,7 +85,7 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   // Shows the component's tab and selects the item in its list.
   void ChangeItemByName(const std::string& sComponent, const std::string& sItem);
   std::string CurrentItem() const;
-  CSelector* Current() const { return m_cselCurrent; }
+  CSelector* Current() const override { return m_cselCurrent; }
   CTable* CurrentTS() const { return m_ctblTS; }
   CTable* CurrentTID() const { return m_ctblTID; }
   const std::vector<std::unique_ptr<CSelector>>& Selectors() const { return m_colCsels; }
@@ -113,10 +112,10 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  public:
-  // The current tab's list and grids back to their own sizes (before a layout).
-  void RestoreDroppedDown();
-
-  // --- DataPagePort: the main window's commands ---
+  // --- DataPagePort: the main window's commands and facts ---
+  void RestoreDroppedDown() override;
+  std::optional<SelectorFacts> CurrentSelectorFacts() const override;
+  void ApplyGridTextTips(bool enabled, int delay) override;
   void cmdHomeDataEdit_Click() override;
   void cmdHomeDataBrowse_Click() override;
   void cmdHomeResults_Click() override;

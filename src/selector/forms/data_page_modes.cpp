@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "database/model_family.h"
+#include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_controller.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/selection.h"
@@ -113,6 +114,18 @@ void DataPage::RestoreDroppedDown() {
   if (m_cselCurrent->DroppedDown()) m_cselCurrent->SetDroppedDown(false);
   for (CTable* grid : {m_ctblTS, m_ctblTID})
     if (grid && grid->DroppedDown()) grid->SetDroppedDown(false);
+}
+
+std::optional<SelectorFacts> DataPage::CurrentSelectorFacts() const {
+  const CSelector* current = m_cselCurrent;
+  if (!current) return std::nullopt;
+  return SelectorFacts{current->Component(),        current->IsOnTradeTab(),     current->miNumItemsSelected,
+                       current->mbAllItemsSelected, current->HasDefaultUnits(), current->SpreadSheetView()};
+}
+
+void DataPage::ApplyGridTextTips(bool enabled, int delay) {
+  for (const char* name : {"vasT", "vasTID"})
+    home_.Window()->findChild<grid::SheetGridView*>(name)->Grid().SetTextTips(enabled, delay);
 }
 
 void DataPage::mnuNavComponent_Click(int index) {

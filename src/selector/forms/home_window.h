@@ -1,6 +1,8 @@
 #pragma once
 // What the data page asks of the main window that holds it. The main window implements it.
 
+#include <string>
+
 #include "grid/grid_controller_inputs.h"
 
 class QWidget;
@@ -42,6 +44,8 @@ class HomeWindow {
   virtual database::OpenModel& Model() = 0;
   virtual const core::Settings& ProgramSettings() = 0;
   virtual scenarios::Selection& Selection() = 0;
+  // Edit, "Unit Defaults", a component's entry: the component's unit defaults in the item dialog.
+  virtual void EditUnitDefault(const std::string& component) = 0;
 };
 
 }  // namespace selector
