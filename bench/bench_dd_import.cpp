@@ -238,11 +238,11 @@ void Import(core::Settings& settings) {
   const auto start = std::chrono::steady_clock::now();
   Convert();
   const bool committed = newdb::ImportDDScenarioFile(
-      database::Model(), {.impFile = (f / "BASE.IMP").string(),
-                          .scenario = "BASE",
-                          .logFolder = f.string(),
-                          .moneyUnit = g_setup.conversion.money,
-                          .family = settings.Family});
+      *opened, {.impFile = (f / "BASE.IMP").string(),
+                .scenario = "BASE",
+                .logFolder = f.string(),
+                .moneyUnit = g_setup.conversion.money,
+                .family = settings.Family});
   g_best["import/timed"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   opened.Close();
   if (!committed || g_prompt.Unscripted()) throw std::runtime_error("The import did not commit cleanly.");

@@ -23,7 +23,7 @@
 
 #include "bench_size.h"
 #include "core/settings.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/model_family.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
@@ -91,9 +91,9 @@ void Record(benchmark::State& state, const std::string& name, auto work) {
   g_best[name] = best;
 }
 
-void WriteDd(const core::Settings& settings) {
+void WriteDd(database::OpenModel& model, const core::Settings& settings) {
   const runs::DdRun run{"CASE1", false, "Benchmark case", "BASE+S1", {std::begin(kRegions), std::end(kRegions)}};
-  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {run}, {true, true, true},
+  if (!modRunModelUtils::CreateDDSFilesNew(model, settings, false, {run}, {true, true, true},
                                            nullptr))
     std::abort();
 }
@@ -116,11 +116,11 @@ void PutCsvField(std::FILE* out, sqlite3_stmt* stmt, int column) {
   std::fputc('"', out);
 }
 
-void DumpCsv() {
+void DumpCsv(dao::Database& db) {
   std::FILE* out = std::fopen((g_folder / "dump.csv").c_str(), "wb");
   for (const char* table : {"tblTDATA", "tblTIDDATA"}) {
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(database::ModelDatabase().Handle(), (std::string("SELECT * FROM ") + table).c_str(), -1, &stmt,
+    sqlite3_prepare_v2(db.Handle(), (std::string("SELECT * FROM ") + table).c_str(), -1, &stmt,
                        nullptr);
     const int columns = sqlite3_column_count(stmt);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -151,9 +151,11 @@ int main(int argc, char** argv) {
   bench::ProgramModel opened(model.string(), g_folder.string(), settings);
   settings.GamsWorkFolder = kGamsWork;
 
-  benchmark::RegisterBenchmark("dump/csv", [](benchmark::State& s) { Record(s, "dump/csv", DumpCsv); })->Iterations(3);
-  benchmark::RegisterBenchmark("write/dd", [&settings](benchmark::State& s) {
-    Record(s, "write/dd", [&settings] { WriteDd(settings); });
+  benchmark::RegisterBenchmark("dump/csv", [&opened](benchmark::State& s) {
+    Record(s, "dump/csv", [&opened] { DumpCsv(opened.Db()); });
+  })->Iterations(3);
+  benchmark::RegisterBenchmark("write/dd", [&opened, &settings](benchmark::State& s) {
+    Record(s, "write/dd", [&opened, &settings] { WriteDd(*opened, settings); });
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -24,7 +24,7 @@
 #include "bench_size.h"
 #include "best_time.h"
 #include "core/settings.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/period_columns.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -80,12 +80,12 @@ double Reload(CTable& table) {
 }
 
 // The grid's row query as written from its description, stepped with its bound values.
-double RawQuery(const grid::RecordSource& source) {
+double RawQuery(dao::Database& database, const grid::RecordSource& source) {
   std::string sql = "SELECT ";
   for (size_t i = 0; i < source.columns.size(); ++i) sql += (i ? ", " : "") + source.columns[i].expression;
   sql += " FROM " + source.from + " WHERE " + source.where + " ORDER BY ";
   for (size_t i = 0; i < source.orderBy.size(); ++i) sql += (i ? ", " : "") + source.orderBy[i];
-  sqlite3* db = database::ModelDatabase().Handle();
+  sqlite3* db = database.Handle();
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
   for (size_t i = 0; i < source.whereParams.size(); ++i) {
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
   processes.mbMultipleItemsSelected = true;
   processes.msSQLRegionItemsForSpreadRecordSource = processes.BuildSelectedItemsInList(processes.ClusterItemPos());
   grid::SheetGrid grid;
-  CTable table({[]() -> database::OpenModel& { return database::Model(); }, settings, selection, dataMode});
+  CTable table({[&opened]() -> database::OpenModel& { return *opened; }, settings, selection, dataMode});
   table.Construct(false, &grid, &grid);
   table.AddToSelector("T", &processes);
   table.ChangeDatabase();
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
       best = best == 0 ? seconds : std::min(best, seconds);
     };
     for (auto _ : s) {
-      timed("reload/raw", [&] { return RawQuery(source); });
+      timed("reload/raw", [&] { return RawQuery(opened.Db(), source); });
       timed("reload/grid", [&] { return Reload(table); });
     }
   })->Iterations(3);

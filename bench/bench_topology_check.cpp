@@ -22,7 +22,6 @@
 #include "bench_size.h"
 #include "best_time.h"
 #include "core/settings.h"
-#include "database/current_model.h"
 #include "database/period_columns.h"
 #include "database/topology_check.h"
 #include "platform/dao/database.h"
@@ -93,10 +92,10 @@ void Build(dao::Database& db, int processes) {
   transaction.Commit();
 }
 
-void PlainRead() {
+void PlainRead(dao::Database& db) {
   double sum = 0;
   for (const char* table : {"tblTDATA", "tblTIDDATA"})
-    for (auto r = database::ModelDatabase().OpenReader(std::string("SELECT * FROM ") + table); r.Next();)
+    for (auto r = db.OpenReader(std::string("SELECT * FROM ") + table); r.Next();)
       for (int c = 0; c < 10; ++c) sum += static_cast<double>(r.GetText(c).size());
   benchmark::DoNotOptimize(sum);
 }
@@ -118,7 +117,8 @@ int main(int argc, char** argv) {
 
   // The read and the two listings take turns, so that all three meet the machine in the same state;
   // each keeps its best time.
-  benchmark::RegisterBenchmark("read and listings, in turn", [&settings](benchmark::State& s) {
+  benchmark::RegisterBenchmark("read and listings, in turn", [&opened, &settings](benchmark::State& s) {
+    dao::Database& db = opened.Db();
     const auto timed = [](const std::string& name, const auto& work) {
       const auto start = std::chrono::steady_clock::now();
       work();
@@ -126,16 +126,16 @@ int main(int argc, char** argv) {
       g_best[name] = g_best.contains(name) ? std::min(g_best[name], seconds) : seconds;
     };
     for (auto _ : s) {
-      timed("read/plain", PlainRead);
+      timed("read/plain", [&db] { PlainRead(db); });
       timed("check/ts-tid",
-            [&settings] {
+            [&db, &settings] {
               modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
-                  database::ModelDatabase(), kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
+                  db, kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
             });
       timed("check/com_gmap",
-            [&settings] {
+            [&db, &settings] {
               modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-                  database::ModelDatabase(), kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
+                  db, kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
             });
     }
   })->Iterations(3);

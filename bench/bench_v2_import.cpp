@@ -97,7 +97,7 @@ std::string ImportOnce(double& seconds) {
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(opened.Db());
   const DataImport::ExcelImportResult result =
-      DataImport::ImportExcelData(database::Model(), g_setup->book, options, lookups, DataImport::StandardSheetReaders());
+      DataImport::ImportExcelData(*opened, g_setup->book, options, lookups, DataImport::StandardSheetReaders());
   lookups.CloseImportLookupRecordsets();
   seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   opened.Close();

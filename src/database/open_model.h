@@ -1,7 +1,8 @@
 #pragma once
 // The model that is open: the database handles, the long-lived recordsets and caches, the lookups,
 // flags, widths and model years read at open, and the library link. The open sequence makes one and
-// the close sequence ends it; none exists while no model is open (database/current_model.h).
+// the close sequence ends it; none exists while no model is open. The window or tool that opened it
+// owns it through its session (session/main_window_session.h) and hands it down.
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/overwrite_refusal.h"
 #include "exchange/import_run.h"
 #include "exchange/scenario_file_dialogs.h"

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "grid/sheet_grid_cells.h"
 #include "grid/sheet_grid_formats.h"
 #include "grid/sheet_grid_listener.h"

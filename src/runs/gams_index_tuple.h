@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/recordset.h"
 #include "runs/dd_rows.h"
 

@@ -1,6 +1,5 @@
 #include "session/close_database.h"
 
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "database/universal_settings.h"
 
@@ -16,8 +15,7 @@ void IgnoringFailure(Step step) {
   }
 }
 
-void WriteBackSettings() {
-  database::OpenModel& state = database::Model();
+void WriteBackSettings(database::OpenModel& state) {
   basGlob::SetTblUniversalValue(state, "TechnologyLibraryFilename", dao::Value(state.TechnologyLibraryFile));
   basGlob::SetTblUniversalValue(state, "TechnologyLibraryInUse", dao::Value(state.TechnologyLibraryLinked));
   basGlob::SetTblUniversalValue(state, "AutoDBCompactFrequency", dao::Value(state.AutoCompact.AutoDBCompactFrequency));
@@ -28,18 +26,16 @@ void WriteBackSettings() {
 
 }  // namespace
 
-bool DatabaseIsOpen() { return database::ModelDatabaseIsOpen(); }
-
-void CloseDatabase(MainWindowPort& home) {
-  if (DatabaseIsOpen()) {
-    IgnoringFailure(WriteBackSettings);
-    IgnoringFailure([&] { home.SaveSelectedScenariosAndCases(); });
+void CloseDatabase(MainWindowSession& session) {
+  if (session.IsOpen()) {
+    IgnoringFailure([&] { WriteBackSettings(session.Model()); });
+    IgnoringFailure([&] { session.Home().SaveSelectedScenariosAndCases(); });
   }
-  ReleaseDatabase(home);
+  ReleaseDatabase(session);
 }
 
-void CloseModelHandles() {
-  database::OpenModel* model = database::CurrentModel();
+void CloseModelHandles(MainWindowSession& session) {
+  database::OpenModel* model = session.CurrentModel();
   if (!model) return;
   IgnoringFailure([&] { basGlob::CloseRecordsets(*model); });
   IgnoringFailure([&] {
@@ -54,13 +50,14 @@ void CloseModelHandles() {
   model->TechnologyLibraryRegion.clear();
 }
 
-void ReleaseDatabase(MainWindowPort& home) {
-  CloseModelHandles();
+void ReleaseDatabase(MainWindowSession& session) {
+  MainWindowPort& home = session.Home();
+  CloseModelHandles(session);
   IgnoringFailure([&] { home.CloseGridDataControls(); });
   IgnoringFailure([&] { home.SetCaption(""); });
   IgnoringFailure([&] { home.ClearDatabaseLists(); });
   IgnoringFailure([&] { home.DisableDatabaseCommands(); });
-  database::SetCurrentModel(nullptr);
+  session.End();
   home.Selection().SetEditScenarioName({});
   home.UpdateMenus();
 }

@@ -7,7 +7,6 @@
 
 #include "core/error_text.h"
 #include "database/compaction.h"
-#include "database/current_model.h"
 #include "database/temp_tables.h"
 #include "database/universal_settings.h"
 #include "platform/dao/db_error.h"
@@ -42,12 +41,12 @@ void ReportCompactionFailure(const std::exception& error) {
 
 }  // namespace
 
-void PromptToCompactThenCloseDB(MainWindowPort& home) {
-  if (!DatabaseIsOpen()) return;
-  const std::string path = database::Model().ModelDatabasePath;
-  const std::int16_t compactSize = database::Model().AutoCompact.AutoDBCompactSize;  // the closed model's
-  CloseDatabase(home);
-  if (!home.AutoDBCompactEnabled()) return;
+void PromptToCompactThenCloseDB(MainWindowSession& session) {
+  if (!session.IsOpen()) return;
+  const std::string path = session.Model().ModelDatabasePath;
+  const std::int16_t compactSize = session.Model().AutoCompact.AutoDBCompactSize;  // the closed model's
+  CloseDatabase(session);
+  if (!session.Home().AutoDBCompactEnabled()) return;
   const long long size = database::FileSizeInMegabytes(path);
   const std::string limit = std::to_string(compactSize);
   if (size <= compactSize) return;
@@ -58,7 +57,7 @@ void PromptToCompactThenCloseDB(MainWindowPort& home) {
                      "(To alter this value of " + limit + "MB, invoke 'Tools, Options...' from the menu bar.)\n\n" +
                      "Do you wish to Repair and Compact now?",
                  ui::Buttons::YesNo, ui::Icon::Question, "Repair and Compact Database?");
-  if (answer != ui::Answer::Yes || !CompactAndRepairZorvelDatabase(home, false, true, path)) return;
+  if (answer != ui::Answer::Yes || !CompactAndRepairZorvelDatabase(session, false, true, path)) return;
   prompt.Say("The database " + path + " has been Repaired and Compacted.\n\n" +
                  "Size of this database before Repair&Compact = " + std::to_string(size) + "MB.\n" +
                  "Size of this database after Repair&Compact = " +
@@ -66,22 +65,23 @@ void PromptToCompactThenCloseDB(MainWindowPort& home) {
              ui::Buttons::OK, ui::Icon::Information, "Database Repaired and Compacted");
 }
 
-bool CompactAndRepairZorvelDatabase(MainWindowPort& home, bool blnReopenAfterCompact, bool bNoMsgbox,
+bool CompactAndRepairZorvelDatabase(MainWindowSession& session, bool blnReopenAfterCompact, bool bNoMsgbox,
                                     const std::string& strFilenameOfClosedDatabaseToBeCompacted,
                                     const dao::CompactOptions& options) {
-  const bool wasOpen = DatabaseIsOpen();
+  const bool wasOpen = session.IsOpen();
   std::string path;
   if (wasOpen) {
-    basGlob::SetTblUniversalValue(database::Model(), "DateLastCompacted", dao::Value(MediumDate(dao::DateTime::Now())));
-    path = database::Model().ModelDatabasePath;
-    modDatabase::DeleteAllRecordsFromAllTempTables(database::ModelDatabase(), path);
-    CloseDatabase(home);
+    database::OpenModel& model = session.Model();
+    basGlob::SetTblUniversalValue(model, "DateLastCompacted", dao::Value(MediumDate(dao::DateTime::Now())));
+    path = model.ModelDatabasePath;
+    modDatabase::DeleteAllRecordsFromAllTempTables(database::DatabaseOf(model), path);
+    CloseDatabase(session);
   } else {
     path = strFilenameOfClosedDatabaseToBeCompacted;
     if (path.empty()) {
       const std::optional<std::string> chosen =
           ui::CurrentPrompt().OpenFile(DatabaseFileDialog("Repair and Compact Database",
-                                                           home.ProgramSettings().Family.DefaultDatabasesFolder));
+                                                           session.Home().ProgramSettings().Family.DefaultDatabasesFolder));
       if (!chosen) return false;
       path = *chosen;
     }
@@ -97,7 +97,7 @@ bool CompactAndRepairZorvelDatabase(MainWindowPort& home, bool blnReopenAfterCom
   }
   if (!bNoMsgbox)
     ui::CurrentPrompt().Say("The database has been Repaired and Compacted.", ui::Buttons::OK, ui::Icon::Information);
-  if (blnReopenAfterCompact && wasOpen) OpenDatabase(home, path);
+  if (blnReopenAfterCompact && wasOpen) OpenDatabase(session, path);
   return true;
 }
 

@@ -15,23 +15,24 @@ namespace {
 // Set while the open dialog shows, so that a second Open command does nothing.
 bool openDialogShowing = false;
 
-void NewDatabase(MainWindowPort& home) {
-  const std::optional<std::string> created = home.ShowNewDatabaseDialog();
+void NewDatabase(MainWindowSession& session) {
+  const std::optional<std::string> created = session.Home().ShowNewDatabaseDialog();
   if (!created) return;
-  home.ProcessEvents();
-  SwitchMainDatabase(home, *created);
+  session.Home().ProcessEvents();
+  SwitchMainDatabase(session, *created);
 }
 
 // The dialog changes the open database itself; the reopen reads its periods, widths and lists afresh.
-void ChangeAndReopen(MainWindowPort& home, DatabaseChange change) {
-  if (!home.ShowDatabaseChangeDialog(change)) return;
-  ReopenDatabase(home);
+void ChangeAndReopen(MainWindowSession& session, DatabaseChange change) {
+  if (!session.Home().ShowDatabaseChangeDialog(change)) return;
+  ReopenDatabase(session);
 }
 
 }  // namespace
 
-void ShowOpenDatabaseDialog(MainWindowPort& home) {
+void ShowOpenDatabaseDialog(MainWindowSession& session) {
   if (openDialogShowing) return;
+  MainWindowPort& home = session.Home();
   openDialogShowing = true;
   std::optional<std::string> chosen;
   try {
@@ -41,25 +42,25 @@ void ShowOpenDatabaseDialog(MainWindowPort& home) {
   }
   home.ProcessEvents();
   openDialogShowing = false;
-  if (chosen) SwitchMainDatabase(home, *chosen);
+  if (chosen) SwitchMainDatabase(session, *chosen);
 }
 
-void mnuFileItem_Click(MainWindowPort& home, int index) {
+void mnuFileItem_Click(MainWindowSession& session, int index) {
   switch (index) {
-    case 0: NewDatabase(home); break;
-    case 1: ShowOpenDatabaseDialog(home); break;
-    case 2: PromptToCompactThenCloseDB(home); break;
-    case 3: ChangeAndReopen(home, DatabaseChange::AddPeriods); break;
-    case 4: ChangeAndReopen(home, DatabaseChange::DeletePeriods); break;
-    case 5: ChangeAndReopen(home, DatabaseChange::IncreaseNameLength); break;
+    case 0: NewDatabase(session); break;
+    case 1: ShowOpenDatabaseDialog(session); break;
+    case 2: PromptToCompactThenCloseDB(session); break;
+    case 3: ChangeAndReopen(session, DatabaseChange::AddPeriods); break;
+    case 4: ChangeAndReopen(session, DatabaseChange::DeletePeriods); break;
+    case 5: ChangeAndReopen(session, DatabaseChange::IncreaseNameLength); break;
     default: break;
   }
 }
 
-void OpenRecentFile(MainWindowPort& home, const std::string& caption) {
+void OpenRecentFile(MainWindowSession& session, const std::string& caption) {
   const std::string entry = modUtilities::TrimBlanks(caption);
   if (entry.size() <= 3) return;
-  SwitchMainDatabase(home, entry.substr(3));
+  SwitchMainDatabase(session, entry.substr(3));
 }
 
 }  // namespace session

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "platform/dao/database.h"
 #include "scenarios/selection/selection.h"
 
 namespace session {
@@ -34,8 +35,9 @@ class MainWindowPort {
   // 1 (OK) or 2 (Cancel). While a model run is watched, warns that the message's action stops the
   // upload of its results; OK stops watching. Gives 1 without asking when no run is watched.
   virtual int StopUpload(const std::string& message) = 0;
-  // Shows the logon dialog (kind 1) on the open model database: true when the password was given.
-  virtual bool AskLogonPassword() = 0;
+  // Shows the logon dialog (kind 1) on the model database being opened: true when the password was
+  // given.
+  virtual bool AskLogonPassword(dao::Database& database) = 0;
   // The user's automatic repair and compact switch ("Auto DB Compact", "Enabled").
   virtual bool AutoDBCompactEnabled() = 0;
   // Lets pending window events run and repaints the main window (after a dialog has closed).

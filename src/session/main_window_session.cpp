@@ -1,55 +1,57 @@
 #include "session/main_window_session.h"
 
-#include "database/current_model.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "session/open_database.h"
 
 namespace session {
 
-void ReopenDatabase(MainWindowPort& home) {
-  const std::string path = database::Model().ModelDatabasePath;
-  CloseDatabase(home);
-  OpenDatabase(home, path);
+void ReopenDatabase(MainWindowSession& session) {
+  const std::string path = session.Model().ModelDatabasePath;
+  CloseDatabase(session);
+  OpenDatabase(session, path);
 }
 
-void SwitchMainDatabase(MainWindowPort& home, const std::string& path) {
-  PromptToCompactThenCloseDB(home);
-  OpenDatabase(home, path);
+void SwitchMainDatabase(MainWindowSession& session, const std::string& path) {
+  PromptToCompactThenCloseDB(session);
+  OpenDatabase(session, path);
 }
 
 MainWindowSession::MainWindowSession(MainWindowPort& home) : home_(home) { database::SetCurrentSession(this); }
 
 MainWindowSession::~MainWindowSession() { database::SetCurrentSession(nullptr); }
 
-database::OpenModel* MainWindowSession::CurrentModel() const { return database::CurrentModel(); }
+database::OpenModel& MainWindowSession::Model() const { return database::Required(model_.get()); }
 
-database::OpenModel& MainWindowSession::Model() const { return database::Model(); }
+bool MainWindowSession::IsOpen() const { return database::HasOpenDatabase(model_.get()); }
 
-bool MainWindowSession::IsOpen() const { return database::ModelDatabaseIsOpen(); }
-
-void MainWindowSession::End() {
-  CloseModelHandles();
-  database::SetCurrentModel(nullptr);
+database::OpenModel& MainWindowSession::Begin(std::unique_ptr<database::OpenModel> model) {
+  model_ = std::move(model);
+  return Model();
 }
 
-bool MainWindowSession::CompactAndReopen() { return CompactAndRepairZorvelDatabase(home_, true, true, ""); }
+void MainWindowSession::End() {
+  CloseModelHandles(*this);
+  model_.reset();
+}
 
-void MainWindowSession::ReopenDatabase() { session::ReopenDatabase(home_); }
+bool MainWindowSession::CompactAndReopen() { return CompactAndRepairZorvelDatabase(*this, true, true, ""); }
 
-void MainWindowSession::SwitchMainDatabase(const std::string& path) { session::SwitchMainDatabase(home_, path); }
+void MainWindowSession::ReopenDatabase() { session::ReopenDatabase(*this); }
+
+void MainWindowSession::SwitchMainDatabase(const std::string& path) { session::SwitchMainDatabase(*this, path); }
 
 void MainWindowSession::RunWithModelDatabaseClosed(const std::function<void()>& work) {
-  const std::string path = database::Model().ModelDatabasePath;
-  CloseDatabase(home_);
+  const std::string path = Model().ModelDatabasePath;
+  CloseDatabase(*this);
   home_.ProcessEvents();
   try {
     work();
   } catch (...) {
-    OpenDatabase(home_, path);
+    OpenDatabase(*this, path);
     throw;
   }
-  OpenDatabase(home_, path);
+  OpenDatabase(*this, path);
 }
 
 }  // namespace session

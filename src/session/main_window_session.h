@@ -1,7 +1,9 @@
 #pragma once
-// The session of the main window: closing, compacting and reopening the model database as the
-// File menu does it, and the port through which the subsystems ask for the same.
+// The session of the main window: it owns the open model from its open to its close, and closes,
+// compacts and reopens the model database as the File menu does it, for the subsystems too.
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "database/open_model.h"
@@ -10,16 +12,6 @@
 
 namespace session {
 
-// Closes the open database and opens the database at ModelDatabasePath again, without the offer to
-// compact it.
-void ReopenDatabase(MainWindowPort& home);
-
-// The open database makes way for another: it is closed with the offer to compact it, and `path`
-// becomes ModelDatabasePath and is opened.
-void SwitchMainDatabase(MainWindowPort& home, const std::string& path);
-
-// Installs itself as the current database::SessionPort for its lifetime, acting on `home`; the main
-// window reads the open model through it.
 class MainWindowSession : public database::SessionPort {
  public:
   explicit MainWindowSession(MainWindowPort& home);
@@ -27,11 +19,16 @@ class MainWindowSession : public database::SessionPort {
   MainWindowSession(const MainWindowSession&) = delete;
   MainWindowSession& operator=(const MainWindowSession&) = delete;
 
+  // The window the open, the close and the compaction fill and empty.
+  MainWindowPort& Home() const { return home_; }
   // The open model, which the open makes and the close ends: null while none is open; Model()
-  // raises error 91 then. IsOpen: a model is open and so is its database.
-  database::OpenModel* CurrentModel() const;
+  // raises error 91 then. IsOpen: a model is open and so is its database. A reopen makes a new
+  // model: read it here again afterwards.
+  database::OpenModel* CurrentModel() const { return model_.get(); }
   database::OpenModel& Model() const;
   bool IsOpen() const;
+  // Makes `model` the open one, ending the one before (close its handles first); returns it.
+  database::OpenModel& Begin(std::unique_ptr<database::OpenModel> model);
   // Ends the open model, its handles closed first; none is open afterwards.
   void End();
 
@@ -42,6 +39,15 @@ class MainWindowSession : public database::SessionPort {
 
  private:
   MainWindowPort& home_;
+  std::unique_ptr<database::OpenModel> model_;
 };
+
+// Closes the open database and opens the database at ModelDatabasePath again, without the offer to
+// compact it.
+void ReopenDatabase(MainWindowSession& session);
+
+// The open database makes way for another: it is closed with the offer to compact it, and `path`
+// becomes ModelDatabasePath and is opened.
+void SwitchMainDatabase(MainWindowSession& session, const std::string& path);
 
 }  // namespace session

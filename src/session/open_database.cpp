@@ -6,7 +6,6 @@
 
 #include "cases/batch_tables.h"
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/database_status.h"
 #include "database/global_variables.h"
 #include "database/library_work_scenario.h"
@@ -86,7 +85,7 @@ bool HasSupportedVersion(database::OpenModel& model, const core::Settings& setti
 bool LogonPasswordGiven(MainWindowPort& home, database::OpenModel& model) {
   const dao::Value password = basGlob::GetTblUniversalValue(model, "Password");
   if (password.IsNullOrEmpty() || password.ToText().empty()) return true;
-  return home.AskLogonPassword();
+  return home.AskLogonPassword(database::DatabaseOf(model));
 }
 
 // A whole number within the 16-bit range, else the default.
@@ -185,24 +184,24 @@ bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& openModel, c
   return true;
 }
 
-void OpenDatabase(MainWindowPort& home, const std::string& sName) {
+void OpenDatabase(MainWindowSession& session, const std::string& sName) {
   // The model open before ends here, with its handles; the new one starts empty.
-  CloseModelHandles();
-  database::SetCurrentModel(std::make_unique<database::OpenModel>());
-  database::OpenModel& state = database::Model();
+  CloseModelHandles(session);
+  database::OpenModel& state = session.Begin(std::make_unique<database::OpenModel>());
+  MainWindowPort& home = session.Home();
 
   try {
     state.ModelDatabase = dao::Database::Open(sName, dao::OpenMode::Exclusive);
   } catch (const std::exception&) {
     core::ShowWarning("Unable to open " + sName + ". Perhaps it is not an Access database, or it is already in use?");
-    ReleaseDatabase(home);
+    ReleaseDatabase(session);
     return;
   }
   if (dao::OpenedReadOnly(*state.ModelDatabase)) {
     // Opening repairs and upgrades the file: refused before the first of them writes.
     core::ShowWarning(sName + " is read-only: ZORVEL cannot write to it. Copy it to a folder where you may write, "
                               "or change its permissions, and open it again.");
-    ReleaseDatabase(home);
+    ReleaseDatabase(session);
     return;
   }
   state.ModelDatabasePath = sName;
@@ -213,7 +212,7 @@ void OpenDatabase(MainWindowPort& home, const std::string& sName) {
   } catch (const std::exception&) {
     core::ShowWarning(UnrecognisedDatabaseText(home.ProgramSettings()));
   }
-  if (!opened) ReleaseDatabase(home);
+  if (!opened) ReleaseDatabase(session);
 }
 
 }  // namespace session

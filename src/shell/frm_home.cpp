@@ -259,7 +259,7 @@ void frmHome::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
   IgnoringErrors([&] {
-    if (DatabaseIsOpen()) session::PromptToCompactThenCloseDB(*this);
+    if (DatabaseIsOpen()) session::PromptToCompactThenCloseDB(session_);
   });
   IgnoringErrors([&] { modFormUtilities::SaveFormPosition(this); });
   IgnoringErrors([&] {
@@ -268,7 +268,7 @@ void frmHome::Form_Unload() {
   IgnoringErrors([&] { ListUtils::SaveGridColumnWidths(settings_.gdColWidths, OpenModelOrNull()); });
   // Closing through the database's own close keeps the options changed for it during the run.
   IgnoringErrors([&] {
-    if (DatabaseIsOpen()) session::CloseDatabase(*this);
+    if (DatabaseIsOpen()) session::CloseDatabase(session_);
   });
   IgnoringErrors([this] { session_.End(); });
   programClosing_ = true;

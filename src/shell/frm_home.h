@@ -142,7 +142,7 @@ class frmHome : public QMainWindow,
   void SelectAllItemsWithFilter(bool prompt);
 
   // What opening and closing a database ask of the window.
-  bool AskLogonPassword() override;
+  bool AskLogonPassword(dao::Database& database) override;
   bool AutoDBCompactEnabled() override;
   void ProcessEvents() override;
   void ResetDataPage() override;
@@ -177,8 +177,9 @@ class frmHome : public QMainWindow,
   frmSplash* Splash() const { return splash_; }
   // The run watcher, with its timer timGAMS: on while a model run or a batch is watched.
   runs::RunWatcher& Watcher() const { return *runWatcher_; }
-  // What the subsystems ask of the open and close sequences.
-  database::SessionPort& Session() { return session_; }
+  // The session, which owns the open model; the subsystems ask it to compact, reopen or switch the
+  // database.
+  session::MainWindowSession& Session() { return session_; }
   // The chart and Excel commands of the data grids.
   selector::ChartPort& Charts() const;
   // Shows the logon dialog for the password of the kind: true when the right one was entered.
@@ -200,6 +201,8 @@ class frmHome : public QMainWindow,
   void Form_Initialize();
   void Form_Unload();
   void ShowFolderLocations(bool defaultMode);
+  // The logon dialog for the password of the kind, on the database given.
+  bool AskPasswordOn(int kind, dao::Database* database);
 
   // The data page's grids vasT and vasTID.
   std::array<grid::SheetGridView*, 2> DataGrids() const;
@@ -295,7 +298,7 @@ class frmHome : public QMainWindow,
   std::array<SortMemory, 4> sortMemory_{};
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
-  // What the subsystems ask of the open and close sequences, installed for the window's life.
+  // The open model's owner, installed for the subsystems for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;
   // Empties the data tabs' item lists and updates the menus after each change of the selected lists.

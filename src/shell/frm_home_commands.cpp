@@ -331,11 +331,12 @@ void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
   switch (index) {
     case 0:
       library::CheckLibraryNormally(
-          {database::CurrentModel, ProgramSettings().WorkFolder, ProgramSettings().TextEditorPath});
+          {[this] { return OpenModelOrNull(); }, ProgramSettings().WorkFolder, ProgramSettings().TextEditorPath});
       break;
     case 1:
       if (!library::RefreshLibraryLink(
-              {database::CurrentModel, ProgramSettings().WorkFolder, ProgramSettings().TextEditorPath}, DataMode() > 0))
+              {[this] { return OpenModelOrNull(); }, ProgramSettings().WorkFolder, ProgramSettings().TextEditorPath},
+              DataMode() > 0))
         return;
       Page().ReloadCurrentSelection();
       Inform(
@@ -617,7 +618,7 @@ void frmHome::mnuToolsItem_Click(int index) {
     dialog.BeforeShow(kind);
     dialog.ShowDialog(kind, Model().ModelDatabase.get());
   } else if (index == 4) {
-    session::CompactAndRepairZorvelDatabase(*this, true, false, "");
+    session::CompactAndRepairZorvelDatabase(session_, true, false, "");
   }
 }
 

@@ -19,23 +19,25 @@
 
 void frmHome::ConnectDatabaseCommands() {
   for (int i = 0; i <= 5; ++i)
-    On(("mnuFileItem(" + std::to_string(i) + ")").c_str(), [this, i] { session::mnuFileItem_Click(*this, i); });
-  On("keyOpenDatabase", [this] { session::ShowOpenDatabaseDialog(*this); });
+    On(("mnuFileItem(" + std::to_string(i) + ")").c_str(), [this, i] { session::mnuFileItem_Click(session_, i); });
+  On("keyOpenDatabase", [this] { session::ShowOpenDatabaseDialog(session_); });
   for (int slot = 1; slot <= 4; ++slot) {
     const std::string name = "mnuFileArray(" + std::to_string(slot) + ")";
     QAction* entry = MenuEntry(name);
-    On(name.c_str(), [this, entry] { session::OpenRecentFile(*this, entry->text().toStdString()); });
+    On(name.c_str(), [this, entry] { session::OpenRecentFile(session_, entry->text().toStdString()); });
   }
 }
 
-bool frmHome::AskPassword(int kind) {
+bool frmHome::AskPassword(int kind) { return AskPasswordOn(kind, Model().ModelDatabase.get()); }
+
+bool frmHome::AskPasswordOn(int kind, dao::Database* database) {
   frmLogon logon(this);
   logon.BeforeShow(kind);
-  logon.ShowDialog(kind, Model().ModelDatabase.get());
+  logon.ShowDialog(kind, database);
   return logon.PasswordCorrect();
 }
 
-bool frmHome::AskLogonPassword() { return AskPassword(database::kLogonPassword); }
+bool frmHome::AskLogonPassword(dao::Database& database) { return AskPasswordOn(database::kLogonPassword, &database); }
 
 bool frmHome::AutoDBCompactEnabled() { return settings_.Options.AutoDBCompactEnabled; }
 

@@ -10,13 +10,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string> kAccessorFiles = {"database/current_model.h", "database/current_model.cpp"};
-
 const char* const kAccessorCall =
     R"(\b(database::(Model|CurrentModel|ModelDatabase|ModelDatabaseIsOpen|ParamDataRecordset)|core::State|)"
-    R"(scenarios::CurrentSelection)\s*\(\s*\))";
+    R"(scenarios::CurrentSelection)\s*\(\s*\)|\bSetCurrentModel\b)";
 
-// A call is looked for within one line. Every name the patterns look for holds one of these words;
+// A call is looked for within one line. Every name the pattern looks for holds one of these words;
 // the regular expression, slow on a whole file, only runs on the lines that hold one.
 bool MayMatch(const std::string& line) {
   for (const char* word : {"Model", "State", "Selection", "ParamDataRecordset"})
@@ -31,33 +29,17 @@ bool Matches(const fs::path& file, const std::regex& pattern) {
   return false;
 }
 
-// The .h and .cpp files under `root`, outside `allowedFolders` and `exempt`, whose text matches.
-std::set<std::string> FilesMatching(const fs::path& root, const std::set<std::string>& allowedFolders,
-                                    const std::set<std::string>& exempt, const std::regex& pattern) {
+}  // namespace
+
+std::set<std::string> AccessorCallers(const fs::path& root) {
+  static const std::regex call(kAccessorCall);
   std::set<std::string> found;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     const fs::path& path = entry.path();
     if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
-    const std::string relative = fs::relative(path, root).generic_string();
-    const std::string folder = relative.substr(0, relative.find('/'));
-    if (allowedFolders.contains(folder) || exempt.contains(relative)) continue;
-    if (Matches(path, pattern)) found.insert(relative);
+    if (Matches(path, call)) found.insert(fs::relative(path, root).generic_string());
   }
   return found;
-}
-
-}  // namespace
-
-std::set<std::string> CallersOutsideTheShell(const fs::path& srcRoot) {
-  static const std::regex call(kAccessorCall);
-  return FilesMatching(srcRoot, kAllowedFolders, kAccessorFiles, call);
-}
-
-std::set<std::string> TestsOpeningTheProgramsModel(const fs::path& testsRoot) {
-  static const std::regex opening(
-      std::string(kAccessorCall) +
-      R"(|\b(OpenedModel|OpenModelFile|OpenModelOn|OpenModelTest|SetCurrentModel)\b)");
-  return FilesMatching(testsRoot, kTestFoldersThatOpen, {}, opening);
 }
 
 std::set<std::string> ReadList(const fs::path& listFile) {

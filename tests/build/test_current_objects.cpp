@@ -11,56 +11,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using buildcheck::ExpectListed;
 using buildcheck::SourceDir;
 
-// The list names the files of the logic that still reach for the current objects; it only shrinks:
-// a new caller fails here, and a file that no longer calls must leave the list.
-TEST(CurrentObjects, OnlyTheShellAndTheListedFilesCallTheAccessors) {
-  const fs::path listFile = SourceDir() / "tests" / "build" / "current_object_callers.txt";
-  ASSERT_TRUE(fs::exists(SourceDir() / "src" / "database" / "current_model.cpp") && fs::exists(listFile))
-      << "no source tree under " << SourceDir();
-  ExpectListed(currentobjects::CallersOutsideTheShell(SourceDir() / "src"), listFile,
-               "calls an accessor of the current objects: take a parameter");
+// No file of the program or its tools reaches for a current object: what they need is handed down.
+TEST(CurrentObjects, NoFileOfTheProgramOrItsToolsCallsTheAccessors) {
+  ASSERT_TRUE(fs::exists(SourceDir() / "src" / "session" / "main_window_session.h")) << "no source tree under "
+                                                                                      << SourceDir();
+  for (const char* top : {"src", "tools", "bench"})
+    for (const std::string& file : currentobjects::AccessorCallers(SourceDir() / top))
+      ADD_FAILURE() << top << "/" << file << " calls an accessor of the current objects: take a parameter";
 }
 
-// The tests of the logic build the model they hand to the code under test; only the tests of the
-// code that reads the program's open model, and the listed ones, make a model the open one.
-TEST(CurrentObjects, OnlyTheShellsTestsAndTheListedOnesOpenTheProgramsModel) {
-  const fs::path listFile = SourceDir() / "tests" / "build" / "open_model_tests.txt";
-  ASSERT_TRUE(fs::exists(SourceDir() / "tests" / "support" / "handed_model.h") && fs::exists(listFile))
-      << "no test tree under " << SourceDir();
-  ExpectListed(currentobjects::TestsOpeningTheProgramsModel(SourceDir() / "tests"), listFile,
-               "opens the program's model: hand the code a testsupport::HandedModel");
+// A test opens its model in a session of its own (testsupport::OpenedModel) or hands the code a
+// model of its own (testsupport::HandedModel); none names the program-wide model, which is gone.
+TEST(CurrentObjects, NoTestNamesTheProgramWideModel) {
+  ASSERT_TRUE(fs::exists(SourceDir() / "tests" / "support" / "handed_model.h")) << "no test tree under "
+                                                                                 << SourceDir();
+  for (const std::string& file : currentobjects::AccessorCallers(SourceDir() / "tests"))
+    if (!file.starts_with("build/"))  // the checks' own tests write the names they look for
+      ADD_FAILURE() << "tests/" << file << " names the program-wide model: open one in a session";
 }
 
-TEST(CurrentObjects, ACallInTheLogicIsFoundAndOneInTheShellIsAllowed) {
+TEST(CurrentObjects, ACallOfAnAccessorOrTheSetterIsFoundWhereverItIs) {
   testsupport::TempDir root;
-  fs::create_directories(root.Path() / "runs");
-  fs::create_directories(root.Path() / "session");
-  fs::create_directories(root.Path() / "database");
+  for (const char* folder : {"runs", "session", "shell", "support"}) fs::create_directories(root.Path() / folder);
   testsupport::WriteFile(root.Path() / "runs" / "a.cpp", "int n = database::Model().ItemNameWidth;\n");
   testsupport::WriteFile(root.Path() / "runs" / "b.h", "auto& s = core::State ();\n");
   testsupport::WriteFile(root.Path() / "runs" / "c.cpp",
                          "void F(database::OpenModel& model, const scenarios::Selection& selection);\n");
   testsupport::WriteFile(root.Path() / "runs" / "e.cpp", "F(scenarios::CurrentSelection().EditScenarioName());\n");
-  testsupport::WriteFile(root.Path() / "session" / "d.cpp", "database::SetCurrentModel(nullptr); database::Model();\n");
-  testsupport::WriteFile(root.Path() / "database" / "current_model.cpp", "OpenModel& Model() { database::Model(); }\n");
-  EXPECT_EQ(currentobjects::CallersOutsideTheShell(root.Path()),
-            (std::set<std::string>{"runs/a.cpp", "runs/b.h", "runs/e.cpp"}));
-}
-
-TEST(CurrentObjects, ATestOpeningTheProgramsModelIsFoundAndOneOfTheShellIsAllowed) {
-  testsupport::TempDir root;
-  for (const char* folder : {"runs", "shell", "support"}) fs::create_directories(root.Path() / folder);
-  testsupport::WriteFile(root.Path() / "runs" / "test_a.cpp", "testsupport::OpenedModel model;\n");
-  testsupport::WriteFile(root.Path() / "runs" / "b_test.h", "class B : public coretest::OpenModelTest {};\n");
-  testsupport::WriteFile(root.Path() / "runs" / "test_c.cpp", "Run(database::ModelDatabase());\n");
-  testsupport::WriteFile(root.Path() / "runs" / "test_d.cpp", "testsupport::HandedModel model; Run(model.Model());\n");
-  testsupport::WriteFile(root.Path() / "shell" / "test_e.cpp", "testsupport::OpenModelFile(path);\n");
-  testsupport::WriteFile(root.Path() / "support" / "f.cpp", "database::SetCurrentModel(nullptr);\n");
-  EXPECT_EQ(currentobjects::TestsOpeningTheProgramsModel(root.Path()),
-            (std::set<std::string>{"runs/b_test.h", "runs/test_a.cpp", "runs/test_c.cpp"}));
+  testsupport::WriteFile(root.Path() / "session" / "d.cpp", "database::SetCurrentModel(nullptr);\n");
+  testsupport::WriteFile(root.Path() / "shell" / "f.cpp", "if (database::ModelDatabaseIsOpen()) Close();\n");
+  testsupport::WriteFile(root.Path() / "shell" / "g.cpp", "if (session_.IsOpen()) Run(session_.Model());\n");
+  testsupport::WriteFile(root.Path() / "support" / "h.h", "testsupport::OpenedModel model(home.Session());\n");
+  EXPECT_EQ(currentobjects::AccessorCallers(root.Path()),
+            (std::set<std::string>{"runs/a.cpp", "runs/b.h", "runs/e.cpp", "session/d.cpp", "shell/f.cpp"}));
 }
 
 }  // namespace

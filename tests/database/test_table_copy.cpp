@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
 #include "database/model_database_test.h"
+#include "database/open_model.h"
 #include "database/table_copy.h"
 #include "support/query_rows.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "database/current_model.h"
 #include "database/model_database_test.h"
+#include "database/open_model.h"
 #include "database/template_rows.h"
 #include "support/query_rows.h"
 

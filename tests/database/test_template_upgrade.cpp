@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "database/backup_copy.h"
-#include "database/current_model.h"
 #include "database/model_database_test.h"
+#include "database/open_model.h"
 #include "database/older_model.h"
 #include "database/schema_version.h"
 #include "database/upgrade_gate.h"

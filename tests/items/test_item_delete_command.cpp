@@ -385,11 +385,10 @@ class LibraryDeletion : public shelltest::ShellTest {
     model.Close();
     home_ = std::make_unique<shelltest::ProgramHome>();
     prompt.Press(ui::Answer::OK);
-    session::OpenDatabase(*home_, model.Path());
+    session::OpenDatabase(home_->Session(), model.Path());
   }
   void TearDown() override {
     home_.reset();
-    testsupport::CloseOpenModelRecordsets();
     ShellTest::TearDown();
   }
 

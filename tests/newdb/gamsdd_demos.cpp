@@ -23,7 +23,6 @@
 #include "../scenarios/home_page_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
-#include "database/current_model.h"
 #include "database/schema_queries.h"
 #include "ddimport/definitions.h"
 #include "ddimport/entries.h"
@@ -153,10 +152,11 @@ constexpr const char* kModelRows =
 
 // Per parameter, the values of the scenario's rows but the maintained ones: each year cell and
 // interpolation code that is set, and each time-independent value.
-TotalsByParameter DatabaseTotals(dao::Database& db, const std::string& scenario) {
+TotalsByParameter DatabaseTotals(const database::OpenModel& model, const std::string& scenario) {
+  dao::Database& db = database::DatabaseOf(model);
   TotalsByParameter totals;
   std::string cells = "IEOptCode";
-  for (const std::string& column : database::Model().Periods.PeriodColumnNames) cells += ", " + column;
+  for (const std::string& column : model.Periods.PeriodColumnNames) cells += ", " + column;
   for (const auto& row :
        QueryRows(db, "SELECT Parameter, " + cells + " FROM tblTDATA WHERE ScenarioName = ?" + kModelRows,
                  {dao::Value(scenario)}))
@@ -305,7 +305,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
   // Step 1 with the new-database dialog answered as a modeller would (the template of the model's
   // item width, scenario names of 16 characters), then step 2 into BASE with Yes to the import.
   void ImportThroughTheDialog() {
-    frmImportTIMESGAMSDD form(settings, [] { return database::CurrentModel(); }, starter);
+    frmImportTIMESGAMSDD form(settings, [this] { return session.CurrentModel(); }, starter);
     form.Form_Load();
     Ui::frmImportTIMESGAMSDD& ui = form.Controls();
     ui.txtGAMSDD->setText(QString::fromStdString((folder / "base.dd").string()));
@@ -326,9 +326,9 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     ASSERT_TRUE(form.Import().Step1Done()) << ::testing::PrintToString(prompt.Texts());
     EXPECT_EQ(preset, wide ? "TIMESv6 Library Region - Max. Item Length = 24"
                            : "TIMESv6 Library Region - Max. Item Length = 16");
-    EXPECT_EQ(database::Model().ModelDatabasePath, files.File("model.mdb"));
-    EXPECT_EQ(basGlob::CurrentFieldSize(database::ModelDatabase(), "tblItems", "Item"), GetParam().itemWidth);
-    templateRows = DatabaseTotals(database::ModelDatabase(), "BASE");
+    EXPECT_EQ(session.Model().ModelDatabasePath, files.File("model.mdb"));
+    EXPECT_EQ(basGlob::CurrentFieldSize(database::DatabaseOf(session.Model()), "tblItems", "Item"), GetParam().itemWidth);
+    templateRows = DatabaseTotals(session.Model(), "BASE");
 
     ASSERT_TRUE(ui.cmdStep2->isEnabled());
     ui.cboNumSignificantDigits->setCurrentText("14");
@@ -355,7 +355,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     const auto converted = testsupport::RunCommand(command + " 2>&1");
     ASSERT_EQ(converted.code, 0) << converted.out;
 
-    frmImportScenario dialog{database::Model(), settings, selection};
+    frmImportScenario dialog{session.Model(), settings, selection};
     dialog.FormLoad();
     const auto listed = dialog.Controls().filScenarios->findItems(QString::fromStdString(imp), Qt::MatchExactly);
     ASSERT_EQ(listed.size(), 1);
@@ -386,7 +386,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     std::string list = "BASE";
     for (const std::string& scenario : scenarios) list += "+" + scenario;
     const std::vector<std::string> regions = Members(Read({folder / "base.dd"}), "REG");
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), settings, false, {{"DEMO", false, "All scenarios", list, regions}}, {},
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(session.Model(), settings, false, {{"DEMO", false, "All scenarios", list, regions}}, {},
                                                     nullptr));
     std::map<std::string, dd::Data> written;
     for (const auto& entry : fs::directory_iterator(root.GamsWork())) {
@@ -411,11 +411,11 @@ TEST_P(GamsDDDemo, ComesInThroughTheDialogsAndGoesOutThroughTheDDDriverWithEvery
   for (const std::string& scenario : scenarios) ImportScenarioFile(scenario, scenario);
   ImportScenarioFile("syssettings", "BASE");
 
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(session.Model());
   EXPECT_EQ(db.Scalar("SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = 'MONY'").TextOr(), "MEURO05");
   const dd::Data base = Read({folder / "base.dd", folder / "syssettings.dd"});
-  EXPECT_EQ(Texts(database::Model().Periods.PeriodYears), Members(base, "DATAYEAR"));
-  EXPECT_EQ(Texts(database::Model().Periods.ResultsPeriodYears), Members(Read({folder / "milestonyr.dd"}), "MILESTONYR"));
+  EXPECT_EQ(Texts(session.Model().Periods.PeriodYears), Members(base, "DATAYEAR"));
+  EXPECT_EQ(Texts(session.Model().Periods.ResultsPeriodYears), Members(Read({folder / "milestonyr.dd"}), "MILESTONYR"));
 
   std::map<std::string, dd::Data> byScenario;
   byScenario["BASE"] = base;
@@ -423,7 +423,7 @@ TEST_P(GamsDDDemo, ComesInThroughTheDialogsAndGoesOutThroughTheDDDriverWithEvery
   std::map<std::string, TotalsByParameter> rows;
   for (const auto& [scenario, data] : byScenario) {
     SCOPED_TRACE(scenario);
-    rows[scenario] = DatabaseTotals(db, scenario);
+    rows[scenario] = DatabaseTotals(session.Model(), scenario);
     ExpectSameTotals(DDTotals(data), scenario == "BASE" ? Minus(rows[scenario], templateRows) : rows[scenario]);
     EXPECT_EQ(SetMembersNotHeld(data, db), std::vector<std::string>{});
   }

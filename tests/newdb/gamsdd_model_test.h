@@ -1,14 +1,14 @@
 #pragma once
 // Tests of the data dictionary import with real models: the import's program root (see
-// gamsdd_test.h), a TIMES program whose main window is a quiet session, every message without a
-// scripted reply answered by its default button, and the model's RUN file joined from its files.
+// gamsdd_test.h), a TIMES program whose main window is a quiet one with its session, every message
+// without a scripted reply answered by its default button, and the model's RUN file joined from its
+// files.
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "demo_models.h"
 #include "gamsdd_test.h"
@@ -27,9 +27,9 @@ class GamsDDModelTest : public GamsDDTest {
     settings.MinDatabaseVersion = "6.3";
     prompt.OnUnexpected([](const std::string&) {});
   }
-  ~GamsDDModelTest() override { session::CloseDatabase(home); }
+  ~GamsDDModelTest() override { session::CloseDatabase(session); }
 
-  void Open(const std::string& path) { session::OpenDatabase(home, path); }
+  void Open(const std::string& path) { session::OpenDatabase(session, path); }
 
   // The RUN file of a model: its time slices, milestone years and system settings.
   std::string RunFile(const std::filesystem::path& model) {
@@ -41,11 +41,11 @@ class GamsDDModelTest : public GamsDDTest {
   }
 
   // The rows of the model's data, item and unit tables.
-  static std::map<std::string, std::vector<testsupport::TextRow>> Rows() {
+  std::map<std::string, std::vector<testsupport::TextRow>> Rows() {
     std::map<std::string, std::vector<testsupport::TextRow>> rows;
     for (const char* table : {"tblUNITS", "tblUNITGROUPS", "tblITEMSUNITS", "tblTDATA", "tblTIDDATA", "tblITEMS",
                               "tblRegions", "tblScenarios"})
-      rows[table] = testsupport::QueryRows(database::ModelDatabase(), std::string("SELECT * FROM ") + table);
+      rows[table] = testsupport::QueryRows(database::DatabaseOf(session.Model()), std::string("SELECT * FROM ") + table);
     return rows;
   }
 

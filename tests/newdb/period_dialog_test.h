@@ -9,23 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "newdb/forms/period_commands.h"
+#include "session/main_window_session.h"
 #include "session/open_test.h"
 #include "support/query_rows.h"
 
 namespace newdbtest {
 
-// The main window of the session tests, showing the period dialogs of the File menu.
+// The main window of the session tests, showing the period dialogs of the File menu on the model of
+// its own session.
 class PeriodDialogsPort : public sessiontest::RecordingPort {
  public:
   bool ShowDatabaseChangeDialog(session::DatabaseChange change) override {
     calls.push_back("ShowDatabaseChangeDialog");
     const auto closeGrids = [this] { CloseGridDataControls(); };
     return change == session::DatabaseChange::AddPeriods
-               ? newdb::ShowAddPeriods(database::Model(), settings, closeGrids)
-               : newdb::ShowDeletePeriods(database::Model(), settings, closeGrids);
+               ? newdb::ShowAddPeriods(session.Model(), settings, closeGrids)
+               : newdb::ShowDeletePeriods(session.Model(), settings, closeGrids);
   }
+
+  session::MainWindowSession session{*this};
 };
 
 class PeriodDialogTest : public sessiontest::OpenTest {
@@ -34,6 +37,13 @@ class PeriodDialogTest : public sessiontest::OpenTest {
     OpenTest::SetUp();
     OpenFirstTime();
     prompt.Clear();
+  }
+  // Closes the database and opens it again in the session of `port`, whose File menu shows the real
+  // period dialogs; the port's calls so far are forgotten.
+  void ReopenIn(PeriodDialogsPort& port) {
+    port.settings = home.settings;
+    OpenTest::ReopenIn(port.session);
+    port.calls.clear();
   }
   // The year columns of a table of the open database, in table order.
   std::vector<std::string> YearColumns(const std::string& table) {

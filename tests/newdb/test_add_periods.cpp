@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "newdb/add_periods.h"
 #include "newdb/forms/add_periods_side_widget.h"
@@ -122,7 +121,7 @@ class AddPeriodsDialog : public newdbtest::PeriodDialogTest {
 
   void SetUp() override {
     PeriodDialogTest::SetUp();
-    dialog = std::make_unique<frmAddPeriodsToDatabase>(database::Model(), home.settings);
+    dialog = std::make_unique<frmAddPeriodsToDatabase>(TheModel(), home.settings);
   }
 
   std::unique_ptr<frmAddPeriodsToDatabase> dialog;
@@ -237,7 +236,7 @@ TEST_F(AddPeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing listed, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmAddPeriodsToDatabase form{database::Model(), home.settings};
+    frmAddPeriodsToDatabase form{TheModel(), home.settings};
     form.show();
     if (c.listed) {
       Select(form.Side(kDataSide).Controls().lstSource, {"2012"});
@@ -263,7 +262,7 @@ TEST_F(AddPeriodsDialog, RefusingAnyQuestionChangesNothing) {
 TEST_F(AddPeriodsDialog, AFailedAdditionIsToldAndChangesNoTable) {
   int rebuilds = 0;
   dialog = std::make_unique<frmAddPeriodsToDatabase>(
-      database::Model(), home.settings, nullptr, database::PeriodRebuildOptions{[&](const std::string& table) {
+      TheModel(), home.settings, nullptr, database::PeriodRebuildOptions{[&](const std::string& table) {
         if (++rebuilds == 2) throw dao::DbError(3051, "The rebuild was made to fail.", table);
       }});
   dialog->Form_Load();
@@ -284,7 +283,7 @@ TEST_F(AddPeriodsDialog, AFailedAdditionIsToldAndChangesNoTable) {
 
 TEST_F(AddPeriodsDialog, TheFileMenuReopensTheDatabaseWithTheNewPeriodsOnlyAfterAnAddition) {
   newdbtest::PeriodDialogsPort port;
-  port.settings = home.settings;
+  ReopenIn(port);
   testsupport::WhenModalShows<frmAddPeriodsToDatabase>([](frmAddPeriodsToDatabase& shown) {
     Select(shown.Side(kDataSide).Controls().lstSource, {"2012"});
     shown.cmdAdd_Click(kDataSide);
@@ -292,10 +291,10 @@ TEST_F(AddPeriodsDialog, TheFileMenuReopensTheDatabaseWithTheNewPeriodsOnlyAfter
     if (shown.isVisible()) shown.cmdCancel_Click();
   });
   prompt.Press(ui::Answer::OK).Press(ui::Answer::Cancel);
-  session::mnuFileItem_Click(port, 3);
+  session::mnuFileItem_Click(port.session, 3);
   EXPECT_TRUE(port.Called("ShowDatabaseChangeDialog"));
   EXPECT_FALSE(port.Called("ClearDatabaseLists"));
-  EXPECT_EQ(database::Model().Periods.PeriodCount, 6);
+  EXPECT_EQ(port.session.Model().Periods.PeriodCount, 6);
 
   port.calls.clear();
   testsupport::WhenModalShows<frmAddPeriodsToDatabase>([](frmAddPeriodsToDatabase& shown) {
@@ -304,12 +303,12 @@ TEST_F(AddPeriodsDialog, TheFileMenuReopensTheDatabaseWithTheNewPeriodsOnlyAfter
     shown.cmdOK_Click();
   });
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  session::mnuFileItem_Click(port, 3);
+  session::mnuFileItem_Click(port.session, 3);
   EXPECT_TRUE(port.Called("ClearDatabaseLists"));
   EXPECT_TRUE(port.Called("SetupTabsAndCsels"));
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::Model().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2012, 2015, 2020, 2025, 2030, 2040}));
-  EXPECT_EQ(database::Model().Periods.ResultsPeriodCount, 6);
+  ASSERT_TRUE(port.session.IsOpen());
+  EXPECT_EQ(port.session.Model().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2012, 2015, 2020, 2025, 2030, 2040}));
+  EXPECT_EQ(port.session.Model().Periods.ResultsPeriodCount, 6);
 }
 
 }  // namespace

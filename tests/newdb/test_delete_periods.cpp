@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "newdb/forms/frm_delete_periods_from_database.h"
 #include "newdb/forms/period_grid_widget.h"
@@ -32,7 +31,7 @@ class DeletePeriodsDialog : public newdbtest::PeriodDialogTest {
  protected:
   void SetUp() override {
     PeriodDialogTest::SetUp();
-    dialog = std::make_unique<frmDeletePeriodsFromDatabase>(database::Model(), home.settings);
+    dialog = std::make_unique<frmDeletePeriodsFromDatabase>(TheModel(), home.settings);
   }
 
   std::unique_ptr<frmDeletePeriodsFromDatabase> dialog;
@@ -96,7 +95,7 @@ TEST_F(DeletePeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing ticked, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmDeletePeriodsFromDatabase form{database::Model(), home.settings};
+    frmDeletePeriodsFromDatabase form{TheModel(), home.settings};
     form.show();
     if (c.ticked) Tick(form.Side(kResultsSide), {"2005"});
     prompt.Clear();
@@ -120,18 +119,18 @@ TEST_F(DeletePeriodsDialog, RefusingAnyQuestionChangesNothing) {
 
 TEST_F(DeletePeriodsDialog, TheFileMenuReopensTheDatabaseWithoutTheDeletedPeriods) {
   newdbtest::PeriodDialogsPort port;
-  port.settings = home.settings;
+  ReopenIn(port);
   testsupport::WhenModalShows<frmDeletePeriodsFromDatabase>([](frmDeletePeriodsFromDatabase& shown) {
     Tick(shown.Side(kDataSide), {"2030", "2015"});
     shown.cmdOK_Click();
   });
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  session::mnuFileItem_Click(port, 4);
+  session::mnuFileItem_Click(port.session, 4);
   EXPECT_TRUE(port.Called("CloseGridDataControls"));
   EXPECT_TRUE(port.Called("SetupTabsAndCsels"));
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::Model().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2020, 2025}));
-  EXPECT_EQ(database::Model().Periods.ResultsPeriodCount, 6);
+  ASSERT_TRUE(port.session.IsOpen());
+  EXPECT_EQ(port.session.Model().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2020, 2025}));
+  EXPECT_EQ(port.session.Model().Periods.ResultsPeriodCount, 6);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "database/current_model.h"
 #include "gamsdd_model_test.h"
 #include "newdb/gamsdd/dd_scenario_import.h"
 #include "newdb/gamsdd/times_gams_dd_import.h"
@@ -30,7 +29,7 @@ class GamsDDModels : public gamsddtest::GamsDDModelTest {
   }
 
   int creations = 0;  // of a new database: none of these models gets that far
-  newdb::ImportTIMESGAMSDD import{settings, [] { return database::CurrentModel(); }, starter,
+  newdb::ImportTIMESGAMSDD import{settings, [this] { return session.CurrentModel(); }, starter,
                                   [this](const newdb::NewDatabaseRequest&) -> std::optional<std::string> {
                                     ++creations;
                                     return std::nullopt;
@@ -106,7 +105,7 @@ TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnits
   prompt.Clear();
   prompt.Press(ui::Answer::No).Press(ui::Answer::No);  // no log; do not proceed
   EXPECT_FALSE(newdb::ImportDDScenarioFile(
-      database::Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(), .moneyUnit = "MEURO05",
+      session.Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(), .moneyUnit = "MEURO05",
                           .family = settings.Family}));
   EXPECT_EQ(Rows(), before);
 
@@ -114,7 +113,7 @@ TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnits
     void Show(const std::string&, double) override {}
     bool CancelRequested() override { return true; }
   } cancel;
-  EXPECT_FALSE(newdb::ImportDDScenarioFile(database::Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(),
+  EXPECT_FALSE(newdb::ImportDDScenarioFile(session.Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(),
                                              .moneyUnit = "MEURO05", .progress = &cancel,
                                              .family = settings.Family}));
   EXPECT_EQ(Rows(), before);

@@ -1,7 +1,6 @@
 #include <filesystem>
 
 #include "database/backup_copy.h"
-#include "database/current_model.h"
 #include "newdb/new_database.h"
 #include "session/open_test.h"
 
@@ -24,7 +23,7 @@ TEST_F(OpenNewDatabase, ANewDatabaseOpensThroughTheOpenSequenceWithoutAnUpgrade)
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   Open(path);
-  const database::OpenModel& state = database::Model();
+  const database::OpenModel& state = TheModel();
   ASSERT_TRUE(state.ModelDatabase);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Status of Current Database 'Fresh.mdb'");

@@ -11,7 +11,6 @@
 #include <filesystem>
 
 #include "creation_test.h"
-#include "database/current_model.h"
 #include "newdb/forms/frm_new_database.h"
 #include "newdb/forms/new_database_command.h"
 #include "platform/settings/user_settings.h"
@@ -200,13 +199,16 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
   EXPECT_EQ(shownAgain, "Kept model 4");
 }
 
-// The main window of the session tests, showing the real new-database dialog.
+// The main window of the session tests, showing the real new-database dialog over the model of its
+// own session.
 class NewDatabaseDialogPort : public sessiontest::RecordingPort {
  public:
   std::optional<std::string> ShowNewDatabaseDialog() override {
     calls.push_back("ShowNewDatabaseDialog");
-    return newdb::ShowNewDatabase(settings, database::CurrentModel());
+    return newdb::ShowNewDatabase(settings, session.CurrentModel());
   }
+
+  session::MainWindowSession session{*this};
 };
 
 class OtherFamilyFileNewDatabase : public sessiontest::OpenTest {};
@@ -227,18 +229,19 @@ TEST_F(OtherFamilyFileNewDatabase, OpensTheDatabaseTheDialogMade) {
     shown.Controls().lstModel->setCurrentRow(2);  // Other...
     shown.Controls().cmdOK->click();
   });
-  prompt.Clear();
-  prompt.Text(source).Text(target).Press(ui::Answer::OK);  // the two file dialogs, the new database's status
   NewDatabaseDialogPort port;
   port.settings = home.settings;
+  ReopenIn(port.session);
   modMARKAL_TIMES::SetModelFamily(port.settings.Family, true);
-  session::mnuFileItem_Click(port, 0);
+  prompt.Clear();
+  prompt.Text(source).Text(target).Press(ui::Answer::OK);  // the two file dialogs, the new database's status
+  session::mnuFileItem_Click(port.session, 0);
 
   EXPECT_TRUE(port.Called("ShowNewDatabaseDialog"));
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::Model().ModelDatabasePath, target);
-  EXPECT_EQ(database::ModelDatabase().Path(), target);
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText(),
+  ASSERT_TRUE(port.session.IsOpen());
+  EXPECT_EQ(port.session.Model().ModelDatabasePath, target);
+  EXPECT_EQ(database::DatabaseOf(port.session.Model()).Path(), target);
+  EXPECT_EQ(database::DatabaseOf(port.session.Model()).Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText(),
             "My model");
   EXPECT_NO_THROW(dao::Database::Open(model.Path())) << "the database open before is closed";
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "database/current_model.h"
 #include "home_page_double.h"
 #include "scenarios/delete_case_dialog.h"
 #include "scenarios/home_commands.h"
@@ -12,13 +11,15 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The main window of the session, filling the home lists as the real one does at every open.
+// The main window of the session, filling the home lists as the real one does at every open, from
+// the database of the model its session opened.
 class ListFillingPort : public sessiontest::RecordingPort {
  public:
   void FillScenarioAndCaseLists() override {
     RecordingPort::FillScenarioAndCaseLists();
-    scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), Selection());
+    scenarios::FillScenarioAndCaseLists(database::DatabaseOf(session->Model()), Selection());
   }
+  session::MainWindowSession* session = nullptr;
 };
 
 class CompactingDialog : public scenarios::DeleteCaseDialog {
@@ -30,9 +31,15 @@ class CompactingDialog : public scenarios::DeleteCaseDialog {
 
 class CaseDeletionCompaction : public sessiontest::OpenTest {
  protected:
+  void SetUp() override {
+    OpenTest::SetUp();
+    window.session = &windowSession;
+  }
+  dao::Database& Db() override { return database::DatabaseOf(windowSession.Model()); }
+
   scenariotest::HomePageDouble lists;
   ListFillingPort window;
-  session::MainWindowSession session{window};
+  session::MainWindowSession windowSession{window};
   CompactingDialog dialog;
 };
 
@@ -41,17 +48,17 @@ TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilled
   model.Close();
   window.settings = home.settings;
   prompt.Press(ui::Answer::OK);  // the status message of the first open
-  session::OpenDatabase(window, model.Path());
+  session::OpenDatabase(windowSession, model.Path());
   ASSERT_EQ(lists.cases.Keys(), (Strings{"RUN1", "RUN2", "RUN3"}));
   for (const char* name : {"RUN1", "RUN2"}) lists.cases.SetHighlighted(*lists.cases.list.Find(name), true);
   window.calls.clear();
 
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(database::ModelDatabase(), window.Selection(), window.settings.Family);
+  scenarios::DeleteCases(database::DatabaseOf(windowSession.Model()), window.Selection(), window.settings.Family);
   EXPECT_EQ(prompt.Texts().back(),
             "The selected Case(s) 'RUN1', 'RUN2' have been Deleted.\n\nThe database has been Repaired and Compacted.");
   EXPECT_TRUE(window.Called("FillScenarioAndCaseLists"));
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  ASSERT_TRUE(windowSession.IsOpen());
   EXPECT_FALSE(Setting("DateLastCompacted").IsNullOrEmpty());
   EXPECT_EQ(lists.cases.Keys(), Strings{"RUN3"});
   EXPECT_EQ(lists.selectedCases.Keys(), Strings{"RUN3"});

@@ -32,10 +32,11 @@ inline constexpr int kParametersTab = 8;
 
 class DataPageTest : public shelltest::ShellTest {
  protected:
-  explicit DataPageTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}
+  explicit DataPageTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {
+    model.FollowModel([this] { return home_ ? home_->OpenModelOrNull() : nullptr; });
+  }
   void TearDown() override {
     home_.reset();
-    testsupport::CloseOpenModelRecordsets();
     ShellTest::TearDown();
   }
 
@@ -50,7 +51,7 @@ class DataPageTest : public shelltest::ShellTest {
   void OpenIn(frmHome& home, testsupport::ModelFixture& fixture) {
     fixture.Close();
     prompt.Press(ui::Answer::OK);  // the database status, shown at a database's first open
-    session::OpenDatabase(home, fixture.Path());
+    session::OpenDatabase(home.Session(), fixture.Path());
   }
 
   frmHome& Home() { return *home_; }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "selector/data_tabs.h"
 #include "selector_testing.h"
 #include "shell/program_home.h"
@@ -162,7 +161,7 @@ TEST_F(DataTabs, TabPositionsOutOfSequenceStopTheBuildingWithItsMessage) {
     ASSERT_EQ(prompt.Messages().size(), 2u);
     EXPECT_EQ(prompt.Messages()[0].text, each.message);
     EXPECT_EQ(Captions(home.findChild<QTabWidget*>("tabDataTabs")), each.captions);
-    EXPECT_TRUE(database::ModelDatabaseIsOpen());  // the database stays open
+    EXPECT_TRUE(home.DatabaseIsOpen());  // the database stays open
   }
 }
 
@@ -171,9 +170,9 @@ TEST_F(DataTabs, ATabWithoutClustersFailsTheOpen) {
   model.Close();
   shelltest::ProgramHome home;
   prompt.Press(ui::Answer::OK);
-  session::OpenDatabase(home, model.Path());
-  EXPECT_FALSE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::CurrentModel(), nullptr);
+  session::OpenDatabase(home.Session(), model.Path());
+  EXPECT_FALSE(home.DatabaseIsOpen());
+  EXPECT_EQ(home.OpenModelOrNull(), nullptr);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "I can't recognise this as an ZORVEL version 6.3 (or greater) database!");
 }

@@ -71,7 +71,7 @@ TEST_F(GridReload, TheDemonstrationModelShowsTheRowsOfTheSelectedScenarios) {
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
   frmHome& home = Open();
   prompt.Press(ui::Answer::OK);
-  session::OpenDatabase(home, demo);
+  session::OpenDatabase(home.Session(), demo);
   scenarios::HomePage& page = scenarios::CurrentHomePage();
   ASSERT_EQ(page.lvSelectedScenarios().Snapshot().rows.size(), 2u);  // BASE and POLICY
 

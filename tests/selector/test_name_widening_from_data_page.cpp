@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "database/current_model.h"
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
 #include "selector_testing.h"
 #include "session/file_menu.h"
@@ -40,10 +39,10 @@ TEST_F(NameWideningFromDataPage, FileItemFiveIsDisabledThereAndItsCommandWidensU
     dialog.Controls().cmdOK->click();
   });
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);  // the confirmation, the new width
-  session::mnuFileItem_Click(Home(), 5);
+  session::mnuFileItem_Click(Home().Session(), 5);
 
   EXPECT_EQ(prompt.Messages().at(1).title, "Confirm Increase in MaxLen for Scenario and Case Names");
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  ASSERT_TRUE(Home().DatabaseIsOpen());
   EXPECT_EQ(TheModel().ScenarioNameWidth, 16);
   EXPECT_EQ(Db().FieldSize("tblScenarios", "ScenarioName"), 16);
   EXPECT_EQ(Db().FieldSize("tblCases", "CaseName"), 16);
@@ -57,7 +56,7 @@ TEST_F(NameWideningFromDataPage, TheDatabaseOpensAgainThroughFileOpenAfterTheDat
   prompt.Text(model.Path());
   Home().MenuEntry("mnuFileItem(1)")->trigger();
 
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  ASSERT_TRUE(Home().DatabaseIsOpen());
   EXPECT_EQ(TheModel().ModelDatabasePath, model.Path());
 }
 

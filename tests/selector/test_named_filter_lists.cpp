@@ -35,7 +35,7 @@ class NamedFilterLists : public selectortest::DataPageTest {
     }
     frmHome& home = Open();
     prompt.Press(ui::Answer::OK);
-    session::OpenDatabase(home, demo_);
+    session::OpenDatabase(home.Session(), demo_);
   }
   CSelector& ShowProcesses(int mode) {
     SelectScenariosAndCases();

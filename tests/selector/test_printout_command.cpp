@@ -22,7 +22,7 @@ TEST_F(PrintoutCommand, TheCommodityTabOfTheDemonstrationModelPrintsItsCommoditi
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
   shelltest::ProgramHome home;
   prompt.Press(ui::Answer::OK);  // the database status, shown at a database's first open
-  session::OpenDatabase(home, demo);
+  session::OpenDatabase(home.Session(), demo);
   home.ProgramSettings().TextEditorPath = "editor";
   std::filesystem::create_directories(InRoot(home.ProgramSettings().WorkFolder));
   home.DataPageController().ShowHomeOrDataPage(2);

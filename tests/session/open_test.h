@@ -2,9 +2,9 @@
 // Tests of the road of a model database: a TIMES program with its settings store and program
 // folder in temporary folders, a model database from the template, a strict prompt and a
 // recording main window that holds the program's settings (home.settings). OpenTest opens through
-// the program's own open, which makes the model the program's open model; the program's open model
-// is cleared before and after each test. HandedOpenTest runs the open's steps on a model of the
-// test's own, for code that is handed the model.
+// the program's own open, which makes the model its session's open model (`session`, on the
+// recording window). HandedOpenTest runs the open's steps on a model of the test's own, for code
+// that is handed the model.
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,16 @@
 #include <iterator>
 #include <optional>
 
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_recordsets.h"
 #include "platform/folders/program_folders.h"
 #include "recording_port.h"
 #include "session/close_database.h"
+#include "session/main_window_session.h"
 #include "session/open_database.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
 #include "support/temp_settings.h"
@@ -64,43 +63,41 @@ class ProgramTest : public ::testing::Test {
 
 class OpenTest : public ProgramTest {
  protected:
-  void SetUp() override {
-    ClearState();
-    ProgramTest::SetUp();
-  }
-  void TearDown() override {
-    ClearState();
-    ProgramTest::TearDown();
+  OpenTest() {
+    model.FollowModel([this] { return session.CurrentModel(); });
   }
 
   // Opens the fixture's database as the File menu does.
   void Open(const std::string& path) {
     model.Close();
-    session::OpenDatabase(home, path);
+    session::OpenDatabase(session, path);
   }
   void Open() { Open(model.Path()); }
+  // Closes the fixture's database and opens it again in `other`, the session of a window of the
+  // test's own.
+  void ReopenIn(session::MainWindowSession& other) {
+    session::CloseDatabase(session);
+    session::OpenDatabase(other, model.Path());
+  }
   // The first open of a database shows its status message once.
   void OpenFirstTime() {
     prompt.Press(ui::Answer::OK);
     Open();
   }
 
-  dao::Database& Db() override { return database::ModelDatabase(); }
-  database::OpenModel& TheModel() const { return database::Model(); }
-  bool ModelIsOpen() const { return database::ModelDatabaseIsOpen(); }
+  dao::Database& Db() override { return database::DatabaseOf(TheModel()); }
+  database::OpenModel& TheModel() const { return session.Model(); }
+  bool ModelIsOpen() const { return session.IsOpen(); }
   // No database open, nothing of it held, and the window emptied.
   void ExpectNoDatabase() {
-    EXPECT_EQ(database::CurrentModel(), nullptr);  // and with it every handle of the model
+    EXPECT_EQ(session.CurrentModel(), nullptr);  // and with it every handle of the model
     EXPECT_TRUE(home.Called("ClearDatabaseLists"));
     EXPECT_EQ(home.calls.back(), "UpdateMenus");
     EXPECT_NO_THROW(dao::Database::Open(model.Path()));  // the file is not held
   }
 
- private:
-  static void ClearState() {
-    testsupport::CloseOpenModelRecordsets();
-    testsupport::ResetProgramRecords();
-  }
+  // Owns the model the open makes, and ends it with the test.
+  session::MainWindowSession session{home};
 };
 
 // A model of the test's own (a HandedModel on a fixture's file) prepared by the open's steps, as

@@ -40,7 +40,7 @@ class RecordingPort : public session::MainWindowPort {
     Record("StopUpload");
     return stopUploadReply;
   }
-  bool AskLogonPassword() override {
+  bool AskLogonPassword(dao::Database&) override {
     Record("AskLogonPassword");
     return logonGiven;
   }

@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <string>
 
-#include "database/current_model.h"
 #include "database/database_status.h"
 #include "database/universal_settings.h"
 #include "open_test.h"
@@ -29,13 +28,13 @@ class CloseDatabase : public sessiontest::OpenTest {};
 
 TEST_F(CloseDatabase, WritesTheFiveSettingsBackAndIsHarmlessASecondTime) {
   OpenFirstTime();
-  database::OpenModel& openModel = database::Model();
+  database::OpenModel& openModel = TheModel();
   openModel.TechnologyLibraryFile = "/models/Library.mdb";
   openModel.AutoCompact = {.AutoDBCompactFrequency = 3, .AutoDBCompactSize = 100, .CreateRunModelTimingLog = true};
   home.selection.SetEditScenarioName("HIGH");
   home.calls.clear();
 
-  session::CloseDatabase(home);
+  session::CloseDatabase(session);
   ExpectNoDatabase();
   EXPECT_TRUE(home.Called("SaveSelectedScenariosAndCases"));
   EXPECT_TRUE(home.selection.EditScenarioName().empty());
@@ -46,7 +45,7 @@ TEST_F(CloseDatabase, WritesTheFiveSettingsBackAndIsHarmlessASecondTime) {
   EXPECT_EQ(StoredSetting("CreateRunModelTimingLog"), Value("True"));
 
   home.calls.clear();
-  session::CloseDatabase(home);
+  session::CloseDatabase(session);
   EXPECT_FALSE(home.Called("SaveSelectedScenariosAndCases"));
   EXPECT_TRUE(home.Called("ClearDatabaseLists"));
   EXPECT_EQ(prompt.Messages().size(), 1u);  // the status message of the open, nothing since
@@ -95,10 +94,10 @@ TEST_F(CloseDatabase, ARecentFileEntryOpensThePathOfItsCaption) {
   testsupport::ModelFixture other;
   other.Close();
   prompt.Press(ui::Answer::OK);
-  session::OpenRecentFile(home, "&2 " + other.Path());
-  EXPECT_EQ(database::Model().ModelDatabasePath, other.Path());
+  session::OpenRecentFile(session, "&2 " + other.Path());
+  EXPECT_EQ(TheModel().ModelDatabasePath, other.Path());
   EXPECT_EQ(home.recentFiles, (std::array<std::string, 4>{other.Path(), model.Path(), "0", "0"}));
-  database::OpenModel& state = database::Model();
+  database::OpenModel& state = TheModel();
   EXPECT_EQ(state.ModelDatabase->Path(), other.Path());
 }
 
@@ -109,8 +108,8 @@ TEST_F(CloseDatabase, ASwitchToAnotherModelLetsGoOfEveryHandleOfTheFirst) {
   testsupport::ModelFixture other;
   other.Close();
   prompt.Press(ui::Answer::OK);
-  session::OpenRecentFile(home, "&2 " + other.Path());
-  ASSERT_EQ(database::Model().ModelDatabasePath, other.Path());
+  session::OpenRecentFile(session, "&2 " + other.Path());
+  ASSERT_EQ(TheModel().ModelDatabasePath, other.Path());
 
   EXPECT_FALSE(HeldOpen(first));
   testsupport::ModelFixture replacement;
@@ -123,28 +122,28 @@ TEST_F(CloseDatabase, ASwitchToAnotherModelLetsGoOfEveryHandleOfTheFirst) {
 TEST_F(CloseDatabase, FileMenuCommandsKeepTheOpenDatabaseWhenCancelled) {
   OpenFirstTime();
   prompt.Text(std::nullopt);  // the open dialog cancelled
-  session::mnuFileItem_Click(home, 1);
+  session::mnuFileItem_Click(session, 1);
   ASSERT_EQ(prompt.FileDialogs().size(), 1u);
   EXPECT_EQ(prompt.FileDialogs()[0].title, "Open Database");
   EXPECT_EQ(prompt.FileDialogs()[0].folder, (programFolder.Path() / "Zorvel_Databases").string());
   home.newDatabase.reset();
-  session::mnuFileItem_Click(home, 0);
+  session::mnuFileItem_Click(session, 0);
   home.changeMade = false;
-  session::mnuFileItem_Click(home, 3);
-  EXPECT_TRUE(database::ModelDatabaseIsOpen());
+  session::mnuFileItem_Click(session, 3);
+  EXPECT_TRUE(ModelIsOpen());
   EXPECT_FALSE(home.Called("ClearDatabaseLists"));
 }
 
 TEST_F(CloseDatabase, AChangeOfPeriodsClosesWithoutTheOfferAndReopens) {
   OpenFirstTime();
   home.autoCompact = true;
-  database::Model().AutoCompact.AutoDBCompactSize = 0;  // any size would be offered by the close command
+  TheModel().AutoCompact.AutoDBCompactSize = 0;  // any size would be offered by the close command
   home.calls.clear();
-  session::mnuFileItem_Click(home, 4);
+  session::mnuFileItem_Click(session, 4);
   EXPECT_TRUE(home.Called("ShowDatabaseChangeDialog"));
   EXPECT_TRUE(home.Called("ClearDatabaseLists"));
   EXPECT_TRUE(home.Called("SetupTabsAndCsels"));
-  EXPECT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_TRUE(ModelIsOpen());
   EXPECT_EQ(prompt.Messages().size(), 1u);
 }
 

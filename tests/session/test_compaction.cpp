@@ -2,7 +2,6 @@
 #include <filesystem>
 
 #include "database/compaction.h"
-#include "database/current_model.h"
 #include "open_test.h"
 #include "session/compaction_commands.h"
 #include "support/query_rows.h"
@@ -33,8 +32,8 @@ class Compaction : public sessiontest::OpenTest {
   void CloseWithLimitBelowSize(long long belowSize) {
     Open();
     const long long size = database::FileSizeInMegabytes(model.Path());
-    database::Model().AutoCompact.AutoDBCompactSize = static_cast<std::int16_t>(size - belowSize);
-    session::PromptToCompactThenCloseDB(home);
+    TheModel().AutoCompact.AutoDBCompactSize = static_cast<std::int16_t>(size - belowSize);
+    session::PromptToCompactThenCloseDB(session);
   }
   void MarkStatusShown() {
     model.Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('DatabaseStatusMessageDisplayed', 'True')");
@@ -93,10 +92,10 @@ TEST_F(Compaction, TheToolsCommandCompactsTheOpenDatabaseAndReopensIt) {
   std::ofstream(folder / "Model.bak") << "an old backup";
   Open();
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(session::CompactAndRepairZorvelDatabase(home, true, false, ""));
+  EXPECT_TRUE(session::CompactAndRepairZorvelDatabase(session, true, false, ""));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "The database has been Repaired and Compacted.");
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  ASSERT_TRUE(ModelIsOpen());
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDataTemp"), Value(0));
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Parameter = 'COM_PROJ'"), Value(1));
   EXPECT_FALSE(Setting("DateLastCompacted").IsNullOrEmpty());
@@ -107,13 +106,13 @@ TEST_F(Compaction, TheToolsCommandCompactsTheOpenDatabaseAndReopensIt) {
 TEST_F(Compaction, AFailedCopyLeavesTheDatabaseAsItWasAndClosed) {
   MarkStatusShown();
   Open();
-  session::CloseDatabase(home);
+  session::CloseDatabase(session);
   const std::string before = FileBytes(model.Path());
   const dao::CompactOptions failingCopy{
       .afterCopy = [](const std::string&) { throw dao::DbError(dao::err::kGeneric, "Disk full."); }};
   Open();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(session::CompactAndRepairZorvelDatabase(home, true, false, "", failingCopy));
+  EXPECT_FALSE(session::CompactAndRepairZorvelDatabase(session, true, false, "", failingCopy));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Unable to repair and compact the database: 3146 Disk full.");
   ExpectNoDatabase();  // not reopened after a failure
@@ -136,7 +135,7 @@ TEST_F(Compaction, SideFilesAreNamedFromTheLastDotInTheDatabasesOwnFolder) {
     std::ofstream(other) << "another file";
   std::ofstream(folder / "a.b.bak") << "the backup of this database";
 
-  EXPECT_TRUE(session::CompactAndRepairZorvelDatabase(home, false, true, database.string()));
+  EXPECT_TRUE(session::CompactAndRepairZorvelDatabase(session, false, true, database.string()));
   EXPECT_FALSE(fs::exists(folder / "a.b.bak"));
   EXPECT_FALSE(fs::exists(folder / "a.b.tmp"));
   for (const fs::path& other : {folder / "a.bak", folder / "a.tmp", top.Path() / "runs.bak", top.Path() / "runs.tmp"})
@@ -148,7 +147,7 @@ TEST_F(Compaction, AFileHeldByAnotherConnectionIsReportedAsOpen) {
   model.Close();
   auto holder = dao::Database::Open(model.Path());
   prompt.Text(model.Path()).Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(session::CompactAndRepairZorvelDatabase(home, true, false, ""));
+  EXPECT_FALSE(session::CompactAndRepairZorvelDatabase(session, true, false, ""));
   ASSERT_EQ(prompt.FileDialogs().size(), 1u);
   EXPECT_EQ(prompt.FileDialogs()[0].title, "Repair and Compact Database");
   ASSERT_EQ(prompt.Messages().size(), 2u);

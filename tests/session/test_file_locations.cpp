@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 class FileLocations : public coretest::OpenGlobalsTest {
  protected:
-  void SetFileLocations() { basGlob::SetFileLocations(database::Model(), settings, true); }
+  void SetFileLocations() { basGlob::SetFileLocations(TheModel(), settings, true); }
   Value Stored(const char* key) { return Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {Value(key)}); }
   void Store(const char* key, const std::string& value) {
     Exec({"DELETE FROM tblUniversal WHERE [Key] = '" + std::string(key) + "'"});
@@ -55,7 +55,7 @@ TEST_F(FileLocations, AnExistingStoredFolderGivesOnlyItsLastNameAndStaysAsStored
     SetFileLocations();
     EXPECT_EQ(settings.WorkFolder, c.folder) << c.stored;
     EXPECT_EQ(Stored("ZorvelWorkPath"), Value(c.rewritten ? ProgramPath("Zor_WrkTI").string() : c.stored)) << c.stored;
-    basGlob::CloseRecordsets(database::Model());
+    basGlob::CloseRecordsets(TheModel());
   }
 }
 
@@ -67,7 +67,7 @@ TEST_F(FileLocations, TheSageVariantIsDroppedFromTheDefaultModelOnlyWithoutAnMts
   SetFileLocations();
   EXPECT_EQ(Stored("DefaultModel"), Value("STD-TIMES"));
   EXPECT_EQ(Stored("GamsCodeVersion"), Value("STD-TIMES"));
-  basGlob::CloseRecordsets(database::Model());
+  basGlob::CloseRecordsets(TheModel());
 
   Store("DefaultModel", "STD-TIMES-SAGE");
   fs::create_directories(ProgramPath("Gams_SrcTI"));

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "open_test.h"
 #include "support/opened_model.h"
@@ -20,7 +19,7 @@ class OpenDatabase : public sessiontest::OpenTest {};
 TEST_F(OpenDatabase, ATemplateDatabaseOpensWithItsGlobals) {
   OpenFirstTime();
   const core::Settings& state = home.settings;
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = TheModel();
   ASSERT_TRUE(openModel.ModelDatabase);
   EXPECT_EQ(openModel.ModelDatabasePath, model.Path());
   EXPECT_EQ(openModel.ItemNameWidth, 16);
@@ -70,7 +69,7 @@ TEST_F(OpenDatabase, ASecondOpenIsSilentAndKeepsThePathFirstAmongTheRecentFiles)
   Open();
   EXPECT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(home.recentFiles, (std::array<std::string, 4>{model.Path(), "0", "0", "0"}));
-  EXPECT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_TRUE(ModelIsOpen());
 }
 
 TEST_F(OpenDatabase, SettingsOfTheDatabaseAreReadIntoTheGlobals) {
@@ -80,7 +79,7 @@ TEST_F(OpenDatabase, SettingsOfTheDatabaseAreReadIntoTheGlobals) {
       "'True'), "
       "('Password', '')");
   Open();
-  const database::OpenModel& state = database::Model();
+  const database::OpenModel& state = TheModel();
   EXPECT_EQ(state.AutoCompact.AutoDBCompactFrequency, 7);
   EXPECT_EQ(state.AutoCompact.AutoDBCompactSize, 512);
   EXPECT_TRUE(state.AutoCompact.CreateRunModelTimingLog);
@@ -129,7 +128,7 @@ TEST_F(OpenDatabase, AFileThatCannotBeWrittenIsRefusedAsReadOnlyBeforeAnyWrite) 
         path + " is read-only: ZORVEL cannot write to it. Copy it to a folder where you may write, or change its "
                "permissions, and open it again.")
       return 2;
-    return database::ModelDatabaseIsOpen() ? 3 : 0;
+    return ModelIsOpen() ? 3 : 0;
   });
   EXPECT_EQ(code, 0) << "1: not one message, 2: another message, 3: the database stayed open";
   EXPECT_EQ(FileBytes(path), before);
@@ -157,7 +156,7 @@ TEST_F(OpenDatabase, TheDemonstrationModelOpensAsItIsStored) {
 TEST_F(OpenDatabase, VersionsAreComparedAsNumbers) {
   model.Db().Execute("UPDATE tblUniversal SET [Value] = '10.0' WHERE [Key] = 'DbValue'");
   OpenFirstTime();
-  EXPECT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_TRUE(ModelIsOpen());
 }
 
 // Every way an open can end after the file was opened leaves no database open.
@@ -180,7 +179,7 @@ TEST_P(AbandonedOpen, LeavesNoDatabaseAndWritesNoStaleSettings) {
   home.stopUploadReply = c.stopUploadReply;
   testsupport::ModelFixture before;  // the database open until this one opens
   before.Close();
-  testsupport::OpenModelFile(before.Path()).TechnologyLibraryFile = "left from the database closed before";
+  testsupport::OpenModelFile(session, before.Path()).TechnologyLibraryFile = "left from the database closed before";
   home.settings.MinDatabaseVersion = std::string(c.what) == "floor" ? "6.10" : "6.3";
   if (*c.message) prompt.Press(ui::Answer::OK);
   Open();
@@ -217,7 +216,7 @@ TEST_F(OpenDatabase, AnOlderSchemaIsUpgradedOnlyWhenTheUserAgrees) {
   prompt.Clear();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   OpenFirstTime();
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  ASSERT_TRUE(ModelIsOpen());
   EXPECT_EQ(Setting("DbValue"), Value("6.9.22"));
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(model.Path()).replace_extension(".bak")));
 }
@@ -258,7 +257,7 @@ TEST_F(OpenDatabase, AnOlderDatabaseGetsWhatItLacksOnceAndIsRepaired) {
 
   Open();
   EXPECT_EQ(prompt.Messages().size(), 4u);  // nothing more to do, nothing more to say
-  EXPECT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_TRUE(ModelIsOpen());
 }
 
 TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
@@ -311,9 +310,9 @@ TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
     for (const ui::Message& message : prompt.Messages()) titles.push_back(message.title);
     EXPECT_EQ(titles, c.titles);
     if (!c.titles.empty()) EXPECT_EQ(prompt.Messages().back().text, c.outcome);
-    EXPECT_EQ(database::Model().TechnologyLibraryFile, c.file);
-    EXPECT_FALSE(database::Model().TechnologyLibraryLinked);
-    session::CloseDatabase(home);
+    EXPECT_EQ(TheModel().TechnologyLibraryFile, c.file);
+    EXPECT_FALSE(TheModel().TechnologyLibraryLinked);
+    session::CloseDatabase(session);
     EXPECT_EQ(StoredSetting("TechnologyLibraryInUse"), Value("False"));  // asked again at the next open
   }
 }

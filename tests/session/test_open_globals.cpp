@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/global_variables.h"
 #include "open_globals_test.h"
 #include "session/set_global_variables.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -16,18 +15,18 @@ class OpenGlobals : public coretest::OpenGlobalsTest {};
 
 TEST_F(OpenGlobals, TheFourRecordsetsOpenOnTheirKeysAndCloseHarmlesslyTwice) {
   Load();
-  database::GlobalRecordsets& recordsets = database::Model().Recordsets;
+  database::GlobalRecordsets& recordsets = TheModel().Recordsets;
   ASSERT_TRUE(recordsets.ParamData && recordsets.InputOutputParams && recordsets.ParamResults && recordsets.Universal);
   recordsets.ParamData->Seek("=", {Value("COM_CUMNET")});
   EXPECT_FALSE(recordsets.ParamData->NoMatch());
   recordsets.Universal->Seek("=", {Value("dbvalue")});
   EXPECT_EQ(recordsets.Universal->Get("Value"), Value("6.9.22"));
-  EXPECT_GT(database::Model().gcolDataParamIndexWidth.Count(), 200u);
+  EXPECT_GT(TheModel().gcolDataParamIndexWidth.Count(), 200u);
 
-  basGlob::CloseRecordsets(database::Model());
-  basGlob::CloseRecordsets(database::Model());
+  basGlob::CloseRecordsets(TheModel());
+  basGlob::CloseRecordsets(TheModel());
   EXPECT_FALSE(recordsets.ParamData || recordsets.InputOutputParams || recordsets.ParamResults || recordsets.Universal);
-  EXPECT_TRUE(database::Model().gcolDataParamIndexWidth.Empty());
+  EXPECT_TRUE(TheModel().gcolDataParamIndexWidth.Empty());
 }
 
 TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
@@ -43,35 +42,35 @@ TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
     std::int16_t five, two;
   };
   for (const Case& c : {Case{16, 5 * 19 - 1, 2 * 19 - 1}, Case{24, 5 * 27 - 1, 2 * 27 - 1}}) {
-    database::Model().ItemNameWidth = c.itemNameWidth;
-    basGlob::OpenRecordsets(database::Model(), core::IsTimesFamily(settings.Family));
-    const auto& widths = database::Model().gcolDataParamIndexWidth;
+    TheModel().ItemNameWidth = c.itemNameWidth;
+    basGlob::OpenRecordsets(TheModel(), core::IsTimesFamily(settings.Family));
+    const auto& widths = TheModel().gcolDataParamIndexWidth;
     EXPECT_EQ(widths.Item("ZFIVE"), c.five);
     EXPECT_EQ(widths.Item("ZTWO"), c.two);
     EXPECT_EQ(widths.Item("ZNONE"), 0);
-    basGlob::CloseRecordsets(database::Model());
+    basGlob::CloseRecordsets(TheModel());
   }
 }
 
 TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
   OpenModel();
-  database::Model().TblUniversalCache.Add("Stale", Value("left from another database"));
-  basGlob::LoadDatabaseLookups(database::Model(), core::IsTimesFamily(settings.Family));
-  EXPECT_TRUE(database::Model().TblUniversalCache.Empty());
-  EXPECT_EQ(basGlob::GetComponentDescription(database::Model(), "T"), "Process");
-  EXPECT_EQ(basGlob::GetComponentPlural(database::Model(), "D"), "CommGroups");
-  EXPECT_EQ(basGlob::GetComponentTruePlural(database::Model(), "D"), "Commodity Groups");
-  EXPECT_EQ(basGlob::GetComponentDescription(database::Model(), "Q"), "");
+  TheModel().TblUniversalCache.Add("Stale", Value("left from another database"));
+  basGlob::LoadDatabaseLookups(TheModel(), core::IsTimesFamily(settings.Family));
+  EXPECT_TRUE(TheModel().TblUniversalCache.Empty());
+  EXPECT_EQ(basGlob::GetComponentDescription(TheModel(), "T"), "Process");
+  EXPECT_EQ(basGlob::GetComponentPlural(TheModel(), "D"), "CommGroups");
+  EXPECT_EQ(basGlob::GetComponentTruePlural(TheModel(), "D"), "Commodity Groups");
+  EXPECT_EQ(basGlob::GetComponentDescription(TheModel(), "Q"), "");
 }
 
 TEST_F(OpenGlobals, LookupsLoadTheTimeSliceRelabelMapsIntoTheModel) {
   OpenModel();
-  basGlob::LoadDatabaseLookups(database::Model(), core::IsTimesFamily(settings.Family));
-  EXPECT_FALSE(database::Model().TimeSliceRelabel.loaded);
+  basGlob::LoadDatabaseLookups(TheModel(), core::IsTimesFamily(settings.Family));
+  EXPECT_FALSE(TheModel().TimeSliceRelabel.loaded);
   Exec({"CREATE TABLE tblMapTimeSlice (UserTimeSlice TEXT, GamsTimeSlice TEXT)",
         "INSERT INTO tblMapTimeSlice VALUES ('SUMMER', 'S')"});
-  basGlob::LoadDatabaseLookups(database::Model(), core::IsTimesFamily(settings.Family));
-  const database::RelabelMaps& maps = database::Model().TimeSliceRelabel;
+  basGlob::LoadDatabaseLookups(TheModel(), core::IsTimesFamily(settings.Family));
+  const database::RelabelMaps& maps = TheModel().TimeSliceRelabel;
   EXPECT_TRUE(maps.loaded);
   EXPECT_EQ(maps.userToGams.Item("summer"), "S");
   EXPECT_EQ(maps.gamsToUser.Item("S"), "SUMMER");
@@ -79,8 +78,8 @@ TEST_F(OpenGlobals, LookupsLoadTheTimeSliceRelabelMapsIntoTheModel) {
 
 TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {
   Load();
-  basGlob::SetGlobalVariables(database::Model(), settings);
-  const database::OpenModel& state = database::Model();
+  basGlob::SetGlobalVariables(TheModel(), settings);
+  const database::OpenModel& state = TheModel();
   EXPECT_TRUE(state.Flags.FlexTSLAware);
   EXPECT_TRUE(state.Flags.BiTradeTabAware);
   EXPECT_TRUE(state.Flags.RATRULEAware);
@@ -99,8 +98,8 @@ TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {
 TEST_F(OpenGlobals, ARuleAwareDatabaseGetsTheDefaultItemsFilterOnce) {
   model.Region("REGION2");
   Load();
-  basGlob::SetGlobalVariables(database::Model(), settings);
-  basGlob::SetGlobalVariables(database::Model(), settings);
+  basGlob::SetGlobalVariables(TheModel(), settings);
+  basGlob::SetGlobalVariables(TheModel(), settings);
   EXPECT_EQ(testsupport::QueryColumn(Db(),
                                      "SELECT Region FROM tblITEMS WHERE Item = '_ALLPROC' AND Component = '1' "
                                      "AND Description = 'All Processes' ORDER BY Region"),
@@ -123,15 +122,16 @@ TEST(LibraryRegionDatabase, NeedsAllFiveLibraryRegionTables) {
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture library({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
   library.Close();
-  testsupport::OpenedModel model(library.Path());
-  model->RelatedCaseBatchesEnabled = model->DerivedEmissionsEnabled = true;
-  EXPECT_TRUE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(*model));
-  EXPECT_TRUE(model->LibraryRegionDatabase);
-  EXPECT_FALSE(model->RelatedCaseBatchesEnabled || model->DerivedEmissionsEnabled);
+  testsupport::HandedModel handed(library);
+  database::OpenModel& model = handed.Model();
+  model.RelatedCaseBatchesEnabled = model.DerivedEmissionsEnabled = true;
+  EXPECT_TRUE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(model));
+  EXPECT_TRUE(model.LibraryRegionDatabase);
+  EXPECT_FALSE(model.RelatedCaseBatchesEnabled || model.DerivedEmissionsEnabled);
 
-  model.Db().DropTable("tblTIMESToOperatorParameterTIDDataTemp");
-  EXPECT_FALSE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(*model));
-  EXPECT_FALSE(model->LibraryRegionDatabase);
+  handed.Db().DropTable("tblTIMESToOperatorParameterTIDDataTemp");
+  EXPECT_FALSE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(model));
+  EXPECT_FALSE(model.LibraryRegionDatabase);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <stdexcept>
 
-#include "database/current_model.h"
 #include "database/session_port.h"
 #include "database/universal_settings.h"
 #include "open_test.h"
@@ -28,26 +27,25 @@ class SessionPort : public sessiontest::OpenTest {
     OpenTest::SetUp();
     OpenFirstTime();
     home.autoCompact = true;
-    database::Model().AutoCompact.AutoDBCompactSize = 0;  // every close command would offer compaction
+    TheModel().AutoCompact.AutoDBCompactSize = 0;  // every close command would offer compaction
     home.calls.clear();
   }
-  session::MainWindowSession session{home};
 };
 
 TEST_F(SessionPort, AReopenReadsTheDatabaseAfreshWithoutTheOffer) {
-  basGlob::SetTblUniversalValue(database::Model(), "HideForSingleRegion", Value("True"));
-  ASSERT_FALSE(database::Model().Flags.HideForSingleRegion);
+  basGlob::SetTblUniversalValue(TheModel(), "HideForSingleRegion", Value("True"));
+  ASSERT_FALSE(TheModel().Flags.HideForSingleRegion);
   database::CurrentSession().ReopenDatabase();
   EXPECT_TRUE(home.Called("ClearDatabaseLists") && home.Called("SetupTabsAndCsels"));
-  EXPECT_TRUE(database::Model().Flags.HideForSingleRegion);
-  EXPECT_EQ(database::Model().ModelDatabasePath, model.Path());
+  EXPECT_TRUE(TheModel().Flags.HideForSingleRegion);
+  EXPECT_EQ(TheModel().ModelDatabasePath, model.Path());
   EXPECT_EQ(prompt.Messages().size(), 1u);  // the status message of the first open, nothing since
 }
 
 TEST_F(SessionPort, ACompactionReopensTheDatabaseSilently) {
   EXPECT_TRUE(database::CurrentSession().CompactAndReopen());
-  EXPECT_TRUE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::Model().ModelDatabasePath, model.Path());
+  EXPECT_TRUE(ModelIsOpen());
+  EXPECT_EQ(TheModel().ModelDatabasePath, model.Path());
   EXPECT_FALSE(Setting("DateLastCompacted").IsNullOrEmpty());
   EXPECT_EQ(prompt.Messages().size(), 1u);
 }
@@ -59,8 +57,8 @@ TEST_F(SessionPort, ASwitchClosesWithTheOfferAndOpensTheOtherDatabase) {
   database::CurrentSession().SwitchMainDatabase(other.Path());
   ASSERT_EQ(prompt.Messages().size(), 3u);
   EXPECT_EQ(prompt.Messages()[1].title, "Repair and Compact Database?");
-  EXPECT_EQ(database::Model().ModelDatabasePath, other.Path());
-  EXPECT_EQ(database::ModelDatabase().Path(), other.Path());
+  EXPECT_EQ(TheModel().ModelDatabasePath, other.Path());
+  EXPECT_EQ(Db().Path(), other.Path());
 }
 
 TEST_F(SessionPort, WorkRunsWithTheDatabaseClosedAndTheDatabaseOpensAgainAlsoAfterAFailure) {
@@ -70,7 +68,7 @@ TEST_F(SessionPort, WorkRunsWithTheDatabaseClosedAndTheDatabaseOpensAgainAlsoAft
     bool ran = false;
     const auto work = [&] {
       ran = true;
-      EXPECT_FALSE(database::ModelDatabaseIsOpen());
+      EXPECT_FALSE(ModelIsOpen());
       EXPECT_TRUE(home.Called("ProcessEvents"));
       EXPECT_NO_THROW(dao::Database::Open(model.Path()));  // nothing of the main window holds the file
       if (fails) throw std::runtime_error("failed");
@@ -81,8 +79,8 @@ TEST_F(SessionPort, WorkRunsWithTheDatabaseClosedAndTheDatabaseOpensAgainAlsoAft
       database::CurrentSession().RunWithModelDatabaseClosed(work);
     EXPECT_TRUE(ran);
     EXPECT_TRUE(home.Called("ClearDatabaseLists") && home.Called("SetupTabsAndCsels"));
-    ASSERT_TRUE(database::ModelDatabaseIsOpen());
-    EXPECT_EQ(database::ModelDatabase().Path(), model.Path());
+    ASSERT_TRUE(ModelIsOpen());
+    EXPECT_EQ(Db().Path(), model.Path());
   }
   EXPECT_EQ(prompt.Messages().size(), 1u);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window's tests share: a settings store and a program folder of their own, the
 // program's settings of the TIMES family for the code a test hands them to (a main window reads
-// its own), a strict prompt, and no model left open afterwards.
+// its own) and a strict prompt.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "database/model_family.h"
 #include "platform/folders/program_folders.h"
 #include "support/modal_dialog.h"
-#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
@@ -23,14 +22,10 @@ namespace shelltest {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     folders::SetProgramRoot(root_.Path().string());
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   }
-  void TearDown() override {
-    testsupport::ResetProgramRecords();
-    folders::SetProgramRoot({});
-  }
+  void TearDown() override { folders::SetProgramRoot({}); }
 
   std::filesystem::path Root() const { return root_.Path(); }
   std::string InRoot(const std::string& name) const { return (root_.Path() / name).string(); }

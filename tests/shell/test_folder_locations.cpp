@@ -6,8 +6,8 @@
 #include <QTreeWidget>
 
 #include <fstream>
+#include <optional>
 
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
@@ -15,8 +15,8 @@
 #include "shell/frm_folder_locations.h"
 #include "shell/frm_folder_select.h"
 #include "shell_testing.h"
+#include "support/handed_model.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 
 namespace {
 
@@ -24,10 +24,9 @@ namespace fs = std::filesystem;
 
 class FolderLocations : public shelltest::ShellTest {
  protected:
-  // Makes the fixture the program's open model database, with the folders it was opened with.
+  // Opens the fixture as the dialog's open model database, with the folders it was opened with.
   void OpenModel() {
-    model_.Close();
-    opened = &testsupport::OpenModelFile(model_.Path());
+    opened = &handed_.emplace(model_).Model();
     opened->Recordsets.Universal = opened->ModelDatabase->OpenTable("tblUniversal");
     settings.GamsSourceFolder = "Gams_SrcTI";
     settings.GamsWorkFolder = "Gams_WrkTI";
@@ -35,10 +34,11 @@ class FolderLocations : public shelltest::ShellTest {
     settings.WorkFolder = "Zor_WrkTI";
     settings.DatabasesFolder = "Zorvel_Databases";
   }
-  std::string Universal(const char* key) { return basGlob::GetTblUniversalValue(database::Model(), key).TextOr("(absent)"); }
+  std::string Universal(const char* key) { return basGlob::GetTblUniversalValue(*opened, key).TextOr("(absent)"); }
   void MakeFolder(const std::string& name) { fs::create_directories(Root() / name); }
 
   testsupport::ModelFixture model_;
+  std::optional<testsupport::HandedModel> handed_;
   database::OpenModel* opened = nullptr;  // by OpenModel()
 };
 
@@ -64,7 +64,7 @@ TEST_F(FolderLocations, AFolderOfTheOpenDatabaseIsWrittenAsAFullPath) {
   shell::ApplyFolderChoice(settings, opened, "Zorvel Work", InRoot("Work2"), false);
   shell::ApplyFolderChoice(settings, opened, "Zorvel Databases", InRoot("Models"), false);
   shell::ApplyFolderChoice(settings, opened, "GAMS Source", InRoot("Src2"), false);
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = *opened;
   EXPECT_EQ(settings.WorkFolder, "Work2");
   EXPECT_EQ(settings.DatabasesFolder, "Models");
   EXPECT_EQ(settings.GamsSourceFolder, "Src2");
@@ -101,7 +101,7 @@ TEST_F(FolderLocations, ASourceFolderWithoutSageModelsDropsSageFromTheDefaultMod
   };
   const Case cases[] = {{"TIMES-SAGE-MACRO", "TIMES-MACRO"}, {"TIMES-sage", "TIMES-sage"}, {"TIMES", "TIMES"}};
   for (const Case& c : cases) {
-    basGlob::SetTblUniversalValue(database::Model(), "DefaultModel", dao::Value(c.defaultModel));
+    basGlob::SetTblUniversalValue(*opened, "DefaultModel", dao::Value(c.defaultModel));
     prompt.Clear();
     const bool changes = std::string(c.defaultModel) != c.after;
     if (changes) prompt.Press(ui::Answer::OK);

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <filesystem>
+#include <memory>
 
-#include "database/current_model.h"
 #include "shell/frm_home.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
@@ -17,17 +17,22 @@ using Names = std::vector<std::string>;
 // A copy of the demonstration model whose _GLOBAL has lost the season W (item, set and order rows).
 class GlobalTimeSlicesCommand : public shelltest::ShellTest {
  protected:
+  void TearDown() override {
+    home_.reset();
+    ShellTest::TearDown();
+  }
   void SetUp() override {
     ShellTest::SetUp();
     const std::string demo = InRoot("DemoModel.mdb");
     std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-    testsupport::OpenModelFile(demo);
+    home_ = std::make_unique<shelltest::ProgramHome>();
+    testsupport::OpenModelFile(home_->Session(), demo);
     Db().Execute("DELETE FROM tblITEMS WHERE Region = '_GLOBAL' AND Item = 'W'");
     Db().Execute("DELETE FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Item5 = 'W'");
   }
-  static dao::Database& Db() { return database::ModelDatabase(); }
+  dao::Database& Db() { return database::DatabaseOf(home_->Model()); }
   void Run() {
-    shelltest::ProgramHome home;
+    frmHome& home = *home_;
     home.UpdateMenus();
     QAction* entry = home.MenuEntry("mnuGenerateGlobalTimeSlices");
     ASSERT_NE(entry, nullptr);
@@ -44,6 +49,8 @@ class GlobalTimeSlicesCommand : public shelltest::ShellTest {
         "INNER JOIN tblITEMS i ON i.Region = s.Region AND i.Item = s.Item WHERE i.Component = 'W' "
         "AND s.Region = '_GLOBAL' ORDER BY 1");
   }
+
+  std::unique_ptr<shelltest::ProgramHome> home_;  // its session holds the demonstration model's copy
 };
 
 TEST_F(GlobalTimeSlicesCommand, BringsBackTheLostSeasonUnplaced) {

@@ -2,8 +2,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <filesystem>
+#include <memory>
 
-#include "database/current_model.h"
 #include "shell/frm_home.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
@@ -24,20 +24,25 @@ using testsupport::WhenModalShows;
 // Day-Night slice DN, with its order row.
 class GlobalTSOrderCommand : public shelltest::ShellTest {
  protected:
+  void TearDown() override {
+    home_.reset();
+    ShellTest::TearDown();
+  }
   void SetUp() override {
     ShellTest::SetUp();
     const std::string demo = InRoot("DemoModel.mdb");
     std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-    testsupport::OpenModelFile(demo);
+    home_ = std::make_unique<shelltest::ProgramHome>();
+    testsupport::OpenModelFile(home_->Session(), demo);
     Db().Execute("INSERT INTO tblITEMS (Component, Region, Item, Description, IsLibraryTechnology) "
                  "VALUES ('W', '_GLOBAL', 'DN', 'Day', 0)");
     Db().Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
                  "Parameter, LibraryOperator, HasComment, Value) "
                  "VALUES ('_GLOBAL', '-', '-', '-', '-', '-', 'DN', '-', 'BASE', 'TS_ORD_DAYNITE', 'N', 0, 7)");
   }
-  static dao::Database& Db() { return database::ModelDatabase(); }
+  dao::Database& Db() { return database::DatabaseOf(home_->Model()); }
   void Run(std::function<void(frmEditGlobalTSOrder&)> act) {
-    shelltest::ProgramHome home;
+    frmHome& home = *home_;
     home.UpdateMenus();
     QAction* entry = home.MenuEntry("mnuEditGlobalTSOrder");
     ASSERT_NE(entry, nullptr);
@@ -59,6 +64,8 @@ class GlobalTSOrderCommand : public shelltest::ShellTest {
   static std::string Text(const QTreeWidget* list, int row) {
     return list->topLevelItem(row)->text(0).toStdString();
   }
+
+  std::unique_ptr<shelltest::ProgramHome> home_;  // its session holds the demonstration model's copy
 };
 
 TEST_F(GlobalTSOrderCommand, OKStoresTheShownOrder) {

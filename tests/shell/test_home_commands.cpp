@@ -8,9 +8,9 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "cases/forms/frm_manage_batches_of_runs.h"
-#include "database/current_model.h"
 #include "grid/grid_dialog_ports.h"
 #include "platform/dao/database.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -32,9 +32,16 @@ namespace fs = std::filesystem;
 
 class HomeCommands : public shelltest::ShellTest {
  protected:
-  void OpenModel() {
+  void TearDown() override {
+    home_.reset();
+    ShellTest::TearDown();
+  }
+  // The main window with the fixture as its open model.
+  frmHome& OpenModel() {
     model.Close();
-    testsupport::OpenModelFile(model.Path());
+    home_ = std::make_unique<shelltest::ProgramHome>();
+    testsupport::OpenModelFile(home_->Session(), model.Path());
+    return *home_;
   }
   void Run(frmHome& home, const char* entry) {
     home.UpdateMenus();
@@ -44,10 +51,11 @@ class HomeCommands : public shelltest::ShellTest {
     action->trigger();
   }
   long long DeletedScenarioRows() {
-    return database::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = '_DELETED'").ToLong();
+    return database::DatabaseOf(home_->Model()).Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = '_DELETED'").ToLong();
   }
 
   testsupport::ModelFixture model;
+  std::unique_ptr<shelltest::ProgramHome> home_;
 };
 
 TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
@@ -59,8 +67,7 @@ TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
     ui::Icon icon;
   };
   const std::string opp = InRoot("Zor_WrkTI/OperatorParams.opp");
-  OpenModel();
-  shelltest::ProgramHome home;
+  frmHome& home = OpenModel();
   const Case cases[] = {
       {"mnuEditUnits", [&home] { home.Selection().SetEditScenarioName("HIGH"); },
        "You can only edit Units and Unit Defaults when the BASE scenario is editable!", "Not Editing BASE scenario!",
@@ -68,10 +75,10 @@ TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
       {"mnuEditRestoreMissingZYs", [] {},
        "You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!",
        "Not Editing BASE scenario!", ui::Icon::Exclamation},
-      {"mnuFileAddLibraryRegionFacilities", [] { database::Model().LibraryRegionDatabase = true; },
+      {"mnuFileAddLibraryRegionFacilities", [&home] { home.Model().LibraryRegionDatabase = true; },
        "The current database is a Library Region Database, and so already has Library Region Facilities.", "",
        ui::Icon::Information},
-      {"mnuFileAddRememberSettingsByScenario", [] { database::Model().Flags.ExcelImportSettings = true; },
+      {"mnuFileAddRememberSettingsByScenario", [&home] { home.Model().Flags.ExcelImportSettings = true; },
        "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import Model "
        "Data from Excel'.",
        "Database already has Remember Settings by Scenario enhancement", ui::Icon::Information},
@@ -100,8 +107,7 @@ TEST_F(HomeCommands, EmptyingTheDeletedScenarioAsksAndCountsTheItemsResultsStill
   for (const char* item : {"ELC", "GAS", "OIL"}) model.Item("REGION1", "E", item, 5, "", "_DELETED");
   for (const char* item : {"ELC", "GAS"})
     model.Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item) VALUES ('RUN1', 'REGION1', ?)", {item});
-  OpenModel();
-  shelltest::ProgramHome home;
+  frmHome& home = OpenModel();
   ASSERT_EQ(DeletedScenarioRows(), 3);
 
   prompt.Press(ui::Answer::Cancel);
@@ -136,9 +142,8 @@ TEST_F(HomeCommands, ACommandThatFailsIsToldAndDoesNotLeaveItsSlot) {
 }
 
 TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFile) {
-  OpenModel();
-  database::Model().LibraryRegionDatabase = true;
-  shelltest::ProgramHome home;
+  frmHome& home = OpenModel();
+  home.Model().LibraryRegionDatabase = true;
   home.ProgramSettings().WorkFolder = "Zor_WrkTI";
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   Run(home, "mnuFileImportOperatorParameters");
@@ -151,7 +156,7 @@ TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFi
                 "' is missing!");
 
   prompt.Clear();
-  database::Model().LibraryRegionExists = true;
+  home.Model().LibraryRegionExists = true;
   std::ofstream(Root() / "Zor_WrkTI" / "OperatorParams.opp") << "operator parameters";
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   Run(home, "mnuFileImportOperatorParameters");
@@ -163,11 +168,10 @@ TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFi
 
 TEST_F(HomeCommands, TheRegionsFilterReplacesTheSelectedRegionsOnOK) {
   model.Region("EAST");
-  OpenModel();
-  modMultiRegion::LoadRegionCollections(database::Model(), core::IsTimesFamily(settings.Family));
-  database::OpenModel& state = database::Model();
+  frmHome& home = OpenModel();
+  modMultiRegion::LoadRegionCollections(home.Model(), core::IsTimesFamily(settings.Family));
+  database::OpenModel& state = home.Model();
   state.gcolSelectedRegions = state.gcolRegions;
-  shelltest::ProgramHome home;
   auto* regionsFilter = home.findChild<QPushButton*>("cmdRegionsSubset");
   ASSERT_NE(regionsFilter, nullptr);
 
@@ -193,8 +197,7 @@ TEST_F(HomeCommands, TheRegionsFilterReplacesTheSelectedRegionsOnOK) {
 }
 
 TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
-  OpenModel();
-  shelltest::ProgramHome home;
+  frmHome& home = OpenModel();
   home.ProgramSettings().GamsSourceFolder = "Gams_SrcTI";
   home.ProgramSettings().TextEditorPath = "editor";
   launcher::ScriptedLauncher launcher;
@@ -279,9 +282,8 @@ TEST_F(HomeCommands, TheGridsParameterDetailsAreTheProgramsDialog) {
 
 // "Batch Management" opens the stored batches of the open database for plain management.
 TEST_F(HomeCommands, BatchManagementOpensTheStoredBatchesDialog) {
-  OpenModel();
-  database::ModelDatabase().Execute("INSERT INTO tblBatches (BatchName, BatchDesc) VALUES ('B1', 'first')");
-  shelltest::ProgramHome home;
+  frmHome& home = OpenModel();
+  database::DatabaseOf(home.Model()).Execute("INSERT INTO tblBatches (BatchName, BatchDesc) VALUES ('B1', 'first')");
   home.UpdateMenus();
   auto* button = home.findChild<QPushButton*>("cmdBatchManagement");
   ASSERT_NE(button, nullptr);

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_res.h"
@@ -18,7 +17,6 @@
 #include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 
 namespace {
 
@@ -27,10 +25,6 @@ class HomeDatabase : public shelltest::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     model.Close();
-  }
-  void TearDown() override {
-    testsupport::CloseOpenModelRecordsets();
-    ShellTest::TearDown();
   }
   // Chooses the entry as a user would: it must be shown and enabled.
   static void Choose(frmHome& home, const std::string& entry) {
@@ -57,7 +51,7 @@ TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFr
   ASSERT_EQ(prompt.FileDialogs().size(), 1u);
   EXPECT_EQ(prompt.FileDialogs()[0].title, "Open Database");
   EXPECT_EQ(prompt.FileDialogs()[0].folder, InRoot("Zorvel_Databases"));
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  ASSERT_TRUE(home.DatabaseIsOpen());
   EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(Text(home, "keyDatabase"), "Database: " + model.Path());
   EXPECT_EQ(Text(home, "keyScenario"), "Edit Scenario: ");
@@ -69,8 +63,8 @@ TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFr
   EXPECT_EQ(settings::GetSetting("RecentFiles", "1"), model.Path());
 
   Choose(home, "mnuFileItem(2)");
-  EXPECT_FALSE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::CurrentModel(), nullptr);
+  EXPECT_FALSE(home.DatabaseIsOpen());
+  EXPECT_EQ(home.OpenModelOrNull(), nullptr);
   EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(Text(home, "keyDatabase"), "");
   for (const char* entry : {"mnuFileItem(2)", "mnuFileItem(3)", "mnuFileExport", "mnuEditUnits", "mnuRunModel"})
@@ -78,7 +72,7 @@ TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFr
   EXPECT_FALSE(home.findChild<QWidget*>("fraScenarios")->isEnabled());
 
   Choose(home, "mnuFileArray(1)");
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  ASSERT_TRUE(home.DatabaseIsOpen());
   EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(prompt.Messages().size(), 1u);  // the status message only the first time
 }
@@ -87,10 +81,10 @@ TEST_F(HomeDatabase, TheToolbarOpensTooAndACancelledDialogKeepsTheOpenDatabase) 
   shelltest::ProgramHome home;
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "keyOpenDatabase");
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  ASSERT_TRUE(home.DatabaseIsOpen());
   prompt.Text(std::nullopt);
   Choose(home, "mnuFileItem(1)");
-  EXPECT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_TRUE(home.DatabaseIsOpen());
   EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
 }
 
@@ -140,10 +134,10 @@ TEST_F(HomeDatabase, ShutDownClosesTheDatabaseThroughItsOwnClose) {
   shelltest::ProgramHome home;
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "mnuFileItem(1)");
-  database::Model().AutoCompact.AutoDBCompactSize = 100;
+  home.Model().AutoCompact.AutoDBCompactSize = 100;
   home.close();
-  EXPECT_FALSE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::CurrentModel(), nullptr);
+  EXPECT_FALSE(home.DatabaseIsOpen());
+  EXPECT_EQ(home.OpenModelOrNull(), nullptr);
   EXPECT_TRUE(home.ProgramClosing());
   EXPECT_EQ(StoredSetting("AutoDBCompactSize").ToLong(), 100);
   EXPECT_EQ(settings::GetSetting("Spread Text Tip", "Enabled"), "True");

@@ -13,14 +13,12 @@
 #include <memory>
 
 #include "cases/forms/frm_case.h"
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "ui_frmCase.h"
 #include "widgets/list_views.h"
 #include "widgets/twips.h"
@@ -41,14 +39,13 @@ class HomeLists : public shelltest::ShellTest {
   }
   void TearDown() override {
     window.reset();
-    testsupport::CloseOpenModelRecordsets();
     ShellTest::TearDown();
   }
   // Opens the database through File, Open, answering its first status message.
   void Open(const std::string& path) {
     prompt.Text(path).Press(ui::Answer::OK);
     home->MenuEntry("mnuFileItem(1)")->trigger();
-    ASSERT_TRUE(database::ModelDatabaseIsOpen());
+    ASSERT_TRUE(home->DatabaseIsOpen());
   }
   QTreeWidget* List(const char* name) const { return home->findChild<QTreeWidget*>(name); }
   bool Enabled(const char* name) const {
@@ -225,7 +222,7 @@ TEST_F(HomeLists, ADoubleClickMovesTheEditableMarkAndBaseAsksForItsPassword) {
     EXPECT_EQ(Enabled("cmdHomeDataEdit"), true);
   };
   for (const Step& step : withoutPassword) run(step);
-  database::ModelDatabase().Execute("UPDATE tblScenarios SET Password = 'Secret1' WHERE ScenarioName = 'BASE'");
+  database::DatabaseOf(home->Model()).Execute("UPDATE tblScenarios SET Password = 'Secret1' WHERE ScenarioName = 'BASE'");
   for (const Step& step : withPassword) run(step);
 }
 
@@ -301,8 +298,8 @@ TEST_F(HomeLists, TheSelectionOfAClosedDatabaseShowsAtItsNextOpening) {
   EXPECT_TRUE(Enabled("cmdHomeResults"));
 
   home->MenuEntry("mnuFileItem(2)")->trigger();
-  ASSERT_FALSE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::CurrentModel(), nullptr);
+  ASSERT_FALSE(home->DatabaseIsOpen());
+  EXPECT_EQ(home->OpenModelOrNull(), nullptr);
   prompt.Text(model.Path());  // no status message the second time
   home->MenuEntry("mnuFileItem(1)")->trigger();
   EXPECT_EQ(List("lvSelectedScenarios")->topLevelItemCount(), 2);
@@ -346,7 +343,7 @@ TEST_F(HomeLists, TheCaseButtonsOpenTheCaseDialog) {
   ASSERT_EQ(cases->topLevelItemCount(), 2);
   ASSERT_NE(cases->currentItem(), nullptr);
   EXPECT_EQ(cases->currentItem()->text(0), "C2");
-  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Status FROM tblCases WHERE CaseName = 'C2'").ToLong(), 5);
+  EXPECT_EQ(database::DatabaseOf(home->Model()).Scalar("SELECT Status FROM tblCases WHERE CaseName = 'C2'").ToLong(), 5);
 }
 
 }  // namespace

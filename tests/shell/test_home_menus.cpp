@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "data_page_double.h"
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
 #include "selector/forms/data_page.h"
@@ -74,7 +73,7 @@ TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState)
   testsupport::ModelFixture model;
   model.Close();
   shelltest::ProgramHome home;
-  database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
+  database::OpenModel& openModel = testsupport::OpenModelFile(home.Session(), model.Path());
   openModel.ModelDatabasePath = "/models/Model001.mdb";
   home.Selection().SetEditScenarioName("BASE");
   home.Selection().SetSelectedCasesPresent(true);

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "newdb/forms/frm_new_database_times.h"
 #include "newdb/forms/period_side_widget.h"
@@ -15,7 +14,6 @@
 #include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
-#include "support/opened_model.h"
 #include "ui_PeriodSideWidget.h"
 #include "ui_frmNewDatabaseTIMES.h"
 
@@ -23,13 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HomeNewDatabase : public shelltest::ShellTest {
- protected:
-  void TearDown() override {
-    testsupport::CloseOpenModelRecordsets();
-    ShellTest::TearDown();
-  }
-};
+class HomeNewDatabase : public shelltest::ShellTest {};
 
 // Fills the dialog as a modeller would: a description and the years 2005 and 2010 on both sides.
 void FillAndPressOK(frmNewDatabaseTIMES& dialog) {
@@ -52,7 +44,7 @@ TEST_F(HomeNewDatabase, FileNewDatabaseCreatesTheFileInTheDatabasesFolderAndOpen
   shelltest::ProgramHome home;
   prompt.Text(demo).Press(ui::Answer::OK);
   home.MenuEntry("mnuFileItem(1)")->trigger();
-  ASSERT_EQ(database::Model().ModelDatabasePath, demo);
+  ASSERT_EQ(home.Model().ModelDatabasePath, demo);
 
   const std::string target = InRoot("Zorvel_Databases/Fresh.mdb");
   shelltest::WhenModalShows<frmNewDatabaseTIMES>(FillAndPressOK);
@@ -61,9 +53,9 @@ TEST_F(HomeNewDatabase, FileNewDatabaseCreatesTheFileInTheDatabasesFolderAndOpen
 
   EXPECT_EQ(prompt.FileDialogs().back().title, "New Database");
   EXPECT_EQ(prompt.Messages()[1].title, "New Database with single Region REGION1, may need additional TimeSlices");
-  ASSERT_TRUE(database::ModelDatabaseIsOpen());
-  EXPECT_EQ(database::Model().ModelDatabasePath, target);
-  EXPECT_EQ(database::Model().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010}));
+  ASSERT_TRUE(home.DatabaseIsOpen());
+  EXPECT_EQ(home.Model().ModelDatabasePath, target);
+  EXPECT_EQ(home.Model().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010}));
   EXPECT_EQ(home.windowTitle(), "Fresh - ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(home.findChild<QLabel*>("keyDatabase")->text().toStdString(), "Database: " + target);
   EXPECT_EQ(home.MenuEntry("mnuFileArray(1)")->text().toStdString(), "&1 " + target);

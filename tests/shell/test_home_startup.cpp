@@ -9,7 +9,6 @@
 #include <fstream>
 #include <vector>
 
-#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
@@ -20,7 +19,6 @@
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
-#include "support/program_records.h"
 #include "widgets/frm_show_progress.h"
 #include "widgets/twips.h"
 
@@ -125,7 +123,6 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
   }
   EXPECT_EQ(settings::GetSetting("Color", "Grid"), std::to_string(0x112233));
   EXPECT_EQ(settings::GetSetting("frmHome", "Width"), "1000");
-  testsupport::ResetProgramRecords();
 
   shelltest::ProgramHome again;
   const core::Settings& state = again.ProgramSettings();
@@ -220,7 +217,7 @@ TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
   home.ProgramSettings().Options.SpreadTextTipDelay = 400;
   home.ApplySpreadTextTipSettings();
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{true, 400}, {true, 400}}));
-  testsupport::OpenedModel model;  // the Options entry is there while a model is open
+  testsupport::OpenedModel model(home.Session());  // the Options entry is there while a model is open
   model->AutoCompact.AutoDBCompactSize = 100;
   shelltest::WhenModalShows<frmOptions>([](frmOptions& dialog) { dialog.cmdCancel_Click(); });
   home.mnuToolsOptions_Click();

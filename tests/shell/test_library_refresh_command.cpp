@@ -3,7 +3,8 @@
 
 #include <QAction>
 
-#include "database/current_model.h"
+#include <memory>
+
 #include "platform/dao/database.h"
 #include "services/services.h"
 #include "data_page_double.h"
@@ -21,13 +22,17 @@ class LibraryRefreshCommand : public shelltest::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     model.Close();
-    testsupport::OpenModelFile(model.Path());
-    database::Model().LibraryRegionDatabase = true;
+    home_ = std::make_unique<shelltest::ProgramHome>();
+    testsupport::OpenModelFile(home_->Session(), model.Path()).LibraryRegionDatabase = true;
     std::filesystem::create_directory(Root() / "Zor_WrkTI");
+  }
+  void TearDown() override {
+    home_.reset();
+    ShellTest::TearDown();
   }
   // Presses Update in the refresh dialog opened from the File menu.
   void Refresh() {
-    shelltest::ProgramHome home;
+    frmHome& home = *home_;
     home.ProgramSettings().WorkFolder = "Zor_WrkTI";
     home.UpdateMenus();
     QAction* entry = home.MenuEntry("mnuFileCheckRefreshTimeSliceOrLibDB(1)");
@@ -46,6 +51,7 @@ class LibraryRefreshCommand : public shelltest::ShellTest {
 
   testsupport::ModelFixture model{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
   shelltest::DataPageDouble page;  // as far as the refresh's follow-up reaches it
+  std::unique_ptr<shelltest::ProgramHome> home_;  // its session holds the fixture's model
 };
 
 TEST_F(LibraryRefreshCommand, ASuccessReloadsTheCurrentTabAndSaysSo) {
@@ -58,7 +64,7 @@ TEST_F(LibraryRefreshCommand, ASuccessReloadsTheCurrentTabAndSaysSo) {
 }
 
 TEST_F(LibraryRefreshCommand, AFailureNeitherReloadsNorSaysSo) {
-  database::ModelDatabase().DropTable("tblLibraryItemsTemp");
+  database::DatabaseOf(home_->Model()).DropTable("tblLibraryItemsTemp");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::No);
   Refresh();
   EXPECT_EQ(page.reloads, 0);

@@ -9,7 +9,6 @@
 #include "shell/frm_home.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
-#include "support/program_records.h"
 
 namespace {
 
@@ -66,7 +65,6 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
     EXPECT_EQ(Stored("Mapping Nulls", key), " ") << key;
 
   prompt.Clear();
-  testsupport::ResetProgramRecords();
   shelltest::ProgramHome again;
   EXPECT_EQ(Of(again), (Shown{true, bat, true, true}));  // the old version is forgotten
   EXPECT_TRUE(again.ProgramSettings().RunFiles.RunModeIsBat);

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "platform/launcher/shell_word.h"
 #include "platform/qtlauncher/qt_run_starter.h"
@@ -25,7 +24,6 @@
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
-#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/query_rows.h"
 #include "support/run_model.h"
@@ -42,7 +40,6 @@ using Strings = std::vector<std::string>;
 class RunModelFromHome : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetProgramRecords();
     root = std::make_unique<testsupport::RunRoot>("Main Root");
     testsupport::BuildRunModel(model);
     model.SelectScenario("S1");
@@ -54,16 +51,14 @@ class RunModelFromHome : public ::testing::Test {
     home->Watcher().timGAMS().setInterval(5);
     prompt.Text(model.Path()).Press(ui::Answer::OK);
     home->MenuEntry("mnuFileItem(1)")->trigger();
-    ASSERT_TRUE(database::ModelDatabaseIsOpen());
+    ASSERT_TRUE(home->DatabaseIsOpen());
   }
   // On a fresh install the GAMS source folder holds only what the program puts there.
   virtual bool FreshInstall() const { return false; }
   void TearDown() override {
     home.reset();
-    testsupport::CloseOpenModelRecordsets();
     runs::CurrentRunState() = {};
     root.reset();
-    testsupport::ResetProgramRecords();
   }
 
   // Presses Run Model and, in the run dialog it opens, sets the run name and presses OK.
@@ -75,7 +70,7 @@ class RunModelFromHome : public ::testing::Test {
     });
     home->findChild<QPushButton*>("cmdHomeRunModel")->click();
   }
-  Strings Column(const std::string& sql) { return testsupport::QueryColumn(*database::Model().ModelDatabase, sql); }
+  Strings Column(const std::string& sql) { return testsupport::QueryColumn(database::DatabaseOf(home->Model()), sql); }
 
   testsupport::TempSettings settings;
   testsupport::StrictPrompt prompt;

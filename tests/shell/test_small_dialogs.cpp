@@ -5,15 +5,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
 #include "shell/frm_about.h"
 #include "shell/frm_info_dlg.h"
 #include "shell_testing.h"
-#include "support/model_fixture.h"
-#include "support/opened_model.h"
+#include "support/handed_model.h"
 #include "widgets/frm_zoom.h"
 #include "widgets/twips.h"
 
@@ -102,9 +100,8 @@ TEST_F(SmallDialogs, TheAboutBoxTellsTheVersionOfTheOpenDatabase) {
   none.Form_Activate();
   EXPECT_EQ(none.findChild<QLabel*>("lbl1")->text(), "ZORVEL Version 6.9.22\n\n\nTIMES Energy Modelling for Windows");
 
-  testsupport::ModelFixture model;
-  model.Close();
-  database::OpenModel& opened = testsupport::OpenModelFile(model.Path());
+  testsupport::HandedModel handed;
+  database::OpenModel& opened = handed.Model();
   opened.Recordsets.Universal = opened.ModelDatabase->OpenTable("tblUniversal");
   frmAbout about(settings, &opened);
   about.Form_Activate();

@@ -1,8 +1,8 @@
 #pragma once
 // A model for the code under test to be handed: a database::OpenModel on a copy of a template (a
 // ModelFixture) or of the demonstration model, with the settings and the selection it runs under.
-// Nothing becomes the program's: the model is not the open model (database::CurrentModel() stays
-// as it was), and the settings and the selection are the model's own.
+// Nothing becomes the program's: the model is in no session, and the settings and the selection are
+// the model's own.
 //
 //   testsupport::HandedModel model;                       // a TemplateTIMESMultiV6.mdb copy, TIMES
 //   modSomething::Do(model.Model(), model.Settings(), model.Selection());

@@ -5,7 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "database/current_model.h"
 #include "database/period_columns.h"
 #include "support/environment.h"
 
@@ -46,8 +45,8 @@ ModelFixture::ModelFixture(FixtureOptions options) : options_(std::move(options)
 dao::Database& ModelFixture::Db() {
   if (db_) return *db_;
   if (openElsewhere_) return *openElsewhere_;
-  // The program's open model holds the file alone: its database is the one to work on.
-  if (const database::OpenModel* open = database::CurrentModel();
+  // The followed model holds the file alone: its database is the one to work on.
+  if (const database::OpenModel* open = followed_ ? followed_() : nullptr;
       open && open->ModelDatabase && open->ModelDatabasePath == path_)
     return *open->ModelDatabase;
   db_ = dao::Database::Open(path_);

@@ -15,13 +15,15 @@
 //
 // A region gets the copy of the template region "-" that creating it in the program gives. Call
 // Close() before handing Path() to code that opens the file itself; Db() opens it again, or, while
-// a model is open on the file (testsupport::HandedModel, testsupport::OpenedModel), is the model's
-// database.
+// a model is open on the file (testsupport::HandedModel, or the session's model that FollowModel
+// names), is the model's database.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "support/temp_dir.h"
 
@@ -52,6 +54,10 @@ class ModelFixture {
   void Close();
   // Works on `openElsewhere`, a model's database on the file, until called with null.
   void WorkOn(dao::Database* openElsewhere) { openElsewhere_ = openElsewhere; }
+  // Works on the database of the model `openModel` gives while that model is open on the file: a
+  // session's model (session::MainWindowSession::CurrentModel), asked at each use since a reopen
+  // makes another.
+  void FollowModel(std::function<const database::OpenModel*()> openModel) { followed_ = std::move(openModel); }
 
   // An internal (kind 3) or external (kind 5) region with its copy of the template region.
   ModelFixture& Region(const std::string& name, bool internal = true);
@@ -83,6 +89,7 @@ class ModelFixture {
   std::string path_;
   std::unique_ptr<dao::Database> db_;
   dao::Database* openElsewhere_ = nullptr;
+  std::function<const database::OpenModel*()> followed_;
 };
 
 // A built file of <build>/bin (a template or the demonstration model).

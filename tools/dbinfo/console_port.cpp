@@ -2,20 +2,19 @@
 
 #include <iostream>
 
-#include "database/current_model.h"
 #include "database/passwords.h"
 
 namespace dbinfo {
 
 void ConsolePort::Tell(const char* call) { std::cerr << "main window: " << call << "\n"; }
 
-bool ConsolePort::AskLogonPassword() {
+bool ConsolePort::AskLogonPassword(dao::Database& database) {
   Tell("AskLogonPassword");
   if (logonPassword_.empty()) {
     std::cerr << "The database asks for a logon password: give it with --password.\n";
     return false;
   }
-  return database::PasswordMatches(database::kLogonPassword, database::ModelDatabase(), logonPassword_);
+  return database::PasswordMatches(database::kLogonPassword, database, logonPassword_);
 }
 
 }  // namespace dbinfo

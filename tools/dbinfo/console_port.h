@@ -17,7 +17,7 @@ class ConsolePort : public session::MainWindowPort {
   void SetCaption(const std::string&) override { Tell("SetCaption"); }
   void UpdateMenus() override { Tell("UpdateMenus"); }
   int StopUpload(const std::string&) override { return 1; }
-  bool AskLogonPassword() override;
+  bool AskLogonPassword(dao::Database& database) override;
   bool AutoDBCompactEnabled() override { return false; }
   void ProcessEvents() override {}
   scenarios::Selection& Selection() override { return selection_; }

@@ -7,7 +7,6 @@
 #include <iostream>
 #include <system_error>
 
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/folders/file_copy.h"
 #include "platform/folders/not_a_file.h"
@@ -57,14 +56,12 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
   settings::UseFolder(work_.path.string());
   settings.MinDatabaseVersion = "6.3";
   ui::SetCurrentPrompt(&prompt_);
-  session::OpenDatabase(home_, path);
-  // The session's open makes the model the program's open one; the tool takes it from there once.
-  if (session::DatabaseIsOpen()) model_ = &database::Model();
+  session::OpenDatabase(session_, path);
 }
 
 ToolDatabase::~ToolDatabase() {
   if (ui::InstalledPrompt() == &prompt_) {
-    session::CloseDatabase(home_);
+    session::CloseDatabase(session_);
     ui::SetCurrentPrompt(nullptr);
   }
 }

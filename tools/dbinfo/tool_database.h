@@ -16,6 +16,7 @@
 #include "dbinfo/console_port.h"
 #include "dbinfo/console_prompt.h"
 #include "services/services.h"
+#include "session/main_window_session.h"
 
 namespace dbinfo {
 
@@ -31,9 +32,9 @@ class ToolDatabase {
   // False when the program folder cannot be used or the file could not be copied, which has been
   // told; the open was then not tried.
   bool Copied() const { return copied_; }
-  bool Opened() const { return model_ != nullptr; }
+  bool Opened() const { return session_.CurrentModel() != nullptr; }
   // The opened model; only while Opened().
-  database::OpenModel& Model() const { return *model_; }
+  database::OpenModel& Model() const { return session_.Model(); }
   // The members the tool provides: the prompt.
   services::Services& Services() { return services_; }
 
@@ -47,9 +48,9 @@ class ToolDatabase {
   OwnFolder work_;
   ConsolePrompt prompt_;
   ConsolePort home_;
+  session::MainWindowSession session_{home_};  // owns the model the open made
   services::Services services_{.prompt = &prompt_};
   bool copied_ = false;
-  database::OpenModel* model_ = nullptr;
 };
 
 }  // namespace dbinfo

@@ -29,10 +29,9 @@
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
 #include "services/services.h"
-#include "session/close_database.h"
 #include "xchg/command_checks.h"
 #include "xchg/driver.h"
-#include "xchg/quiet_port.h"
+#include "xchg/tool_session.h"
 
 namespace ddimport {
 
@@ -334,18 +333,6 @@ void PrintRows(database::OpenModel& model, std::ostream& out) {
           << row.Get(2).TextOr() << '\n';
 }
 
-// Closes the model database when it goes, whatever happened while it was open.
-struct OpenDatabase {
-  explicit OpenDatabase(core::Settings& settings) : settings(settings) {}
-  ~OpenDatabase() {
-    xchg::QuietPort home{settings};
-    session::CloseDatabase(home);
-  }
-  OpenDatabase(const OpenDatabase&) = delete;
-  OpenDatabase& operator=(const OpenDatabase&) = delete;
-  core::Settings& settings;
-};
-
 // Makes the database under its temporary name; true when every file was imported.
 bool MakeDatabase(const Request& request, const Installation& installation, const NewDatabaseTarget& target,
                   core::Settings& settings, std::ostream& out) {
@@ -362,9 +349,9 @@ bool MakeDatabase(const Request& request, const Installation& installation, cons
   const std::string building = target.Building().string();
   CreateDatabase(building, settings.Family, installation, planned.front(), longest);
   std::ostringstream opening;
-  database::OpenModel* model = xchg::OpenModel(building, true, target.Work().string(), settings, opening);
+  xchg::ToolSession session(settings);  // closes the model database, whatever happened while it was open
+  database::OpenModel* model = xchg::OpenModel(session.Session(), building, true, target.Work().string(), opening);
   if (!model) throw std::runtime_error("The new database did not open: " + opening.str());
-  const OpenDatabase open(settings);
   bool imported = true;
   for (size_t i = 0; i < planned.size() && imported; ++i) {
     const PlannedFile& file = planned[i];

@@ -14,7 +14,6 @@
 #include "core/collections.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "exchange/scenario_file_format.h"
 #include "library/library_map_copies.h"
@@ -28,7 +27,6 @@
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
 #include "scengen/sidecar.h"
-#include "session/close_database.h"
 #include "session/open_database.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/command_checks.h"
@@ -36,6 +34,7 @@
 #include "xchg/fuzz.h"
 #include "xchg/model_run_commands.h"
 #include "xchg/quiet_port.h"
+#include "xchg/tool_session.h"
 #include "xchg/region_transfer_command.h"
 #include "xchg/scenario_export_command.h"
 #include "xchg/scenario_import_command.h"
@@ -209,8 +208,8 @@ std::string WorkingFile(const std::string& database, bool inPlace, const std::st
 
 }  // namespace
 
-database::OpenModel* OpenModel(const std::string& database, bool inPlace, const std::string& workFolder,
-                               core::Settings& settings, std::ostream& out) {
+database::OpenModel* OpenModel(session::MainWindowSession& session, const std::string& database, bool inPlace,
+                               const std::string& workFolder, std::ostream& out) {
   if (const std::string problem = folders::PrepareProgramRoot(); !problem.empty()) {
     out << "reason: " << problem << "\n";
     return nullptr;
@@ -227,14 +226,12 @@ database::OpenModel* OpenModel(const std::string& database, bool inPlace, const 
       return nullptr;
     }
   }
+  core::Settings& settings = session.Home().ProgramSettings();
   modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   settings::UseFolder(workFolder);
   settings.MinDatabaseVersion = "6.3";
-  QuietPort home{settings};
-  session::OpenDatabase(home, path);
-  // The session's open makes the model the program's open one; the driver takes it from there
-  // once and hands it down.
-  if (session::DatabaseIsOpen()) return &database::Model();
+  session::OpenDatabase(session, path);
+  if (session.IsOpen()) return &session.Model();
   const std::string why = WhyNotADatabase(path);
   const std::string reason = why.empty() ? "the database was refused by its open (its messages follow)" : why;
   out << "reason: " << modUtilities::ReplaceAll(reason, path, database) << "\n";
@@ -293,8 +290,10 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   AnswersPrompt openPrompt;  // what the open shows is not the command's
   ui::SetCurrentPrompt(&openPrompt);
   core::Settings settings;
+  ToolSession session{settings};
   int code = kUnexpected;
-  if (database::OpenModel* model = OpenModel(arguments.database, arguments.inPlace, work.string(), settings, out)) {
+  if (database::OpenModel* model =
+          OpenModel(session.Session(), arguments.database, arguments.inPlace, work.string(), out)) {
     ui::SetCurrentPrompt(&prompt);
     launcher::ScriptedLauncher launches;  // a log the user asks to see is noted, not opened
     services::Services services{.prompt = &prompt, .launcher = &launches};
@@ -343,8 +342,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
     for (const std::string& line : prompt.DialogLines()) out << line << "\n";
     for (const launcher::ScriptedLauncher::Request& request : launches.Requests()) out << "launch: " << request.target << "\n";
     if (prompt.Unscripted() && code != kUsage) code = kUnscripted;
-    QuietPort home{settings};
-    session::CloseDatabase(home);
+    session.Close();
   } else {
     code = kNotCommitted;
     // The open's messages name the copy it was given; the user knows the file by its own name.

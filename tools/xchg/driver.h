@@ -19,6 +19,7 @@
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "services/services.h"
+#include "session/main_window_session.h"
 #include "xchg/command_checks.h"
 
 namespace xchg {
@@ -82,12 +83,12 @@ using Command = std::function<CommandResult(Context&, const std::vector<std::str
 void RegisterCommand(const std::string& name, Command command);
 void RegisterBuiltInCommands();
 
-// Opens the database (a copy in the work folder unless in place) as the program does, the user's
-// settings in the work folder and the family set in `settings` as at the program's start: the
-// opened model, which stays open until the session closes it; null, with the reason on `out`, when
-// it did not open.
-database::OpenModel* OpenModel(const std::string& database, bool inPlace, const std::string& workFolder,
-                               core::Settings& settings, std::ostream& out);
+// Opens the database (a copy in the work folder unless in place) in the session as the program
+// does, the user's settings in the work folder and the family set in the settings of the session's
+// window as at the program's start: the opened model, which the session owns until it closes it;
+// null, with the reason on `out`, when it did not open.
+database::OpenModel* OpenModel(session::MainWindowSession& session, const std::string& database, bool inPlace,
+                               const std::string& workFolder, std::ostream& out);
 
 // Runs the driver with its command line; writes the report to `out`.
 int Main(const std::vector<std::string>& arguments, std::ostream& out);

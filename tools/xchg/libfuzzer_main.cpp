@@ -10,19 +10,31 @@
 #include "core/settings.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
+#include "xchg/tool_session.h"
+
+namespace {
+
+// The settings and the session that owns the model, kept for the program's life.
+struct FuzzProgram {
+  core::Settings settings;
+  xchg::ToolSession session{settings};
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* file = std::getenv("ZORVEL_FUZZ_DATABASE");
   const auto work = std::filesystem::temp_directory_path() / ("xchg-libfuzzer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(work);
-  static core::Settings settings;
-  database::OpenModel* model = file ? xchg::OpenModel(file, false, work.string(), settings, std::cerr) : nullptr;
+  static FuzzProgram program;
+  database::OpenModel* model =
+      file ? xchg::OpenModel(program.session.Session(), file, false, work.string(), std::cerr) : nullptr;
   if (!model) {
     std::cerr << "set ZORVEL_FUZZ_DATABASE to a model database\n";
     std::exit(2);
   }
   xchg::SetFuzzModel(model);
-  xchg::SetFuzzSettings(&settings);
+  xchg::SetFuzzSettings(&program.settings);
   return 0;
 }
 

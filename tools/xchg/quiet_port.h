@@ -13,7 +13,7 @@ class QuietPort : public session::MainWindowPort {
   void SetCaption(const std::string&) override {}
   void UpdateMenus() override {}
   int StopUpload(const std::string&) override { return 1; }
-  bool AskLogonPassword() override { return false; }
+  bool AskLogonPassword(dao::Database&) override { return false; }
   bool AutoDBCompactEnabled() override { return false; }
   void ProcessEvents() override {}
   scenarios::Selection& Selection() override { return selection_; }

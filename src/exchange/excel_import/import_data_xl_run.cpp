@@ -6,7 +6,7 @@
 #include "core/line_break.h"
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/overwrite_refusal.h"
 #include "database/scenario_lookups.h"
 #include "exchange/excel_import/import_cleanups.h"

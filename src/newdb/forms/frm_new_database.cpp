@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/overwrite_refusal.h"
 #include "newdb/other_family_choices.h"
 #include "newdb/period_sides.h"

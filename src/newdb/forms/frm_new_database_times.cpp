@@ -9,7 +9,7 @@
 
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/overwrite_refusal.h"
 #include "newdb/dialog_settings.h"
 #include "newdb/forms/period_side_widget.h"
