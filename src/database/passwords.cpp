@@ -10,20 +10,20 @@ constexpr size_t kShortestPassword = 4;
 bool IsPasswordKind(int kind) { return kind == kLogonPassword || kind == kBaseModelEditPassword; }
 
 std::optional<std::string> StoredPassword(int kind, dao::Database& database) {
-  try {
-    const char* sql = kind == kLogonPassword ? "SELECT [Value] FROM tblUniversal WHERE [Key] = 'Password'"
-                                             : "SELECT Password FROM tblScenarios WHERE ScenarioName = 'BASE'";
-    dao::Recordset row = database.OpenSnapshot(sql);
-    if (row.Eof()) return std::nullopt;
-    return row.Get(0).TextOr("");
-  } catch (const dao::DbError&) {
-    return std::nullopt;
-  }
+  const char* sql = kind == kLogonPassword ? "SELECT [Value] FROM tblUniversal WHERE [Key] = 'Password'"
+                                           : "SELECT Password FROM tblScenarios WHERE ScenarioName = 'BASE'";
+  dao::Recordset row = database.OpenSnapshot(sql);
+  if (row.Eof()) return std::nullopt;
+  return row.Get(0).TextOr("");
 }
 
 bool PasswordMatches(int kind, dao::Database& database, const std::string& entry) {
-  const std::optional<std::string> stored = StoredPassword(kind, database);
-  return stored && *stored == entry;
+  try {
+    const std::optional<std::string> stored = StoredPassword(kind, database);
+    return stored && *stored == entry;
+  } catch (const dao::DbError&) {
+    return false;
+  }
 }
 
 void WritePassword(int kind, dao::Database& database, const std::string& password, OpenModel* openModel) {

@@ -18,11 +18,13 @@ inline constexpr int kBaseModelEditPassword = 2;
 bool IsPasswordKind(int kind);
 
 // The stored password of the kind, Null read as ""; nullopt when there is nothing to compare with
-// (no "Password" row, no BASE row) or it cannot be read.
+// (no "Password" row, no BASE row). A failed read (a locked file, a missing column) raises: it
+// tells nothing of whether a password is set.
 std::optional<std::string> StoredPassword(int kind, dao::Database& database);
 
 // True when the entry equals the stored password exactly (letter case and blanks count); an empty
-// stored password matches only an empty entry, and a missing one nothing.
+// stored password matches only an empty entry, and a missing one, or one that cannot be read,
+// nothing.
 bool PasswordMatches(int kind, dao::Database& database, const std::string& entry);
 
 // Stores the password of the kind, an empty one as zero-length text; when `database` is the open

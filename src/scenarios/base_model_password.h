@@ -20,7 +20,8 @@ void SetBaseModelEditLogon(BaseModelEditLogon logon);
 namespace ListUtils {
 
 // True when BASE may be changed: BASE of the database has no Base Model Edit password (none
-// stored, Null or empty), or the installed logon accepted it.
+// stored, Null or empty), or the installed logon accepted it. A password that cannot be read
+// raises to the caller, which shows the failure and leaves BASE as it is.
 bool CheckBaseModelEditPassword(dao::Database& db);
 // True when BASE is the selection's editable scenario, or else CheckBaseModelEditPassword.
 bool MayChangeBase(dao::Database& db, const scenarios::Selection& selection);

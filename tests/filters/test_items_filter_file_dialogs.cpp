@@ -131,6 +131,23 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
   EXPECT_EQ(prompt.Messages().back().text, "All 1 Process Items Filters records were successfully imported.");
   EXPECT_EQ(Column("SELECT Item FROM tblItemsFilters ORDER BY Item"), (std::vector<std::string>{"_ALLPROC", "F3"}));
   EXPECT_TRUE(std::filesystem::exists(Work() + "/ImportTechnologyItemsFilters.log"));
+
+  // A password that cannot be read is no absent one: the failure is told, nothing is imported and
+  // the dialog stays open.
+  selection.SetEditScenarioName("");
+  Db().Execute("ALTER TABLE tblScenarios RENAME COLUMN Password TO PasswordAway");
+  frmImpTechItemsFilters again(TheModel(), settings, selection);
+  again.show();
+  again.FormLoad();
+  again.Controls().filTechFilterFiles->item(0)->setSelected(true);
+  prompt.Clear();
+  prompt.Press(Answer::OK);
+  again.Controls().cmdOK->click();
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text.rfind("Unexpected error in frmImpTechItemsFilters::cmdOK_Click: ", 0), 0u)
+      << prompt.Messages()[0].text;
+  EXPECT_TRUE(again.isVisible());
+  EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

@@ -87,6 +87,16 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
   EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Importing Units Settings is not permitted if you do not know the password."}));
   EXPECT_EQ(prompt.BeepCount(), 1);
 
+  // A password that cannot be read is no absent one: the failure is told and nothing is imported.
+  Db().Execute("ALTER TABLE tblScenarios RENAME COLUMN Password TO PasswordAway");
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK);
+  controls.cmdOK->click();
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in frmImportUnits::cmdOK_Click: ", 0), 0u) << prompt.Texts()[0];
+  EXPECT_TRUE(AnnualDefault().empty());
+  Db().Execute("ALTER TABLE tblScenarios RENAME COLUMN PasswordAway TO Password");
+
   // BASE editable: no password; the new layout names the set CTSL_ANNUAL, so COM_TSL_ANNUAL is refused.
   selection.SetEditScenarioName("BASE");
   prompt.Press(ui::Answer::No).Press(ui::Answer::No).Press(ui::Answer::OK);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "scenarios/base_model_password.h"
 #include "scenarios/case_queries.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/home_events.h"
 #include "scenarios/home_page_listener.h"
 #include "scenarios/selection_state.h"
 #include "scenarios/selection_values.h"
@@ -187,6 +189,37 @@ TEST_F(SelectionState, AFailureInTheSecondStatementKeepsTheStoredSelection) {
   EXPECT_EQ(Selected("tblCases", "CaseName"), "RUN1");              // as before
   EXPECT_EQ(Selected("tblScenarios", "ScenarioName"), "BASE,S2");  // the other list is still stored
   EXPECT_EQ(Db().TransactionDepth(), 0);
+}
+
+// A Base Model Edit password that cannot be read (here its column is gone; a locked file alike)
+// is no absent one: the failure reaches the caller, which tells it, and BASE stays read-only.
+TEST_F(SelectionState, AnUnreadableBasePasswordReachesTheCallerAndKeepsBaseReadOnly) {
+  scenarios::SetBaseModelEditLogon([] {
+    ADD_FAILURE() << "no password to ask for";
+    return true;
+  });
+  Select(home.selectedScenarios, {"BASE", "S1"});
+  home.selectedScenarios.SetIcon(1, 18);
+  ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
+  const std::vector<int> icons = home.selectedScenarios.Icons();
+  Exec({"ALTER TABLE tblScenarios RENAME COLUMN Password TO PasswordAway"});
+  struct Road {
+    const char* name;
+    std::function<bool()> mayChangeBase;
+  };
+  const Road roads[] = {
+      {"the check", [this] { return ListUtils::CheckBaseModelEditPassword(Db()); }},
+      {"an import into BASE while S1 is editable", [this] { return ListUtils::MayChangeBase(Db(), Selection()); }},
+      {"a double-click that makes BASE editable",
+       [this] {
+         home.selectedScenarios.SetCurrentRow(0);
+         scenarios::lvSelectedScenarios_DblClick(Db(), Selection());
+         return true;
+       }},
+  };
+  for (const Road& road : roads) EXPECT_THROW(road.mayChangeBase(), dao::DbError) << road.name;
+  EXPECT_EQ(home.selectedScenarios.Icons(), icons);
+  EXPECT_EQ(Selection().EditScenarioName(), "S1");
 }
 
 TEST_F(SelectionState, BaseIsAskedForOnlyWhenItHasAPassword) {

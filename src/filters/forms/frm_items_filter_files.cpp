@@ -12,6 +12,7 @@
 #include "scenarios/base_model_password.h"
 #include "ui_frmExpTechItemsFilters.h"
 #include "ui_frmImpTechItemsFilters.h"
+#include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 #include "widgets/qt_text.h"
@@ -98,7 +99,10 @@ frmImpTechItemsFilters::frmImpTechItemsFilters(database::OpenModel& model, const
   ui_->setupUi(this);
   connect(ui_->filTechFilterFiles, &QListWidget::itemSelectionChanged, this,
           &frmImpTechItemsFilters::filTechFilterFiles_Click);
-  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmImpTechItemsFilters::cmdOK_Click);
+  // A failure, such as a BASE password that cannot be read, is told and leaves the dialog open.
+  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
+    widgets::RunTellingFailure("frmImpTechItemsFilters::cmdOK_Click", [this] { cmdOK_Click(); });
+  });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
