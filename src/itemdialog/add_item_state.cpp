@@ -75,7 +75,7 @@ bool AddItemState::BeforeShow(dao::Database& db, const std::string& sComponent, 
   KeepArguments(model_, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   msComponentPlural = modUtilities::TrimBlanks(basGlob::GetComponentPlural(model_, component_));
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
-  units.SetItem(nMode, component_, oldItem_, oldRegion_, selection_.EditScenarioName());
+  units.SetItem(nMode, component_, oldItem_, oldRegion_, selection_.EditScenarioName(), CapacityValueScenario());
   units.AttachTo(sets, db, model_.OtherFamilyFlags);
   return true;
 }
@@ -107,7 +107,7 @@ bool AddItemState::LoadOrigin(dao::Database& db, const std::string& item, const 
   const bool wasLibrary = mbIsLibraryTechnology;
   oldItem_ = item;
   oldRegion_ = region;
-  units.SetItem(m_nMode, component_, item, region, selection_.EditScenarioName());
+  units.SetItem(m_nMode, component_, item, region, selection_.EditScenarioName(), CapacityValueScenario());
   if (item.empty()) {
     mbIsLibraryTechnology = false;
     msLibraryTechnology.clear();

@@ -84,12 +84,14 @@ ItemUnits::ItemUnits(std::string capacityParameter, const scenarios::Selection& 
       rows_{processes::UnitComboModel("COMM"), processes::UnitComboModel("TACT"), processes::UnitComboModel("TCAP")} {}
 
 void ItemUnits::SetItem(std::int32_t mode, const std::string& component, const std::string& item,
-                        const std::string& region, const std::string& editScenario) {
+                        const std::string& region, const std::string& editScenario,
+                        const std::string& valueScenario) {
   mode_ = mode;
   component_ = component;
   item_ = item;
   region_ = region;
   editScenario_ = editScenario;
+  valueScenario_ = valueScenario;
   rows_[kCommodityRow] = processes::UnitComboModel(CommodityUnitComponent(component));
   filled_ = {};
   capacity_.reset();
@@ -154,8 +156,9 @@ void ItemUnits::FillUnitCombo(dao::Database& db, UnitRow row, std::int32_t group
 }
 
 void ItemUnits::FillCapUnitValue(dao::Database& db, std::int32_t groupFlags) {
-  m_sIniCapUnitValue_ = m_sCapUnitValue_ = processes::CapUnitValueOf(db, Source(), groupFlags, capacityParameter_,
-                                                                           selection_.EditScenarioName());
+  m_sIniCapUnitValue_ = m_sCapUnitValue_ =
+      processes::CapUnitValueOf(db, Source(), groupFlags, capacityParameter_,
+                                valueScenario_.empty() ? selection_.EditScenarioName() : valueScenario_);
 }
 
 void ItemUnits::RevertUnits(dao::Database& db) {

@@ -70,8 +70,10 @@ class ItemUnits {
   void SetCapacityQuestion(processes::CapacityUnitQuestion* question) { question_ = question; }
   // The item whose units are shown: in New and Edit Default Units the component's defaults, else
   // the origin item's own units in its region; its set memberships are those of `editScenario`.
+  // Its capacity value is that of `valueScenario` first (a Copy's or Move's origin, whose rows it
+  // takes along), or of the selection's editable scenario when that is empty.
   void SetItem(std::int32_t mode, const std::string& component, const std::string& item, const std::string& region,
-               const std::string& editScenario);
+               const std::string& editScenario, const std::string& valueScenario = {});
   // Every set-tree build and node click locks and empties the rows; an accepted click refills them,
   // with the model's set flags of the other family.
   void AttachTo(processes::SetMemberships& sets, dao::Database& db,
@@ -145,6 +147,7 @@ class ItemUnits {
   std::string item_;
   std::string region_;
   std::string editScenario_;
+  std::string valueScenario_;
   std::array<processes::UnitComboModel, 3> rows_;
   FilledRows filled_;
   std::string m_sIniCapUnitValue_;

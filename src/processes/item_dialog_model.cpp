@@ -10,6 +10,10 @@ void ItemDialogModel::cboRegion_Click(const std::string& region) {
   if (IsNew()) oldRegion_ = region;
 }
 
+std::string ItemDialogModel::CapacityValueScenario() const {
+  return m_nMode == items::kCopyItem || m_nMode == items::kMoveItem ? oldScenario_ : std::string();
+}
+
 void ItemDialogModel::SetCopyOrMove(bool move) {
   m_nMode = move ? items::kMoveItem : items::kCopyItem;
   copyWord_ = move ? "Move" : "Copy";

@@ -31,6 +31,9 @@ class ItemDialogModel {
   const std::string& CopyWord() const { return copyWord_; }
   std::int32_t OriginGroupFlags() const { return originGroupFlags_; }
   bool IsNew() const { return m_nMode == items::kNewItem; }
+  // The scenario whose capacity value the units show first: the origin's in Copy and Move, whose
+  // rows the copy takes along; otherwise none (the editable scenario's).
+  std::string CapacityValueScenario() const;
 
   // The members the result handler reads, as the protocol names them.
   std::string m_sDescription;

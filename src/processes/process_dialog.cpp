@@ -21,7 +21,7 @@ void ProcessDialog::BeforeShow(const database::OpenModel& model, const std::stri
   KeepArguments(model, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
   editScenario_ = editScenario;
-  units.SetItem(IsNew(), component_, oldItem_, oldRegion_, editScenario_);
+  units.SetItem(IsNew(), component_, oldItem_, oldRegion_, editScenario_, CapacityValueScenario());
   units.AttachTo(sets, database::DatabaseOf(model));
 }
 
@@ -72,7 +72,7 @@ void ProcessDialog::LoadOrigin(dao::Database& db, const std::string& item, const
   m_sDescription = ListUtils::GetItemDescription(db, item, region);
   initialComment_ = GetComment(db, "frmAddItemTIMES", oldScenario_, item, region);
   m_lIniGroupFlags = ListUtils::GetItemGroupFlags(db, oldScenario_, item, region);
-  units.SetItem(false, component_, item, region, editScenario_);
+  units.SetItem(false, component_, item, region, editScenario_, CapacityValueScenario());
   sets.ShowItemFlags(m_lIniGroupFlags);
 }
 

@@ -23,12 +23,14 @@ ProcessUnits::ProcessUnits(std::string capacityParameter, const scenarios::Selec
       form_(tradeVariant ? "frmAddItemTIMESTradeProcess" : "frmAddItemTIMES") {}
 
 void ProcessUnits::SetItem(bool newItem, const std::string& component, const std::string& item,
-                           const std::string& region, const std::string& editScenario) {
+                           const std::string& region, const std::string& editScenario,
+                           const std::string& valueScenario) {
   newItem_ = newItem;
   component_ = component;
   item_ = item;
   region_ = region;
   editScenario_ = editScenario;
+  valueScenario_ = valueScenario;
 }
 
 void ProcessUnits::AttachTo(SetMemberships& sets, dao::Database& db) {
@@ -84,7 +86,8 @@ void ProcessUnits::PopulateUnitCombo(dao::Database& db, UnitComboModel& combo, s
 void ProcessUnits::ShowCapUnitValue(dao::Database& db, std::int32_t groupFlags) {
   std::string value;
   try {
-    value = CapUnitValueOf(db, Source(), groupFlags, capacityParameter_, selection_.EditScenarioName());
+    value = CapUnitValueOf(db, Source(), groupFlags, capacityParameter_,
+                           valueScenario_.empty() ? selection_.EditScenarioName() : valueScenario_);
   } catch (const std::exception& error) {
     value.clear();
     ShowFailure("ShowCapUnitValue", error);

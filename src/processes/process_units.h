@@ -40,9 +40,11 @@ class ProcessUnits {
   // The form named in error messages (the process dialog's "frmAddItemTIMES" unless set).
   void SetFormName(std::string form) { form_ = std::move(form); }
   // The item whose units are shown: a new item of the component, or the item in its region (the
-  // origin item in Copy and Move), edited in `editScenario`.
+  // origin item in Copy and Move), edited in `editScenario`. Its capacity value is that of
+  // `valueScenario` first (a Copy's or Move's origin, whose rows it takes along), or of the
+  // selection's editable scenario when that is empty.
   void SetItem(bool newItem, const std::string& component, const std::string& item, const std::string& region,
-               const std::string& editScenario);
+               const std::string& editScenario, const std::string& valueScenario = {});
   // Whether the mode lets the units change at all (the layout's units-editable flag).
   void SetUnitsEditable(bool editable) { unitsEditable_ = editable; }
 
@@ -110,6 +112,7 @@ class ProcessUnits {
   std::string item_;
   std::string region_;
   std::string editScenario_;
+  std::string valueScenario_;
   bool unitsEditable_ = true;
   UnitComboModel activity_{"TACT"};
   UnitComboModel capacity_{"TCAP"};

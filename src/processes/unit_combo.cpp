@@ -54,9 +54,8 @@ std::string DefaultUnitDescription(dao::Database& db, const std::string& compone
 }
 
 std::string CapUnitValueOf(dao::Database& db, const UnitSource& source, std::int32_t groupFlags,
-                           const std::string& capacityParameter, const std::string& editScenario) {
-  if (!source.newItem)
-    return items::CapacityFactorText(db, source.item, source.region, capacityParameter, editScenario);
+                           const std::string& capacityParameter, const std::string& scenario) {
+  if (!source.newItem) return items::CapacityFactorText(db, source.item, source.region, capacityParameter, scenario);
   dao::Reader defaults =
       db.OpenReader("SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE Component = ? ORDER BY rowid",
                     {dao::Value(source.component)});

@@ -68,10 +68,10 @@ std::string DefaultUnitDescription(dao::Database& db, const std::string& compone
                                    std::int32_t groupFlags);
 // The capacity value a refill shows: for a new item the trimmed CapUnitDefault of the first
 // tblCAPUNITDEFAULTS row of the component (rowid order) sharing a bit with `groupFlags`; otherwise
-// the item's capacity-to-activity factor of `capacityParameter`, the family's (`editScenario`'s,
-// else BASE's, else the first by scenario). "" for none.
+// the item's capacity-to-activity factor of `capacityParameter`, the family's (`scenario`'s, else
+// BASE's, else the first by scenario). "" for none.
 std::string CapUnitValueOf(dao::Database& db, const UnitSource& source, std::int32_t groupFlags,
-                           const std::string& capacityParameter, const std::string& editScenario);
+                           const std::string& capacityParameter, const std::string& scenario);
 // The trimmed description of the item's stored unit; "" when it has none.
 std::string StoredUnitDescription(dao::Database& db, const std::string& unitComponent, const std::string& item,
                                   const std::optional<std::string>& region);

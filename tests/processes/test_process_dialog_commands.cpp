@@ -10,6 +10,7 @@
 
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
+#include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
 #include "items/window_subject.h"
 #include "platform/settings/user_settings.h"
@@ -344,6 +345,58 @@ TEST_F(ProcessDialogCommands, ACopyWhoseScenarioIsNotOfferedKeepsItAsTheOrigin) 
             "(Copy of comment for Process OLDPP in region REGION1 in scenario _DELETED follows)\r\nkept");
   EXPECT_EQ(dialog.GetGridCommodityNames(kOutputGrid), std::vector<std::string>{"ELC"});
   EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
+}
+
+// PP1 (making electricity) copied or moved from BASE, whose capacity value is 31.536, into S1, which
+// holds 5 for it: the capacity value box shows the origin's value, which the copy takes along, and
+// OK without a change writes that. Each road is tried on the model as it opened.
+TEST_F(ProcessDialogCommands, ACopyOrMoveShowsTheCapacityValueItWrites) {
+  dao::Database& db = Db();
+  db.Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S1', 'first')");
+  db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+             "Parameter, Value) VALUES ('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'S1', 'PRC_CAPACT', 5), "
+             "('REGION1', '-', 'PP1', 'ELC', '-', '-', '-', '-', 'BASE', 'TOP-OUT', 1), "
+             "('REGION1', '-', 'PP1', '-', 'ELC', '-', '-', '-', 'BASE', 'PRC_ACTUNT', 1)");
+  db.Execute("INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'PP1', 'TCAP', 'PJa')");
+  CSelector& selector = ShowItem("T", "PP1!REGION1");
+  Selection().SetEditScenarioName("S1");
+  std::string shown;
+  const auto showAndOK = [&shown](QDialog& dialog) {
+    shown = Text(dialog.findChild<QLineEdit*>("txtCapUnitValue")->text());
+    dialog.findChild<QPushButton*>("cmdOK")->click();
+    if (dialog.isVisible()) {
+      ADD_FAILURE() << "the dialog stayed open";
+      dialog.reject();
+    }
+  };
+  struct Road {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Road roads[] = {
+      {"the process dialog's Copy",
+       [&] {
+         prompt.Press(ui::Answer::OK);  // a whole process copied from BASE under its name
+         RunItemDialog<frmAddItemTIMES>(selector, Copy, [&](frmAddItemTIMES& dialog) { showAndOK(dialog); });
+       }},
+      {"the item dialog's Move",
+       [&] {
+         RunItemDialog<frmAddItem>(selector, [](CSelector& s) { items::MoveItem(itemstest::WindowSubject(), s); },
+                                   [&](frmAddItem& dialog) { showAndOK(dialog); });
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    dao::TransactionGuard trial(db);  // rolled back
+    shown.clear();
+    road.run();
+    EXPECT_EQ(shown, "31.536");
+    EXPECT_EQ(db.Scalar("SELECT Value FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = 'PP1' AND "
+                        "ScenarioName = 'S1'")
+                  .ToDouble(),
+              31.536);
+    EXPECT_EQ(testsupport::RowsNamingMissingItems(db), std::vector<std::string>{});
+  }
 }
 
 TEST_F(ProcessDialogCommands, OKWritesTheProcessAndTheTabListsIt) {
