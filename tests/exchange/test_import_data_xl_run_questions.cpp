@@ -40,10 +40,13 @@ TEST_F(RunQuestions, TheTargetScenario) {
     bool dialogOk = true;          // for a new scenario
     std::string target;            // imported into; "" for none
     std::string message;           // the last message
+    bool unreadablePassword = false;  // BASE's password cannot be read (its column is gone)
   } cases[] = {
       {"BASE in other letters and blanks asks the password", " base ", false, true, true, "BASE", kImported},
       {"a wrong password refuses", "Base", false, false, true, "",
        "Importing into BASE scenario is not permitted if you do not know the password."},
+      {"a password that cannot be read is told and refuses", "BASE", false, std::nullopt, true, "",
+       "Unexpected error in frmImportDataXL::cmdOK_Click: Error No. 3265 - no such column: Password", true},
       {"the editable BASE asks nothing", "BASE", true, std::nullopt, true, "BASE", kImported},
       {"a scenario in other letters is that scenario", " s1", false, std::nullopt, true, "S1", kImported},
       {"a new name is created through the scenario dialog", "NEWS", false, std::nullopt, true, "NEWS", kImported},
@@ -53,6 +56,7 @@ TEST_F(RunQuestions, TheTargetScenario) {
     SCOPED_TRACE(c.name);
     OpenModel();
     database::WritePassword(database::kBaseModelEditPassword, Db(), "secret", nullptr);
+    if (c.unreadablePassword) Db().Execute("ALTER TABLE tblScenarios RENAME COLUMN Password TO PasswordAway");
     home.selection.SetEditScenarioName(c.editableBase ? "BASE" : "S1");
     int asked = 0;
     scenarios::SetBaseModelEditLogon([&] {
@@ -72,6 +76,7 @@ TEST_F(RunQuestions, TheTargetScenario) {
     else EXPECT_EQ(Shown().text, c.message);
     if (c.target.empty()) EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
     if (c.target == "NEWS") EXPECT_EQ(scenarioDialog.proposed.back(), "NEWS / ");
+    if (c.unreadablePassword) Db().Execute("ALTER TABLE tblScenarios RENAME COLUMN PasswordAway TO Password");
     calls.clear();
     prompt.Clear();
     dialog.reset();

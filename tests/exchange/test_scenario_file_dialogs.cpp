@@ -376,6 +376,26 @@ TEST_F(ScenarioFileDialogs, BaseIsImportedIntoOnlyWhileEditableOrWithItsPassword
                                         : Strings{"Importing into BASE scenario is not permitted if you do not know "
                                                   "the password."});
   }
+
+  // A password that cannot be read is no absent one: the dialog's OK tells the failure, imports
+  // nothing and stays usable.
+  scenarios::SetBaseModelEditLogon([] {
+    ADD_FAILURE() << "no password to ask for";
+    return true;
+  });
+  home.selection.SetEditScenarioName("NEWS");
+  WriteImp("news.imp", NewLayoutFile("REGION1", {"REGION1"}));
+  Exec("ALTER TABLE tblScenarios RENAME COLUMN Password TO PasswordAway");
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  frmImportScenario dialog{TheModel(), home.settings, home.selection};
+  Prepare(dialog, "news.imp", "BASE");
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK);
+  dialog.Controls().cmdOK->click();
+  EXPECT_EQ(prompt.Texts(), Strings{"Unexpected error in frmImportScenario::cmdOK_Click: 3265 no such column: Password\n"
+                                    "Please contact Veltrane!"});
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+  EXPECT_TRUE(dialog.Controls().cmdOK->isEnabled());
 }
 
 TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {

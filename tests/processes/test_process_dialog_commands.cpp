@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -347,19 +348,22 @@ TEST_F(ProcessDialogCommands, ACopyWhoseScenarioIsNotOfferedKeepsItAsTheOrigin) 
   EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
-// PP1 (making electricity) copied or moved from BASE, whose capacity value is 31.536, into S1, which
-// holds 5 for it: the capacity value box shows the origin's value, which the copy takes along, and
-// OK without a change writes that. Each road is tried on the model as it opened.
+// PP1 (making electricity) copied or moved from BASE, whose capacity value is 31.536, or from S2,
+// which holds 7, into S1, which holds 5 for it: the capacity value box shows the origin's value,
+// which the copy takes along, and OK without a change writes that. Each road is tried on the model
+// as it opened.
 TEST_F(ProcessDialogCommands, ACopyOrMoveShowsTheCapacityValueItWrites) {
   dao::Database& db = Db();
-  db.Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S1', 'first')");
+  db.Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S1', 'first'), ('S2', 'second')");
+  db.Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S2', 'REGION1', 'PP1', 1)");
   db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
              "Parameter, Value) VALUES ('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'S1', 'PRC_CAPACT', 5), "
              "('REGION1', '-', 'PP1', 'ELC', '-', '-', '-', '-', 'BASE', 'TOP-OUT', 1), "
-             "('REGION1', '-', 'PP1', '-', 'ELC', '-', '-', '-', 'BASE', 'PRC_ACTUNT', 1)");
+             "('REGION1', '-', 'PP1', '-', 'ELC', '-', '-', '-', 'BASE', 'PRC_ACTUNT', 1), "
+             "('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'S2', 'PRC_CAPACT', 7), "
+             "('REGION1', '-', 'PP1', 'ELC', '-', '-', '-', '-', 'S2', 'TOP-OUT', 1), "
+             "('REGION1', '-', 'PP1', '-', 'ELC', '-', '-', '-', 'S2', 'PRC_ACTUNT', 1)");
   db.Execute("INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'PP1', 'TCAP', 'PJa')");
-  CSelector& selector = ShowItem("T", "PP1!REGION1");
-  Selection().SetEditScenarioName("S1");
   std::string shown;
   const auto showAndOK = [&shown](QDialog& dialog) {
     shown = Text(dialog.findChild<QLineEdit*>("txtCapUnitValue")->text());
@@ -369,32 +373,73 @@ TEST_F(ProcessDialogCommands, ACopyOrMoveShowsTheCapacityValueItWrites) {
       dialog.reject();
     }
   };
+  // The origin scenario S2 picked in the dialog's origin combo; its PP1 is picked with it.
+  const auto fromS2 = [](QDialog& dialog) {
+    auto* origins = dialog.findChild<QComboBox*>("cboOriginScenario");
+    const int s2 = origins->findData("S2");
+    ASSERT_GE(s2, 0);
+    origins->setCurrentIndex(s2);
+    emit origins->activated(s2);
+  };
+  static auto move = [](CSelector& s) { items::MoveItem(itemstest::WindowSubject(), s); };
   struct Road {
     const char* name;
-    std::function<void()> run;
+    std::function<void(CSelector&)> run;
+    std::string value;  // shown and written
   };
   const Road roads[] = {
       {"the process dialog's Copy",
-       [&] {
+       [&](CSelector& selector) {
          prompt.Press(ui::Answer::OK);  // a whole process copied from BASE under its name
          RunItemDialog<frmAddItemTIMES>(selector, Copy, [&](frmAddItemTIMES& dialog) { showAndOK(dialog); });
-       }},
+       },
+       "31.536"},
+      {"the process dialog's Copy from S2 picked in it",
+       [&](CSelector& selector) {
+         RunItemDialog<frmAddItemTIMES>(selector, Copy, [&](frmAddItemTIMES& dialog) {
+           fromS2(dialog);
+           showAndOK(dialog);
+         });
+       },
+       "7"},
       {"the item dialog's Move",
-       [&] {
-         RunItemDialog<frmAddItem>(selector, [](CSelector& s) { items::MoveItem(itemstest::WindowSubject(), s); },
-                                   [&](frmAddItem& dialog) { showAndOK(dialog); });
-       }},
+       [&](CSelector& selector) {
+         RunItemDialog<frmAddItem>(selector, move, [&](frmAddItem& dialog) { showAndOK(dialog); });
+       },
+       "31.536"},
+      {"the item dialog's Move from S2 picked in it",
+       [&](CSelector& selector) {
+         RunItemDialog<frmAddItem>(selector, move, [&](frmAddItem& dialog) {
+           fromS2(dialog);
+           showAndOK(dialog);
+         });
+       },
+       "7"},
+      {"the item dialog's Copy From option",
+       [&](CSelector& selector) {
+         RunItemDialog<frmAddItem>(selector, move, [&](frmAddItem& dialog) {
+           dialog.findChild<QRadioButton*>("optCopyFrom")->click();
+           fromS2(dialog);
+           showAndOK(dialog);
+         });
+       },
+       "7"},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
     dao::TransactionGuard trial(db);  // rolled back
     shown.clear();
-    road.run();
-    EXPECT_EQ(shown, "31.536");
+    // PP1 listed afresh from BASE (the list still shows the last road's outcome), then S1 editable.
+    Selection().SetEditScenarioName("BASE");
+    ShowTab("T").ChangeGroup();
+    CSelector& selector = ShowItem("T", "PP1!REGION1");
+    Selection().SetEditScenarioName("S1");
+    road.run(selector);
+    EXPECT_EQ(shown, road.value);
     EXPECT_EQ(db.Scalar("SELECT Value FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = 'PP1' AND "
                         "ScenarioName = 'S1'")
                   .ToDouble(),
-              31.536);
+              std::stod(road.value));
     EXPECT_EQ(testsupport::RowsNamingMissingItems(db), std::vector<std::string>{});
   }
 }
