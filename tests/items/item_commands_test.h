@@ -32,10 +32,12 @@ class ItemCommandsTest : public selectortest::DataPageTest {
   frmHome& OpenWithItemDialogs(const std::function<void(dao::Database&)>& beforeOpen = {}) {
     return DataPageTest::Open(beforeOpen);
   }
-  // Shows the component's tab in Edit Data; the grids' reloads are counted.
-  CSelector& ShowTab(const std::string& component) {
+  // Shows the component's tab in Edit Data, the scenario (BASE unless given) selected and edited;
+  // the grids' reloads are counted.
+  CSelector& ShowTab(const std::string& component, const std::string& scenario = "BASE") {
     SelectScenariosAndCases();
-    Selection().SetSelectedScenarioNames({"BASE"});
+    Selection().SetSelectedScenarioNames({scenario});
+    Selection().SetEditScenarioName(scenario);
     ProgramSettings().Options.MaxItemsToSelect = 500;
     ProgramSettings().Options.MaxRecordsToDisplay = 100000;
     if (Page().DataMode() != selector::kEditData) Page().ShowHomeOrDataPage(selector::kEditData);

@@ -26,17 +26,6 @@ class DemoItemsOK : public itemstest::ItemCommandsTest {
     OpenWithItemDialogs();
     prompt.Clear();  // the database's status, told at its first opening
   }
-  // The component's tab in Edit Data with the scenario selected and edited.
-  CSelector& ShowTabIn(const std::string& component, const std::string& scenario) {
-    SelectScenariosAndCases();
-    Selection().SetSelectedScenarioNames({scenario});
-    Selection().SetEditScenarioName(scenario);
-    ProgramSettings().Options.MaxItemsToSelect = 500;
-    ProgramSettings().Options.MaxRecordsToDisplay = 100000;
-    if (Page().DataMode() != selector::kEditData) Page().ShowHomeOrDataPage(selector::kEditData);
-    Home().MenuEntry("mnuNavComponent(" + std::to_string(Page().FindTabNo(component)) + ")")->trigger();
-    return *Page().Current();
-  }
   // A field of the list's current row; empty where the tab's rows have no such field.
   static std::string CurrentField(CSelector& selector, const char* name) {
     bool found = false;
@@ -80,7 +69,7 @@ TEST_F(DemoItemsOK, EveryItemPassesItsOwnDialogsOKUnchangedAndNothingIsWritten) 
   for (const char* scenario : {"BASE", "POLICY"}) {
     for (const std::string& component : Page().TabComponents()) {
       if (component == "P") continue;  // parameters are no items
-      CSelector& selector = ShowTabIn(component, scenario);
+      CSelector& selector = ShowTab(component, scenario);
       for (const std::string& key : ListKeys(selector)) {
         ASSERT_TRUE(selector.SelectSingleLVItem(key, true)) << key;
         // Edit shows only for an item of the edited scenario (a trade process lists no scenario).
@@ -91,13 +80,7 @@ TEST_F(DemoItemsOK, EveryItemPassesItsOwnDialogsOKUnchangedAndNothingIsWritten) 
         const testsupport::TableDigests before = testsupport::DigestTables(Db());
         const dao::Value stamp =
             Db().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {dao::Value(scenario)});
-        bool shown = false;
-        testsupport::WhenModalShows<QDialog>([&](QDialog& dialog) {
-          shown = true;
-          PressOKUnchanged(dialog);
-        });
-        Edit(selector);
-        EXPECT_TRUE(shown);
+        RunItemDialog<QDialog>(selector, Edit, PressOKUnchanged);
         // The command stamps the edited scenario after every OK.
         Db().Execute("UPDATE tblScenarios SET ModifyDate = ? WHERE ScenarioName = ?", {stamp, dao::Value(scenario)});
         EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
