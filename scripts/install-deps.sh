@@ -11,18 +11,18 @@ packages=(
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libreoffice-calc-nogui poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps x11-utils imagemagick openbox
+  xvfb xauth xdotool imagemagick openbox
 )
 
 # The commands the scripts call, as they call them, each with the package that brings it: the
 # build (cmake, ninja, clang, lld, ccache), the tests (sqlite3, soffice, pdfinfo), a start without
 # a desktop (xvfb-run, which needs Xvfb and xauth) and the screenshot script (the window manager,
-# xdotool, xwd, xwininfo, xprop and ImageMagick's convert).
+# xdotool and ImageMagick's import and convert).
 commands=(
   cmake:cmake ctest:cmake ninja:ninja-build clang:clang clang++:clang ld.lld:lld ccache:ccache
   pkg-config:pkg-config sqlite3:sqlite3 soffice:libreoffice-calc-nogui pdfinfo:poppler-utils
-  xvfb-run:xvfb Xvfb:xvfb xauth:xauth openbox:openbox xdotool:xdotool xwd:x11-apps
-  xwininfo:x11-utils xprop:x11-utils /usr/bin/convert:imagemagick
+  xvfb-run:xvfb Xvfb:xvfb xauth:xauth openbox:openbox xdotool:xdotool /usr/bin/import:imagemagick
+  /usr/bin/convert:imagemagick
 )
 
 check_commands() {

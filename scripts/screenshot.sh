@@ -224,9 +224,6 @@ fi
 export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database" ZORVEL_SCREENSHOT_KEYS="$keys"
 export ZORVEL_SCREENSHOT_DATA_PAGE="$datapage"
 export ZORVEL_SCREENSHOT_GRID="$grid" ZORVEL_SCREENSHOT_FORM="$form" ZORVEL_SCREENSHOT_FORM_ARG="$formarg"
-# The program writes pictures of its windows here when asked (src/widgets/window_pictures.h).
-mkdir "$scratch/pictures"
-export ZORVEL_WINDOW_PICTURES="$scratch/pictures"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail -f
   # A window manager draws the title bars, so that the captions show.
@@ -303,7 +300,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
           IFS=, read -r column top bottom <<<"${step#dblclickrow:}"
           # The heights where the column shows the blue of a selection (a gradient, crossed by the
           # row text), the first row of them.
-          mapfile -t selected < <(xwd -root -silent | /usr/bin/convert xwd:- -crop "1x$((bottom - top))+$column+$top" \
+          mapfile -t selected < <(/usr/bin/import -window root png:- | /usr/bin/convert png:- -crop "1x$((bottom - top))+$column+$top" \
             -depth 8 txt:- | awk -F "[(,):]" "NR > 1 && \$4 < 100 && \$5 > 100 && \$6 > 160 {print \$2}")
           if [ ${#selected[@]} -eq 0 ]; then
             echo "No selected row crosses column $column between heights $top and $bottom." >&2
@@ -319,41 +316,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     done
   fi
   sleep 1
-  # The virtual screen loses the pixels of a window that lies wholly inside another window of the
-  # program (a message box over a dialog, a dialog over the main window): the screen, and the
-  # picture the X server gives of such a window, show it black, though the program drew it. So
-  # the program hands over a picture of each of its windows as it drew it, and every window the
-  # window manager keeps is laid over the screen (which holds the title bars) from the bottom one
-  # up; a window the program gave no picture of is taken from the X server.
-  touch "$ZORVEL_WINDOW_PICTURES/take"
-  for ((i = 0; i < 100; i++)); do [ -e "$ZORVEL_WINDOW_PICTURES/done" ] && break; sleep 0.1; done
-  shots=$(mktemp -d)
-  xwd -root -silent | /usr/bin/convert xwd:- "png:$shots/screen.png"
-  # Menus and popups, which no manager keeps, follow: the override-redirect windows of the root.
-  popups=$(xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) .*/\1/p" | tr "\n" " ")
-  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o "0x[0-9a-f]*") $popups; do
-    info=$(xwininfo -id "$id" 2>/dev/null) || continue
-    grep -q "Map State: IsViewable" <<<"$info" || continue
-    [[ " $popups " == *" $id "* ]] && ! grep -q "Override Redirect State: yes" <<<"$info" && continue
-    x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
-    y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] || continue  # hidden windows of the window manager
-    # The frame the window manager draws around the window (its title bar) goes first.
-    frame=$(xwininfo -tree -id "$id" | sed -n "s/.*Parent window id: \(0x[0-9a-f]*\) (has no name).*/\1/p")
-    if [ -n "$frame" ] && frameinfo=$(xwininfo -id "$frame" 2>/dev/null) &&
-      { xwd -id "$frame" -silent | /usr/bin/convert xwd:- "png:$shots/frame.png"; } 2>/dev/null; then
-      /usr/bin/convert "$shots/screen.png" "$shots/frame.png" -geometry \
-        "+$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$frameinfo")+$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$frameinfo")" \
-        -composite "png:$shots/screen.png"
-    fi
-    if [ -f "$ZORVEL_WINDOW_PICTURES/$id.png" ]; then
-      cp "$ZORVEL_WINDOW_PICTURES/$id.png" "$shots/window.png"
-    else
-      { xwd -id "$id" -silent | /usr/bin/convert xwd:- "png:$shots/window.png"; } 2>/dev/null || continue
-    fi
-    /usr/bin/convert "$shots/screen.png" "$shots/window.png" -geometry "+$x+$y" -composite "png:$shots/screen.png"
-  done
-  mv "$shots/screen.png" "$ZORVEL_SCREENSHOT_OUT"
-  rm -rf "$shots"
+  # The picture is the screen as it stands, title bars, menus and message boxes included, read by
+  # import (ImageMagick). xwd -root would not do: Qt gives the windows of the program a colormap of
+  # their own, and xwd, which then reads the windows one by one, shows a window that lies wholly
+  # inside another (a message box over a dialog) black, though the screen holds it painted.
+  /usr/bin/import -window root "png:$ZORVEL_SCREENSHOT_OUT"
 '
 echo "Saved $out"

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "widgets/window_pictures.h"
-
 namespace widgets {
 
 namespace {
@@ -38,7 +36,6 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const std
   g_previousHandler = qInstallMessageHandler(ExitOnFatalMessage);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(g_previousHandler);
-  OfferWindowPictures();
   return application;
 }
 

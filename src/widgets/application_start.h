@@ -1,8 +1,7 @@
 #pragma once
 // Makes the QApplication of a program that shows windows. Without a display Qt cannot start and
 // would abort with a core dump; the program says so instead and ends with status 1:
-// "<program>: no display: set DISPLAY or run under xvfb-run". The application offers pictures of
-// its windows to the screenshot script (widgets/window_pictures.h).
+// "<program>: no display: set DISPLAY or run under xvfb-run".
 
 #include <QApplication>
 
