@@ -205,18 +205,26 @@ TEST_F(ProgramWalk, TheReadmeWalkAndItsDataDictionaryExampleDoWhatTheReadmeSays)
        "choose lvItems(2) PPCOAL", "expect cmdEdit visible false", "expect cmdBrowse visible true"});
   // 5. The grid popup's chart.
   add(expect("mnuPopupTableChart"));
-  // 6. The run files of the selected case, written and not run.
+  // 6. The run dialog of the case of POLICY, the scenario step 4 chose.
   add(expect("mnuRunModel"));
-  add({"menu mnuNavigateHome", "menu mnuRunModel"});
-  add(expect("chkDoNotRun"));
-  add({"click chkDoNotRun", "answer yes", "click cmdOK"});
+  add({"menu mnuNavigateHome", "menu mnuRunModel", "expect txtName text POLICY_RUN", "click cmdCancel"});
   const ProgramRun walk = Start(steps);
   EXPECT_EQ(walk.code, 0) << walk.output;
   EXPECT_TRUE(walk.warnings.empty()) << walk.output;
-  EXPECT_NE(walk.output.find("message: question: : Overwrite existing case POLICY_RUN?"), std::string::npos)
-      << walk.output;
 
-  // The README's example: BASE's DD files of the run made into a database, which the program opens.
+  // The README's example on the model as it opens, no scenario chosen yet: POLICY's run files,
+  // written and not run, without a question which scenario to run.
+  steps = {"file " + Demo(), "menu mnuFileItem(1)", "choose lvSelectedScenarios POLICY", "menu mnuRunModel"};
+  add(expect("chkDoNotRun"));
+  add({"click chkDoNotRun", "answer yes", "click cmdOK"});
+  const ProgramRun run = Start(steps);
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_TRUE(run.warnings.empty()) << run.output;
+  EXPECT_EQ(run.output.find("You have not selected a scenario to run"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("message: question: : Overwrite existing case POLICY_RUN?"), std::string::npos)
+      << run.output;
+
+  // BASE's DD files of the run made into a database, which the program opens.
   std::string files;
   for (const auto& file : fs::directory_iterator(Home() / "Gams_WrkTI"))
     if (const std::string name = file.path().filename().string(); name.starts_with("BASE+") && name.ends_with(".DD"))
