@@ -194,14 +194,15 @@ bool CheckImportRegions(const database::OpenModel& model, ScenarioFileExaminatio
   return true;
 }
 
-bool MayImportInto(dao::Database& db, const scenarios::Selection& selection, const std::string& scenario) {
-  if (scenario != "BASE" || ListUtils::MayChangeBase(db, selection)) return true;
+bool MayImportInto(scenarios::ScenarioDialogs& dialogs, dao::Database& db, const scenarios::Selection& selection,
+                   const std::string& scenario) {
+  if (scenario != "BASE" || ListUtils::MayChangeBase(dialogs, db, selection)) return true;
   core::ShowWarning("Importing into BASE scenario is not permitted if you do not know the password.");
   return false;
 }
 
-bool RunScenarioImportCommand(database::OpenModel& model, scenarios::Selection& selection,
-                              ScenarioImportCommand command, std::string& target) {
+bool RunScenarioImportCommand(const services::Services& services, database::OpenModel& model,
+                              scenarios::Selection& selection, ScenarioImportCommand command, std::string& target) {
   // Each region the user agreed to create is created whole and stays, whatever comes after.
   const bool timesFamily = core::IsTimesFamily(command.Arguments.Family);
   bool regionsCreated = true;
@@ -223,7 +224,7 @@ bool RunScenarioImportCommand(database::OpenModel& model, scenarios::Selection& 
   };
   try {
     if (command.NewScenario) {
-      if (!scenarios::NewScenario(model, selection, command.Arguments.Scenario, command.Description)) {
+      if (!scenarios::NewScenario(services, model, selection, command.Arguments.Scenario, command.Description)) {
         undo();
         return false;
       }

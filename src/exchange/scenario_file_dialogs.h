@@ -14,7 +14,9 @@
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_import.h"
 #include "platform/dao/database.h"
+#include "scenarios/scenario_dialogs.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 
 namespace exchange {
 
@@ -69,8 +71,10 @@ bool CheckImportRegions(const database::OpenModel& model, ScenarioFileExaminatio
                         const std::function<void()>& chooseRegion, std::vector<std::string>& toCreate);
 
 // True when BASE may be imported into: the target is not "BASE", BASE is the selection's editable
-// scenario, or the Base Model Edit password (in `db`) was given; else the message has been shown.
-bool MayImportInto(dao::Database& db, const scenarios::Selection& selection, const std::string& scenario);
+// scenario, or the Base Model Edit password (in `db`) was given to the logon of `dialogs`; else the
+// message has been shown.
+bool MayImportInto(scenarios::ScenarioDialogs& dialogs, dao::Database& db, const scenarios::Selection& selection,
+                   const std::string& scenario);
 
 // --- The import command --------------------------------------------------------------------------
 struct ScenarioImportCommand {
@@ -85,9 +89,9 @@ struct ScenarioImportCommand {
 // the import in one transaction: unless the import commits, the scenario goes too, the region
 // collections are reloaded and the main window's lists show the database as it is. An unexpected
 // error is shown. True when the import committed; `target` is the scenario imported into (a new
-// scenario's name as the scenario dialog wrote it).
-bool RunScenarioImportCommand(database::OpenModel& model, scenarios::Selection& selection,
-                              ScenarioImportCommand command, std::string& target);
+// scenario's name as the scenario dialog of the services wrote it).
+bool RunScenarioImportCommand(const services::Services& services, database::OpenModel& model,
+                              scenarios::Selection& selection, ScenarioImportCommand command, std::string& target);
 
 // --- The export command ---------------------------------------------------------------------------
 enum class ExportCommandResult { Declined, Written, NotWritten };

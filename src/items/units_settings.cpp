@@ -32,8 +32,8 @@ std::string MoneyAbortQuestion(const std::string& advice, const std::string& ope
          "' so you can (manually) invoke 'Edit, Units...' to fix the Money/Macro Money unit problem(s)?";
 }
 
-bool MayImportUnits(dao::Database& db, const scenarios::Selection& selection) {
-  return ListUtils::MayChangeBase(db, selection);
+bool MayImportUnits(scenarios::ScenarioDialogs& dialogs, dao::Database& db, const scenarios::Selection& selection) {
+  return ListUtils::MayChangeBase(dialogs, db, selection);
 }
 
 }  // namespace items

@@ -9,6 +9,7 @@
 #include "database/open_model.h"
 
 namespace scenarios {
+class ScenarioDialogs;
 class Selection;
 }
 
@@ -37,7 +38,8 @@ std::string ImportFromLine(const std::string& folder, const std::string& fileNam
 int UnitsFileFormat(const database::OpenModel& model);
 // The Money rule's advice with the question whether to abort `operation` ("Import Units Settings").
 std::string MoneyAbortQuestion(const std::string& advice, const std::string& operation);
-// BASE editable, or else the Base Model Edit password given (asked only when BASE has one).
-bool MayImportUnits(dao::Database& db, const scenarios::Selection& selection);
+// BASE editable, or else the Base Model Edit password given to the logon of `dialogs` (asked only
+// when BASE has one).
+bool MayImportUnits(scenarios::ScenarioDialogs& dialogs, dao::Database& db, const scenarios::Selection& selection);
 
 }  // namespace items

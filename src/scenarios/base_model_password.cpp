@@ -2,30 +2,19 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "database/passwords.h"
 
-namespace scenarios {
-
-namespace {
-BaseModelEditLogon logon;
-}  // namespace
-
-void SetBaseModelEditLogon(BaseModelEditLogon asker) { logon = std::move(asker); }
-
-}  // namespace scenarios
-
 namespace ListUtils {
 
-bool CheckBaseModelEditPassword(dao::Database& db) {
+bool CheckBaseModelEditPassword(scenarios::ScenarioDialogs& dialogs, dao::Database& db) {
   const std::optional<std::string> password = database::StoredPassword(database::kBaseModelEditPassword, db);
   if (!password || password->empty()) return true;
-  return scenarios::logon && scenarios::logon();
+  return dialogs.AskBaseModelEditPassword();
 }
 
-bool MayChangeBase(dao::Database& db, const scenarios::Selection& selection) {
-  return selection.EditScenarioName() == "BASE" || CheckBaseModelEditPassword(db);
+bool MayChangeBase(scenarios::ScenarioDialogs& dialogs, dao::Database& db, const scenarios::Selection& selection) {
+  return selection.EditScenarioName() == "BASE" || CheckBaseModelEditPassword(dialogs, db);
 }
 
 }  // namespace ListUtils

@@ -4,6 +4,7 @@
 
 #include "core/error_text.h"
 #include "scenarios/case_dialog.h"
+#include "scenarios/scenario_dialogs.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page.h"
@@ -15,8 +16,9 @@ namespace scenarios {
 namespace {
 
 // The name of the case the dialog stored; nothing when it was refused or cancelled.
-std::optional<std::string> RunCaseDialog(CaseDialogMode mode, const std::string& caseName) {
-  CaseDialog& dialog = CurrentCaseDialog();
+std::optional<std::string> RunCaseDialog(const services::Services& services, CaseDialogMode mode,
+                                         const std::string& caseName) {
+  CaseDialog& dialog = services.ScenarioDialogs().Case();
   dialog.BeforeShow(mode, caseName);
   if (dialog.mbCancelled()) return std::nullopt;
   dialog.Show();
@@ -60,22 +62,22 @@ void CaseStored(dao::Database& db, Selection& selection, const std::string& name
 
 }  // namespace
 
-void NewCaseCommand(dao::Database& db, Selection& selection) {
-  if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::New, ""))
+void NewCaseCommand(const services::Services& services, dao::Database& db, Selection& selection) {
+  if (const std::optional<std::string> stored = RunCaseDialog(services, CaseDialogMode::New, ""))
     CaseStored(db, selection, *stored);
 }
 
-void CopyCaseCommand(dao::Database& db, Selection& selection) {
+void CopyCaseCommand(const services::Services& services, dao::Database& db, Selection& selection) {
   const std::optional<std::string> source = HighlightedCase();
   if (!source) return;
-  if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::Copy, *source))
+  if (const std::optional<std::string> stored = RunCaseDialog(services, CaseDialogMode::Copy, *source))
     CaseStored(db, selection, *stored);
 }
 
-void EditCaseCommand(dao::Database& db, Selection& selection) {
+void EditCaseCommand(const services::Services& services, dao::Database& db, Selection& selection) {
   const std::optional<std::string> oldName = HighlightedCase();
   if (!oldName) return;
-  if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::Edit, *oldName))
+  if (const std::optional<std::string> stored = RunCaseDialog(services, CaseDialogMode::Edit, *oldName))
     CaseStored(db, selection, *stored, oldName);
 }
 

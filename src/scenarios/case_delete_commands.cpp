@@ -13,6 +13,7 @@
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page.h"
+#include "scenarios/scenario_dialogs.h"
 #include "scenarios/selection_state.h"
 
 namespace scenarios {
@@ -40,7 +41,8 @@ std::string ConfirmationOf(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void DeleteCases(dao::Database& db, Selection& selection, const core::FamilyConstants& family) {
+void DeleteCases(const services::Services& services, dao::Database& db, Selection& selection,
+                 const core::FamilyConstants& family) {
   HomePage& home = CurrentHomePage();
   RefreshCaseSelectionFlags();
   const std::vector<std::string> names = GetSelectedCaseNames();
@@ -49,7 +51,7 @@ void DeleteCases(dao::Database& db, Selection& selection, const core::FamilyCons
     return;
   }
   if (static_cast<int>(names.size()) == home.lvCases().Snapshot().Size()) {
-    DeleteAllCases(db, selection, family);
+    DeleteAllCases(services, db, selection, family);
     return;
   }
   DeleteCaseRequest request{"Confirm Deletion of Case(s)", ConfirmationOf(names), true, true};
@@ -59,7 +61,7 @@ void DeleteCases(dao::Database& db, Selection& selection, const core::FamilyCons
         home.lvCases().Snapshot().rows.at(first).icon != LookOf(CaseStatus::RememberedCaseDefn).icon;
     request.AutoRepairAndCompact = false;
   }
-  const DeleteCaseChoice choice = CurrentDeleteCaseDialog().Show(request);
+  const DeleteCaseChoice choice = services.ScenarioDialogs().DeleteCase().Show(request);
   if (choice.Cancel) return;
 
   ui::BusyCursor busy;
@@ -72,12 +74,13 @@ void DeleteCases(dao::Database& db, Selection& selection, const core::FamilyCons
          (choice.RememberCaseDefn ? kRememberedWords : "") + "." + compacted);
 }
 
-void DeleteAllCases(dao::Database& db, Selection& selection, const core::FamilyConstants& family) {
+void DeleteAllCases(const services::Services& services, dao::Database& db, Selection& selection,
+                    const core::FamilyConstants& family) {
   if (db.Scalar("SELECT COUNT(*) FROM tblCases").ToLong() < 1) {
     core::ShowWarning("There are no Cases to delete!", "No Cases to delete");
     return;
   }
-  const DeleteCaseChoice choice = CurrentDeleteCaseDialog().Show(
+  const DeleteCaseChoice choice = services.ScenarioDialogs().DeleteCase().Show(
       {"Confirm Deletion of All Cases",
        "Please confirm that you wish to delete ALL Cases.\nNOTE: This deletion cannot be undone!", true, true});
   if (choice.Cancel) return;

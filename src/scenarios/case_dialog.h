@@ -1,7 +1,6 @@
 #pragma once
 // The case dialog as the case commands use it: prepared with a mode and a case, shown modally,
-// then read. The dialog installs itself; until then (and whenever none is installed) the case
-// commands meet a dialog that cancels.
+// then read. The commands take it from the program's ScenarioDialogs (scenario_dialogs.h).
 
 #include <string>
 
@@ -23,10 +22,5 @@ class CaseDialog {
   // The name under which OK stored the case.
   virtual std::string SelectedCase() const = 0;
 };
-
-// The installed case dialog, or the one that cancels.
-CaseDialog& CurrentCaseDialog();
-// Not owned: the caller keeps the dialog alive while it is installed; nullptr uninstalls.
-void SetCaseDialog(CaseDialog* dialog);
 
 }  // namespace scenarios

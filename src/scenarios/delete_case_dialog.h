@@ -1,7 +1,7 @@
 #pragma once
 // The confirmation of case deletions (frmDeleteCase) as the commands use it: the caller sets the
 // caption, the message and the two options' presets, shows it modally and reads the choice.
-// The window installs itself; while none is installed the commands meet a dialog that cancels.
+// The commands take it from the program's ScenarioDialogs (scenario_dialogs.h).
 
 #include <string>
 
@@ -25,9 +25,5 @@ class DeleteCaseDialog {
   virtual ~DeleteCaseDialog() = default;
   virtual DeleteCaseChoice Show(const DeleteCaseRequest& request) = 0;
 };
-
-DeleteCaseDialog& CurrentDeleteCaseDialog();
-// Not owned: the caller keeps the dialog alive while it is installed; nullptr uninstalls.
-void SetDeleteCaseDialog(DeleteCaseDialog* dialog);
 
 }  // namespace scenarios

@@ -1,7 +1,7 @@
 #pragma once
 // The home page's scenario and case commands and lists. They act on the installed home page; New,
 // Copy and Edit scenario open the scenario dialog, the case deletions the dialog of
-// delete_case_dialog.h.
+// delete_case_dialog.h, both from the services' ScenarioDialogs.
 
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "platform/dao/database.h"
 #include "scenarios/list_view.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 
 namespace scenarios {
 
@@ -17,18 +18,18 @@ namespace scenarios {
 // from the New button, an importer's otherwise): true when it was created, false when the user
 // cancelled. The new scenario becomes the scenario list's current row as if clicked (the
 // selection's current scenario); ">" gets the focus.
-bool NewScenario(database::OpenModel& model, Selection& selection, const std::string& sScenario,
-                 const std::string& sDescription);
+bool NewScenario(const services::Services& services, database::OpenModel& model, Selection& selection,
+                 const std::string& sScenario, const std::string& sDescription);
 // The scenario buttons "New...", "Copy ...", "Delete", "Edit..." and the Edit menu entries; Copy,
 // Edit and Delete act on the selection's current scenario, the one last clicked in the scenario list
 // (Delete does nothing without one). New, Copy and Edit run the dialog and what follows it in one
 // transaction; Edit stamps the scenario's modify date. Delete asks, then deletes the scenario's cases, moves the items that
 // other cases still need into _DELETED, deletes the scenario and empties _DELETED, all in one
 // transaction, and brings the lists up to date after it.
-void cmdHomeCreateScen_Click(database::OpenModel& model, Selection& selection);
-void cmdHomeCopyScen_Click(database::OpenModel& model, Selection& selection);
+void cmdHomeCreateScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection);
+void cmdHomeCopyScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection);
 void cmdHomeDeleteScen_Click(database::OpenModel& model, Selection& selection, const core::FamilyConstants& family);
-void cmdHomeEditScen_Click(database::OpenModel& model, Selection& selection);
+void cmdHomeEditScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection);
 // A scenario whose creation was undone: out of every list, its neighbour the current row as if
 // clicked, the selections rebuilt.
 void ShowScenarioGone(dao::Database& db, Selection& selection, const std::string& scenario);
@@ -40,8 +41,10 @@ void RefreshModifyDates(dao::Database& db);
 // "Delete All Cases...". Each asks through the dialog, deletes from `db` in one transaction, updates
 // the lists and the selection and, when chosen, repairs and compacts the database, which reopens it
 // (`db` is then closed). The milestone years go in the TIMES family only.
-void DeleteCases(dao::Database& db, Selection& selection, const core::FamilyConstants& family);
-void DeleteAllCases(dao::Database& db, Selection& selection, const core::FamilyConstants& family);
+void DeleteCases(const services::Services& services, dao::Database& db, Selection& selection,
+                 const core::FamilyConstants& family);
+void DeleteAllCases(const services::Services& services, dao::Database& db, Selection& selection,
+                    const core::FamilyConstants& family);
 
 // The move buttons between each list and its selected list, on the installed home page. Each ends
 // with the selection rebuilt (the cases' from the scenarios they run in `db`) and the move buttons

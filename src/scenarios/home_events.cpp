@@ -30,10 +30,12 @@ ScenarioIcons IconsOf(const ListRow& row) {
 
 // Moves the editable mark to the current row, or takes it off that row; false when BASE was to be
 // marked and its password was refused.
-bool ToggleEditableMark(dao::Database& db, ListView& list, const ListSnapshot& rows, int current) {
+bool ToggleEditableMark(ScenarioDialogs& dialogs, dao::Database& db, ListView& list, const ListSnapshot& rows,
+                        int current) {
   const ScenarioIcons icons = IconsOf(rows.rows[current]);
   const bool mark = rows.rows[current].icon != icons.editable;
-  if (mark && icons.editable == icon::kEditableBase && !ListUtils::CheckBaseModelEditPassword(db)) return false;
+  if (mark && icons.editable == icon::kEditableBase && !ListUtils::CheckBaseModelEditPassword(dialogs, db))
+    return false;
   for (int row = 0; row < rows.Size(); ++row) {
     const ScenarioIcons other = IconsOf(rows.rows[row]);
     if (row != current && rows.rows[row].icon == other.editable) list.SetIcon(row, other.plain);
@@ -163,13 +165,13 @@ void lvCases_MouseUp(std::optional<int> rowUnderMouse) {
 
 void lvSelectedCases_ItemClick() { EnableCaseMoveButtons(true); }
 
-void lvSelectedScenarios_DblClick(dao::Database& db, Selection& selection) {
+void lvSelectedScenarios_DblClick(const services::Services& services, dao::Database& db, Selection& selection) {
   HomePage& home = CurrentHomePage();
   ListView& list = home.lvSelectedScenarios();
   const ListSnapshot rows = list.Snapshot();
   if (!rows.current)
     ui::CurrentPrompt().Beep();
-  else if (!ToggleEditableMark(db, list, rows, *rows.current))
+  else if (!ToggleEditableMark(services.ScenarioDialogs(), db, list, rows, *rows.current))
     return;
   ListUtils::BuildSelectedScenariosSqlLists(selection, list);
   SelectScenControlEnable(true);

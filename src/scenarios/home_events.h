@@ -11,6 +11,7 @@
 
 #include "platform/dao/database.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 
 namespace scenarios {
 
@@ -50,8 +51,9 @@ void lvCases_MouseUp(std::optional<int> rowUnderMouse);
 void lvSelectedCases_ItemClick();
 // A double-click in lvSelectedScenarios: its current row becomes the editable scenario, or plain
 // again when it was the editable one; any other editable row becomes plain. BASE becomes editable
-// only once its Base Model Edit password (in `db`) is given; a refusal changes nothing. Without a
-// current row the list beeps. Ends with the scenario selection rebuilt and the caption set again.
-void lvSelectedScenarios_DblClick(dao::Database& db, Selection& selection);
+// only once its Base Model Edit password (in `db`) is given to the logon of the services'
+// ScenarioDialogs; a refusal changes nothing. Without a current row the list beeps. Ends with the
+// scenario selection rebuilt and the caption set again.
+void lvSelectedScenarios_DblClick(const services::Services& services, dao::Database& db, Selection& selection);
 
 }  // namespace scenarios

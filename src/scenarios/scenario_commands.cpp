@@ -22,6 +22,7 @@
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
 #include "scenarios/scenario_dialog.h"
+#include "scenarios/scenario_dialogs.h"
 #include "scenarios/selection_state.h"
 
 namespace scenarios {
@@ -34,11 +35,10 @@ constexpr int kSelectedScenarioModifiedColumn = 2;
 
 // Opens the scenario dialog inside one transaction that `afterOK` still belongs to: false, with
 // nothing kept, when the dialog was cancelled. The dialog's own transaction is a savepoint in it.
-bool RunScenarioDialog(database::OpenModel& model, ScenarioDialogMode mode, const std::string& scenario,
-                       const std::string& description, const std::function<void(const std::string& written)>& afterOK,
-                       std::string& written) {
+bool RunScenarioDialog(ScenarioDialog& dialog, database::OpenModel& model, ScenarioDialogMode mode,
+                       const std::string& scenario, const std::string& description,
+                       const std::function<void(const std::string& written)>& afterOK, std::string& written) {
   dao::TransactionGuard transaction(database::DatabaseOf(model));
-  ScenarioDialog& dialog = CurrentScenarioDialog();
   dialog.BeforeShow(model, mode, scenario, description);
   dialog.Show();
   if (dialog.m_bCancelled()) return false;
@@ -123,10 +123,12 @@ void ShowScenarioDeleted(dao::Database& db, Selection& selection, const std::str
 
 }  // namespace
 
-bool NewScenario(database::OpenModel& model, Selection& selection, const std::string& sScenario,
-                 const std::string& sDescription) {
+bool NewScenario(const services::Services& services, database::OpenModel& model, Selection& selection,
+                 const std::string& sScenario, const std::string& sDescription) {
   std::string written;
-  if (!RunScenarioDialog(model, ScenarioDialogMode::New, sScenario, sDescription, {}, written)) return false;
+  if (!RunScenarioDialog(services.ScenarioDialogs().Scenario(), model, ScenarioDialogMode::New, sScenario, sDescription,
+                         {}, written))
+    return false;
   ShowWrittenScenario(database::DatabaseOf(model), selection, written);
   CurrentHomePage().FocusCommand("cmdAddScen");
   return true;
@@ -136,30 +138,34 @@ void ShowScenarioGone(dao::Database& db, Selection& selection, const std::string
   ShowScenarioDeleted(db, selection, scenario, {});
 }
 
-void cmdHomeCreateScen_Click(database::OpenModel& model, Selection& selection) {
-  NewScenario(model, selection, "", "");
+void cmdHomeCreateScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection) {
+  NewScenario(services, model, selection, "", "");
 }
 
-void cmdHomeCopyScen_Click(database::OpenModel& model, Selection& selection) {
+void cmdHomeCopyScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection) {
   const std::string source = selection.CurrentScenarioName();
   if (source == "BASE") {
     core::ShowWarning("You cannot copy the BASE scenario!");
     return;
   }
   std::string written;
-  if (!RunScenarioDialog(model, ScenarioDialogMode::Copy, source, "", {}, written)) return;
+  if (!RunScenarioDialog(services.ScenarioDialogs().Scenario(), model, ScenarioDialogMode::Copy, source, "", {},
+                         written))
+    return;
   ShowWrittenScenario(database::DatabaseOf(model), selection, written);
   CurrentHomePage().FocusCommand("cmdAddScen");
 }
 
-void cmdHomeEditScen_Click(database::OpenModel& model, Selection& selection) {
+void cmdHomeEditScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection) {
   const std::string former = selection.CurrentScenarioName();
   std::string written;
   const auto stamp = [&model](const std::string& name) {
     if (!basGlob::StampScenarioModified(database::DatabaseOf(model), name))
       throw dao::DbError(dao::err::kNotInCollection, "The modify date of " + name + " could not be stamped.");
   };
-  if (!RunScenarioDialog(model, ScenarioDialogMode::Edit, former, "", stamp, written)) return;
+  if (!RunScenarioDialog(services.ScenarioDialogs().Scenario(), model, ScenarioDialogMode::Edit, former, "", stamp,
+                         written))
+    return;
   dao::Database& db = database::DatabaseOf(model);
   HomePage& home = CurrentHomePage();
   ListUtils::RefreshScenarioListsAndSelect(db, selection, written);

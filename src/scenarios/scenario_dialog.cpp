@@ -200,25 +200,4 @@ void ScenarioDialogLogic::CopyScenarioRows(const std::string& name) {
   }
 }
 
-namespace {
-
-class CancellingScenarioDialog : public ScenarioDialog {
- public:
-  void BeforeShow(database::OpenModel&, ScenarioDialogMode, const std::string&, const std::string&) override {}
-  void Show() override {}
-  bool m_bCancelled() const override { return true; }
-  std::string m_sNewScenario() const override { return {}; }
-};
-
-ScenarioDialog* installedScenarioDialog = nullptr;
-
-}  // namespace
-
-ScenarioDialog& CurrentScenarioDialog() {
-  static CancellingScenarioDialog cancelling;
-  return installedScenarioDialog ? *installedScenarioDialog : cancelling;
-}
-
-void SetScenarioDialog(ScenarioDialog* dialog) { installedScenarioDialog = dialog; }
-
 }  // namespace scenarios

@@ -2,7 +2,8 @@
 // The scenario dialog frmScenario without its window: it creates a scenario (New), edits its name,
 // description or comment (Edit, which may rename it) or copies it with its set memberships,
 // comments, data rows and remembered import settings (Copy). The window reads its three boxes into
-// ScenarioBoxes and hands them here; the scenario commands open the window through the port below.
+// ScenarioBoxes and hands them here; the scenario commands open the window through the interface
+// below.
 
 #include <cstdint>
 #include <optional>
@@ -86,8 +87,8 @@ class ScenarioDialogLogic {
   std::string openingComment_;
 };
 
-// The dialog as the scenario commands open it: prepared, shown modally, then read. The window
-// installs itself; while none is installed the commands meet a dialog that cancels.
+// The dialog as the scenario commands open it: prepared, shown modally, then read. The commands take
+// it from the program's ScenarioDialogs (scenario_dialogs.h).
 class ScenarioDialog {
  public:
   virtual ~ScenarioDialog() = default;
@@ -97,9 +98,5 @@ class ScenarioDialog {
   virtual bool m_bCancelled() const = 0;
   virtual std::string m_sNewScenario() const = 0;
 };
-
-ScenarioDialog& CurrentScenarioDialog();
-// Not owned: the caller keeps the dialog alive while it is installed; nullptr uninstalls.
-void SetScenarioDialog(ScenarioDialog* dialog);
 
 }  // namespace scenarios

@@ -23,6 +23,7 @@ std::vector<std::string_view> Missing(const Services& services) {
       {services.charts, "Charts"},
       {services.diagramHost, "DiagramHost"},
       {services.runWatcher, "RunWatcher"},
+      {services.scenarioDialogs, "ScenarioDialogs"},
   };
   std::vector<std::string_view> missing;
   for (const auto& [member, name] : members)

@@ -1,9 +1,10 @@
 #pragma once
 // What the logic asks of the screen, in one object: the prompt, the launcher and the run starter,
 // the model database session, the home page, the data page and its grids, the charts, the diagram
-// host and the run watcher. The program builds it in app/main.cpp and hands it to the main window,
-// which fills what its windows provide (shell/program_services.h); a headless tool builds its own,
-// and a test fills only the members its code uses (testsupport::TestServices).
+// host, the run watcher and the subsystems' dialogs. The program builds it in app/main.cpp and
+// hands it to the main window, which fills what its windows provide (shell/program_services.h); a
+// headless tool builds its own, and a test fills only the members its code uses
+// (testsupport::TestServices).
 //
 // The members are not owned. Each is reached through its accessor, which raises naming the member
 // when nothing provides it, so that a member left out fails where it is asked for instead of
@@ -27,7 +28,8 @@ class SessionPort;
 }
 namespace scenarios {
 class HomePage;
-}
+class ScenarioDialogs;
+}  // namespace scenarios
 namespace selector {
 class DataPagePort;
 class GridPage;
@@ -62,6 +64,7 @@ struct Services {
   selector::ChartPort* charts = nullptr;
   diagram::DiagramHost* diagramHost = nullptr;
   runs::RunWatcher* runWatcher = nullptr;
+  scenarios::ScenarioDialogs* scenarioDialogs = nullptr;
 
   ui::Prompt& Prompt() const { return Need(prompt, "Prompt"); }
   launcher::Launcher& Launcher() const { return Need(launcher, "Launcher"); }
@@ -73,6 +76,7 @@ struct Services {
   selector::ChartPort& Charts() const { return Need(charts, "Charts"); }
   diagram::DiagramHost& DiagramHost() const { return Need(diagramHost, "DiagramHost"); }
   runs::RunWatcher& RunWatcher() const { return Need(runWatcher, "RunWatcher"); }
+  scenarios::ScenarioDialogs& ScenarioDialogs() const { return Need(scenarioDialogs, "ScenarioDialogs"); }
 };
 
 // The names of the members nothing provides, as their accessors are named, in declaration order.

@@ -151,7 +151,7 @@ void frmHome::ConnectCommands() {
   On("mnuFileImportScenario", [this] { mnuFileImportScenario_Click(); });
   On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
   On("mnuFileImportUnits", [this] {
-    items::ShowImportUnits(Model(), ProgramSettings(), Selection());
+    items::ShowImportUnits(Services(), Model(), ProgramSettings(), Selection());
   });
   for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
@@ -162,30 +162,33 @@ void frmHome::ConnectCommands() {
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
   for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"})
     On(name, [this] { mnuEditRegionManagement_Click(); });
-  using ScenarioCommand = std::function<void(database::OpenModel&, scenarios::Selection&)>;
+  using ScenarioCommand =
+      std::function<void(const services::Services&, database::OpenModel&, scenarios::Selection&)>;
   const std::pair<const char*, ScenarioCommand> scenarioCommands[] = {
       {"cmdHomeCreateScen", scenarios::cmdHomeCreateScen_Click},
       {"cmdHomeCopyScen", scenarios::cmdHomeCopyScen_Click},
       {"cmdHomeDeleteScen",
-       [this](database::OpenModel& model, scenarios::Selection& selection) {
+       [this](const services::Services&, database::OpenModel& model, scenarios::Selection& selection) {
          scenarios::cmdHomeDeleteScen_Click(model, selection, settings_.Family);
        }},
       {"cmdHomeEditScen", scenarios::cmdHomeEditScen_Click}};
   for (int i = 0; i < 4; ++i) {
-    const auto command = [this, run = scenarioCommands[i].second] { run(Model(), Selection()); };
+    const auto command = [this, run = scenarioCommands[i].second] { run(Services(), Model(), Selection()); };
     On(scenarioCommands[i].first, command);
     On(IndexedName("mnuEditScenario", i).c_str(), command);
   }
   On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
-  using CaseCommand = std::function<void(dao::Database&, scenarios::Selection&)>;
+  using CaseCommand = std::function<void(const services::Services&, dao::Database&, scenarios::Selection&)>;
   const auto onModel = [this](CaseCommand run) {
-    return [this, run] { run(database::DatabaseOf(Model()), Selection()); };
+    return [this, run] { run(Services(), database::DatabaseOf(Model()), Selection()); };
   };
-  const CaseCommand deleteCases = [this](dao::Database& db, scenarios::Selection& selection) {
-    scenarios::DeleteCases(db, selection, settings_.Family);
+  const CaseCommand deleteCases = [this](const services::Services& services, dao::Database& db,
+                                         scenarios::Selection& selection) {
+    scenarios::DeleteCases(services, db, selection, settings_.Family);
   };
-  const CaseCommand deleteAllCases = [this](dao::Database& db, scenarios::Selection& selection) {
-    scenarios::DeleteAllCases(db, selection, settings_.Family);
+  const CaseCommand deleteAllCases = [this](const services::Services& services, dao::Database& db,
+                                            scenarios::Selection& selection) {
+    scenarios::DeleteAllCases(services, db, selection, settings_.Family);
   };
   CaseCommand caseMenu[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, deleteCases, deleteAllCases,
                             scenarios::EditCaseCommand};
@@ -313,11 +316,13 @@ void frmHome::ConnectCommands() {
       {"cmdRemoveAllScen", scenarios::cmdRemoveAllScen_Click}};
   for (const auto& [name, move] : scenarioMoves)
     On(name, [this, run = move] { run(Selection()); });
-  const std::pair<const char*, CaseCommand> caseMoves[] = {{"cmdAddCase", scenarios::cmdAddCase_Click},
-                                                           {"cmdAddAllCase", scenarios::cmdAddAllCase_Click},
-                                                           {"cmdRemoveCase", scenarios::cmdRemoveCase_Click},
-                                                           {"cmdRemoveAllCase", scenarios::cmdRemoveAllCase_Click}};
-  for (const auto& [name, move] : caseMoves) On(name, onModel(move));
+  const std::pair<const char*, void (*)(dao::Database&, scenarios::Selection&)> caseMoves[] = {
+      {"cmdAddCase", scenarios::cmdAddCase_Click},
+      {"cmdAddAllCase", scenarios::cmdAddAllCase_Click},
+      {"cmdRemoveCase", scenarios::cmdRemoveCase_Click},
+      {"cmdRemoveAllCase", scenarios::cmdRemoveAllCase_Click}};
+  for (const auto& [name, move] : caseMoves)
+    On(name, [this, run = move] { run(database::DatabaseOf(Model()), Selection()); });
   On("cmdEnhanceSubsetItems", [this] { Page().cmdEnhanceSubsetItems_Click(); });
   On("cmdEditNamedFilter", [this] { Page().cmdEditNamedFilter_Click(); });
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
@@ -376,7 +381,7 @@ void frmHome::mnuFileImportGAMSDD_Click() {
 }
 
 void frmHome::mnuFileImportDataXL_Click() {
-  exchange::ShowImportDataXL(Model(), ProgramSettings(), Selection());
+  exchange::ShowImportDataXL(Services(), Model(), ProgramSettings(), Selection());
   Page().MarkAllSelectorsDirty();
 }
 
@@ -398,7 +403,7 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
 }
 
 void frmHome::mnuFileImportScenario_Click() {
-  exchange::ShowImportScenario(Model(), ProgramSettings(), Selection());
+  exchange::ShowImportScenario(Services(), Model(), ProgramSettings(), Selection());
   Page().MarkAllSelectorsDirty();
 }
 

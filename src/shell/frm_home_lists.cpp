@@ -74,7 +74,7 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
         this,
         [this] {
           widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", [this] {
-            scenarios::lvSelectedScenarios_DblClick(database::DatabaseOf(Model()), Selection());
+            scenarios::lvSelectedScenarios_DblClick(Services(), database::DatabaseOf(Model()), Selection());
           });
         },
         Qt::QueuedConnection);

@@ -36,9 +36,9 @@
 #include "runs/derived_emissions_fill.h"
 #include "runs/forms/frm_gams.h"
 #include "runs/home_commands.h"
-#include "scenarios/base_model_password.h"
 #include "scenarios/forms/frm_delete_case.h"
 #include "scenarios/forms/frm_scenario.h"
+#include "scenarios/scenario_dialogs.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/frm_parameter_info.h"
@@ -84,6 +84,28 @@ std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, database::Op
   }
   return nullptr;
 }
+
+// The scenario subsystem's windows, made once for the program's run, and the main window's logon.
+class ScenarioWindows : public scenarios::ScenarioDialogs {
+ public:
+  explicit ScenarioWindows(frmHome& home)
+      : home_(home),
+        scenario_(&home),
+        deleteCase_(&home),
+        case_([&home]() -> database::OpenModel& { return home.Model(); }, home.ProgramSettings().Options,
+              home.ProgramSettings().Family, &home) {}
+
+  scenarios::CaseDialog& Case() override { return case_; }
+  scenarios::DeleteCaseDialog& DeleteCase() override { return deleteCase_; }
+  scenarios::ScenarioDialog& Scenario() override { return scenario_; }
+  bool AskBaseModelEditPassword() override { return home_.AskPassword(database::kBaseModelEditPassword); }
+
+ private:
+  frmHome& home_;
+  frmScenario scenario_;
+  frmDeleteCase deleteCase_;
+  frmCase case_;
+};
 
 }  // namespace
 
@@ -137,21 +159,9 @@ void ProgramServices::ProvideDataPage() {
 }
 
 void ProgramServices::ProvideScenarioDialogs() {
-  scenarios::SetBaseModelEditLogon([this] { return home_.AskPassword(database::kBaseModelEditPassword); });
-  scenarioDialog_ = std::make_unique<frmScenario>(&home_);
-  scenarios::SetScenarioDialog(scenarioDialog_.get());
-  deleteCaseDialog_ = std::make_unique<frmDeleteCase>(&home_);
-  scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
-  const core::Settings& settings = home_.ProgramSettings();
-  caseDialog_ = std::make_unique<frmCase>([this]() -> database::OpenModel& { return home_.Model(); },
-                                          settings.Options, settings.Family, &home_);
-  scenarios::SetCaseDialog(caseDialog_.get());
-  AtEnd([] {
-    scenarios::SetBaseModelEditLogon({});
-    scenarios::SetScenarioDialog(nullptr);
-    scenarios::SetDeleteCaseDialog(nullptr);
-    scenarios::SetCaseDialog(nullptr);
-  });
+  scenarioDialogs_ = std::make_unique<ScenarioWindows>(home_);
+  services_.scenarioDialogs = scenarioDialogs_.get();
+  AtEnd([this] { services_.scenarioDialogs = nullptr; });
 }
 
 void ProgramServices::ProvideCaseDialogs() {
@@ -189,7 +199,7 @@ void ProgramServices::ProvideFilterDialogs() {
         dialog.exec();
       },
       [this] {
-        frmImpTechItemsFilters dialog(home_.Model(), home_.ProgramSettings(), home_.Selection(), &home_);
+        frmImpTechItemsFilters dialog(services_, home_.Model(), home_.ProgramSettings(), home_.Selection(), &home_);
         dialog.FormLoad();
         dialog.exec();
       });

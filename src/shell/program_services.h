@@ -13,12 +13,12 @@
 
 class frmHome;
 class frmBatchRun;
-class frmCase;
-class frmDeleteCase;
 class frmItemsFilterManagement;
 class frmManageBatchesOfRuns;
 class frmModelVariantSpec;
-class frmScenario;
+namespace scenarios {
+class ScenarioDialogs;
+}
 namespace services {
 struct Services;
 }
@@ -52,9 +52,7 @@ class ProgramServices {
 
   frmHome& home_;
   services::Services& services_;
-  std::unique_ptr<frmScenario> scenarioDialog_;                            // the scenario commands' dialog
-  std::unique_ptr<frmCase> caseDialog_;                                    // the one case dialog
-  std::unique_ptr<frmDeleteCase> deleteCaseDialog_;                        // the case deletions' confirmation
+  std::unique_ptr<scenarios::ScenarioDialogs> scenarioDialogs_;            // the scenario, case and deletion dialogs
   std::unique_ptr<frmModelVariantSpec> modelVariantDialog_;                // the one model-variant dialog
   std::unique_ptr<frmManageBatchesOfRuns> batchManagementDialog_;          // the one batch management dialog
   std::unique_ptr<frmBatchRun> batchRunDialog_;                            // the one batch run dialog

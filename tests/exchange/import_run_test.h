@@ -1,6 +1,6 @@
 #pragma once
 // Tests of the Excel import dialog's examination and run: the dialog fixture with regions R1 and
-// R2, a home page and a scenario dialog for the run to use, the work folder for the logs, and
+// R2, a home page and the scenario dialogs for the run to use, the work folder for the logs, and
 // workbooks written by the builder into the temporary folder. The run imports through the engine
 // with a fake reader of "TS DATA" sheets that does what the test says for the sheet's name.
 
@@ -12,15 +12,16 @@
 #include <vector>
 
 #include "../scenarios/home_page_double.h"
+#include "../scenarios/scenario_dialogs_double.h"
 #include "core/progress.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "exchange/excel_import/workbook_import_run.h"
 #include "import_dialog_test.h"
-#include "scenarios/base_model_password.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "scenarios/home_commands.h"
 #include "../scenarios/scripted_scenario_dialog.h"
+#include "services/services.h"
 #include "support/workbook_builder.h"
 
 namespace exchangetest {
@@ -60,11 +61,6 @@ class ImportRunTest : public ImportDialogTest {
                                  exchange::kWorkbookAdded.icon});
     dialog->SetState(state);
     dialog->SetEnablingOfButtons();
-  }
-
-  void TearDown() override {
-    scenarios::SetBaseModelEditLogon({});
-    ImportDialogTest::TearDown();
   }
 
   // What the fake reader does for a sheet.
@@ -124,7 +120,7 @@ class ImportRunTest : public ImportDialogTest {
   }
   // Import pressed.
   void Import() {
-    exchange::ImportDataXLRun(TheModel(), home.settings, home.selection, *dialog, Ports())
+    exchange::ImportDataXLRun(services, TheModel(), home.settings, home.selection, *dialog, Ports())
         .cmdOK_Click();
   }
 
@@ -144,6 +140,8 @@ class ImportRunTest : public ImportDialogTest {
 
   scenariotest::HomePageDouble page;
   scenariotest::ScriptedScenarioDialog scenarioDialog;
+  scenariotest::ScenarioDialogsDouble dialogs{&scenarioDialog};  // the password refused unless scripted
+  services::Services services{.scenarioDialogs = &dialogs};
   std::map<std::string, SheetEffect> effects;
   CloseButton close;
   std::vector<EngineCall> calls;

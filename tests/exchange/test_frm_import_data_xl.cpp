@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
+#include "../scenarios/scenario_dialogs_double.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "support/workbook_builder.h"
 
@@ -13,6 +14,7 @@
 #include "exchange/forms/frm_import_data_xl.h"
 #include "import_dialog_test.h"
 #include "platform/settings/user_settings.h"
+#include "services/services.h"
 #include "support/qt_application.h"
 #include "ui_frmImportDataXL.h"
 
@@ -24,12 +26,14 @@ class ImportDataXLWindow : public ImportDialogTest {
  protected:
   frmImportDataXL& LoadWindow() {
     if (!ModelIsOpen()) OpenModel();
-    window = std::make_unique<frmImportDataXL>(TheModel(), home.settings, home.selection);
+    window = std::make_unique<frmImportDataXL>(services, TheModel(), home.settings, home.selection);
     window->Form_Load();
     return *window;
   }
   Ui::frmImportDataXL& ui() { return window->Controls(); }
 
+  scenariotest::ScenarioDialogsDouble dialogs;
+  services::Services services{.scenarioDialogs = &dialogs};
   std::unique_ptr<frmImportDataXL> window;
 };
 

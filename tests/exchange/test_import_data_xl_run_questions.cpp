@@ -59,10 +59,10 @@ TEST_F(RunQuestions, TheTargetScenario) {
     if (c.unreadablePassword) Db().Execute("ALTER TABLE tblScenarios RENAME COLUMN Password TO PasswordAway");
     home.selection.SetEditScenarioName(c.editableBase ? "BASE" : "S1");
     int asked = 0;
-    scenarios::SetBaseModelEditLogon([&] {
+    dialogs.logon = [&] {
       ++asked;
       return c.password.value_or(false);
-    });
+    };
     scenarioDialog.ok = c.dialogOk;
     Prepare(c.typed);
     const testsupport::TableDigests before = testsupport::DigestTables(Db());

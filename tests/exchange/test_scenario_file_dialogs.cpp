@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
+#include "../scenarios/scenario_dialogs_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
 #include "database/passwords.h"
@@ -24,7 +25,7 @@
 #include "export_dialog_test.h"
 #include "platform/settings/user_settings.h"
 #include "regions/region_collections.h"
-#include "scenarios/base_model_password.h"
+#include "services/services.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/scenario_dialog.h"
 #include "support/modal_dialog.h"
@@ -51,10 +52,6 @@ class ScenarioFileDialogs : public ExportDialogTest {
  protected:
   void SetUp() override {
     ExportDialogTest::SetUp();
-  }
-  void TearDown() override {
-    scenarios::SetBaseModelEditLogon({});
-    ExportDialogTest::TearDown();
   }
 
   void WriteImp(const std::string& name, const Lines& lines) {
@@ -105,6 +102,8 @@ class ScenarioFileDialogs : public ExportDialogTest {
 
   scenariotest::HomePageDouble page;
   scenariotest::ScriptedScenarioDialog scenarioDialog;
+  scenariotest::ScenarioDialogsDouble dialogs{&scenarioDialog};  // the password refused unless scripted
+  services::Services services{.scenarioDialogs = &dialogs};
 };
 
 TEST_F(ScenarioFileDialogs, ExaminationOfFiles) {
@@ -197,7 +196,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}));
   WriteImp("scen1.v2.imp", {});
   testsupport::WriteFile(WorkFile("notes.txt"), "");
-  frmImportScenario dialog{TheModel(), home.settings, home.selection};
+  frmImportScenario dialog{services, TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   Ui::frmImportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Import Scenario");
@@ -228,7 +227,7 @@ TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFil
 
 TEST_F(ScenarioFileDialogs, AFileNamedInCapitalsIsImportedIntoANewScenarioNamedAfterIt) {
   WriteImp("Scen1.IMP", NewLayoutFile("REGION1", {"REGION1"}, "SCEN1", "From scen1"));
-  frmImportScenario dialog{TheModel(), home.settings, home.selection};
+  frmImportScenario dialog{services, TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   dialog.Controls().chkUseImpName->setChecked(true);
   Choose(dialog.Controls().filScenarios, "Scen1.IMP");
@@ -248,7 +247,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
   WriteImp("fresh.imp", NewLayoutFile("REGION1,B", {"REGION1", "B"}, "FRESH", "Fresh words"));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   const Strings listed = page.scenarios.Keys();
-  frmImportScenario dialog{TheModel(), home.settings, home.selection};
+  frmImportScenario dialog{services, TheModel(), home.settings, home.selection};
   Prepare(dialog, "fresh.imp", "FRESH");
   scenarioDialog.ok = false;
   prompt.Press(ui::Answer::OK);  // create B
@@ -262,7 +261,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
 
 TEST_F(ScenarioFileDialogs, MissingRegionsAreCreatedOnRequestAndTheImportCoversThem) {
   WriteImp("two.imp", NewLayoutFile("REGION1,b", {"REGION1", "b"}));
-  frmImportScenario dialog{TheModel(), home.settings, home.selection};
+  frmImportScenario dialog{services, TheModel(), home.settings, home.selection};
   Prepare(dialog, "two.imp");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::Cancel);
@@ -312,7 +311,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
     const Strings listed = page.scenarios.Keys();
     Strings selected = TheModel().gcolSelectedRegions.Items();
     Strings stored = Column("SELECT Region FROM tblRegions");
-    frmImportScenario dialog{TheModel(), home.settings, home.selection};
+    frmImportScenario dialog{services, TheModel(), home.settings, home.selection};
     Prepare(dialog, "fresh.imp", "FRESH");
     for (ui::Answer answer : c.answers) prompt.Press(answer);
     dialog.cmdOK_Click();
@@ -337,7 +336,7 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKee
 TEST_F(ScenarioFileDialogs, InvalidRegionNamesAreRefusedBeforeAnythingIsCreated) {
   WriteImp("bad.imp", NewLayoutFile("REGION1,2R,R'1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{TheModel(), home.settings, home.selection};
+  frmImportScenario dialog{services, TheModel(), home.settings, home.selection};
   Prepare(dialog, "bad.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -365,12 +364,12 @@ TEST_F(ScenarioFileDialogs, BaseIsImportedIntoOnlyWhileEditableOrWithItsPassword
     prompt.Clear();
     home.selection.SetEditScenarioName(c.editable);
     int asked = 0;
-    scenarios::SetBaseModelEditLogon([&] {
+    dialogs.logon = [&] {
       ++asked;
       return c.passwordRight;
-    });
+    };
     if (!c.allowed) prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(exchange::MayImportInto(Db(), home.selection, c.target), c.allowed);
+    EXPECT_EQ(exchange::MayImportInto(dialogs, Db(), home.selection, c.target), c.allowed);
     EXPECT_EQ(asked, c.target == "BASE" && c.editable != "BASE" ? 1 : 0);
     EXPECT_EQ(prompt.Texts(), c.allowed ? Strings{}
                                         : Strings{"Importing into BASE scenario is not permitted if you do not know "
@@ -379,15 +378,15 @@ TEST_F(ScenarioFileDialogs, BaseIsImportedIntoOnlyWhileEditableOrWithItsPassword
 
   // A password that cannot be read is no absent one: the dialog's OK tells the failure, imports
   // nothing and stays usable.
-  scenarios::SetBaseModelEditLogon([] {
+  dialogs.logon = [] {
     ADD_FAILURE() << "no password to ask for";
     return true;
-  });
+  };
   home.selection.SetEditScenarioName("NEWS");
   WriteImp("news.imp", NewLayoutFile("REGION1", {"REGION1"}));
   Exec("ALTER TABLE tblScenarios RENAME COLUMN Password TO PasswordAway");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{TheModel(), home.settings, home.selection};
+  frmImportScenario dialog{services, TheModel(), home.settings, home.selection};
   Prepare(dialog, "news.imp", "BASE");
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
@@ -403,7 +402,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
   Exec("CREATE TEMP TRIGGER NoStamp BEFORE UPDATE OF ModifyDate ON tblScenarios BEGIN SELECT RAISE(ABORT, 'no "
        "stamp'); END");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{TheModel(), home.settings, home.selection};
+  frmImportScenario dialog{services, TheModel(), home.settings, home.selection};
   Prepare(dialog, "news.imp");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -417,7 +416,7 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
 TEST_F(ScenarioFileDialogs, CloseDuringAnImportStopsItWhileTheOtherButtonsWait) {
   WriteImp("news.imp", NewLayoutFile("REGION1", {"REGION1"}));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  frmImportScenario dialog{TheModel(), home.settings, home.selection};
+  frmImportScenario dialog{services, TheModel(), home.settings, home.selection};
   Prepare(dialog, "news.imp");
   Ui::frmImportScenario& ui = dialog.Controls();
   Strings enabledWhileRunning;

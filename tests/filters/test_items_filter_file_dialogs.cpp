@@ -11,11 +11,12 @@
 #include <filesystem>
 #include <string>
 
+#include "../scenarios/scenario_dialogs_double.h"
 #include "core/settings.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters_file_test.h"
-#include "scenarios/base_model_password.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
@@ -32,12 +33,10 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
     FilterFileTest::SetUp();
     settings.WorkFolder = root.FolderSettings().WorkFolder;
   }
-  void TearDown() override {
-    scenarios::SetBaseModelEditLogon({});
-    FilterFileTest::TearDown();
-  }
 
   scenarios::Selection selection;
+  scenariotest::ScenarioDialogsDouble dialogs;  // the password refused unless scripted
+  services::Services services{.scenarioDialogs = &dialogs};
   std::string Work() const { return root.Work().string(); }
 
   testsupport::RunRoot root{"Root A"};
@@ -70,7 +69,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
 }
 
 TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDeleteAllQuestion) {
-  frmImpTechItemsFilters empty(TheModel(), settings, selection);
+  frmImpTechItemsFilters empty(services, TheModel(), settings, selection);
   empty.FormLoad();
   EXPECT_EQ(empty.Controls().filTechFilterFiles->count(), 0);
   EXPECT_FALSE(empty.Controls().cmdOK->isEnabled());
@@ -82,11 +81,11 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
   Db().Execute("UPDATE tblScenarios SET Password = 'secret' WHERE ScenarioName = 'BASE'");
   int asked = 0;
   bool right = false;
-  scenarios::SetBaseModelEditLogon([&] {
+  dialogs.logon = [&] {
     ++asked;
     return right;
-  });
-  frmImpTechItemsFilters dialog(TheModel(), settings, selection);
+  };
+  frmImpTechItemsFilters dialog(services, TheModel(), settings, selection);
   dialog.show();
   dialog.FormLoad();
   Ui::frmImpTechItemsFilters& ui = dialog.Controls();
@@ -136,7 +135,7 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
   // the dialog stays open.
   selection.SetEditScenarioName("");
   Db().Execute("ALTER TABLE tblScenarios RENAME COLUMN Password TO PasswordAway");
-  frmImpTechItemsFilters again(TheModel(), settings, selection);
+  frmImpTechItemsFilters again(services, TheModel(), settings, selection);
   again.show();
   again.FormLoad();
   again.Controls().filTechFilterFiles->item(0)->setSelected(true);

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "../scenarios/scenario_dialogs_double.h"
 #include "core/settings.h"
 #include "database/passwords.h"
 #include "items/forms/frm_units_settings.h"
 #include "items/units_settings.h"
 #include "platform/folders/program_folders.h"
-#include "scenarios/base_model_password.h"
+#include "services/services.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
@@ -43,10 +44,6 @@ class UnitsSettingsDialogs : public unitstest::UnitsTest {
     TheModel().Flags.NewGroup = true;
     std::filesystem::create_directories(Work());
   }
-  void TearDown() override {
-    scenarios::SetBaseModelEditLogon({});
-    UnitsTest::TearDown();
-  }
   std::filesystem::path Work() const { return root.Path() / "WorkUP"; }
   // A file with a unit default of the commodity set named COM_TSL_ANNUAL by Group, CTSL_ANNUAL by NewGroup.
   void WriteUnitsFile(const std::string& name) {
@@ -62,13 +59,15 @@ class UnitsSettingsDialogs : public unitstest::UnitsTest {
   Rows AnnualDefault() { return Query("SELECT UnitDefault FROM tblUNITDEFAULTS WHERE Component = 'E' AND GroupFlags = 256"); }
 
   testsupport::TempDir root;
+  scenariotest::ScenarioDialogsDouble dialogs;  // the password refused
+  services::Services services{.scenarioDialogs = &dialogs};
 };
 
 TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBaseIsNotEditable) {
   WriteUnitsFile("units.unt");
   testsupport::WriteFile(Work() / "Old.UNT", "");
   testsupport::WriteFile(Work() / "notes.txt", "");
-  frmImportUnits dialog(TheModel(), settings, selection);
+  frmImportUnits dialog(services, TheModel(), settings, selection);
   dialog.FormLoad();
   Ui::frmImportUnits& controls = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Import Units Settings");
@@ -81,7 +80,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
 
   database::WritePassword(database::kBaseModelEditPassword, Db(), "secret", nullptr);
   selection.SetEditScenarioName("HIGH");
-  scenarios::SetBaseModelEditLogon([] { return false; });
+  dialogs.logon = [] { return false; };
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
   EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Importing Units Settings is not permitted if you do not know the password."}));
@@ -108,7 +107,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
 TEST_F(UnitsSettingsDialogs, ADatabaseWithoutNewGroupImportsUnderTheOldLayout) {
   WriteUnitsFile("units.unt");
   TheModel().Flags.NewGroup = false;
-  frmImportUnits dialog(TheModel(), settings, selection);
+  frmImportUnits dialog(services, TheModel(), settings, selection);
   dialog.FormLoad();
   Choose(dialog, "units.unt");
   prompt.Press(ui::Answer::OK);
@@ -121,7 +120,7 @@ TEST_F(UnitsSettingsDialogs, SeveralMoneyUnitsAskWhetherToAbort) {
   TheModel().Flags.NewGroup = false;
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('MONY', 'BEUR')");
   Db().Execute("INSERT INTO tblUNITS (UnitID) VALUES ('orphan')");
-  frmImportUnits dialog(TheModel(), settings, selection);
+  frmImportUnits dialog(services, TheModel(), settings, selection);
   dialog.FormLoad();
   EXPECT_TRUE(Query("SELECT * FROM tblUNITS WHERE UnitID = 'orphan'").empty());
   EXPECT_EQ(dialog.Controls().lblMoneyUnitsStatus->text(), QString::fromUtf8("\u2718"));
@@ -131,7 +130,7 @@ TEST_F(UnitsSettingsDialogs, SeveralMoneyUnitsAskWhetherToAbort) {
   EXPECT_TRUE(Query("SELECT * FROM tblUNITS WHERE UnitID = 'GJ'").empty());
   EXPECT_EQ(prompt.Messages().back().title, "Not single Money unit/single Macro Money unit");
 
-  frmImportUnits again(TheModel(), settings, selection);
+  frmImportUnits again(services, TheModel(), settings, selection);
   again.FormLoad();
   Choose(again, "units.unt");
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK);

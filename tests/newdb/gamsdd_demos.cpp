@@ -21,6 +21,7 @@
 #include <set>
 
 #include "../scenarios/home_page_double.h"
+#include "../scenarios/scenario_dialogs_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
 #include "database/schema_queries.h"
@@ -355,7 +356,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     const auto converted = testsupport::RunCommand(command + " 2>&1");
     ASSERT_EQ(converted.code, 0) << converted.out;
 
-    frmImportScenario dialog{session.Model(), settings, selection};
+    frmImportScenario dialog{services, session.Model(), settings, selection};
     dialog.FormLoad();
     const auto listed = dialog.Controls().filScenarios->findItems(QString::fromStdString(imp), Qt::MatchExactly);
     ASSERT_EQ(listed.size(), 1);
@@ -401,6 +402,8 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
   TotalsByParameter templateRows;  // BASE of the new database before the import
   scenariotest::HomePageDouble page;
   scenariotest::ScriptedScenarioDialog scenarioDialog;
+  scenariotest::ScenarioDialogsDouble dialogs{&scenarioDialog};
+  services::Services services{.scenarioDialogs = &dialogs};
   scenarios::Selection selection;  // what the home page's lists select, in the main window's place
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scenario dialog for tests: its own logic, given the proposed name and description, then OK
-// or cancel. Constructing one installs it; destroying it uninstalls it.
+// or cancel. A test hands it to its ScenarioDialogsDouble (scenario_dialogs_double.h).
 
 #include <string>
 #include <vector>
@@ -11,8 +11,6 @@ namespace scenariotest {
 
 class ScriptedScenarioDialog : public scenarios::ScenarioDialog {
  public:
-  ScriptedScenarioDialog() { scenarios::SetScenarioDialog(this); }
-  ~ScriptedScenarioDialog() override { scenarios::SetScenarioDialog(nullptr); }
   void BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode mode, const std::string& name,
                   const std::string& description) override {
     proposed.push_back(name + " / " + description);

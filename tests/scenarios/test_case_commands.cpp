@@ -2,16 +2,19 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/open_model.h"
 #include "home_page_double.h"
+#include "scenario_dialogs_double.h"
 #include "scenarios/case_commands.h"
 #include "scenarios/case_dialog.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page_listener.h"
+#include "services/services.h"
 
 namespace {
 
@@ -23,9 +26,6 @@ using Strings = std::vector<std::string>;
 // the name it stored; without it the dialog is cancelled. `refuse` cancels while preparing.
 class ScriptedCaseDialog : public scenarios::CaseDialog {
  public:
-  ScriptedCaseDialog() { scenarios::SetCaseDialog(this); }
-  ~ScriptedCaseDialog() override { scenarios::SetCaseDialog(nullptr); }
-
   void BeforeShow(CaseDialogMode nMode, const std::string& sCaseName) override {
     prepared.emplace_back(nMode, sCaseName);
     cancelled_ = refuse;
@@ -83,11 +83,13 @@ class CaseCommands : public coretest::HandedModelTest {
   HomePageDouble home;
   std::optional<scenarios::HomePageListener> listener;  // made once the model's selection is there
   ScriptedCaseDialog dialog;
+  scenariotest::ScenarioDialogsDouble dialogs{nullptr, &dialog};
+  services::Services services{.scenarioDialogs = &dialogs};
 };
 
 TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
   dialog.store = Add("NEW1");
-  scenarios::NewCaseCommand(Db(), Selection());
+  scenarios::NewCaseCommand(services, Db(), Selection());
   ASSERT_EQ(dialog.prepared.size(), 1u);
   EXPECT_EQ(dialog.prepared[0], std::make_pair(CaseDialogMode::New, std::string()));
   EXPECT_EQ(home.cases.Keys(), (Strings{"IMP", "NEW1", "OTHER", "PEND"}));
@@ -102,8 +104,8 @@ TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
 
 TEST_F(CaseCommands, CopyAndEditNeedAHighlightedCase) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  scenarios::CopyCaseCommand(Db(), Selection());
-  scenarios::EditCaseCommand(Db(), Selection());
+  scenarios::CopyCaseCommand(services, Db(), Selection());
+  scenarios::EditCaseCommand(services, Db(), Selection());
   EXPECT_EQ(prompt.Texts(), (Strings{"There is no Case selected!", "There is no Case selected!"}));
   EXPECT_TRUE(dialog.prepared.empty());
 }
@@ -111,7 +113,7 @@ TEST_F(CaseCommands, CopyAndEditNeedAHighlightedCase) {
 TEST_F(CaseCommands, CopyPreparesTheDialogWithTheHighlightedCase) {
   Click("OTHER");
   dialog.store = Add("COPY1");
-  scenarios::CopyCaseCommand(Db(), Selection());
+  scenarios::CopyCaseCommand(services, Db(), Selection());
   EXPECT_EQ(dialog.prepared.at(0), std::make_pair(CaseDialogMode::Copy, std::string("OTHER")));
   EXPECT_EQ(home.cases.Highlighted(), Strings{"COPY1"});
 }
@@ -134,7 +136,7 @@ TEST_F(CaseCommands, AnEditedCaseStaysSelectedOnlyWhileItIsImported) {
     Click(edit.edited);
     dialog.prepared.clear();
     dialog.store = Rename(edit.edited, edit.newName);
-    scenarios::EditCaseCommand(Db(), Selection());
+    scenarios::EditCaseCommand(services, Db(), Selection());
     EXPECT_EQ(dialog.prepared.at(0), std::make_pair(CaseDialogMode::Edit, std::string(edit.edited)));
     EXPECT_EQ(home.cases.Highlighted(), Strings{edit.newName});
     EXPECT_EQ(home.selectedCases.Keys(), edit.selected);
@@ -153,12 +155,28 @@ TEST_F(CaseCommands, ARefusalOrACancelChangesNothing) {
     dialog.store = nullptr;
     dialog.shown = 0;
     home.itemClears = 0;
-    scenarios::EditCaseCommand(Db(), Selection());
+    scenarios::EditCaseCommand(services, Db(), Selection());
     EXPECT_EQ(dialog.shown, refuse ? 0 : 1);
     EXPECT_EQ(home.cases.Highlighted(), Strings{"IMP"});
     EXPECT_EQ(home.selectedCases.Keys(), (Strings{"IMP", "PEND"}));
     EXPECT_EQ(home.itemClears, 0);  // no rebuild
   }
+}
+
+// No scenario dialogs provided is no cancel: the command raises, naming them, before it changes anything.
+TEST_F(CaseCommands, WithoutScenarioDialogsACommandRaisesNamingThem) {
+  Click("IMP");
+  const services::Services none;
+  for (const auto& command : {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::EditCaseCommand}) {
+    try {
+      command(none, Db(), Selection());
+      ADD_FAILURE() << "no dialogs, and the command went on";
+    } catch (const std::logic_error& error) {
+      EXPECT_STREQ(error.what(), "No ScenarioDialogs is provided");
+    }
+  }
+  EXPECT_EQ(home.cases.Highlighted(), Strings{"IMP"});
+  EXPECT_EQ(home.selectedCases.Keys(), (Strings{"IMP", "PEND"}));
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "core/open_model.h"
 #include "home_page_double.h"
+#include "scenario_dialogs_double.h"
 #include "scenarios/case_deletion.h"
 #include "scenarios/delete_case_dialog.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
+#include "services/services.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -33,8 +35,6 @@ class RecordedProgress : public core::Progress {
 // A dialog that records what it was asked and answers as scripted.
 class ScriptedDeleteCaseDialog : public scenarios::DeleteCaseDialog {
  public:
-  ScriptedDeleteCaseDialog() { scenarios::SetDeleteCaseDialog(this); }
-  ~ScriptedDeleteCaseDialog() override { scenarios::SetDeleteCaseDialog(nullptr); }
   scenarios::DeleteCaseChoice Show(const scenarios::DeleteCaseRequest& request) override {
     requests.push_back(request);
     return answer;
@@ -93,6 +93,8 @@ class CaseDeletion : public coretest::HandedModelTest {
 
   HomePageDouble home;
   ScriptedDeleteCaseDialog dialog;
+  scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
+  services::Services services{.scenarioDialogs = &dialogs};
 };
 
 // Deleted wholly (false) or down to the remembered definition (true).
@@ -163,7 +165,7 @@ TEST_F(CaseDeletion, AFailureOnTheLastDeleteLeavesEveryTableAndListAsItWas) {
   Highlight({"RUN1", "RUN2"});
   dialog.answer = {false, false, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
+  scenarios::DeleteCases(services, Db(), Selection(), Settings().Family);
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Case Delete Error: ")) << prompt.Texts()[0];
   EXPECT_NE(prompt.Texts()[0].find("planted"), std::string::npos);
@@ -173,7 +175,7 @@ TEST_F(CaseDeletion, AFailureOnTheLastDeleteLeavesEveryTableAndListAsItWas) {
 
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteAllCases(Db(), Selection(), Settings().Family);
+  scenarios::DeleteAllCases(services, Db(), Selection(), Settings().Family);
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Unexpected error in ListUtils::DeleteAllCases - "));
   EXPECT_EQ(AllRows(), before);
@@ -196,7 +198,7 @@ TEST_F(CaseDeletion, TheDialogIsPresetForWhatIsHighlighted) {
     scenarios::SelectOnlyCase(std::nullopt);
     Highlight(c.highlighted);
     dialog.requests.clear();
-    scenarios::DeleteCases(Db(), Selection(), Settings().Family);
+    scenarios::DeleteCases(services, Db(), Selection(), Settings().Family);
     ASSERT_EQ(dialog.requests.size(), 1u);
     const scenarios::DeleteCaseRequest& request = dialog.requests[0];
     EXPECT_EQ(request.FormCaption, "Confirm Deletion of Case(s)");
@@ -211,7 +213,7 @@ TEST_F(CaseDeletion, EveryCaseHighlightedIsDeleteAllWithItsTexts) {
   Highlight({"DEFN", "RUN1", "RUN2", "RUN3"});
   dialog.answer = {false, false, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
+  scenarios::DeleteCases(services, Db(), Selection(), Settings().Family);
   ASSERT_EQ(dialog.requests.size(), 1u);
   EXPECT_EQ(dialog.requests[0].FormCaption, "Confirm Deletion of All Cases");
   EXPECT_EQ(dialog.requests[0].Message,
@@ -225,7 +227,7 @@ TEST_F(CaseDeletion, EveryCaseHighlightedIsDeleteAllWithItsTexts) {
 TEST_F(CaseDeletion, DeleteAllRememberingKeepsEveryDefinition) {
   dialog.answer = {false, true, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteAllCases(Db(), Selection(), Settings().Family);
+  scenarios::DeleteAllCases(services, Db(), Selection(), Settings().Family);
   EXPECT_EQ(prompt.Texts(), Strings{"All Cases have been Deleted and Case Definitions have been remembered."});
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblCases WHERE Status = 5").ToLong(), 4);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblTRESULTS").ToLong() + Scalar("SELECT COUNT(*) FROM tblCasesItems").ToLong(),
@@ -236,12 +238,12 @@ TEST_F(CaseDeletion, DeleteAllRememberingKeepsEveryDefinition) {
 
 TEST_F(CaseDeletion, NothingToDeleteIsTold) {
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
+  scenarios::DeleteCases(services, Db(), Selection(), Settings().Family);
   EXPECT_EQ(prompt.Texts(), Strings{"You have not selected a Case to delete!"});
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   Exec({"DELETE FROM tblCases"});
-  scenarios::DeleteAllCases(Db(), Selection(), Settings().Family);
+  scenarios::DeleteAllCases(services, Db(), Selection(), Settings().Family);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "There are no Cases to delete!");
   EXPECT_EQ(prompt.Messages()[0].title, "No Cases to delete");
@@ -251,7 +253,7 @@ TEST_F(CaseDeletion, NothingToDeleteIsTold) {
 TEST_F(CaseDeletion, DeletingSelectedCasesWithoutCompactionEndsSilently) {
   Highlight({"RUN1", "RUN3"});
   dialog.answer = {false, true, false};
-  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
+  scenarios::DeleteCases(services, Db(), Selection(), Settings().Family);
   EXPECT_TRUE(prompt.Texts().empty());
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblCases WHERE Status = 5").ToLong(), 3);
   EXPECT_EQ(home.selectedCases.Keys(), Strings{"RUN2"});

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "home_page_double.h"
+#include "scenario_dialogs_double.h"
 #include "scenarios/delete_case_dialog.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
+#include "services/services.h"
 #include "session/main_window_session.h"
 #include "session/open_test.h"
 
@@ -24,8 +26,6 @@ class ListFillingPort : public sessiontest::RecordingPort {
 
 class CompactingDialog : public scenarios::DeleteCaseDialog {
  public:
-  CompactingDialog() { scenarios::SetDeleteCaseDialog(this); }
-  ~CompactingDialog() override { scenarios::SetDeleteCaseDialog(nullptr); }
   scenarios::DeleteCaseChoice Show(const scenarios::DeleteCaseRequest&) override { return {false, false, true}; }
 };
 
@@ -41,6 +41,8 @@ class CaseDeletionCompaction : public sessiontest::OpenTest {
   ListFillingPort window;
   session::MainWindowSession windowSession{window};
   CompactingDialog dialog;
+  scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
+  services::Services services{.scenarioDialogs = &dialogs};
 };
 
 TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilledFromIt) {
@@ -54,7 +56,8 @@ TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilled
   window.calls.clear();
 
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases(database::DatabaseOf(windowSession.Model()), window.Selection(), window.settings.Family);
+  scenarios::DeleteCases(services, database::DatabaseOf(windowSession.Model()), window.Selection(),
+                         window.settings.Family);
   EXPECT_EQ(prompt.Texts().back(),
             "The selected Case(s) 'RUN1', 'RUN2' have been Deleted.\n\nThe database has been Repaired and Compacted.");
   EXPECT_TRUE(window.Called("FillScenarioAndCaseLists"));

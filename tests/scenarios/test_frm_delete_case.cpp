@@ -7,9 +7,11 @@
 
 #include "core/open_model.h"
 #include "home_page_double.h"
+#include "scenario_dialogs_double.h"
 #include "scenarios/forms/frm_delete_case.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
+#include "services/services.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmDeleteCase.h"
@@ -23,11 +25,6 @@ class FrmDeleteCase : public coretest::HandedModelTest {
     model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"});
     OpenModel();
     scenarios::FillScenarioAndCaseLists(Db(), Selection());
-    scenarios::SetDeleteCaseDialog(&dialog);
-  }
-  void TearDown() override {
-    scenarios::SetDeleteCaseDialog(nullptr);
-    HandedModelTest::TearDown();
   }
   void Highlight(const std::string& name) {
     const int row = *home.cases.list.Find(name);
@@ -39,6 +36,8 @@ class FrmDeleteCase : public coretest::HandedModelTest {
 
   scenariotest::HomePageDouble home;
   frmDeleteCase dialog;
+  scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
+  services::Services services{.scenarioDialogs = &dialogs};
 };
 
 TEST_F(FrmDeleteCase, ShowsTheRequestAndGivesTheChoice) {
@@ -63,12 +62,12 @@ TEST_F(FrmDeleteCase, ShowsTheRequestAndGivesTheChoice) {
 TEST_F(FrmDeleteCase, TheCloseBoxAfterAnEarlierOkDeletesNothing) {
   Highlight("RUN1");
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { dialog.Controls().cmdOK->click(); });
-  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
+  scenarios::DeleteCases(services, Db(), Selection(), Settings().Family);
   ASSERT_EQ(RunCases(), 2);
 
   Highlight("RUN2");
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { dialog.close(); });
-  scenarios::DeleteCases(Db(), Selection(), Settings().Family);
+  scenarios::DeleteCases(services, Db(), Selection(), Settings().Family);
   EXPECT_EQ(RunCases(), 2);
 }
 

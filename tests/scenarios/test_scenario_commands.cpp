@@ -8,6 +8,7 @@
 
 #include "core/open_model.h"
 #include "home_page_double.h"
+#include "scenario_dialogs_double.h"
 #include "scenarios/forms/frm_scenario.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "scenarios/home_commands.h"
@@ -17,6 +18,7 @@
 #include "scenarios/scenario_dialog.h"
 #include "scenarios/selection_state.h"
 #include "selector/tab_clusters.h"
+#include "services/services.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "support/query_rows.h"
@@ -31,8 +33,6 @@ using Strings = std::vector<std::string>;
 // The dialog's own logic with the boxes the test gives, OK pressed when there are any.
 class ScriptedScenarioDialog : public scenarios::ScenarioDialog {
  public:
-  ScriptedScenarioDialog() { scenarios::SetScenarioDialog(this); }
-  ~ScriptedScenarioDialog() override { scenarios::SetScenarioDialog(nullptr); }
   void BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode nMode, const std::string& sScenario,
                   const std::string& sDescription) override {
     opened.push_back({nMode, sScenario});
@@ -80,16 +80,18 @@ class ScenarioCommands : public coretest::HandedModelTest {
 
   HomePageDouble home;
   ScriptedScenarioDialog dialog;
+  scenariotest::ScenarioDialogsDouble dialogs{&dialog};
+  services::Services services{.scenarioDialogs = &dialogs};
 };
 
 TEST_F(ScenarioCommands, CopyRefusesBaseButNotDeleted) {
   Click("BASE");
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeCopyScen_Click(TheModel(), Selection());
+  scenarios::cmdHomeCopyScen_Click(services, TheModel(), Selection());
   EXPECT_EQ(prompt.Texts(), Strings{"You cannot copy the BASE scenario!"});
   EXPECT_TRUE(dialog.opened.empty());
   Click("_DELETED");
-  scenarios::cmdHomeCopyScen_Click(TheModel(), Selection());
+  scenarios::cmdHomeCopyScen_Click(services, TheModel(), Selection());
   ASSERT_EQ(dialog.opened.size(), 1u);
   EXPECT_EQ(dialog.opened[0], std::make_pair(scenarios::ScenarioDialogMode::Copy, std::string("_DELETED")));
 }
@@ -102,7 +104,7 @@ TEST_F(ScenarioCommands, EditRenamingTheEditableScenarioKeepsItsMarkAndStampsIt)
   Click("S1");
   const int captions = home.captions;
   dialog.boxes = scenarios::ScenarioBoxes{"S1NEW", "First", ""};
-  scenarios::cmdHomeEditScen_Click(TheModel(), Selection());
+  scenarios::cmdHomeEditScen_Click(services, TheModel(), Selection());
   EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S1NEW"}));
   EXPECT_EQ(home.selectedScenarios.Icons()[1], scenarios::icon::kEditableScenario);
   EXPECT_EQ(Selection().EditScenarioName(), "S1NEW");
@@ -207,21 +209,20 @@ TEST_F(ScenarioCommands, RefreshModifyDatesRewritesBothDateColumns) {
 TEST_F(ScenarioCommands, NewWithProposedValuesOpensWithOkAndCancelGivesFalse) {
   testsupport::TempSettings settings;
   frmScenario window;
-  scenarios::SetScenarioDialog(&window);
+  const services::ScopedMember<scenarios::ScenarioDialog> shown(dialogs.scenarioDialog, window);
   bool okEnabled = false;
   testsupport::WhenModalShows<QDialog>([&](QDialog&) {
     okEnabled = window.Controls().cmdOK->isEnabled();
     window.Controls().cmdCancel->click();
   });
-  EXPECT_FALSE(scenarios::NewScenario(TheModel(), Selection(), "S9", "Ninth"));
+  EXPECT_FALSE(scenarios::NewScenario(services, TheModel(), Selection(), "S9", "Ninth"));
   EXPECT_TRUE(okEnabled);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = 'S9'"), 0);
 
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { window.Controls().cmdOK->click(); });
-  EXPECT_TRUE(scenarios::NewScenario(TheModel(), Selection(), "S9", "Ninth"));
+  EXPECT_TRUE(scenarios::NewScenario(services, TheModel(), Selection(), "S9", "Ninth"));
   EXPECT_EQ(home.scenarios.CurrentKey(), "S9");
   EXPECT_EQ(home.focused, "cmdAddScen");
-  scenarios::SetScenarioDialog(&dialog);
 }
 
 TEST_F(ScenarioCommands, ScenarioComboEntriesSelectByPrefixAndLeaveOutTheWorkScenarios) {

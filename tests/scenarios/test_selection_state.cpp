@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/open_model.h"
 #include "home_page_double.h"
+#include "scenario_dialogs_double.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/case_queries.h"
 #include "scenarios/home_commands.h"
@@ -14,6 +16,7 @@
 #include "scenarios/home_page_listener.h"
 #include "scenarios/selection_state.h"
 #include "scenarios/selection_values.h"
+#include "services/services.h"
 
 namespace {
 
@@ -92,10 +95,6 @@ class SelectionState : public coretest::HandedModelTest {
     listener.emplace(Selection(), home);
     scenarios::FillScenarioAndCaseLists(Db(), Selection());
   }
-  void TearDown() override {
-    scenarios::SetBaseModelEditLogon({});
-    HandedModelTest::TearDown();
-  }
   std::string Selected(const std::string& table, const std::string& key) {
     return Db().Scalar("SELECT group_concat(" + key + ", ',') FROM (SELECT " + key + " FROM " + table +
                        " WHERE Selected ORDER BY " + key + ")")
@@ -108,6 +107,8 @@ class SelectionState : public coretest::HandedModelTest {
 
   HomePageDouble home;
   std::optional<scenarios::HomePageListener> listener;  // made once the model's selection is there
+  scenariotest::ScenarioDialogsDouble dialogs;
+  services::Services services{.scenarioDialogs = &dialogs};
 };
 
 TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithoutBase) {
@@ -194,10 +195,10 @@ TEST_F(SelectionState, AFailureInTheSecondStatementKeepsTheStoredSelection) {
 // A Base Model Edit password that cannot be read (here its column is gone; a locked file alike)
 // is no absent one: the failure reaches the caller, which tells it, and BASE stays read-only.
 TEST_F(SelectionState, AnUnreadableBasePasswordReachesTheCallerAndKeepsBaseReadOnly) {
-  scenarios::SetBaseModelEditLogon([] {
+  dialogs.logon = [] {
     ADD_FAILURE() << "no password to ask for";
     return true;
-  });
+  };
   Select(home.selectedScenarios, {"BASE", "S1"});
   home.selectedScenarios.SetIcon(1, 18);
   ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
@@ -208,12 +209,13 @@ TEST_F(SelectionState, AnUnreadableBasePasswordReachesTheCallerAndKeepsBaseReadO
     std::function<bool()> mayChangeBase;
   };
   const Road roads[] = {
-      {"the check", [this] { return ListUtils::CheckBaseModelEditPassword(Db()); }},
-      {"an import into BASE while S1 is editable", [this] { return ListUtils::MayChangeBase(Db(), Selection()); }},
+      {"the check", [this] { return ListUtils::CheckBaseModelEditPassword(dialogs, Db()); }},
+      {"an import into BASE while S1 is editable",
+       [this] { return ListUtils::MayChangeBase(dialogs, Db(), Selection()); }},
       {"a double-click that makes BASE editable",
        [this] {
          home.selectedScenarios.SetCurrentRow(0);
-         scenarios::lvSelectedScenarios_DblClick(Db(), Selection());
+         scenarios::lvSelectedScenarios_DblClick(services, Db(), Selection());
          return true;
        }},
   };
@@ -225,23 +227,39 @@ TEST_F(SelectionState, AnUnreadableBasePasswordReachesTheCallerAndKeepsBaseReadO
 TEST_F(SelectionState, BaseIsAskedForOnlyWhenItHasAPassword) {
   int asked = 0;
   bool answer = false;
-  scenarios::SetBaseModelEditLogon([&] {
+  dialogs.logon = [&] {
     ++asked;
     return answer;
-  });
+  };
   for (const char* none : {"NULL", "''"}) {
     Exec({std::string("UPDATE tblScenarios SET Password = ") + none + " WHERE ScenarioName = 'BASE'"});
-    EXPECT_TRUE(ListUtils::CheckBaseModelEditPassword(Db()));
+    EXPECT_TRUE(ListUtils::CheckBaseModelEditPassword(dialogs, Db()));
   }
   EXPECT_EQ(asked, 0);
 
   Exec({"UPDATE tblScenarios SET Password = 'secret' WHERE ScenarioName = 'BASE'"});
-  EXPECT_FALSE(ListUtils::CheckBaseModelEditPassword(Db()));
+  EXPECT_FALSE(ListUtils::CheckBaseModelEditPassword(dialogs, Db()));
   answer = true;
-  EXPECT_TRUE(ListUtils::CheckBaseModelEditPassword(Db()));
+  EXPECT_TRUE(ListUtils::CheckBaseModelEditPassword(dialogs, Db()));
   EXPECT_EQ(asked, 2);
-  scenarios::SetBaseModelEditLogon({});
-  EXPECT_FALSE(ListUtils::CheckBaseModelEditPassword(Db()));  // nobody to ask
+
+  // The double click that would make BASE editable: a refused password leaves the marks as they
+  // were, and no scenario dialogs provided is no refusal but raises, naming them.
+  answer = false;
+  Select(home.selectedScenarios, {"BASE", "S1"});
+  home.selectedScenarios.SetCurrentRow(0);
+  const std::vector<int> icons = home.selectedScenarios.Icons();
+  scenarios::lvSelectedScenarios_DblClick(services, Db(), Selection());
+  EXPECT_EQ(home.selectedScenarios.Icons(), icons);
+  EXPECT_EQ(asked, 3);
+  const services::Services none;
+  try {
+    scenarios::lvSelectedScenarios_DblClick(none, Db(), Selection());
+    ADD_FAILURE() << "no one to ask, and BASE was marked";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "No ScenarioDialogs is provided");
+  }
+  EXPECT_EQ(home.selectedScenarios.Icons(), icons);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../scenarios/scenario_dialogs_double.h"
 #include "database/model_family.h"
 #include "database/overwrite_refusal.h"
 #include "diagram/forms/frm_chart_form.h"
@@ -32,6 +33,7 @@
 #include "newdb/forms/period_side_widget.h"
 #include "regions/forms/frm_imp_exp_data_from_zorvel.h"
 #include "runs/forms/frm_editor.h"
+#include "services/services.h"
 #include "session/open_test.h"
 #include "support/files.h"
 #include "support/modal_dialog.h"
@@ -285,7 +287,9 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
              dialog.cboScenario_Change("BASE");
              t.user.paths.push_back(folder + "/" + name + ".log");
              dialog.cmdMoreFiles_Click();
-             exchange::ImportDataXLRun run(t.TheModel(), t.home.settings, t.home.selection, dialog);
+             scenariotest::ScenarioDialogsDouble dialogs;
+             const services::Services services{.scenarioDialogs = &dialogs};
+             exchange::ImportDataXLRun run(services, t.TheModel(), t.home.settings, t.home.selection, dialog);
              t.Command([&] { run.cmdOK_Click(); });
            },
            {Naming::Path, Naming::SecondPath, Naming::Link, Naming::HardLink}, true},

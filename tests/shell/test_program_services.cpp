@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "cases/forms/frm_case.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/launcher/scripted_run_starter.h"
+#include "scenarios/forms/frm_delete_case.h"
+#include "scenarios/forms/frm_scenario.h"
+#include "scenarios/scenario_dialogs.h"
 #include "selector/forms/data_page.h"
 #include "services/services.h"
 #include "shell/frm_home.h"
@@ -37,11 +41,20 @@ TEST_F(ProgramServicesTest, TheProgramProvidesEveryMemberFromItsOwnWindowsAndTak
     EXPECT_EQ(&services.Charts(), &home.Charts());
     EXPECT_EQ(&services.DiagramHost(), &home);
     EXPECT_EQ(&services.RunWatcher(), &home.Watcher());
+    // The scenario subsystem's windows, each over the main window.
+    scenarios::ScenarioDialogs& scenarioDialogs = services.ScenarioDialogs();
+    const std::vector<const QDialog*> windows = {dynamic_cast<const frmCase*>(&scenarioDialogs.Case()),
+                                                 dynamic_cast<const frmDeleteCase*>(&scenarioDialogs.DeleteCase()),
+                                                 dynamic_cast<const frmScenario*>(&scenarioDialogs.Scenario())};
+    for (const QDialog* window : windows) {
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(window->parent(), &home);
+    }
   }
   // Only what the program itself made is left: nothing points into the window that went.
   EXPECT_EQ(services::Missing(services),
             (std::vector<std::string_view>{"Session", "HomePage", "DataPage", "GridPage", "Charts", "DiagramHost",
-                                           "RunWatcher"}));
+                                           "RunWatcher", "ScenarioDialogs"}));
 }
 
 TEST_F(ProgramServicesTest, AMemberLeftOutStopsTheStartWithAMessageNamingIt) {

@@ -85,7 +85,7 @@ void ShowImportItemsFilters(formview::FormContext& context, const std::string&) 
   std::filesystem::create_directories(exchange::WorkFolderPath(context.settings), ignored);
   modItemsFilterManagement::ExportTechFilters(context.Db(),
                                               exchange::WorkFolderPath(context.settings) + "/demofilters.fil");
-  frmImpTechItemsFilters dialog(context.model, context.settings, context.selection);
+  frmImpTechItemsFilters dialog(context.services, context.model, context.settings, context.selection);
   dialog.FormLoad();
   dialog.exec();
 }

@@ -135,7 +135,8 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
     dialog.SetState(state);
   }
   scenarios::Selection selection;  // the headless run has no lists to select from
-  exchange::ImportDataXLRun run(context.model, context.settings, selection, dialog, {.Progress = &context.progress});
+  exchange::ImportDataXLRun run(context.services, context.model, context.settings, selection, dialog,
+                                {.Progress = &context.progress});
 
   context.progress.Event("begin");
   run.cmdOK_Click();

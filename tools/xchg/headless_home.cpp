@@ -20,15 +20,16 @@ void HeldRows::SetColumnText(int row, int column, const std::string& text) {
   columns[static_cast<size_t>(column)] = text;
 }
 
-HeadlessHome::HeadlessHome(services::Services& services) : provided_(services.homePage, *this) {
+HeadlessHome::HeadlessHome(services::Services& services)
+    : provided_(services.homePage, *this), dialogs_(services.scenarioDialogs, *this) {
   scenarios::SetCurrentHomePage(this);
-  scenarios::SetScenarioDialog(this);
 }
 
-HeadlessHome::~HeadlessHome() {
-  scenarios::SetScenarioDialog(nullptr);
-  scenarios::ForgetHomePage(this);
-}
+HeadlessHome::~HeadlessHome() { scenarios::ForgetHomePage(this); }
+
+scenarios::CaseDialog& HeadlessHome::Case() { services::NotProvided("CaseDialog"); }
+
+scenarios::DeleteCaseDialog& HeadlessHome::DeleteCase() { services::NotProvided("DeleteCaseDialog"); }
 
 void HeadlessHome::BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode mode, const std::string& name,
                               const std::string& description) {

@@ -2,14 +2,16 @@
 // The home page and the scenario dialog of the headless driver, for the commands that keep the
 // main window's lists up to date or create a scenario: the lists hold their rows and show nothing,
 // and the scenario dialog accepts the name proposed to it, with that name as the description when
-// none is proposed. Constructing one provides the home page of the driver's services and installs
-// both; destroying it takes them back.
+// none is proposed. No one is there to give the Base Model Edit password, and there is no case
+// dialog. Constructing one provides the home page and the scenario dialogs of the driver's services
+// and installs the home page; destroying it takes them back.
 
 #include <string>
 #include <vector>
 
 #include "scenarios/home_page.h"
 #include "scenarios/scenario_dialog.h"
+#include "scenarios/scenario_dialogs.h"
 #include "services/services.h"
 
 namespace xchg {
@@ -33,7 +35,7 @@ class HeldRows : public scenarios::ListView {
   scenarios::ListSnapshot list_;
 };
 
-class HeadlessHome : public scenarios::HomePage, public scenarios::ScenarioDialog {
+class HeadlessHome : public scenarios::HomePage, public scenarios::ScenarioDialog, public scenarios::ScenarioDialogs {
  public:
   explicit HeadlessHome(services::Services& services);
   ~HeadlessHome() override;
@@ -56,6 +58,11 @@ class HeadlessHome : public scenarios::HomePage, public scenarios::ScenarioDialo
   bool m_bCancelled() const override { return logic_.m_bCancelled; }
   std::string m_sNewScenario() const override { return logic_.m_sNewScenario; }
 
+  scenarios::CaseDialog& Case() override;  // raises
+  scenarios::DeleteCaseDialog& DeleteCase() override;  // raises
+  scenarios::ScenarioDialog& Scenario() override { return *this; }
+  bool AskBaseModelEditPassword() override { return false; }
+
  private:
   HeldRows scenarios_{"lvScenarios"}, selectedScenarios_{"lvSelectedScenarios"}, cases_{"lvCases"},
       selectedCases_{"lvSelectedCases"};
@@ -63,6 +70,7 @@ class HeadlessHome : public scenarios::HomePage, public scenarios::ScenarioDialo
   scenarios::ScenarioDialogLogic logic_;
   scenarios::ScenarioBoxes boxes_;
   services::ScopedMember<scenarios::HomePage> provided_;
+  services::ScopedMember<scenarios::ScenarioDialogs> dialogs_;
 };
 
 }  // namespace xchg

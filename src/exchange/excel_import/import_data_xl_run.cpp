@@ -61,10 +61,11 @@ const std::string& ErrorOptionCaption(const ImportDataXLCaptions& captions, int 
 
 }  // namespace
 
-ImportDataXLRun::ImportDataXLRun(database::OpenModel& model, const core::Settings& settings,
-                                 scenarios::Selection& selection, ImportDataXLDialog& dialog,
-                                 ImportDataXLRunPorts ports)
-    : model_(model),
+ImportDataXLRun::ImportDataXLRun(const services::Services& services, database::OpenModel& model,
+                                 const core::Settings& settings, scenarios::Selection& selection,
+                                 ImportDataXLDialog& dialog, ImportDataXLRunPorts ports)
+    : services_(services),
+      model_(model),
       db_(database::DatabaseOf(model)),
       settings_(settings),
       selection_(selection),
@@ -172,7 +173,7 @@ ImportDataXLRun::Step ImportDataXLRun::CheckTargetScenario() {
   base_ = dao::EqualsNoCase(target_, "BASE");
   if (base_) {
     target_ = "BASE";
-    if (!ListUtils::MayChangeBase(db_, selection_)) {
+    if (!ListUtils::MayChangeBase(services_.ScenarioDialogs(), db_, selection_)) {
       ui::CurrentPrompt().Say("Importing into BASE scenario is not permitted if you do not know the password.",
                               ui::Buttons::OK, ui::Icon::Exclamation);
       return Step::Stop;
@@ -187,7 +188,7 @@ ImportDataXLRun::Step ImportDataXLRun::CheckTargetScenario() {
     }
   onlineCases_.clear();
   if (!exists) {
-    if (!scenarios::NewScenario(model_, selection_, target_, "")) return Step::Stop;
+    if (!scenarios::NewScenario(services_, model_, selection_, target_, "")) return Step::Stop;
     scenarioCreated_ = true;
     if (!selection_.CurrentScenarioName().empty())
       target_ = selection_.CurrentScenarioName();

@@ -29,6 +29,7 @@
 #include "exchange/xls_dependency_port.h"
 #include "platform/dao/database.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 
 namespace exchange {
 
@@ -54,10 +55,10 @@ struct ImportDataXLCounts {
 
 class ImportDataXLRun {
  public:
-  // A run into the model with the main window's settings; the selection is the one the home page's
-  // lists show.
-  ImportDataXLRun(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection,
-                  ImportDataXLDialog& dialog, ImportDataXLRunPorts ports = {});
+  // A run into the model with the main window's services and settings; the selection is the one the
+  // home page's lists show.
+  ImportDataXLRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                  scenarios::Selection& selection, ImportDataXLDialog& dialog, ImportDataXLRunPorts ports = {});
 
   void cmdOK_Click();
 
@@ -85,6 +86,7 @@ class ImportDataXLRun {
   void Undo();
   void ShowProgress(const std::string& text);
 
+  const services::Services& services_;
   database::OpenModel& model_;
   dao::Database& db_;
   const core::Settings& settings_;

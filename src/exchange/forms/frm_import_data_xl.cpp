@@ -32,9 +32,10 @@ std::string Text(const QAbstractButton* control) { return control->text().toStdS
 
 }  // namespace
 
-frmImportDataXL::frmImportDataXL(database::OpenModel& model, const core::Settings& settings,
-                                 scenarios::Selection& selection, QWidget* parent)
+frmImportDataXL::frmImportDataXL(const services::Services& services, database::OpenModel& model,
+                                 const core::Settings& settings, scenarios::Selection& selection, QWidget* parent)
     : QDialog(parent),
+      services_(services),
       model_(model),
       settings_(settings),
       selection_(selection),
@@ -349,7 +350,7 @@ void frmImportDataXL::cmdOK_Click() {
   LabelProgress progress(ui_->lblProgress, closePressed_);
   exchange::ImportDataXLRunPorts ports;
   ports.Progress = &progress;
-  exchange::ImportDataXLRun(model_, settings_, selection_, dialog_, ports).cmdOK_Click();
+  exchange::ImportDataXLRun(services_, model_, settings_, selection_, dialog_, ports).cmdOK_Click();
   running_ = false;
   for (QWidget* control : turnedOff) control->setEnabled(true);
   ShowState();
@@ -387,8 +388,9 @@ void frmImportDataXL::done(int result) {
 
 namespace exchange {
 
-void ShowImportDataXL(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection) {
-  frmImportDataXL dialog(model, settings, selection, QApplication::activeWindow());
+void ShowImportDataXL(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                      scenarios::Selection& selection) {
+  frmImportDataXL dialog(services, model, settings, selection, QApplication::activeWindow());
   dialog.Form_Load();
   dialog.exec();
 }

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "exchange/import_data_xl_dialog.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 
 namespace Ui {
 class frmImportDataXL;
@@ -23,8 +24,8 @@ class frmImportDataXL : public QDialog {
  public:
   // Imports into the model with the main window's settings; the selection is the one the home page's
   // lists show.
-  frmImportDataXL(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection,
-                  QWidget* parent = nullptr);
+  frmImportDataXL(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                  scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmImportDataXL() override;
 
   // Opening: the dialog's state is loaded and shown.
@@ -66,6 +67,7 @@ class frmImportDataXL : public QDialog {
   void MoveFocus();
   std::optional<std::vector<std::string>> PickRegions(const exchange::ImportRegionChoice& choice);
 
+  const services::Services& services_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   scenarios::Selection& selection_;
@@ -80,6 +82,7 @@ class frmImportDataXL : public QDialog {
 namespace exchange {
 
 // File, Import, "Model Data from Excel...": a new dialog on the model, shown modally.
-void ShowImportDataXL(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection);
+void ShowImportDataXL(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                      scenarios::Selection& selection);
 
 }  // namespace exchange

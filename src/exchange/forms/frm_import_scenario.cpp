@@ -18,9 +18,10 @@
 #include "widgets/key_filters.h"
 #include "widgets/label_progress.h"
 
-frmImportScenario::frmImportScenario(database::OpenModel& model, const core::Settings& settings,
-                                     scenarios::Selection& selection, QWidget* parent)
+frmImportScenario::frmImportScenario(const services::Services& services, database::OpenModel& model,
+                                     const core::Settings& settings, scenarios::Selection& selection, QWidget* parent)
     : QDialog(parent),
+      services_(services),
       model_(model),
       settings_(settings),
       selection_(selection),
@@ -157,7 +158,7 @@ void frmImportScenario::cmdOK_Click() {
   exchange::ScenarioImportCommand command;
   if (!exchange::CheckImportRegions(model_, examination_, [this] { ChooseRegions(); }, command.RegionsToCreate)) return;
   const std::string scenario = modUtilities::TrimBlanks(ui_->cboScenario->currentText().toStdString());
-  if (!exchange::MayImportInto(database::DatabaseOf(model_), selection_, scenario)) return;
+  if (!exchange::MayImportInto(services_.ScenarioDialogs(), database::DatabaseOf(model_), selection_, scenario)) return;
   const bool newScenario =
       ui_->cboScenario->findText(QString::fromStdString(scenario), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
   command.NewScenario = newScenario;
@@ -182,7 +183,7 @@ void frmImportScenario::cmdOK_Click() {
   std::string target;
   {
     ui::BusyCursor busy;
-    exchange::RunScenarioImportCommand(model_, selection_, std::move(command), target);
+    exchange::RunScenarioImportCommand(services_, model_, selection_, std::move(command), target);
   }
   SetRunning(false);
   if (newScenario) FillScenarioCombo();

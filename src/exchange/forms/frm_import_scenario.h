@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 #include "exchange/scenario_file_dialogs.h"
 
 namespace Ui {
@@ -21,9 +22,9 @@ class frmImportScenario : public QDialog {
   Q_OBJECT
 
  public:
-  // A dialog on the model, with the settings and the selection the main window holds.
-  frmImportScenario(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection,
-                    QWidget* parent = nullptr);
+  // A dialog on the model, with the services, the settings and the selection the main window holds.
+  frmImportScenario(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                    scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmImportScenario() override;
 
   void FormLoad();
@@ -52,6 +53,7 @@ class frmImportScenario : public QDialog {
   void ChooseRegions();
   void SetRunning(bool running);
 
+  const services::Services& services_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   scenarios::Selection& selection_;

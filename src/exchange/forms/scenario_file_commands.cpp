@@ -7,8 +7,9 @@
 
 namespace exchange {
 
-void ShowImportScenario(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection) {
-  frmImportScenario dialog(model, settings, selection, QApplication::activeWindow());
+void ShowImportScenario(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                        scenarios::Selection& selection) {
+  frmImportScenario dialog(services, model, settings, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

@@ -4,10 +4,12 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 
 namespace exchange {
 
-void ShowImportScenario(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection);
+void ShowImportScenario(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                        scenarios::Selection& selection);
 void ShowExportScenario(database::OpenModel& model, const core::Settings& settings,
                         const scenarios::Selection& selection);
 

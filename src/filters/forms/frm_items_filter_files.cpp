@@ -89,9 +89,11 @@ void frmExpTechItemsFilters::cmdOK_Click() {
   accept();
 }
 
-frmImpTechItemsFilters::frmImpTechItemsFilters(database::OpenModel& model, const core::Settings& settings,
-                                               const scenarios::Selection& selection, QWidget* parent)
+frmImpTechItemsFilters::frmImpTechItemsFilters(const services::Services& services, database::OpenModel& model,
+                                               const core::Settings& settings, const scenarios::Selection& selection,
+                                               QWidget* parent)
     : QDialog(parent),
+      services_(services),
       model_(model),
       settings_(settings),
       selection_(selection),
@@ -130,7 +132,7 @@ void frmImpTechItemsFilters::filTechFilterFiles_Click() {
 
 void frmImpTechItemsFilters::cmdOK_Click() {
   ui::Prompt& prompt = ui::CurrentPrompt();
-  if (!ListUtils::MayChangeBase(database::DatabaseOf(model_), selection_)) {
+  if (!ListUtils::MayChangeBase(services_.ScenarioDialogs(), database::DatabaseOf(model_), selection_)) {
     prompt.Beep();
     prompt.Say(std::string("Importing ") + kKind + " Items Filters is not permitted if you do not know the password.",
                ui::Buttons::OK, ui::Icon::Exclamation);

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 
 namespace Ui {
 class frmExpTechItemsFilters;
@@ -44,9 +45,9 @@ class frmImpTechItemsFilters : public QDialog {
 
  public:
   // A dialog on the model, importing from the work folder of `settings`; the selection's editable
-  // scenario may spare the question for BASE's password; a deletion of every filter first takes the
-  // family's rule rows with them.
-  frmImpTechItemsFilters(database::OpenModel& model, const core::Settings& settings,
+  // scenario may spare the question for BASE's password (asked by the services' ScenarioDialogs); a
+  // deletion of every filter first takes the family's rule rows with them.
+  frmImpTechItemsFilters(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
                          const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmImpTechItemsFilters() override;
 
@@ -58,6 +59,7 @@ class frmImpTechItemsFilters : public QDialog {
  private:
   std::string SelectedFile() const;
 
+  const services::Services& services_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   const scenarios::Selection& selection_;

@@ -12,6 +12,8 @@
 #include "items/units_settings.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/scenario_dialogs.h"
+#include "services/services.h"
 #include "ui_frmExportUnits.h"
 #include "ui_frmImportUnits.h"
 #include "widgets/event_guard.h"
@@ -40,9 +42,10 @@ std::optional<std::string> MoneyRuleNote(dao::Database& db, const std::string& o
 
 }  // namespace
 
-frmImportUnits::frmImportUnits(database::OpenModel& model, const core::Settings& settings,
-                               const scenarios::Selection& selection, QWidget* parent)
+frmImportUnits::frmImportUnits(const services::Services& services, database::OpenModel& model,
+                               const core::Settings& settings, const scenarios::Selection& selection, QWidget* parent)
     : QDialog(parent),
+      services_(services),
       model_(model),
       settings_(settings),
       selection_(selection),
@@ -79,7 +82,7 @@ void frmImportUnits::filUnitsFiles_Click() {
 }
 
 void frmImportUnits::cmdOK_Click() {
-  if (!items::MayImportUnits(database::DatabaseOf(model_), selection_)) {
+  if (!items::MayImportUnits(services_.ScenarioDialogs(), database::DatabaseOf(model_), selection_)) {
     ui::CurrentPrompt().Beep();
     core::ShowWarning("Importing Units Settings is not permitted if you do not know the password.");
     return;

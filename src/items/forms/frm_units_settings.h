@@ -14,6 +14,9 @@
 namespace scenarios {
 class Selection;
 }
+namespace services {
+struct Services;
+}
 namespace Ui {
 class frmImportUnits;
 class frmExportUnits;
@@ -24,9 +27,9 @@ class frmImportUnits : public QDialog {
 
  public:
   // Imports into `model` from the work folder of `settings`; BASE of `selection` editable, or its
-  // password given, permits it.
-  frmImportUnits(database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
-                 QWidget* parent = nullptr);
+  // password given to the logon of the services' ScenarioDialogs, permits it.
+  frmImportUnits(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                 const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmImportUnits() override;
 
   // Centres the dialog, lists the files, removes units of no group and checks the money rule.
@@ -40,6 +43,7 @@ class frmImportUnits : public QDialog {
   std::string SelectedFile() const;
   dao::Database& Db() const { return database::DatabaseOf(model_); }
 
+  const services::Services& services_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   const scenarios::Selection& selection_;

@@ -20,8 +20,9 @@ void ShowExportUnits(database::OpenModel& model, const core::Settings& settings)
   dialog.exec();
 }
 
-void ShowImportUnits(database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection) {
-  frmImportUnits dialog(model, settings, selection, QApplication::activeWindow());
+void ShowImportUnits(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                     const scenarios::Selection& selection) {
+  frmImportUnits dialog(services, model, settings, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

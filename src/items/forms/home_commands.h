@@ -8,6 +8,9 @@
 namespace scenarios {
 class Selection;
 }
+namespace services {
+struct Services;
+}
 
 namespace items {
 
@@ -15,7 +18,8 @@ namespace items {
 // settings dialogs. Each over the active window.
 void ShowUnits(dao::Database& db);
 void ShowExportUnits(database::OpenModel& model, const core::Settings& settings);
-void ShowImportUnits(database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection);
+void ShowImportUnits(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                     const scenarios::Selection& selection);
 
 // The unit-conflict dialog for the data grid (installed as core's unit-conflict dialog).
 core::UnitConflictOutcome ShowUnitConflict(dao::Database& db, const scenarios::Selection& selection,
