@@ -134,9 +134,13 @@ bool WriteBatch(database::OpenModel& model, const core::Settings& settings, std:
   std::vector<DdRun> ddRuns;
   for (const BatchCaseEntry& entry : entries)
     ddRuns.push_back({BatchRunName(entry), entry.IsStochastic, entry.Description, entry.ScenarioList, entry.Regions});
-  if (!modRunModelUtils::CreateDDSFilesNew(model, settings, true, ddRuns, DdRegenerateOptions{true, true, true}, &progress)) {
-    Say(std::string("Exiting ") + kJob + " because of unexpected error in modRunModelUtils::CreateDDSFilesNew!",
-        ui::Icon::Critical);
+  // A refusal has said why in its own warning.
+  std::string refusal;
+  if (!modRunModelUtils::CreateDDSFilesNew(model, settings, true, ddRuns, DdRegenerateOptions{true, true, true},
+                                           &progress, &refusal)) {
+    if (refusal.empty())
+      Say(std::string("Exiting ") + kJob + " because of unexpected error in modRunModelUtils::CreateDDSFilesNew!",
+          ui::Icon::Critical);
     return false;
   }
   for (size_t index = 0; index < entries.size(); ++index) {

@@ -237,7 +237,7 @@ class Driver {
 
 bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& settings, bool batch,
                        const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
-                       core::Progress* progress) {
+                       core::Progress* progress, std::string* refusal) {
   try {
     dao::Database& db = database::DatabaseOf(model);
     const dao::LargeWorkCache cache(db);
@@ -250,10 +250,11 @@ bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& setting
       fileCount += static_cast<long long>(plans.back().regions.size() * plans.back().scenarios.size());
     }
     for (const RunPlan& plan : plans)
-      if (const std::string refusal = runs::LabelGapsRefusal(
-              plan.run.name, runs::FindLabelGaps(db, context, plan.scenarios, plan.run.regions));
-          !refusal.empty()) {
-        core::ShowWarning(refusal);
+      if (std::string gaps = runs::LabelGapsRefusal(plan.run.name,
+                                                   runs::FindLabelGaps(db, context, plan.scenarios, plan.run.regions));
+          !gaps.empty()) {
+        core::ShowWarning(gaps);
+        if (refusal) *refusal = std::move(gaps);
         return false;
       }
     const runs::DdPresence presence = runs::DdPresence::Load(db);

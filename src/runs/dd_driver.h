@@ -28,19 +28,20 @@ struct DdRun {
 namespace modRunModelUtils {
 
 // Writes the files of the runs into the settings' GAMS work folder, their empty values written as
-// the settings' null mappings say. A file is named from the run's scenario
-// and region names exactly as given, as the run control file names it; in a batch the trade file of
-// run n is <scenario>+TRADE<n>. Which existing data-dictionary files are written again is told by
-// runs::IsDdFileDue (in a batch against the batch start: a file shared by several runs is written
-// once). A rules file is written when missing, when the rule-based regenerate option is set, and
-// always in a batch; the items filters are then resolved once per run. Before any file, a run whose
-// rows would give TIMES a label that is no member of its set (runs::FindLabelGaps) refuses them
-// all: false after its warning, nothing written. False after a failure's
-// warning (a run of more than 100 scenarios or 299 regions, the presence queries, a file's time, a
-// data-dictionary, time-slice or rules file that could not be written, the items filters that
-// could not be resolved) or when the user asked to stop; the files finished before stay.
+// the settings' null mappings say. A file is named from the run's scenario and region names exactly
+// as given, as the run control file names it; in a batch the trade file of run n is
+// <scenario>+TRADE<n>. Which rows a file writes is told in runs/dd_row_gate.h; which existing
+// data-dictionary files are written again by runs::IsDdFileDue (in a batch against the batch
+// start: a file shared by several runs is written once). A rules file is written when missing,
+// when the rule-based regenerate option is set, and always in a batch; the items filters are then
+// resolved once per run. Before any file, a run whose rows would give TIMES a label that is no
+// member of its set (runs::FindLabelGaps) refuses them all: false after its warning, whose text
+// `refusal` (when given) gets, nothing written. False after a failure's warning (a run of more
+// than 100 scenarios or 299 regions, the presence queries, a file's time, a data-dictionary,
+// time-slice or rules file that could not be written, the items filters that could not be
+// resolved) or when the user asked to stop; the files finished before stay.
 bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& settings, bool batch,
                        const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
-                       core::Progress* progress);
+                       core::Progress* progress, std::string* refusal = nullptr);
 
 }  // namespace modRunModelUtils

@@ -144,8 +144,13 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
                     state.RunRegions};
   const DdRegenerateOptions regenerate{state.Flag(RunOption::RegenerateBaseDD), state.Flag(RunOption::RegenerateNonBaseDDs),
                                        state.Flag(RunOption::RegenerateRuleBasedDDs)};
-  if (!modRunModelUtils::CreateDDSFilesNew(model, settings, false, {ddRun}, regenerate, &ports.progress)) {
-    ShowError("Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
+  // A refusal has said why in its own warning.
+  std::string refusal;
+  if (!modRunModelUtils::CreateDDSFilesNew(model, settings, false, {ddRun}, regenerate, &ports.progress, &refusal)) {
+    if (refusal.empty())
+      ShowError("Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
+    else
+      ports.dialog.FilesRefused(refusal);
     return false;
   }
   if (!modRunModelUtils::CreateTIMESGenFile(model, settings, RunControlInputs(state, input))) {

@@ -32,6 +32,8 @@ class RunDialogPort {
   virtual void SpecifyMilestoneYears() = 0;
   virtual void SpecifyRegions() = 0;
   virtual void ChooseRestartFile() = 0;
+  // The run's files were refused, after the warning `text` saying why; the dialog stays open.
+  virtual void FilesRefused(const std::string& text) { (void)text; }
 };
 
 // One use of the GEN editor on a file, modal, starting from the caller's do-not-run choice.

@@ -39,6 +39,7 @@ class ScriptedDialog : public runs::RunDialogPort {
   void SpecifyMilestoneYears() override { calls.push_back("milestone years"); }
   void SpecifyRegions() override { calls.push_back("regions"); }
   void ChooseRestartFile() override { calls.push_back("restart file"); }
+  void FilesRefused(const std::string&) override { calls.push_back("files refused"); }
   std::vector<std::string> calls;
 };
 

@@ -213,6 +213,22 @@ TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {
   EXPECT_EQ(home.cases.Snapshot().Size(), 0);
 }
 
+// A run of the batch whose rows TIMES would not read refuses the batch with that warning alone.
+TEST_F(BatchJob, ARefusalOfTheRunFilesIsToldByItsOwnWarningAlone) {
+  List({"C1", "C2"});
+  model.TimeIndependent({.region = "REGION1", .parameter = "PRC_ACTUNT", .items = {"PP1", "-", "<ProcPCG>"}}, 1.0)
+      .Unit("REGION1", "PP1", "TACT", "PJ");
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  launcher::ScriptedRunStarter starter;
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(TheModel(), settings, false, progress));
+  EXPECT_EQ(prompt.Texts(), Strings{"The files of the run C1 were not written: TIMES would not read labels of these "
+                                    "rows.\nRows that still hold a placeholder: PRC_ACTUNT in region REGION1: "
+                                    "PP1.<ProcPCG>."});
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);
+  EXPECT_TRUE(starter.Requests().empty());
+}
+
 TEST_F(BatchJob, AStartFailureLeavesTheCasesPendingAndTheWatcherOff) {
   List({"C1"});
   WriteFile(root.GamsWork() / "end_gams.4", "an earlier batch");

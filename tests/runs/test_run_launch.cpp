@@ -238,6 +238,51 @@ TEST_F(RunLaunch, CloseAndDoNotRunAnsweredNoKeepsTheRunPending) {
   EXPECT_FALSE(watcher.PollingGams());
 }
 
+// A run whose rows TIMES would not read is refused with the warning that names them, and that
+// warning alone: nothing is stored, no file written.
+TEST_F(RunLaunch, ARefusalOfTheRunFilesIsToldByItsOwnWarningAlone) {
+  const std::string refused = "The files of the run RUN1 were not written: TIMES would not read labels of these rows.\n";
+  const struct {
+    const char* what;
+    std::function<void(testsupport::ModelFixture&)> change;
+    std::string warning;
+  } cases[] = {
+      // The case's cleanup keeps PP1's activity unit for the later cases.
+      {"a placeholder left in a row",
+       [](testsupport::ModelFixture& m) {
+         m.Unit("REGION1", "PP1", "TACT", "PJ")
+             .TimeIndependent({.region = "REGION1", .parameter = "PRC_ACTUNT", .items = {"PP1", "-", "<ProcPCG>"}}, 1.0);
+       },
+       refused + "Rows that still hold a placeholder: PRC_ACTUNT in region REGION1: PP1.<ProcPCG>."},
+      {"an item without its unit",
+       [](testsupport::ModelFixture& m) {
+         m.TimeIndependent({.region = "REGION2", .parameter = "PRC_ACTUNT", .items = {"PP2", "-", "NRG"}}, 1.0);
+       },
+       refused + "Items without the unit that their rows name: PP2 in region REGION2 (TACT)."},
+      {"no money unit",
+       [](testsupport::ModelFixture& m) {
+         m.Db().Execute("DELETE FROM tblITEMSUNITS WHERE UnitComponent = 'MONY'");
+         m.Db().Execute("DELETE FROM tblUNITGROUPS WHERE UnitComponent = 'MONY'");
+         m.TimeSeries({.region = "REGION1", .parameter = "ACT_COST", .items = {"PP1"}}, {0.5});
+       },
+       refused + "Parameters whose currency is the money unit (a unit of MONY), which the model lacks: ACT_COST."},
+  };
+  const auto before = CaseTables(Db());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change(model);
+    prompt.Clear();
+    dialog.calls.clear();
+    prompt.Press(ui::Answer::OK);
+    EXPECT_FALSE(Launch());
+    EXPECT_EQ(prompt.Texts(), Strings{c.warning});
+    EXPECT_EQ(dialog.calls, Strings{"files refused"});
+    EXPECT_EQ(CaseTables(Db()), before);
+    EXPECT_EQ(WorkFiles(), std::set<std::string>{"gamssave"});
+    Db().Execute("DELETE FROM tblTIDDATA WHERE Parameter = 'PRC_ACTUNT'");
+  }
+}
+
 TEST_F(RunLaunch, AWriterFailureOrACancelRollsBack) {
   const std::string ddFailure =
       "Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!";

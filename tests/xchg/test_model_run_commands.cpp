@@ -193,6 +193,22 @@ TEST_F(ModelRunCommands, RefusalsNameTheirCauseBeforeAnythingIsWritten) {
   EXPECT_TRUE(Has(toFolder.out, "reason: " + aFolder + " is a folder, not a file")) << toFolder.out;
 }
 
+// Rows that TIMES would not read refuse the run files, and the warning that names them is the reason.
+TEST_F(ModelRunCommands, RunFilesRefusedForTheirLabelsGiveTheWarningAsTheReason) {
+  {
+    auto db = dao::Database::Open(database);
+    db->Execute("INSERT INTO tblTIDDATA (ScenarioName, Region, Region2, Parameter, Item1, Item2, Item3, Item4, Item5, "
+                "Item6, Value) VALUES ('BASE', 'REGION1', '-', 'PRC_ACTUNT', 'PPCOAL', '-', '<ProcPCG>', '-', '-', '-', 1)");
+  }
+  const testsupport::CommandOutput files = Xchg("run-files RUN1 --scenarios BASE");
+  EXPECT_EQ(files.code, xchg::kNotCommitted) << files.out;
+  EXPECT_TRUE(Has(files.out, "outcome: refused\nreason: The files of the run RUN1 were not written: TIMES would not "
+                             "read labels of these rows. Rows that still hold a placeholder: PRC_ACTUNT in region "
+                             "REGION1: PPCOAL.<ProcPCG>."))
+      << files.out;
+  EXPECT_FALSE(Has(files.out, "unexpected error")) << files.out;
+}
+
 TEST_F(ModelRunCommands, ARunWithoutScenarioBaseOrWithAnUnknownOptionIsAUsageError) {
   EXPECT_EQ(Xchg("run-files RUN1 --scenarios POLICY").code, xchg::kUsage);
   EXPECT_EQ(Xchg("run-files RUN1 --scenarios BASE --milestones mine").code, xchg::kUsage);

@@ -9,6 +9,7 @@
 #include "core/collections.h"
 #include "core/gams_source_files.h"
 #include "core/settings.h"
+#include "core/text_helpers.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/program_folders.h"
@@ -87,7 +88,9 @@ class RefusingDialog : public runs::RunDialogPort {
   void SpecifyMilestoneYears() override { asked = "the milestone years"; }
   void SpecifyRegions() override { asked = "the regions"; }
   void ChooseRestartFile() override { asked = "the restart file"; }
+  void FilesRefused(const std::string& text) override { refusal = modUtilities::ReplaceAll(text, "\n", " "); }
   std::string asked;
+  std::string refusal;  // on one line
 };
 
 // Why the scenarios cannot make the run's list as the run dialog builds it: BASE first, then the
@@ -194,6 +197,7 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   result.committed = launched;
   result.outcome = launched ? "committed" : "refused";
   if (!dialog.asked.empty()) result.reason = "the run dialog would show " + dialog.asked;
+  if (!dialog.refusal.empty()) result.reason = dialog.refusal;
   result.lines.push_back("folder: " + folder);
   for (const auto& [name, written] : FilesOf(folder)) {
     const auto earlier = before.find(name);
