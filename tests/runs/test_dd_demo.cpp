@@ -63,7 +63,8 @@ TEST_F(DemoModelRun, TheBaseFileOfRegion1TheTradeFilesAndTheRulesFiles) {
 
 // The case as GAMS reads it after the TIMES declarations: the files the shipped run control file
 // includes, in its order, with nothing to refuse. The rule-based constraint UCFOSSIL is declared in
-// REGION1's file, before the trade file and the rules file name it.
+// REGION1's file, before the rules file names it; UCTRADE too, before the trade file names it in
+// its UC_IRE rows.
 TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
   const runs::DdRun run = Case("POLICY_RUN");
   ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(demo.Model(), settings, false, {run}, {}, nullptr));
