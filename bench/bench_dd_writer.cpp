@@ -3,8 +3,8 @@
 //
 // The model is a copy of the built template (<build>/bin/TemplateTIMESMultiV6.mdb, found through
 // ZORVEL_BUILD_DIR or beside the program) with four regions and the scenarios BASE and S1, each
-// region and scenario holding 25,000 processes with three time-series and two time-independent
-// rows: 1,000,000 data rows in all. The case runs both scenarios in the four regions; every file
+// region and scenario holding 25,000 processes (declared in BASE) with three time-series and two
+// time-independent rows: 1,000,000 data rows in all. The case runs both scenarios in the four regions; every file
 // is written at each iteration. The dump writes every row of both data tables, all columns, as the
 // sqlite3 shell's ".mode csv" does. Prints the times of both and
 //   ratio: DD writing / CSV dump = <value>
@@ -57,6 +57,16 @@ void Build(dao::Database& db) {
       "INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter, T2005, T2010, T2015, T2020, T2025, T2030) "
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   auto tid = db.Prepare("INSERT INTO tblTIDDATA (Region, Item1, ScenarioName, Parameter, Value) VALUES (?, ?, ?, ?, ?)");
+  // Each process is declared in BASE, as a model declares what its rows name.
+  auto item = db.Prepare("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', ?, ?)");
+  auto sets = db.Prepare("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', ?, ?, 1)");
+  for (const char* region : kRegions)
+    for (int p = 0; p < kProcessesPerRegionAndScenario; ++p)
+      for (auto* declaration : {&item, &sets}) {
+        declaration->BindText(1, region);
+        declaration->BindText(2, "PRC" + std::to_string(p));
+        declaration->Run();
+      }
   for (const char* region : kRegions)
     for (const char* scenario : kScenarios)
       for (int p = 0; p < kProcessesPerRegionAndScenario; ++p) {

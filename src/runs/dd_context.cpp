@@ -31,12 +31,15 @@ void ReadTemplateFacts(dao::Database& db, DdContext& context) {
 
 std::string DdFactKey(std::string_view a, std::string_view b, std::string_view c) {
   std::string key;
-  key.reserve(a.size() + b.size() + c.size() + 2);
-  key.append(a).append(1, '\x1f').append(b).append(1, '\x1f').append(c);
+  AssignDdFactKey(key, a, b, c);
+  return key;
+}
+
+void AssignDdFactKey(std::string& key, std::string_view a, std::string_view b, std::string_view c) {
+  key.assign(a).append(1, '\x1f').append(b).append(1, '\x1f').append(c);
   // The database compares names without letter case.
   for (char& ch : key)
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return key;
 }
 
 std::string_view DdContext::ItemUnit(std::string_view region, std::string_view item,

@@ -42,6 +42,8 @@ struct DdContext {
 
 // The key of the maps above: the names in upper case joined by a separator that no name holds.
 std::string DdFactKey(std::string_view a, std::string_view b, std::string_view c);
+// The same, built in `key`, whose storage is reused.
+void AssignDdFactKey(std::string& key, std::string_view a, std::string_view b, std::string_view c);
 
 // The context of the open model in the settings' family, its empty values written as the settings'
 // null mappings say.

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 #include "core/error_text.h"
 #include "core/import_fields.h"
@@ -32,6 +33,7 @@ constexpr size_t kMaxScenarios = 100;
 constexpr size_t kMaxRegions = 299;
 using dao::err::kSubscriptOutOfRange;
 constexpr const char* kTrade = "TRADE";
+constexpr const char* kGlobal = "_GLOBAL";
 
 // What the driver writes for one run.
 struct RunPlan {
@@ -69,18 +71,11 @@ class LineProgress : public core::Progress {
   runs::DdProgressLine& line_;
 };
 
-// What decides the rows of the files of BASE and one scenario: their topology and the items they
-// declare in the regions of the call's runs.
-struct ScenarioFacts {
-  runs::FlowTopology flows;
-  runs::DeclaredNames names;
-};
-
-// What decides the rows of a run's trade files: the topology of its scenarios and the items they
+// What decides the rows of a run's trade files: the topology of its scenarios and the names they
 // declare in its regions.
 struct RunFacts {
   runs::FlowTopology flows;
-  runs::DeclaredNames names;
+  std::unordered_set<std::string> names;  // upper case
 };
 
 class Driver {
@@ -103,9 +98,10 @@ class Driver {
     if (context.timesFamily && !CreateTIMES_ALL_TS_DDSFile(scope_.db, GamsWorkFile(run.name + "_TS.DDS"), run.name))
       return false;
     std::optional<RunFacts> runFacts;
-    if (context.timesFamily)
-      runFacts = RunFacts{runs::FlowTopology::Read(scope_.db, plan.scenarios),
-                          runs::DeclaredNames::Read(scope_.db, plan.scenarios, run.regions)};
+    if (context.timesFamily) {
+      runFacts.emplace(RunFacts{runs::FlowTopology::Read(scope_.db, plan.scenarios), {}});
+      for (const std::string& scenario : plan.scenarios) FactsOf(scenario).names.CollectNames(run.regions, runFacts->names);
+    }
     std::vector<std::vector<std::string>> ruleConstraints;
     for (const std::string& region : plan.regions) {
       const bool trade = region == kTrade;
@@ -116,11 +112,9 @@ class Driver {
                                region))
         return false;
       const std::string ruleList = ListUtils::BuildQuotedSqlList(ruleConstraints.back());
-      std::optional<runs::DeclaredNames> tradeNames;
-      if (trade && runFacts) tradeNames = runFacts->names;
       for (size_t s = 0; s < plan.scenarios.size(); ++s) {
         const bool written = !runFacts ? WriteDdFileWhenDue(plan, s, region, ruleList, {})
-                             : trade   ? WriteTradeFile(plan, s, *runFacts, RuleRegions(plan, ruleConstraints), *tradeNames)
+                             : trade   ? WriteTradeFile(plan, s, *runFacts)
                                        : WriteRegionFile(plan, s, region, ruleList);
         if (!written) return false;
       }
@@ -131,29 +125,31 @@ class Driver {
   }
 
  private:
-  // A region's file of the scenario writes the rows that BASE and the scenario give all they need.
+  // A region's file of the scenario writes the rows that BASE and the scenario give all they need,
+  // and lists the others.
   bool WriteRegionFile(const RunPlan& plan, size_t scenarioIndex, const std::string& region,
                        const std::string& ruleList) {
-    const ScenarioFacts& facts = FactsOf(plan, scenarioIndex);
-    const runs::RegionalRowGate gate(facts.flows, facts.names);
-    return WriteDdFileWhenDue(plan, scenarioIndex, region, ruleList, {&gate});
+    const runs::RegionalRowGate gate(FactsOf(plan.scenarios.front()), FactsOf(plan.scenarios[scenarioIndex]));
+    return WriteDdFileWhenDue(plan, scenarioIndex, region, ruleList, {&gate, &gate.HandedOn()});
   }
 
-  // The run's trade file of the scenario: its own rows, then those that the scenario's region files
-  // leave to it. The items of _GLOBAL that the scenario declares (in this file, before its data) join
-  // `names`, which the later scenarios' trade files take on.
-  bool WriteTradeFile(const RunPlan& plan, size_t scenarioIndex, const RunFacts& runFacts,
-                      const std::vector<std::string>& ruleRegions, runs::DeclaredNames& names) {
+  // The run's trade file of the scenario: its own rows, then those that the lists of the scenario's
+  // region files leave to it. The constraints of _GLOBAL that the scenario declares (in this file,
+  // before its data) join the run's names, which the later scenarios' trade files take on.
+  bool WriteTradeFile(const RunPlan& plan, size_t scenarioIndex, RunFacts& runFacts) {
     const std::vector<std::string>& scenarios = plan.scenarios;
-    names.Add(runs::DeclaredNames::Read(scope_.db, {scenarios[scenarioIndex]}, {"_GLOBAL"}, true));
-    const ScenarioFacts& facts = FactsOf(plan, scenarioIndex);
-    const runs::RegionalRowGate regional(facts.flows, facts.names);
-    const runs::TradeRowGate trade(facts.flows, runFacts.flows, names);
-    const runs::HandedOnRun handedOn{scenarios[scenarioIndex], scenarios.front(), plan.run.regions, ruleRegions,
-                                     {scenarios.begin() + static_cast<std::ptrdiff_t>(scenarioIndex) + 1, scenarios.end()}};
-    const runs::LaterRowsOfRun later(scope_.db, scope_.context, handedOn.laterScenarios);
-    const runs::HandedOnRowGate handedOnGate(regional, trade, later);
-    return WriteDdFileWhenDue(plan, scenarioIndex, kTrade, "", {&trade, &handedOn, &handedOnGate});
+    runs::DeclaredNames::Read(scope_.db, scenarios[scenarioIndex], {kGlobal}, true)
+        .CollectNames({kGlobal}, runFacts.names);
+    std::vector<runs::RowKey> handedOn;
+    for (const std::string& region : plan.run.regions)
+      for (runs::RowKey& key : runs::ReadHandedOnList(GamsWorkFile(DdFileName(plan, scenarioIndex, region, batch_))))
+        handedOn.push_back(std::move(key));
+    const runs::TradeRowGate trade(FactsOf(scenarios.front()), FactsOf(scenarios[scenarioIndex]), runFacts.flows,
+                                   runFacts.names);
+    const runs::LaterRowsOfRun later(
+        scope_.db, scope_.context, {scenarios.begin() + static_cast<std::ptrdiff_t>(scenarioIndex) + 1, scenarios.end()});
+    const runs::HandedOnRowGate handedOnGate(trade, later);
+    return WriteDdFileWhenDue(plan, scenarioIndex, kTrade, "", {&trade, nullptr, &handedOn, &handedOnGate});
   }
 
   bool WriteDdFileWhenDue(const RunPlan& plan, size_t scenarioIndex, const std::string& region,
@@ -175,23 +171,13 @@ class Driver {
     return true;
   }
 
-  // The facts of BASE and the scenario, read once per call.
-  const ScenarioFacts& FactsOf(const RunPlan& plan, size_t scenarioIndex) {
-    const std::vector<std::string> scenarios{plan.scenarios.front(), plan.scenarios[scenarioIndex]};
-    const std::string key = modUtilities::UpperCase(scenarios[0] + "+" + scenarios[1]);
+  // The facts of the scenario in the regions of the call's runs, read once per call.
+  const runs::ScenarioFacts& FactsOf(const std::string& scenario) {
+    const std::string key = modUtilities::UpperCase(scenario);
     if (const auto found = facts_.find(key); found != facts_.end()) return found->second;
-    return facts_.emplace(key, ScenarioFacts{runs::FlowTopology::Read(scope_.db, scenarios),
-                                             runs::DeclaredNames::Read(scope_.db, scenarios, regions_)})
+    return facts_.emplace(key, runs::ScenarioFacts{runs::FlowTopology::Read(scope_.db, {scenario}),
+                                                   runs::DeclaredNames::Read(scope_.db, scenario, regions_)})
         .first->second;
-  }
-
-  // The run's regions with rule-based constraints, whose rules files write those.
-  static std::vector<std::string> RuleRegions(const RunPlan& plan,
-                                              const std::vector<std::vector<std::string>>& ruleConstraints) {
-    std::vector<std::string> regions;
-    for (size_t r = 0; r < plan.run.regions.size() && r < ruleConstraints.size(); ++r)
-      if (!ruleConstraints[r].empty()) regions.push_back(plan.run.regions[r]);
-    return regions;
   }
 
   // False when the items filters could not be resolved (no rules file is then written) or a rules
@@ -230,7 +216,7 @@ class Driver {
   core::Progress* progress_;
   std::vector<std::string> regions_;  // of every run of the call
   std::set<std::string> writtenInBatch_;
-  std::map<std::string, ScenarioFacts> facts_;  // by BASE and scenario, upper case
+  std::map<std::string, runs::ScenarioFacts> facts_;  // by scenario, upper case
 };
 
 }  // namespace

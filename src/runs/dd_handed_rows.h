@@ -1,7 +1,8 @@
 #pragma once
 // The rows that the region files of a scenario leave to the run's trade file of the scenario (see
-// runs/dd_row_gate.h): read again for the trade file, after its own sections, and written where the
-// run's scenarios declare their items and give their flows a direction.
+// runs/dd_row_gate.h). A region's file lists their keys at its end, in comment lines that GAMS
+// skips, so that a file kept from an earlier run still tells them; the trade file reads the lists of
+// the run's region files of its scenario and writes those rows after its own sections.
 
 #include <string>
 #include <vector>
@@ -10,17 +11,18 @@
 #include "runs/dd_context.h"
 #include "runs/dd_file.h"
 #include "runs/dd_row_gate.h"
+#include "runs/dd_rows.h"
+#include "runs/run_file_writer.h"
 
 namespace runs {
 
-// The run as the trade file of one of its scenarios sees it.
-struct HandedOnRun {
-  std::string scenario;
-  std::string baseScenario;                 // the run's first
-  std::vector<std::string> regions;         // the run's
-  std::vector<std::string> ruleRegions;     // those with rule-based constraints, which the rules files write
-  std::vector<std::string> laterScenarios;  // of the run, after the scenario
-};
+// The list of the keys at the end of a region's file: a line "*", a tab and the key's fields
+// joined by tabs (T or I for the table, the parameter, the regions, the items) for each, then
+// "* Rows left to the run's trade file: <count>". Nothing when there is none.
+void WriteHandedOnList(RunFileWriter& file, const std::vector<RowKey>& keys);
+
+// The list at the end of the file at `path`; none when the file has none or cannot be read.
+std::vector<RowKey> ReadHandedOnList(const std::string& path);
 
 // What the run's later scenarios give of the key of a row, read from the database.
 class LaterRowsOfRun : public LaterRows {
@@ -35,8 +37,9 @@ class LaterRowsOfRun : public LaterRows {
   std::vector<std::string> later_;
 };
 
-// Writes the rows of both data tables that `gate` (a HandedOnRowGate) admits and warns of those it
-// leaves out. False when the progress callback asked to stop.
-bool WriteRowsHandedOn(DdFile& file, const HandedOnRun& run, const DdRowGate& gate);
+// Writes the scenario's rows of the keys that `gate` (a HandedOnRowGate) admits, in the order of
+// the data queries, and warns of those it leaves out. A key without a row is passed over.
+void WriteRowsHandedOn(DdFile& file, const std::string& scenario, const std::vector<RowKey>& keys,
+                       const DdRowGate& gate);
 
 }  // namespace runs

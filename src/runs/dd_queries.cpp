@@ -95,16 +95,6 @@ std::string WrittenRowsSource(std::string_view dataTable, const runs::BoundSql& 
          regionCondition.text + "AND ((tblTorTIDData.ScenarioName) = ?) ";
 }
 
-// The condition that a row of the data table `t` is no rule-based constraint's: of no UCRULE_
-// parameter, and without a constraint of its region in Item1 whose set word holds the rule-based
-// constraint bit in any scenario.
-std::string NotARuleRow(const std::string& t, std::int32_t ruleConstraintSetFlag) {
-  return "((tblPARAMDATA.Parameter NOT LIKE 'UCRULE_*') AND NOT EXISTS (SELECT * FROM tblITEMS INNER JOIN tblSETS ON "
-         "(tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = tblSETS.Region) WHERE (tblITEMS.Region = " + t +
-         ".Region) AND (tblITEMS.Item = " + t + ".Item1) AND (tblITEMS.Component = 'C') AND "
-         "(MOD(IDIV(tblSETS.GroupFlags, " + std::to_string(ruleConstraintSetFlag) + "), 2) = 1)))";
-}
-
 runs::BoundSql WithScenario(std::string sql, const runs::BoundSql& regionCondition, std::string_view scenario) {
   dao::Params params = regionCondition.params;
   params.emplace_back(std::string(scenario));
@@ -161,38 +151,17 @@ runs::BoundSql BuildLabelCheckSQL(std::string_view dataTable, const runs::BoundS
   return query;
 }
 
-runs::BoundSql BuildHandedOnSQL(std::string_view dataTable, const runs::DdContext& context, std::string_view scenario,
-                                std::string_view baseScenario, const std::vector<std::string>& regions,
-                                const std::vector<std::string>& ruleRegions,
-                                const std::vector<std::string>& ioParameters) {
-  const std::string t = "tblTorTIDData";
-  runs::BoundSql query{"SELECT " + kParameterColumns + " tblPARAMDATA.RegionInDD, " + t + ".* FROM tblPARAMDATA CROSS JOIN " +
-                           std::string(dataTable) + " AS " + t + " ON tblPARAMDATA.Parameter = " + t + ".Parameter " +
-                           kWrittenParameters + kNoNoneItems1To6,
-                       {}};
-  query.text += "AND (" + t + ".Region IN (" + dao::BindInList(regions, query.params) + ")) " +
-                "AND (" + t + ".ScenarioName = ?) AND (tblPARAMDATA.Parameter NOT LIKE '*IRE*') ";
-  query.params.emplace_back(std::string(scenario));
-  // The trade file takes the rows of a global parameter as its own.
-  if (context.isGlobalParam) query.text += "AND (IsGlobalParam = 0) ";
-  if (!ruleRegions.empty())
-    query.text += "AND ((" + t + ".Region NOT IN (" + dao::BindInList(ruleRegions, query.params) + ")) OR (" +
-                  NotARuleRow(t, context.ruleConstraintSetFlag) + ")) ";
-  std::string handed;
-  for (int position = 1; position <= 6; ++position) {
-    const std::string p = std::to_string(position);
-    handed += (position == 1 ? "" : " OR ") + std::string("((tblPARAMDATA.Component") + p +
-              " IN ('T', 'E', 'D', 'C')) AND (" + t + ".Item" + p + " NOT IN ('-', '_')) AND NOT EXISTS (SELECT * FROM "
-              "tblSETS INNER JOIN tblITEMS ON (tblSETS.Region = tblITEMS.Region) AND (tblSETS.Item = tblITEMS.Item) "
-              "WHERE (tblSETS.ScenarioName IN (?, ?)) AND (tblSETS.Region = " + t + ".Region) AND (tblSETS.Item = " + t +
-              ".Item" + p + ") AND (MOD(tblSETS.GroupFlags, 2) = 1) AND (tblITEMS.Component IN ('T', 'E', 'D', 'C'))))";
-    query.params.emplace_back(std::string(baseScenario));
-    query.params.emplace_back(std::string(scenario));
+runs::BoundSql BuildKeyedRowSQL(std::string_view extraColumns, std::string_view scenario, const runs::RowKey& key) {
+  runs::BoundSql query{std::string("SELECT ") + kParameterColumns + std::string(extraColumns) + " tblTorTIDData.* " +
+                           "FROM tblPARAMDATA INNER JOIN " + (key.timeSeries ? "tblTData" : "tblTIDData") +
+                           " AS tblTorTIDData ON tblPARAMDATA.Parameter = tblTorTIDData.Parameter "
+                           "WHERE (tblTorTIDData.ScenarioName = ?) AND (tblTorTIDData.Parameter = ?) AND "
+                           "(tblTorTIDData.Region = ?) AND (Region2 = ?)",
+                       {std::string(scenario), key.parameter, key.region, key.region2}};
+  for (size_t i = 0; i < key.items.size(); ++i) {
+    query.text += " AND (Item" + std::to_string(i + 1) + " = ?)";
+    query.params.emplace_back(key.items[i]);
   }
-  if (!ioParameters.empty())
-    handed += " OR (tblPARAMDATA.Parameter IN (" + dao::BindInList(ioParameters, query.params) + "))";
-  query.text += "AND (" + handed + ") ORDER BY tblPARAMDATA.GAMSArgs, " + t + ".Region, Region2, Item1, Item2, Item3, "
-                "Item4, Item5, Item6";
   return query;
 }
 
@@ -205,8 +174,11 @@ runs::BoundSql BuildParamDataSQLExcludingRules(std::string_view dataTable, std::
   // item with sets (the "-" of a commodity's projection, a time slice's share) are data too.
   std::string sql = std::string("SELECT ") + kParameterColumns + std::string(extraColumns) + " " + t +
                     ".* FROM tblPARAMDATA INNER JOIN " + t + " ON (tblPARAMDATA.Parameter = " + t + ".Parameter) " +
-                    kWrittenParameters + "AND " + NotARuleRow(t, ruleConstraintSetFlag) + " " +
-                    kNoNoneItems1To6 + condition +
+                    kWrittenParameters + "AND ((tblPARAMDATA.Parameter) NOT LIKE 'UCRULE_*') " +
+                    "AND NOT EXISTS (SELECT * FROM tblITEMS INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND "
+                    "(tblITEMS.Region = tblSETS.Region) WHERE (tblITEMS.Region = " + t + ".Region) AND (tblITEMS.Item = " +
+                    t + ".Item1) AND (tblITEMS.Component = 'C') AND (MOD(IDIV(tblSETS.GroupFlags, " +
+                    std::to_string(ruleConstraintSetFlag) + "), 2) = 1)) " + kNoNoneItems1To6 + condition +
                     "AND ((" + t + ".ScenarioName) = ?) ORDER BY tblPARAMDATA.GAMSArgs, " + t +
                     ".Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6";
   return WithScenario(std::move(sql), regionCondition, scenario);

@@ -70,15 +70,9 @@ runs::BoundSql BuildLabelCheckSQL(std::string_view dataTable, const runs::BoundS
                                   std::string_view scenario, const std::vector<std::string>& parameters,
                                   bool oneRegion);
 
-// The rows that the region files of `scenario` may leave to the run's trade file, of a data table:
-// its rows in the run's regions that a region file takes (in `ruleRegions` without the rule-based
-// constraints), which name at a position of a process, commodity, commodity group or constraint an
-// item that neither `baseScenario` nor the scenario declares in the row's region, or are of one of
-// `ioParameters`. Columns and order as the data query's.
-runs::BoundSql BuildHandedOnSQL(std::string_view dataTable, const runs::DdContext& context, std::string_view scenario,
-                                std::string_view baseScenario, const std::vector<std::string>& regions,
-                                const std::vector<std::string>& ruleRegions,
-                                const std::vector<std::string>& ioParameters);
+// The data row of the key in the scenario, with its parameter's definition, as the data query of
+// its table gives it.
+runs::BoundSql BuildKeyedRowSQL(std::string_view extraColumns, std::string_view scenario, const runs::RowKey& key);
 
 // The same for a region with rule-based constraints: leaves out the UCRULE_ parameters and the rows
 // whose Item1 is a rule-based constraint of the row's region (a component "C" item with the set

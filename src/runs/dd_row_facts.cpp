@@ -1,6 +1,7 @@
 #include "runs/dd_row_facts.h"
 
-#include "core/text_helpers.h"
+#include <algorithm>
+
 #include "platform/dao/sql_text.h"
 #include "runs/dd_context.h"
 
@@ -35,38 +36,54 @@ const std::vector<std::string>& FlowTopology::Directions(std::string_view region
   return it == directions_.end() ? kNoDirections : it->second;
 }
 
-DeclaredNames DeclaredNames::Read(dao::Database& db, const std::vector<std::string>& scenarios,
+std::vector<std::string> DirectionsOfBoth(const FlowTopology& first, const FlowTopology& second,
+                                          std::string_view region, std::string_view process,
+                                          std::string_view commodity) {
+  std::vector<std::string> directions;
+  for (const char* direction : {"IN", "OUT"})
+    for (const FlowTopology* topology : {&first, &second}) {
+      const std::vector<std::string>& given = topology->Directions(region, process, commodity);
+      if (std::find(given.begin(), given.end(), direction) != given.end()) {
+        directions.emplace_back(direction);
+        break;
+      }
+    }
+  return directions;
+}
+
+DeclaredNames DeclaredNames::Read(dao::Database& db, const std::string& scenario,
                                   const std::vector<std::string>& regions, bool constraintsOnly) {
   DeclaredNames names;
-  if (scenarios.empty() || regions.empty()) return names;
-  dao::Params params;
-  const std::string scenarioMarks = dao::BindInList(scenarios, params);
+  if (regions.empty()) return names;
+  dao::Params params{scenario};
   const std::string regionMarks = dao::BindInList(regions, params);
-  std::string sql = "SELECT DISTINCT tblSETS.Region, tblSETS.Item FROM tblSETS INNER JOIN tblITEMS ON "
+  std::string sql = "SELECT tblSETS.Region, tblSETS.Item FROM tblSETS INNER JOIN tblITEMS ON "
                     "(tblSETS.Region = tblITEMS.Region) AND (tblSETS.Item = tblITEMS.Item) "
-                    "WHERE tblSETS.ScenarioName IN (" + scenarioMarks + ") AND tblSETS.Region IN (" + regionMarks +
+                    "WHERE tblSETS.ScenarioName = ? AND tblSETS.Region IN (" + regionMarks +
                     ") AND (MOD(tblSETS.GroupFlags, 2) = 1)";
   sql += constraintsOnly ? " AND tblITEMS.Component = 'C'" : " AND tblITEMS.Component IN ('T', 'E', 'D', 'C')";
   for (dao::Reader rows = db.OpenReader(sql, params); rows.Next();) names.Add(rows.GetText(0), rows.GetText(1));
   return names;
 }
 
-void DeclaredNames::Add(std::string_view region, std::string_view item) {
-  inRegions_.insert(DdFactKey(region, item, ""));
-  names_.insert(modUtilities::UpperCase(item));
-}
-
-void DeclaredNames::Add(const DeclaredNames& other) {
-  inRegions_.insert(other.inRegions_.begin(), other.inRegions_.end());
-  names_.insert(other.names_.begin(), other.names_.end());
-}
+void DeclaredNames::Add(std::string_view region, std::string_view item) { keys_.insert(DdFactKey(region, item, "")); }
 
 bool DeclaredNames::Has(std::string_view region, std::string_view item) const {
-  return inRegions_.contains(DdFactKey(region, item, ""));
+  // The key is built in place: this is asked for every name of every row a file writes.
+  AssignDdFactKey(key_, region, item, "");
+  return keys_.contains(key_);
 }
 
-bool DeclaredNames::HasAnywhere(std::string_view item) const {
-  return names_.contains(modUtilities::UpperCase(item));
+void DeclaredNames::CollectNames(const std::vector<std::string>& regions,
+                                 std::unordered_set<std::string>& names) const {
+  std::vector<std::string> prefixes;
+  for (const std::string& region : regions) prefixes.push_back(DdFactKey(region, "", "").substr(0, region.size() + 1));
+  for (const std::string& key : keys_)
+    for (const std::string& prefix : prefixes)
+      if (key.starts_with(prefix)) {
+        names.insert(key.substr(prefix.size(), key.size() - prefix.size() - 1));
+        break;
+      }
 }
 
 }  // namespace runs

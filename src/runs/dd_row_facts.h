@@ -1,7 +1,7 @@
 #pragma once
-// The facts of the model that decide whether a data row can be written into a file: the directions
-// its scenarios' topology gives a flow, and the items their sets declare, that is, make members of
-// the set GAMS checks a label against (PRC, COM, COM_GRP, UC_N).
+// The facts of a scenario that decide whether a data row can be written into a file: the directions
+// its topology gives a flow, and the items its sets declare, that is, make members of the set GAMS
+// checks a label against (PRC, COM, COM_GRP, UC_N).
 
 #include <string>
 #include <string_view>
@@ -28,24 +28,34 @@ class FlowTopology {
   std::unordered_map<std::string, std::vector<std::string>> directions_;
 };
 
-// The items that the sets of some scenarios declare in some regions: those whose set word holds the
-// first set of their component (all processes, commodities, commodity groups or constraints).
+// The items that the sets of a scenario declare, by region: those whose set word holds the first
+// set of their component (all processes, commodities, commodity groups or constraints).
 class DeclaredNames {
  public:
   // `constraintsOnly`: only the items of component C, as the trade file declares those of _GLOBAL.
-  static DeclaredNames Read(dao::Database& db, const std::vector<std::string>& scenarios,
-                            const std::vector<std::string>& regions, bool constraintsOnly = false);
+  static DeclaredNames Read(dao::Database& db, const std::string& scenario, const std::vector<std::string>& regions,
+                            bool constraintsOnly = false);
 
   void Add(std::string_view region, std::string_view item);
-  void Add(const DeclaredNames& other);
-  // Declared in the region.
   bool Has(std::string_view region, std::string_view item) const;
-  // Declared in any region: GAMS knows a name, not the region it came from.
-  bool HasAnywhere(std::string_view item) const;
+  // Adds the names declared in the regions to `names` (upper case): GAMS knows a name, not the
+  // region it came from.
+  void CollectNames(const std::vector<std::string>& regions, std::unordered_set<std::string>& names) const;
 
  private:
-  std::unordered_set<std::string> inRegions_;  // DdFactKey(region, item, "")
-  std::unordered_set<std::string> names_;      // upper case
+  std::unordered_set<std::string> keys_;  // DdFactKey(region, item, "")
+  mutable std::string key_;               // the key looked up last
 };
+
+// The facts of one scenario.
+struct ScenarioFacts {
+  FlowTopology flows;
+  DeclaredNames names;
+};
+
+// The directions of a flow in two topologies together, in the order IN, OUT.
+std::vector<std::string> DirectionsOfBoth(const FlowTopology& first, const FlowTopology& second,
+                                          std::string_view region, std::string_view process,
+                                          std::string_view commodity);
 
 }  // namespace runs

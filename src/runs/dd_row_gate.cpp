@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text_helpers.h"
+
 namespace runs {
 
 namespace {
@@ -44,9 +46,10 @@ std::string_view NamedDirection(const ParamDataRow& row) {
   return {};
 }
 
-const std::vector<std::string>& TopologyDirections(const FlowTopology& flows, const DataBlock& block,
-                                                   const ParamDataRow& row) {
-  return flows.Directions(row.region, row.items[0], FlowCommodity(block, row));
+// The directions that BASE and the row's scenario give the flow.
+std::vector<std::string> OwnDirections(const ScenarioFacts& base, const ScenarioFacts& scenario, const DataBlock& block,
+                                       const ParamDataRow& row) {
+  return DirectionsOfBoth(base.flows, scenario.flows, row.region, row.items[0], FlowCommodity(block, row));
 }
 
 // Takes the one direction that `directions` give; both leave the row out; none is nullopt.
@@ -105,33 +108,40 @@ Admission EveryRowGate::Admit(const DataBlock& block, const ParamDataRow& row, L
 }
 
 Admission RegionalRowGate::Admit(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const {
+  Admission admission = Decide(block, row, leftOut);
+  if (admission.verdict == Verdict::Elsewhere) handedOn_.push_back(KeyOf(row));
+  return admission;
+}
+
+Admission RegionalRowGate::Decide(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const {
   for (const std::string_view item : NamedItems(block, row))
-    if (!names_.Has(row.region, item)) return Of(Verdict::Elsewhere);
+    if (!base_.names.Has(row.region, item) && !scenario_.names.Has(row.region, item)) return Of(Verdict::Elsewhere);
   if (!block.inOut) return {};
   if (const std::string_view named = NamedDirection(row); !named.empty()) return Towards(named);
-  if (std::optional<Admission> directed = Directed(TopologyDirections(flows_, block, row), block, row, leftOut))
+  if (std::optional<Admission> directed = Directed(OwnDirections(base_, scenario_, block, row), block, row, leftOut))
     return *directed;
   return Of(Verdict::Elsewhere);
 }
 
 Admission TradeRowGate::Admit(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const {
   const std::vector<std::string_view> items = NamedItems(block, row);
-  if (std::any_of(items.begin(), items.end(), [&](std::string_view item) { return !names_.HasAnywhere(item); })) {
+  if (std::any_of(items.begin(), items.end(),
+                  [&](std::string_view item) { return !names_.contains(modUtilities::UpperCase(item)); })) {
     leftOut.Note(LeftOutReason::Undeclared, RowText(block, row));
     return Of(Verdict::LeftOut);
   }
   if (!block.inOut) return {};
   if (const std::string_view named = NamedDirection(row); !named.empty()) return Towards(named);
-  for (const FlowTopology* flows : {&ownFlows_, &runFlows_})
-    if (std::optional<Admission> directed = Directed(TopologyDirections(*flows, block, row), block, row, leftOut))
-      return *directed;
+  if (std::optional<Admission> directed = Directed(OwnDirections(base_, scenario_, block, row), block, row, leftOut))
+    return *directed;
+  if (std::optional<Admission> directed = Directed(
+          runFlows_.Directions(row.region, row.items[0], FlowCommodity(block, row)), block, row, leftOut))
+    return *directed;
   leftOut.Note(LeftOutReason::Undirected, FlowText(block, row));
   return Of(Verdict::LeftOut);
 }
 
 Admission HandedOnRowGate::Admit(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const {
-  LeftOutRows notedByItsRegionsFile;
-  if (regional_.Admit(block, row, notedByItsRegionsFile).verdict != Verdict::Elsewhere) return Of(Verdict::Elsewhere);
   Admission admission = trade_.Admit(block, row, leftOut);
   if (admission.verdict == Verdict::Write) later_.Given(row, admission);
   return admission;

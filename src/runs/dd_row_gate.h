@@ -4,12 +4,12 @@
 // order) before the trade files, and refuses a label that the files read so far have not declared.
 // So that a file is the same whichever run includes it (a file of a region is shared by the runs
 // and kept between them), a region's file writes a row only when its own scenario and BASE declare
-// every item the row names in the region and give its flow a direction; a row that needs more is
-// written by the run's trade file of its scenario, which GAMS reads after every region's files and
-// which is written for each run anew, when the run's scenarios give it what it needs.
+// every item the row names in the region and give its flow a direction; it lists the others at its
+// end, and the run's trade file of the scenario, which GAMS reads after every region's files and
+// which is written for each run anew, writes them when the run's scenarios give what they need.
 
-#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "runs/dd_data_lines.h"
@@ -49,32 +49,39 @@ class EveryRowGate : public DdRowGate {
 };
 inline const EveryRowGate kEveryRow;
 
-// The rows of a region's file of a scenario: `names` and `flows` of BASE and the scenario. A row
-// whose flow they give both directions is left out; one that needs another scenario is Elsewhere.
+// The rows of a region's file of a scenario: the names that BASE and the scenario declare in the
+// region and the directions of their topology. A row whose flow they give both directions is left
+// out; one that needs another scenario is Elsewhere, and its key kept (HandedOn).
 class RegionalRowGate : public DdRowGate {
  public:
-  RegionalRowGate(const FlowTopology& flows, const DeclaredNames& names) : flows_(flows), names_(names) {}
+  RegionalRowGate(const ScenarioFacts& base, const ScenarioFacts& scenario) : base_(base), scenario_(scenario) {}
   Admission Admit(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const override;
+  const std::vector<RowKey>& HandedOn() const { return handedOn_; }
 
  private:
-  const FlowTopology& flows_;
-  const DeclaredNames& names_;
+  Admission Decide(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const;
+
+  const ScenarioFacts& base_;
+  const ScenarioFacts& scenario_;
+  mutable std::vector<RowKey> handedOn_;
 };
 
-// The rows of a run's trade file of a scenario: every item a row names must be declared by a
-// scenario of the run in one of its regions, or, for a constraint of _GLOBAL, by the scenario or an
-// earlier one (`names`); a flow takes its direction from BASE and the scenario (`ownFlows`), else
-// from the run's scenarios (`runFlows`).
+// The rows of a run's trade file of a scenario: every item a row names must be one of `names` (upper
+// case): declared by a scenario of the run in one of its regions, or, a constraint of _GLOBAL, by
+// the scenario or an earlier one. A flow takes its direction from BASE and the scenario, else from
+// the run's scenarios (`runFlows`).
 class TradeRowGate : public DdRowGate {
  public:
-  TradeRowGate(const FlowTopology& ownFlows, const FlowTopology& runFlows, const DeclaredNames& names)
-      : ownFlows_(ownFlows), runFlows_(runFlows), names_(names) {}
+  TradeRowGate(const ScenarioFacts& base, const ScenarioFacts& scenario, const FlowTopology& runFlows,
+               const std::unordered_set<std::string>& names)
+      : base_(base), scenario_(scenario), runFlows_(runFlows), names_(names) {}
   Admission Admit(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const override;
 
  private:
-  const FlowTopology& ownFlows_;
+  const ScenarioFacts& base_;
+  const ScenarioFacts& scenario_;
   const FlowTopology& runFlows_;
-  const DeclaredNames& names_;
+  const std::unordered_set<std::string>& names_;
 };
 
 // What a later scenario of the run gives of the key of a row: a row written in a trade file comes
@@ -87,16 +94,14 @@ class LaterRows {
   virtual void Given(const ParamDataRow& row, Admission& admission) const = 0;
 };
 
-// The rows of a scenario's region files that the region's gate leaves to the trade file: the trade
-// file's gate decides, and an entry that a later scenario's row gives is left to that row.
+// The rows that a scenario's region files leave to the trade file: the trade file's gate decides,
+// and an entry that a later scenario's row gives is left to that row.
 class HandedOnRowGate : public DdRowGate {
  public:
-  HandedOnRowGate(const DdRowGate& regional, const DdRowGate& trade, const LaterRows& later)
-      : regional_(regional), trade_(trade), later_(later) {}
+  HandedOnRowGate(const DdRowGate& trade, const LaterRows& later) : trade_(trade), later_(later) {}
   Admission Admit(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const override;
 
  private:
-  const DdRowGate& regional_;
   const DdRowGate& trade_;
   const LaterRows& later_;
 };

@@ -6,6 +6,10 @@
 
 namespace runs {
 
+RowKey KeyOf(const ParamDataRow& row) {
+  return {row.timeSeries, row.parameter, row.region, row.region2, row.items};
+}
+
 SetMemberRow ReadSetMemberRow(const dao::Reader& reader) {
   SetMemberRow row;
   row.component = reader.Get("Component").ToText();

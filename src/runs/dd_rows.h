@@ -46,6 +46,16 @@ struct ParamDataRow {
   std::int64_t ieOptCode = 0;         // a time-series row's I/E option code
 };
 
+// The key of a stored data row: its table, parameter, regions and items.
+struct RowKey {
+  bool timeSeries = false;  // of tblTDATA, else of tblTIDDATA
+  std::string parameter, region, region2;
+  std::array<std::string, 6> items;
+  bool operator==(const RowKey&) const = default;
+};
+
+RowKey KeyOf(const ParamDataRow& row);
+
 SetMemberRow ReadSetMemberRow(const dao::Reader& reader);
 
 // Reads data rows from a reader of a data query; the field positions are found once.

@@ -36,7 +36,8 @@ bool CreateSingleDDSFile(const runs::DdWriteScope& scope, const std::string& pat
               : CreateSingleDDSFileTS(file, scenario, condition, ruleConstraintList);
       if (!complete) return false;
     }
-    if (rows.handedOn && !runs::WriteRowsHandedOn(file, *rows.handedOn, *rows.handedOnGate)) return false;
+    if (rows.handingOn) runs::WriteHandedOnList(out.Lines(), *rows.handingOn);
+    if (rows.handedOn) runs::WriteRowsHandedOn(file, scenario, *rows.handedOn, *rows.handedOnGate);
     out.Commit();
     scope.progress.Caption("");
     return true;

@@ -20,11 +20,14 @@ struct DdWriteScope {
   DdProgressLine& progress;
 };
 
-// Which data rows a file writes: those its gate admits (null: every row), and, in a run's trade file
-// of a scenario, after its own sections the rows that the scenario's region files leave to it.
+// Which data rows a file writes: those its gate admits (null: every row). A region's file lists at
+// its end the rows its gate leaves to the trade file (`handingOn`, which the gate fills); a run's
+// trade file of a scenario writes after its own sections the rows that the scenario's region files
+// left to it (`handedOn`) as `handedOnGate` admits them.
 struct DdFileRows {
   const DdRowGate* gate = nullptr;
-  const HandedOnRun* handedOn = nullptr;
+  const std::vector<RowKey>* handingOn = nullptr;
+  const std::vector<RowKey>* handedOn = nullptr;
   const DdRowGate* handedOnGate = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
 
 #include "dd_test_rows.h"
 #include "runs/dd_row_gate.h"
@@ -40,11 +41,12 @@ class TradeGate {
     flows.Add("REG1", "IMPCOA1", "ELC", "IN");
     for (const char* item : {"EXPCOA1", "ELCNENUC00", "ELCCHP", "STGELC", "NOFLOW", "IMPCOA1", "COA", "ELC", "DAOT",
                              "UC1", "AOTETOT", "AGRBIO"})
-      names.Add("REG1", item);
+      names.insert(item);
   }
-  runs::FlowTopology flows, noOtherFlows;
-  runs::DeclaredNames names;
-  const runs::TradeRowGate gate{flows, noOtherFlows, names};
+  runs::ScenarioFacts base;
+  runs::FlowTopology flows;
+  std::unordered_set<std::string> names;
+  const runs::TradeRowGate gate{base, base, flows, names};
 };
 
 runs::ParamDataRow Row(const std::string& parameter, const std::string& gamsArgs, std::vector<std::string> items,
