@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "database/open_model.h"
+#include "database/session_port.h"
 #include "library/collected_log.h"
 #include "platform/dao/database.h"
 
@@ -79,11 +80,13 @@ class LibraryCheck;
 
 // What a showing of the dialog works on: the open model, as it stands (null while none is open; a
 // refresh may compact the database and open it anew), the program's work folder, which takes the
-// logs, and the user's text editor, which shows them.
+// logs, the user's text editor, which shows them, and the session that compacts and reopens the
+// database after a refresh (none where the dialog never offers that).
 struct CheckSubject {
   std::function<database::OpenModel*()> model;
   std::string workFolder;
   std::string textEditor;
+  database::SessionPort* session = nullptr;
 };
 
 // The tests a run calls for each row; tests of the dialog replace them.

@@ -206,7 +206,7 @@ void RefreshFromUpdateButton(LibraryCheck& check) {
       check.LetEventsRun();
       const double start = check.seconds();
       // A failed compaction has been reported, and is not claimed done.
-      if (database::CurrentSession().CompactAndReopen()) {
+      if (database::RequiredSession(check.subject.session).CompactAndReopen().compacted) {
         const std::string line =
             "Time to carry out Repair and Compact: " + FormatSeconds(check.seconds() - start) + " secs";
         check.controls.progress2 = line;

@@ -98,7 +98,7 @@ void RunWatcher::HandleTick() {
 
   const scenarios::CaseStatus status = failed ? scenarios::CaseStatus::Failed : scenarios::CaseStatus::NotImported;
   const std::vector<std::string> cases =
-      StoreRunStatus(window_.OpenModelDatabase(), finished.caseName, finished.stem, status);
+      StoreRunStatus(window_.Database(), finished.caseName, finished.stem, status);
   ShowRunStatus(cases, scenarios::LookOf(status));
   // A case gone while its run was watched: a batch counts the run as failed and goes on, a single
   // run only shows its end message.

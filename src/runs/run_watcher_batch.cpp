@@ -104,7 +104,7 @@ void RunWatcher::FinishBatchRun(int run, const scenarios::CaseStatusLook& look) 
   if (autoRepair) {
     if (BatchRunWindow* batch = state.BatchWindow) batch->Unload();
     QCoreApplication::processEvents();
-    database::CurrentSession().CompactAndReopen();
+    window_.Session().CompactAndReopen();
   }
   std::string question = "Finished Batch Run involving " + std::to_string(BatchRunCount()) + " GAMS runs.";
   if (autoRepair) question += std::string(kLineBreak) + "Automatic Repair and Compact of the Database was carried out.";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "database/session_port.h"
 #include "platform/dao/database.h"
 
 namespace runs {
@@ -22,7 +23,9 @@ class RunWatcherWindow {
   // The "Import..." command on the case highlighted first, as the run state's flags ask.
   virtual void ImportSelectedCase() = 0;
   // The database of the open model, in which a run's case statuses are stored.
-  virtual dao::Database& OpenModelDatabase() = 0;
+  virtual dao::Database& Database() = 0;
+  // The session of the open model, which compacts and reopens its database after a batch.
+  virtual database::SessionPort& Session() = 0;
   // The program's settings, whose folders the runs write to.
   virtual const core::Settings& ProgramSettings() = 0;
 };

@@ -25,8 +25,8 @@ constexpr const char* kRememberedWords = " and Case Definitions have been rememb
 
 // Repairs and compacts the database, reopening it (which fills the home lists again): the closing
 // line of the message, empty when the compaction failed (it has been reported).
-std::string RepairAndCompact() {
-  return database::CurrentSession().CompactAndReopen() ? kCompactedLine : "";
+std::string RepairAndCompact(database::SessionPort& session) {
+  return session.CompactAndReopen().compacted ? kCompactedLine : "";
 }
 
 std::string ConfirmationOf(const std::vector<std::string>& names) {
@@ -69,7 +69,7 @@ void DeleteCases(const services::Services& services, dao::Database& db, Selectio
   ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
   EnableCaseMoveButtons(true);
   if (!choice.AutoRepairAndCompact) return;
-  const std::string compacted = RepairAndCompact();
+  const std::string compacted = RepairAndCompact(services.Session());
   ui::Inform("The selected Case(s) " + ListUtils::BuildQuotedSqlList(names, false, true) + " have been Deleted" +
          (choice.RememberCaseDefn ? kRememberedWords : "") + "." + compacted);
 }
@@ -91,7 +91,7 @@ void DeleteAllCases(const services::Services& services, dao::Database& db, Selec
     if (!ListUtils::DeleteAllCases(db, core::IsTimesFamily(family), choice.RememberCaseDefn)) return;
     UpdateAllCasesInLvCases(db, selection, choice.RememberCaseDefn);
     text = std::string("All Cases have been Deleted") + (choice.RememberCaseDefn ? kRememberedWords : "") + ".";
-    if (choice.AutoRepairAndCompact) text += RepairAndCompact();
+    if (choice.AutoRepairAndCompact) text += RepairAndCompact(services.Session());
   }
   ui::Inform(text);
 }

@@ -17,10 +17,6 @@ void SwitchMainDatabase(MainWindowSession& session, const std::string& path) {
   OpenDatabase(session, path);
 }
 
-MainWindowSession::MainWindowSession(MainWindowPort& home) : home_(home) { database::SetCurrentSession(this); }
-
-MainWindowSession::~MainWindowSession() { database::SetCurrentSession(nullptr); }
-
 database::OpenModel& MainWindowSession::Model() const { return database::Required(model_.get()); }
 
 bool MainWindowSession::IsOpen() const { return database::HasOpenDatabase(model_.get()); }
@@ -35,13 +31,22 @@ void MainWindowSession::End() {
   model_.reset();
 }
 
-bool MainWindowSession::CompactAndReopen() { return CompactAndRepairZorvelDatabase(*this, true, true, ""); }
+database::Compaction MainWindowSession::CompactAndReopen() {
+  const bool compacted = CompactAndRepairZorvelDatabase(*this, true, true, "");
+  return {compacted, CurrentModel()};
+}
 
-void MainWindowSession::ReopenDatabase() { session::ReopenDatabase(*this); }
+database::OpenModel* MainWindowSession::ReopenDatabase() {
+  session::ReopenDatabase(*this);
+  return CurrentModel();
+}
 
-void MainWindowSession::SwitchMainDatabase(const std::string& path) { session::SwitchMainDatabase(*this, path); }
+database::OpenModel* MainWindowSession::SwitchMainDatabase(const std::string& path) {
+  session::SwitchMainDatabase(*this, path);
+  return CurrentModel();
+}
 
-void MainWindowSession::RunWithModelDatabaseClosed(const std::function<void()>& work) {
+database::OpenModel* MainWindowSession::RunWithModelDatabaseClosed(const std::function<void()>& work) {
   const std::string path = Model().ModelDatabasePath;
   CloseDatabase(*this);
   home_.ProcessEvents();
@@ -52,6 +57,7 @@ void MainWindowSession::RunWithModelDatabaseClosed(const std::function<void()>& 
     throw;
   }
   OpenDatabase(*this, path);
+  return CurrentModel();
 }
 
 }  // namespace session

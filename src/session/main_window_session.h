@@ -1,6 +1,7 @@
 #pragma once
 // The session of the main window: it owns the open model from its open to its close, and closes,
-// compacts and reopens the model database as the File menu does it, for the subsystems too.
+// compacts and reopens the model database as the File menu does it, for the subsystems too (the
+// window hands it to them as its services' Session()).
 
 #include <functional>
 #include <memory>
@@ -14,8 +15,7 @@ namespace session {
 
 class MainWindowSession : public database::SessionPort {
  public:
-  explicit MainWindowSession(MainWindowPort& home);
-  ~MainWindowSession() override;
+  explicit MainWindowSession(MainWindowPort& home) : home_(home) {}
   MainWindowSession(const MainWindowSession&) = delete;
   MainWindowSession& operator=(const MainWindowSession&) = delete;
 
@@ -32,10 +32,10 @@ class MainWindowSession : public database::SessionPort {
   // Ends the open model, its handles closed first; none is open afterwards.
   void End();
 
-  bool CompactAndReopen() override;
-  void ReopenDatabase() override;
-  void SwitchMainDatabase(const std::string& path) override;
-  void RunWithModelDatabaseClosed(const std::function<void()>& work) override;
+  database::Compaction CompactAndReopen() override;
+  database::OpenModel* ReopenDatabase() override;
+  database::OpenModel* SwitchMainDatabase(const std::string& path) override;
+  database::OpenModel* RunWithModelDatabaseClosed(const std::function<void()>& work) override;
 
  private:
   MainWindowPort& home_;

@@ -179,7 +179,7 @@ class frmHome : public QMainWindow,
   runs::RunWatcher& Watcher() const { return *runWatcher_; }
   // The session, which owns the open model; the subsystems ask it to compact, reopen or switch the
   // database.
-  session::MainWindowSession& Session() { return session_; }
+  session::MainWindowSession& Session() override { return session_; }
   // The chart and Excel commands of the data grids.
   selector::ChartPort& Charts() const;
   // Shows the logon dialog for the password of the kind: true when the right one was entered.
@@ -190,7 +190,7 @@ class frmHome : public QMainWindow,
   void EnableFolderLocations(bool enabled) override;
   void BringForward() override;
   void ImportSelectedCase() override;
-  dao::Database& OpenModelDatabase() override;
+  dao::Database& Database() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -144,7 +144,7 @@ void frmHome::ConnectCommands() {
      [this] { timeslices::ShowExportTimeSliceSettings(Model(), ProgramSettings().WorkFolder); });
   On("mnuFileExportUnits", [this] { items::ShowExportUnits(Model(), ProgramSettings()); });
   On("mnuFileImportCase",
-     [this] { runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection()); });
+     [this] { runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection(), session_); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
@@ -308,7 +308,7 @@ void frmHome::ConnectCommands() {
   // The rest of the home page and the data page.
   On("cmdBatchManagement", runs::cmdBatchManagement_Click);
   On("cmdHomeImportCase",
-     [this] { runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection()); });
+     [this] { runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection(), session_); });
   const std::pair<const char*, void (*)(scenarios::Selection&)> scenarioMoves[] = {
       {"cmdAddScen", scenarios::cmdAddScen_Click},
       {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},
@@ -333,16 +333,14 @@ void frmHome::ConnectCommands() {
 }
 
 void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
+  const library::CheckSubject subject{[this] { return OpenModelOrNull(); }, ProgramSettings().WorkFolder,
+                                      ProgramSettings().TextEditorPath, &session_};
   switch (index) {
     case 0:
-      library::CheckLibraryNormally(
-          {[this] { return OpenModelOrNull(); }, ProgramSettings().WorkFolder, ProgramSettings().TextEditorPath});
+      library::CheckLibraryNormally(subject);
       break;
     case 1:
-      if (!library::RefreshLibraryLink(
-              {[this] { return OpenModelOrNull(); }, ProgramSettings().WorkFolder, ProgramSettings().TextEditorPath},
-              DataMode() > 0))
-        return;
+      if (!library::RefreshLibraryLink(subject, DataMode() > 0)) return;
       Page().ReloadCurrentSelection();
       Inform(
           "Data for Child Items in Local Regions has been updated from the Library Region.\r\n\r\n"
@@ -375,7 +373,7 @@ void frmHome::mnuFileExportTechFilters_Click() {
 }
 
 void frmHome::mnuFileImportGAMSDD_Click() {
-  newdb::ShowImportTIMESGAMSDD(ProgramSettings(), [this] { return OpenModelOrNull(); });
+  newdb::ShowImportTIMESGAMSDD(ProgramSettings(), [this] { return OpenModelOrNull(); }, session_);
   unsetCursor();
   Page().MarkAllSelectorsDirty();
 }
@@ -461,8 +459,7 @@ void frmHome::mnuFileUpdateSysTables_Click() {
   if (DataMode() > 0)
     MenuEntry("mnuFileUpdateSysTables")->setEnabled(false);
   else
-    newdb::ShowZorUpdate(DatabaseIsOpen() ? ModelPath() : std::string(),
-                         ProgramSettings());
+    newdb::ShowZorUpdate(DatabaseIsOpen() ? ModelPath() : std::string(), session_, ProgramSettings());
 }
 
 void frmHome::mnuEmptyDeletedScenario_Click() {

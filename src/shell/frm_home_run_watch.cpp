@@ -21,7 +21,7 @@ void frmHome::BringForward() {
 }
 
 void frmHome::ImportSelectedCase() {
-  runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection());
+  runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection(), session_);
 }
 
-dao::Database& frmHome::OpenModelDatabase() { return database::DatabaseOf(Model()); }
+dao::Database& frmHome::Database() { return database::DatabaseOf(Model()); }

@@ -20,6 +20,7 @@
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
 #include "scenarios/home_page_double.h"
+#include "support/compaction_double.h"
 #include "support/files.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
@@ -42,10 +43,12 @@ class QuietMainWindow : public runs::RunWatcherWindow {
   void EnableFolderLocations(bool) override {}
   void BringForward() override {}
   void ImportSelectedCase() override {}
-  dao::Database& OpenModelDatabase() override { return *model->ModelDatabase; }
+  dao::Database& Database() override { return *model->ModelDatabase; }
+  database::SessionPort& Session() override { return session; }
   const core::Settings& ProgramSettings() override { return settings_; }
 
   const database::OpenModel* model = nullptr;  // the model open in the window
+  testsupport::CompactionDouble session;       // the batch runs here do not compact
 
  private:
   const core::Settings& settings_;

@@ -64,7 +64,9 @@ class LibraryRefresh : public librarytest::RefreshModelTest {
       c.cmdUpdate_Click();
       if (after) after(c);
     };
-    check_.UpdateOnly(Subject(), false);
+    library::CheckSubject subject = Subject();
+    subject.session = &session;
+    check_.UpdateOnly(subject, false);
   }
   // A press on Cancel while the work runs: the window sees it at the next events.
   void CancelWhile(std::function<bool()> working) {

@@ -32,12 +32,11 @@ using testsupport::BookRow;
 // opens the same file again afterwards, whatever the work did.
 class ClosingSession : public database::SessionPort {
  public:
-  explicit ClosingSession(database::OpenModel& model) : model_(model) { database::SetCurrentSession(this); }
-  ~ClosingSession() override { database::SetCurrentSession(nullptr); }
-  bool CompactAndReopen() override { return true; }
-  void ReopenDatabase() override {}
-  void SwitchMainDatabase(const std::string&) override {}
-  void RunWithModelDatabaseClosed(const std::function<void()>& work) override {
+  explicit ClosingSession(database::OpenModel& model) : model_(model) {}
+  database::Compaction CompactAndReopen() override { return {true, &model_}; }
+  database::OpenModel* ReopenDatabase() override { return &model_; }
+  database::OpenModel* SwitchMainDatabase(const std::string&) override { return &model_; }
+  database::OpenModel* RunWithModelDatabaseClosed(const std::function<void()>& work) override {
     ++runs;
     const std::string path = model_.ModelDatabase->Path();
     model_.ModelDatabase.reset();
@@ -48,6 +47,7 @@ class ClosingSession : public database::SessionPort {
       throw;
     }
     Reopen(path);
+    return &model_;
   }
   int runs = 0;
 
@@ -66,14 +66,17 @@ class ZorUpdateDialog : public ::testing::Test {
     fs::create_directories(root.Path() / "Zorvel_Work");
     newdbtest::AddKeysTable(model.Db());
     model.Close();
-    dialog = std::make_unique<frmZorUpdate>("", settings);
+    dialog = std::make_unique<frmZorUpdate>("", nullptr, settings);
   }
   void TearDown() override { folders::SetProgramRoot({}); }
   Ui::frmZorUpdate& Form() { return dialog->Controls(); }
-  // The dialog of a main window that holds the model open.
-  void OpenTheModel() {
+  // The dialog of a main window that holds the model open, with the session that closes it around a
+  // run.
+  ClosingSession& OpenTheModel() {
     opened.emplace(dao::Database::Open(model.Path(), dao::OpenMode::Exclusive));
-    dialog = std::make_unique<frmZorUpdate>(model.Path(), settings);
+    closing.emplace(opened->Model());
+    dialog = std::make_unique<frmZorUpdate>(model.Path(), &*closing, settings);
+    return *closing;
   }
   std::string Workbook(const std::vector<BookRow>& rows) {
     const std::string path = root.File("Update.xlsx");
@@ -92,6 +95,7 @@ class ZorUpdateDialog : public ::testing::Test {
   testsupport::TempDir root;
   testsupport::ModelFixture model;
   std::optional<testsupport::HandedModel> opened;  // the main window's model, once OpenTheModel() opened it
+  std::optional<ClosingSession> closing;           // its session
   testsupport::StrictPrompt prompt;
   core::Settings settings;
   std::unique_ptr<frmZorUpdate> dialog;
@@ -280,8 +284,7 @@ TEST_F(ZorUpdateDialog, TheLogOfARunMixingEveryKindOfLine) {
 }
 
 TEST_F(ZorUpdateDialog, WithAnOpenDatabaseTheRunHappensWhileTheMainWindowHasItClosed) {
-  OpenTheModel();
-  ClosingSession session(opened->Model());
+  ClosingSession& session = OpenTheModel();
   dialog->show();
   EXPECT_EQ(Form().lblZorvelMDB1->text().toStdString(), "Current Database:");
   EXPECT_EQ(Form().txtMDBFilename->text().toStdString(), model.Path());

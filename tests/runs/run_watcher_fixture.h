@@ -39,9 +39,10 @@ class RecordingWindow : public runs::RunWatcherWindow {
   void ImportSelectedCase() override {
     ++imports;
     if (beforeImport) beforeImport();
-    runs::cmdHomeImportCase_Click(*model, settings_, selection);
+    runs::cmdHomeImportCase_Click(*model, settings_, selection, *session);
   }
-  dao::Database& OpenModelDatabase() override { return *model->ModelDatabase; }
+  dao::Database& Database() override { return *model->ModelDatabase; }
+  database::SessionPort& Session() override { return *session; }
   const core::Settings& ProgramSettings() override { return settings_; }
 
   std::vector<std::string> captions;
@@ -49,8 +50,9 @@ class RecordingWindow : public runs::RunWatcherWindow {
   int broughtForward = 0;
   int imports = 0;
   std::function<void()> beforeImport;
-  database::OpenModel* model = nullptr;  // the model open in the window
-  scenarios::Selection selection;        // the user's selection, which the window keeps
+  database::OpenModel* model = nullptr;      // the model open in the window
+  database::SessionPort* session = nullptr;  // its session
+  scenarios::Selection selection;            // the user's selection, which the window keeps
 
  private:
   const core::Settings& settings_;
@@ -104,6 +106,7 @@ class WatcherTest : public ::testing::Test {
     model.Open();
     model.Model().Periods.ResultsPeriodCount = 3;
     window.model = &model.Model();
+    window.session = &session;
   }
   void TearDown() override { runs::CurrentRunState() = {}; }
 

@@ -94,7 +94,7 @@ class CaseDeletion : public coretest::HandedModelTest {
   HomePageDouble home;
   ScriptedDeleteCaseDialog dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.scenarioDialogs = &dialogs};  // none of these deletions compacts
 };
 
 // Deleted wholly (false) or down to the remembered definition (true).

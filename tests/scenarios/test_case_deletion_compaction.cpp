@@ -42,7 +42,7 @@ class CaseDeletionCompaction : public sessiontest::OpenTest {
   session::MainWindowSession windowSession{window};
   CompactingDialog dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.session = &windowSession, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilledFromIt) {

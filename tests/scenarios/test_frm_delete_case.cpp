@@ -37,7 +37,7 @@ class FrmDeleteCase : public coretest::HandedModelTest {
   scenariotest::HomePageDouble home;
   frmDeleteCase dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.scenarioDialogs = &dialogs};  // the deletions here do not compact
 };
 
 TEST_F(FrmDeleteCase, ShowsTheRequestAndGivesTheChoice) {

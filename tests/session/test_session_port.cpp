@@ -9,18 +9,20 @@ namespace {
 
 using dao::Value;
 
-TEST(SessionPortInstall, ASubsystemFindsNoSessionBeforeStartUpOrAfterTheWindowCloses) {
-  EXPECT_THROW(database::CurrentSession(), std::logic_error);
-  sessiontest::RecordingPort home;
-  {
-    session::MainWindowSession installed(home);
-    EXPECT_EQ(&database::CurrentSession(), &installed);
+TEST(SessionPortGiven, ASubsystemWithoutASessionRaisesNamingIt) {
+  try {
+    database::RequiredSession(nullptr);
+    ADD_FAILURE() << "no session raised nothing";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "No Session is provided");
   }
-  EXPECT_THROW(database::CurrentSession(), std::logic_error);
+  sessiontest::RecordingPort home;
+  session::MainWindowSession given(home);
+  EXPECT_EQ(&database::RequiredSession(&given), &given);
 }
 
 // What a subsystem asks through the port happens to the main window's database as the File menu
-// would do it.
+// would do it, and it gets the model the session opened again.
 class SessionPort : public sessiontest::OpenTest {
  protected:
   void SetUp() override {
@@ -30,21 +32,27 @@ class SessionPort : public sessiontest::OpenTest {
     TheModel().AutoCompact.AutoDBCompactSize = 0;  // every close command would offer compaction
     home.calls.clear();
   }
+  // The session as a subsystem is handed it.
+  database::SessionPort& Port() { return session; }
 };
 
 TEST_F(SessionPort, AReopenReadsTheDatabaseAfreshWithoutTheOffer) {
   basGlob::SetTblUniversalValue(TheModel(), "HideForSingleRegion", Value("True"));
   ASSERT_FALSE(TheModel().Flags.HideForSingleRegion);
-  database::CurrentSession().ReopenDatabase();
+  const database::OpenModel* reopened = Port().ReopenDatabase();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened, session.CurrentModel());
   EXPECT_TRUE(home.Called("ClearDatabaseLists") && home.Called("SetupTabsAndCsels"));
-  EXPECT_TRUE(TheModel().Flags.HideForSingleRegion);
-  EXPECT_EQ(TheModel().ModelDatabasePath, model.Path());
+  EXPECT_TRUE(reopened->Flags.HideForSingleRegion);
+  EXPECT_EQ(reopened->ModelDatabasePath, model.Path());
   EXPECT_EQ(prompt.Messages().size(), 1u);  // the status message of the first open, nothing since
 }
 
 TEST_F(SessionPort, ACompactionReopensTheDatabaseSilently) {
-  EXPECT_TRUE(database::CurrentSession().CompactAndReopen());
-  EXPECT_TRUE(ModelIsOpen());
+  const database::Compaction compaction = Port().CompactAndReopen();
+  EXPECT_TRUE(compaction.compacted);
+  ASSERT_TRUE(ModelIsOpen());
+  EXPECT_EQ(compaction.model, session.CurrentModel());
   EXPECT_EQ(TheModel().ModelDatabasePath, model.Path());
   EXPECT_FALSE(Setting("DateLastCompacted").IsNullOrEmpty());
   EXPECT_EQ(prompt.Messages().size(), 1u);
@@ -54,11 +62,21 @@ TEST_F(SessionPort, ASwitchClosesWithTheOfferAndOpensTheOtherDatabase) {
   testsupport::ModelFixture other;
   other.Close();
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK);  // no compaction; the other's status message
-  database::CurrentSession().SwitchMainDatabase(other.Path());
+  const database::OpenModel* opened = Port().SwitchMainDatabase(other.Path());
   ASSERT_EQ(prompt.Messages().size(), 3u);
   EXPECT_EQ(prompt.Messages()[1].title, "Repair and Compact Database?");
-  EXPECT_EQ(TheModel().ModelDatabasePath, other.Path());
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened, session.CurrentModel());
+  EXPECT_EQ(opened->ModelDatabasePath, other.Path());
   EXPECT_EQ(Db().Path(), other.Path());
+}
+
+TEST_F(SessionPort, ASwitchToAFileTheOpenRefusesGivesNoModel) {
+  prompt.Press(ui::Answer::No).Press(ui::Answer::OK);  // no compaction; the refusal
+  EXPECT_EQ(Port().SwitchMainDatabase((programFolder.Path() / "missing.mdb").string()), nullptr);
+  EXPECT_EQ(session.CurrentModel(), nullptr);
+  ASSERT_EQ(prompt.Messages().size(), 3u);
+  EXPECT_TRUE(prompt.Messages()[2].text.starts_with("Unable to open "));
 }
 
 TEST_F(SessionPort, WorkRunsWithTheDatabaseClosedAndTheDatabaseOpensAgainAlsoAfterAFailure) {
@@ -74,9 +92,9 @@ TEST_F(SessionPort, WorkRunsWithTheDatabaseClosedAndTheDatabaseOpensAgainAlsoAft
       if (fails) throw std::runtime_error("failed");
     };
     if (fails)
-      EXPECT_THROW(database::CurrentSession().RunWithModelDatabaseClosed(work), std::runtime_error);
+      EXPECT_THROW(Port().RunWithModelDatabaseClosed(work), std::runtime_error);
     else
-      database::CurrentSession().RunWithModelDatabaseClosed(work);
+      EXPECT_EQ(Port().RunWithModelDatabaseClosed(work), session.CurrentModel());
     EXPECT_TRUE(ran);
     EXPECT_TRUE(home.Called("ClearDatabaseLists") && home.Called("SetupTabsAndCsels"));
     ASSERT_TRUE(ModelIsOpen());

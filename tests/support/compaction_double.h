@@ -1,5 +1,6 @@
 #pragma once
-// A session port for tests that counts the compactions asked of it. Constructing one installs it.
+// A session port for tests that counts the compactions asked of it; the test hands it to the code
+// under test. It opens no model again: the model it gives back is none.
 
 #include <functional>
 #include <string>
@@ -10,15 +11,16 @@ namespace testsupport {
 
 class CompactionDouble : public database::SessionPort {
  public:
-  CompactionDouble() { database::SetCurrentSession(this); }
-  ~CompactionDouble() override { database::SetCurrentSession(nullptr); }
-  bool CompactAndReopen() override {
+  database::Compaction CompactAndReopen() override {
     ++compactions;
-    return true;
+    return {true, nullptr};
   }
-  void ReopenDatabase() override {}
-  void SwitchMainDatabase(const std::string&) override {}
-  void RunWithModelDatabaseClosed(const std::function<void()>& work) override { work(); }
+  database::OpenModel* ReopenDatabase() override { return nullptr; }
+  database::OpenModel* SwitchMainDatabase(const std::string&) override { return nullptr; }
+  database::OpenModel* RunWithModelDatabaseClosed(const std::function<void()>& work) override {
+    work();
+    return nullptr;
+  }
   int compactions = 0;
 };
 

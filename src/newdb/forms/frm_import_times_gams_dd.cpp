@@ -25,12 +25,13 @@ using widgets::BoxText;
 }  // namespace
 
 frmImportTIMESGAMSDD::frmImportTIMESGAMSDD(core::Settings& settings, newdb::ImportTIMESGAMSDD::CurrentModelOf model,
-                                           launcher::RunStarter& starter, QWidget* parent)
+                                           database::SessionPort* session, launcher::RunStarter& starter,
+                                           QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       model_(model),
       ui_(std::make_unique<Ui::frmImportTIMESGAMSDD>()),
-      import_(settings, model, starter,
+      import_(settings, model, session, starter,
               [this](const newdb::NewDatabaseRequest& request) { return CreateNewDatabase(request); }) {
   ui_->setupUi(this);
   progress_ = std::make_unique<LabelProgress>(ui_->lblProgress);

@@ -22,7 +22,7 @@ class frmImportTIMESGAMSDD : public QDialog {
  public:
   // An import with the program's settings into the open model, or a new database while none is open.
   frmImportTIMESGAMSDD(core::Settings& settings, newdb::ImportTIMESGAMSDD::CurrentModelOf model,
-                       launcher::RunStarter& starter, QWidget* parent = nullptr);
+                       database::SessionPort* session, launcher::RunStarter& starter, QWidget* parent = nullptr);
   ~frmImportTIMESGAMSDD() override;
 
   Ui::frmImportTIMESGAMSDD& Controls() { return *ui_; }

@@ -25,9 +25,11 @@ void Browse(QLineEdit* box, ui::FileDialog dialog) {
 
 }  // namespace
 
-frmZorUpdate::frmZorUpdate(std::string openDatabase, const core::Settings& settings, QWidget* parent)
+frmZorUpdate::frmZorUpdate(std::string openDatabase, database::SessionPort* session, const core::Settings& settings,
+                           QWidget* parent)
     : QDialog(parent),
       openDatabase_(std::move(openDatabase)),
+      session_(session),
       settings_(settings),
       ui_(std::make_unique<Ui::frmZorUpdate>()) {
   ui_->setupUi(this);
@@ -94,7 +96,7 @@ void frmZorUpdate::cmdOK_Click() {
   };
   try {
     if (databaseWasOpen_)
-      database::CurrentSession().RunWithModelDatabaseClosed(work);
+      database::RequiredSession(session_).RunWithModelDatabaseClosed(work);
     else
       work();
   } catch (const std::exception& error) {

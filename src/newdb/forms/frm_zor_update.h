@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "database/session_port.h"
 #include "newdb/zor_update.h"
 
 namespace Ui {
@@ -20,8 +21,10 @@ class frmZorUpdate : public QDialog {
   Q_OBJECT
 
  public:
-  // `openDatabase` is the open model's database file, "" while none is open.
-  frmZorUpdate(std::string openDatabase, const core::Settings& settings, QWidget* parent = nullptr);
+  // `openDatabase` is the open model's database file, "" while none is open; `session` is its
+  // session, which closes it around a run.
+  frmZorUpdate(std::string openDatabase, database::SessionPort* session, const core::Settings& settings,
+               QWidget* parent = nullptr);
   ~frmZorUpdate() override;
 
   // What loading does: the open database as the fixed target, the Update button's state.
@@ -41,6 +44,7 @@ class frmZorUpdate : public QDialog {
 
  private:
   std::string openDatabase_;
+  database::SessionPort* session_;
   const core::Settings& settings_;
   std::unique_ptr<Ui::frmZorUpdate> ui_;
   newdb::ZorUpdateRun run_;

@@ -7,8 +7,10 @@
 
 namespace newdb {
 
-void ShowImportTIMESGAMSDD(core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model) {
-  frmImportTIMESGAMSDD dialog(settings, std::move(model), launcher::CurrentRunStarter(), QApplication::activeWindow());
+void ShowImportTIMESGAMSDD(core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model,
+                           database::SessionPort& session) {
+  frmImportTIMESGAMSDD dialog(settings, std::move(model), &session, launcher::CurrentRunStarter(),
+                              QApplication::activeWindow());
   dialog.Form_Load();
   modFormUtilities::CentreForm(&dialog);
   dialog.exec();

@@ -6,7 +6,9 @@
 
 namespace newdb {
 
-// The dialog with the program's settings, over the open model or none.
-void ShowImportTIMESGAMSDD(core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model);
+// The dialog with the program's settings, over the open model or none; `session` opens a database
+// the import creates.
+void ShowImportTIMESGAMSDD(core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model,
+                           database::SessionPort& session);
 
 }  // namespace newdb

@@ -7,8 +7,8 @@
 
 namespace newdb {
 
-void ShowZorUpdate(const std::string& openDatabase, const core::Settings& settings) {
-  frmZorUpdate dialog(openDatabase, settings, QApplication::activeWindow());
+void ShowZorUpdate(const std::string& openDatabase, database::SessionPort& session, const core::Settings& settings) {
+  frmZorUpdate dialog(openDatabase, &session, settings, QApplication::activeWindow());
   modFormUtilities::CentreForm(&dialog, dialog.parentWidget());
   dialog.exec();
 }

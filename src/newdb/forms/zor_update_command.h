@@ -4,11 +4,12 @@
 #include <string>
 
 #include "core/settings.h"
+#include "database/session_port.h"
 
 namespace newdb {
 
 // Shows the system table update dialog over the active window, on the open model's database file
-// ("" while none is open).
-void ShowZorUpdate(const std::string& openDatabase, const core::Settings& settings);
+// ("" while none is open), which `session` closes around a run.
+void ShowZorUpdate(const std::string& openDatabase, database::SessionPort& session, const core::Settings& settings);
 
 }  // namespace newdb

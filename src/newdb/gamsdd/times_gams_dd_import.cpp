@@ -65,9 +65,13 @@ std::string YearsJoined(const std::vector<std::int32_t>& years) {
 
 std::string RelayFileName(int run) { return run == 1 ? "ZORIMPDD1.CMD" : "ZORIMPDD2.CMD"; }
 
-ImportTIMESGAMSDD::ImportTIMESGAMSDD(core::Settings& settings, CurrentModelOf model, launcher::RunStarter& starter,
-                                     NewDatabaseChooser chooser)
-    : settings_(settings), model_(std::move(model)), starter_(starter), chooser_(std::move(chooser)) {}
+ImportTIMESGAMSDD::ImportTIMESGAMSDD(core::Settings& settings, CurrentModelOf model, database::SessionPort* session,
+                                     launcher::RunStarter& starter, NewDatabaseChooser chooser)
+    : settings_(settings),
+      model_(std::move(model)),
+      session_(session),
+      starter_(starter),
+      chooser_(std::move(chooser)) {}
 
 void ImportTIMESGAMSDD::SetDDText(const std::string& text) {
   if (text != ddText_) step1Done_ = false;
@@ -261,9 +265,9 @@ bool ImportTIMESGAMSDD::CreateNewDatabaseFromDDInfo(std::string& message) {
     message = "User Cancelled New Database Creation.";
     return false;
   }
-  database::CurrentSession().SwitchMainDatabase(*created);
+  database::OpenModel* opened = database::RequiredSession(session_).SwitchMainDatabase(*created);
   createdHere_ = true;
-  database::OpenModel& model = Model();
+  database::OpenModel& model = database::Required(opened);
   basGlob::SetTblUniversalValue(model, "ZorvelWorkPath", dao::Value(workFolder));
   basGlob::SetTblUniversalValue(model, "GamsSourcePath", dao::Value(sourceFolder));
   basGlob::SetTblUniversalValue(model, "GamsWorkPath", dao::Value(gamsWorkFolder));

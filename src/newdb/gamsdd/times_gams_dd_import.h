@@ -18,6 +18,7 @@
 #include "core/progress.h"
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "database/session_port.h"
 #include "newdb/gamsdd/dd_check.h"
 #include "newdb/gamsdd/dd_import_inputs.h"
 #include "platform/folders/files_in_use.h"
@@ -43,9 +44,10 @@ class ImportTIMESGAMSDD {
   // null while none is open.
   using CurrentModelOf = std::function<database::OpenModel*()>;
 
-  // An import with the program's settings, whose folders it keeps when it creates a new database.
-  ImportTIMESGAMSDD(core::Settings& settings, CurrentModelOf model, launcher::RunStarter& starter,
-                    NewDatabaseChooser chooser);
+  // An import with the program's settings, whose folders it keeps when it creates a new database;
+  // `session` opens the database it creates in place of the open one.
+  ImportTIMESGAMSDD(core::Settings& settings, CurrentModelOf model, database::SessionPort* session,
+                    launcher::RunStarter& starter, NewDatabaseChooser chooser);
 
   // --- The dialog's controls ---
   void SetDDText(const std::string& text);
@@ -109,6 +111,7 @@ class ImportTIMESGAMSDD {
 
   core::Settings& settings_;
   CurrentModelOf model_;
+  database::SessionPort* session_;
   launcher::RunStarter& starter_;
   NewDatabaseChooser chooser_;
   core::Progress* importProgress_ = nullptr;

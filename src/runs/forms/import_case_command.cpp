@@ -132,19 +132,19 @@ bool ImportSelectedCase(const database::OpenModel& model, const core::Settings& 
 }
 
 // Repairs and compacts the model database when the user's setting asks for it: true when done.
-bool RepairAndCompact() {
+bool RepairAndCompact(database::SessionPort& session) {
   const std::string setting = settings::GetSetting(kRunModelOptionSection, kAutoRepairAndCompactKey,
                                                    kAutoRepairAndCompactDefault);
   if (!basGlob::IsTrueText(dao::Value(setting))) return false;
   StepProgress progress(std::string("Repairing and Compacting the Database") + kLineBreak + "Please wait ...", false);
   if (core::Progress* shown = progress.Get()) shown->Show("Repairing and Compacting the Database", -1);
-  return database::CurrentSession().CompactAndReopen();
+  return session.CompactAndReopen().compacted;
 }
 
 }  // namespace
 
 void cmdHomeImportCase_Click(const database::OpenModel& model, const core::Settings& settings,
-                             scenarios::Selection& selection) {
+                             scenarios::Selection& selection, database::SessionPort& session) {
   RunState& run = CurrentRunState();
   run.ImportMessage.clear();
   CaseImport result{"Manual Import of Results for Case ", {}};
@@ -168,7 +168,7 @@ void cmdHomeImportCase_Click(const database::OpenModel& model, const core::Setti
   const std::string title =
       run.ImportResultsAutomatically ? "Model Run and Automatic Import of Results" : result.title;
   std::string message = run.AutomaticImport ? run.GamsEndMessage + kLineBreak + run.ImportMessage : run.ImportMessage;
-  if (RepairAndCompact())
+  if (RepairAndCompact(session))
     message += std::string(kLineBreak) + kLineBreak + "Automatic Repair and Compact of the Database was carried out.";
   if (result.errorFiles.empty()) {
     ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information, title);

@@ -3,15 +3,17 @@
 // highlighted case (for a stochastic case, of its stem's cases), marks the cases imported, adds
 // them to the selected cases (and the selection) and reports, with the offer to view the error file when lines were
 // rejected. The run watcher calls it too, through the run state's flags. The results file is read
-// from the settings' GAMS work folder.
+// from the settings' GAMS work folder. `session` compacts and reopens the database afterwards when
+// the user's setting asks for it: the model is not read after that.
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "database/session_port.h"
 #include "scenarios/selection/selection.h"
 
 namespace runs {
 
 void cmdHomeImportCase_Click(const database::OpenModel& model, const core::Settings& settings,
-                             scenarios::Selection& selection);
+                             scenarios::Selection& selection, database::SessionPort& session);
 
 }  // namespace runs
