@@ -38,6 +38,7 @@
 #include "raw_rows.h"
 #include "scenarios/selection/selection.h"
 #include "selector/selector_state.h"
+#include "services/services.h"
 
 namespace {
 
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
   processes.mbMultipleItemsSelected = true;
   processes.msSQLRegionItemsForSpreadRecordSource = processes.BuildSelectedItemsInList(processes.ClusterItemPos());
   grid::SheetGrid grid;
-  CTable table({[&opened]() -> database::OpenModel& { return *opened; }, settings, selection, dataMode});
+  const services::Services services{};  // a reload asks none
+  CTable table({[&opened]() -> database::OpenModel& { return *opened; }, settings, selection, services, dataMode});
   table.Construct(false, &grid, &grid);
   table.AddToSelector("T", &processes);
   table.ChangeDatabase();

@@ -3,11 +3,12 @@
 #include "grid/grid_controller.h"
 
 #include "database/grid_column_widths.h"
-#include "grid/data_frame.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
+#include "selector/grid_page.h"
 #include "selector/selector_state.h"
+#include "services/services.h"
 #include "selector/tab_clusters.h"
 
 namespace {
@@ -127,7 +128,7 @@ void CTable::ToggleSize(bool enlarge, std::optional<int>& savedHeight, std::opti
   }
   savedHeight = place.height();
   savedTop = place.top();
-  const int room = grid::DataFrameInnerHeight() - kEnlargedMarginTwips;
+  const int room = m_inputs.services.GridPage().DataFrameInnerHeight() - kEnlargedMarginTwips;
   if (room <= 0) return;
   place.moveTop(0);
   place.setHeight(PixelsOf(room));

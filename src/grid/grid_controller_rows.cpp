@@ -13,7 +13,8 @@
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
-#include "selector/selector_lookup.h"
+#include "selector/grid_page.h"
+#include "services/services.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -277,7 +278,7 @@ void CTable::RegisterNewRecord(const std::string& parameter, const std::string& 
                                const std::vector<std::string>& items) const {
   const std::string& edited = m_inputs.selection.EditScenarioName();
   if (modNewImportExcel::IsBiTradeSetName(parameter)) {
-    if (selector::SelectorState* trade = selector::FindSelector("H"))
+    if (selector::SelectorState* trade = m_inputs.services.GridPage().FindSelector("H"))
       trade->RegisterRegionItemModifiedDirty(region, edited);
   } else {
     dao::Reader components = Db().OpenReader(
@@ -286,11 +287,11 @@ void CTable::RegisterNewRecord(const std::string& parameter, const std::string& 
         {parameter});
     if (components.Next())
       for (int p = 0; p < static_cast<int>(items.size()); ++p)
-        if (selector::SelectorState* tab = selector::FindSelector(components.Get(p).TextOr()))
+        if (selector::SelectorState* tab = m_inputs.services.GridPage().FindSelector(components.Get(p).TextOr()))
           tab->RegisterRegionItemModifiedDirty(modMultiRegion::MakeItemRegionKey(items[static_cast<size_t>(p)], region),
                                                edited);
   }
-  if (selector::SelectorState* parameters = selector::FindSelector("P"))
+  if (selector::SelectorState* parameters = m_inputs.services.GridPage().FindSelector("P"))
     parameters->RegisterRegionItemModifiedDirty(parameter, edited);
 }
 

@@ -30,13 +30,12 @@ void RefuseSelection(const std::string& command) {
 
 // The chart commands' common steps: the selection checked and extracted, the options chosen, then
 // `show` draws the chart.
-void ChartSelection(const std::string& command,
+void ChartSelection(GridPage& page, ChartPort& charts, const std::string& command,
                     const std::function<void(const ChartSettings&, const ChartData&)>& show) {
-  GridPage* page = CurrentGridPage();
-  GridTarget* grid = ActiveGrid();
-  if (!page || !grid) return;
+  GridTarget* grid = ActiveGrid(page);
+  if (!grid) return;
   try {
-    std::unique_ptr<SpreadExtract> extract = Charts().NewExtract(grid->id());
+    std::unique_ptr<SpreadExtract> extract = charts.NewExtract(grid->id());
     if (!extract->IsRectangularSelection()) {
       RefuseSelection(command);
       return;
@@ -46,8 +45,8 @@ void ChartSelection(const std::string& command,
       ui::BusyCursor busy;
       data = extract->Extract();
     }
-    const std::optional<ChartSettings> chosen = Charts().ChooseChartOptions(extract->Proposals());
-    page->Repaint();
+    const std::optional<ChartSettings> chosen = charts.ChooseChartOptions(extract->Proposals());
+    page.Repaint();
     if (!chosen) return;
     ui::BusyCursor busy;
     show(*chosen, data);
@@ -64,18 +63,20 @@ void ChartSelection(const std::string& command,
 
 }  // namespace
 
-void mnuToolsChart_Click() { ChartSelection("Chart", [](const auto& s, const auto& d) { Charts().ShowChartWindow(s, d); }); }
-
-void mnuToolsChartExcel_Click() {
-  ChartSelection("Chart With Excel", [](const auto& s, const auto& d) { Charts().ExcelChart(s, d); });
+void mnuToolsChart_Click(GridPage& page, ChartPort& charts) {
+  ChartSelection(page, charts, "Chart", [&charts](const auto& s, const auto& d) { charts.ShowChartWindow(s, d); });
 }
 
-void mnuToolsExport_Click() {
-  GridPage* page = CurrentGridPage();
-  GridTarget* grid = ActiveGrid();
-  if (!page || !grid || !page->CurrentSelector()) return;
+void mnuToolsChartExcel_Click(GridPage& page, ChartPort& charts) {
+  ChartSelection(page, charts, "Chart With Excel",
+                 [&charts](const auto& s, const auto& d) { charts.ExcelChart(s, d); });
+}
+
+void mnuToolsExport_Click(GridPage& page, ChartPort& charts) {
+  GridTarget* grid = ActiveGrid(page);
+  if (!grid || !page.CurrentSelector()) return;
   try {
-    std::unique_ptr<SpreadExtract> extract = Charts().NewExtract(grid->id());
+    std::unique_ptr<SpreadExtract> extract = charts.NewExtract(grid->id());
     bool wholeGrid = false;
     if (extract->IsBlockSelected()) {
       if (!extract->IsRectangularSelection()) {
@@ -89,16 +90,16 @@ void mnuToolsExport_Click() {
     } else {
       throw dao::DbError(kExtractDeclined, "There is no data selected on the spread sheet!");
     }
-    database::OpenModel& state = page->Model();
-    database::ExtractColumnModes& modes = page->CurrentSelector()->IsOnTradeTab() ? state.ExtractColumnDisplayModesTrade
-                                                                              : state.ExtractColumnDisplayModes;
+    database::OpenModel& state = page.Model();
+    database::ExtractColumnModes& modes = page.CurrentSelector()->IsOnTradeTab() ? state.ExtractColumnDisplayModesTrade
+                                                                             : state.ExtractColumnDisplayModes;
     database::ExtractColumnModes chosen = modes;
-    const bool accepted = Charts().ChooseColumnDisplay(ActiveGrid()->id(), chosen);
-    page->Repaint();
+    const bool accepted = charts.ChooseColumnDisplay(ActiveGrid(page)->id(), chosen);
+    page.Repaint();
     if (!accepted) return;
     modes = chosen;
     ui::BusyCursor busy;
-    Charts().ExcelSheet(extract->ExportExtract(modes, wholeGrid));
+    charts.ExcelSheet(extract->ExportExtract(modes, wholeGrid));
   } catch (const core::ReportedFailure&) {
     // shown by the extraction already
   } catch (const std::exception& error) {

@@ -1,8 +1,7 @@
 #pragma once
-// What the Chart, Chart With Excel and Analyze With Excel commands (grid_commands.h) use of the
+// What the Chart, Chart With Excel and Analyze With Excel commands (home_commands.h) use of the
 // extraction of a grid selection, the chart options and column dialogs, the chart window and
-// Excel. The main window installs the implementation; until one is installed a stand-in answers
-// as cancelled dialogs, so that each command ends quietly after its own checks.
+// Excel: services::Services holds the main window's implementation.
 //
 // Refusals are errors with a number and a description (dao::DbError): 40001, 40002 and 40004
 // from the extraction, 40003 when the user declined to export the whole grid. A failure that the
@@ -71,10 +70,5 @@ class ChartPort {
   // Excel shown, with a workbook holding the table.
   virtual void ExcelSheet(const ExportTable& table) = 0;
 };
-
-// The installed implementation, or the stand-in.
-ChartPort& Charts();
-// Not owned; nullptr reinstates the stand-in.
-void SetChartPort(ChartPort* port);
 
 }  // namespace selector

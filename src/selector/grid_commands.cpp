@@ -20,59 +20,57 @@ constexpr int kFirstFunctionKey = 113;  // F2
 constexpr int kFunctionsMenuAddConstant = 9;
 constexpr int kFirstFunctionOfBothGrids = 6;
 
-GridTarget* GridOf(GridSide side) {
-  GridPage* page = CurrentGridPage();
-  if (!page) return nullptr;
-  return side == GridSide::TimeSeries ? page->TimeSeriesGrid() : page->TimeIndependentGrid();
+GridTarget* GridOf(GridPage& page, GridSide side) {
+  return side == GridSide::TimeSeries ? page.TimeSeriesGrid() : page.TimeIndependentGrid();
 }
 
-GridTarget* OtherGrid(GridSide side) {
-  return GridOf(side == GridSide::TimeSeries ? GridSide::TimeIndependent : GridSide::TimeSeries);
+GridTarget* OtherGrid(GridPage& page, GridSide side) {
+  return GridOf(page, side == GridSide::TimeSeries ? GridSide::TimeIndependent : GridSide::TimeSeries);
 }
 
 }  // namespace
 
-GridTarget* ActiveGrid() {
-  GridTarget* timeSeries = GridOf(GridSide::TimeSeries);
-  GridTarget* timeIndependent = GridOf(GridSide::TimeIndependent);
+GridTarget* ActiveGrid(GridPage& page) {
+  GridTarget* timeSeries = GridOf(page, GridSide::TimeSeries);
+  GridTarget* timeIndependent = GridOf(page, GridSide::TimeIndependent);
   if (!timeSeries || !timeIndependent) return nullptr;
   return timeIndependent->LastClicked() > timeSeries->LastClicked() ? timeIndependent : timeSeries;
 }
 
 // --- Events ---
 
-void Grid_Change(GridSide side, int Col, int Row) {
-  if (GridTarget* grid = GridOf(side)) grid->ChangeData(Col, Col, Row);
+void Grid_Change(GridPage& page, GridSide side, int Col, int Row) {
+  if (GridTarget* grid = GridOf(page, side)) grid->ChangeData(Col, Col, Row);
 }
 
-void Grid_Click(GridSide side, int Col, int Row) {
-  if (GridTarget* grid = GridOf(side)) {
+void Grid_Click(GridPage& page, GridSide side, int Col, int Row) {
+  if (GridTarget* grid = GridOf(page, side)) {
     ui::BusyCursor busy;
     grid->Click(Col, Row);
   }
 }
 
-void Grid_ColWidthChange(GridSide side, int Col1, int /*Col2*/) {
-  GridTarget* firing = GridOf(side);
-  GridTarget* other = OtherGrid(side);
+void Grid_ColWidthChange(GridPage& page, GridSide side, int Col1, int /*Col2*/) {
+  GridTarget* firing = GridOf(page, side);
+  GridTarget* other = OtherGrid(page, side);
   if (firing) firing->ColWidthChange(Col1, true);
   if (other) other->ColWidthChange(Col1, false);
 }
 
-void Grid_DataFill(GridSide side, int Col, int Row, int DataType, bool GetData, bool& Cancel) {
-  if (GridTarget* grid = GridOf(side)) grid->DataFill(Col, Row, DataType, GetData, Cancel);
+void Grid_DataFill(GridPage& page, GridSide side, int Col, int Row, int DataType, bool GetData, bool& Cancel) {
+  if (GridTarget* grid = GridOf(page, side)) grid->DataFill(Col, Row, DataType, GetData, Cancel);
 }
 
-void Grid_DblClick(GridSide side, int Col, int Row) {
-  if (GridTarget* grid = GridOf(side)) grid->SpreadDblClick(Col, Row);
+void Grid_DblClick(GridPage& page, GridSide side, int Col, int Row) {
+  if (GridTarget* grid = GridOf(page, side)) grid->SpreadDblClick(Col, Row);
 }
 
-void Grid_KeyDown(GridSide side, int& KeyCode, int Shift) {
-  if (GridTarget* grid = GridOf(side)) grid->KeyDown(KeyCode, Shift);
+void Grid_KeyDown(GridPage& page, GridSide side, int& KeyCode, int Shift) {
+  if (GridTarget* grid = GridOf(page, side)) grid->KeyDown(KeyCode, Shift);
 }
 
-void Grid_RightClick(GridSide side, int ClickType, int Col, int Row, int MouseX, int MouseY) {
-  GridTarget* grid = GridOf(side);
+void Grid_RightClick(GridPage& page, GridSide side, int ClickType, int Col, int Row, int MouseX, int MouseY) {
+  GridTarget* grid = GridOf(page, side);
   if (!grid || ClickType != 0) return;
   try {
     grid->RightClick(Col, Row, MouseX, MouseY);
@@ -86,52 +84,53 @@ void Grid_RightClick(GridSide side, int ClickType, int Col, int Row, int MouseX,
   }
 }
 
-void Grid_TextTipFetch(GridSide side, int Col, int Row, std::string& TipText, bool& ShowTip) {
-  if (GridTarget* grid = GridOf(side)) grid->TextTipFetch(Col, Row, TipText, ShowTip);
+void Grid_TextTipFetch(GridPage& page, GridSide side, int Col, int Row, std::string& TipText, bool& ShowTip) {
+  if (GridTarget* grid = GridOf(page, side)) grid->TextTipFetch(Col, Row, TipText, ShowTip);
 }
 
 // --- The grid popup ---
 
-void mnuPopupTableViewDirect_Click() {
-  if (GridTarget* grid = ActiveGrid()) grid->SetPopupAction(kCellDescriptions);
+void mnuPopupTableViewDirect_Click(GridPage& page) {
+  if (GridTarget* grid = ActiveGrid(page)) grid->SetPopupAction(kCellDescriptions);
 }
 
-void mnuPopupTableView_Click() {
-  if (GridTarget* grid = ActiveGrid()) grid->SetPopupAction(kAddRowDescriptions);
+void mnuPopupTableView_Click(GridPage& page) {
+  if (GridTarget* grid = ActiveGrid(page)) grid->SetPopupAction(kAddRowDescriptions);
 }
 
-void mnuPopupTableDetails_Click() {
-  if (GridTarget* grid = ActiveGrid()) grid->SetPopupAction(kDetails);
+void mnuPopupTableDetails_Click(GridPage& page) {
+  if (GridTarget* grid = ActiveGrid(page)) grid->SetPopupAction(kDetails);
 }
 
-void mnuPopupTableSize_Click() {
-  GridTarget* grid = ActiveGrid();
+void mnuPopupTableSize_Click(GridPage& page) {
+  GridTarget* grid = ActiveGrid(page);
   if (!grid) return;
-  Grid_Click(grid == GridOf(GridSide::TimeSeries) ? GridSide::TimeSeries : GridSide::TimeIndependent, 0, 0);
+  Grid_Click(page, grid == GridOf(page, GridSide::TimeSeries) ? GridSide::TimeSeries : GridSide::TimeIndependent, 0,
+             0);
 }
 
-void mnuPopupTableHideEmptyNumericColumns_Click() {
-  if (GridTarget* grid = GridOf(GridSide::TimeSeries)) grid->PopupHideEmptyNumericColumns();
+void mnuPopupTableHideEmptyNumericColumns_Click(GridPage& page) {
+  if (GridTarget* grid = GridOf(page, GridSide::TimeSeries)) grid->PopupHideEmptyNumericColumns();
 }
 
-void mnuPopupTableHideIEColumn_Click() {
-  if (GridTarget* grid = GridOf(GridSide::TimeSeries)) grid->PopupHideIEColumn();
+void mnuPopupTableHideIEColumn_Click(GridPage& page) {
+  if (GridTarget* grid = GridOf(page, GridSide::TimeSeries)) grid->PopupHideIEColumn();
 }
 
-void mnuPopupTableHideRegionColumn_Click() {
-  if (GridTarget* grid = ActiveGrid()) grid->PopupHideRegionCol();
+void mnuPopupTableHideRegionColumn_Click(GridPage& page) {
+  if (GridTarget* grid = ActiveGrid(page)) grid->PopupHideRegionCol();
 }
 
-void mnuPopupTableChangeUtoLforLibParams_Click() {
-  if (GridTarget* grid = ActiveGrid()) grid->ChangeUtoLforLibParams();
+void mnuPopupTableChangeUtoLforLibParams_Click(GridPage& page) {
+  if (GridTarget* grid = ActiveGrid(page)) grid->ChangeUtoLforLibParams();
 }
 
-void mnuPopupTableCopyLocalParamsToRegions_Click() {
-  if (GridTarget* grid = ActiveGrid()) grid->CopyLocalParamsToRegions();
+void mnuPopupTableCopyLocalParamsToRegions_Click(GridPage& page) {
+  if (GridTarget* grid = ActiveGrid(page)) grid->CopyLocalParamsToRegions();
 }
 
-void mnuPopupTableEditLibTechParams_Click() {
-  if (GridTarget* grid = ActiveGrid()) grid->EditLibraryTechParams();
+void mnuPopupTableEditLibTechParams_Click(GridPage& page) {
+  if (GridTarget* grid = ActiveGrid(page)) grid->EditLibraryTechParams();
 }
 
 std::string OperatorOfFilterEntry(int index) {
@@ -139,17 +138,17 @@ std::string OperatorOfFilterEntry(int index) {
   return index >= 0 && index < 6 ? codes[index] : "";
 }
 
-void mnuPopupTableFilterParamRecordsOptions_Click(int index) {
-  if (GridTarget* grid = ActiveGrid()) grid->FilterParamRecordsByOperator(OperatorOfFilterEntry(index));
+void mnuPopupTableFilterParamRecordsOptions_Click(GridPage& page, int index) {
+  if (GridTarget* grid = ActiveGrid(page)) grid->FilterParamRecordsByOperator(OperatorOfFilterEntry(index));
 }
 
-void mnuPopupTableAdd_Click() {
-  GridTarget* grid = ActiveGrid();
-  if (grid && CurrentGridPage()->DataMode() == kEditData) grid->SpreadDblClick(0, grid->MaxRows());
+void mnuPopupTableAdd_Click(GridPage& page) {
+  GridTarget* grid = ActiveGrid(page);
+  if (grid && page.DataMode() == kEditData) grid->SpreadDblClick(0, grid->MaxRows());
 }
 
-void mnuPopupTableDelete_Click() {
-  if (GridTarget* grid = ActiveGrid()) {
+void mnuPopupTableDelete_Click(GridPage& page) {
+  if (GridTarget* grid = ActiveGrid(page)) {
     int key = kDeleteKey;
     grid->KeyDown(key, 0);
   }
@@ -157,19 +156,17 @@ void mnuPopupTableDelete_Click() {
 
 // --- Functions ---
 
-void mnuFunctionsItem_Click(int index) {
-  GridPage* page = CurrentGridPage();
-  if (!page) return;
+void mnuFunctionsItem_Click(GridPage& page, int index) {
   const int entry = index == kFunctionsMenuAddConstant ? 8 : index;
   const bool bothGrids = entry >= kFirstFunctionOfBothGrids;
   int key = kFirstFunctionKey + entry;
-  switch (page->FocusedGrid()) {
+  switch (page.FocusedGrid()) {
     case GridFocus::TimeSeries:
-      Grid_KeyDown(GridSide::TimeSeries, key, 0);
+      Grid_KeyDown(page, GridSide::TimeSeries, key, 0);
       break;
     case GridFocus::TimeIndependent:
       if (bothGrids)
-        Grid_KeyDown(GridSide::TimeIndependent, key, 0);
+        Grid_KeyDown(page, GridSide::TimeIndependent, key, 0);
       else
         ui::Inform("This function is not valid for Time Independent Data!");
       break;

@@ -26,10 +26,8 @@ struct CurrentTab {
   GridTarget* timeIndependent = nullptr;
 };
 
-std::optional<CurrentTab> Tab() {
-  GridPage* page = CurrentGridPage();
-  if (!page) return std::nullopt;
-  CurrentTab tab{page, page->CurrentSelector(), page->TimeSeriesGrid(), page->TimeIndependentGrid()};
+std::optional<CurrentTab> Tab(GridPage& page) {
+  CurrentTab tab{&page, page.CurrentSelector(), page.TimeSeriesGrid(), page.TimeIndependentGrid()};
   if (!tab.selector || !tab.timeSeries || !tab.timeIndependent) return std::nullopt;
   return tab;
 }
@@ -62,9 +60,9 @@ void RemoveFilter(const CurrentTab& tab) {
 
 }  // namespace
 
-void ApplyOrRemoveGridFilter() {
+void ApplyOrRemoveGridFilter(GridPage& page) {
   if (m_bSettingFilterButton) return;
-  const std::optional<CurrentTab> tab = Tab();
+  const std::optional<CurrentTab> tab = Tab(page);
   if (!tab) return;
   bool offerForm = false;
   {
@@ -87,45 +85,43 @@ void ApplyOrRemoveGridFilter() {
     offerForm = user.Say("No filter has been specified " + *missing + ", would you like to specify one?",
                          ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
   }
-  if (offerForm) mnuToolsFilterByForm_Click();
+  if (offerForm) mnuToolsFilterByForm_Click(page);
 }
 
-void SetGridFilterButtonState(bool applied, bool updateSelector, bool refresh) {
-  GridPage* page = CurrentGridPage();
-  if (!page) return;
+void SetGridFilterButtonState(GridPage& page, bool applied, bool updateSelector, bool refresh) {
   m_bSettingFilterButton = true;
-  page->ShowFilterState(applied);
+  page.ShowFilterState(applied);
   m_bSettingFilterButton = false;
   if (!updateSelector) return;
-  SelectorState* selector = page->CurrentSelector();
+  SelectorState* selector = page.CurrentSelector();
   if (!selector) return;
   selector->SetDisableFilterRefresh(!refresh);
-  page->SetFilterApplied(applied, refresh);
+  page.SetFilterApplied(applied, refresh);
   selector->SetDisableFilterRefresh(false);
 }
 
-void mnuToolsFilterByForm_Click() {
-  const std::optional<CurrentTab> tab = Tab();
+void mnuToolsFilterByForm_Click(GridPage& page) {
+  const std::optional<CurrentTab> tab = Tab(page);
   if (!tab) return;
   const std::optional<FilterFormResult> result = tab->page->ShowFilterForm(tab->selector->mbAllItemsSelected);
   if (!result) return;
   tab->page->Model().CurrentRowCompOption = result->rowCompOption;
   tab->page->Repaint();
   ui::BusyCursor busy;
-  SetGridFilterButtonState(true, true, true);
+  SetGridFilterButtonState(page, true, true, true);
   if (result->selectAll) tab->page->SelectAllItems();
 }
 
-std::optional<std::string> ShowFilterFormForSelectAll() {
-  const std::optional<CurrentTab> tab = Tab();
+std::optional<std::string> ShowFilterFormForSelectAll(GridPage& page) {
+  const std::optional<CurrentTab> tab = Tab(page);
   if (!tab) return std::nullopt;
   const std::optional<FilterFormResult> result = tab->page->ShowFilterForm(true);
   if (!result) return std::nullopt;
   return result->rowCompOption;
 }
 
-void mnuToolsResetCol_Click(std::array<double, 18>& columnWidths, const database::OpenModel* model) {
-  const std::optional<CurrentTab> tab = Tab();
+void mnuToolsResetCol_Click(GridPage& page, std::array<double, 18>& columnWidths, const database::OpenModel* model) {
+  const std::optional<CurrentTab> tab = Tab(page);
   if (!tab) return;
   const ui::Answer answer = ui::CurrentPrompt().Say(
       "Reset the column widths by clicking on:\n    'Yes' to give standard ZORVEL settings\n"
@@ -141,8 +137,8 @@ void mnuToolsResetCol_Click(std::array<double, 18>& columnWidths, const database
   tab->timeIndependent->ColWidthChange(0, false);
 }
 
-void mnuToolsAddRowComboMemory_Click() {
-  const std::optional<CurrentTab> tab = Tab();
+void mnuToolsAddRowComboMemory_Click(GridPage& page) {
+  const std::optional<CurrentTab> tab = Tab(page);
   if (!tab) return;
   tab->page->ToggleAddRowComboMemory();
   tab->timeSeries->SetAddRowCaption();

@@ -1,11 +1,13 @@
 #pragma once
-// What the main window's grid handlers and grid commands (grid_commands.h) ask of the data page:
-// the current tab's two grid controllers (replaced on every tab change) and selector, the filter
-// button and its menu captions, the focus, and the filter form. The data page installs itself
-// here for the life of the main window; while none is installed the commands do nothing.
+// What the main window's grid handlers and grid commands (grid_commands.h) and the grids'
+// controllers ask of the data page: the current tab's two grid controllers (replaced on every tab
+// change) and selector, the other tabs' selectors, the filter button and its menu captions, the
+// focus, the filter form and the room of the data frame. services::Services holds it for the life
+// of the main window.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/prompt/prompt.h"
 
@@ -39,6 +41,12 @@ class GridPage {
   virtual GridTarget* TimeSeriesGrid() = 0;
   virtual GridTarget* TimeIndependentGrid() = 0;
   virtual SelectorState* CurrentSelector() = 0;
+  // The first selector of the component (letter case counts), or nullptr: for code that must tell
+  // another tab what it changed (a grid's new row registers its items with every tab that lists
+  // them).
+  virtual SelectorState* FindSelector(std::string_view component) = 0;
+  // The inner height of the frame fraData in twips, which bounds an enlarged grid.
+  virtual int DataFrameInnerHeight() = 0;
   // The current selector's filter flag for the current mode, passed to both grids, which reload
   // when `reload`.
   virtual void SetFilterApplied(bool applied, bool reload) = 0;
@@ -63,10 +71,5 @@ class GridPage {
   virtual void ToggleAddRowComboMemory() = 0;
   virtual void Repaint() = 0;
 };
-
-// The installed page, or nullptr.
-GridPage* CurrentGridPage();
-// Not owned; nullptr uninstalls.
-void SetCurrentGridPage(GridPage* page);
 
 }  // namespace selector

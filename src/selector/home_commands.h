@@ -1,8 +1,9 @@
 #pragma once
 // The main window's commands of the data tabs and the grids that are more than a call of the data
 // page (data_page_port.h, which the main window calls for the page switch, the tabs and the marking
-// of lists): the grid commands reach the grid page (grid_page.h); the rest are not built yet: each
-// does nothing and answers as if nothing were there.
+// of lists): the grid commands work on the grid page they are given (grid_page.h), the chart
+// commands with the charts (grid_charts.h); the rest are not built yet: each does nothing and
+// answers as if nothing were there.
 
 #include <array>
 #include <functional>
@@ -17,21 +18,23 @@ struct OpenModel;
 
 namespace selector {
 
+class ChartPort;
 class DataPagePort;
+class GridPage;
 
 // Tools entries and toolbar buttons of the grids.
-void mnuToolsChart_Click();
-void mnuToolsChartExcel_Click();
-void mnuToolsExport_Click();
-void mnuToolsFilterByForm_Click();
-void ApplyOrRemoveGridFilter();
+void mnuToolsChart_Click(GridPage& page, ChartPort& charts);
+void mnuToolsChartExcel_Click(GridPage& page, ChartPort& charts);
+void mnuToolsExport_Click(GridPage& page, ChartPort& charts);
+void mnuToolsFilterByForm_Click(GridPage& page);
+void ApplyOrRemoveGridFilter(GridPage& page);
 // Loads the standard or the stored widths into the data grids' `columnWidths`, as the user answers;
 // `model` is the open model, null while none is open (ListUtils::LoadGridColumnWidths).
-void mnuToolsResetCol_Click(std::array<double, 18>& columnWidths, const database::OpenModel* model);
-void mnuToolsAddRowComboMemory_Click();
+void mnuToolsResetCol_Click(GridPage& page, std::array<double, 18>& columnWidths, const database::OpenModel* model);
+void mnuToolsAddRowComboMemory_Click(GridPage& page);
 // Functions, an entry, and the popup's Functions entry: function key 113 + index (9, "&Add
 // Constant...", as 8) on the focused grid.
-void mnuFunctionsItem_Click(int index);
+void mnuFunctionsItem_Click(GridPage& page, int index);
 // On the time-slice tab of the other family: restores the missing season-time-of-day time slices
 // in every region and stamps the edited scenario in one transaction, then rebuilds the list and
 // names them; or says that none was missing. `editScenario` is the scenario stamped.
@@ -45,10 +48,10 @@ void RestoreMissingZYsRegIndependent(DataPagePort& page, dao::Database& db, cons
                                      const ZYRestore& restore);
 // The filter button, its tip and the captions of the two filter entries show `applied`; with
 // `updateSelector` the current selector takes the state too, and its grids reload when `refresh`.
-void SetGridFilterButtonState(bool applied, bool updateSelector, bool refresh);
+void SetGridFilterButtonState(GridPage& page, bool applied, bool updateSelector, bool refresh);
 // The TS and TID filter form for every item of the current tab: the row comparison option
 // chosen, nothing when cancelled.
-std::optional<std::string> ShowFilterFormForSelectAll();
+std::optional<std::string> ShowFilterFormForSelectAll(GridPage& page);
 // Rebuilds the current item list when the current tab is the time-slice tab or a parameter tab.
 void RefreshTimeSliceOrParameterList();
 // Reloads the grids after parameters that did not match the process topology were deleted:

@@ -147,7 +147,7 @@ void frmHome::ShowRESForCurrentItem() {
 }
 
 grid::ControllerInputs frmHome::GridControllerInputs(int& dataMode) {
-  return {[this]() -> database::OpenModel& { return Model(); }, settings_, selection_, dataMode};
+  return {[this]() -> database::OpenModel& { return Model(); }, settings_, selection_, services_, dataMode};
 }
 
 void frmHome::UnloadRES() {

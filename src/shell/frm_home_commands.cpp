@@ -54,7 +54,10 @@
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
+#include "selector/grid_charts.h"
+#include "selector/grid_page.h"
 #include "selector/home_commands.h"
+#include "services/services.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/frm_about.h"
@@ -290,17 +293,24 @@ void frmHome::ConnectCommands() {
   // The command inverts the mark itself: the first handler gives back the mark Qt has toggled.
   QAction* comboMemory = MenuEntry("mnuToolsAddRowComboMemory");
   connect(comboMemory, &QAction::triggered, this, [comboMemory](bool checkedNow) { comboMemory->setChecked(!checkedNow); });
-  On("mnuToolsAddRowComboMemory", selector::mnuToolsAddRowComboMemory_Click);
-  for (const char* name : {"mnuToolsChart", "keyChart"}) On(name, selector::mnuToolsChart_Click);
-  for (const char* name : {"mnuToolsChartExcel", "keyExcel"}) On(name, selector::mnuToolsChartExcel_Click);
-  for (const char* name : {"mnuToolsExport", "keyExcelExport"}) On(name, selector::mnuToolsExport_Click);
-  for (const char* name : {"mnuToolsFilterByForm", "keyFilterForm"}) On(name, selector::mnuToolsFilterByForm_Click);
-  for (const char* name : {"mnuToolsFilter", "keyFilter"}) On(name, selector::ApplyOrRemoveGridFilter);
-  On("mnuToolsResetCol",
-     [this] { selector::mnuToolsResetCol_Click(ProgramSettings().gdColWidths, OpenModelOrNull()); });
+  On("mnuToolsAddRowComboMemory", [this] { selector::mnuToolsAddRowComboMemory_Click(services_.GridPage()); });
+  for (const char* name : {"mnuToolsChart", "keyChart"})
+    On(name, [this] { selector::mnuToolsChart_Click(services_.GridPage(), services_.Charts()); });
+  for (const char* name : {"mnuToolsChartExcel", "keyExcel"})
+    On(name, [this] { selector::mnuToolsChartExcel_Click(services_.GridPage(), services_.Charts()); });
+  for (const char* name : {"mnuToolsExport", "keyExcelExport"})
+    On(name, [this] { selector::mnuToolsExport_Click(services_.GridPage(), services_.Charts()); });
+  for (const char* name : {"mnuToolsFilterByForm", "keyFilterForm"})
+    On(name, [this] { selector::mnuToolsFilterByForm_Click(services_.GridPage()); });
+  for (const char* name : {"mnuToolsFilter", "keyFilter"})
+    On(name, [this] { selector::ApplyOrRemoveGridFilter(services_.GridPage()); });
+  On("mnuToolsResetCol", [this] {
+    selector::mnuToolsResetCol_Click(services_.GridPage(), ProgramSettings().gdColWidths, OpenModelOrNull());
+  });
   On("mnuToolsOptions", [this] { mnuToolsOptions_Click(); });
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
-    On(IndexedName("mnuFunctionsItem", i).c_str(), [i] { selector::mnuFunctionsItem_Click(i); });
+    On(IndexedName("mnuFunctionsItem", i).c_str(),
+       [this, i] { selector::mnuFunctionsItem_Click(services_.GridPage(), i); });
 
   // Help.
   for (int i = 0; i <= 11; ++i) On(IndexedName("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
@@ -537,13 +547,13 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
     ui::BusyCursor busy;
     if (Page().SelectAllItems(prompt) != 1) return;
     user.SetBusy(false);
-    const std::optional<std::string> rowComparison = selector::ShowFilterFormForSelectAll();
+    const std::optional<std::string> rowComparison = selector::ShowFilterFormForSelectAll(services_.GridPage());
     user.SetBusy(true);
     if (!rowComparison) return;
     Model().CurrentRowCompOption = *rowComparison;
     repaint();
     // The selection below reloads the grids.
-    selector::SetGridFilterButtonState(true, true, false);
+    selector::SetGridFilterButtonState(services_.GridPage(), true, true, false);
     Page().SelectAllItems(false);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

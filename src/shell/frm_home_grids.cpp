@@ -9,8 +9,11 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid_listener.h"
+#include "selector/grid_charts.h"
 #include "selector/grid_commands.h"
+#include "selector/grid_page.h"
 #include "selector/home_commands.h"
+#include "services/services.h"
 #include "shell/frm_home.h"
 #include "widgets/indexed_names.h"
 
@@ -22,25 +25,28 @@ using widgets::IndexedName;
 
 class GridEvents : public grid::SheetGridListener {
  public:
-  explicit GridEvents(GridSide side) : side_(side) {}
+  GridEvents(const services::Services& services, GridSide side) : services_(services), side_(side) {}
 
-  void Change(int col, int row) override { selector::Grid_Change(side_, col, row); }
-  void Click(int col, int row) override { selector::Grid_Click(side_, col, row); }
-  void DblClick(int col, int row) override { selector::Grid_DblClick(side_, col, row); }
+  void Change(int col, int row) override { selector::Grid_Change(Page(), side_, col, row); }
+  void Click(int col, int row) override { selector::Grid_Click(Page(), side_, col, row); }
+  void DblClick(int col, int row) override { selector::Grid_DblClick(Page(), side_, col, row); }
   void RightClick(int clickType, int col, int row, int x, int y) override {
-    selector::Grid_RightClick(side_, clickType, col, row, x, y);
+    selector::Grid_RightClick(Page(), side_, clickType, col, row, x, y);
   }
-  void KeyDown(int& keyCode, int shift) override { selector::Grid_KeyDown(side_, keyCode, shift); }
-  void ColWidthChange(int col1, int col2) override { selector::Grid_ColWidthChange(side_, col1, col2); }
+  void KeyDown(int& keyCode, int shift) override { selector::Grid_KeyDown(Page(), side_, keyCode, shift); }
+  void ColWidthChange(int col1, int col2) override { selector::Grid_ColWidthChange(Page(), side_, col1, col2); }
   void TextTipFetch(int col, int row, bool& /*multiLine*/, int& /*tipWidth*/, std::string& tipText,
                     bool& showTip) override {
-    selector::Grid_TextTipFetch(side_, col, row, tipText, showTip);
+    selector::Grid_TextTipFetch(Page(), side_, col, row, tipText, showTip);
   }
   void DataFill(int col, int row, int dataType, bool getData, bool& cancel) override {
-    selector::Grid_DataFill(side_, col, row, dataType, getData, cancel);
+    selector::Grid_DataFill(Page(), side_, col, row, dataType, getData, cancel);
   }
 
  private:
+  selector::GridPage& Page() const { return services_.GridPage(); }
+
+  const services::Services& services_;
   GridSide side_;
 };
 
@@ -48,12 +54,12 @@ class GridEvents : public grid::SheetGridListener {
 
 void frmHome::ConnectGridEvents() {
   const std::array<grid::SheetGridView*, 2> grids = DataGrids();
-  gridEvents_[0] = std::make_unique<GridEvents>(GridSide::TimeSeries);
-  gridEvents_[1] = std::make_unique<GridEvents>(GridSide::TimeIndependent);
+  gridEvents_[0] = std::make_unique<GridEvents>(services_, GridSide::TimeSeries);
+  gridEvents_[1] = std::make_unique<GridEvents>(services_, GridSide::TimeIndependent);
   for (int i = 0; i < 2; ++i) grids[i]->Grid().SetListener(gridEvents_[i].get());
   grid::SetGridPopupMenu([this](const grid::PopupState& state) { ShowGridPopup(state); });
 
-  const std::pair<const char*, void (*)()> entries[] = {
+  const std::pair<const char*, void (*)(selector::GridPage&)> entries[] = {
       {"mnuPopupTableViewDirect", selector::mnuPopupTableViewDirect_Click},
       {"mnuPopupTableView", selector::mnuPopupTableView_Click},
       {"mnuPopupTableSize", selector::mnuPopupTableSize_Click},
@@ -62,23 +68,27 @@ void frmHome::ConnectGridEvents() {
       {"mnuPopupTableHideRegionColumn", selector::mnuPopupTableHideRegionColumn_Click},
       {"mnuPopupTSTIDFilterForm", selector::mnuToolsFilterByForm_Click},
       {"mnuPopupApplyRemoveFilter", selector::ApplyOrRemoveGridFilter},
-      {"mnuPopupTableChart", selector::mnuToolsChart_Click},
-      {"mnuPopupTableChartExcel", selector::mnuToolsChartExcel_Click},
-      {"mnuPopupTableExport", selector::mnuToolsExport_Click},
       {"mnuPopupTableChangeUtoLforLibParams", selector::mnuPopupTableChangeUtoLforLibParams_Click},
       {"mnuPopupTableCopyLocalParamsToRegions", selector::mnuPopupTableCopyLocalParamsToRegions_Click},
       {"mnuPopupTableEditLibTechParams", selector::mnuPopupTableEditLibTechParams_Click},
       {"mnuPopupTableAdd", selector::mnuPopupTableAdd_Click},
       {"mnuPopupTableDelete", selector::mnuPopupTableDelete_Click},
       {"mnuPopupTableDetails", selector::mnuPopupTableDetails_Click}};
-  for (const auto& [name, command] : entries) On(name, command);
+  for (const auto& [name, command] : entries) On(name, [this, run = command] { run(services_.GridPage()); });
+  const std::pair<const char*, void (*)(selector::GridPage&, selector::ChartPort&)> charts[] = {
+      {"mnuPopupTableChart", selector::mnuToolsChart_Click},
+      {"mnuPopupTableChartExcel", selector::mnuToolsChartExcel_Click},
+      {"mnuPopupTableExport", selector::mnuToolsExport_Click}};
+  for (const auto& [name, command] : charts)
+    On(name, [this, run = command] { run(services_.GridPage(), services_.Charts()); });
   On("mnuPopupTableResetCol",
-     [this] { selector::mnuToolsResetCol_Click(settings_.gdColWidths, OpenModelOrNull()); });
+     [this] { selector::mnuToolsResetCol_Click(services_.GridPage(), settings_.gdColWidths, OpenModelOrNull()); });
   for (int i = 0; i < 6; ++i)
     On(IndexedName("mnuPopupTableFilterParamRecordsOptions", i).c_str(),
-       [i] { selector::mnuPopupTableFilterParamRecordsOptions_Click(i); });
+       [this, i] { selector::mnuPopupTableFilterParamRecordsOptions_Click(services_.GridPage(), i); });
   for (int i = 0; i < 9; ++i)
-    On(IndexedName("mnuPopupTableFunctionsItem", i).c_str(), [i] { selector::mnuFunctionsItem_Click(i); });
+    On(IndexedName("mnuPopupTableFunctionsItem", i).c_str(),
+       [this, i] { selector::mnuFunctionsItem_Click(services_.GridPage(), i); });
 }
 
 void frmHome::ShowGridPopup(const grid::PopupState& state) {

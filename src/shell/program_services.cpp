@@ -42,7 +42,6 @@
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/frm_parameter_info.h"
-#include "selector/grid_charts.h"
 #include "services/services.h"
 #include "shell/frm_home.h"
 #include "timeslices/forms/frm_add_item_times_time_slice.h"
@@ -149,9 +148,7 @@ void ProgramServices::ProvideDataPage() {
   services_.dataPage = &page;
   services_.gridPage = &page;
   services_.charts = &home_.Charts();
-  selector::SetChartPort(&home_.Charts());
   AtEnd([this] {
-    selector::SetChartPort(nullptr);
     services_.dataPage = nullptr;
     services_.gridPage = nullptr;
     services_.charts = nullptr;
@@ -186,8 +183,8 @@ void ProgramServices::ProvideCaseDialogs() {
 }
 
 void ProgramServices::ProvideFilterDialogs() {
-  itemsFilterManagementDialog_ =
-      std::make_unique<frmItemsFilterManagement>(home_.ProgramSettings().Options.SpreadTextTipDelay, &home_);
+  itemsFilterManagementDialog_ = std::make_unique<frmItemsFilterManagement>(
+      home_.ProgramSettings().Options.SpreadTextTipDelay, SelectorsToRefresh(services_), &home_);
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
     return itemsFilterManagementDialog_->Show(home_.Model(), home_.Selection(), home_.ProgramSettings().Family,
                                               selectedItem, callerCode);

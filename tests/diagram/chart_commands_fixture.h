@@ -1,5 +1,5 @@
 #pragma once
-// The chart and Excel commands as the main window runs them: the port installed over a
+// The chart and Excel commands as the main window runs them: the port handed to them over a
 // time-series grid and a time-independent grid (clicked last, holding three rows of ACT_BND), a
 // data page with a process tab, and a program root whose work folder takes the workbooks.
 
@@ -71,6 +71,8 @@ class TwoGridPage : public selector::GridPage {
   selector::GridTarget* TimeSeriesGrid() override { return &ts; }
   selector::GridTarget* TimeIndependentGrid() override { return &tid; }
   selector::SelectorState* CurrentSelector() override { return &processTab; }
+  selector::SelectorState* FindSelector(std::string_view) override { return nullptr; }
+  int DataFrameInnerHeight() override { return 0; }
   void SetFilterApplied(bool, bool) override {}
   ui::Answer CountSpreadRecordsReturnedAndPromptUser(const std::string&, ui::Buttons, int, ui::Answer within) override {
     return within;
@@ -99,12 +101,8 @@ class ChartCommandsTest : public ExtractTest {
     folders::SetProgramRoot(root_.Path().string());
     settings.WorkFolder = "work";
     std::filesystem::create_directories(work);
-    selector::SetCurrentGridPage(&page);
-    selector::SetChartPort(&port);
   }
   void TearDown() override {
-    selector::SetChartPort(nullptr);
-    selector::SetCurrentGridPage(nullptr);
     folders::SetProgramRoot(previousRoot_);
     ExtractTest::TearDown();
   }

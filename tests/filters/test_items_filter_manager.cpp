@@ -198,7 +198,7 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
 }
 
 TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFilter) {
-  frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay};
+  frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay, {}};
   filters::SetItemsFilterManagementOpener([this, &form](const std::string& selected, const std::string& caller) {
     return form.Show(TheModel(), selection, settings.Family, selected, caller);
   });
@@ -224,7 +224,7 @@ TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFi
 // The row the user reaches in the list by the keyboard, as by a click, is the filter that the
 // buttons are enabled for and that Delete, Edit... and "Close & Apply" act on.
 TEST_F(ItemsFilterManagerTest, TheCommandsActOnTheRowReachedByTheKeyboard) {
-  frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay};
+  frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay, {}};
   enum class Command { Apply, Delete, Edit };
   struct Case {
     const char* clicked;
@@ -294,7 +294,7 @@ TEST_F(ItemsFilterManagerTest, TheCommandsActOnTheRowReachedByTheKeyboard) {
 TEST_F(ItemsFilterManagerTest, OpeningTheListChangesNothingAndItsRowsHoldTheirText) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   for (int opening = 0; opening < 2; ++opening) {
-    frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay};
+    frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay, {}};
     testsupport::WhenModalShows<frmItemsFilterManagement>([](frmItemsFilterManagement& dialog) {
       QTreeWidget* list = dialog.Controls().lvItemsFilters;
       QTreeWidgetItem* first = list->topLevelItem(0);

@@ -7,9 +7,11 @@
 
 #include <QItemSelection>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +25,9 @@
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "grid_testing.h"
+#include "selector/grid_page.h"
 #include "selector/selector_state.h"
+#include "services/services.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
@@ -48,6 +52,36 @@ class TabSelector : public selector::SelectorState {
     return nullptr;
   }
   std::vector<CTable*> tables;
+};
+
+// The data page as a grid's controller reaches it: the other tabs by component (those the test
+// names) and the room of the data frame (none unless the test gives it). Nothing else is reached.
+class TabsPage : public selector::GridPage {
+ public:
+  std::function<selector::SelectorState*(std::string_view component)> lookup;
+  int innerHeight = 0;  // twips
+
+  selector::SelectorState* FindSelector(std::string_view component) override {
+    return lookup ? lookup(component) : nullptr;
+  }
+  int DataFrameInnerHeight() override { return innerHeight; }
+  database::OpenModel& Model() const override { throw std::logic_error("the controllers are handed their model"); }
+  int DataMode() const override { return 0; }
+  selector::GridTarget* TimeSeriesGrid() override { return nullptr; }
+  selector::GridTarget* TimeIndependentGrid() override { return nullptr; }
+  selector::SelectorState* CurrentSelector() override { return nullptr; }
+  void SetFilterApplied(bool, bool) override {}
+  ui::Answer CountSpreadRecordsReturnedAndPromptUser(const std::string&, ui::Buttons, int, ui::Answer within) override {
+    return within;
+  }
+  void ShowFilterState(bool) override {}
+  void SetFilterButtonPressed(bool) override {}
+  std::string ToolsFilterCaption() override { return {}; }
+  selector::GridFocus FocusedGrid() override { return selector::GridFocus::None; }
+  std::optional<selector::FilterFormResult> ShowFilterForm(bool) override { return std::nullopt; }
+  void SelectAllItems() override {}
+  void ToggleAddRowComboMemory() override {}
+  void Repaint() override {}
 };
 
 // P1 and P2 of REGION1, P1 of REGION2.
@@ -125,9 +159,9 @@ class GridControllerTest : public ::testing::Test {
   }
   virtual std::unique_ptr<CTable> MakeTable() { return std::make_unique<CTable>(Inputs()); }
   // What the main window hands a controller: the model, asked for at each use, and the settings,
-  // the selection and the data mode the test holds.
+  // the selection, the services (with the data page's tabs) and the data mode the test holds.
   grid::ControllerInputs Inputs() {
-    return {[this]() -> database::OpenModel& { return Model(); }, settings_, selection_, dataMode_};
+    return {[this]() -> database::OpenModel& { return Model(); }, settings_, selection_, services_, dataMode_};
   }
   // The model OpenModel() opened, and its database.
   database::OpenModel& Model() const { return handed_->Model(); }
@@ -201,6 +235,9 @@ class GridControllerTest : public ::testing::Test {
   scenarios::Selection selection_;
   // The data page's mode, which the controllers and the selector read.
   int dataMode_ = kBrowse;
+  // The data page's other tabs, in the services the controllers are handed.
+  TabsPage tabs_;
+  services::Services services_{.gridPage = &tabs_};
   std::unique_ptr<TabSelector> selector_;
   std::unique_ptr<CTable> table_;
   // Declared last: the model ends before the controllers and the fixture it works on.

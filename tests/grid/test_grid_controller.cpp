@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "grid/data_frame.h"
 #include "grid_controller_testing.h"
 #include "support/error_of.h"
 
@@ -352,7 +351,7 @@ TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   } cases[] = {{30, QRect(10, 200, 500, 120)}, {0, QRect(10, 200, 500, 120)}, {6030, QRect(10, 0, 500, 400)}};
   for (CTable* table : {&first, &second})
     for (const Case& each : cases) {
-      grid::SetDataFrameInnerHeight([&] { return each.innerHeightTwips; });
+      tabs_.innerHeight = each.innerHeightTwips;
       table->SetDroppedDown(true);
       EXPECT_TRUE(table->DroppedDown());
       EXPECT_EQ(grid.Geometry(), each.enlarged);
@@ -360,7 +359,6 @@ TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
       EXPECT_FALSE(table->DroppedDown());
       EXPECT_EQ(grid.Geometry(), QRect(10, 200, 500, 120));
     }
-  grid::SetDataFrameInnerHeight({});
 
   // After a reload the grid goes to its designed slot, one or both.
   const grid::GridDesignGeometry design{1500, 3600, 1800};

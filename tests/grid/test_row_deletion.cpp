@@ -2,7 +2,6 @@
 
 #include "database/component_lookups.h"
 #include "grid_controller_testing.h"
-#include "selector/selector_lookup.h"
 
 namespace {
 
@@ -67,9 +66,9 @@ TEST_F(RowDeletionTest, RefusesSelectionsItCannotDelete) {
 }
 
 TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
-  selector::SetSelectorLookup([&](std::string_view component) -> selector::SelectorState* {
+  tabs_.lookup = [&](std::string_view component) -> selector::SelectorState* {
     return component == "T" ? selector_.get() : nullptr;
-  });
+  };
   CTable& table = EditP1();
   Db().Execute(
       "INSERT INTO tblTDataComments (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
@@ -94,7 +93,6 @@ TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
   EXPECT_TRUE(selector_->RegisteredModifiedKeys().Contains("P1!REGION2"));
   // The cursor on the first row selected, which still holds data.
   EXPECT_EQ(grid.ActiveCell().row, 1);
-  selector::SetSelectorLookup({});
 }
 
 TEST_F(RowDeletionTest, OneRowIsNamedInTheConfirmation) {

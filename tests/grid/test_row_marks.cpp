@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "grid_controller_testing.h"
-#include "selector/selector_lookup.h"
 
 namespace {
 
@@ -90,10 +89,10 @@ TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
 
 TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
   gridtest::TabSelector parameters("P", settings_, false, 8, dataMode_);
-  selector::SetSelectorLookup([&](std::string_view component) -> selector::SelectorState* {
+  tabs_.lookup = [&](std::string_view component) -> selector::SelectorState* {
     if (component == "T") return selector_.get();
     return component == "P" ? &parameters : nullptr;
-  });
+  };
   CTable& table = EditP1("S");
   Type(table, k2005, RowOf("BASE", "NCAP_COST", "REGION1"), "9");
   // The tabs that list the row's process and parameter hear of it.
@@ -124,7 +123,6 @@ TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
   Type(base, k2005, row, "3.25");
   EXPECT_EQ(StoredTs("T2005", "BASE", "NCAP_COST", "REGION2").ToDouble(), 3.25);
   EXPECT_EQ(grid.RowHeaderText(row), "U");
-  selector::SetSelectorLookup({});
 }
 
 TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {

@@ -496,8 +496,8 @@ TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoe
 TEST_F(AcrossScenarios, PopupEntriesTakeTheBulkCopyWithTheLibraryRegionTables) {
   std::string bulk;
   items::InstalledItemPopupEntryPoints().CopyLibraryOrLocalItemsToRegions =
-      [&](database::OpenModel&, scenarios::Selection&, const core::Settings&, CSelector&, std::int32_t mode,
-          bool updateOnly) { bulk += std::to_string(mode) + (updateOnly ? " update;" : ";"); };
+      [&](database::OpenModel&, scenarios::Selection&, const core::Settings&, CSelector&, CSelector*,
+          std::int32_t mode, bool updateOnly) { bulk += std::to_string(mode) + (updateOnly ? " update;" : ";"); };
   struct Case {
     std::string entry;
     bool libraryTables;

@@ -5,7 +5,6 @@
 #include "database/open_model.h"
 #include "items/command_subject.h"
 #include "scenarios/home_page.h"
-#include "selector/grid_page.h"
 #include "services/services.h"
 #include "shell/frm_home.h"
 
@@ -27,9 +26,8 @@ inline items::CommandSubject WindowSubject(database::OpenModel& model, scenarios
 
 // The window's model, selection, settings and services in the data mode of the window's data page.
 inline items::CommandSubject WindowSubject() {
-  const selector::GridPage* page = selector::CurrentGridPage();
   return WindowSubject(Window().Model(), WindowSelection(), Window().ProgramSettings(), Window().Services(),
-                       page ? page->DataMode() : 0);
+                       Window().DataMode());
 }
 
 }  // namespace itemstest

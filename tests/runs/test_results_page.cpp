@@ -26,6 +26,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   database::OpenModel& openModel = model.Model();
   int dataMode = 3;
   scenarios::Selection selection;
+  const services::Services services{};  // loading the grids reaches none
   selection.SetSelectedCaseNames({"C1"});
   openModel.Periods.ResultsPeriodColumnNames = {"T2010", "T2020", "T2030"};
   openModel.Periods.ResultsPeriodYears = {2010, 2020, 2030};
@@ -44,7 +45,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
                {true, {"C1", "REG_OBJ", "REG1", "-", "42.00"}}};
   for (const Grid& each : grids) {
     grid::SheetGrid sheet;
-    CTable table(testsupport::HandedGridInputs(openModel, settings, selection, dataMode));
+    CTable table(testsupport::HandedGridInputs(openModel, settings, selection, services, dataMode));
     table.Construct(each.tid, &sheet, &sheet);
     table.AddToSelector("R", &results);
     table.ChangeDatabase();

@@ -121,6 +121,8 @@ class FakePage : public selector::GridPage {
   selector::GridTarget* TimeSeriesGrid() override { return ts; }
   selector::GridTarget* TimeIndependentGrid() override { return tid; }
   selector::SelectorState* CurrentSelector() override { return &selector; }
+  selector::SelectorState* FindSelector(std::string_view) override { return nullptr; }
+  int DataFrameInnerHeight() override { return 0; }
   void SetFilterApplied(bool applied, bool reload) override {
     calls.push_back(std::string("SetFilterApplied ") + (applied ? "on" : "off") + (reload ? " reload" : "") +
                     (selector.DisableFilterRefresh() ? " refresh-off" : ""));
@@ -156,11 +158,7 @@ class GridCommands : public ::testing::Test {
     page.dataMode = selector::kEditData;
     page.ts = &ts;
     page.tid = &tid;
-    selector::SetCurrentGridPage(&page);
     prompt.OnUnexpected([](const std::string& what) { ADD_FAILURE() << "unexpected " << what; });
-  }
-  void TearDown() override {
-    selector::SetCurrentGridPage(nullptr);
   }
 
   void ClearCalls() {
@@ -187,29 +185,30 @@ TEST_F(GridCommands, EachEventReachesTheControllerOfItsGridWithItsArguments) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {"Change", [](GridSide s) { selector::Grid_Change(s, 14, 3); }, "ChangeData 14 14 3"},
-      {"Click", [](GridSide s) { selector::Grid_Click(s, 2, 5); }, "Click 2 5"},
+      {"Change", [this](GridSide s) { selector::Grid_Change(page, s, 14, 3); }, "ChangeData 14 14 3"},
+      {"Click", [this](GridSide s) { selector::Grid_Click(page, s, 2, 5); }, "Click 2 5"},
       {"DataFill",
-       [](GridSide s) {
+       [this](GridSide s) {
          bool cancel = false;
-         selector::Grid_DataFill(s, 6, 2, 10, false, cancel);
+         selector::Grid_DataFill(page, s, 6, 2, 10, false, cancel);
          EXPECT_TRUE(cancel);
        },
        "DataFill 6 2 10 0 0"},
-      {"DblClick", [](GridSide s) { selector::Grid_DblClick(s, 0, 4); }, "SpreadDblClick 0 4"},
+      {"DblClick", [this](GridSide s) { selector::Grid_DblClick(page, s, 0, 4); }, "SpreadDblClick 0 4"},
       {"KeyDown",
-       [](GridSide s) {
+       [this](GridSide s) {
          int key = 46;
-         selector::Grid_KeyDown(s, key, 1);
+         selector::Grid_KeyDown(page, s, key, 1);
          EXPECT_EQ(key, 0);
        },
        "KeyDown 46 1"},
-      {"RightClick", [](GridSide s) { selector::Grid_RightClick(s, 0, 12, 3, 40, 50); }, "RightClick 12 3 40 50"},
+      {"RightClick", [this](GridSide s) { selector::Grid_RightClick(page, s, 0, 12, 3, 40, 50); },
+       "RightClick 12 3 40 50"},
       {"TextTipFetch",
-       [](GridSide s) {
+       [this](GridSide s) {
          std::string tip;
          bool show = false;
-         selector::Grid_TextTipFetch(s, 4, 1, tip, show);
+         selector::Grid_TextTipFetch(page, s, 4, 1, tip, show);
          EXPECT_TRUE(show);
          EXPECT_EQ(tip, s == GridSide::TimeSeries ? "tip of vasT" : "tip of vasTID");
        },
@@ -235,24 +234,24 @@ TEST_F(GridCommands, AClickRunsUnderTheBusyCursor) {
     void Click(int, int) override { depth = static_cast<ui::ScriptedPrompt&>(ui::CurrentPrompt()).BusyDepth(); }
   } probe("vasT");
   page.ts = &probe;
-  selector::Grid_Click(GridSide::TimeSeries, 1, 1);
+  selector::Grid_Click(page, GridSide::TimeSeries, 1, 1);
   EXPECT_EQ(probe.depth, 1);
   EXPECT_EQ(prompt.BusyDepth(), 0);
 }
 
 TEST_F(GridCommands, AWidthChangeReachesBothGridsRecordedOnlyOnTheFiringOne) {
-  selector::Grid_ColWidthChange(GridSide::TimeIndependent, 6, 6);
+  selector::Grid_ColWidthChange(page, GridSide::TimeIndependent, 6, 6);
   EXPECT_EQ(tid.calls, Calls{"ColWidthChange 6 1"});
   EXPECT_EQ(ts.calls, Calls{"ColWidthChange 6 0"});
 }
 
 TEST_F(GridCommands, RightClicksOfAnotherTypeAreIgnoredAndErrorsAreShown) {
-  selector::Grid_RightClick(GridSide::TimeSeries, 1, 2, 2, 0, 0);
+  selector::Grid_RightClick(page, GridSide::TimeSeries, 1, 2, 2, 0, 0);
   EXPECT_TRUE(ts.calls.empty());
 
   tid.failRightClick = true;
   prompt.Press(ui::Answer::OK);
-  selector::Grid_RightClick(GridSide::TimeIndependent, 0, 2, 2, 0, 0);
+  selector::Grid_RightClick(page, GridSide::TimeIndependent, 0, 2, 2, 0, 0);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "On some machines, RightClicking on the TS or TID data spread generates an error:\n"
@@ -265,8 +264,8 @@ TEST_F(GridCommands, AfterATabChangeTheEventsReachTheNewPair) {
   RecordingGrid otherTS("vasT"), otherTID("vasTID");
   page.ts = &otherTS;
   page.tid = &otherTID;
-  selector::Grid_Click(GridSide::TimeSeries, 1, 1);
-  selector::Grid_DblClick(GridSide::TimeIndependent, 0, 1);
+  selector::Grid_Click(page, GridSide::TimeSeries, 1, 1);
+  selector::Grid_DblClick(page, GridSide::TimeIndependent, 0, 1);
   EXPECT_TRUE(ts.calls.empty());
   EXPECT_TRUE(tid.calls.empty());
   EXPECT_EQ(otherTS.calls, Calls{"Click 1 1"});
@@ -279,7 +278,7 @@ TEST_F(GridCommands, PopupEntriesActOnTheActiveGrid) {
   struct Case {
     const char* entry;
     std::int64_t tsClicked, tidClicked;
-    std::function<void()> run;
+    void (*run)(selector::GridPage&);
     Calls onTS, onTID;
   };
   const std::vector<Case> cases = {
@@ -305,7 +304,7 @@ TEST_F(GridCommands, PopupEntriesActOnTheActiveGrid) {
     ClearCalls();
     ts.clicked = c.tsClicked;
     tid.clicked = c.tidClicked;
-    c.run();
+    c.run(page);
     EXPECT_EQ(ts.calls, c.onTS) << c.entry;
     EXPECT_EQ(tid.calls, c.onTID) << c.entry;
   }
@@ -313,13 +312,13 @@ TEST_F(GridCommands, PopupEntriesActOnTheActiveGrid) {
 
 TEST_F(GridCommands, AddOutsideEditDataDoesNothing) {
   page.dataMode = selector::kBrowseData;
-  selector::mnuPopupTableAdd_Click();
+  selector::mnuPopupTableAdd_Click(page);
   EXPECT_TRUE(ts.calls.empty());
 }
 
 TEST_F(GridCommands, TheOperatorEntriesPassTheirCodes) {
   tid.clicked = 1;
-  for (int i = 0; i < 6; ++i) selector::mnuPopupTableFilterParamRecordsOptions_Click(i);
+  for (int i = 0; i < 6; ++i) selector::mnuPopupTableFilterParamRecordsOptions_Click(page, i);
   EXPECT_EQ(tid.calls, (Calls{"Operator ", "Operator L", "Operator \u00D7", "Operator +", "Operator O", "Operator U"}));
 }
 
@@ -349,7 +348,7 @@ TEST_F(GridCommands, FunctionsSendTheirKeyToTheFocusedGrid) {
       prompt.Clear();
       page.focus = c.focus;
       if (!c.messages.empty()) prompt.Press(ui::Answer::OK);
-      selector::mnuFunctionsItem_Click(index);
+      selector::mnuFunctionsItem_Click(page, index);
       EXPECT_EQ(ts.calls, c.onTS) << index;
       EXPECT_EQ(tid.calls, c.onTID) << index;
       EXPECT_EQ(prompt.Texts(), c.messages) << index;
@@ -390,7 +389,7 @@ TEST_F(GridCommands, ApplyingTheFilter) {
     ts.filterEmpty = c.tsEmpty;
     tid.filterEmpty = c.tidEmpty;
     if (c.reply) prompt.Press(*c.reply);
-    selector::ApplyOrRemoveGridFilter();
+    selector::ApplyOrRemoveGridFilter(page);
     EXPECT_EQ(page.pressed, c.applied) << c.name;
     EXPECT_EQ(page.toolsCaption, c.applied ? kRemove : kApply) << c.name;
     EXPECT_EQ(page.popupCaption, page.toolsCaption) << c.name;
@@ -425,7 +424,7 @@ TEST_F(GridCommands, RemovingTheFilter) {
     page.pressed = false;  // the user's click released the button
     page.overRowLimit = c.overLimit;
     if (c.reply) prompt.Press(*c.reply);
-    selector::ApplyOrRemoveGridFilter();
+    selector::ApplyOrRemoveGridFilter(page);
     EXPECT_EQ(page.pressed, c.stillApplied) << c.name;
     EXPECT_EQ(page.toolsCaption, c.stillApplied ? kRemove : kApply) << c.name;
     EXPECT_EQ(page.calls, c.stillApplied ? Calls{} : Calls{"SetFilterApplied off reload"}) << c.name;
@@ -454,7 +453,7 @@ TEST_F(GridCommands, TheButtonStateTellsTheSelectorAsAsked) {
                                          {true, true, false, {"SetFilterApplied on refresh-off"}},
                                          {false, true, true, {"SetFilterApplied off reload"}}}) {
     ClearCalls();
-    selector::SetGridFilterButtonState(c.applied, c.updateSelector, c.refresh);
+    selector::SetGridFilterButtonState(page, c.applied, c.updateSelector, c.refresh);
     EXPECT_EQ(page.toolsCaption, c.applied ? kRemove : kApply);
     EXPECT_EQ(page.pressed, c.applied);
     EXPECT_EQ(page.calls, c.pageCalls);
@@ -464,18 +463,18 @@ TEST_F(GridCommands, TheButtonStateTellsTheSelectorAsAsked) {
 
 TEST_F(GridCommands, TheFilterFormAppliesWhatItReturns) {
   page.selector.mbAllItemsSelected = true;
-  selector::mnuToolsFilterByForm_Click();  // cancelled
+  selector::mnuToolsFilterByForm_Click(page);  // cancelled
   EXPECT_EQ(page.calls, Calls{"ShowFilterForm all"});
   EXPECT_EQ(page.toolsCaption, kApply);
 
   ClearCalls();
   page.selector.mbAllItemsSelected = false;
   page.formResult = selector::FilterFormResult{"Hide Identical Rows", true};
-  selector::mnuToolsFilterByForm_Click();
+  selector::mnuToolsFilterByForm_Click(page);
   EXPECT_EQ(model.Model().CurrentRowCompOption, "Hide Identical Rows");
   EXPECT_EQ(page.calls, (Calls{"ShowFilterForm", "Repaint", "SetFilterApplied on reload", "SelectAllItems"}));
   EXPECT_EQ(page.toolsCaption, kRemove);
-  EXPECT_EQ(selector::ShowFilterFormForSelectAll(), "Hide Identical Rows");
+  EXPECT_EQ(selector::ShowFilterFormForSelectAll(page), "Hide Identical Rows");
   EXPECT_EQ(page.calls.back(), "ShowFilterForm all");
 }
 
@@ -495,7 +494,7 @@ TEST_F(GridCommands, ResetColumnWidths) {
     prompt.Clear();
     settings.gdColWidths[2] = 21;
     prompt.Press(c.reply);
-    selector::mnuToolsResetCol_Click(settings.gdColWidths, &model.Model());
+    selector::mnuToolsResetCol_Click(page, settings.gdColWidths, &model.Model());
     EXPECT_EQ(settings.gdColWidths[2], c.parameterWidth);
     const Calls reapplied = c.applied ? Calls{"ColWidthChange 0 0"} : Calls{};
     EXPECT_EQ(ts.calls, reapplied);
@@ -509,9 +508,9 @@ TEST_F(GridCommands, ResetColumnWidths) {
 }
 
 TEST_F(GridCommands, TheComboMemoryTogglesAndRelabelsBothAddRows) {
-  selector::mnuToolsAddRowComboMemory_Click();
+  selector::mnuToolsAddRowComboMemory_Click(page);
   EXPECT_TRUE(page.comboMemory);
-  selector::mnuToolsAddRowComboMemory_Click();
+  selector::mnuToolsAddRowComboMemory_Click(page);
   EXPECT_FALSE(page.comboMemory);
   EXPECT_EQ(ts.calls, (Calls{"SetAddRowCaption", "SetAddRowCaption"}));
   EXPECT_EQ(tid.calls, ts.calls);
@@ -592,21 +591,13 @@ class ScriptedCharts : public selector::ChartPort {
 
 class ChartCommands : public GridCommands {
  protected:
-  void SetUp() override {
-    GridCommands::SetUp();
-    selector::SetChartPort(&charts);
-  }
-  void TearDown() override {
-    selector::SetChartPort(nullptr);
-    GridCommands::TearDown();
-  }
   ScriptedCharts charts;
 };
 
 TEST_F(ChartCommands, ChartAndChartWithExcel) {
   struct Case {
     const char* name;
-    void (*command)();
+    void (*command)(selector::GridPage&, selector::ChartPort&);
     ScriptedCharts::Script script;
     Calls calls;
     std::vector<std::pair<std::string, std::string>> messages;  // text, title
@@ -634,7 +625,7 @@ TEST_F(ChartCommands, ChartAndChartWithExcel) {
     charts.script = c.script;
     prompt.Clear();
     if (!c.messages.empty()) prompt.Press(ui::Answer::OK);
-    c.command();
+    c.command(page, charts);
     EXPECT_EQ(charts.calls, c.calls) << c.name;
     std::vector<std::pair<std::string, std::string>> shown;
     for (const ui::Message& m : prompt.Messages()) {
@@ -678,7 +669,7 @@ TEST_F(ChartCommands, AnalyzeWithExcel) {
     prompt.Clear();
     if (c.reply) prompt.Press(*c.reply);
     if (c.messages.size() > (c.reply ? 1u : 0u)) prompt.Press(ui::Answer::OK);
-    selector::mnuToolsExport_Click();
+    selector::mnuToolsExport_Click(page, charts);
     EXPECT_EQ(charts.calls, c.calls) << c.name;
     EXPECT_EQ(prompt.Texts(), c.messages) << c.name;
     EXPECT_EQ(prompt.BusyDepth(), 0) << c.name;
@@ -704,7 +695,6 @@ TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
   tradePage.dataMode = page.dataMode;
   tradePage.ts = &ts;
   tradePage.tid = &tid;
-  selector::SetCurrentGridPage(&tradePage);
 
   const database::ExtractColumnModes zeros{};
   database::ExtractColumnModes processModes{};
@@ -723,16 +713,17 @@ TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
     tradePage.onTrade = step.trade;
     charts.modesChosen = step.choose;
     charts.modesShown.clear();
-    selector::mnuToolsExport_Click();
+    selector::mnuToolsExport_Click(tradePage, charts);
     ASSERT_EQ(charts.modesShown.size(), 1u);
     EXPECT_EQ(charts.modesShown[0], step.expectShown);
   }
 }
 
-TEST_F(GridCommands, WithoutAPortTheCommandsEndAfterTheirChecks) {
-  selector::mnuToolsChart_Click();
-  selector::mnuToolsChartExcel_Click();
-  selector::mnuToolsExport_Click();
+TEST_F(ChartCommands, CancelledDialogsEndTheCommandsAfterTheirChecks) {
+  charts.script = {.optionsCancelled = true, .columnsCancelled = true};
+  selector::mnuToolsChart_Click(page, charts);
+  selector::mnuToolsChartExcel_Click(page, charts);
+  selector::mnuToolsExport_Click(page, charts);
   EXPECT_TRUE(prompt.Messages().empty());
   EXPECT_EQ(page.calls, (Calls{"Repaint", "Repaint", "Repaint"}));
   EXPECT_EQ(prompt.BusyDepth(), 0);

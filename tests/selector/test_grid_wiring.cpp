@@ -48,23 +48,23 @@ class GridWiring : public DataPageTest {
 
 TEST_F(GridWiring, TheRealGridsReachTheCurrentTabsControllers) {
   ShowPP1(selector::kBrowseData);
-  ASSERT_EQ(selector::ActiveGrid(), Page().CurrentTS());  // before any click
+  ASSERT_EQ(selector::ActiveGrid(Page()), Page().CurrentTS());  // before any click
   Grid("vasTID").Listener()->Click(1, 0);                 // a heading: sorts
-  EXPECT_EQ(selector::ActiveGrid(), Page().CurrentTID());
+  EXPECT_EQ(selector::ActiveGrid(Page()), Page().CurrentTID());
   Grid("vasT").Listener()->Click(1, 1);
-  EXPECT_EQ(selector::ActiveGrid(), Page().CurrentTS());
+  EXPECT_EQ(selector::ActiveGrid(Page()), Page().CurrentTS());
 }
 
 TEST_F(GridWiring, TheProgramSetsTheFilterButtonWithoutRunningItsCommand) {
   ShowPP1(selector::kBrowseData);
   QAction* button = Entry("keyFilter");
   prompt.Clear();
-  selector::SetGridFilterButtonState(true, false, false);
+  selector::SetGridFilterButtonState(Page(), true, false, false);
   EXPECT_TRUE(button->isChecked());
   EXPECT_EQ(button->toolTip(), "Remove Filter");
   EXPECT_EQ(Entry("mnuToolsFilter")->text(), "Remove Fi&lter");
   EXPECT_EQ(Entry("mnuPopupApplyRemoveFilter")->text(), "Remove Fi&lter");
-  selector::SetGridFilterButtonState(false, false, false);
+  selector::SetGridFilterButtonState(Page(), false, false, false);
   EXPECT_FALSE(button->isChecked());
   EXPECT_TRUE(prompt.Messages().empty());
 

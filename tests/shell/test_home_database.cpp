@@ -13,6 +13,7 @@
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
 #include "selector/grid_charts.h"
+#include "services/services.h"
 #include "shell/frm_home.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
@@ -106,16 +107,16 @@ TEST_F(HomeDatabase, ClosingTheDatabaseClosesTheDiagramWindow) {
 
 TEST_F(HomeDatabase, ChartWindowsCloseWithTheDatabaseAndNeverOutliveTheMainWindow) {
   const selector::ChartData table = {{dao::Value(), dao::Value(2005.0)}, {dao::Value("BASE"), dao::Value(1.0)}};
+  auto home = std::make_unique<shelltest::ProgramHome>();
   // The chart window that the chart command opens.
   const auto newChart = [&] {
     const QWidgetList before = QApplication::topLevelWidgets();
-    selector::Charts().ShowChartWindow({.title = "Coal", .chartType = -4100}, table);
+    home->Services().Charts().ShowChartWindow({.title = "Coal", .chartType = -4100}, table);
     QPointer<frmChartForm> chart;
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* window = qobject_cast<frmChartForm*>(widget); window && !before.contains(window)) chart = window;
     return chart;
   };
-  auto home = std::make_unique<shelltest::ProgramHome>();
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(*home, "mnuFileItem(1)");
   const QPointer<frmChartForm> ofTheDatabase = newChart();

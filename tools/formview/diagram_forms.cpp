@@ -42,7 +42,7 @@ class ProcessGrid {
   ProcessGrid(formview::FormContext& context, const std::string& process)
       : tab_(context.settings.Family),
         table_{{[&context]() -> database::OpenModel& { return context.model; }, context.settings, context.selection,
-                chartedGridDataMode}} {
+                context.services, chartedGridDataMode}} {
     dao::Database& db = context.Db();
     std::vector<std::string> selected;
     for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");

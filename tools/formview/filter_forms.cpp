@@ -28,7 +28,7 @@
 namespace {
 
 void ShowItemsFilterManagement(formview::FormContext& context, const std::string& argument) {
-  frmItemsFilterManagement dialog(context.settings.Options.SpreadTextTipDelay);
+  frmItemsFilterManagement dialog(context.settings.Options.SpreadTextTipDelay, {});  // no data tabs to refresh
   dialog.Show(context.model, context.selection, context.settings.Family,
               argument.empty() ? context.selection.CurrentNamedFilterName() : argument, "T");
 }

@@ -21,7 +21,6 @@
 #include "regions/region_collections.h"
 #include "scenarios/selection/selection.h"
 #include "selector/forms/c_selector.h"
-#include "selector/selector_lookup.h"
 #include "widgets/frm_show_progress.h"
 #include "widgets/list_views.h"
 
@@ -81,8 +80,8 @@ long long SelectedLocalItemRegions(const std::vector<ItemListEntry>& entries) {
 }  // namespace
 
 void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Selection& selection,
-                                      const core::Settings& settings, CSelector& tab, std::int32_t nCopyOrUpdateMode,
-                                      bool bUpdateOnly) {
+                                      const core::Settings& settings, CSelector& tab, CSelector* commodityTab,
+                                      std::int32_t nCopyOrUpdateMode, bool bUpdateOnly) {
   const bool timesFamily = core::IsTimesFamily(settings.Family);
   BulkCopySetup setup = BulkCopySetupOf(model, FactsOf(model, selection, timesFamily, tab, nCopyOrUpdateMode, true));
   if (setup.refusal) return Refuse(*setup.refusal);
@@ -94,7 +93,6 @@ void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Sel
   RememberCopyDestinations(selection, nCopyOrUpdateMode, chosen.RegionsSelected);
   BulkCopyRequest request{.mode = nCopyOrUpdateMode, .updateOnly = bUpdateOnly, .timesFamily = timesFamily,
                           .tab = TabOf(tab), .chosen = chosen, .refreshList = [&tab] { tab.ChangeGroup(); }};
-  auto* commodityTab = dynamic_cast<CSelector*>(selector::FindSelector("E"));
   if (commodityTab) request.commodityTab = TabOf(*commodityTab);
   CopyLog log;
   BulkCopyResult result;

@@ -21,10 +21,11 @@ class Selection;
 namespace copyitems {
 
 // The copy runs in the model, remembers its destinations in the selection and writes its log in the
-// settings' work folder.
+// settings' work folder. `commodityTab`, the data page's commodity tab (none without one), lists the
+// commodities the copy brings along.
 void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Selection& selection,
-                                      const core::Settings& settings, CSelector& tab, std::int32_t nCopyOrUpdateMode,
-                                      bool bUpdateOnly);
+                                      const core::Settings& settings, CSelector& tab, CSelector* commodityTab,
+                                      std::int32_t nCopyOrUpdateMode, bool bUpdateOnly);
 
 // Modes 0 and 1 only: asks as the bulk copy does for its first selected local item, shows the
 // across-scenarios dialog, and after OK writes only the heading of

@@ -4,33 +4,34 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <utility>
 
 #include "filters/forms/frm_items_filter.h"
-#include "selector/selector_lookup.h"
+#include "selector/grid_page.h"
 #include "selector/selector_state.h"
+#include "services/services.h"
 #include "ui_frmItemsFilterManagement.h"
 #include "widgets/form_placement.h"
 #include "widgets/list_views.h"
 #include "widgets/twips.h"
 
-namespace {
-
-// The item selectors that list processes by a named filter.
-filters::SelectorRefresh SelectorsToRefresh() {
-  return {[] {
-            if (selector::SelectorState* technology = selector::FindSelector("T")) technology->SetIsDirty(true);
+filters::SelectorRefresh SelectorsToRefresh(const services::Services& services) {
+  return {[&services] {
+            if (selector::SelectorState* technology = services.GridPage().FindSelector("T"))
+              technology->SetIsDirty(true);
           },
-          [](const char* component) {
-            if (selector::SelectorState* tab = selector::FindSelector(component)) tab->SetRebuildFilter(true);
+          [&services](const char* component) {
+            if (selector::SelectorState* tab = services.GridPage().FindSelector(component))
+              tab->SetRebuildFilter(true);
           }};
 }
 
-}  // namespace
-
-frmItemsFilterManagement::frmItemsFilterManagement(int spreadTextTipDelay, QWidget* parent)
+frmItemsFilterManagement::frmItemsFilterManagement(int spreadTextTipDelay, filters::SelectorRefresh tabs,
+                                                   QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::frmItemsFilterManagement>()),
-      editor_(std::make_unique<frmItemsFilter>(spreadTextTipDelay, this)) {
+      editor_(std::make_unique<frmItemsFilter>(spreadTextTipDelay, this)),
+      tabs_(std::move(tabs)) {
   ui_->setupUi(this);
   setMinimumSize(size());
   setWindowModality(Qt::ApplicationModal);
@@ -64,7 +65,7 @@ void frmItemsFilterManagement::ConnectControls() {
   connect(ui.cmdNew, &QPushButton::clicked, this, command([this] { model_->cmdNew_Click(EditorOpener()); }));
   connect(ui.cmdCopy, &QPushButton::clicked, this, command([this] { model_->cmdCopy_Click(EditorOpener()); }));
   connect(ui.cmdEdit, &QPushButton::clicked, this,
-          command([this] { model_->cmdEdit_Click(EditorOpener(), SelectorsToRefresh()); }));
+          command([this] { model_->cmdEdit_Click(EditorOpener(), tabs_); }));
   connect(ui.cmdDelete, &QPushButton::clicked, this, command([this] { model_->cmdDelete_Click(); }));
   connect(ui.cmdLoadOrSave, &QPushButton::clicked, this, [this] {
     model_->cmdLoadOrSave_Click();

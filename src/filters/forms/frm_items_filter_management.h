@@ -18,15 +18,24 @@
 namespace Ui {
 class frmItemsFilterManagement;
 }
+namespace services {
+struct Services;
+}
 class frmItemsFilter;
 class QTreeWidgetItem;
+
+// The data tabs an edited filter puts out of date, found in the services' grid page at each use:
+// the process tab's list, and the named-filter lists of the tabs the filter's rules name.
+filters::SelectorRefresh SelectorsToRefresh(const services::Services& services);
 
 class frmItemsFilterManagement : public QDialog {
   Q_OBJECT
 
  public:
-  // Its editor's grids show a criterion's whole text after `spreadTextTipDelay` milliseconds.
-  explicit frmItemsFilterManagement(int spreadTextTipDelay, QWidget* parent = nullptr);
+  // Its editor's grids show a criterion's whole text after `spreadTextTipDelay` milliseconds; an
+  // edited filter puts the data tabs out of date through `tabs` (SelectorsToRefresh; none in a
+  // tool without data tabs).
+  frmItemsFilterManagement(int spreadTextTipDelay, filters::SelectorRefresh tabs, QWidget* parent = nullptr);
   ~frmItemsFilterManagement() override;
 
   // Loads the list of the model's filters for the caller with the filter selected, shows it
@@ -61,6 +70,7 @@ class frmItemsFilterManagement : public QDialog {
 
   std::unique_ptr<Ui::frmItemsFilterManagement> ui_;
   std::unique_ptr<frmItemsFilter> editor_;
+  filters::SelectorRefresh tabs_;
   database::OpenModel* openModel_ = nullptr;  // the model of the last Load
   bool timesFamily_ = true;                    // its family
   std::optional<filters::ItemsFilterManager> model_;

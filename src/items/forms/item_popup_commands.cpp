@@ -24,7 +24,8 @@ constexpr std::int32_t kFirstUpdateMode = 5;
 
 void BulkCopy(const CommandSubject& subject, CSelector& selector, std::int32_t mode) {
   if (const auto& command = InstalledItemPopupEntryPoints().CopyLibraryOrLocalItemsToRegions)
-    command(subject.model, subject.selection, subject.settings, selector, mode, mode >= kFirstUpdateMode);
+    command(subject.model, subject.selection, subject.settings, selector, subject.services.DataPage().GetCsel("E"),
+            mode, mode >= kFirstUpdateMode);
 }
 
 }  // namespace

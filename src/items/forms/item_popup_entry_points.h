@@ -51,10 +51,11 @@ struct ItemPopupEntryPoints {
   // time-independent rows and set memberships.
   std::function<void(database::OpenModel&, CSelector&, const std::string& scenario, const dao::BoundSql& selection)>
       QuickDeleteItemFromScenario;
-  // The bulk copy, move or update of the selected items in CopyOrUpdateMode 0 to 6; it remembers its
-  // destinations in the selection and writes its log in the settings' work folder.
-  std::function<void(database::OpenModel&, scenarios::Selection&, const core::Settings&, CSelector&,
-                     std::int32_t nCopyOrUpdateMode, bool bUpdateOnly)>
+  // The bulk copy, move or update of the selected items of the tab in CopyOrUpdateMode 0 to 6, the
+  // commodity tab (if any) told of the commodities it brings along; it remembers its destinations
+  // in the selection and writes its log in the settings' work folder.
+  std::function<void(database::OpenModel&, scenarios::Selection&, const core::Settings&, CSelector& tab,
+                     CSelector* commodityTab, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly)>
       CopyLibraryOrLocalItemsToRegions;
   std::function<void(CSelector&)> ResolveRuleBasedConstraint;
   // Shows frmBrowseParamsInSpread for the selection, modally.

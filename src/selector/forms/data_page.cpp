@@ -18,7 +18,6 @@
 
 #include "core/error_text.h"
 #include "database/open_model.h"
-#include "grid/data_frame.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_controller.h"
 #include "platform/dao/db_error.h"
@@ -26,7 +25,6 @@
 #include "selector/data_tabs.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/home_window.h"
-#include "selector/selector_lookup.h"
 #include "widgets/control_arrays.h"
 #include "widgets/event_guard.h"
 #include "widgets/indexed_names.h"
@@ -91,16 +89,9 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
             [this, name = std::string(name), handler = handler] {
               widgets::RunTellingFailure("frmHome::" + name + "_Click", [&] { (this->*handler)(); });
             });
-  SetCurrentGridPage(this);
-  grid::SetDataFrameInnerHeight([this] { return widgets::Twips(Control("fraData")->contentsRect().height()); });
-  SetSelectorLookup([this](std::string_view component) -> SelectorState* { return GetCsel(component); });
 }
 
-DataPage::~DataPage() {
-  if (CurrentGridPage() == this) SetCurrentGridPage(nullptr);
-  grid::SetDataFrameInnerHeight({});
-  SetSelectorLookup({});
-}
+DataPage::~DataPage() = default;
 
 database::OpenModel& DataPage::Model() const { return home_.Model(); }
 

@@ -52,7 +52,6 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   Q_OBJECT
 
  public:
-  // Installs itself as the data page of the grid commands.
   explicit DataPage(HomeWindow& home);
   ~DataPage() override;
 
@@ -142,6 +141,8 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   GridTarget* TimeSeriesGrid() override;
   GridTarget* TimeIndependentGrid() override;
   SelectorState* CurrentSelector() override;
+  SelectorState* FindSelector(std::string_view component) override;
+  int DataFrameInnerHeight() override;
   void SetFilterApplied(bool applied, bool reload) override;
   ui::Answer CountSpreadRecordsReturnedAndPromptUser(const std::string& question, ui::Buttons buttons,
                                                      int defaultButton, ui::Answer within) override;

@@ -10,6 +10,7 @@
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/home_window.h"
+#include "widgets/twips.h"
 
 namespace selector {
 
@@ -29,6 +30,10 @@ GridTarget* DataPage::TimeSeriesGrid() { return m_ctblTS; }
 GridTarget* DataPage::TimeIndependentGrid() { return m_ctblTID; }
 
 SelectorState* DataPage::CurrentSelector() { return m_cselCurrent; }
+
+SelectorState* DataPage::FindSelector(std::string_view component) { return GetCsel(component); }
+
+int DataPage::DataFrameInnerHeight() { return widgets::Twips(Control("fraData")->contentsRect().height()); }
 
 void DataPage::SetFilterApplied(bool applied, bool reload) {
   if (!m_cselCurrent) return;

@@ -106,7 +106,7 @@ void DataPage::UpdateFilterStateForView() {
     default:
       break;
   }
-  SetGridFilterButtonState(applied, false, false);
+  SetGridFilterButtonState(*this, applied, false, false);
 }
 
 void DataPage::RestoreDroppedDown() {
