@@ -17,6 +17,7 @@
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
+#include "services/services.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void CTable::RightClick(int Col, int Row, int /*MouseX*/, int /*MouseY*/) {
 
     StampClick();
     m_iPopupAction = kNoAction;
-    grid::ShowGridPopupMenu(grid::GridPopupState(facts));
+    m_inputs.services.GridDialogs().ShowGridPopupMenu(grid::GridPopupState(facts));
     RunPopupAction(Col, Row);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

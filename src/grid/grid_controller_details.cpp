@@ -17,6 +17,7 @@
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
+#include "services/services.h"
 
 namespace {
 
@@ -133,11 +134,12 @@ void CTable::ShowParameterDetails(int Row) {
 
   const bool addRow = IsAddRow(Row);
   if (addRow || DataMode() != kEditData) {
-    grid::ShowParameterInfo({*text, addRow ? kAddRowComment : stored.TextOr(), false});
+    m_inputs.services.GridDialogs().ShowParameterInfo({*text, addRow ? kAddRowComment : stored.TextOr(), false});
     return;
   }
   std::string sOperator;
-  const grid::ParameterInfoReply reply = grid::ShowParameterInfo({*text, stored.TextOr(), IsEditableRow(Row, sOperator)});
+  const grid::ParameterInfoReply reply =
+      m_inputs.services.GridDialogs().ShowParameterInfo({*text, stored.TextOr(), IsEditableRow(Row, sOperator)});
   if (reply.cancel) return;
   WriteRowComment(Row, commentTable, where, !stored.IsEmpty(), reply.comment);
 }

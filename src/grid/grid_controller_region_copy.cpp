@@ -25,6 +25,7 @@
 #include "platform/prompt/prompt.h"
 #include "regions/region_lists.h"
 #include "selector/selector_state.h"
+#include "services/services.h"
 
 namespace {
 
@@ -312,5 +313,6 @@ void CTable::ChangeUtoLforLibParams() {
 }
 
 void CTable::EditLibraryTechParams() {
-  if (grid::ShowEditLibTechParams({.mode = m_bTID ? 3 : 2, .grid = m_vasTable}).DataUpdated) ChangeItem();
+  if (m_inputs.services.GridDialogs().ShowEditLibTechParams({.mode = m_bTID ? 3 : 2, .grid = m_vasTable}).DataUpdated)
+    ChangeItem();
 }

@@ -4,16 +4,17 @@
 
 #include "core/error_text.h"
 #include "core/item_units.h"
-#include "core/unit_conflict_port.h"
 #include "database/capacity_unit_value.h"
 #include "database/item_lookups.h"
 #include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
+#include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "selector/applicability.h"
 #include "selector/selector_state.h"
+#include "services/services.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ bool CTable::SettleUnitConflict(const core::UnitConflictRequest& request) {
   bool factorWritten = false;
   db.BeginTrans();
   try {
-    const core::UnitConflictOutcome outcome = core::ShowUnitConflictDialog(request);
+    const core::UnitConflictOutcome outcome = m_inputs.services.GridDialogs().ShowUnitConflict(request);
     bool saved = !outcome.cancel;
     if (saved && outcome.capUnitValue != outcome.iniCapUnitValue) {
       factorWritten = true;

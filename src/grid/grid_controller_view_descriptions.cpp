@@ -17,6 +17,7 @@
 #include "grid/view_descriptions.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
+#include "services/services.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
     const grid::ChoiceRequest request{grid::PickListCaption(Mode, Col, itemKind, region), lines,
                                       sheet.ComboIndex(Col, Row)};
     ui::CurrentPrompt().SetBusy(false);
-    const grid::ChoiceReply reply = grid::ShowChoice(request);
+    const grid::ChoiceReply reply = m_inputs.services.GridDialogs().ShowChoice(request);
     ui::CurrentPrompt().SetBusy(true);
     if (reply.cancel) return;
     sheet.SetSelection({Col, Row, Col, Row});

@@ -1,12 +1,11 @@
 #pragma once
-// The windows the grid controller opens from a click, as it asks for them: the grid knows no
-// windows, so the main window installs them at start-up. Until one is installed its call answers
-// Cancel (the grid popup: no entry chosen), so that nothing is written.
+// The windows the grid controller opens from a click, as it asks for them (GridDialogs): the grid
+// knows no windows, so services::Services holds the main window's.
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/unit_conflict_port.h"
 #include "grid/grid_popup_state.h"
 
 namespace grid {
@@ -22,7 +21,6 @@ struct ParameterInfoReply {
   bool cancel = true;
   std::string comment;  // as the user left it
 };
-using ParameterInfoDialog = std::function<ParameterInfoReply(const ParameterInfoRequest&)>;
 
 // The modal pick of one line of a list ("View Descriptions"): every line is an entry, empty ones
 // too; the line at currentIndex (-1: none) is current when it opens.
@@ -35,7 +33,6 @@ struct ChoiceReply {
   bool cancel = true;
   std::string itemName;  // the picked line's text before its first blank
 };
-using ChoiceDialog = std::function<ChoiceReply(const ChoiceRequest&)>;
 
 // The library technology parameter editor on the grid's selected whole rows: mode 2 for the
 // time-series grid, 3 for the time-independent one. DataUpdated: it rewrote local data or link rows.
@@ -47,21 +44,18 @@ struct EditLibTechParamsRequest {
 struct EditLibTechParamsReply {
   bool DataUpdated = false;
 };
-using EditLibTechParamsDialog = std::function<EditLibTechParamsReply(const EditLibTechParamsRequest&)>;
 
-// Shows the main window's grid popup with these entry states at the pointer; the chosen entry's
-// command has run when it returns.
-using GridPopupMenu = std::function<void(const PopupState&)>;
-
-// Install (an empty function uninstalls).
-void SetParameterInfoDialog(ParameterInfoDialog dialog);
-void SetChoiceDialog(ChoiceDialog dialog);
-void SetGridPopupMenu(GridPopupMenu menu);
-void SetEditLibTechParamsDialog(EditLibTechParamsDialog dialog);
-
-ParameterInfoReply ShowParameterInfo(const ParameterInfoRequest& request);
-ChoiceReply ShowChoice(const ChoiceRequest& request);
-void ShowGridPopupMenu(const PopupState& state);
-EditLibTechParamsReply ShowEditLibTechParams(const EditLibTechParamsRequest& request);
+class GridDialogs {
+ public:
+  virtual ~GridDialogs() = default;
+  virtual ParameterInfoReply ShowParameterInfo(const ParameterInfoRequest& request) = 0;
+  virtual ChoiceReply ShowChoice(const ChoiceRequest& request) = 0;
+  // Shows the main window's grid popup with these entry states at the pointer; the chosen entry's
+  // command has run when it returns.
+  virtual void ShowGridPopupMenu(const PopupState& state) = 0;
+  virtual EditLibTechParamsReply ShowEditLibTechParams(const EditLibTechParamsRequest& request) = 0;
+  // The unit-conflict dialog, modally (core/unit_conflict_port.h).
+  virtual core::UnitConflictOutcome ShowUnitConflict(const core::UnitConflictRequest& request) = 0;
+};
 
 }  // namespace grid

@@ -24,6 +24,7 @@ std::vector<std::string_view> Missing(const Services& services) {
       {services.diagramHost, "DiagramHost"},
       {services.runWatcher, "RunWatcher"},
       {services.scenarioDialogs, "ScenarioDialogs"},
+      {services.gridDialogs, "GridDialogs"},
   };
   std::vector<std::string_view> missing;
   for (const auto& [member, name] : members)

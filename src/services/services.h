@@ -38,6 +38,9 @@ class ChartPort;
 namespace diagram {
 class DiagramHost;
 }
+namespace grid {
+class GridDialogs;
+}
 namespace runs {
 class RunWatcher;
 }
@@ -65,6 +68,7 @@ struct Services {
   diagram::DiagramHost* diagramHost = nullptr;
   runs::RunWatcher* runWatcher = nullptr;
   scenarios::ScenarioDialogs* scenarioDialogs = nullptr;
+  grid::GridDialogs* gridDialogs = nullptr;  // what the data grids' controllers open
 
   ui::Prompt& Prompt() const { return Need(prompt, "Prompt"); }
   launcher::Launcher& Launcher() const { return Need(launcher, "Launcher"); }
@@ -77,6 +81,7 @@ struct Services {
   diagram::DiagramHost& DiagramHost() const { return Need(diagramHost, "DiagramHost"); }
   runs::RunWatcher& RunWatcher() const { return Need(runWatcher, "RunWatcher"); }
   scenarios::ScenarioDialogs& ScenarioDialogs() const { return Need(scenarioDialogs, "ScenarioDialogs"); }
+  grid::GridDialogs& GridDialogs() const { return Need(gridDialogs, "GridDialogs"); }
 };
 
 // The names of the members nothing provides, as their accessors are named, in declaration order.

@@ -23,7 +23,6 @@
 #include "diagram/forms/frm_res.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
-#include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid_listener.h"
 #include "items/forms/home_commands.h"
 #include "platform/folders/paths.h"
@@ -123,7 +122,6 @@ frmHome::frmHome(services::Services& services, QWidget* parent) : QMainWindow(pa
 }
 
 frmHome::~frmHome() {
-  grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);
 }

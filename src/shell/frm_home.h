@@ -184,6 +184,9 @@ class frmHome : public QMainWindow,
   selector::ChartPort& Charts() const;
   // Shows the logon dialog for the password of the kind: true when the right one was entered.
   bool AskPassword(int kind);
+  // Shows the grid popup with these entry states at the pointer; the chosen entry's command has run
+  // when it returns.
+  void ShowGridPopup(const grid::PopupState& state);
 
   // What the run watcher asks of the window.
   void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) override;
@@ -227,7 +230,6 @@ class frmHome : public QMainWindow,
   void ConnectDatabaseCommands();
   // The data grids' events and the grid popup's entries.
   void ConnectGridEvents();
-  void ShowGridPopup(const grid::PopupState& state);
   void On(const char* name, std::function<void()> command);
   void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
   void mnuFileExportOperatorParameters_Click();

@@ -57,7 +57,6 @@ void frmHome::ConnectGridEvents() {
   gridEvents_[0] = std::make_unique<GridEvents>(services_, GridSide::TimeSeries);
   gridEvents_[1] = std::make_unique<GridEvents>(services_, GridSide::TimeIndependent);
   for (int i = 0; i < 2; ++i) grids[i]->Grid().SetListener(gridEvents_[i].get());
-  grid::SetGridPopupMenu([this](const grid::PopupState& state) { ShowGridPopup(state); });
 
   const std::pair<const char*, void (*)(selector::GridPage&)> entries[] = {
       {"mnuPopupTableViewDirect", selector::mnuPopupTableViewDirect_Click},

@@ -9,7 +9,6 @@
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/home_commands.h"
 #include "copy/forms/copy_dialogs.h"
-#include "core/unit_conflict_port.h"
 #include "database/passwords.h"
 #include "diagram/diagram_host.h"
 #include "diagram/env_ent_tables.h"
@@ -51,22 +50,6 @@ namespace shell {
 
 namespace {
 
-// The grid's View Descriptions pick: a fresh picker for each pick.
-grid::ChoiceReply PickFromList(const grid::ChoiceRequest& request) {
-  frmChoose picker;
-  picker.SetCaption(request.caption);
-  picker.AddItems(request.lines, static_cast<std::int16_t>(request.currentIndex));
-  picker.Show();
-  return {picker.Cancel(), picker.ItemName()};
-}
-
-// The grid's "Parameter Details" of a row.
-grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& request) {
-  const selector::ParameterDetailsAnswer answer =
-      selector::ShowParameterDetails(request.message, request.comment, request.editAllowed);
-  return {answer.cancel, answer.comment};
-}
-
 // The item dialogs of the data tabs, a new one for every item command.
 std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, database::OpenModel& model,
                                                    scenarios::Selection& selection, core::Settings& settings,
@@ -104,6 +87,37 @@ class ScenarioWindows : public scenarios::ScenarioDialogs {
   frmScenario scenario_;
   frmDeleteCase deleteCase_;
   frmCase case_;
+};
+
+// The windows the data grids' controllers open, over the main window.
+class GridWindows : public grid::GridDialogs {
+ public:
+  explicit GridWindows(frmHome& home) : home_(home) {}
+
+  grid::ParameterInfoReply ShowParameterInfo(const grid::ParameterInfoRequest& request) override {
+    const selector::ParameterDetailsAnswer answer =
+        selector::ShowParameterDetails(request.message, request.comment, request.editAllowed);
+    return {answer.cancel, answer.comment};
+  }
+  // A fresh picker for each pick.
+  grid::ChoiceReply ShowChoice(const grid::ChoiceRequest& request) override {
+    frmChoose picker;
+    picker.SetCaption(request.caption);
+    picker.AddItems(request.lines, static_cast<std::int16_t>(request.currentIndex));
+    picker.Show();
+    return {picker.Cancel(), picker.ItemName()};
+  }
+  void ShowGridPopupMenu(const grid::PopupState& state) override { home_.ShowGridPopup(state); }
+  grid::EditLibTechParamsReply ShowEditLibTechParams(const grid::EditLibTechParamsRequest& request) override {
+    return library::ShowEditLibTechParams(request);
+  }
+  core::UnitConflictOutcome ShowUnitConflict(const core::UnitConflictRequest& request) override {
+    return items::ShowUnitConflict(database::DatabaseOf(home_.Model()), home_.Selection(),
+                                   home_.ProgramSettings().Family, request);
+  }
+
+ private:
+  frmHome& home_;
 };
 
 }  // namespace
@@ -252,17 +266,9 @@ void ProgramServices::ProvideCopyDialogs() {
 }
 
 void ProgramServices::ProvideGridDialogs() {
-  core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
-    return items::ShowUnitConflict(database::DatabaseOf(home_.Model()), home_.Selection(),
-                                   home_.ProgramSettings().Family, request);
-  });
-  grid::SetChoiceDialog(PickFromList);
-  grid::SetParameterInfoDialog(ShowRowDetails);
-  AtEnd([] {
-    core::SetUnitConflictDialog({});
-    grid::SetChoiceDialog({});
-    grid::SetParameterInfoDialog({});
-  });
+  gridDialogs_ = std::make_unique<GridWindows>(home_);
+  services_.gridDialogs = gridDialogs_.get();
+  AtEnd([this] { services_.gridDialogs = nullptr; });
 }
 
 void ProgramServices::ProvideLibraryDialogs() {

@@ -16,6 +16,9 @@ class frmBatchRun;
 class frmItemsFilterManagement;
 class frmManageBatchesOfRuns;
 class frmModelVariantSpec;
+namespace grid {
+class GridDialogs;
+}
 namespace scenarios {
 class ScenarioDialogs;
 }
@@ -57,6 +60,7 @@ class ProgramServices {
   std::unique_ptr<frmManageBatchesOfRuns> batchManagementDialog_;          // the one batch management dialog
   std::unique_ptr<frmBatchRun> batchRunDialog_;                            // the one batch run dialog
   std::unique_ptr<frmItemsFilterManagement> itemsFilterManagementDialog_;  // the one items filter list
+  std::unique_ptr<grid::GridDialogs> gridDialogs_;                         // what the data grids open
   std::vector<std::function<void()>> withdrawals_;
 };
 

@@ -20,6 +20,7 @@
 #include "database/component_lookups.h"
 #include "database/open_recordsets.h"
 #include "grid/grid_controller.h"
+#include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_listener.h"
 #include "grid/sheet_grid_model.h"
@@ -82,6 +83,33 @@ class TabsPage : public selector::GridPage {
   void SelectAllItems() override {}
   void ToggleAddRowComboMemory() override {}
   void Repaint() override {}
+};
+
+// The windows a grid's controller opens, as the test scripts them; each one the test leaves alone
+// answers Cancel (the popup: no entry chosen).
+class ScriptedGridDialogs : public grid::GridDialogs {
+ public:
+  std::function<grid::ParameterInfoReply(const grid::ParameterInfoRequest&)> parameterInfo;
+  std::function<grid::ChoiceReply(const grid::ChoiceRequest&)> choice;
+  std::function<void(const grid::PopupState&)> popup;
+  std::function<grid::EditLibTechParamsReply(const grid::EditLibTechParamsRequest&)> editLibTechParams;
+  std::function<core::UnitConflictOutcome(const core::UnitConflictRequest&)> unitConflict;
+
+  grid::ParameterInfoReply ShowParameterInfo(const grid::ParameterInfoRequest& request) override {
+    return parameterInfo ? parameterInfo(request) : grid::ParameterInfoReply{};
+  }
+  grid::ChoiceReply ShowChoice(const grid::ChoiceRequest& request) override {
+    return choice ? choice(request) : grid::ChoiceReply{};
+  }
+  void ShowGridPopupMenu(const grid::PopupState& state) override {
+    if (popup) popup(state);
+  }
+  grid::EditLibTechParamsReply ShowEditLibTechParams(const grid::EditLibTechParamsRequest& request) override {
+    return editLibTechParams ? editLibTechParams(request) : grid::EditLibTechParamsReply{};
+  }
+  core::UnitConflictOutcome ShowUnitConflict(const core::UnitConflictRequest& request) override {
+    return unitConflict ? unitConflict(request) : core::UnitConflictOutcome{};
+  }
 };
 
 // P1 and P2 of REGION1, P1 of REGION2.
@@ -235,9 +263,11 @@ class GridControllerTest : public ::testing::Test {
   scenarios::Selection selection_;
   // The data page's mode, which the controllers and the selector read.
   int dataMode_ = kBrowse;
-  // The data page's other tabs, in the services the controllers are handed.
+  // The data page's other tabs and the windows the controllers open, in the services they are
+  // handed.
   TabsPage tabs_;
-  services::Services services_{.gridPage = &tabs_};
+  ScriptedGridDialogs dialogs_;
+  services::Services services_{.gridPage = &tabs_, .gridDialogs = &dialogs_};
   std::unique_ptr<TabSelector> selector_;
   std::unique_ptr<CTable> table_;
   // Declared last: the model ends before the controllers and the fixture it works on.

@@ -34,17 +34,13 @@ class CapacityUnits : public gridtest::GridControllerTest {
     dataMode_ = kEdit;
     selection_.SetEditScenarioName("S");
     settings_.Family.CapacityParameter = "PRC_CAPACT";
-    core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
+    dialogs_.unitConflict = [this](const core::UnitConflictRequest& request) {
       asked.push_back(request);
       if (!answer.cancel)
         basGlob::UpdateTblItemsUnits(Db(), false, request.technology, request.region, "TACT",
                                         request.matchedUnit);
       return answer;
-    });
-  }
-  void TearDown() override {
-    core::SetUnitConflictDialog({});
-    GridControllerTest::TearDown();
+    };
   }
   // The add row completed for a row binding the technology to the commodity in REGION1, 1 in the
   // value column given; its row number.

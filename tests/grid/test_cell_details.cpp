@@ -27,14 +27,12 @@ class CellDetails : public gridtest::GridControllerTest {
     Exec("UPDATE tblScenarios SET Description = 'Scenario S' WHERE ScenarioName = 'S'");
     Exec("UPDATE tblRegions SET Description = 'First region' WHERE Region = 'REGION1'");
     Exec("UPDATE tblITEMS SET Description = 'Process one' WHERE Item = 'P1' AND Region = 'REGION1'");
-    grid::SetParameterInfoDialog([this](const grid::ParameterInfoRequest& request) {
+    dialogs_.parameterInfo = [this](const grid::ParameterInfoRequest& request) {
       shown.push_back(request);
       return reply;
-    });
+    };
   }
   void TearDown() override {
-    grid::SetParameterInfoDialog({});
-    grid::SetGridPopupMenu({});
     grid.SetListener(nullptr);
     GridControllerTest::TearDown();
   }

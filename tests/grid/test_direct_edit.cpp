@@ -75,8 +75,6 @@ class DirectEdit : public gridtest::GridControllerTest {
     Db().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   }
   void TearDown() override {
-    grid::SetChoiceDialog({});
-    grid::SetGridPopupMenu({});
     grid.SetListener(nullptr);
     GridControllerTest::TearDown();
   }
@@ -259,17 +257,17 @@ class ViewDescriptions : public DirectEdit {
  protected:
   void SetUp() override {
     DirectEdit::SetUp();
-    grid::SetChoiceDialog([this](const grid::ChoiceRequest& request) {
+    dialogs_.choice = [this](const grid::ChoiceRequest& request) {
       requests.push_back(request);
       return pick;
-    });
+    };
   }
   // A right click on the cell with the popup's View Descriptions chosen.
   void ViewFrom(CTable& table, int col, int row, int action) {
-    grid::SetGridPopupMenu([&table, action, this](const grid::PopupState& state) {
+    dialogs_.popup = [&table, action, this](const grid::PopupState& state) {
       popup = state;
       table.SetPopupAction(action);
-    });
+    };
     grid.UserRightClick(col, row, 0, 0);
   }
   std::vector<grid::ChoiceRequest> requests;

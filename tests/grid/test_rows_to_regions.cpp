@@ -40,7 +40,6 @@ class RowsToRegions : public gridtest::GridControllerTest {
   }
   void TearDown() override {
     copyitems::SetRegionCopyDialog({});
-    grid::SetEditLibTechParamsDialog({});
     root.reset();
     GridControllerTest::TearDown();
   }
@@ -270,7 +269,7 @@ TEST_F(RowsToRegions, TheLibraryEditorReloadsOnlyAfterAnUpdate) {
       }
       const long long shownRows = grid.RecordCount();
       std::vector<int> modes;
-      grid::SetEditLibTechParamsDialog([&](const grid::EditLibTechParamsRequest& request) {
+      dialogs_.editLibTechParams = [&](const grid::EditLibTechParamsRequest& request) {
         modes.push_back(request.mode);
         EXPECT_EQ(request.grid, &grid);
         Db().Execute(
@@ -279,7 +278,7 @@ TEST_F(RowsToRegions, TheLibraryEditorReloadsOnlyAfterAnUpdate) {
                 : "INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter, T2005) VALUES ('REGION1', 'P2', "
                   "'S', 'NCAP_COST', 1)");
         return grid::EditLibTechParamsReply{.DataUpdated = updated};
-      });
+      };
       table.EditLibraryTechParams();
       EXPECT_EQ(modes, std::vector<int>{tid ? 3 : 2});
       EXPECT_EQ(grid.RecordCount(), shownRows + (updated ? 1 : 0)) << tid << updated;

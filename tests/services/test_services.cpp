@@ -33,6 +33,7 @@ const std::vector<Member>& Members() {
       {"DiagramHost", [](const services::Services& s) { s.DiagramHost(); }},
       {"RunWatcher", [](const services::Services& s) { s.RunWatcher(); }},
       {"ScenarioDialogs", [](const services::Services& s) { s.ScenarioDialogs(); }},
+      {"GridDialogs", [](const services::Services& s) { s.GridDialogs(); }},
   };
   return members;
 }

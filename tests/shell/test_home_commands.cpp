@@ -17,6 +17,7 @@
 #include "regions/region_collections.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/frm_parameter_info.h"
+#include "services/services.h"
 #include "shell/frm_home.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
@@ -275,7 +276,8 @@ TEST_F(HomeCommands, TheGridsParameterDetailsAreTheProgramsDialog) {
     dialog.Controls().txtComment->setPlainText("checked");
     dialog.Controls().cmdOK->click();
   });
-  const grid::ParameterInfoReply reply = grid::ShowParameterInfo({"PARAMETER: ACT_BND", "old", true});
+  const grid::ParameterInfoReply reply =
+      home.Services().GridDialogs().ShowParameterInfo({"PARAMETER: ACT_BND", "old", true});
   EXPECT_FALSE(reply.cancel);
   EXPECT_EQ(reply.comment, "checked");
 }

@@ -68,19 +68,17 @@ void InstallLibraryEditorWindow(std::function<LibraryEditorSubject()> subject) {
     dialog.exec();
     editor.Subject = {};
   });
-  grid::SetEditLibTechParamsDialog([](const grid::EditLibTechParamsRequest& request) {
-    LibraryEditor& editor = LibTechParamsEditor();
-    editor.BeforeShow();
-    editor.EditLibTechParamMode = request.mode;
-    editor.VasUsed = request.grid;
-    ShowLibraryEditor(editor);
-    return grid::EditLibTechParamsReply{.DataUpdated = editor.DataUpdated};
-  });
 }
 
-void RemoveLibraryEditorWindow() {
-  SetLibraryEditorOpener({});
-  grid::SetEditLibTechParamsDialog({});
+void RemoveLibraryEditorWindow() { SetLibraryEditorOpener({}); }
+
+grid::EditLibTechParamsReply ShowEditLibTechParams(const grid::EditLibTechParamsRequest& request) {
+  LibraryEditor& editor = LibTechParamsEditor();
+  editor.BeforeShow();
+  editor.EditLibTechParamMode = request.mode;
+  editor.VasUsed = request.grid;
+  ShowLibraryEditor(editor);
+  return {.DataUpdated = editor.DataUpdated};
 }
 
 }  // namespace library

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "grid/grid_dialog_ports.h"
 #include "library/editor/library_editor.h"
 
 namespace Ui {
@@ -38,9 +39,13 @@ class frmEditLibTechParams : public QDialog {
 
 namespace library {
 
-// Installs the editor's window as the opener of the library editor and as the data grids' editor
-// of selected rows, each showing on what `subject` gives then; Remove takes both away again.
+// Installs the editor's window as the opener of the library editor, showing on what `subject`
+// gives then; Remove takes it away again.
 void InstallLibraryEditorWindow(std::function<LibraryEditorSubject()> subject);
 void RemoveLibraryEditorWindow();
+
+// The data grids' editor of selected whole rows ("Edit Library Item Parameters"): the library
+// editor through its opener, on the grid and in the mode of the request.
+grid::EditLibTechParamsReply ShowEditLibTechParams(const grid::EditLibTechParamsRequest& request);
 
 }  // namespace library
