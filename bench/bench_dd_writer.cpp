@@ -3,10 +3,12 @@
 //
 // The model is a copy of the built template (<build>/bin/TemplateTIMESMultiV6.mdb, found through
 // ZORVEL_BUILD_DIR or beside the program) with four regions and the scenarios BASE and S1, each
-// region and scenario holding 25,000 processes (declared in BASE) with three time-series and two
-// time-independent rows: 1,000,000 data rows in all. The case runs both scenarios in the four regions; every file
-// is written at each iteration. The dump writes every row of both data tables, all columns, as the
-// sqlite3 shell's ".mode csv" does. Prints the times of both and
+// region and scenario holding 25,000 processes with three time-series and two time-independent
+// rows: 1,000,000 data rows in all. The processes are declared in BASE, as a model declares the
+// items its rows name, so that the files write their rows and their sets. The case runs both
+// scenarios in the four regions; every file is written at each iteration. The dump writes every row
+// of both data tables and of the items and their sets, all columns, as the sqlite3 shell's
+// ".mode csv" does. Prints the times of both and
 //   ratio: DD writing / CSV dump = <value>
 
 #include <benchmark/benchmark.h>
@@ -128,7 +130,7 @@ void PutCsvField(std::FILE* out, sqlite3_stmt* stmt, int column) {
 
 void DumpCsv(dao::Database& db) {
   std::FILE* out = std::fopen((g_folder / "dump.csv").c_str(), "wb");
-  for (const char* table : {"tblTDATA", "tblTIDDATA"}) {
+  for (const char* table : {"tblTDATA", "tblTIDDATA", "tblITEMS", "tblSETS"}) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db.Handle(), (std::string("SELECT * FROM ") + table).c_str(), -1, &stmt,
                        nullptr);

@@ -6,37 +6,6 @@
 
 namespace runs {
 
-namespace {
-
-// The components whose sets a section writes.
-std::string SetComponentList(bool globalSection, bool timesFamily, bool flexTSLAware) {
-  if (timesFamily) return globalSection ? "'C','S'" : "'B','C','E','F','G','H','I','K','L','N','T','W','X'";
-  if (globalSection) return "'C','M','I','J','K','N','O','Q'";
-  return flexTSLAware ? "'A','B','C','D','E','H','L','M','S','T','X','I','J','O'"
-                      : "'A','B','C','D','E','H','L','M','S','T','W','X','I','J','O'";
-}
-
-}  // namespace
-
-BoundSql BuildSetsSQL(std::string_view scenario, std::string_view sectionRegion, bool timesFamily,
-                      bool flexTSLAware) {
-  const bool globalSection = sectionRegion == "_GLOBAL";
-  std::string sql = "SELECT DISTINCT tblGROUPS.Component, tblGROUPS.Flag, tblGROUPS.[Group], tblGROUPS.GAMSArgs, ";
-  if (timesFamily) sql += "tblGROUPS.RegionInDD, ";
-  sql +=
-      "tblITEMS.Item, tblITEMS.Description, tblSETS.GroupFlags "
-      "FROM (tblGROUPS INNER JOIN tblITEMS ON tblGROUPS.Component = tblITEMS.Component) "
-      "INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = tblSETS.Region) "
-      "WHERE (tblGROUPS.Component IN (" +
-      SetComponentList(globalSection, timesFamily, flexTSLAware) +
-      ")) "
-      "AND (tblGROUPS.GAMSArgs Is Not Null) "
-      "AND (MOD(IDIV(tblSETS.GroupFlags, tblGROUPS.Flag), 2) = 1) "
-      "AND (tblSETS.ScenarioName = ?) AND (tblSETS.Region = ?) "
-      "ORDER BY tblGROUPS.Component, tblGROUPS.Flag, tblITEMS.Item";
-  return {sql, {std::string(scenario), std::string(sectionRegion)}};
-}
-
 BoundSql BuildRegionCondition(const DdContext& context, std::string_view region,
                               const std::vector<std::string>& runRegions) {
   if (region != "TRADE") {

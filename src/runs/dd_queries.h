@@ -22,11 +22,6 @@ inline constexpr const char* kGamsIsSetColumn =
     "(MOD(IDIV(tblPARAMDATA.GroupFlags, (SELECT Flag FROM tblGROUPS WHERE Component = 'P' AND [Group] = 'P_SET')), "
     "2) = 1) AS GamsIsSet";
 
-// The sets query of a section: every member of every group that has a GAMSArgs, of the
-// components the family writes for a real region or for the trade file (section region
-// "_GLOBAL"), ordered by component, flag and item.
-BoundSql BuildSetsSQL(std::string_view scenario, std::string_view sectionRegion, bool timesFamily, bool flexTSLAware);
-
 // The condition that chooses the data rows of a file (region "TRADE" for the trade file). A
 // regional file takes the region's rows, in the TIMES family those of parameters without "IRE" in
 // their name, in the other family those of regional parameters. The trade file takes the rows of

@@ -7,6 +7,7 @@
 #include "core/error_text.h"
 #include "core/number_text.h"
 #include "runs/dd_lines.h"
+#include "runs/dd_set_members.h"
 #include "runs/run_file_error.h"
 #include "runs/dd_sets_layout.h"
 #include "runs/dd_system_sets.h"
@@ -123,15 +124,15 @@ bool CreateSingleDDSFileSets(DdFile& file, std::string_view scenario, std::strin
       complete &= PutOutREGSetForTIMES(file, sectionRegion);
       complete &= PutOutCommGroupSetForTIMES(file, scenario, sectionRegion);
     }
-    const runs::BoundSql query =
-        runs::BuildSetsSQL(scenario, sectionRegion, file.context.timesFamily, file.context.flexTSLAware);
-    dao::Reader rows = file.db.OpenReader(query.text, query.params);
     runs::SetsLayout layout(file.lines, file.context, std::string(sectionRegion));
     ProgressCounter progress(file.progress);
-    while (rows.Next()) {
-      layout.Add(runs::ReadSetMemberRow(rows));
-      if (!progress.Tick()) return false;
-    }
+    const auto add = [&](const runs::SetMemberRow& row) {
+      layout.Add(row);
+      return progress.Tick();
+    };
+    if (!runs::ForEachSetMember(file.db, scenario, sectionRegion, file.context.timesFamily, file.context.flexTSLAware,
+                                add))
+      return false;
     layout.Finish();
     if (systemSets) complete &= WriteTrailingSystemSets(file, scenario, sectionRegion);
     if (!file.context.timesFamily && realRegion && scenario == "BASE") WriteModelYears(file);
