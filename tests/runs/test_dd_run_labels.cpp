@@ -321,27 +321,51 @@ TEST_F(DdRunLabels, EveryLabelIsDeclaredBeforeTheRowThatNamesIt) {
   }
 }
 
-// UC_RHS has no region index: the rows of one constraint in two regions give the trade file one
-// entry. The first is written; the other is named with both values.
+// UC_RHS and UC_RHST have no region index: the rows of one constraint in two regions give the trade
+// file one entry. The first is written; the other is named with both values.
 TEST_F(DdRunLabels, TwoRowsOfOneEntryWriteTheFirstAndNameTheOther) {
-  Open(model, [](ModelFixture& m) {
-    m.Region("REGION2");
-    for (const auto& [region, value] : {std::pair{"REGION1", 10.0}, std::pair{"REGION2", 20.0}})
-      m.Item(region, "C", "AU_CO2_BND", 1, "CO2 bound")
-          .TimeIndependent({.region = region, .parameter = "UC__RHS", .items = {"AU_CO2_BND", "-", "-", "-", "-", "UP"}},
-                           value);
-  });
-  prompt.Press(ui::Answer::OK);
-  const runs::DdRun run{"RUN1", false, "Run", "BASE", {"REGION1", "REGION2"}};
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(opened->Model(), settings, false, {run}, {}, nullptr));
-  const std::vector<std::string> warnings = Warnings(1);
-  EXPECT_TRUE(!warnings.empty() && Holds(warnings[0], "UC__RHS in region REGION2: 'AU_CO2_BND'.'UP' 20") &&
-              Holds(warnings[0], "10 of region REGION1 written"))
-      << testing::PrintToString(warnings);
-  const std::string trade = testsupport::ReadFile(root.GamsWork() / "BASE+TRADE.DD");
-  EXPECT_TRUE(Holds(trade, "  'AU_CO2_BND'.'UP' 10\r\n")) << trade;
-  EXPECT_FALSE(Holds(trade, "'AU_CO2_BND'.'UP' 20")) << trade;
-  EXPECT_EQ(ViolationsOf(ReadRun(run)), "");
+  const struct {
+    const char* parameter;
+    bool timeSeries;
+    const char* symbol;
+    std::vector<std::string> labels;
+    std::string entry;
+  } cases[] = {
+      {"UC__RHS", false, "UC_RHS", {"AU_CO2_BND", "UP"}, "'AU_CO2_BND'.'UP'"},
+      {"UC__RHST", true, "UC_RHST", {"AU_CO2_BND", "2005", "UP"}, "'AU_CO2_BND'.'2005'.'UP'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.parameter);
+    ModelFixture twoRegions;
+    Open(twoRegions, [&](ModelFixture& m) {
+      m.Region("REGION2");
+      for (const auto& [region, value] : {std::pair{"REGION1", 10.0}, std::pair{"REGION2", 20.0}}) {
+        m.Item(region, "C", "AU_CO2_BND", 1, "CO2 bound");
+        const testsupport::DataKey row{.region = region, .parameter = c.parameter,
+                                       .items = {"AU_CO2_BND", "-", "-", "-", "-", "UP"}};
+        if (c.timeSeries)
+          m.TimeSeries(row, {value});
+        else
+          m.TimeIndependent(row, value);
+      }
+    });
+    prompt.Press(ui::Answer::OK);
+    const runs::DdRun run{"RUN1", false, "Run", "BASE", {"REGION1", "REGION2"}};
+    ASSERT_TRUE(
+        modRunModelUtils::CreateDDSFilesNew(opened->Model(), settings, false, {run}, {true, true, true}, nullptr));
+    const std::vector<std::string> warnings = Warnings(1);
+    EXPECT_TRUE(!warnings.empty() &&
+                Holds(warnings[0], std::string(c.parameter) + " in region REGION2: " + c.entry + " 20") &&
+                Holds(warnings[0], "10 of region REGION1 written"))
+        << testing::PrintToString(warnings);
+    const std::string trade = testsupport::ReadFile(root.GamsWork() / "BASE+TRADE.DD");
+    EXPECT_TRUE(Holds(trade, c.entry)) << trade;
+    EXPECT_FALSE(Holds(trade, " 20\r\n")) << trade;
+    const gamscheck::GamsReading reading = ReadRun(run);
+    EXPECT_EQ(ViolationsOf(reading), "");
+    EXPECT_EQ(ValueOf(reading, c.symbol, c.labels), 10.0);
+    opened.reset();
+  }
 }
 
 // An empty value is written as the null text of its bound type; where that text is empty too the
