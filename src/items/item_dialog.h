@@ -5,8 +5,6 @@
 // closes; the handlers read only the result.
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "core/item_dialog_mode.h"
@@ -64,14 +62,7 @@ class ItemDialog {
   virtual const ItemDialogResult& Result() const = 0;
 };
 
-// The item dialogs by the forms' names.
+// The item dialogs by the forms' names; items::ItemDialogs (item_dialogs.h) makes them.
 enum class ItemDialogKind { frmAddItem, frmAddItemTIMES, frmAddItemTIMESTradeProcess, frmAddItemTIMESTimeSlice };
-
-using ItemDialogFactory = std::function<std::unique_ptr<ItemDialog>(ItemDialogKind)>;
-
-// The dialogs install themselves here; an empty factory leaves dialogs that open nothing and
-// report no success.
-void SetItemDialogFactory(ItemDialogFactory factory);
-std::unique_ptr<ItemDialog> MakeItemDialog(ItemDialogKind kind);
 
 }  // namespace items

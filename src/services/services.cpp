@@ -25,6 +25,7 @@ std::vector<std::string_view> Missing(const Services& services) {
       {services.runWatcher, "RunWatcher"},
       {services.scenarioDialogs, "ScenarioDialogs"},
       {services.gridDialogs, "GridDialogs"},
+      {services.itemDialogs, "ItemDialogs"},
   };
   std::vector<std::string_view> missing;
   for (const auto& [member, name] : members)

@@ -41,6 +41,9 @@ class DiagramHost;
 namespace grid {
 class GridDialogs;
 }
+namespace items {
+class ItemDialogs;
+}
 namespace runs {
 class RunWatcher;
 }
@@ -69,6 +72,7 @@ struct Services {
   runs::RunWatcher* runWatcher = nullptr;
   scenarios::ScenarioDialogs* scenarioDialogs = nullptr;
   grid::GridDialogs* gridDialogs = nullptr;  // what the data grids' controllers open
+  items::ItemDialogs* itemDialogs = nullptr;  // what the item commands of the data tabs open
 
   ui::Prompt& Prompt() const { return Need(prompt, "Prompt"); }
   launcher::Launcher& Launcher() const { return Need(launcher, "Launcher"); }
@@ -82,6 +86,7 @@ struct Services {
   runs::RunWatcher& RunWatcher() const { return Need(runWatcher, "RunWatcher"); }
   scenarios::ScenarioDialogs& ScenarioDialogs() const { return Need(scenarioDialogs, "ScenarioDialogs"); }
   grid::GridDialogs& GridDialogs() const { return Need(gridDialogs, "GridDialogs"); }
+  items::ItemDialogs& ItemDialogs() const { return Need(itemDialogs, "ItemDialogs"); }
 };
 
 // The names of the members nothing provides, as their accessors are named, in declaration order.

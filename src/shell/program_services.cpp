@@ -24,7 +24,7 @@
 #include "items/forms/home_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/forms/parameter_commands.h"
-#include "items/item_dialog.h"
+#include "items/item_dialogs.h"
 #include "items/rule_constraint_command.h"
 #include "library/forms/frm_check_library.h"
 #include "library/forms/frm_edit_lib_tech_params.h"
@@ -50,22 +50,43 @@ namespace shell {
 
 namespace {
 
-// The item dialogs of the data tabs, a new one for every item command.
-std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, database::OpenModel& model,
-                                                   scenarios::Selection& selection, core::Settings& settings,
-                                                   items::ItemDialogKind kind) {
-  switch (kind) {
-    case items::ItemDialogKind::frmAddItemTIMES:
-      return std::make_unique<frmAddItemTIMES>(model, selection, settings, owner);
-    case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
-      return std::make_unique<frmAddItemTIMESTradeProcess>(model, selection, settings, owner);
-    case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
-      return std::make_unique<frmAddItemTIMESTimeSlice>(model, selection, settings.Family, owner);
-    case items::ItemDialogKind::frmAddItem:
-      return std::make_unique<frmAddItem>(model, selection, settings, owner);
+// The item commands' dialogs over the main window: a new item dialog for every item command, and
+// the parameter tab's two dialogs.
+class ItemWindows : public items::ItemDialogs {
+ public:
+  explicit ItemWindows(frmHome& home) : home_(home) {}
+
+  std::unique_ptr<items::ItemDialog> MakeItemDialog(items::ItemDialogKind kind) override {
+    database::OpenModel& model = home_.Model();
+    scenarios::Selection& selection = home_.Selection();
+    core::Settings& settings = home_.ProgramSettings();
+    switch (kind) {
+      case items::ItemDialogKind::frmAddItemTIMES:
+        return std::make_unique<frmAddItemTIMES>(model, selection, settings, &home_);
+      case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
+        return std::make_unique<frmAddItemTIMESTradeProcess>(model, selection, settings, &home_);
+      case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
+        return std::make_unique<frmAddItemTIMESTimeSlice>(model, selection, settings.Family, &home_);
+      case items::ItemDialogKind::frmAddItem:
+        return std::make_unique<frmAddItem>(model, selection, settings, &home_);
+    }
+    return nullptr;
   }
-  return nullptr;
-}
+  bool ShowParamPropertiesDialog(const database::OpenModel& model, int dataMode,
+                                 items::ParamProperties& properties) override {
+    return items::ShowEditParamDialog(model, dataMode, properties);
+  }
+  // The Technology tab's named filters follow a change in the items filter list.
+  bool ShowOperatorParamDialog(modOperatorParameter::OperatorParamProperties& properties) override {
+    return library::ShowOperatorParamDialog(home_.Model(), home_.DataMode(), properties, [this] {
+      library::RefreshTechnologyTabNamedFilters(home_.DataPageController(), home_.Model().ItemNameWidth,
+                                                home_.Selection());
+    });
+  }
+
+ private:
+  frmHome& home_;
+};
 
 // The scenario subsystem's windows, made once for the program's run, and the main window's logon.
 class ScenarioWindows : public scenarios::ScenarioDialogs {
@@ -221,25 +242,9 @@ void ProgramServices::ProvideFilterDialogs() {
 }
 
 void ProgramServices::ProvideItemDialogs() {
-  items::SetItemDialogFactory([this](items::ItemDialogKind kind) {
-    return ItemDialogOfKind(&home_, home_.Model(), home_.Selection(), home_.ProgramSettings(), kind);
-  });
-  items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
-  parameterDialogs.operatorParam = [this](modOperatorParameter::OperatorParamProperties& properties) {
-    return library::ShowOperatorParamDialog(home_.Model(), home_.DataMode(), properties, [this] {
-      library::RefreshTechnologyTabNamedFilters(home_.DataPageController(), home_.Model().ItemNameWidth,
-                                                home_.Selection());
-    });
-  };
-  parameterDialogs.newOperatorParameter = [this](std::string& name) {
-    return modOperatorParameter::NewOperatorParameter(database::DatabaseOf(home_.Model()),
-                                                      items::InstalledParameterDialogs().operatorParam, name);
-  };
-  AtEnd([] {
-    items::SetItemDialogFactory({});
-    items::InstalledParameterDialogs().operatorParam = {};
-    items::InstalledParameterDialogs().newOperatorParameter = {};
-  });
+  itemDialogs_ = std::make_unique<ItemWindows>(home_);
+  services_.itemDialogs = itemDialogs_.get();
+  AtEnd([this] { services_.itemDialogs = nullptr; });
 }
 
 void ProgramServices::ProvideItemPopup() {

@@ -19,6 +19,9 @@ class frmModelVariantSpec;
 namespace grid {
 class GridDialogs;
 }
+namespace items {
+class ItemDialogs;
+}
 namespace scenarios {
 class ScenarioDialogs;
 }
@@ -61,6 +64,7 @@ class ProgramServices {
   std::unique_ptr<frmBatchRun> batchRunDialog_;                            // the one batch run dialog
   std::unique_ptr<frmItemsFilterManagement> itemsFilterManagementDialog_;  // the one items filter list
   std::unique_ptr<grid::GridDialogs> gridDialogs_;                         // what the data grids open
+  std::unique_ptr<items::ItemDialogs> itemDialogs_;                        // what the item commands open
   std::vector<std::function<void()>> withdrawals_;
 };
 

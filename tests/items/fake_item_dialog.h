@@ -1,19 +1,21 @@
 #pragma once
-// Scripted item dialogs for the item command tests. Each dialog made while a FakeItemDialogs is
-// alive records its BeforeShow arguments, writes the rows the test gives it to the model's database
-// (in a savepoint of the command's transaction, as a dialog writes through the item writers on OK)
-// and reports the scripted success with the scripted result.
+// Scripted item dialogs for the item command tests. Each item dialog a FakeItemDialogs makes
+// records its BeforeShow arguments, writes the rows the test gives it to the model's database (in
+// a savepoint of the command's transaction, as a dialog writes through the item writers on OK) and
+// reports the scripted success with the scripted result.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "items/item_dialog.h"
+#include "items/item_dialogs.h"
 #include "items/item_rows.h"
 #include "platform/dao/database.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 
 namespace itemstest {
 
@@ -46,24 +48,40 @@ inline std::function<void(dao::Database&)> WriteNewItem(const scenarios::Selecti
   };
 }
 
-class FakeItemDialogs {
+// The item commands' dialogs as a test scripts them. Install() puts them in the services in place
+// of the main window's; until then, or when made alone, they stand on their own.
+class FakeItemDialogs : public items::ItemDialogs {
  public:
   // The dialogs write to the database that `modelDatabase` gives when they are shown.
-  explicit FakeItemDialogs(std::function<dao::Database&()> modelDatabase) : modelDatabase_(std::move(modelDatabase)) {
-    Install();
-  }
-  // Puts the scripted dialogs back in place of those a main window installs when it is made.
-  void Install() {
-    items::SetItemDialogFactory([this](items::ItemDialogKind kind) {
-      return std::make_unique<Dialog>(*this, kind);
-    });
-  }
-  ~FakeItemDialogs() { items::SetItemDialogFactory({}); }
+  explicit FakeItemDialogs(std::function<dao::Database&()> modelDatabase) : modelDatabase_(std::move(modelDatabase)) {}
   FakeItemDialogs(const FakeItemDialogs&) = delete;
   FakeItemDialogs& operator=(const FakeItemDialogs&) = delete;
 
-  ItemDialogScript script;  // what the next dialogs do
+  // Takes the place of the dialogs the services hold (a main window's), which show the item
+  // dialogs unless `scriptItemDialogs` and each parameter dialog the test does not script.
+  void Install(services::Services& services, bool scriptItemDialogs) {
+    window_ = services.itemDialogs;
+    scriptItemDialogs_ = scriptItemDialogs;
+    services.itemDialogs = this;
+  }
+
+  std::unique_ptr<items::ItemDialog> MakeItemDialog(items::ItemDialogKind kind) override {
+    if (!scriptItemDialogs_) return Window().MakeItemDialog(kind);
+    return std::make_unique<Dialog>(*this, kind);
+  }
+  bool ShowParamPropertiesDialog(const database::OpenModel& model, int dataMode,
+                                 items::ParamProperties& properties) override {
+    return editParam ? editParam(properties) : Window().ShowParamPropertiesDialog(model, dataMode, properties);
+  }
+  bool ShowOperatorParamDialog(modOperatorParameter::OperatorParamProperties& properties) override {
+    return operatorParam ? operatorParam(properties) : Window().ShowOperatorParamDialog(properties);
+  }
+
+  ItemDialogScript script;  // what the next item dialogs do
   std::vector<OpenedItemDialog> opened;
+  // The parameter dialogs, when scripted.
+  std::function<bool(items::ParamProperties&)> editParam;
+  modOperatorParameter::OperatorParamDialog operatorParam;
 
  private:
   class Dialog : public items::ItemDialog {
@@ -102,7 +120,14 @@ class FakeItemDialogs {
     std::size_t index_ = 0;
   };
 
+  items::ItemDialogs& Window() const {
+    if (!window_) throw std::logic_error("No ItemDialogs is provided");
+    return *window_;
+  }
+
   std::function<dao::Database&()> modelDatabase_;
+  items::ItemDialogs* window_ = nullptr;  // the dialogs replaced by Install()
+  bool scriptItemDialogs_ = true;
 };
 
 }  // namespace itemstest

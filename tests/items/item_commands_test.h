@@ -25,12 +25,15 @@ class ItemCommandsTest : public selectortest::DataPageTest {
   // Opens the test's fixture in a new main window whose item dialogs are the scripted ones.
   frmHome& Open(const std::function<void(dao::Database&)>& beforeOpen = {}) {
     frmHome& home = DataPageTest::Open(beforeOpen);
-    dialogs.Install();
+    dialogs.Install(home.Services(), true);
     return home;
   }
-  // The same with the item dialogs that the main window installs.
+  // The same with the item dialogs that the main window provides; a parameter dialog may still be
+  // scripted.
   frmHome& OpenWithItemDialogs(const std::function<void(dao::Database&)>& beforeOpen = {}) {
-    return DataPageTest::Open(beforeOpen);
+    frmHome& home = DataPageTest::Open(beforeOpen);
+    dialogs.Install(home.Services(), false);
+    return home;
   }
   // Shows the component's tab in Edit Data, the scenario (BASE unless given) selected and edited;
   // the grids' reloads are counted.

@@ -2,19 +2,26 @@
 
 #include "fake_item_dialog.h"
 #include "items/item_command_rules.h"
+#include "items/forms/item_commands.h"
 #include "items_test.h"
+#include "services/services.h"
+#include "window_subject.h"
 
 namespace {
 
 class ItemDialogProtocol : public itemstest::ItemsTest {};
 
-TEST_F(ItemDialogProtocol, WithoutAnInstalledDialogNothingSucceeds) {
-  std::unique_ptr<items::ItemDialog> dialog = items::MakeItemDialog(items::ItemDialogKind::frmAddItemTIMES);
-  std::string component = "T", item, region, scenario;
-  std::int32_t mode = items::kNewItem, flag = 1;
-  dialog->BeforeShow(component, item, region, scenario, mode, flag);
-  dialog->ShowModal();
-  EXPECT_FALSE(dialog->Succeeded());
+// The item commands take their dialogs from the services: without them a command stops with the
+// warning that names what is missing, instead of a dialog that shows nothing.
+TEST_F(ItemDialogProtocol, WithoutItemDialogsACommandSaysThatNoneIsProvided) {
+  OpenFixture();
+  scenarios::Selection selection;
+  selection.SetEditScenarioName("BASE");
+  const services::Services none{};
+  prompt.Press(ui::Answer::OK);
+  items::EditUnitDefault(itemstest::WindowSubject(TheModel(), selection, settings, none, core::kEditData), "E");
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_NE(prompt.Texts()[0].find("No ItemDialogs is provided"), std::string::npos) << prompt.Texts()[0];
 }
 
 TEST_F(ItemDialogProtocol, AFakeDialogRecordsItsArgumentsAndWritesInASavepoint) {
@@ -23,7 +30,7 @@ TEST_F(ItemDialogProtocol, AFakeDialogRecordsItsArgumentsAndWritesInASavepoint) 
   selection.SetEditScenarioName("BASE");
   itemstest::FakeItemDialogs dialogs{[this]() -> dao::Database& { return Db(); }};
   dialogs.script.write = itemstest::WriteNewItem(selection, "E", "NEWC", "REGION1", 1);
-  std::unique_ptr<items::ItemDialog> dialog = items::MakeItemDialog(items::ItemDialogKind::frmAddItem);
+  std::unique_ptr<items::ItemDialog> dialog = dialogs.MakeItemDialog(items::ItemDialogKind::frmAddItem);
   std::string component = "E", item, region, scenario = "BASE";
   std::int32_t mode = items::kNewItem, flag = 5;
   dialog->BeforeShow(component, item, region, scenario, mode, flag);

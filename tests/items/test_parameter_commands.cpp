@@ -18,10 +18,6 @@ constexpr std::int32_t kPARAM = 1;
 
 class ParameterCommands : public itemstest::ItemCommandsTest {
  protected:
-  void TearDown() override {
-    items::InstalledParameterDialogs() = {};
-    ItemCommandsTest::TearDown();
-  }
   CSelector& ShowParameter(std::int32_t set, const std::string& parameter) {
     CSelector& selector = ShowTab("P");
     ChooseSet(selector, set);
@@ -68,7 +64,7 @@ TEST_F(ParameterCommands, EditWritesThePropertiesButNotTheNameAndReloadsForDecim
     SCOPED_TRACE(each.name);
     CSelector& selector = ShowParameter(kPARAM, "ACT_BND");
     items::ParamProperties expected;
-    items::InstalledParameterDialogs().editParam = [&](items::ParamProperties& p) {
+    dialogs.editParam = [&](items::ParamProperties& p) {
       each.change(p);
       expected = p;
       return true;
@@ -111,7 +107,7 @@ TEST_F(ParameterCommands, OKOnAnUntouchedDialogWritesNothing) {
 TEST_F(ParameterCommands, ACancelledDialogWritesNothing) {
   Open();
   CSelector& selector = ShowParameter(kPARAM, "ACT_BND");
-  items::InstalledParameterDialogs().editParam = [](items::ParamProperties& p) {
+  dialogs.editParam = [](items::ParamProperties& p) {
     p.Description = "not kept";
     return false;
   };
@@ -139,10 +135,6 @@ class OperatorParameters : public itemstest::ItemCommandsTest {
         .TimeSeries({.parameter = "OP1", .items = {"PP1"}}, {1, 2, 3, 4, 5, 6})
         .TimeIndependent({.parameter = "OP1", .items = {"PP1"}}, 7);
   }
-  void TearDown() override {
-    items::InstalledParameterDialogs() = {};
-    ItemCommandsTest::TearDown();
-  }
 };
 
 TEST_F(OperatorParameters, ARenameCarriesTheDefinitionsTheMappingAndTheDataRows) {
@@ -151,7 +143,7 @@ TEST_F(OperatorParameters, ARenameCarriesTheDefinitionsTheMappingAndTheDataRows)
   ChooseSet(selector, items::kOperatorParameterSet);
   ASSERT_TRUE(selector.SelectSingleLVItem("OP1", false));
   modOperatorParameter::OperatorParamProperties shown;
-  items::InstalledParameterDialogs().operatorParam = [&](modOperatorParameter::OperatorParamProperties& p) {
+  dialogs.operatorParam = [&](modOperatorParameter::OperatorParamProperties& p) {
     shown = p;
     p.ShortName = "OP2";
     p.Compulsory = true;
@@ -188,16 +180,14 @@ TEST_F(OperatorParameters, WithoutTheLibraryRegionANoteComesBeforeTheDialog) {
   CSelector& selector = ShowTab("P");
   ChooseSet(selector, items::kOperatorParameterSet);
   bool asked = false;
-  items::InstalledParameterDialogs().newOperatorParameter = [&](std::string& name) {
+  dialogs.operatorParam = [&](modOperatorParameter::OperatorParamProperties& p) {
     asked = true;
     EXPECT_EQ(prompt.Messages().back().text,
               "Note that your ZORVEL database does not contain the _LIBRARY region! Operator Parameters are only "
               "relevant when your database contains this region!");
-    Db().Execute(
-        "INSERT INTO tblPARAMDATA (Parameter, Description, TID, Decimals, Compulsory, GroupFlags) VALUES ('OP3', "
-        "'three', 0, 3, 0, ?)",
-        {dao::Value(items::kOperatorParameterSet)});
-    name = "OP3";
+    EXPECT_EQ(p.FormCaption, "New Operator Parameter");
+    p.ShortName = "OP3";
+    p.Description = "three";
     return true;
   };
   prompt.Press(ui::Answer::OK);
@@ -217,7 +207,7 @@ TEST_F(OperatorParameters, NewWithAnotherSetOnTheParameterTabDoesNothing) {
   Open();
   CSelector& selector = ShowTab("P");
   ChooseSet(selector, 1);
-  items::InstalledParameterDialogs().newOperatorParameter = [](std::string&) {
+  dialogs.operatorParam = [](modOperatorParameter::OperatorParamProperties&) {
     ADD_FAILURE() << "no dialog expected";
     return false;
   };

@@ -49,14 +49,13 @@ class OperatorParameterCommands : public itemstest::ItemCommandsTest {
         .TimeIndependent({.parameter = "OP1", .items = {"PP1"}}, 7);
   }
   void TearDown() override {
-    items::InstalledParameterDialogs() = {};
     filters::SetItemsFilterManagementOpener({});
     ItemCommandsTest::TearDown();
   }
   // Opens the model with the main window's operator-parameter commands, the dialog scripted.
   CSelector& OpenOperatorParameters(std::function<bool(OperatorParamProperties&)> dialog) {
     OpenWithItemDialogs();
-    items::InstalledParameterDialogs().operatorParam = std::move(dialog);
+    dialogs.operatorParam = std::move(dialog);
     CSelector& selector = ShowTab("P");
     ChooseSet(selector, kOperatorParameters);
     return selector;

@@ -34,6 +34,7 @@ const std::vector<Member>& Members() {
       {"RunWatcher", [](const services::Services& s) { s.RunWatcher(); }},
       {"ScenarioDialogs", [](const services::Services& s) { s.ScenarioDialogs(); }},
       {"GridDialogs", [](const services::Services& s) { s.GridDialogs(); }},
+      {"ItemDialogs", [](const services::Services& s) { s.ItemDialogs(); }},
   };
   return members;
 }

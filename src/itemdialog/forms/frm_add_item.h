@@ -1,7 +1,7 @@
 #pragma once
 // The general item dialog: New, Edit, Browse, Copy and Move of the items of every tab without a
 // dialog of its own, and Edit Default Units. The item commands make one for each command
-// (items::MakeItemDialog), call BeforeShow, show it modally and hand a successful result to their
+// (items::ItemDialogs), call BeforeShow, show it modally and hand a successful result to their
 // handler. The state and its rules are itemdialog::AddItemState's; the window shows them and hands
 // over what the user does.
 

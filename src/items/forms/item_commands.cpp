@@ -13,15 +13,15 @@
 #include "items/forms/item_handlers.h"
 #include "items/forms/parameter_commands.h"
 #include "items/item_command_rules.h"
-#include "items/item_dialog.h"
+#include "items/item_dialogs.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 #include "scenarios/selection/selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
-#include "services/services.h"
 #include "selector/library_lookups.h"
 #include "selector/true_commodity_group.h"
+#include "services/services.h"
 #include "timeslices/season_time_of_day.h"
 
 namespace items {
@@ -62,7 +62,7 @@ void RunItemDialog(const CommandSubject& subject, CSelector& selector, const std
                    ItemDialogKind kind, DialogArguments args) {
   std::optional<HandledItem> handled;
   const bool kept = InCommandTransaction(subject, procedure, [&] {
-    std::unique_ptr<ItemDialog> dialog = MakeItemDialog(kind);
+    std::unique_ptr<ItemDialog> dialog = subject.services.ItemDialogs().MakeItemDialog(kind);
     dialog->BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
     dialog->ShowModal();
     if (!dialog->Succeeded()) return dialog->Wrote();
@@ -91,7 +91,10 @@ void CreateNewItem(const CommandSubject& subject, CSelector& selector) {
   if (selector.IsOnParameterTab()) {
     if (set != kOperatorParameterSet) return;
     std::string name;
-    if (!InCommandTransaction(subject, "CreateItemMain", [&] { return NewOperatorParameter(name); })) return;
+    const auto create = [&] {
+      return NewOperatorParameter(subject.services.ItemDialogs(), database::DatabaseOf(subject.model), name);
+    };
+    if (!InCommandTransaction(subject, "CreateItemMain", create)) return;
     selector.msItemRegion = name;
     selector.ChangeGroup();
     return;
@@ -150,9 +153,9 @@ void BrowseOrEditItemMain(const CommandSubject& subject, CSelector& selector, bo
     // Browse opens the same editable dialog as Edit: the dialog's own data-mode rules decide what
     // may change.
     if (selector.Group() == kOperatorParameterSet)
-      EditOperatorParameter(subject.model, selector);
+      EditOperatorParameter(subject.services.ItemDialogs(), subject.model, selector);
     else
-      EditParameterProperties(subject.model, subject.dataMode, selector);
+      EditParameterProperties(subject.services.ItemDialogs(), subject.model, subject.dataMode, selector);
     return;
   }
   if (subject.model.LibraryRegionExists && !selector.IsOnTimeSliceTab() && !selector.IsOnTradeTab() &&
@@ -237,7 +240,8 @@ void EditUnitDefault(const CommandSubject& subject, const std::string& component
   }
   bool changed = false;
   const bool kept = InCommandTransaction(subject, "EditUnitDefault", [&] {
-    std::unique_ptr<ItemDialog> dialog = MakeItemDialog(ItemDialogKind::frmAddItem);
+    std::unique_ptr<ItemDialog> dialog =
+        subject.services.ItemDialogs().MakeItemDialog(ItemDialogKind::frmAddItem);
     std::string letter = component, item, region, scenario;
     std::int32_t mode = kEditDefaultUnits, flag = 0;
     dialog->BeforeShow(letter, item, region, scenario, mode, flag);

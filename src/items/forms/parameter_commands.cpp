@@ -18,8 +18,14 @@ namespace {
 
 constexpr int kParamDataDescriptionWidth = 3;  // tblPARAMDATA's entry of the description widths
 
-bool ShowParamPropertiesDialog(const database::OpenModel& model, int dataMode, ParamProperties& properties) {
-  if (const auto& dialog = InstalledParameterDialogs().editParam) return dialog(properties);
+void ShowDescriptionInList(CSelector& selector, const std::string& description) {
+  if (QTreeWidgetItem* current = selector.mlvItems->currentItem())
+    current->setText(1, QString::fromStdString(description));
+}
+
+}  // namespace
+
+bool ShowEditParamDialog(const database::OpenModel& model, int dataMode, ParamProperties& properties) {
   frmEditParam window(QApplication::activeWindow());
   window.DataMode = dataMode;
   window.DescriptionWidth = model.DescriptionWidths[kParamDataDescriptionWidth];
@@ -40,35 +46,22 @@ bool ShowParamPropertiesDialog(const database::OpenModel& model, int dataMode, P
   return true;
 }
 
-bool ShowOperatorParamDialog(modOperatorParameter::OperatorParamProperties& properties) {
-  const auto& dialog = InstalledParameterDialogs().operatorParam;
-  return dialog && dialog(properties);
+bool NewOperatorParameter(ItemDialogs& dialogs, dao::Database& db, std::string& name) {
+  return modOperatorParameter::NewOperatorParameter(
+      db, [&dialogs](modOperatorParameter::OperatorParamProperties& properties) {
+        return dialogs.ShowOperatorParamDialog(properties);
+      },
+      name);
 }
 
-void ShowDescriptionInList(CSelector& selector, const std::string& description) {
-  if (QTreeWidgetItem* current = selector.mlvItems->currentItem())
-    current->setText(1, QString::fromStdString(description));
-}
-
-}  // namespace
-
-ParameterDialogs& InstalledParameterDialogs() {
-  static ParameterDialogs dialogs;
-  return dialogs;
-}
-
-bool NewOperatorParameter(std::string& name) {
-  const auto& command = InstalledParameterDialogs().newOperatorParameter;
-  return command && command(name);
-}
-
-void EditParameterProperties(const database::OpenModel& model, int dataMode, CSelector& selector) {
+void EditParameterProperties(ItemDialogs& dialogs, const database::OpenModel& model, int dataMode,
+                             CSelector& selector) {
   dao::Recordset& definitions = *selector.ItemsRecordset();
   const bool dataTab = selector.Component() == "P";
   const ParamProperties old = ReadParamProperties(definitions, dataTab);
   ParamProperties properties = old;
   // A dialog closed with OK but nothing changed leaves the definition row as it is.
-  if (!ShowParamPropertiesDialog(model, dataMode, properties) || properties == old) return;
+  if (!dialogs.ShowParamPropertiesDialog(model, dataMode, properties) || properties == old) return;
   dao::TransactionGuard command(database::DatabaseOf(model));
   WriteParamProperties(definitions, modMultiRegion::GetItemFromItemRegionKey(selector.msItemRegion), properties,
                        dataTab);
@@ -78,7 +71,7 @@ void EditParameterProperties(const database::OpenModel& model, int dataMode, CSe
     selector.UpdateLVSelection(false);
 }
 
-void EditOperatorParameter(const database::OpenModel& model, CSelector& selector) {
+void EditOperatorParameter(ItemDialogs& dialogs, const database::OpenModel& model, CSelector& selector) {
   const database::OpenModel& state = model;
   ui::Prompt& prompt = ui::CurrentPrompt();
   if (!state.LibraryRegionDatabase) {
@@ -104,7 +97,7 @@ void EditOperatorParameter(const database::OpenModel& model, CSelector& selector
   properties.DefaultValue = old.DefaultValue;
   properties.IEOptcodeDefault = old.IEOptcodeDefault;
   properties.Compulsory = old.Compulsory;
-  if (!ShowOperatorParamDialog(properties)) return;
+  if (!dialogs.ShowOperatorParamDialog(properties)) return;
 
   const bool renamed = properties.ShortName != old.ShortName;
   ParamProperties edited = old;

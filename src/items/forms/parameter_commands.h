@@ -3,32 +3,27 @@
 // parameter-properties dialog, or of an operator parameter in its own dialog, written back when the
 // dialog is not cancelled. New on the operator-parameter set.
 
-#include <functional>
 #include <string>
 
 #include "database/open_model.h"
+#include "items/item_dialogs.h"
 #include "items/parameter_definitions.h"
-#include "library/operator_parameter_definitions.h"
 
 class CSelector;
 
 namespace items {
 
-// The parameter dialogs; each gives false when cancelled. An empty editParam stands for the
-// parameter-properties dialog; the main window installs the operator-parameter dialog and the
-// creation of an operator parameter (modOperatorParameter::NewOperatorParameter over that dialog),
-// and without them both are cancelled at once.
-struct ParameterDialogs {
-  std::function<bool(ParamProperties&)> editParam;
-  modOperatorParameter::OperatorParamDialog operatorParam;
-  std::function<bool(std::string& name)> newOperatorParameter;
-};
-ParameterDialogs& InstalledParameterDialogs();
+// The parameter-properties dialog frmEditParam over the active window, as the program shows it
+// (items::ItemDialogs::ShowParamPropertiesDialog).
+bool ShowEditParamDialog(const database::OpenModel& model, int dataMode, ParamProperties& properties);
 
-// `dataMode`: the data page's, which decides what the properties dialog lets change.
-void EditParameterProperties(const database::OpenModel& model, int dataMode, CSelector& selector);
-void EditOperatorParameter(const database::OpenModel& model, CSelector& selector);
-// True when a new operator parameter was stored; `name` is then its name.
-bool NewOperatorParameter(std::string& name);
+// Each shows its dialog of `dialogs`. `dataMode`: the data page's, which decides what the
+// properties dialog lets change.
+void EditParameterProperties(ItemDialogs& dialogs, const database::OpenModel& model, int dataMode,
+                             CSelector& selector);
+void EditOperatorParameter(ItemDialogs& dialogs, const database::OpenModel& model, CSelector& selector);
+// The operator-parameter dialog on a new operator parameter, stored in `db` unless cancelled: true
+// with its name in `name`.
+bool NewOperatorParameter(ItemDialogs& dialogs, dao::Database& db, std::string& name);
 
 }  // namespace items

@@ -1,6 +1,6 @@
 #pragma once
 // "New/Edit/Browse/Copy Process": the TIMES process dialog. The item commands of the process tab
-// make one for each command (items::MakeItemDialog), call BeforeShow, show it modally and hand a
+// make one for each command (items::ItemDialogs), call BeforeShow, show it modally and hand a
 // successful result to their handler. The state and its rules are processes::ProcessDialog's; the
 // window shows them and hands over what the user does.
 

@@ -1,6 +1,6 @@
 #pragma once
 // "New/Edit/Browse/Copy TimeSlice": the time-slice dialog. The TimeSlice tab's item commands make
-// one for each command (items::MakeItemDialog), call BeforeShow, show it modally and hand a
+// one for each command (items::ItemDialogs), call BeforeShow, show it modally and hand a
 // successful result to their handler. The state and its rules are timeslices::TimeSliceDialog's;
 // the window shows them and hands over what the user does.
 

@@ -1,6 +1,6 @@
 #pragma once
 // "New/Edit/Browse Trade Process": the trade-process dialog. The item commands of the trade tab
-// make one for each command (items::MakeItemDialog), call BeforeShow, show it modally and hand a
+// make one for each command (items::ItemDialogs), call BeforeShow, show it modally and hand a
 // successful result to their handler. The state and its rules are trade::TradeProcessDialog's; the
 // window shows them after every action and hands over what the user does. Only a user's action
 // runs a handler: the controls report clicks and picks (clicked, activated), never the dialog's
