@@ -13,7 +13,7 @@ bool OtherFamilyOKEnabled(const std::string& description, const std::string& sta
   return true;
 }
 
-int NameLengthOptionFor(int stored) { return stored == 12 || stored == 16 ? stored : 8; }
+int NameLengthOptionFor(int stored) { return stored == 12 || stored == kWidestNameLength ? stored : 8; }
 
 std::vector<std::string> MilestoneYearsOf(const std::string& start, const std::string& period,
                                           const std::string& shownEnd) {

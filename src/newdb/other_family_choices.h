@@ -11,7 +11,11 @@ namespace newdb {
 bool OtherFamilyOKEnabled(const std::string& description, const std::string& start, const std::string& period,
                           const std::string& name, const std::string& numberOfPeriods);
 
-// The name-length option a stored length selects: 8, 12 or 16; any other value selects 8.
+// The widest name-length option: no model database holds a longer scenario or case name.
+constexpr int kWidestNameLength = 16;
+
+// The name-length option a stored length selects: 8, 12 or kWidestNameLength; any other value
+// selects 8.
 int NameLengthOptionFor(int stored);
 
 // The milestone years of OK: from the start to the ending year shown, in steps of the period. Each

@@ -84,8 +84,8 @@ TEST_P(DdImportDriver, EveryFileImportsWithoutABadRecord) {
   Import("base", "BASE", "");
   for (const std::string& name : ScenarioFiles(folder)) {
     OpenTarget()->Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES (?, ?)",
-                          {dao::Value(name), dao::Value("From " + name + ".dd")});
-    Import(name, name, "");
+                          {dao::Value(newdbtest::ScenarioOf(name)), dao::Value("From " + name + ".dd")});
+    Import(name, newdbtest::ScenarioOf(name), "");
   }
   Import("syssettings", "BASE", " --merge-values");
 }

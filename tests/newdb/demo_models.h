@@ -3,6 +3,7 @@
 // repository, and the order in which their scenario files import.
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ inline std::vector<std::string> ScenarioFiles(const std::filesystem::path& folde
   };
   std::sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
   return names;
+}
+
+// The scenario a scenario file goes into: its name in capitals, as a scenario name is written.
+inline std::string ScenarioOf(std::string file) {
+  for (char& c : file) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return file;
 }
 
 }  // namespace newdbtest

@@ -410,8 +410,10 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
 TEST_P(GamsDDDemo, ComesInThroughTheDialogsAndGoesOutThroughTheDDDriverWithEveryEntry) {
   ImportThroughTheDialog();
   if (HasFatalFailure()) return;
-  const std::vector<std::string> scenarios = newdbtest::ScenarioFiles(folder);
-  for (const std::string& scenario : scenarios) ImportScenarioFile(scenario, scenario);
+  const std::vector<std::string> files = newdbtest::ScenarioFiles(folder);
+  std::vector<std::string> scenarios;
+  for (const std::string& file : files) scenarios.push_back(newdbtest::ScenarioOf(file));
+  for (const std::string& file : files) ImportScenarioFile(file, newdbtest::ScenarioOf(file));
   ImportScenarioFile("syssettings", "BASE");
 
   dao::Database& db = database::DatabaseOf(session.Model());
@@ -422,7 +424,7 @@ TEST_P(GamsDDDemo, ComesInThroughTheDialogsAndGoesOutThroughTheDDDriverWithEvery
 
   std::map<std::string, dd::Data> byScenario;
   byScenario["BASE"] = base;
-  for (const std::string& scenario : scenarios) byScenario[scenario] = Read({folder / (scenario + ".dd")});
+  for (const std::string& file : files) byScenario[newdbtest::ScenarioOf(file)] = Read({folder / (file + ".dd")});
   std::map<std::string, TotalsByParameter> rows;
   for (const auto& [scenario, data] : byScenario) {
     SCOPED_TRACE(scenario);

@@ -169,6 +169,8 @@ TEST_F(ToolRefusals, EachBadInputIsRefusedWithItsCauseAndChangesNothing) {
        "export-scenario: --layout takes old or new, not bogus"},
       {"zor_ddimport", "convert WORK/dd/ts.dd WORK/o.imp --with WORK/dd/base.dd --scenario 'a b'", 1,
        "zor_ddimport: The scenario name 'a b' holds 'a'"},
+      {"zor_ddimport", "convert WORK/dd/ts.dd WORK/o.imp --with WORK/dd/base.dd --scenario ABCDEFGHIJKLMNOPQ", 1,
+       "zor_ddimport: The scenario name 'ABCDEFGHIJKLMNOPQ' has 17 characters: a scenario name has at most 16."},
       {"zotgen", "--case C1 --out WORK/junk.mdb/z", 1, "zotgen: cannot make the folder WORK/junk.mdb/z: Not a directory"},
   };
   for (const Refusal& refusal : refusals) {

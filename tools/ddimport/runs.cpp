@@ -10,7 +10,7 @@
 #include "ddimport/files.h"
 #include "ddimport/mapping.h"
 #include "newdb/dd_reader.h"
-#include "platform/dao/database.h"
+#include "newdb/other_family_choices.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/text_files.h"
 #include "scenarios/scenario_dialog.h"
@@ -127,12 +127,11 @@ void RequireArguments(const std::vector<std::string>& arguments, size_t count, c
                              std::to_string(arguments.size()) + " were given.");
 }
 
-// A converted file's scenario is one the scenario dialog's name box holds, as wide as the template
-// database's names.
-void RequireScenarioName(const std::string& name, const Installation& installation) {
-  const int width = dao::Database::Open(installation.templatePath, dao::OpenMode::ReadOnly)
-                        ->FieldSize("tblScenarios", "ScenarioName");
-  if (const auto refused = scenarios::ScenarioNameRefusal(name, width)) throw std::runtime_error(*refused);
+// A converted file's scenario is one a scenario dialog's name box holds in the model with the
+// widest names: the file is written for whichever model imports it, which checks its own width.
+void RequireScenarioName(const std::string& name) {
+  if (const auto refused = scenarios::ScenarioNameRefusal(name, newdb::kWidestNameLength))
+    throw std::runtime_error(*refused);
 }
 
 // Neither the scenario file nor the units file is written over a file the conversion reads.
@@ -226,7 +225,7 @@ int ConvertCommand(const std::vector<std::string>& arguments, const Installation
         files.push_back(a);
     }
     if (files.size() != 2) throw std::runtime_error("convert needs a DD file and an IMP file.");
-    RequireScenarioName(scenario, installation);
+    RequireScenarioName(scenario);
     ConversionRequest request = ConvertRequest(files[0], files[1], scenario);
     request.mapping = mapping;
     request.digits = digits;
