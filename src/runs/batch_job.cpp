@@ -306,8 +306,8 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
   return text;
 }
 
-bool CreateAndSubmitBatchJob(database::OpenModel& model, const core::Settings& settings, bool doNotRun,
-                             core::Progress& progress) {
+bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenModel& model,
+                             const core::Settings& settings, bool doNotRun, core::Progress& progress) {
   dao::Database& db = database::DatabaseOf(model);
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   std::vector<BatchCaseEntry> entries;  // those the batch runs, in list order
@@ -345,7 +345,7 @@ bool CreateAndSubmitBatchJob(database::OpenModel& model, const core::Settings& s
       deleted.insert(deleted.end(), changes[index].deleted.begin(), changes[index].deleted.end());
       runs.push_back({changes[index].created, entries[index].Description, entries[index].CreateDate.ToDate()});
     }
-    ShowLaunchedCases(db, deleted, runs, started);
+    ShowLaunchedCases(services.HomePage(), db, deleted, runs, started);
   } catch (const std::exception& error) {
     Say(core::UnexpectedErrorText(kJob, error), ui::Icon::Exclamation);
   }

@@ -20,6 +20,7 @@
 #include "core/settings.h"
 #include "platform/dao/database.h"
 #include "runs/batch_case_list.h"
+#include "services/services.h"
 
 namespace runs {
 
@@ -52,8 +53,9 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 // run watcher on, which then reads the run state's snapshot of the entries. Every failure is told.
 // A stochastic case whose scenarios hold no states of the world is kept as it is and left out of
 // the batch, named with that reason. True when the files were written and, unless `doNotRun`, the
-// batch started. The files go to the settings' folders, in their run mode and null mappings.
-bool CreateAndSubmitBatchJob(database::OpenModel& model, const core::Settings& settings, bool doNotRun,
-                             core::Progress& progress);
+// batch started. The files go to the settings' folders, in their run mode and null mappings. The
+// batch's cases join the case list of the services' home page.
+bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenModel& model,
+                             const core::Settings& settings, bool doNotRun, core::Progress& progress);
 
 }  // namespace runs

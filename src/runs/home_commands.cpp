@@ -36,19 +36,19 @@ bool HasResultsPeriods(const database::OpenModel& model, const std::string& comm
 
 }  // namespace
 
-void cmdHomeRunModel_Click(database::OpenModel& model, const core::Settings& settings) {
+void cmdHomeRunModel_Click(scenarios::HomePage& home, database::OpenModel& model, const core::Settings& settings) {
   if (!HasResultsPeriods(model, "Run Model")) return;
   if (CurrentRunWatcher().PollingGams()) {
     AskToStopWatchedRun();
     return;
   }
   CurrentRunState().BatchRun = false;
-  const std::optional<std::string> scenario = ChooseRunScenario();
+  const std::optional<std::string> scenario = ChooseRunScenario(home);
   if (scenario && InstalledOpener()) InstalledOpener()(model, settings, *scenario);
 }
 
-std::optional<std::string> ChooseRunScenario() {
-  scenarios::ListView& list = scenarios::CurrentHomePage().lvSelectedScenarios();
+std::optional<std::string> ChooseRunScenario(scenarios::HomePage& home) {
+  scenarios::ListView& list = home.lvSelectedScenarios();
   const scenarios::ListSnapshot rows = list.Snapshot();
   if (rows.current && !IsDeleted(rows.rows[*rows.current].key)) return rows.rows[*rows.current].key;
 
@@ -70,7 +70,7 @@ std::optional<std::string> ChooseRunScenario() {
     return std::nullopt;
   for (int other = 0; other < rows.Size(); ++other) list.SetHighlighted(other, other == *chosen);
   list.SetCurrentRow(*chosen);
-  scenarios::lvSelectedScenarios_ItemClick();
+  scenarios::lvSelectedScenarios_ItemClick(home);
   return row.key;
 }
 

@@ -7,18 +7,19 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "scenarios/home_page.h"
 
 namespace runs {
 
 // "Run Model..." (button and Run menu): the warning of a database without results periods; while a
 // run is watched, the question whether to stop it; else a fresh run dialog for the scenario chosen
-// in lvSelectedScenarios, or proposed from it, on the model and the settings.
-void cmdHomeRunModel_Click(database::OpenModel& model, const core::Settings& settings);
+// in lvSelectedScenarios of the home page, or proposed from it, on the model and the settings.
+void cmdHomeRunModel_Click(scenarios::HomePage& home, database::OpenModel& model, const core::Settings& settings);
 // The scenario the run dialog opens with: the current row of lvSelectedScenarios unless it is
 // _DELETED, else the most recently modified one (the upper one of equal dates), asked about when
 // there is more than one. The chosen row becomes the list's selected row. Nothing when the user
 // says No or the list holds no scenario.
-std::optional<std::string> ChooseRunScenario();
+std::optional<std::string> ChooseRunScenario(scenarios::HomePage& home);
 // Shows a freshly loaded run dialog on the model and the settings for the scenario, modally.
 // Installed by the main window.
 using RunDialogOpener =

@@ -13,8 +13,8 @@ namespace runs {
 namespace {
 
 // lvCases in case-name order, letter case ignored, keeping its highlights and current row.
-void SortCaseList() {
-  scenarios::ListView& cases = scenarios::CurrentHomePage().lvCases();
+void SortCaseList(scenarios::HomePage& home) {
+  scenarios::ListView& cases = home.lvCases();
   const scenarios::ListSnapshot before = cases.Snapshot();
   std::vector<scenarios::ListRow> rows = before.rows;
   std::stable_sort(rows.begin(), rows.end(), [](const scenarios::ListRow& a, const scenarios::ListRow& b) {
@@ -30,14 +30,14 @@ void SortCaseList() {
 
 }  // namespace
 
-void ShowLaunchedCases(dao::Database& db, const std::vector<std::string>& deleted,
+void ShowLaunchedCases(scenarios::HomePage& home, dao::Database& db, const std::vector<std::string>& deleted,
                        const std::vector<LaunchedCases>& runs, bool running) {
-  for (const std::string& caseName : deleted) scenarios::UpdateListsAfterCaseDeleted(caseName, false);
+  for (const std::string& caseName : deleted) scenarios::UpdateListsAfterCaseDeleted(home, caseName, false);
   const scenarios::CaseStatusLook look =
       scenarios::LookOf(running ? scenarios::CaseStatus::GamsRunning : scenarios::CaseStatus::RunPending);
   for (const LaunchedCases& run : runs)
-    ListUtils::AddCasesToCasesListView(db, run.names, run.description, run.created, look.icon, look.text);
-  SortCaseList();
+    ListUtils::AddCasesToCasesListView(home, db, run.names, run.description, run.created, look.icon, look.text);
+  SortCaseList(home);
 }
 
 }  // namespace runs

@@ -106,8 +106,9 @@ bool cmdSpecifyModelVariant_Click(RunDialogState& state) {
 
 void SetRunDialogLaunch(RunDialogLaunch launch) { InstalledLaunch() = std::move(launch); }
 
-bool LaunchRun(database::OpenModel& model, const core::Settings& settings, RunDialogState& state, LaunchPorts& ports) {
-  return InstalledLaunch() ? InstalledLaunch()(state, ports) : LaunchModelRun(model, settings, state, ports);
+bool LaunchRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+               RunDialogState& state, LaunchPorts& ports) {
+  return InstalledLaunch() ? InstalledLaunch()(state, ports) : LaunchModelRun(services, model, settings, state, ports);
 }
 
 }  // namespace runs

@@ -27,6 +27,7 @@ bool cmdSpecifyModelVariant_Click(RunDialogState& state);
 using RunDialogLaunch = std::function<bool(RunDialogState& state, LaunchPorts& ports)>;
 // Puts another launch in place of LaunchModelRun; an empty one restores it.
 void SetRunDialogLaunch(RunDialogLaunch launch);
-bool LaunchRun(database::OpenModel& model, const core::Settings& settings, RunDialogState& state, LaunchPorts& ports);
+bool LaunchRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+               RunDialogState& state, LaunchPorts& ports);
 
 }  // namespace runs

@@ -23,8 +23,9 @@ std::vector<std::string> StoreRunStatus(dao::Database& db, const std::string& ca
   return cases;
 }
 
-void ShowRunStatus(const std::vector<std::string>& cases, const scenarios::CaseStatusLook& look) {
-  scenarios::ListView& list = scenarios::CurrentHomePage().lvCases();
+void ShowRunStatus(scenarios::HomePage& home, const std::vector<std::string>& cases,
+                   const scenarios::CaseStatusLook& look) {
+  scenarios::ListView& list = home.lvCases();
   for (const std::string& name : cases) {
     const std::optional<int> row = list.Snapshot().Find(name);
     if (!row) continue;
@@ -32,7 +33,7 @@ void ShowRunStatus(const std::vector<std::string>& cases, const scenarios::CaseS
     list.SetColumnText(*row, scenarios::kCaseStatusColumn, look.text);
   }
   if (!cases.empty() && list.Snapshot().HasKey(cases.front()))
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(cases.front());
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(home, cases.front());
 }
 
 }  // namespace runs

@@ -6,6 +6,7 @@
 
 #include "platform/dao/database.h"
 #include "scenarios/case_status.h"
+#include "scenarios/home_page.h"
 
 namespace runs {
 
@@ -16,6 +17,7 @@ std::vector<std::string> StoreRunStatus(dao::Database& db, const std::string& ca
                                         scenarios::CaseStatus status);
 // The case list shows the look on the cases it holds; the first case becomes its only highlighted
 // row, with the list's click handling.
-void ShowRunStatus(const std::vector<std::string>& cases, const scenarios::CaseStatusLook& look);
+void ShowRunStatus(scenarios::HomePage& home, const std::vector<std::string>& cases,
+                   const scenarios::CaseStatusLook& look);
 
 }  // namespace runs

@@ -212,8 +212,8 @@ bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun) {
   return false;
 }
 
-bool LaunchModelRun(database::OpenModel& model, const core::Settings& settings, RunDialogState& state,
-                    LaunchPorts& ports) {
+bool LaunchModelRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                    RunDialogState& state, LaunchPorts& ports) {
   dao::Database& db = database::DatabaseOf(model);
   std::optional<LaunchInput> input;
   bool doNotRun = state.DoNotRun;
@@ -232,7 +232,8 @@ bool LaunchModelRun(database::OpenModel& model, const core::Settings& settings, 
   }
   const bool started = !doNotRun && StartRun(db, GamsWorkPath(settings), state, *input, shellRelay);
   try {
-    ShowLaunchedCases(db, input->overwritten, {{input->caseNames, state.Description, created}}, started);
+    ShowLaunchedCases(services.HomePage(), db, input->overwritten, {{input->caseNames, state.Description, created}},
+                      started);
   } catch (const std::exception& error) {
     ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
   }

@@ -17,6 +17,7 @@
 #include "platform/dao/database.h"
 #include "runs/gen_editor_files.h"
 #include "runs/run_dialog_state.h"
+#include "services/services.h"
 
 namespace runs {
 
@@ -57,8 +58,8 @@ bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun);
 
 // OK of the run dialog. True when the run was launched (or its files generated) and the dialog
 // closes; false keeps it open. The files go to the settings' folders, in their run mode and null
-// mappings.
-bool LaunchModelRun(database::OpenModel& model, const core::Settings& settings, RunDialogState& state,
-                    LaunchPorts& ports);
+// mappings. The launched cases join the case list of the services' home page.
+bool LaunchModelRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                    RunDialogState& state, LaunchPorts& ports);
 
 }  // namespace runs

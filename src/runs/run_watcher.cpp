@@ -99,7 +99,7 @@ void RunWatcher::HandleTick() {
   const scenarios::CaseStatus status = failed ? scenarios::CaseStatus::Failed : scenarios::CaseStatus::NotImported;
   const std::vector<std::string> cases =
       StoreRunStatus(window_.Database(), finished.caseName, finished.stem, status);
-  ShowRunStatus(cases, scenarios::LookOf(status));
+  ShowRunStatus(window_.Home(), cases, scenarios::LookOf(status));
   // A case gone while its run was watched: a batch counts the run as failed and goes on, a single
   // run only shows its end message.
   if (batch)

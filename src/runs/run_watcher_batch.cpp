@@ -34,16 +34,16 @@ std::string RunAndCase(int run) {
 }
 
 // The picture of the case in the case list; nothing when the list has no such case.
-std::optional<int> CaseListIcon(const std::string& caseName) {
-  const scenarios::ListSnapshot cases = scenarios::CurrentHomePage().lvCases().Snapshot();
+std::optional<int> CaseListIcon(scenarios::HomePage& home, const std::string& caseName) {
+  const scenarios::ListSnapshot cases = home.lvCases().Snapshot();
   const std::optional<int> row = cases.Find(caseName);
   if (!row) return std::nullopt;
   return cases.rows.at(*row).icon;
 }
 
 // True when the case list shows the case as finished without failure, its results not imported.
-bool AwaitsImport(const std::string& caseName) {
-  return CaseListIcon(caseName) == scenarios::LookOf(scenarios::CaseStatus::NotImported).icon;
+bool AwaitsImport(scenarios::HomePage& home, const std::string& caseName) {
+  return CaseListIcon(home, caseName) == scenarios::LookOf(scenarios::CaseStatus::NotImported).icon;
 }
 
 }  // namespace
@@ -122,13 +122,13 @@ void RunWatcher::ImportBatchResults() {
   for (int run = 1; run <= BatchRunCount(); ++run) {
     const std::string& caseName = state.BatchRunTables.at(static_cast<size_t>(run - 1)).caseName;
     std::string line;
-    if (AwaitsImport(caseName)) {
-      scenarios::SetCaseAsSingleSelectedCaseInCasesListview(caseName);
+    if (AwaitsImport(window_.Home(), caseName)) {
+      scenarios::SetCaseAsSingleSelectedCaseInCasesListview(window_.Home(), caseName);
       state.BatchImport = state.AutomaticImport = true;
       window_.ImportSelectedCase();
       state.BatchImport = state.AutomaticImport = false;
       // A results file that is missing, or that fills nothing, leaves the case Not Imported.
-      const std::optional<int> icon = CaseListIcon(caseName);
+      const std::optional<int> icon = CaseListIcon(window_.Home(), caseName);
       if (BatchRunWindow* batch = state.BatchWindow; batch && icon) batch->SetRunIcon(run, *icon);
       ShowBatchProgress("Finished Import of Results for GAMS Run " + RunAndCase(run));
       line = "Import of Results for GAMS Run " + RunAndCase(run) + ":" + state.ImportMessage;

@@ -1,13 +1,14 @@
 #pragma once
 // What the run watcher asks of the windows around it. The main window implements RunWatcherWindow
-// for the watcher's whole life (the case list itself goes through scenarios::HomePage); the batch
-// dialog implements BatchRunWindow and puts itself in the run state while it is open.
+// for the watcher's whole life (the case list itself goes through its scenarios::HomePage); the
+// batch dialog implements BatchRunWindow and puts itself in the run state while it is open.
 
 #include <string>
 
 #include "core/settings.h"
 #include "database/session_port.h"
 #include "platform/dao/database.h"
+#include "scenarios/home_page.h"
 
 namespace runs {
 
@@ -28,6 +29,8 @@ class RunWatcherWindow {
   virtual database::SessionPort& Session() = 0;
   // The program's settings, whose folders the runs write to.
   virtual const core::Settings& ProgramSettings() = 0;
+  // The home page, whose case list shows the runs' statuses.
+  virtual scenarios::HomePage& Home() = 0;
 };
 
 class BatchRunWindow {

@@ -27,10 +27,9 @@ std::optional<std::string> RunCaseDialog(const services::Services& services, Cas
 }
 
 // The key of the first highlighted case; nothing, after the warning, when no case is highlighted.
-std::optional<std::string> HighlightedCase() {
-  HomePage& home = CurrentHomePage();
+std::optional<std::string> HighlightedCase(HomePage& home) {
   if (home.CaseFlags().mbCaseSelected)
-    if (const std::optional<int> row = GetFirstSelectedCase()) return home.lvCases().Snapshot().rows[*row].key;
+    if (const std::optional<int> row = GetFirstSelectedCase(home)) return home.lvCases().Snapshot().rows[*row].key;
   core::ShowWarning("There is no Case selected!");
   return std::nullopt;
 }
@@ -38,16 +37,15 @@ std::optional<std::string> HighlightedCase() {
 // After the dialog stored the case `name` (edited from `editedCase`): the case list is read again
 // with the case its current, only highlighted row as if clicked; after an edit its selected copy
 // follows it while it is imported; then the case selection and the move buttons.
-void CaseStored(dao::Database& db, Selection& selection, const std::string& name,
+void CaseStored(HomePage& home, dao::Database& db, Selection& selection, const std::string& name,
                 const std::optional<std::string>& editedCase = std::nullopt) {
-  HomePage& home = CurrentHomePage();
   ListView& cases = home.lvCases();
   ListUtils::PopulateCasesListView(db, cases);
   const std::optional<int> row = cases.Snapshot().Find(name);
   if (row) {
     cases.SetCurrentRow(row);
-    SelectOnlyCase(row);
-    lvCases_ItemClick(*row);
+    SelectOnlyCase(home, row);
+    lvCases_ItemClick(home, *row);
   }
   if (editedCase) {
     if (row && cases.Snapshot().rows[*row].icon == icon::kImportedCase) {
@@ -56,29 +54,32 @@ void CaseStored(dao::Database& db, Selection& selection, const std::string& name
       home.lvSelectedCases().RemoveRow(*selected);
     }
   }
-  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
-  EnableCaseMoveButtons(true);
+  ListUtils::BuildSelectedCasesSqlLists(home, db, selection, home.lvSelectedCases());
+  EnableCaseMoveButtons(home, true);
 }
 
 }  // namespace
 
 void NewCaseCommand(const services::Services& services, dao::Database& db, Selection& selection) {
+  HomePage& home = services.HomePage();
   if (const std::optional<std::string> stored = RunCaseDialog(services, CaseDialogMode::New, ""))
-    CaseStored(db, selection, *stored);
+    CaseStored(home, db, selection, *stored);
 }
 
 void CopyCaseCommand(const services::Services& services, dao::Database& db, Selection& selection) {
-  const std::optional<std::string> source = HighlightedCase();
+  HomePage& home = services.HomePage();
+  const std::optional<std::string> source = HighlightedCase(home);
   if (!source) return;
   if (const std::optional<std::string> stored = RunCaseDialog(services, CaseDialogMode::Copy, *source))
-    CaseStored(db, selection, *stored);
+    CaseStored(home, db, selection, *stored);
 }
 
 void EditCaseCommand(const services::Services& services, dao::Database& db, Selection& selection) {
-  const std::optional<std::string> oldName = HighlightedCase();
+  HomePage& home = services.HomePage();
+  const std::optional<std::string> oldName = HighlightedCase(home);
   if (!oldName) return;
   if (const std::optional<std::string> stored = RunCaseDialog(services, CaseDialogMode::Edit, *oldName))
-    CaseStored(db, selection, *stored, oldName);
+    CaseStored(home, db, selection, *stored, oldName);
 }
 
 void ReplaceCaseInSelectedCases(ListView& cases, ListView& selectedCases, const std::string& oldName) {

@@ -1,7 +1,7 @@
 #pragma once
 // The case commands New, Copy and Edit of the home page: each opens the case dialog and, once it
 // has stored a case, brings the case lists (read from `db`) and the case selection up to date. They
-// act on the installed home page and on the case dialog of the services' ScenarioDialogs.
+// act on the home page and the case dialog of the services.
 
 #include <string>
 

@@ -29,13 +29,12 @@ std::string RepairAndCompact(database::SessionPort& session) {
   return session.CompactAndReopen().compacted ? kCompactedLine : "";
 }
 
-std::string ConfirmationOf(const std::vector<std::string>& names) {
-  HomePage& home = CurrentHomePage();
+std::string ConfirmationOf(HomePage& home, const std::vector<std::string>& names) {
   if (home.CaseFlags().mbMultipleCasesSelected)
     return "Confirm deletion of the " + std::to_string(names.size()) + " Cases:\n" +
            ListUtils::BuildQuotedSqlList(names, false, true) + "\n";
   const ListSnapshot cases = home.lvCases().Snapshot();
-  const ListRow& first = cases.rows.at(*GetFirstSelectedCase());
+  const ListRow& first = cases.rows.at(*GetFirstSelectedCase(home));
   return "Confirm deletion of Case " + modUtilities::TrimBlanks(first.key) + ":\n    " + first.Column(1) + "\n";
 }
 
@@ -43,9 +42,9 @@ std::string ConfirmationOf(const std::vector<std::string>& names) {
 
 void DeleteCases(const services::Services& services, dao::Database& db, Selection& selection,
                  const core::FamilyConstants& family) {
-  HomePage& home = CurrentHomePage();
-  RefreshCaseSelectionFlags();
-  const std::vector<std::string> names = GetSelectedCaseNames();
+  HomePage& home = services.HomePage();
+  RefreshCaseSelectionFlags(home);
+  const std::vector<std::string> names = GetSelectedCaseNames(home);
   if (names.empty()) {
     core::ShowWarning("You have not selected a Case to delete!");
     return;
@@ -54,9 +53,9 @@ void DeleteCases(const services::Services& services, dao::Database& db, Selectio
     DeleteAllCases(services, db, selection, family);
     return;
   }
-  DeleteCaseRequest request{"Confirm Deletion of Case(s)", ConfirmationOf(names), true, true};
+  DeleteCaseRequest request{"Confirm Deletion of Case(s)", ConfirmationOf(home, names), true, true};
   if (!home.CaseFlags().mbMultipleCasesSelected) {
-    const int first = *GetFirstSelectedCase();
+    const int first = *GetFirstSelectedCase(home);
     request.RememberCaseDefn =
         home.lvCases().Snapshot().rows.at(first).icon != LookOf(CaseStatus::RememberedCaseDefn).icon;
     request.AutoRepairAndCompact = false;
@@ -65,9 +64,9 @@ void DeleteCases(const services::Services& services, dao::Database& db, Selectio
   if (choice.Cancel) return;
 
   ui::BusyCursor busy;
-  if (!ListUtils::DeleteCasesInList(db, core::IsTimesFamily(family), names, choice.RememberCaseDefn)) return;
-  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
-  EnableCaseMoveButtons(true);
+  if (!ListUtils::DeleteCasesInList(home, db, core::IsTimesFamily(family), names, choice.RememberCaseDefn)) return;
+  ListUtils::BuildSelectedCasesSqlLists(home, db, selection, home.lvSelectedCases());
+  EnableCaseMoveButtons(home, true);
   if (!choice.AutoRepairAndCompact) return;
   const std::string compacted = RepairAndCompact(services.Session());
   ui::Inform("The selected Case(s) " + ListUtils::BuildQuotedSqlList(names, false, true) + " have been Deleted" +
@@ -80,6 +79,7 @@ void DeleteAllCases(const services::Services& services, dao::Database& db, Selec
     core::ShowWarning("There are no Cases to delete!", "No Cases to delete");
     return;
   }
+  HomePage& home = services.HomePage();
   const DeleteCaseChoice choice = services.ScenarioDialogs().DeleteCase().Show(
       {"Confirm Deletion of All Cases",
        "Please confirm that you wish to delete ALL Cases.\nNOTE: This deletion cannot be undone!", true, true});
@@ -89,7 +89,7 @@ void DeleteAllCases(const services::Services& services, dao::Database& db, Selec
   {
     ui::BusyCursor busy;
     if (!ListUtils::DeleteAllCases(db, core::IsTimesFamily(family), choice.RememberCaseDefn)) return;
-    UpdateAllCasesInLvCases(db, selection, choice.RememberCaseDefn);
+    UpdateAllCasesInLvCases(home, db, selection, choice.RememberCaseDefn);
     text = std::string("All Cases have been Deleted") + (choice.RememberCaseDefn ? kRememberedWords : "") + ".";
     if (choice.AutoRepairAndCompact) text += RepairAndCompact(services.Session());
   }

@@ -85,8 +85,7 @@ void DeleteAllCaseRows(dao::Database& db, bool timesFamily, bool remember) {
     db.Execute(std::string("DELETE FROM ") + table);
 }
 
-void UpdateListsAfterCaseDeleted(const std::string& caseName, bool remember) {
-  HomePage& home = CurrentHomePage();
+void UpdateListsAfterCaseDeleted(HomePage& home, const std::string& caseName, bool remember) {
   ListView& cases = home.lvCases();
   ListView& selectedCases = home.lvSelectedCases();
   if (const std::optional<int> row = selectedCases.Snapshot().Find(caseName)) selectedCases.RemoveRow(*row);
@@ -107,19 +106,19 @@ void UpdateListsAfterCaseDeleted(const std::string& caseName, bool remember) {
   }
   const int next = std::min(*row, left - 1);
   cases.SetCurrentRow(next);
-  SelectOnlyCase(next);
-  lvCases_ItemClick(next);
+  SelectOnlyCase(home, next);
+  lvCases_ItemClick(home, next);
 }
 
-bool DeleteCase(dao::Database& db, bool timesFamily, const std::string& caseName, bool remember,
+bool DeleteCase(HomePage& home, dao::Database& db, bool timesFamily, const std::string& caseName, bool remember,
                 core::Progress* progress) {
   if (!DeleteCasesInOneTransaction(db, timesFamily, {caseName}, remember, progress)) return false;
-  UpdateListsAfterCaseDeleted(caseName, remember);
+  UpdateListsAfterCaseDeleted(home, caseName, remember);
   return true;
 }
 
-void UpdateIconAndStatusToRememberCaseDefn() {
-  ListView& cases = CurrentHomePage().lvCases();
+void UpdateIconAndStatusToRememberCaseDefn(HomePage& home) {
+  ListView& cases = home.lvCases();
   const CaseStatusLook look = LookOf(CaseStatus::RememberedCaseDefn);
   for (int row = 0; row < cases.Snapshot().Size(); ++row) {
     cases.SetIcon(row, look.icon);
@@ -127,24 +126,25 @@ void UpdateIconAndStatusToRememberCaseDefn() {
   }
 }
 
-void UpdateAllCasesInLvCases(dao::Database& db, Selection& selection, bool bRememberCaseDefn) {
+void UpdateAllCasesInLvCases(HomePage& home, dao::Database& db, Selection& selection, bool bRememberCaseDefn) {
   if (bRememberCaseDefn) {
-    UpdateIconAndStatusToRememberCaseDefn();
+    UpdateIconAndStatusToRememberCaseDefn(home);
   } else {
-    SelectOnlyCase(std::nullopt);
-    CurrentHomePage().lvCases().SetCurrentRow(std::nullopt);
-    CurrentHomePage().lvCases().RemoveAllRows();
+    SelectOnlyCase(home, std::nullopt);
+    home.lvCases().SetCurrentRow(std::nullopt);
+    home.lvCases().RemoveAllRows();
   }
-  cmdRemoveAllCase_Click(db, selection);
+  cmdRemoveAllCase_Click(home, db, selection);
 }
 
 }  // namespace scenarios
 
 namespace ListUtils {
 
-bool DeleteCasesInList(dao::Database& db, bool timesFamily, const std::vector<std::string>& caseNames, bool remember) {
+bool DeleteCasesInList(scenarios::HomePage& home, dao::Database& db, bool timesFamily,
+                       const std::vector<std::string>& caseNames, bool remember) {
   if (!scenarios::DeleteCasesInOneTransaction(db, timesFamily, caseNames, remember, nullptr)) return false;
-  for (const std::string& caseName : caseNames) scenarios::UpdateListsAfterCaseDeleted(caseName, remember);
+  for (const std::string& caseName : caseNames) scenarios::UpdateListsAfterCaseDeleted(home, caseName, remember);
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/progress.h"
 #include "platform/dao/database.h"
+#include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"
 
 namespace scenarios {
@@ -30,11 +31,11 @@ void DeleteAllCaseRows(dao::Database& db, bool timesFamily, bool remember);
 // The home page after the case's deletion: a remembered case shows icon 34 and its status text in
 // lvCases and leaves lvSelectedCases; a deleted one leaves both lists, its neighbour (or the new
 // last row) becomes the highlighted case as if clicked, and an emptied list leaves only New on.
-void UpdateListsAfterCaseDeleted(const std::string& caseName, bool remember);
+void UpdateListsAfterCaseDeleted(HomePage& home, const std::string& caseName, bool remember);
 
 // One case: deleted in one transaction (a savepoint inside the caller's), then the lists. A
 // failure is shown as "Case Delete Error: ..." and changes nothing: false.
-bool DeleteCase(dao::Database& db, bool timesFamily, const std::string& caseName, bool remember = false,
+bool DeleteCase(HomePage& home, dao::Database& db, bool timesFamily, const std::string& caseName, bool remember = false,
                 core::Progress* progress = nullptr);
 
 }  // namespace scenarios
@@ -42,8 +43,8 @@ bool DeleteCase(dao::Database& db, bool timesFamily, const std::string& caseName
 namespace ListUtils {
 
 // The cases in order, all in one transaction, then the lists. Failures as DeleteCase.
-bool DeleteCasesInList(dao::Database& db, bool timesFamily, const std::vector<std::string>& caseNames,
-                       bool remember = false);
+bool DeleteCasesInList(scenarios::HomePage& home, dao::Database& db, bool timesFamily,
+                       const std::vector<std::string>& caseNames, bool remember = false);
 // Every case, in one transaction; the lists are left to the caller (UpdateAllCasesInLvCases). A
 // failure is shown as "Unexpected error in ListUtils::DeleteAllCases - ..." and changes nothing.
 bool DeleteAllCases(dao::Database& db, bool timesFamily, bool remember);
@@ -54,7 +55,7 @@ namespace scenarios {
 
 // After every case was deleted: each row of lvCases shows a remembered definition, or lvCases is
 // emptied; the selected cases are emptied either way, and so is the selection's.
-void UpdateIconAndStatusToRememberCaseDefn();
-void UpdateAllCasesInLvCases(dao::Database& db, Selection& selection, bool bRememberCaseDefn);
+void UpdateIconAndStatusToRememberCaseDefn(HomePage& home);
+void UpdateAllCasesInLvCases(HomePage& home, dao::Database& db, Selection& selection, bool bRememberCaseDefn);
 
 }  // namespace scenarios

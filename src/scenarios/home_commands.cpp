@@ -26,14 +26,14 @@ void CopyAllRows(ListView& source, ListView& target, Take take) {
 // After a move of scenarios: the selection, the move buttons and, when `caption`, the caption
 // (a removed row may have been the editable scenario).
 void ScenariosMoved(HomePage& home, Selection& selection, bool caption) {
-  ListUtils::BuildSelectedScenariosSqlLists(selection, home.lvSelectedScenarios());
-  SelectScenControlEnable(true);
+  ListUtils::BuildSelectedScenariosSqlLists(home, selection, home.lvSelectedScenarios());
+  SelectScenControlEnable(home, true);
   if (caption) home.SetCaption("");
 }
 
 void CasesMoved(dao::Database& db, Selection& selection, HomePage& home) {
-  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
-  EnableCaseMoveButtons(true);
+  ListUtils::BuildSelectedCasesSqlLists(home, db, selection, home.lvSelectedCases());
+  EnableCaseMoveButtons(home, true);
 }
 
 // Removes the current row of the list and leaves it without one; false when it has none.
@@ -47,21 +47,18 @@ bool RemoveCurrentRow(ListView& list) {
 
 }  // namespace
 
-void cmdAddScen_Click(Selection& selection) {
-  HomePage& home = CurrentHomePage();
+void cmdAddScen_Click(HomePage& home, Selection& selection) {
   ListUtils::CopySelectedRowToList(home.lvScenarios(), home.lvSelectedScenarios(),
                                    "This scenario has already been selected!");
   ScenariosMoved(home, selection, false);
 }
 
-void cmdAddAllScen_Click(Selection& selection) {
-  HomePage& home = CurrentHomePage();
+void cmdAddAllScen_Click(HomePage& home, Selection& selection) {
   CopyAllRows(home.lvScenarios(), home.lvSelectedScenarios(), [](const ListRow&) { return true; });
   ScenariosMoved(home, selection, false);
 }
 
-void cmdRemoveScen_Click(Selection& selection) {
-  HomePage& home = CurrentHomePage();
+void cmdRemoveScen_Click(HomePage& home, Selection& selection) {
   ListView& selected = home.lvSelectedScenarios();
   const ListSnapshot rows = selected.Snapshot();
   if (rows.current && rows.rows[*rows.current].key == "BASE") {
@@ -73,8 +70,7 @@ void cmdRemoveScen_Click(Selection& selection) {
   ScenariosMoved(home, selection, true);
 }
 
-void cmdRemoveAllScen_Click(Selection& selection) {
-  HomePage& home = CurrentHomePage();
+void cmdRemoveAllScen_Click(HomePage& home, Selection& selection) {
   ListView& selected = home.lvSelectedScenarios();
   const ListSnapshot rows = selected.Snapshot();
   const std::optional<int> base = rows.Find("BASE");
@@ -94,34 +90,29 @@ void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases, co
   ListUtils::TidyUpTarget(selectedCases);
 }
 
-void cmdAddCase_Click(dao::Database& db, Selection& selection) {
-  HomePage& home = CurrentHomePage();
+void cmdAddCase_Click(HomePage& home, dao::Database& db, Selection& selection) {
   AddSelectedCaseToSelectedCases(home.lvCases(), home.lvSelectedCases(), "This case has already been selected!");
   CasesMoved(db, selection, home);
 }
 
-void cmdAddAllCase_Click(dao::Database& db, Selection& selection) {
-  HomePage& home = CurrentHomePage();
+void cmdAddAllCase_Click(HomePage& home, dao::Database& db, Selection& selection) {
   CopyAllRows(home.lvCases(), home.lvSelectedCases(),
               [](const ListRow& row) { return row.Column(kCaseStatusColumn) == "Imported..."; });
   CasesMoved(db, selection, home);
 }
 
-void cmdRemoveCase_Click(dao::Database& db, Selection& selection) {
-  HomePage& home = CurrentHomePage();
+void cmdRemoveCase_Click(HomePage& home, dao::Database& db, Selection& selection) {
   RemoveCurrentRow(home.lvSelectedCases());
   CasesMoved(db, selection, home);
 }
 
-void cmdRemoveAllCase_Click(dao::Database& db, Selection& selection) {
-  HomePage& home = CurrentHomePage();
+void cmdRemoveAllCase_Click(HomePage& home, dao::Database& db, Selection& selection) {
   home.lvSelectedCases().SetCurrentRow(std::nullopt);
   home.lvSelectedCases().RemoveAllRows();
   CasesMoved(db, selection, home);
 }
 
-void cmdHomeSyncScen_Click(Selection& selection) {
-  HomePage& home = CurrentHomePage();
+void cmdHomeSyncScen_Click(HomePage& home, Selection& selection) {
   ListView& selected = home.lvSelectedScenarios();
   std::optional<ListRow> editable;
   for (const ListRow& row : selected.Snapshot().rows)
@@ -130,7 +121,7 @@ void cmdHomeSyncScen_Click(Selection& selection) {
       break;
     }
 
-  cmdRemoveAllScen_Click(selection);
+  cmdRemoveAllScen_Click(home, selection);
   const ListSnapshot all = home.lvScenarios().Snapshot();
   for (const std::string& name : selection.SelectedCasesScenarioNames()) {
     if (dao::EqualsNoCase(name, "_DELETED") || selected.Snapshot().HasKey(name)) continue;
@@ -145,24 +136,22 @@ void cmdHomeSyncScen_Click(Selection& selection) {
                           ui::Icon::Information, "Scenarios Synchronised");
 }
 
-void FillScenarioAndCaseLists(dao::Database& db, Selection& selection) {
-  HomePage& home = CurrentHomePage();
+void FillScenarioAndCaseLists(HomePage& home, dao::Database& db, Selection& selection) {
   ListUtils::PopulateScenariosListView(db, home.lvScenarios());
   ListUtils::PopulateScenariosListView(db, home.lvSelectedScenarios());
-  ListUtils::BuildSelectedScenariosSqlLists(selection, home.lvSelectedScenarios());
+  ListUtils::BuildSelectedScenariosSqlLists(home, selection, home.lvSelectedScenarios());
   if (const std::optional<int> base = home.lvScenarios().Snapshot().Find("BASE")) {
     home.lvScenarios().SetHighlighted(*base, true);
     home.lvScenarios().SetCurrentRow(base);
-    lvScenarios_ItemClick(selection, *base);
+    lvScenarios_ItemClick(home, selection, *base);
   }
   ListUtils::PopulateCasesListView(db, home.lvCases());
   ListUtils::PopulateCasesListView(db, home.lvSelectedCases());
-  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
+  ListUtils::BuildSelectedCasesSqlLists(home, db, selection, home.lvSelectedCases());
   home.lvCases().SetCurrentRow(std::nullopt);
 }
 
-void SaveSelectedScenariosAndCases(dao::Database& db) {
-  HomePage& home = CurrentHomePage();
+void SaveSelectedScenariosAndCases(HomePage& home, dao::Database& db) {
   ListUtils::SaveSelectedScenariosAndCases(db, home.lvSelectedScenarios());
   ListUtils::SaveSelectedScenariosAndCases(db, home.lvSelectedCases());
 }

@@ -56,8 +56,7 @@ void ReportingFailure(const char* handler, const std::function<void()>& body) {
   }
 }
 
-void RefreshCaseSelectionFlags() {
-  HomePage& home = CurrentHomePage();
+void RefreshCaseSelectionFlags(HomePage& home) {
   CaseSelectionFlags flags;
   for (const ListRow& row : home.lvCases().Snapshot().rows) {
     if (!row.highlighted) continue;
@@ -70,111 +69,107 @@ void RefreshCaseSelectionFlags() {
   home.CaseFlags() = flags;
 }
 
-std::optional<int> GetFirstSelectedCase() { return CurrentHomePage().lvCases().Snapshot().FirstHighlighted(); }
+std::optional<int> GetFirstSelectedCase(HomePage& home) { return home.lvCases().Snapshot().FirstHighlighted(); }
 
-std::vector<std::string> GetSelectedCaseNames() {
+std::vector<std::string> GetSelectedCaseNames(HomePage& home) {
   std::vector<std::string> names;
-  for (const ListRow& row : CurrentHomePage().lvCases().Snapshot().rows)
+  for (const ListRow& row : home.lvCases().Snapshot().rows)
     if (row.highlighted) names.push_back(row.key);
   return names;
 }
 
-void SelectOnlyCase(std::optional<int> only) {
-  ListView& cases = CurrentHomePage().lvCases();
+void SelectOnlyCase(HomePage& home, std::optional<int> only) {
+  ListView& cases = home.lvCases();
   const int rows = cases.Snapshot().Size();
   for (int row = 0; row < rows; ++row) cases.SetHighlighted(row, row == only);
-  RefreshCaseSelectionFlags();
+  RefreshCaseSelectionFlags(home);
 }
 
-void SetCaseAsSingleSelectedCaseInCasesListview(const std::string& caseName) {
-  const std::optional<int> row = CurrentHomePage().lvCases().Snapshot().Find(caseName);
+void SetCaseAsSingleSelectedCaseInCasesListview(HomePage& home, const std::string& caseName) {
+  const std::optional<int> row = home.lvCases().Snapshot().Find(caseName);
   if (!row) throw dao::DbError(dao::err::kNotInCollection, "No row of the case list has the key " + caseName + ".");
-  SelectOnlyCase(row);
-  lvCases_ItemClick(*GetFirstSelectedCase());
+  SelectOnlyCase(home, row);
+  lvCases_ItemClick(home, *GetFirstSelectedCase(home));
 }
 
-void EnableCaseButtonsByStatus(const std::string& status) {
-  HomePage& home = CurrentHomePage();
+void EnableCaseButtonsByStatus(HomePage& home, const std::string& status) {
   home.SetEnabled(enabling::EnableCaseButtonsByStatus(home.CaseFlags(), status));
 }
 
-void EnableCaseMoveButtons(bool bEnable) {
-  HomePage& home = CurrentHomePage();
+void EnableCaseMoveButtons(HomePage& home, bool bEnable) {
   home.SetEnabled(enabling::EnableCaseMoveButtons(home.lvCases().Snapshot(), home.lvSelectedCases().Snapshot(),
                                                   home.CaseFlags(), bEnable));
 }
 
-void SelectScenControlEnable(bool bEnable) {
-  HomePage& home = CurrentHomePage();
+void SelectScenControlEnable(HomePage& home, bool bEnable) {
   home.SetEnabled(
       enabling::SelectScenControlEnable(home.lvScenarios().Snapshot(), home.lvSelectedScenarios().Snapshot(), bEnable));
 }
 
-void EnableScenarioCommandsForScenario(const std::string& scenarioName) {
-  SelectScenControlEnable(true);
-  CurrentHomePage().SetEnabled(enabling::EnableScenarioCommandsForScenario(scenarioName));
+void EnableScenarioCommandsForScenario(HomePage& home, const std::string& scenarioName) {
+  SelectScenControlEnable(home, true);
+  home.SetEnabled(enabling::EnableScenarioCommandsForScenario(scenarioName));
 }
 
-void SetBrowseDataCommands(bool button, bool menu) {
-  CurrentHomePage().SetEnabled(enabling::SetBrowseDataCommands(button, menu));
+void SetBrowseDataCommands(HomePage& home, bool button, bool menu) {
+  home.SetEnabled(enabling::SetBrowseDataCommands(button, menu));
 }
 
-void SetEditDataCommands(bool button, bool menu) {
-  CurrentHomePage().SetEnabled(enabling::SetEditDataCommands(button, menu));
+void SetEditDataCommands(HomePage& home, bool button, bool menu) {
+  home.SetEnabled(enabling::SetEditDataCommands(button, menu));
 }
 
-void SetRunCommands(bool button, bool menu, bool options) {
-  CurrentHomePage().SetEnabled(enabling::SetRunCommands(button, menu, options));
+void SetRunCommands(HomePage& home, bool button, bool menu, bool options) {
+  home.SetEnabled(enabling::SetRunCommands(button, menu, options));
 }
 
-void lvScenarios_ItemClick(Selection& selection, int row) {
-  selection.SetCurrentScenarioName(CurrentHomePage().lvScenarios().Snapshot().rows.at(row).key);
-  EnableScenarioCommandsForScenario(selection.CurrentScenarioName());
-  SelectScenControlEnable(true);
+void lvScenarios_ItemClick(HomePage& home, Selection& selection, int row) {
+  selection.SetCurrentScenarioName(home.lvScenarios().Snapshot().rows.at(row).key);
+  EnableScenarioCommandsForScenario(home, selection.CurrentScenarioName());
+  SelectScenControlEnable(home, true);
 }
 
-void lvSelectedScenarios_ItemClick() {
-  SelectScenControlEnable(true);
-  SetBrowseDataCommands(true, true);
-  SetEditDataCommands(true, true);
-  SetRunCommands(true, true, true);
+void lvSelectedScenarios_ItemClick(HomePage& home) {
+  SelectScenControlEnable(home, true);
+  SetBrowseDataCommands(home, true, true);
+  SetEditDataCommands(home, true, true);
+  SetRunCommands(home, true, true, true);
 }
 
-void lvCases_ItemClick(int row) {
-  ReportingFailure("lvCases_ItemClick", [row] {
-    RefreshCaseSelectionFlags();
-    EnableCaseButtonsByStatus(StatusOf(CurrentHomePage().lvCases().Snapshot(), row));
-    EnableCaseMoveButtons(true);
+void lvCases_ItemClick(HomePage& home, int row) {
+  ReportingFailure("lvCases_ItemClick", [&home, row] {
+    RefreshCaseSelectionFlags(home);
+    EnableCaseButtonsByStatus(home, StatusOf(home.lvCases().Snapshot(), row));
+    EnableCaseMoveButtons(home, true);
   });
 }
 
-void lvCases_MouseUp(std::optional<int> rowUnderMouse) {
-  ReportingFailure("lvCases_MouseUp", [rowUnderMouse] {
-    HomePage& home = CurrentHomePage();
+void lvCases_MouseUp(HomePage& home, std::optional<int> rowUnderMouse) {
+  ReportingFailure("lvCases_MouseUp", [&home, rowUnderMouse] {
     ListView& cases = home.lvCases();
     if (rowUnderMouse && cases.Snapshot().rows.at(*rowUnderMouse).highlighted) return;
-    RefreshCaseSelectionFlags();
+    RefreshCaseSelectionFlags(home);
     if (!home.CaseFlags().mbCaseSelected && rowUnderMouse) {
       cases.SetHighlighted(*rowUnderMouse, true);
       home.CaseFlags().mbCaseSelected = true;
     }
-    if (rowUnderMouse) EnableCaseButtonsByStatus(StatusOf(cases.Snapshot(), *GetFirstSelectedCase()));
-    EnableCaseMoveButtons(true);
+    if (rowUnderMouse) EnableCaseButtonsByStatus(home, StatusOf(cases.Snapshot(), *GetFirstSelectedCase(home)));
+    EnableCaseMoveButtons(home, true);
   });
 }
 
-void lvSelectedCases_ItemClick() { EnableCaseMoveButtons(true); }
+void lvSelectedCases_ItemClick(HomePage& home) { EnableCaseMoveButtons(home, true); }
 
 void lvSelectedScenarios_DblClick(const services::Services& services, dao::Database& db, Selection& selection) {
-  HomePage& home = CurrentHomePage();
+  HomePage& home = services.HomePage();
   ListView& list = home.lvSelectedScenarios();
   const ListSnapshot rows = list.Snapshot();
   if (!rows.current)
     ui::CurrentPrompt().Beep();
   else if (!ToggleEditableMark(services.ScenarioDialogs(), db, list, rows, *rows.current))
     return;
-  ListUtils::BuildSelectedScenariosSqlLists(selection, list);
-  SelectScenControlEnable(true);
+  ListUtils::BuildSelectedScenariosSqlLists(home, selection, list);
+  SelectScenControlEnable(home, true);
   home.SetCaption("");
 }
 

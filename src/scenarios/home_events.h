@@ -2,7 +2,7 @@
 // The state the home page's lists leave behind and the handlers of their clicks: which cases are
 // highlighted, which scenario was last clicked (the selection's CurrentScenarioName), and the
 // enabling of the scenario, case, move, data and run commands that follows. They act on the
-// installed home page (CurrentHomePage); rows are given by their position in list order.
+// home page given; rows are given by their position in list order.
 
 #include <functional>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"
 #include "services/services.h"
 
@@ -20,35 +21,35 @@ namespace scenarios {
 void ReportingFailure(const char* handler, const std::function<void()>& body);
 
 // Recounts the two case-selection flags from the highlighted rows of lvCases.
-void RefreshCaseSelectionFlags();
+void RefreshCaseSelectionFlags(HomePage& home);
 // The first highlighted row of lvCases, or none.
-std::optional<int> GetFirstSelectedCase();
+std::optional<int> GetFirstSelectedCase(HomePage& home);
 // The keys of the highlighted rows of lvCases, in list order.
-std::vector<std::string> GetSelectedCaseNames();
+std::vector<std::string> GetSelectedCaseNames(HomePage& home);
 // Highlights exactly that row of lvCases (none: no row), then recounts the flags.
-void SelectOnlyCase(std::optional<int> row);
+void SelectOnlyCase(HomePage& home, std::optional<int> row);
 // Makes the case the single highlighted row of lvCases and runs the case-list click for it. A name
 // that is no row of lvCases raises.
-void SetCaseAsSingleSelectedCaseInCasesListview(const std::string& caseName);
+void SetCaseAsSingleSelectedCaseInCasesListview(HomePage& home, const std::string& caseName);
 
 // The enabling rules of scenarios::enabling, applied to the home page with the flags and lists it
 // holds now.
-void EnableCaseButtonsByStatus(const std::string& status);
-void EnableCaseMoveButtons(bool bEnable);
-void SelectScenControlEnable(bool bEnable);
-void EnableScenarioCommandsForScenario(const std::string& scenarioName);
-void SetBrowseDataCommands(bool button, bool menu);
-void SetEditDataCommands(bool button, bool menu);
-void SetRunCommands(bool button, bool menu, bool options);
+void EnableCaseButtonsByStatus(HomePage& home, const std::string& status);
+void EnableCaseMoveButtons(HomePage& home, bool bEnable);
+void SelectScenControlEnable(HomePage& home, bool bEnable);
+void EnableScenarioCommandsForScenario(HomePage& home, const std::string& scenarioName);
+void SetBrowseDataCommands(HomePage& home, bool button, bool menu);
+void SetEditDataCommands(HomePage& home, bool button, bool menu);
+void SetRunCommands(HomePage& home, bool button, bool menu, bool options);
 
 // The clicks of the four lists. The two of lvCases report a failure themselves. A click in
 // lvScenarios makes the row the selection's current scenario.
-void lvScenarios_ItemClick(Selection& selection, int row);
-void lvSelectedScenarios_ItemClick();
-void lvCases_ItemClick(int row);
+void lvScenarios_ItemClick(HomePage& home, Selection& selection, int row);
+void lvSelectedScenarios_ItemClick(HomePage& home);
+void lvCases_ItemClick(HomePage& home, int row);
 // A mouse button released over lvCases, over the row given or over no row.
-void lvCases_MouseUp(std::optional<int> rowUnderMouse);
-void lvSelectedCases_ItemClick();
+void lvCases_MouseUp(HomePage& home, std::optional<int> rowUnderMouse);
+void lvSelectedCases_ItemClick(HomePage& home);
 // A double-click in lvSelectedScenarios: its current row becomes the editable scenario, or plain
 // again when it was the editable one; any other editable row becomes plain. BASE becomes editable
 // only once its Base Model Edit password (in `db`) is given to the logon of the services'

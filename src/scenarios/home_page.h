@@ -1,8 +1,9 @@
 #pragma once
 // What the scenario and case operations need of the main window's home page: its four lists, the
 // case-selection flags it keeps, the enabled state and focus of its named commands, its caption, the
-// item lists and item positions of the data tabs and the menu update. The main window installs
-// itself at start-up; tests install a double.
+// item lists and item positions of the data tabs and the menu update. The main window provides it
+// as the program's services' HomePage, the exchange driver its headless one, a test its double; the
+// operations take it as a parameter.
 
 #include <map>
 #include <string>
@@ -46,12 +47,5 @@ class HomePage {
   // while no tabs are built).
   virtual ListUtils::TabItemPositions DataTabItemPositions() = 0;
 };
-
-// The installed home page. Raises std::logic_error when none is installed.
-HomePage& CurrentHomePage();
-// Not owned: the caller keeps the page alive while it is installed.
-void SetCurrentHomePage(HomePage* page);
-// Uninstalls the page when it is the installed one.
-void ForgetHomePage(const HomePage* page);
 
 }  // namespace scenarios

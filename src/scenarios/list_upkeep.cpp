@@ -47,9 +47,8 @@ void UpdateCaseListsForScenario(dao::Database& db, ListView& cases, ListView& se
     if (const std::optional<int> selected = selectedCases.Snapshot().FindExactly(key)) selectedCases.RemoveRow(*selected);
 }
 
-void RefreshScenarioListsAndSelect(dao::Database& db, scenarios::Selection& selection,
+void RefreshScenarioListsAndSelect(scenarios::HomePage& home, dao::Database& db, scenarios::Selection& selection,
                                    const std::string& scenarioName) {
-  scenarios::HomePage& home = scenarios::CurrentHomePage();
   ListView& all = home.lvScenarios();
   PopulateScenariosListView(db, all);
   const std::optional<int> row = all.Snapshot().Find(scenarioName);
@@ -57,19 +56,19 @@ void RefreshScenarioListsAndSelect(dao::Database& db, scenarios::Selection& sele
     throw dao::DbError(dao::err::kNotInCollection, "No row of the scenario list has the key " + scenarioName + ".");
   all.SetHighlighted(*row, true);
   all.SetCurrentRow(row);
-  scenarios::lvScenarios_ItemClick(selection, *row);
+  scenarios::lvScenarios_ItemClick(home, selection, *row);
   UpdateSelectedScenarioRow(all, home.lvSelectedScenarios(), scenarioName, ScenarioChange::Renamed);
 }
 
-void AddCasesToCasesListView(dao::Database& db, const std::vector<std::string>& caseNames,
+void AddCasesToCasesListView(scenarios::HomePage& home, dao::Database& db, const std::vector<std::string>& caseNames,
                              const std::string& description, const dao::DateTime& createDate, int icon,
                              const std::string& statusText) {
-  ListView& cases = scenarios::CurrentHomePage().lvCases();
+  ListView& cases = home.lvCases();
   const std::string created = dao::FormatValue(dao::Value(createDate), "yyyy/mm/dd hh:nn");
   for (const std::string& name : caseNames) {
     const ListRow row{name, {name, description, GetCaseScenarioList(db, name, "+"), created, statusText}, icon};
     if (!cases.AddRow(row)) return;
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(name);
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(home, name);
   }
 }
 

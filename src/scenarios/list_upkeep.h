@@ -8,6 +8,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
 #include "scenarios/list_view.h"
+#include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"
 
 namespace ListUtils {
@@ -27,11 +28,12 @@ void UpdateCaseListsForScenario(dao::Database& db, scenarios::ListView& cases, s
 // After an import into the scenario: refills the scenario list, makes the scenario its current,
 // highlighted row as if clicked (the selection's current scenario), and renews its selected copy,
 // if any.
-void RefreshScenarioListsAndSelect(dao::Database& db, scenarios::Selection& selection, const std::string& scenarioName);
+void RefreshScenarioListsAndSelect(scenarios::HomePage& home, dao::Database& db, scenarios::Selection& selection,
+                                   const std::string& scenarioName);
 // Appends newly stored cases to lvCases, all with the same description, creation date, picture and
 // status text, each in turn made the single highlighted case. Stops quietly at a name that is
 // already a row.
-void AddCasesToCasesListView(dao::Database& db, const std::vector<std::string>& caseNames,
+void AddCasesToCasesListView(scenarios::HomePage& home, dao::Database& db, const std::vector<std::string>& caseNames,
                              const std::string& description, const dao::DateTime& createDate, int icon,
                              const std::string& statusText);
 

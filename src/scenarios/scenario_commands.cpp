@@ -50,11 +50,10 @@ bool RunScenarioDialog(ScenarioDialog& dialog, database::OpenModel& model, Scena
 
 // The written scenario becomes the current, highlighted row of the refilled scenario list, as if
 // clicked; the scenario selection is rebuilt and the move buttons set.
-void ShowWrittenScenario(dao::Database& db, Selection& selection, const std::string& written) {
-  HomePage& home = CurrentHomePage();
-  ListUtils::RefreshScenarioListsAndSelect(db, selection, written);
-  ListUtils::BuildSelectedScenariosSqlLists(selection, home.lvSelectedScenarios());
-  SelectScenControlEnable(true);
+void ShowWrittenScenario(HomePage& home, dao::Database& db, Selection& selection, const std::string& written) {
+  ListUtils::RefreshScenarioListsAndSelect(home, db, selection, written);
+  ListUtils::BuildSelectedScenariosSqlLists(home, selection, home.lvSelectedScenarios());
+  SelectScenControlEnable(home, true);
 }
 
 // The scenario's description as stored, for the confirmation of its deletion.
@@ -70,13 +69,13 @@ std::string DeleteConfirmation(dao::Database& db, const std::string& scenario, c
 }
 
 // Step 4 of the deletion, in one transaction: false when it failed (reported) and nothing changed.
-bool DeleteScenarioRows(database::OpenModel& model, bool timesFamily, const std::string& scenario,
+bool DeleteScenarioRows(HomePage& home, database::OpenModel& model, bool timesFamily, const std::string& scenario,
                         const std::vector<std::string>& cases) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     dao::TransactionGuard transaction(db);
     for (const std::string& caseName : cases) DeleteCaseRows(db, timesFamily, caseName, false, nullptr);
-    ListUtils::MoveCaseItemsOfScenarioToDeleted(db, scenario, CurrentHomePage().DataTabItemPositions());
+    ListUtils::MoveCaseItemsOfScenarioToDeleted(db, scenario, home.DataTabItemPositions());
     // The scenario's set memberships, comments and data rows go by the cascades of its row.
     std::vector<const char*> tables = {"tblScenarios", "tblTradeProcessAttributes"};
     if (model.Flags.ExcelImportSettings) {
@@ -97,9 +96,8 @@ bool DeleteScenarioRows(database::OpenModel& model, bool timesFamily, const std:
 
 // Step 5 of the deletion: the neighbour of the deleted row (or the new last row) as if clicked, the
 // scenario and its cases out of every list, the selections rebuilt.
-void ShowScenarioDeleted(dao::Database& db, Selection& selection, const std::string& scenario,
+void ShowScenarioDeleted(HomePage& home, dao::Database& db, Selection& selection, const std::string& scenario,
                          const std::vector<std::string>& cases) {
-  HomePage& home = CurrentHomePage();
   ListView& all = home.lvScenarios();
   const int position = all.Snapshot().current.value_or(0);
   ListUtils::PopulateScenariosListView(db, all);
@@ -107,16 +105,16 @@ void ShowScenarioDeleted(dao::Database& db, Selection& selection, const std::str
     const int row = std::min(position, size - 1);
     all.SetHighlighted(row, true);
     all.SetCurrentRow(row);
-    lvScenarios_ItemClick(selection, row);
+    lvScenarios_ItemClick(home, selection, row);
   }
-  for (const std::string& caseName : cases) UpdateListsAfterCaseDeleted(caseName, false);
+  for (const std::string& caseName : cases) UpdateListsAfterCaseDeleted(home, caseName, false);
   ListUtils::UpdateSelectedScenarioRow(all, home.lvSelectedScenarios(), scenario, ListUtils::ScenarioChange::Deleted);
   ListUtils::UpdateCaseListsForScenario(db, home.lvCases(), home.lvSelectedCases(), scenario,
                                         ListUtils::ScenarioChange::Deleted);
-  ListUtils::BuildSelectedScenariosSqlLists(selection, home.lvSelectedScenarios());
-  SelectScenControlEnable(true);
-  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
-  EnableCaseMoveButtons(true);
+  ListUtils::BuildSelectedScenariosSqlLists(home, selection, home.lvSelectedScenarios());
+  SelectScenControlEnable(home, true);
+  ListUtils::BuildSelectedCasesSqlLists(home, db, selection, home.lvSelectedCases());
+  EnableCaseMoveButtons(home, true);
   // The deleted scenario may have been the editable one: the status bar no longer names it.
   home.SetCaption("");
 }
@@ -125,17 +123,18 @@ void ShowScenarioDeleted(dao::Database& db, Selection& selection, const std::str
 
 bool NewScenario(const services::Services& services, database::OpenModel& model, Selection& selection,
                  const std::string& sScenario, const std::string& sDescription) {
+  HomePage& home = services.HomePage();
   std::string written;
   if (!RunScenarioDialog(services.ScenarioDialogs().Scenario(), model, ScenarioDialogMode::New, sScenario, sDescription,
                          {}, written))
     return false;
-  ShowWrittenScenario(database::DatabaseOf(model), selection, written);
-  CurrentHomePage().FocusCommand("cmdAddScen");
+  ShowWrittenScenario(home, database::DatabaseOf(model), selection, written);
+  home.FocusCommand("cmdAddScen");
   return true;
 }
 
-void ShowScenarioGone(dao::Database& db, Selection& selection, const std::string& scenario) {
-  ShowScenarioDeleted(db, selection, scenario, {});
+void ShowScenarioGone(HomePage& home, dao::Database& db, Selection& selection, const std::string& scenario) {
+  ShowScenarioDeleted(home, db, selection, scenario, {});
 }
 
 void cmdHomeCreateScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection) {
@@ -148,15 +147,17 @@ void cmdHomeCopyScen_Click(const services::Services& services, database::OpenMod
     core::ShowWarning("You cannot copy the BASE scenario!");
     return;
   }
+  HomePage& home = services.HomePage();
   std::string written;
   if (!RunScenarioDialog(services.ScenarioDialogs().Scenario(), model, ScenarioDialogMode::Copy, source, "", {},
                          written))
     return;
-  ShowWrittenScenario(database::DatabaseOf(model), selection, written);
-  CurrentHomePage().FocusCommand("cmdAddScen");
+  ShowWrittenScenario(home, database::DatabaseOf(model), selection, written);
+  home.FocusCommand("cmdAddScen");
 }
 
 void cmdHomeEditScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection) {
+  HomePage& home = services.HomePage();
   const std::string former = selection.CurrentScenarioName();
   std::string written;
   const auto stamp = [&model](const std::string& name) {
@@ -167,21 +168,22 @@ void cmdHomeEditScen_Click(const services::Services& services, database::OpenMod
                          written))
     return;
   dao::Database& db = database::DatabaseOf(model);
-  HomePage& home = CurrentHomePage();
-  ListUtils::RefreshScenarioListsAndSelect(db, selection, written);
+  ListUtils::RefreshScenarioListsAndSelect(home, db, selection, written);
   ListUtils::UpdateSelectedScenarioRow(home.lvScenarios(), home.lvSelectedScenarios(), former,
                                        ListUtils::ScenarioChange::Renamed);
   ListUtils::UpdateCaseListsForScenario(db, home.lvCases(), home.lvSelectedCases(), former,
                                         ListUtils::ScenarioChange::Renamed);
-  ListUtils::BuildSelectedScenariosSqlLists(selection, home.lvSelectedScenarios());
-  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
-  SelectScenControlEnable(true);
+  ListUtils::BuildSelectedScenariosSqlLists(home, selection, home.lvSelectedScenarios());
+  ListUtils::BuildSelectedCasesSqlLists(home, db, selection, home.lvSelectedCases());
+  SelectScenControlEnable(home, true);
   home.SetCaption("");
 }
 
-void cmdHomeDeleteScen_Click(database::OpenModel& model, Selection& selection, const core::FamilyConstants& family) {
+void cmdHomeDeleteScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection,
+                             const core::FamilyConstants& family) {
   const std::string scenario = selection.CurrentScenarioName();
   if (scenario.empty()) return;
+  HomePage& home = services.HomePage();
   if (dao::EqualsNoCase(scenario, "BASE") || dao::EqualsNoCase(scenario, "_DELETED")) {
     core::ShowWarning("You cannot delete the " + scenario + " scenario!");
     return;
@@ -194,13 +196,12 @@ void cmdHomeDeleteScen_Click(database::OpenModel& model, Selection& selection, c
   const std::vector<std::string> cases = ListUtils::SplitCommaList(caseList);
   {
     ui::BusyCursor busy;
-    if (!DeleteScenarioRows(model, core::IsTimesFamily(family), scenario, cases)) return;
+    if (!DeleteScenarioRows(home, model, core::IsTimesFamily(family), scenario, cases)) return;
   }
-  ShowScenarioDeleted(db, selection, scenario, cases);
+  ShowScenarioDeleted(home, db, selection, scenario, cases);
 }
 
-void RefreshModifyDates(dao::Database& db) {
-  HomePage& home = CurrentHomePage();
+void RefreshModifyDates(HomePage& home, dao::Database& db) {
   try {
     dao::Reader rows = db.OpenReader("SELECT ScenarioName, ModifyDate FROM tblScenarios");
     const ListSnapshot all = home.lvScenarios().Snapshot();

@@ -16,30 +16,31 @@ namespace {
 // A rebuild empties the data tabs' item lists and updates the menus once: the home page's listener
 // does it when the selection changed; when the rebuilt list holds the same selection (a scenario or
 // case was written, renamed or deleted beside it, or the current scenario moved) it is done here.
-void RefreshUnlessChanged(bool changed) {
+void RefreshUnlessChanged(scenarios::HomePage& home, bool changed) {
   if (changed) return;
-  scenarios::HomePage& home = scenarios::CurrentHomePage();
   home.ClearItems();
   home.UpdateMenus();
 }
 
 }  // namespace
 
-void BuildSelectedScenariosSqlLists(scenarios::Selection& selection, scenarios::ListView& selectedScenarios) {
+void BuildSelectedScenariosSqlLists(scenarios::HomePage& home, scenarios::Selection& selection,
+                                    scenarios::ListView& selectedScenarios) {
   scenarios::ScenarioSelection rebuilt = scenarios::ScenarioSelectionOf(selectedScenarios.Snapshot());
-  scenarios::CurrentHomePage().SetEnabled(rebuilt.buttons);
+  home.SetEnabled(rebuilt.buttons);
   RefreshUnlessChanged(
-      selection.SetScenarios(std::move(rebuilt.editScenarioName), std::move(rebuilt.names), rebuilt.selected));
+      home, selection.SetScenarios(std::move(rebuilt.editScenarioName), std::move(rebuilt.names), rebuilt.selected));
 }
 
-void BuildSelectedCasesSqlLists(dao::Database& db, scenarios::Selection& selection,
+void BuildSelectedCasesSqlLists(scenarios::HomePage& home, dao::Database& db, scenarios::Selection& selection,
                                 scenarios::ListView& selectedCases) {
   const scenarios::ListSnapshot rows = selectedCases.Snapshot();
   std::vector<std::string> scenariosOfCases;
   if (rows.Size() > 0) scenariosOfCases = GetScenariosOfSelectedCasesSqlList(db, scenarios::RowTexts(rows));
   scenarios::CaseSelection rebuilt = scenarios::CaseSelectionOf(rows, scenariosOfCases);
-  scenarios::CurrentHomePage().SetEnabled(rebuilt.buttons);
-  RefreshUnlessChanged(selection.SetCases(std::move(rebuilt.names), std::move(rebuilt.scenarioNames), rebuilt.selected));
+  home.SetEnabled(rebuilt.buttons);
+  RefreshUnlessChanged(
+      home, selection.SetCases(std::move(rebuilt.names), std::move(rebuilt.scenarioNames), rebuilt.selected));
 }
 
 void SaveSelectedScenariosAndCases(dao::Database& db, const scenarios::ListView& selectedList) {

@@ -5,16 +5,19 @@
 
 #include "platform/dao/database.h"
 #include "scenarios/list_view.h"
+#include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"
 
 namespace ListUtils {
 
-// Set the data buttons (scenarios) or the results buttons (cases) of the installed home page, then
+// Set the data buttons (scenarios) or the results buttons (cases) of the home page, then
 // rebuild the values of the list into the selection, whose change the home page's listener follows
 // (scenarios/home_page_listener.h). The case rebuild reads the scenarios of the selected cases from
 // the database.
-void BuildSelectedScenariosSqlLists(scenarios::Selection& selection, scenarios::ListView& selectedScenarios);
-void BuildSelectedCasesSqlLists(dao::Database& db, scenarios::Selection& selection, scenarios::ListView& selectedCases);
+void BuildSelectedScenariosSqlLists(scenarios::HomePage& home, scenarios::Selection& selection,
+                                    scenarios::ListView& selectedScenarios);
+void BuildSelectedCasesSqlLists(scenarios::HomePage& home, dao::Database& db, scenarios::Selection& selection,
+                                scenarios::ListView& selectedCases);
 
 // Stores the Selected flags of tblCases (for the list named lvSelectedCases) or tblScenarios (any
 // other list): True for the list's rows, False for the others, in one transaction. A failure is

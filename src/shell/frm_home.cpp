@@ -101,8 +101,6 @@ frmHome::frmHome(services::Services& services, QWidget* parent) : QMainWindow(pa
   statusBar()->setObjectName("sbStatusBar");
   statusBar()->addWidget(keyDatabase_, 1);
   statusBar()->addWidget(keyScenario_, 1);
-  // The window's own start-up already updates the menus, which read the installed home page.
-  scenarios::SetCurrentHomePage(this);
   runWatcher_ = std::make_unique<runs::RunWatcher>(*this);
   ConnectCommands();
   ConnectDatabaseCommands();
@@ -123,7 +121,6 @@ frmHome::frmHome(services::Services& services, QWidget* parent) : QMainWindow(pa
 
 frmHome::~frmHome() {
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
-  scenarios::ForgetHomePage(this);
 }
 
 selector::ChartPort& frmHome::Charts() const { return *chartCommands_; }
@@ -132,7 +129,7 @@ selector::DataPagePort& frmHome::Page() const { return services_.dataPage ? *ser
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 
-void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(database::DatabaseOf(Model())); }
+void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(*this, database::DatabaseOf(Model())); }
 
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);

@@ -194,6 +194,7 @@ class frmHome : public QMainWindow,
   void BringForward() override;
   void ImportSelectedCase() override;
   dao::Database& Database() override;
+  scenarios::HomePage& Home() override { return *this; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -147,7 +147,7 @@ void frmHome::ConnectCommands() {
      [this] { timeslices::ShowExportTimeSliceSettings(Model(), ProgramSettings().WorkFolder); });
   On("mnuFileExportUnits", [this] { items::ShowExportUnits(Model(), ProgramSettings()); });
   On("mnuFileImportCase",
-     [this] { runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection(), session_); });
+     [this] { runs::cmdHomeImportCase_Click(*this, Model(), ProgramSettings(), Selection(), session_); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
@@ -171,8 +171,8 @@ void frmHome::ConnectCommands() {
       {"cmdHomeCreateScen", scenarios::cmdHomeCreateScen_Click},
       {"cmdHomeCopyScen", scenarios::cmdHomeCopyScen_Click},
       {"cmdHomeDeleteScen",
-       [this](const services::Services&, database::OpenModel& model, scenarios::Selection& selection) {
-         scenarios::cmdHomeDeleteScen_Click(model, selection, settings_.Family);
+       [this](const services::Services& services, database::OpenModel& model, scenarios::Selection& selection) {
+         scenarios::cmdHomeDeleteScen_Click(services, model, selection, settings_.Family);
        }},
       {"cmdHomeEditScen", scenarios::cmdHomeEditScen_Click}};
   for (int i = 0; i < 4; ++i) {
@@ -240,7 +240,7 @@ void frmHome::ConnectCommands() {
                                          [this] { Page().cmdHomeDataBrowse_Click(); },
                                          [this] { Page().cmdHomeResults_Click(); },
                                          [this] { Page().cmdHomeResultsData_Click(); },
-                                         [this] { scenarios::cmdHomeSyncScen_Click(Selection()); }};
+                                         [this] { scenarios::cmdHomeSyncScen_Click(*this, Selection()); }};
   const char* pageButtons[] = {"cmdHomeDataEdit", "cmdHomeDataBrowse", "cmdHomeResults", "cmdHomeResultsData",
                                "cmdHomeSyncScen"};
   for (int i = 0; i < 5; ++i) {
@@ -255,9 +255,10 @@ void frmHome::ConnectCommands() {
   }
   for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, [this] { ShowRESForCurrentItem(); });
   for (const char* name : {"mnuViewLstFile", "cmdViewLst"})
-    On(name, [this] { runs::cmdViewLst_Click(database::DatabaseOf(Model()), ProgramSettings()); });
+    On(name, [this] { runs::cmdViewLst_Click(*this, database::DatabaseOf(Model()), ProgramSettings()); });
   for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, [this] { runs::cmdViewQC_Click(ProgramSettings()); });
-  On("mnuViewCaseFile", [this] { runs::mnuViewCaseFile_Click(database::DatabaseOf(Model()), ProgramSettings()); });
+  On("mnuViewCaseFile",
+     [this] { runs::mnuViewCaseFile_Click(*this, database::DatabaseOf(Model()), ProgramSettings()); });
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, [this] { Page().mnuViewRefresh_Click(); });
   On("mnuPopupSize", [this] {
     if (CSelector* current = Page().Current()) current->ToggleSize();
@@ -265,7 +266,7 @@ void frmHome::ConnectCommands() {
 
   // Run.
   for (const char* name : {"mnuRunModel", "cmdHomeRunModel"})
-    On(name, [this] { runs::cmdHomeRunModel_Click(Model(), ProgramSettings()); });
+    On(name, [this] { runs::cmdHomeRunModel_Click(*this, Model(), ProgramSettings()); });
   for (const char* name : {"mnuBatchRun", "cmdHomeBatchRun"})
     On(name, [this] { runs::cmdHomeBatchRun_Click(Model()); });
   On("mnuEditGenTemplate", [this] { EditTemplate("Template.GEN"); });
@@ -318,21 +319,21 @@ void frmHome::ConnectCommands() {
   // The rest of the home page and the data page.
   On("cmdBatchManagement", runs::cmdBatchManagement_Click);
   On("cmdHomeImportCase",
-     [this] { runs::cmdHomeImportCase_Click(Model(), ProgramSettings(), Selection(), session_); });
-  const std::pair<const char*, void (*)(scenarios::Selection&)> scenarioMoves[] = {
+     [this] { runs::cmdHomeImportCase_Click(*this, Model(), ProgramSettings(), Selection(), session_); });
+  const std::pair<const char*, void (*)(scenarios::HomePage&, scenarios::Selection&)> scenarioMoves[] = {
       {"cmdAddScen", scenarios::cmdAddScen_Click},
       {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},
       {"cmdRemoveScen", scenarios::cmdRemoveScen_Click},
       {"cmdRemoveAllScen", scenarios::cmdRemoveAllScen_Click}};
   for (const auto& [name, move] : scenarioMoves)
-    On(name, [this, run = move] { run(Selection()); });
-  const std::pair<const char*, void (*)(dao::Database&, scenarios::Selection&)> caseMoves[] = {
+    On(name, [this, run = move] { run(*this, Selection()); });
+  const std::pair<const char*, void (*)(scenarios::HomePage&, dao::Database&, scenarios::Selection&)> caseMoves[] = {
       {"cmdAddCase", scenarios::cmdAddCase_Click},
       {"cmdAddAllCase", scenarios::cmdAddAllCase_Click},
       {"cmdRemoveCase", scenarios::cmdRemoveCase_Click},
       {"cmdRemoveAllCase", scenarios::cmdRemoveAllCase_Click}};
   for (const auto& [name, move] : caseMoves)
-    On(name, [this, run = move] { run(database::DatabaseOf(Model()), Selection()); });
+    On(name, [this, run = move] { run(*this, database::DatabaseOf(Model()), Selection()); });
   On("cmdEnhanceSubsetItems", [this] { Page().cmdEnhanceSubsetItems_Click(); });
   On("cmdEditNamedFilter", [this] { Page().cmdEditNamedFilter_Click(); });
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });

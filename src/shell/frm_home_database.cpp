@@ -55,7 +55,7 @@ void frmHome::ResetDataPage() {
 }
 
 void frmHome::FillScenarioAndCaseLists() {
-  scenarios::FillScenarioAndCaseLists(database::DatabaseOf(Model()), Selection());
+  scenarios::FillScenarioAndCaseLists(*this, database::DatabaseOf(Model()), Selection());
 }
 
 void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& commands) {
@@ -81,13 +81,13 @@ void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& comman
     client_->findChild<QWidget*>(button)->setEnabled(false);
   for (const char* entry : {"mnuNavigateComponentsSep", "mnuNavigateLinkedSep", "mnuNavigateLinked"})
     MenuEntry(entry)->setVisible(true);
-  scenarios::EnableCaseMoveButtons(true);
+  scenarios::EnableCaseMoveButtons(*this, true);
 }
 
 void frmHome::SetupTabsAndCsels() { Page().SetupTabsAndCsels(); }
 
 void frmHome::SaveSelectedScenariosAndCases() {
-  if (DatabaseIsOpen()) scenarios::SaveSelectedScenariosAndCases(database::DatabaseOf(Model()));
+  if (DatabaseIsOpen()) scenarios::SaveSelectedScenariosAndCases(*this, database::DatabaseOf(Model()));
 }
 
 void frmHome::CloseGridDataControls() {

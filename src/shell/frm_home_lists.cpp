@@ -24,10 +24,11 @@ void frmHome::ConnectListEvents() {
     });
   };
   onClick(*lvScenarios_, "lvScenarios_ItemClick",
-          [this](int row) { scenarios::lvScenarios_ItemClick(Selection(), row); });
-  onClick(*lvSelectedScenarios_, "lvSelectedScenarios_ItemClick", [](int) { scenarios::lvSelectedScenarios_ItemClick(); });
-  onClick(*lvCases_, "lvCases_ItemClick", scenarios::lvCases_ItemClick);
-  onClick(*lvSelectedCases_, "lvSelectedCases_ItemClick", [](int) { scenarios::lvSelectedCases_ItemClick(); });
+          [this](int row) { scenarios::lvScenarios_ItemClick(*this, Selection(), row); });
+  onClick(*lvSelectedScenarios_, "lvSelectedScenarios_ItemClick",
+          [this](int) { scenarios::lvSelectedScenarios_ItemClick(*this); });
+  onClick(*lvCases_, "lvCases_ItemClick", [this](int row) { scenarios::lvCases_ItemClick(*this, row); });
+  onClick(*lvSelectedCases_, "lvSelectedCases_ItemClick", [this](int) { scenarios::lvSelectedCases_ItemClick(*this); });
   for (shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get(), lvCases_.get()})
     list->View()->viewport()->installEventFilter(this);
   ConnectColumnClicks();
@@ -63,7 +64,7 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
       std::optional<int> row;
       if (QTreeWidgetItem* item = cases->itemAt(mouse->position().toPoint())) row = cases->indexOfTopLevelItem(item);
       // After the list has handled the release, and with it its click.
-      QMetaObject::invokeMethod(this, [row] { scenarios::lvCases_MouseUp(row); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, [this, row] { scenarios::lvCases_MouseUp(*this, row); }, Qt::QueuedConnection);
     }
     for (QTreeWidget* list : scenarioLists)
       if (watched == list->viewport() && mouse->button() == Qt::RightButton && list->currentItem())

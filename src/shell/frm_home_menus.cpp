@@ -44,7 +44,7 @@ QAction* frmHome::MenuEntry(std::string_view name) const {
 }
 
 void frmHome::UpdateMenus() {
-  if (DataMode() < 1) scenarios::RefreshCaseSelectionFlags();
+  if (DataMode() < 1) scenarios::RefreshCaseSelectionFlags(*this);
   ApplyMenuState(shell::UpdateMenus(MenuFactsNow()));
 }
 

@@ -38,7 +38,7 @@ using Strings = std::vector<std::string>;
 
 class QuietMainWindow : public runs::RunWatcherWindow {
  public:
-  explicit QuietMainWindow(const core::Settings& settings) : settings_(settings) {}
+  QuietMainWindow(const core::Settings& settings, scenarios::HomePage& home) : settings_(settings), home_(home) {}
   void SetRunButtonCaptions(const std::string&, const std::string&) override {}
   void EnableFolderLocations(bool) override {}
   void BringForward() override {}
@@ -46,12 +46,14 @@ class QuietMainWindow : public runs::RunWatcherWindow {
   dao::Database& Database() override { return *model->ModelDatabase; }
   database::SessionPort& Session() override { return session; }
   const core::Settings& ProgramSettings() override { return settings_; }
+  scenarios::HomePage& Home() override { return home_; }
 
   const database::OpenModel* model = nullptr;  // the model open in the window
   testsupport::CompactionDouble session;       // the batch runs here do not compact
 
  private:
   const core::Settings& settings_;
+  scenarios::HomePage& home_;
 };
 
 class BatchRunWindow : public ::testing::Test {
@@ -82,11 +84,12 @@ class BatchRunWindow : public ::testing::Test {
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   std::unique_ptr<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
+  services::Services services{.homePage = &home};
   testsupport::StrictPrompt prompt;
-  QuietMainWindow mainWindow{settings};
+  QuietMainWindow mainWindow{settings, home};
   runs::RunWatcher watcher{mainWindow, std::chrono::milliseconds(5)};
   launcher::ScriptedRunStarter starter;
-  frmBatchRun form;
+  frmBatchRun form{services};
   Ui::frmBatchRun& ui = form.Controls();
 };
 

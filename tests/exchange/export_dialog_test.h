@@ -1,10 +1,11 @@
 #pragma once
-// The set-up of the scenario and workbook dialogs' tests: the model open, its scenario and case
-// lists filled, and a work folder "Work" under the program's folder.
+// The set-up of the scenario and workbook dialogs' tests: the model open, the scenario and case
+// lists of a home page filled, and a work folder "Work" under the program's folder.
 
 #include <filesystem>
 #include <string>
 
+#include "../scenarios/home_page_double.h"
 #include "scenario_import_test.h"
 #include "scenarios/home_commands.h"
 
@@ -16,8 +17,10 @@ class ExportDialogTest : public ScenarioImportTest {
     ScenarioImportTest::SetUp();
     home.settings.WorkFolder = "Work";
     std::filesystem::create_directories(Work());
-    scenarios::FillScenarioAndCaseLists(Db(), home.selection);
+    scenarios::FillScenarioAndCaseLists(page, Db(), home.selection);
   }
+
+  scenariotest::HomePageDouble page;
 
   std::string Work() const { return (programFolder.Path() / "Work").string(); }
   std::string WorkFile(const std::string& name) const { return Work() + "/" + name; }

@@ -141,7 +141,7 @@ class ImportRunTest : public ImportDialogTest {
   scenariotest::HomePageDouble page;
   scenariotest::ScriptedScenarioDialog scenarioDialog;
   scenariotest::ScenarioDialogsDouble dialogs{&scenarioDialog};  // the password refused unless scripted
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.homePage = &page, .scenarioDialogs = &dialogs};
   std::map<std::string, SheetEffect> effects;
   CloseButton close;
   std::vector<EngineCall> calls;

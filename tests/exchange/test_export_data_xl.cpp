@@ -16,7 +16,6 @@
 
 #include <filesystem>
 
-#include "../scenarios/home_page_double.h"
 #include "core/collections.h"
 #include "core/settings.h"
 #include "exchange/export_data_xl.h"
@@ -95,7 +94,6 @@ class ExportDataXL : public ExportDialogTest {
     return {"no sheet " + name};
   }
 
-  scenariotest::HomePageDouble page;
   launcher::ScriptedLauncher launcher;
 };
 

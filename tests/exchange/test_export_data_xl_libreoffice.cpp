@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "../scenarios/home_page_double.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
@@ -52,8 +51,6 @@ class ExportDataXLLibreOffice : public ExportDialogTest {
          "Parameter, Comment) VALUES ('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', ?)",
          {dao::Value("two\r\nlines, \"quoted\"")});
   }
-
-  scenariotest::HomePageDouble page;
 };
 
 TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "../scenarios/home_page_double.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
@@ -121,7 +120,6 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
             "(SELECT * FROM tblTIDDataComments WHERE" + regions + ")"};
   }
 
-  scenariotest::HomePageDouble page;
   bool ieColumn_ = false;  // the model's, read while it is open
 };
 

@@ -32,8 +32,9 @@ class ImportDataXLWindow : public ImportDialogTest {
   }
   Ui::frmImportDataXL& ui() { return window->Controls(); }
 
+  scenariotest::HomePageDouble page;
   scenariotest::ScenarioDialogsDouble dialogs;
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.homePage = &page, .scenarioDialogs = &dialogs};
   std::unique_ptr<frmImportDataXL> window;
 };
 
@@ -134,7 +135,6 @@ TEST_F(ImportDataXLWindow, CloseWritesTheOptionsAndTheCloseBoxNothing) {
 
 // Import through the window: the run's result stays under the buttons and the controls are back.
 TEST_F(ImportDataXLWindow, ImportShowsTheResultAndGivesTheControlsBack) {
-  scenariotest::HomePageDouble page;
   LoadWindow();
   std::filesystem::create_directories(exchange::WorkFolderPath(home.settings));
   const std::string book = otherFolder.File("book.xlsx");

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../scenarios/home_page_double.h"
 #include "../scenarios/scenario_dialogs_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
@@ -100,10 +99,9 @@ class ScenarioFileDialogs : public ExportDialogTest {
     return lines;
   }
 
-  scenariotest::HomePageDouble page;
   scenariotest::ScriptedScenarioDialog scenarioDialog;
   scenariotest::ScenarioDialogsDouble dialogs{&scenarioDialog};  // the password refused unless scripted
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.homePage = &page, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(ScenarioFileDialogs, ExaminationOfFiles) {
@@ -471,7 +469,7 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
     EXPECT_EQ(prompt.Messages()[0].title, "No Regions Selected");
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
-  scenarios::FillScenarioAndCaseLists(Db(), home.selection);
+  scenarios::FillScenarioAndCaseLists(page, Db(), home.selection);
   modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
   prompt.Clear();
   frmExportScenario dialog{TheModel(), home.settings, home.selection};

@@ -29,7 +29,7 @@ class TargetScenarioCases : public EngineTest {
            {dao::Value(name)});
     }
     Exec("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('RUN2', 'REGION1', 'DEMT', 3)");
-    scenarios::FillScenarioAndCaseLists(Db(), selection);
+    scenarios::FillScenarioAndCaseLists(home, Db(), selection);
     tabs.Add("E", selector::ReadTabClusters(Db(), "E"));
   }
 
@@ -43,8 +43,8 @@ class TargetScenarioCases : public EngineTest {
 };
 
 TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsItemsToDeleted) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection,
-                                                            kTarget, {"RUN1"}, tabs);
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(
+      home, Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection, kTarget, {"RUN1"}, tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{"RUN2"});
   EXPECT_EQ(Statuses(), (Strings{"RUN1 5", "RUN2 0"}));
@@ -53,8 +53,8 @@ TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsIte
 }
 
 TEST_F(TargetScenarioCases, BaseLosesTheResultsOfEveryCase) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection,
-                                                            "BASE", {}, tabs);
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(
+      home, Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection, "BASE", {}, tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{});
   EXPECT_EQ(Statuses(), (Strings{"RUN1 5", "RUN2 5"}));
@@ -71,7 +71,8 @@ TEST_F(TargetScenarioCases, AFailureOnTheLastStepLeavesEveryTableAsBefore) {
     prompt.Press(ui::Answer::OK);  // the purge's own warning
 
     EXPECT_THROW(modNewImportExcel::DeleteCasesAndResultsForTargetScenario(
-                     Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection, target, {"RUN1"}, tabs),
+                     home, Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection, target,
+                     {"RUN1"}, tabs),
                  std::runtime_error);
 
     EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");

@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "copy/scripted_region_copy.h"
+#include "copy/region_copy_port.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -33,11 +33,13 @@ class RowsToRegions : public gridtest::GridControllerTest {
     settings_.WorkFolder = root->FolderSettings().WorkFolder;  // the copy's log goes there
     dataMode_ = kEdit;
     selection_.SetEditScenarioName("S");
-    regionCopy.answer = {.OKPressed = true, .OriginScenarioSelected = "BASE", .OriginRegionSelected = "REGION1",
-                         .RegionsSelected = {"REGION2"}, .NoOfRowsCopyable = 2};
-    services_.copyDialogs = &regionCopy;
+    copyitems::SetRegionCopyDialog([this](database::OpenModel&, const copyitems::RegionCopySetup& setup) {
+      shown.push_back(setup);
+      return answer;
+    });
   }
   void TearDown() override {
+    copyitems::SetRegionCopyDialog({});
     root.reset();
     GridControllerTest::TearDown();
   }
@@ -71,7 +73,10 @@ class RowsToRegions : public gridtest::GridControllerTest {
 
   std::optional<testsupport::RunRoot> root;
   launcher::ScriptedLauncher launcher;
-  copytest::ScriptedRegionCopy regionCopy;
+  std::vector<copyitems::RegionCopySetup> shown;
+  copyitems::RegionCopyResult answer{.OKPressed = true, .OriginScenarioSelected = "BASE",
+                                     .OriginRegionSelected = "REGION1", .RegionsSelected = {"REGION2"},
+                                     .NoOfRowsCopyable = 2};
 };
 
 TEST_F(RowsToRegions, RefusalsComeBeforeTheDialog) {
@@ -104,7 +109,7 @@ TEST_F(RowsToRegions, RefusalsComeBeforeTheDialog) {
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].title, c.title);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
-    EXPECT_TRUE(regionCopy.shown.empty());
+    EXPECT_TRUE(shown.empty());
   }
 }
 
@@ -133,15 +138,15 @@ TEST_F(RowsToRegions, CopiesTheOriginsRowsIntoTheEditedScenarioAndLogsTheRest) {
     CTable& table = Processes();
     const int p1 = RowOf("BASE", "NCAP_COST", "REGION1", "P1"), p2 = RowOf("BASE", "NCAP_COST", "REGION1", "P2");
     SelectBlocks({{kAll, p1, kAll, p1}, {kAll, p2, kAll, p2}});
-    regionCopy.shown.clear();
+    shown.clear();
     const size_t launched = launcher.Requests().size();
     table.CopyLocalParamsToRegions();
-    ASSERT_EQ(regionCopy.shown.size(), 1u);
-    EXPECT_EQ(regionCopy.shown[0].initialDestinationScenario, "S");
-    EXPECT_FALSE(regionCopy.shown[0].destinationScenarioFrameEnabled);
-    EXPECT_EQ(regionCopy.shown[0].initialOriginRegion, "REGION1");
-    EXPECT_EQ(regionCopy.shown[0].operation, kOperation);
-    EXPECT_EQ(regionCopy.shown[0].CopyOrUpdateMode, 7);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].initialDestinationScenario, "S");
+    EXPECT_FALSE(shown[0].destinationScenarioFrameEnabled);
+    EXPECT_EQ(shown[0].initialOriginRegion, "REGION1");
+    EXPECT_EQ(shown[0].operation, kOperation);
+    EXPECT_EQ(shown[0].CopyOrUpdateMode, 7);
     EXPECT_EQ(RegionTwoRowsOfS(), c.rows);
     EXPECT_EQ(launcher.Requests().size() - launched, c.logOpened ? 1u : 0u);
     EXPECT_TRUE(std::filesystem::exists(LogPath()));

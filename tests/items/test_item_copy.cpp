@@ -9,11 +9,11 @@
 #include "database/component_lookups.h"
 #include "item_commands_test.h"
 #include "items/forms/item_popup_commands.h"
+#include "items/forms/item_popup_entry_points.h"
 #include "items/item_command_rules.h"
 #include "items/item_rename.h"
 #include "items/item_rows.h"
 #include "library/facility_tables.h"
-#include "scripted_item_popup.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "window_subject.h"
@@ -346,22 +346,22 @@ class AcrossScenarios : public ItemCopy {
  protected:
   void SetUp() override {
     ItemCopy::SetUp();
-    popup.Install(Home().Services());
-    popup.acrossScenarios = [this](database::OpenModel&, const items::CopyMoveAcrossScenariosSetup& setup) {
+    items::ItemPopupEntryPoints& entryPoints = items::InstalledItemPopupEntryPoints();
+    entryPoints.frmCopyMoveAcrossScenarios = [this](database::OpenModel&, const items::CopyMoveAcrossScenariosSetup& setup) {
       shown.push_back(setup);
       return answer;
     };
-    popup.quickCopy = [this](database::OpenModel&, CSelector&, const std::string& origin,
-                             const std::string& destination, const dao::BoundSql&, bool declarationOnly,
-                             bool wholeItems) {
+    entryPoints.QuickCopyItemAcrossScenarios = [this](database::OpenModel&, CSelector&, const std::string& origin,
+                                                      const std::string& destination, const dao::BoundSql&,
+                                                      bool declarationOnly, bool wholeItems) {
       calls += "copy" + std::string(declarationOnly ? " declaration" : "") + std::string(wholeItems ? " whole" : "") + ";";
       Db().Execute(
           "INSERT INTO tblSETS (ScenarioName, Item, Region, GroupFlags) SELECT ?, Item, Region, GroupFlags "
           "FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
           {dao::Value(destination), dao::Value(origin)});
     };
-    popup.quickDelete = [this](database::OpenModel&, CSelector&, const std::string& scenario,
-                               const dao::BoundSql& selection) {
+    entryPoints.QuickDeleteItemFromScenario = [this](database::OpenModel&, CSelector&, const std::string& scenario,
+                                                     const dao::BoundSql& selection) {
       calls += "delete;";
       dao::Params params{dao::Value(scenario)};
       params.insert(params.end(), selection.params.begin(), selection.params.end());
@@ -372,6 +372,7 @@ class AcrossScenarios : public ItemCopy {
     };
   }
   void TearDown() override {
+    items::InstalledItemPopupEntryPoints() = {};
     Selection().SetEditScenarioName("BASE");
     ItemCopy::TearDown();
   }
@@ -388,7 +389,6 @@ class AcrossScenarios : public ItemCopy {
         .ToLong();
   }
 
-  itemstest::ScriptedItemPopup popup;
   std::vector<items::CopyMoveAcrossScenariosSetup> shown;
   items::CopyMoveAcrossScenariosChoice answer;
   std::string calls;
@@ -495,10 +495,9 @@ TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoe
 
 TEST_F(AcrossScenarios, PopupEntriesTakeTheBulkCopyWithTheLibraryRegionTables) {
   std::string bulk;
-  popup.bulkCopy = [&](database::OpenModel&, scenarios::Selection&, const core::Settings&, CSelector&, CSelector*,
-                       std::int32_t mode, bool updateOnly) {
-    bulk += std::to_string(mode) + (updateOnly ? " update;" : ";");
-  };
+  items::InstalledItemPopupEntryPoints().CopyLibraryOrLocalItemsToRegions =
+      [&](database::OpenModel&, scenarios::Selection&, const core::Settings&, CSelector&, CSelector*,
+          std::int32_t mode, bool updateOnly) { bulk += std::to_string(mode) + (updateOnly ? " update;" : ";"); };
   struct Case {
     std::string entry;
     bool libraryTables;

@@ -1,17 +1,29 @@
 #pragma once
 // What the main window hands the item commands while a test's window has a model open.
 
+#include <QApplication>
+
+#include <stdexcept>
+
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "items/command_subject.h"
-#include "scenarios/home_page.h"
 #include "services/services.h"
 #include "shell/frm_home.h"
 
 namespace itemstest {
 
-// The test's main window, the installed home page.
-inline frmHome& Window() { return dynamic_cast<frmHome&>(scenarios::CurrentHomePage()); }
+// The test's main window: its one top-level frmHome.
+inline frmHome& Window() {
+  frmHome* found = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* home = dynamic_cast<frmHome*>(widget)) {
+      if (found) throw std::logic_error("the test has more than one main window");
+      found = home;
+    }
+  if (!found) throw std::logic_error("the test has no main window");
+  return *found;
+}
 
 // The selection of the test's main window.
 inline scenarios::Selection& WindowSelection() { return Window().Selection(); }

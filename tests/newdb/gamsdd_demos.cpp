@@ -403,7 +403,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
   scenariotest::HomePageDouble page;
   scenariotest::ScriptedScenarioDialog scenarioDialog;
   scenariotest::ScenarioDialogsDouble dialogs{&scenarioDialog};
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.homePage = &page, .scenarioDialogs = &dialogs};
   scenarios::Selection selection;  // what the home page's lists select, in the main window's place
 };
 

@@ -52,11 +52,12 @@ int main(int argc, char** argv) {
     testsupport::HandedModel model(dao::Database::Open(argv[1], dao::OpenMode::Exclusive));
     runstest::SetUpBatchModel(model.Model());
     scenariotest::HomePageDouble home;
+    const services::Services services{.homePage = &home};
     ui::ScriptedPrompt prompt;
     runs::AddCasesToBatchList(model.Model(), settings, {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
     PhaseProgress progress(phase);
     testsupport::TellPhase("begin");
-    const bool written = runs::CreateAndSubmitBatchJob(model.Model(), settings, true, progress);
+    const bool written = runs::CreateAndSubmitBatchJob(services, model.Model(), settings, true, progress);
     if (phase == "committed") testsupport::TellPhaseAndWait(phase);
     return written && prompt.Messages().empty() ? 0 : 1;
   });

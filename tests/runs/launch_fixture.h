@@ -74,7 +74,7 @@ class LaunchTest : public ::testing::Test {
                               return decision;
                             },
                             progress};
-    return runs::LaunchModelRun(TheModel(), settings, state, ports);
+    return runs::LaunchModelRun(services, TheModel(), settings, state, ports);
   }
   database::OpenModel& TheModel() { return opened->Model(); }
   dao::Database& Db() { return opened->Db(); }
@@ -88,9 +88,10 @@ class LaunchTest : public ::testing::Test {
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   std::optional<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
+  services::Services services{.homePage = &home};
   EventLoopPrompt prompt;
   launcher::ScriptedLauncher launch;
-  RecordingWindow window{settings};
+  RecordingWindow window{settings, home};
   runs::RunWatcher watcher{window, kTestInterval};
   ddtest::RecordedProgress progress;
   ScriptedDialog dialog;

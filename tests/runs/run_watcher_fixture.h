@@ -30,7 +30,7 @@ namespace runstest {
 
 class RecordingWindow : public runs::RunWatcherWindow {
  public:
-  explicit RecordingWindow(const core::Settings& settings) : settings_(settings) {}
+  RecordingWindow(const core::Settings& settings, scenarios::HomePage& home) : settings_(settings), home_(home) {}
   void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) override {
     captions = {runModel, batchRun};
   }
@@ -39,25 +39,25 @@ class RecordingWindow : public runs::RunWatcherWindow {
   void ImportSelectedCase() override {
     ++imports;
     if (beforeImport) beforeImport();
-    runs::cmdHomeImportCase_Click(*model, settings_, selection, *session);
+    runs::cmdHomeImportCase_Click(home_, *model, settings_, selection, *session);
   }
   dao::Database& Database() override { return *model->ModelDatabase; }
   database::SessionPort& Session() override { return *session; }
   const core::Settings& ProgramSettings() override { return settings_; }
+  scenarios::HomePage& Home() override { return home_; }
 
   std::vector<std::string> captions;
   bool folderLocations = false;
   int broughtForward = 0;
   int imports = 0;
   std::function<void()> beforeImport;
-  database::OpenModel* model = nullptr;  // the model open in the window
-  // Its session: a compaction double of its own unless the test hands it one.
-  database::SessionPort* session = &ownSession_;
-  scenarios::Selection selection;  // the user's selection, which the window keeps
+  database::OpenModel* model = nullptr;      // the model open in the window
+  database::SessionPort* session = nullptr;  // its session
+  scenarios::Selection selection;            // the user's selection, which the window keeps
 
  private:
   const core::Settings& settings_;
-  testsupport::CompactionDouble ownSession_;
+  scenarios::HomePage& home_;
 };
 
 class RecordingBatchWindow : public runs::BatchRunWindow {
@@ -136,7 +136,7 @@ class WatcherTest : public ::testing::Test {
   EventLoopPrompt prompt;
   launcher::ScriptedLauncher launch;
   testsupport::CompactionDouble session;
-  RecordingWindow window{settings};
+  RecordingWindow window{settings, home};
   runs::RunWatcher watcher{window, kTestInterval, [] { return QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)); }};
 };
 

@@ -60,8 +60,9 @@ class BatchJob : public ::testing::Test {
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   std::unique_ptr<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
+  services::Services services{.homePage = &home};
   runstest::EventLoopPrompt prompt;
-  runstest::RecordingWindow window{settings};
+  runstest::RecordingWindow window{settings, home};
   runstest::RecordingBatchWindow batch;
   runs::RunWatcher watcher{window, runstest::kTestInterval};
   ddtest::RecordedProgress progress;
@@ -81,7 +82,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
     List({"C1", "C2", "C3"});
     WriteFile(root.GamsWork() / "END_GAMS.7", "an earlier batch");
     launcher::ScriptedRunStarter starter;
-    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, true, progress));
+    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
     for (const std::string& name : {"MASTER." + ext, std::string("MASTER.sh"), "ZORRUN1." + ext, "ZORRUN2." + ext,
                                     "ZORRUN3." + ext, std::string("ZORRUN1.sh"), std::string("ZORRUN2.sh"),
                                     std::string("ZORRUN3.sh"), std::string("C2.GEN")})
@@ -115,7 +116,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
 
 TEST_F(BatchJob, AStochasticEntryStoresTheStemsCasesAndNoOthers) {
   List({"STEM-001"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Nz(StateOfWorld, '') || ' ' || Status FROM tblCases "
                    "WHERE CaseName LIKE 'STEM*' ORDER BY CaseName"),
             (Strings{"STEM-001 01 4", "STEM-002 02 4", "STEM-003 03 4", "STEM-1  0", "STEM-HIGH  0"}));
@@ -138,7 +139,7 @@ TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
   const Strings before = Column(stemCases);
   List({"C1", "STEM-001"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text, "These cases are kept as they are and not run:\r\nSTEM-001: it is stochastic, but none of "
                          "its scenarios (BASE+S1) holds states of the world.");
@@ -158,7 +159,7 @@ void RenameS1(database::OpenModel& model, const std::string& name) {
 TEST_F(BatchJob, AScenarioNameWithACommaAndAQuoteRunsUnderItsName) {
   RenameS1(TheModel(), "O'NEIL,X");
   List({"C2"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
   EXPECT_EQ(Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = 'C2' ORDER BY ScenarioOrder"),
             (Strings{"BASE", "O'NEIL,X"}));
   const std::string gen = WorkFile("C2.GEN");
@@ -180,7 +181,7 @@ TEST_F(BatchJob, AScenarioNameThatCannotNameAFileKeepsItsCaseFromTheBatch) {
   const Strings before = Column(c2);
   List({"C1", "C2"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text,
             "These cases are kept as they are and not run:\r\nC2: the name of scenario 'POLICY A' cannot stand in a "
@@ -200,7 +201,7 @@ TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   launcher::ScriptedRunStarter starter;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(TheModel(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
   EXPECT_EQ(Last().text, "Exiting frmBatchRun::CreateAndSubmitBatchJob because of error in CreateTIMESGenFile!");
   EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
@@ -221,7 +222,7 @@ TEST_F(BatchJob, ARefusalOfTheRunFilesIsToldByItsOwnWarningAlone) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   launcher::ScriptedRunStarter starter;
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(TheModel(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
   EXPECT_EQ(prompt.Texts(), Strings{"The files of the run C1 were not written: TIMES would not read labels of these "
                                     "rows.\nRows that still hold a placeholder: PRC_ACTUNT in region REGION1: "
                                     "PP1.<ProcPCG>."});
@@ -235,7 +236,7 @@ TEST_F(BatchJob, AStartFailureLeavesTheCasesPendingAndTheWatcherOff) {
   launcher::ScriptedRunStarter starter;
   starter.Answer({.pid = 0, .error = "The program /bin/sh was not found."});
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(TheModel(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
   EXPECT_EQ(Last().text, "Error occurred trying to run the batch file:\r\nThe program /bin/sh was not found.");
   EXPECT_EQ(Last().icon, ui::Icon::Critical);
   ASSERT_EQ(starter.Requests().size(), 1u);
@@ -265,7 +266,7 @@ class StandInBatch : public BatchJob {
 TEST_F(StandInBatch, RunsFollowOneAnotherAndAreImported) {
   List({"C1", "C2", "C3"});
   prompt.Press(ui::Answer::No);  // the summary log is not shown
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY CaseName"), (Strings{"2", "2", "2"}));
@@ -291,7 +292,7 @@ TEST_F(StandInBatch, ARunThatFailsLeavesItsLogAndTheOthersGoOn) {
   List({"C1", "C2", "C3"});
   WriteFile(root.GamsWork() / "FAKE_GAMS.C2.mode", "error");
   prompt.Press(ui::Answer::No);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(TheModel(), settings, false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   ASSERT_TRUE(WaitUntilOff());
   const fs::path log = root.Work() / "BATCH2.LOG";

@@ -45,7 +45,8 @@ class RunDialogWindow : public ::testing::Test {
   void SelectRow(int row) { ui().lvCaseScenarios->setCurrentItem(ui().lvCaseScenarios->topLevelItem(row)); }
 
   RunDialogModel model{BuildGamsModel};
-  frmGAMS form{model.Model(), model.ProgramSettings()};
+  const services::Services services{};  // the launch is the test's own
+  frmGAMS form{services, model.Model(), model.ProgramSettings()};
 };
 
 TEST_F(RunDialogWindow, ScenarioButtonsRefuseToMovePastBaseAndTheEnd) {

@@ -123,7 +123,7 @@ TEST_F(RunCommands, YesLeavesARunInATerminalToTheUser) {
   state.RunInTerminal = true;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::Yes);
-  runs::cmdHomeRunModel_Click(model.Model(), settings);
+  runs::cmdHomeRunModel_Click(home, model.Model(), settings);
   EXPECT_EQ(Last().text,
             "To stop the GAMS job that is currently running, you first need to enter Ctrl-C in the terminal window "
             "where the GAMS run is occurring. When the GAMS run has stopped, click on the 'Yes' button." +
@@ -182,7 +182,7 @@ TEST_F(RunModelCommand, TheScenarioToOpenWith) {
     for (const auto& [name, modified] : c.rows) Selected(name, modified);
     home.selectedScenarios.SetCurrentRow(c.current);
     for (ui::Answer answer : c.answers) prompt.Press(answer);
-    runs::cmdHomeRunModel_Click(model.Model(), settings);
+    runs::cmdHomeRunModel_Click(home, model.Model(), settings);
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(home.selectedScenarios.Snapshot().current, c.selectedAfter ? c.selectedAfter : c.current);
     if (!c.answers.empty()) {
@@ -200,14 +200,14 @@ TEST_F(RunModelCommand, NoResultsPeriodsOrAWatchedRunOpenNoDialog) {
   Selected("BASE", "2024/01/01 00:00");
   model.Model().Periods.ResultsPeriodCount = 0;
   prompt.Press(ui::Answer::OK);
-  runs::cmdHomeRunModel_Click(model.Model(), settings);
+  runs::cmdHomeRunModel_Click(home, model.Model(), settings);
   EXPECT_EQ(Last().title, "No Results Time Periods");
   EXPECT_EQ(Last().text.rfind("You cannot carry out Run Model because", 0), 0u);
 
   model.Model().Periods.ResultsPeriodCount = 3;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::No);
-  runs::cmdHomeRunModel_Click(model.Model(), settings);
+  runs::cmdHomeRunModel_Click(home, model.Model(), settings);
   EXPECT_NE(Last().text.find("Are you sure that you wish to stop the GAMS job"), std::string::npos);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_TRUE(opened.empty());
@@ -221,7 +221,7 @@ class RunFileViewers : public WatcherTest {
     for (const char* name : {"C1", "S-001", "S-002"}) home.cases.AddRow(scenariotest::CaseRow(name, "Imported...", 12));
   }
   void Choose(const std::string& caseName) {
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(caseName);
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(home, caseName);
   }
   ScriptedLauncher::Request Editor(const std::string& file) {
     return {ScriptedLauncher::Kind::Program, "/usr/bin/editor \"" + (root.GamsWork() / file).string() + "\""};
@@ -231,8 +231,8 @@ class RunFileViewers : public WatcherTest {
 TEST_F(RunFileViewers, WithoutAChosenCaseTheCaseViewersDoNothing) {
   Drop("C1.LST");
   Drop("C1.OUT");
-  runs::cmdViewLst_Click(model.Db(), settings);
-  runs::mnuViewCaseFile_Click(model.Db(), settings);
+  runs::cmdViewLst_Click(home, model.Db(), settings);
+  runs::mnuViewCaseFile_Click(home, model.Db(), settings);
   EXPECT_TRUE(launch.Requests().empty());
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -241,8 +241,8 @@ TEST_F(RunFileViewers, AStochasticCaseShowsItsStemsListingAndItsOwnOutput) {
   Drop("S.LST");
   Drop("S-002.OUT");
   Choose("S-002");
-  runs::cmdViewLst_Click(model.Db(), settings);
-  runs::mnuViewCaseFile_Click(model.Db(), settings);
+  runs::cmdViewLst_Click(home, model.Db(), settings);
+  runs::mnuViewCaseFile_Click(home, model.Db(), settings);
   EXPECT_EQ(launch.Requests(), (std::vector<ScriptedLauncher::Request>{Editor("S.LST"), Editor("S-002.OUT")}));
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -250,7 +250,7 @@ TEST_F(RunFileViewers, AStochasticCaseShowsItsStemsListingAndItsOwnOutput) {
 TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
   struct Case {
     const char* caseName;
-    void (*command)(dao::Database&, const core::Settings&);
+    void (*command)(scenarios::HomePage&, dao::Database&, const core::Settings&);
     std::string warning;
   } cases[] = {
       {"S-002", runs::cmdViewLst_Click, "The *.LST file associated with case S is missing!"},
@@ -262,7 +262,7 @@ TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
     Choose(c.caseName);
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    c.command(model.Db(), settings);
+    c.command(home, model.Db(), settings);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(Last().text, c.warning);
     EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
@@ -273,13 +273,13 @@ TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
 TEST_F(RunFileViewers, AFailureIsShownOnceWithTheViewersText) {
   Choose("C1");
   model.Db().DropTable("tblCasesRegions");
-  const std::pair<void (*)(dao::Database&, const core::Settings&), std::string> viewers[] = {
+  const std::pair<void (*)(scenarios::HomePage&, dao::Database&, const core::Settings&), std::string> viewers[] = {
       {runs::cmdViewLst_Click, "Error Displaying the GAMS Listing file: 3078 "},
       {runs::mnuViewCaseFile_Click, "Error Displaying the GAMS output file: 3078 "}};
   for (const auto& [command, head] : viewers) {
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    command(model.Db(), settings);
+    command(home, model.Db(), settings);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_TRUE(Last().text.starts_with(head)) << Last().text;
     EXPECT_EQ(Last().buttons, ui::Buttons::OK);

@@ -1,6 +1,7 @@
 #pragma once
 // A home page for tests: four lists of plain rows, the case flags, and the enabled state of every
-// command as last set. Constructing one installs it; destroying it uninstalls it.
+// command as last set. A test hands it to the code under test, or makes it the home page of its
+// services.
 
 #include <algorithm>
 #include <string>
@@ -70,10 +71,7 @@ class RowList : public scenarios::ListView {
 class HomePageDouble : public scenarios::HomePage {
  public:
   // `selection`: the one whose editable scenario a caption refresh records.
-  explicit HomePageDouble(const scenarios::Selection* selection = nullptr) : selection_(selection) {
-    scenarios::SetCurrentHomePage(this);
-  }
-  ~HomePageDouble() override { scenarios::ForgetHomePage(this); }
+  explicit HomePageDouble(const scenarios::Selection* selection = nullptr) : selection_(selection) {}
 
   scenarios::ListView& lvScenarios() override { return scenarios; }
   scenarios::ListView& lvSelectedScenarios() override { return selectedScenarios; }

@@ -57,13 +57,13 @@ class CaseCommands : public coretest::HandedModelTest {
     model.SelectCase("IMP").SelectCase("PEND");
     OpenModel();
     listener.emplace(Selection(), home);
-    scenarios::FillScenarioAndCaseLists(Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
   }
   // Highlights the case as a click does.
   void Click(const std::string& name) {
     const int row = *home.cases.list.Find(name);
     home.cases.SetCurrentRow(row);
-    scenarios::SelectOnlyCase(row);
+    scenarios::SelectOnlyCase(home, row);
   }
   // The dialog's OK of New or Copy: stores a remembered case definition.
   std::function<std::string()> Add(const std::string& name) {
@@ -84,7 +84,7 @@ class CaseCommands : public coretest::HandedModelTest {
   std::optional<scenarios::HomePageListener> listener;  // made once the model's selection is there
   ScriptedCaseDialog dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, &dialog};
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.homePage = &home, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
@@ -132,7 +132,7 @@ TEST_F(CaseCommands, AnEditedCaseStaysSelectedOnlyWhileItIsImported) {
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
-    scenarios::FillScenarioAndCaseLists(Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
     Click(edit.edited);
     dialog.prepared.clear();
     dialog.store = Rename(edit.edited, edit.newName);
@@ -163,18 +163,24 @@ TEST_F(CaseCommands, ARefusalOrACancelChangesNothing) {
   }
 }
 
-// No scenario dialogs provided is no cancel: the command raises, naming them, before it changes anything.
-TEST_F(CaseCommands, WithoutScenarioDialogsACommandRaisesNamingThem) {
+// A service left out is no cancel: the command raises, naming it, before it changes anything.
+TEST_F(CaseCommands, WithoutItsServicesACommandRaisesNamingThem) {
   Click("IMP");
-  const services::Services none;
-  for (const auto& command : {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::EditCaseCommand}) {
-    try {
-      command(none, Db(), Selection());
-      ADD_FAILURE() << "no dialogs, and the command went on";
-    } catch (const std::logic_error& error) {
-      EXPECT_STREQ(error.what(), "No ScenarioDialogs is provided");
+  const struct {
+    services::Services services;
+    const char* missing;
+  } cases[] = {{{.homePage = &home}, "No ScenarioDialogs is provided"},
+               {{.scenarioDialogs = &dialogs}, "No HomePage is provided"}};
+  for (const auto& c : cases)
+    for (const auto& command : {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::EditCaseCommand}) {
+      try {
+        command(c.services, Db(), Selection());
+        ADD_FAILURE() << c.missing << ", and the command went on";
+      } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), c.missing);
+      }
     }
-  }
+  EXPECT_TRUE(dialog.prepared.empty());
   EXPECT_EQ(home.cases.Highlighted(), Strings{"IMP"});
   EXPECT_EQ(home.selectedCases.Keys(), (Strings{"IMP", "PEND"}));
 }

@@ -19,9 +19,10 @@ class ListFillingPort : public sessiontest::RecordingPort {
  public:
   void FillScenarioAndCaseLists() override {
     RecordingPort::FillScenarioAndCaseLists();
-    scenarios::FillScenarioAndCaseLists(database::DatabaseOf(session->Model()), Selection());
+    scenarios::FillScenarioAndCaseLists(*home, database::DatabaseOf(session->Model()), Selection());
   }
   session::MainWindowSession* session = nullptr;
+  scenarios::HomePage* home = nullptr;  // whose lists it fills
 };
 
 class CompactingDialog : public scenarios::DeleteCaseDialog {
@@ -34,6 +35,7 @@ class CaseDeletionCompaction : public sessiontest::OpenTest {
   void SetUp() override {
     OpenTest::SetUp();
     window.session = &windowSession;
+    window.home = &lists;
   }
   dao::Database& Db() override { return database::DatabaseOf(windowSession.Model()); }
 
@@ -42,7 +44,7 @@ class CaseDeletionCompaction : public sessiontest::OpenTest {
   session::MainWindowSession windowSession{window};
   CompactingDialog dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
-  services::Services services{.session = &windowSession, .scenarioDialogs = &dialogs};
+  services::Services services{.session = &windowSession, .homePage = &lists, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilledFromIt) {

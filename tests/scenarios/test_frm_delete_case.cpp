@@ -24,12 +24,12 @@ class FrmDeleteCase : public coretest::HandedModelTest {
     HandedModelTest::SetUp();
     model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"});
     OpenModel();
-    scenarios::FillScenarioAndCaseLists(Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
   }
   void Highlight(const std::string& name) {
     const int row = *home.cases.list.Find(name);
     home.cases.SetCurrentRow(row);
-    scenarios::SelectOnlyCase(row);
+    scenarios::SelectOnlyCase(home, row);
   }
   // The cases with their results: the dialog's preset remembers the definition of a run case.
   long long RunCases() { return Scalar("SELECT COUNT(*) FROM tblCases WHERE Status <> 5").ToLong(); }
@@ -37,7 +37,7 @@ class FrmDeleteCase : public coretest::HandedModelTest {
   scenariotest::HomePageDouble home;
   frmDeleteCase dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
-  services::Services services{.scenarioDialogs = &dialogs};  // the deletions here do not compact
+  services::Services services{.homePage = &home, .scenarioDialogs = &dialogs};  // the deletions here do not compact
 };
 
 TEST_F(FrmDeleteCase, ShowsTheRequestAndGivesTheChoice) {

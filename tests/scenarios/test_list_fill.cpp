@@ -36,7 +36,7 @@ class ListFill : public coretest::HandedModelTest {
 };
 
 TEST_F(ListFill, OpeningFillsTheFourListsFromTheDatabase) {
-  scenarios::FillScenarioAndCaseLists(Db(), Selection());
+  scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
 
   EXPECT_EQ(home.scenarios.columns, (Strings{"Name", "Description", "Created", "Modified"}));
   EXPECT_EQ(home.scenarios.Keys(), (Strings{"_DELETED", "BASE", "S1"}));  // _TMPSCEN is never listed

@@ -60,13 +60,13 @@ class ScenarioCommands : public coretest::HandedModelTest {
                        "'ELC', 5)");
     OpenModel();
     home.tabs.Add("E", selector::ReadTabClusters(Db(), "E"));
-    scenarios::FillScenarioAndCaseLists(Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
   }
   // The scenario as the user clicks it in lvScenarios.
   void Click(const std::string& name) {
     const int row = *home.scenarios.list.Find(name);
     home.scenarios.SetCurrentRow(row);
-    scenarios::lvScenarios_ItemClick(Selection(), row);
+    scenarios::lvScenarios_ItemClick(home, Selection(), row);
   }
   long long Count(const std::string& sql) { return Scalar(sql).ToLong(); }
   // Row counts of the tables a scenario deletion touches.
@@ -81,7 +81,7 @@ class ScenarioCommands : public coretest::HandedModelTest {
   HomePageDouble home;
   ScriptedScenarioDialog dialog;
   scenariotest::ScenarioDialogsDouble dialogs{&dialog};
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.homePage = &home, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(ScenarioCommands, CopyRefusesBaseButNotDeleted) {
@@ -99,7 +99,7 @@ TEST_F(ScenarioCommands, CopyRefusesBaseButNotDeleted) {
 TEST_F(ScenarioCommands, EditRenamingTheEditableScenarioKeepsItsMarkAndStampsIt) {
   const int s1 = *home.selectedScenarios.list.Find("S1");
   home.selectedScenarios.SetIcon(s1, scenarios::icon::kEditableScenario);
-  ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
+  ListUtils::BuildSelectedScenariosSqlLists(home, Selection(), home.selectedScenarios);
   Exec({"UPDATE tblScenarios SET ModifyDate = NULL WHERE ScenarioName = 'S1'"});
   Click("S1");
   const int captions = home.captions;
@@ -134,7 +134,7 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
     prompt.Clear();
     prompt.Press(ui::Answer::Cancel);
     const auto before = Counts();
-    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
+    scenarios::cmdHomeDeleteScen_Click(services, TheModel(), Selection(), Settings().Family);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
     EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::OKCancel);
@@ -145,7 +145,7 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
 TEST_F(ScenarioCommands, DeleteTakesTheScenarioAndItsCasesAndKeepsWhatOtherCasesNeed) {
   Click("S1");
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
+  scenarios::cmdHomeDeleteScen_Click(services, TheModel(), Selection(), Settings().Family);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = 'S1'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblCases WHERE CaseName = 'C1'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblCasesScenarios WHERE CaseName = 'C1'"), 0);
@@ -163,7 +163,7 @@ TEST_F(ScenarioCommands, DeletingTheLastRowMakesTheNewLastCurrent) {
   ASSERT_TRUE(last != "BASE" && last != "_DELETED") << last;
   Click(last);
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
+  scenarios::cmdHomeDeleteScen_Click(services, TheModel(), Selection(), Settings().Family);
   EXPECT_EQ(home.scenarios.CurrentKey(), home.scenarios.Keys().back());
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{home.scenarios.Keys().back()});
 }
@@ -178,7 +178,7 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
   const Strings scenarios = home.scenarios.Keys(), cases = home.cases.Keys();
   Click("S1");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
+  scenarios::cmdHomeDeleteScen_Click(services, TheModel(), Selection(), Settings().Family);
   ASSERT_EQ(prompt.Texts().size(), 2u);
   EXPECT_TRUE(prompt.Texts()[1].starts_with("Error deleting the scenario: ")) << prompt.Texts()[1];
   EXPECT_EQ(Counts(), before);
@@ -188,19 +188,19 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
 
 TEST_F(ScenarioCommands, BaseDeletedAndNoClickAreRefusedOrIgnored) {
   Selection().SetCurrentScenarioName({});
-  scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
+  scenarios::cmdHomeDeleteScen_Click(services, TheModel(), Selection(), Settings().Family);
   EXPECT_TRUE(prompt.Texts().empty());
   for (const char* name : {"BASE", "_DELETED"}) {
     Click(name);
     prompt.Press(ui::Answer::OK);
-    scenarios::cmdHomeDeleteScen_Click(TheModel(), Selection(), Settings().Family);
+    scenarios::cmdHomeDeleteScen_Click(services, TheModel(), Selection(), Settings().Family);
   }
   EXPECT_EQ(prompt.Texts(), (Strings{"You cannot delete the BASE scenario!", "You cannot delete the _DELETED scenario!"}));
 }
 
 TEST_F(ScenarioCommands, RefreshModifyDatesRewritesBothDateColumns) {
   Exec({"UPDATE tblScenarios SET ModifyDate = '2031-02-03 04:05:06'"});
-  scenarios::RefreshModifyDates(Db());
+  scenarios::RefreshModifyDates(home, Db());
   for (const scenarios::ListRow& row : home.scenarios.list.rows) EXPECT_EQ(row.Column(3), "2031/02/03 04:05") << row.key;
   for (const scenarios::ListRow& row : home.selectedScenarios.list.rows)
     EXPECT_EQ(row.Column(2), "2031/02/03 04:05") << row.key;

@@ -93,7 +93,7 @@ class SelectionState : public coretest::HandedModelTest {
     model.Case("ONLYBASE", 0, {"BASE"}).Case("RUN1", 0, {"BASE", "S2", "S1"}).Case("RUN2", 0, {"base", "S1"});
     OpenModel();
     listener.emplace(Selection(), home);
-    scenarios::FillScenarioAndCaseLists(Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
   }
   std::string Selected(const std::string& table, const std::string& key) {
     return Db().Scalar("SELECT group_concat(" + key + ", ',') FROM (SELECT " + key + " FROM " + table +
@@ -108,7 +108,7 @@ class SelectionState : public coretest::HandedModelTest {
   HomePageDouble home;
   std::optional<scenarios::HomePageListener> listener;  // made once the model's selection is there
   scenariotest::ScenarioDialogsDouble dialogs;
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.homePage = &home, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithoutBase) {
@@ -123,7 +123,7 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
   const scenarios::Selection::ListenerId counting =
       Selection().AddListener([&](scenarios::Selection::Part) { ++notices; });
   Select(home.selectedCases, {"ONLYBASE", "RUN2"});
-  ListUtils::BuildSelectedCasesSqlLists(Db(), Selection(), home.selectedCases);
+  ListUtils::BuildSelectedCasesSqlLists(home, Db(), Selection(), home.selectedCases);
   EXPECT_EQ(Selection().SelectedCaseNames(), (Strings{"ONLYBASE", "RUN2"}));
   EXPECT_EQ(Selection().SelectedCasesScenarioNames(), (Strings{"BASE", "S1"}));
   EXPECT_TRUE(Selection().SelectedCasesPresent());
@@ -134,12 +134,12 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
   Select(home.selectedScenarios, {"BASE", "S1"});
   home.selectedScenarios.SetIcon(1, 18);
   notices = 0;
-  ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
+  ListUtils::BuildSelectedScenariosSqlLists(home, Selection(), home.selectedScenarios);
   EXPECT_EQ(notices, 1);  // the editable scenario and the names change together
   EXPECT_EQ(Selection().EditScenarioName(), "S1");
   EXPECT_EQ(Selection().SelectedScenarioNames(), (Strings{"BASE", "S1"}));
   Select(home.selectedScenarios, {});
-  ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
+  ListUtils::BuildSelectedScenariosSqlLists(home, Selection(), home.selectedScenarios);
   EXPECT_EQ(Selection().EditScenarioName(), "");
   EXPECT_TRUE(Selection().SelectedScenarioNames().empty());
   EXPECT_FALSE(Selection().SelectedScenariosPresent());
@@ -149,8 +149,8 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
   // A rebuild that finds the same selection tells no listener, and still empties the item lists
   // and updates the menus once, as every rebuild does.
   notices = home.itemClears = home.menuUpdates = 0;
-  ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
-  ListUtils::BuildSelectedCasesSqlLists(Db(), Selection(), home.selectedCases);
+  ListUtils::BuildSelectedScenariosSqlLists(home, Selection(), home.selectedScenarios);
+  ListUtils::BuildSelectedCasesSqlLists(home, Db(), Selection(), home.selectedCases);
   EXPECT_EQ(notices, 0);
   EXPECT_EQ(home.itemClears, 2);
   EXPECT_EQ(home.menuUpdates, 2);
@@ -160,31 +160,31 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
 TEST_F(SelectionState, TheSelectionIsStoredAtCloseAndReadBackAtTheNextOpen) {
   Select(home.selectedScenarios, {"S2"});
   Select(home.selectedCases, {"RUN1", "RUN2"});
-  scenarios::SaveSelectedScenariosAndCases(Db());
+  scenarios::SaveSelectedScenariosAndCases(home, Db());
   EXPECT_EQ(Selected("tblScenarios", "ScenarioName"), "S2");
   EXPECT_EQ(Selected("tblCases", "CaseName"), "RUN1,RUN2");
 
-  scenarios::FillScenarioAndCaseLists(Db(), Selection());
+  scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
   EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S2"}));  // BASE always
   EXPECT_EQ(home.selectedCases.Keys(), (Strings{"RUN1", "RUN2"}));
   EXPECT_EQ(Selection().SelectedScenarioNames(), (Strings{"BASE", "S2"}));
 
   Select(home.selectedCases, {});
-  scenarios::SaveSelectedScenariosAndCases(Db());
+  scenarios::SaveSelectedScenariosAndCases(home, Db());
   EXPECT_EQ(Selected("tblCases", "CaseName"), "");
 }
 
 TEST_F(SelectionState, AFailureInTheSecondStatementKeepsTheStoredSelection) {
   Select(home.selectedScenarios, {"BASE", "S1"});
   Select(home.selectedCases, {"RUN1"});
-  scenarios::SaveSelectedScenariosAndCases(Db());
+  scenarios::SaveSelectedScenariosAndCases(home, Db());
   Exec({"CREATE TRIGGER refuse AFTER UPDATE OF Selected ON tblCases WHEN NEW.Selected "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
 
   Select(home.selectedScenarios, {"BASE", "S2"});
   Select(home.selectedCases, {"RUN2"});
   prompt.Press(ui::Answer::OK);
-  scenarios::SaveSelectedScenariosAndCases(Db());
+  scenarios::SaveSelectedScenariosAndCases(home, Db());
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Error updating the selected cases or scenarios: ")) << prompt.Texts()[0];
   EXPECT_EQ(Selected("tblCases", "CaseName"), "RUN1");              // as before
@@ -201,7 +201,7 @@ TEST_F(SelectionState, AnUnreadableBasePasswordReachesTheCallerAndKeepsBaseReadO
   };
   Select(home.selectedScenarios, {"BASE", "S1"});
   home.selectedScenarios.SetIcon(1, 18);
-  ListUtils::BuildSelectedScenariosSqlLists(Selection(), home.selectedScenarios);
+  ListUtils::BuildSelectedScenariosSqlLists(home, Selection(), home.selectedScenarios);
   const std::vector<int> icons = home.selectedScenarios.Icons();
   Exec({"ALTER TABLE tblScenarios RENAME COLUMN Password TO PasswordAway"});
   struct Road {
@@ -252,9 +252,9 @@ TEST_F(SelectionState, BaseIsAskedForOnlyWhenItHasAPassword) {
   scenarios::lvSelectedScenarios_DblClick(services, Db(), Selection());
   EXPECT_EQ(home.selectedScenarios.Icons(), icons);
   EXPECT_EQ(asked, 3);
-  const services::Services none;
+  const services::Services noDialogs{.homePage = &home};
   try {
-    scenarios::lvSelectedScenarios_DblClick(none, Db(), Selection());
+    scenarios::lvSelectedScenarios_DblClick(noDialogs, Db(), Selection());
     ADD_FAILURE() << "no one to ask, and BASE was marked";
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "No ScenarioDialogs is provided");

@@ -72,7 +72,7 @@ TEST_F(GridReload, TheDemonstrationModelShowsTheRowsOfTheSelectedScenarios) {
   frmHome& home = Open();
   prompt.Press(ui::Answer::OK);
   session::OpenDatabase(home.Session(), demo);
-  scenarios::HomePage& page = scenarios::CurrentHomePage();
+  scenarios::HomePage& page = home;
   ASSERT_EQ(page.lvSelectedScenarios().Snapshot().rows.size(), 2u);  // BASE and POLICY
 
   ShowProcesses().SelectSingleLVItem("CHPBIO!REGION1", false);
@@ -86,7 +86,7 @@ TEST_F(GridReload, TheDemonstrationModelShowsTheRowsOfTheSelectedScenarios) {
 
   Home().MenuEntry("mnuNavigateHome")->trigger();
   page.lvSelectedScenarios().SetCurrentRow(1);
-  scenarios::cmdRemoveScen_Click(Selection());
+  scenarios::cmdRemoveScen_Click(page, Selection());
   ShowProcesses().SelectSingleLVItem("CHPBIO!REGION1", false);
   EXPECT_EQ(TimeSeriesRows(), std::vector<std::string>{"BASE NCAP_COST REGION1 CHPBIO"});
 }

@@ -104,7 +104,7 @@ void ShowBatchRun(formview::FormContext& context, const std::string&) {
       cases.push_back(rows.Get(0).ToText());
     runs::cmdRemoveAllCases_Click(context.model);
     runs::AddCasesToBatchList(context.model, context.settings, cases, std::nullopt);
-    frmBatchRun dialog;
+    frmBatchRun dialog(context.services);
     dialog.Show(context.model, context.settings);
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmBatchRun", error));

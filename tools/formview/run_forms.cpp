@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kDefaultScenario = "POLICY";
 
 void ShowRunDialog(formview::FormContext& context, const std::string& argument) {
-  frmGAMS dialog(context.model, context.settings);
+  frmGAMS dialog(context.services, context.model, context.settings);
   dialog.SetScenario(argument.empty() ? kDefaultScenario : argument);
   dialog.exec();
 }
@@ -51,7 +51,7 @@ modRunModelUtils::RunInputs RunControlInputs(const frmGAMS& dialog) {
 // the tool's own, so that the GAMS work folder stays as it was, and shown in the editor as the
 // launch shows it. A file that cannot be written has been told, and nothing is shown.
 void ShowEditor(formview::FormContext& context, const std::string& argument) {
-  frmGAMS dialog(context.model, context.settings);
+  frmGAMS dialog(context.services, context.model, context.settings);
   dialog.SetScenario(kDefaultScenario);
   dialog.Form_Load();
   const modRunModelUtils::RunInputs run = RunControlInputs(dialog);

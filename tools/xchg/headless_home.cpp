@@ -21,11 +21,7 @@ void HeldRows::SetColumnText(int row, int column, const std::string& text) {
 }
 
 HeadlessHome::HeadlessHome(services::Services& services)
-    : provided_(services.homePage, *this), dialogs_(services.scenarioDialogs, *this) {
-  scenarios::SetCurrentHomePage(this);
-}
-
-HeadlessHome::~HeadlessHome() { scenarios::ForgetHomePage(this); }
+    : provided_(services.homePage, *this), dialogs_(services.scenarioDialogs, *this) {}
 
 scenarios::CaseDialog& HeadlessHome::Case() { services::NotProvided("CaseDialog"); }
 

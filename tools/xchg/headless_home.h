@@ -3,8 +3,8 @@
 // main window's lists up to date or create a scenario: the lists hold their rows and show nothing,
 // and the scenario dialog accepts the name proposed to it, with that name as the description when
 // none is proposed. No one is there to give the Base Model Edit password, and there is no case
-// dialog. Constructing one provides the home page and the scenario dialogs of the driver's services
-// and installs the home page; destroying it takes them back.
+// dialog. Constructing one provides the home page and the scenario dialogs of the driver's services;
+// destroying it takes them back.
 
 #include <string>
 #include <vector>
@@ -38,7 +38,6 @@ class HeldRows : public scenarios::ListView {
 class HeadlessHome : public scenarios::HomePage, public scenarios::ScenarioDialog, public scenarios::ScenarioDialogs {
  public:
   explicit HeadlessHome(services::Services& services);
-  ~HeadlessHome() override;
 
   scenarios::ListView& lvScenarios() override { return scenarios_; }
   scenarios::ListView& lvSelectedScenarios() override { return selectedScenarios_; }

@@ -32,9 +32,8 @@ using widgets::Q;
 
 }  // namespace
 
-frmBatchRun::frmBatchRun(QWidget* parent)
-    : QDialog(parent),
-      ui_(std::make_unique<Ui::frmBatchRun>()) {
+frmBatchRun::frmBatchRun(const services::Services& services, QWidget* parent)
+    : QDialog(parent), services_(services), ui_(std::make_unique<Ui::frmBatchRun>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   progress_ = std::make_unique<widgets::LabelProgress>(ui_->lblProgress, noCancel_);
@@ -187,7 +186,7 @@ void frmBatchRun::cmdRun_Click() {
   for (int row = 0; row < ui_->lvCases->topLevelItemCount(); ++row)
     ListUtils::SetItemIcon(ui_->lvCases->topLevelItem(row), runs::kBatchCaseIcon);
   const bool doNotRun = ui_->chkDoNotRun->isChecked();
-  runs::CreateAndSubmitBatchJob(*model_, *settings_, doNotRun, *progress_);
+  runs::CreateAndSubmitBatchJob(services_, *model_, *settings_, doNotRun, *progress_);
   ShowRows(SelectedRow());
   cancel_ = false;
   ui_->cmdCancel->setFocus();

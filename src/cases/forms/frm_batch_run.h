@@ -20,6 +20,7 @@
 #include "core/settings.h"
 #include "runs/batch_run_options.h"
 #include "runs/run_watcher_ports.h"
+#include "services/services.h"
 #include "widgets/label_progress.h"
 
 namespace database {
@@ -33,7 +34,8 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   Q_OBJECT
 
  public:
-  explicit frmBatchRun(QWidget* parent = nullptr);
+  // A batch dialog with the program's services, whose home page shows the batch's cases.
+  explicit frmBatchRun(const services::Services& services, QWidget* parent = nullptr);
   ~frmBatchRun() override;
 
   // Loads the dialog on the model and the settings and shows it modally.
@@ -72,6 +74,7 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   void SetRunning(bool running);
   void SizeColumns();
 
+  const services::Services& services_;
   std::unique_ptr<Ui::frmBatchRun> ui_;
   database::OpenModel* model_ = nullptr;        // the model of the last loading
   const core::Settings* settings_ = nullptr;  // the settings of the last loading

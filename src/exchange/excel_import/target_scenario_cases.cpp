@@ -13,8 +13,9 @@ constexpr bool kRememberCaseDefinitions = true;
 
 }  // namespace
 
-void DeleteCasesAndResultsForTargetScenario(dao::Database& db, bool timesFamily, scenarios::Selection& selection,
-                                            const std::string& target, const std::vector<std::string>& caseNames,
+void DeleteCasesAndResultsForTargetScenario(scenarios::HomePage& home, dao::Database& db, bool timesFamily,
+                                            scenarios::Selection& selection, const std::string& target,
+                                            const std::vector<std::string>& caseNames,
                                             const ListUtils::TabItemPositions& tabs) {
   const bool base = target == "BASE";
   {
@@ -30,9 +31,10 @@ void DeleteCasesAndResultsForTargetScenario(dao::Database& db, bool timesFamily,
     transaction.Commit();
   }
   if (base) {
-    scenarios::UpdateAllCasesInLvCases(db, selection, kRememberCaseDefinitions);
+    scenarios::UpdateAllCasesInLvCases(home, db, selection, kRememberCaseDefinitions);
   } else {
-    for (const std::string& caseName : caseNames) scenarios::UpdateListsAfterCaseDeleted(caseName, kRememberCaseDefinitions);
+    for (const std::string& caseName : caseNames)
+      scenarios::UpdateListsAfterCaseDeleted(home, caseName, kRememberCaseDefinitions);
   }
 }
 

@@ -177,7 +177,7 @@ void frmImportScenario::cmdOK_Click() {
   arguments.TextEditor = settings_.TextEditorPath;
   arguments.Progress = &progress;
   arguments.RefreshScenarioLists = [this](const std::string& imported) {
-    ListUtils::RefreshScenarioListsAndSelect(database::DatabaseOf(model_), selection_, imported);
+    ListUtils::RefreshScenarioListsAndSelect(services_.HomePage(), database::DatabaseOf(model_), selection_, imported);
   };
   SetRunning(true);
   std::string target;

@@ -35,8 +35,9 @@ constexpr int kDescriptionWidthWhenUnread = 255;
 
 }  // namespace
 
-frmGAMS::frmGAMS(database::OpenModel& model, const core::Settings& settings, QWidget* parent)
-    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmGAMS>()) {
+frmGAMS::frmGAMS(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+                 QWidget* parent)
+    : QDialog(parent), services_(services), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmGAMS>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -225,8 +226,9 @@ std::string frmGAMS::SavepointLoadpointLines() const { return runs::SavepointLoa
 
 std::string frmGAMS::DefaultBasisFileName() const { return runs::DefaultBasisFileName(state_.SavePath, state_.Name); }
 
-void frmGAMS::ShowForScenario(database::OpenModel& model, const core::Settings& settings, const std::string& scenario) {
-  frmGAMS dialog(model, settings, QApplication::activeWindow());
+void frmGAMS::ShowForScenario(const services::Services& services, database::OpenModel& model,
+                              const core::Settings& settings, const std::string& scenario) {
+  frmGAMS dialog(services, model, settings, QApplication::activeWindow());
   dialog.SetScenario(scenario);
   dialog.exec();
 }
@@ -239,7 +241,7 @@ void frmGAMS::cmdOK_Click() {
   widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
   runs::LaunchPorts ports{*this, [this](const std::string& path, bool doNotRun) { return EditRunFile(path, doNotRun); },
                           progress};
-  const bool launched = runs::LaunchRun(model_, settings_, state_, ports);
+  const bool launched = runs::LaunchRun(services_, model_, settings_, state_, ports);
   launching_ = false;
   ui_->lblProgress->clear();
   ShowState();

@@ -22,12 +22,15 @@ class frmGAMS : public QDialog, private runs::RunDialogPort {
   Q_OBJECT
 
  public:
-  frmGAMS(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
+  // A run dialog on the model with the program's services, whose home page shows the launched cases.
+  frmGAMS(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
+          QWidget* parent = nullptr);
   ~frmGAMS() override;
 
   // A freshly loaded dialog for the scenario, shown modally over the active window: the opener of
   // the Run command.
-  static void ShowForScenario(database::OpenModel& model, const core::Settings& settings, const std::string& scenario);
+  static void ShowForScenario(const services::Services& services, database::OpenModel& model,
+                              const core::Settings& settings, const std::string& scenario);
 
   // Set by Cancel (or Esc) and cleared by a successful launch; the close box leaves it alone.
   bool Cancel() const { return cancel_; }
@@ -95,6 +98,7 @@ class frmGAMS : public QDialog, private runs::RunDialogPort {
   void ChooseRestartFile() override;
   runs::GenEditorDecision EditRunFile(const std::string& path, bool doNotRun);
 
+  const services::Services& services_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   std::unique_ptr<Ui::frmGAMS> ui_;

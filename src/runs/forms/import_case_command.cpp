@@ -48,8 +48,9 @@ class StepProgress {
 
 // The case's row of lvCases shows its status (its picture, its creation date and its status text)
 // and becomes the current row.
-void ShowCaseStatus(dao::Database& db, const std::string& caseName, scenarios::CaseStatus status) {
-  scenarios::ListView& cases = scenarios::CurrentHomePage().lvCases();
+void ShowCaseStatus(scenarios::HomePage& home, dao::Database& db, const std::string& caseName,
+                    scenarios::CaseStatus status) {
+  scenarios::ListView& cases = home.lvCases();
   const std::optional<int> row = cases.Snapshot().Find(caseName);
   if (!row) return;
   cases.SetCurrentRow(row);
@@ -62,12 +63,13 @@ void ShowCaseStatus(dao::Database& db, const std::string& caseName, scenarios::C
 
 // The home page after the import: each filled case imported, highlighted alone, clicked, and added
 // to the selected cases.
-void ShowCasesImported(dao::Database& db, scenarios::Selection& selection, const std::vector<std::string>& cases) {
+void ShowCasesImported(scenarios::HomePage& home, dao::Database& db, scenarios::Selection& selection,
+                       const std::vector<std::string>& cases) {
   for (const std::string& caseName : cases) {
-    ShowCaseStatus(db, caseName, scenarios::CaseStatus::Imported);
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(caseName);
-    scenarios::EnableCaseMoveButtons(true);
-    scenarios::cmdAddCase_Click(db, selection);
+    ShowCaseStatus(home, db, caseName, scenarios::CaseStatus::Imported);
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(home, caseName);
+    scenarios::EnableCaseMoveButtons(home, true);
+    scenarios::cmdAddCase_Click(home, db, selection);
   }
 }
 
@@ -84,7 +86,7 @@ struct CaseImport {
 };
 
 // Steps 3 to 9: false when the user's import ends at a missing file.
-bool ImportSelectedCase(const database::OpenModel& model, const core::Settings& settings,
+bool ImportSelectedCase(scenarios::HomePage& home, const database::OpenModel& model, const core::Settings& settings,
                         scenarios::Selection& selection, const std::string& caseName, CaseImport& result) {
   RunState& run = CurrentRunState();
   dao::Database& db = database::DatabaseOf(model);
@@ -126,8 +128,9 @@ bool ImportSelectedCase(const database::OpenModel& model, const core::Settings& 
     if (WriteImportErrorLog(errorFile, outcome.errorText)) result.errorFiles.push_back(errorFile);
   }
   run.ImportMessage += kLineBreak + outcome.Message();
-  ShowCasesImported(db, selection, outcome.filledCases);
-  for (const std::string& caseName : outcome.keptCases) ShowCaseStatus(db, caseName, scenarios::CaseStatus::NotImported);
+  ShowCasesImported(home, db, selection, outcome.filledCases);
+  for (const std::string& caseName : outcome.keptCases)
+    ShowCaseStatus(home, db, caseName, scenarios::CaseStatus::NotImported);
   return true;
 }
 
@@ -143,17 +146,19 @@ bool RepairAndCompact(database::SessionPort& session) {
 
 }  // namespace
 
-void cmdHomeImportCase_Click(const database::OpenModel& model, const core::Settings& settings,
-                             scenarios::Selection& selection, database::SessionPort& session) {
+void cmdHomeImportCase_Click(scenarios::HomePage& home, const database::OpenModel& model,
+                             const core::Settings& settings, scenarios::Selection& selection,
+                             database::SessionPort& session) {
   RunState& run = CurrentRunState();
   run.ImportMessage.clear();
   CaseImport result{"Manual Import of Results for Case ", {}};
   {
     ui::BusyCursor busy;
     try {
-      if (scenarios::CurrentHomePage().CaseFlags().mbCaseSelected) {
-        const std::vector<std::string> selected = scenarios::GetSelectedCaseNames();
-        if (!selected.empty() && !ImportSelectedCase(model, settings, selection, selected.front(), result)) return;
+      if (home.CaseFlags().mbCaseSelected) {
+        const std::vector<std::string> selected = scenarios::GetSelectedCaseNames(home);
+        if (!selected.empty() && !ImportSelectedCase(home, model, settings, selection, selected.front(), result))
+          return;
       }
     } catch (const std::exception& error) {
       const core::ErrorInfo info = core::ErrorOf(error);

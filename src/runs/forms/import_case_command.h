@@ -3,17 +3,19 @@
 // highlighted case (for a stochastic case, of its stem's cases), marks the cases imported, adds
 // them to the selected cases (and the selection) and reports, with the offer to view the error file when lines were
 // rejected. The run watcher calls it too, through the run state's flags. The results file is read
-// from the settings' GAMS work folder. `session` compacts and reopens the database afterwards when
-// the user's setting asks for it: the model is not read after that.
+// from the settings' GAMS work folder; the case lists are the home page's. `session` compacts and
+// reopens the database afterwards when the user's setting asks for it: the model is not read after that.
 
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "database/session_port.h"
+#include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"
 
 namespace runs {
 
-void cmdHomeImportCase_Click(const database::OpenModel& model, const core::Settings& settings,
-                             scenarios::Selection& selection, database::SessionPort& session);
+void cmdHomeImportCase_Click(scenarios::HomePage& home, const database::OpenModel& model,
+                             const core::Settings& settings, scenarios::Selection& selection,
+                             database::SessionPort& session);
 
 }  // namespace runs

@@ -23,10 +23,9 @@ namespace runs {
 namespace {
 
 // The case highlighted first in the case list, when the list says a case is selected.
-std::optional<std::string> ChosenCase() {
-  scenarios::HomePage& home = scenarios::CurrentHomePage();
+std::optional<std::string> ChosenCase(scenarios::HomePage& home) {
   if (!home.CaseFlags().mbCaseSelected) return std::nullopt;
-  const std::optional<int> row = scenarios::GetFirstSelectedCase();
+  const std::optional<int> row = scenarios::GetFirstSelectedCase(home);
   if (!row) return std::nullopt;
   return home.lvCases().Snapshot().rows.at(*row).key;
 }
@@ -82,9 +81,9 @@ void Viewing(const std::string& failureText, Body body) {
 
 }  // namespace
 
-void mnuViewCaseFile_Click(dao::Database& db, const core::Settings& settings) {
-  Viewing("Error Displaying the GAMS output file: ", [&db, &settings] {
-    const std::optional<std::string> caseName = ChosenCase();
+void mnuViewCaseFile_Click(scenarios::HomePage& home, dao::Database& db, const core::Settings& settings) {
+  Viewing("Error Displaying the GAMS output file: ", [&home, &db, &settings] {
+    const std::optional<std::string> caseName = ChosenCase(home);
     if (!caseName) return;
     bool multiRegion = false;
     const std::vector<std::string> regions =
@@ -94,9 +93,9 @@ void mnuViewCaseFile_Click(dao::Database& db, const core::Settings& settings) {
   });
 }
 
-void cmdViewLst_Click(dao::Database& db, const core::Settings& settings) {
-  Viewing("Error Displaying the GAMS Listing file: ", [&db, &settings] {
-    const std::optional<std::string> caseName = ChosenCase();
+void cmdViewLst_Click(scenarios::HomePage& home, dao::Database& db, const core::Settings& settings) {
+  Viewing("Error Displaying the GAMS Listing file: ", [&home, &db, &settings] {
+    const std::optional<std::string> caseName = ChosenCase(home);
     if (!caseName) return;
     bool multiRegion = false;
     const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, *caseName, true, multiRegion);
