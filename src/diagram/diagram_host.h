@@ -1,6 +1,6 @@
 #pragma once
-// What the energy system diagram asks of the main window, which installs itself at start-up: its
-// current item, a walk to another item, and the mark of its "RES &Graphics" entry.
+// What the energy system diagram asks of the main window that opened it (the services' diagram
+// host): its current item, a walk to another item, and the mark of its "RES &Graphics" entry.
 
 #include <string>
 
@@ -16,10 +16,5 @@ class DiagramHost {
   // The diagram window has closed: the entry's check mark goes.
   virtual void DiagramClosed() = 0;
 };
-
-// Not owned; nullptr removes it.
-void SetDiagramHost(DiagramHost* host);
-// The installed host, or nullptr.
-DiagramHost* InstalledDiagramHost();
 
 }  // namespace diagram

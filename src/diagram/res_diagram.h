@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "diagram/diagram_colours.h"
+#include "diagram/diagram_host.h"
 #include "diagram/display_settings.h"
 #include "diagram/draw_surface.h"
 #include "core/settings.h"
@@ -151,9 +152,9 @@ class ResDiagram {
   CommodityHit HitTestCommodityRES(DrawSurface& surface, double x, double y);
   // A press at the point, measured on the surface. The right button records the browse target.
   ClickAction MouseDown(DrawSurface& surface, bool rightButton, double x, double y);
-  // Draws the item of the diagram's region and has the main window select it; an item that no
-  // longer exists gives the warning ending "Suggest you Refresh the RES.".
-  void NavigateTo(DrawSurface& surface, const std::string& name, bool process);
+  // Draws the item of the diagram's region and has the host (the main window) select it; an item
+  // that no longer exists gives the warning ending "Suggest you Refresh the RES.".
+  void NavigateTo(DiagramHost& host, DrawSurface& surface, const std::string& name, bool process);
   const std::string& ItemForBrowseEmissions() const { return browseItem_; }
   const std::string& ComponentForBrowseEmissions() const { return browseComponent_; }
   View CurrentView() const { return view_; }

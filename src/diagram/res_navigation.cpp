@@ -172,14 +172,14 @@ void ResDiagram::RecordBrowseTarget(DrawSurface& surface, double x, double y) {
   }
 }
 
-void ResDiagram::NavigateTo(DrawSurface& surface, const std::string& name, bool process) {
+void ResDiagram::NavigateTo(DiagramHost& host, DrawSurface& surface, const std::string& name, bool process) {
   const ItemInfo info = GetItemInfo(name);
   if (!info.found) {
     SayVanished(process ? "Technology" : "Commodity", name, kRefreshAdvice);
     return;
   }
   item_ = modMultiRegion::MakeItemRegionKey(name, region_);
-  if (DiagramHost* host = InstalledDiagramHost()) host->ChangeItemByName(info.component, item_);
+  host.ChangeItemByName(info.component, item_);
   if (info.component == "T")
     ShowTechnologyRES(surface, name, info.description, false);
   else

@@ -133,7 +133,7 @@ void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(*this, databa
 
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);
-  if (!res_) res_ = new frmRES(Model(), settings_, selection_, this);
+  if (!res_) res_ = new frmRES(Model(), settings_, selection_, services_.DiagramHost(), this);
   res_->SetRESforData(DataMode() != 3);
   res_->BeforeShow();
   res_->show();

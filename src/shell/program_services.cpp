@@ -168,9 +168,7 @@ void ProgramServices::ProvideHomeWindow() {
   services_.homePage = &home_;
   services_.diagramHost = &home_;
   services_.runWatcher = &home_.Watcher();
-  diagram::SetDiagramHost(&home_);
   AtEnd([this] {
-    diagram::SetDiagramHost(nullptr);
     services_.session = nullptr;
     services_.homePage = nullptr;
     services_.diagramHost = nullptr;

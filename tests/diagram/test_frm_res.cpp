@@ -53,15 +53,13 @@ class DiagramWindow : public DiagramTest {
     Process("MANY").Link("MANY", "TOP-OUT", "ELC");
     Process("PPCOAL").Link("PPCOAL", "TOP-IN", "COA").Link("PPCOAL", "TOP-OUT", "ELC");
     Open();
-    diagram::SetDiagramHost(&host);
-    window = new frmRES(Opened(), settings, selection);
+    window = new frmRES(Opened(), settings, selection, host);
     window->resize(800, 500);
     window->BeforeShow();
     window->show();
   }
   void TearDown() override {
     delete window.data();
-    diagram::SetDiagramHost(nullptr);
     widgets::SetPrintToPdf("");
     DiagramTest::TearDown();
   }

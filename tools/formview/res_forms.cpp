@@ -36,8 +36,8 @@ void ShowDiagram(formview::FormContext& context, const std::string& argument) {
   context.selection.SetSelectedScenarioNames(std::move(selected));
   FormviewHost host(argument.empty() ? "ELC!REGION1" : argument);
   const services::ScopedMember hosted(context.services.diagramHost, host);
-  diagram::SetDiagramHost(&host);
-  QPointer<frmRES> window = new frmRES(context.model, context.settings, context.selection);
+  QPointer<frmRES> window =
+      new frmRES(context.model, context.settings, context.selection, context.services.DiagramHost());
   window->SetRESforData(true);
   window->BeforeShow();
   window->show();
@@ -45,7 +45,6 @@ void ShowDiagram(formview::FormContext& context, const std::string& argument) {
   QEventLoop loop;
   QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
   loop.exec();
-  diagram::SetDiagramHost(nullptr);
 }
 
 [[maybe_unused]] const bool resFormsRegistered = formview::RegisterForms({

@@ -29,11 +29,12 @@ constexpr const char* kCloseAdvice = "Suggest you Close the RES.";
 }  // namespace
 
 frmRES::frmRES(const database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
-               QWidget* owner)
+               diagram::DiagramHost& host, QWidget* owner)
     : QWidget(owner, Qt::Window),
       model_(model),
       settings_(settings),
       selection_(selection),
+      host_(host),
       ui_(std::make_unique<Ui::frmRES>()),
       res_(std::make_unique<diagram::ResDiagram>(model, settings, selection)) {
   ui_->setupUi(this);
@@ -183,8 +184,7 @@ void frmRES::mnuPopupRefresh_Click() {
 void frmRES::mnuPopupSync_Click() {
   const ui::BusyCursor busy;
   res_->ForgetView();
-  diagram::DiagramHost* host = diagram::InstalledDiagramHost();
-  SetItem(host ? host->CurrentItem() : std::string());
+  SetItem(host_.CurrentItem());
 }
 
 void frmRES::mnuPopupPrint_Click() {
@@ -241,7 +241,7 @@ void frmRES::picTest_MouseDown(Qt::MouseButton button, double x, double y) {
 }
 
 void frmRES::Navigate(const std::string& name, bool process) {
-  Draw([&](diagram::DrawSurface& surface) { res_->NavigateTo(surface, name, process); });
+  Draw([&](diagram::DrawSurface& surface) { res_->NavigateTo(host_, surface, name, process); });
   raise();
   activateWindow();
 }
@@ -264,7 +264,7 @@ void frmRES::resizeEvent(QResizeEvent* event) {
 }
 
 void frmRES::closeEvent(QCloseEvent* event) {
-  if (diagram::DiagramHost* host = diagram::InstalledDiagramHost()) host->DiagramClosed();
+  host_.DiagramClosed();
   // A minimised window is stored in its normal state, so that the next open shows it.
   if (isMinimized()) {
     restoringToSave_ = true;

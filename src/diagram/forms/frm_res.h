@@ -25,9 +25,11 @@ class frmRES : public QWidget {
  public:
   // A window of its own on the model, owned by `owner` (the main window), deleted when it closes.
   // It draws the scenarios that the selection holds; the settings serve the derived emissions.
-  // Constructing it is the window's load: its place comes from its settings section.
+  // The host (the main window) gives the item to synchronize with, selects the items walked to and
+  // hears of the close. Constructing it is the window's load: its place comes from its settings
+  // section.
   frmRES(const database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
-         QWidget* owner = nullptr);
+         diagram::DiagramHost& host, QWidget* owner = nullptr);
   ~frmRES() override;
 
   // Reads the types, settings and colours again and forgets the item on show.
@@ -77,6 +79,7 @@ class frmRES : public QWidget {
   const database::OpenModel& model_;
   const core::Settings& settings_;
   const scenarios::Selection& selection_;
+  diagram::DiagramHost& host_;
   std::unique_ptr<Ui::frmRES> ui_;
   std::unique_ptr<diagram::ResDiagram> res_;
   QMenu* popup_ = nullptr;
