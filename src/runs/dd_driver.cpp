@@ -1,5 +1,6 @@
 #include "runs/dd_driver.h"
 
+#include <deque>
 #include <exception>
 #include <map>
 #include <optional>
@@ -72,10 +73,29 @@ class LineProgress : public core::Progress {
 };
 
 // What decides the rows of a run's trade files: the topology of its scenarios and the names they
-// declare in its regions.
+// declare in its regions and, in each trade file, in _GLOBAL; names are upper case.
 struct RunFacts {
   runs::FlowTopology flows;
-  std::unordered_set<std::string> names;  // upper case
+  std::unordered_set<std::string> names;  // of the regions, and of _GLOBAL in the trade files written
+  std::vector<std::unordered_set<std::string>> globalNames;  // by scenario
+  // The keys of the rows that the trade files written leave to a later one, by the scenario (its
+  // index) whose rows they are.
+  std::vector<std::pair<size_t, std::vector<runs::RowKey>>> deferred;
+};
+
+// The gates of the rows of one scenario of the run (`origin`) in a trade file.
+struct TradeGates {
+  TradeGates(const runs::ScenarioFacts& base, const runs::ScenarioFacts& scenario, const RunFacts& facts,
+             const std::unordered_set<std::string>& namesToCome, dao::Database& db, const runs::DdContext& context,
+             const std::vector<std::string>& scenarios, size_t origin)
+      : origin(origin),
+        trade(base, scenario, facts.flows, facts.names, namesToCome),
+        later(db, context, {scenarios.begin() + static_cast<std::ptrdiff_t>(origin) + 1, scenarios.end()}) {}
+
+  size_t origin;
+  runs::TradeRowGate trade;
+  runs::LaterRowsOfRun later;
+  runs::HandedOnRowGate handedOn{trade, later};
 };
 
 class Driver {
@@ -99,8 +119,12 @@ class Driver {
       return false;
     std::optional<RunFacts> runFacts;
     if (context.timesFamily) {
-      runFacts.emplace(RunFacts{runs::FlowTopology::Read(scope_.db, plan.scenarios), {}});
-      for (const std::string& scenario : plan.scenarios) FactsOf(scenario).names.CollectNames(run.regions, runFacts->names);
+      runFacts.emplace(RunFacts{runs::FlowTopology::Read(scope_.db, plan.scenarios), {}, {}, {}});
+      for (const std::string& scenario : plan.scenarios) {
+        FactsOf(scenario).names.CollectNames(run.regions, runFacts->names);
+        runs::DeclaredNames::Read(scope_.db, scenario, {kGlobal}, true)
+            .CollectNames({kGlobal}, runFacts->globalNames.emplace_back());
+      }
     }
     std::vector<std::vector<std::string>> ruleConstraints;
     for (const std::string& region : plan.regions) {
@@ -130,26 +154,38 @@ class Driver {
   bool WriteRegionFile(const RunPlan& plan, size_t scenarioIndex, const std::string& region,
                        const std::string& ruleList) {
     const runs::RegionalRowGate gate(FactsOf(plan.scenarios.front()), FactsOf(plan.scenarios[scenarioIndex]));
-    return WriteDdFileWhenDue(plan, scenarioIndex, region, ruleList, {&gate, &gate.HandedOn()});
+    return WriteDdFileWhenDue(plan, scenarioIndex, region, ruleList, {&gate, &gate.HandedOn(), {}});
   }
 
   // The run's trade file of the scenario: its own rows, then those that the lists of the scenario's
-  // region files leave to it. The constraints of _GLOBAL that the scenario declares (in this file,
-  // before its data) join the run's names, which the later scenarios' trade files take on.
+  // region files leave to it, then those that the earlier trade files leave to it. The constraints
+  // of _GLOBAL that the scenario declares (in this file, before its data) join the run's names; a
+  // row naming one that a later scenario declares is left to that scenario's trade file.
   bool WriteTradeFile(const RunPlan& plan, size_t scenarioIndex, RunFacts& runFacts) {
     const std::vector<std::string>& scenarios = plan.scenarios;
-    runs::DeclaredNames::Read(scope_.db, scenarios[scenarioIndex], {kGlobal}, true)
-        .CollectNames({kGlobal}, runFacts.names);
+    runFacts.names.insert(runFacts.globalNames[scenarioIndex].begin(), runFacts.globalNames[scenarioIndex].end());
+    std::unordered_set<std::string> namesToCome;
+    for (size_t later = scenarioIndex + 1; later < scenarios.size(); ++later)
+      namesToCome.insert(runFacts.globalNames[later].begin(), runFacts.globalNames[later].end());
     std::vector<runs::RowKey> handedOn;
     for (const std::string& region : plan.run.regions)
       for (runs::RowKey& key : runs::ReadHandedOnList(GamsWorkFile(DdFileName(plan, scenarioIndex, region, batch_))))
         handedOn.push_back(std::move(key));
-    const runs::TradeRowGate trade(FactsOf(scenarios.front()), FactsOf(scenarios[scenarioIndex]), runFacts.flows,
-                                   runFacts.names);
-    const runs::LaterRowsOfRun later(
-        scope_.db, scope_.context, {scenarios.begin() + static_cast<std::ptrdiff_t>(scenarioIndex) + 1, scenarios.end()});
-    const runs::HandedOnRowGate handedOnGate(trade, later);
-    return WriteDdFileWhenDue(plan, scenarioIndex, kTrade, "", {&trade, nullptr, &handedOn, &handedOnGate});
+    std::deque<TradeGates> gates;  // they refer to each other: not moved
+    const auto gatesOf = [&](size_t origin) -> const TradeGates& {
+      return gates.emplace_back(FactsOf(scenarios.front()), FactsOf(scenarios[origin]), runFacts, namesToCome,
+                                scope_.db, scope_.context, scenarios, origin);
+    };
+    const TradeGates& own = gatesOf(scenarioIndex);
+    runs::DdFileRows rows{&own.trade, nullptr, {{scenarios[scenarioIndex], &handedOn, &own.handedOn}}};
+    const auto earlier = std::move(runFacts.deferred);
+    runFacts.deferred.clear();
+    for (const auto& [origin, keys] : earlier)
+      rows.handedOn.push_back({scenarios[origin], &keys, &gatesOf(origin).handedOn});
+    if (!WriteDdFileWhenDue(plan, scenarioIndex, kTrade, "", rows)) return false;
+    for (const TradeGates& written : gates)
+      if (!written.trade.Deferred().empty()) runFacts.deferred.emplace_back(written.origin, written.trade.Deferred());
+    return true;
   }
 
   bool WriteDdFileWhenDue(const RunPlan& plan, size_t scenarioIndex, const std::string& region,

@@ -15,7 +15,7 @@ std::string Heading(LeftOutReason reason) {
       return "The topology gives the flow of these rows both directions (IN and OUT), which would write each row "
              "twice, so they were left out of ";
     case LeftOutReason::Undeclared:
-      return "These rows name an item that no scenario of the run declares before them, so they were left out of ";
+      return "These rows name an item that no scenario of the run declares, so they were left out of ";
     case LeftOutReason::NoValue:
       return "These rows have no value and the text of an empty value is empty, so they were left out of ";
     case LeftOutReason::Collision:

@@ -10,7 +10,7 @@ namespace runs {
 enum class LeftOutReason {
   Undirected,      // the topology gives the flow its IO token follows no direction
   BothDirections,  // the topology gives that flow both: one row would be written twice
-  Undeclared,      // it names an item that no scenario of the run declares before the row
+  Undeclared,      // it names an item that no scenario of the run declares
   NoValue,         // its value is empty and the text of an empty value is empty too
   Collision,       // an earlier row of the statement gave its entry already
 };

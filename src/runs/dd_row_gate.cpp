@@ -1,7 +1,5 @@
 #include "runs/dd_row_gate.h"
 
-#include <algorithm>
-
 #include "core/text_helpers.h"
 
 namespace runs {
@@ -124,11 +122,19 @@ Admission RegionalRowGate::Decide(const DataBlock& block, const ParamDataRow& ro
 }
 
 Admission TradeRowGate::Admit(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const {
-  const std::vector<std::string_view> items = NamedItems(block, row);
-  if (std::any_of(items.begin(), items.end(),
-                  [&](std::string_view item) { return !names_.contains(modUtilities::UpperCase(item)); })) {
-    leftOut.Note(LeftOutReason::Undeclared, RowText(block, row));
-    return Of(Verdict::LeftOut);
+  bool toCome = false;
+  for (const std::string_view item : NamedItems(block, row)) {
+    const std::string name = modUtilities::UpperCase(item);
+    if (names_.contains(name)) continue;
+    if (!namesToCome_.contains(name)) {
+      leftOut.Note(LeftOutReason::Undeclared, RowText(block, row));
+      return Of(Verdict::LeftOut);
+    }
+    toCome = true;
+  }
+  if (toCome) {
+    deferred_.push_back(KeyOf(row));
+    return Of(Verdict::Elsewhere);
   }
   if (!block.inOut) return {};
   if (const std::string_view named = NamedDirection(row); !named.empty()) return Towards(named);

@@ -66,22 +66,27 @@ class RegionalRowGate : public DdRowGate {
   mutable std::vector<RowKey> handedOn_;
 };
 
-// The rows of a run's trade file of a scenario: every item a row names must be one of `names` (upper
-// case): declared by a scenario of the run in one of its regions, or, a constraint of _GLOBAL, by
-// the scenario or an earlier one. A flow takes its direction from BASE and the scenario, else from
-// the run's scenarios (`runFlows`).
+// The rows of a run's trade file of a scenario, of that scenario or an earlier one (`scenario`): every
+// item a row names must be one of `names` (upper case): declared by a scenario of the run in one of
+// its regions, or, a constraint of _GLOBAL, by the file's scenario or an earlier one. A row naming
+// a constraint that a later scenario's trade file declares (`namesToCome`) is Elsewhere, and its
+// key kept (Deferred) for that file. A flow takes its direction from BASE and the scenario, else
+// from the run's scenarios (`runFlows`).
 class TradeRowGate : public DdRowGate {
  public:
   TradeRowGate(const ScenarioFacts& base, const ScenarioFacts& scenario, const FlowTopology& runFlows,
-               const std::unordered_set<std::string>& names)
-      : base_(base), scenario_(scenario), runFlows_(runFlows), names_(names) {}
+               const std::unordered_set<std::string>& names, const std::unordered_set<std::string>& namesToCome)
+      : base_(base), scenario_(scenario), runFlows_(runFlows), names_(names), namesToCome_(namesToCome) {}
   Admission Admit(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const override;
+  const std::vector<RowKey>& Deferred() const { return deferred_; }
 
  private:
   const ScenarioFacts& base_;
   const ScenarioFacts& scenario_;
   const FlowTopology& runFlows_;
   const std::unordered_set<std::string>& names_;
+  const std::unordered_set<std::string>& namesToCome_;
+  mutable std::vector<RowKey> deferred_;
 };
 
 // What a later scenario of the run gives of the key of a row: a row written in a trade file comes

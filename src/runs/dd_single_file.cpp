@@ -37,7 +37,8 @@ bool CreateSingleDDSFile(const runs::DdWriteScope& scope, const std::string& pat
       if (!complete) return false;
     }
     if (rows.handingOn) runs::WriteHandedOnList(out.Lines(), *rows.handingOn);
-    if (rows.handedOn) runs::WriteRowsHandedOn(file, scenario, *rows.handedOn, *rows.handedOnGate);
+    for (const runs::KeyedRows& keyed : rows.handedOn)
+      runs::WriteRowsHandedOn(file, keyed.scenario, *keyed.keys, *keyed.gate);
     out.Commit();
     scope.progress.Caption("");
     return true;

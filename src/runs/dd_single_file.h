@@ -20,15 +20,21 @@ struct DdWriteScope {
   DdProgressLine& progress;
 };
 
+// Rows of `scenario` that a file writes by their keys, as `gate` admits them.
+struct KeyedRows {
+  std::string scenario;
+  const std::vector<RowKey>* keys = nullptr;
+  const DdRowGate* gate = nullptr;
+};
+
 // Which data rows a file writes: those its gate admits (null: every row). A region's file lists at
 // its end the rows its gate leaves to the trade file (`handingOn`, which the gate fills); a run's
 // trade file of a scenario writes after its own sections the rows that the scenario's region files
-// left to it (`handedOn`) as `handedOnGate` admits them.
+// left to it, then those that the earlier trade files left to it (`handedOn`).
 struct DdFileRows {
   const DdRowGate* gate = nullptr;
   const std::vector<RowKey>* handingOn = nullptr;
-  const std::vector<RowKey>* handedOn = nullptr;
-  const DdRowGate* handedOnGate = nullptr;
+  std::vector<KeyedRows> handedOn;
 };
 
 }  // namespace runs

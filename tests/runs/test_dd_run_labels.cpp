@@ -279,13 +279,16 @@ TEST_F(DdRunLabels, AFlowGivenBothDirectionsLeavesItsRowOutAndNamesIt) {
   }
 }
 
-// A constraint of _GLOBAL is declared in the trade file, which GAMS reads after the regions' files;
-// one that S2 alone declares exists only in a run with S2. A row naming one is written where GAMS
-// has read its declaration, or, in a run whose scenarios declare it nowhere, named and left out.
+// A constraint of _GLOBAL is declared in the trade file of its scenario, which GAMS reads after the
+// regions' files and the trade files of the earlier scenarios; one that S2 alone declares exists
+// only in a run with S2. A row naming one is written where GAMS has read its declaration (BASE's row
+// naming UCGS2 of S2's _GLOBAL in S2's trade file), or, in a run whose scenarios declare it nowhere,
+// named and left out.
 TEST_F(DdRunLabels, EveryLabelIsDeclaredBeforeTheRowThatNamesIt) {
-  const std::vector<std::string> global{"UCGLOB", "LHS", "REGION1", "2005", "P", "ANNUAL"};
-  const std::vector<std::string> ofS2{"UCS2", "LHS", "REGION1", "2005", "P", "ANNUAL"};
-  // Each model holds both rows: UCS2's is named in every run without S2.
+  const auto entry = [](const char* constraint) {
+    return std::vector<std::string>{constraint, "LHS", "REGION1", "2005", "P", "ANNUAL"};
+  };
+  // Each model holds the three rows: UCS2's and UCGS2's are named in every run without S2.
   const struct {
     const char* what;
     std::string scenarios;
@@ -293,16 +296,20 @@ TEST_F(DdRunLabels, EveryLabelIsDeclaredBeforeTheRowThatNamesIt) {
     bool written;
     size_t warnings;
   } cases[] = {
-      {"a constraint of _GLOBAL", "BASE", global, true, 1},
-      {"a constraint of a scenario of the run", "BASE+S2", ofS2, true, 0},
-      {"a constraint of a scenario outside the run", "BASE+S1", ofS2, false, 1},
+      {"a constraint of _GLOBAL", "BASE", entry("UCGLOB"), true, 1},
+      {"a constraint of a scenario of the run", "BASE+S2", entry("UCS2"), true, 0},
+      {"a constraint of _GLOBAL that a later scenario of the run declares", "BASE+S1+S2", entry("UCGS2"), true, 0},
+      {"a constraint of a scenario outside the run", "BASE+S1", entry("UCS2"), false, 1},
+      {"a constraint of _GLOBAL of a scenario outside the run", "BASE+S1", entry("UCGS2"), false, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ModelFixture fresh;
     Open(fresh, [](ModelFixture& m) {
-      m.Item("_GLOBAL", "C", "UCGLOB", 1, "Global constraint").Item("REGION1", "C", "UCS2", 1, "Constraint", "S2");
-      for (const char* constraint : {"UCGLOB", "UCS2"})
+      m.Item("_GLOBAL", "C", "UCGLOB", 1, "Global constraint")
+          .Item("REGION1", "C", "UCS2", 1, "Constraint", "S2")
+          .Item("_GLOBAL", "C", "UCGS2", 1, "Global constraint", "S2");
+      for (const char* constraint : {"UCGLOB", "UCS2", "UCGS2"})
         m.TimeSeries({.parameter = "UC_ACT", .items = {constraint, "-", "P", "ANNUAL", "-", "LHS"}}, {1.0});
     });
     for (size_t n = 0; n < c.warnings; ++n) prompt.Press(ui::Answer::OK);
@@ -311,7 +318,8 @@ TEST_F(DdRunLabels, EveryLabelIsDeclaredBeforeTheRowThatNamesIt) {
     const std::vector<std::string> warnings = Warnings(c.warnings);
     if (!warnings.empty())
       EXPECT_TRUE(Holds(warnings[0], "no scenario of the run declares") &&
-                  Holds(warnings[0], "UC_ACT in region REGION1: UCS2.LHS.P.ANNUAL"))
+                  Holds(warnings[0], "UC_ACT in region REGION1: UCS2.LHS.P.ANNUAL") &&
+                  Holds(warnings[0], "UC_ACT in region REGION1: UCGS2.LHS.P.ANNUAL"))
           << testing::PrintToString(warnings);
     const gamscheck::GamsReading reading = ReadRun(run);
     EXPECT_EQ(ViolationsOf(reading), "");

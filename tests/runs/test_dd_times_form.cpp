@@ -45,8 +45,8 @@ class TradeGate {
   }
   runs::ScenarioFacts base;
   runs::FlowTopology flows;
-  std::unordered_set<std::string> names;
-  const runs::TradeRowGate gate{base, base, flows, names};
+  std::unordered_set<std::string> names, noNamesToCome;
+  const runs::TradeRowGate gate{base, base, flows, names, noNamesToCome};
 };
 
 runs::ParamDataRow Row(const std::string& parameter, const std::string& gamsArgs, std::vector<std::string> items,
