@@ -86,14 +86,14 @@ void CopyMapLibraryTechnologyParameterRows(dao::Database& source, dao::Database&
   }
 }
 
-void InstallLibraryMapCopies() {
-  regions::SetLibraryMapCopies(
+regions::LibraryMapCopies MapCopies() {
+  return {
       [](dao::Database& source, dao::Database& target, std::string_view sourceScenario, std::string_view sourceRegion,
          std::string_view targetScenario, std::string_view targetRegion) {
         library::CopyLibraryChildNotes(source, target, sourceScenario, sourceRegion, targetScenario, targetRegion);
         CopyMapLibraryTechnologyRows(source, target, sourceScenario, sourceRegion, targetScenario, targetRegion);
       },
-      CopyMapLibraryTechnologyParameterRows);
+      CopyMapLibraryTechnologyParameterRows};
 }
 
 }  // namespace modLibraryUtils

@@ -2,11 +2,12 @@
 // The technology library's map rows of one scenario and region copied into another database with a
 // region's data: which local technologies copy which library technology, and how each linked
 // parameter instance follows its library value. Rows are merged, nothing is deleted; errors reach
-// the caller. The region data transfer runs both after its table copies (InstallLibraryMapCopies).
+// the caller. The region data transfer runs both after its table copies (MapCopies).
 
 #include <string_view>
 
 #include "platform/dao/database.h"
+#include "regions/region_transfer.h"
 
 namespace modLibraryUtils {
 
@@ -20,8 +21,8 @@ void CopyMapLibraryTechnologyParameterRows(dao::Database& source, dao::Database&
                                            std::string_view sourceScenario, std::string_view sourceRegion,
                                            std::string_view targetScenario, std::string_view targetRegion);
 
-// Gives the region data transfer the two copies, the first with the notes of the library's
+// The two copies as the region data transfer takes them, the first with the notes of the library's
 // children among the region's items (library/child_items.h).
-void InstallLibraryMapCopies();
+regions::LibraryMapCopies MapCopies();
 
 }  // namespace modLibraryUtils

@@ -188,26 +188,9 @@ void CopyRegionTblTIDDataComments(dao::Database& source, dao::Database& target, 
 
 namespace regions {
 
-namespace {
-
-struct LibraryMapCopies {
-  RegionCopyProcedure technologies;
-  RegionCopyProcedure parameters;
-};
-
-LibraryMapCopies& MapCopies() {
-  static LibraryMapCopies copies;
-  return copies;
-}
-
-}  // namespace
-
-void SetLibraryMapCopies(RegionCopyProcedure technologies, RegionCopyProcedure parameters) {
-  MapCopies() = {std::move(technologies), std::move(parameters)};
-}
-
 void TransferRegionData(dao::Database& source, dao::Database& target, const std::vector<std::string>& periodColumns,
-                        const std::string& sourceRegion, const std::string& targetRegion, core::Progress* progress) {
+                        const std::string& sourceRegion, const std::string& targetRegion,
+                        const LibraryMapCopies& mapCopies, core::Progress* progress) {
   const RegionCopyProcedure timeSeries = [&](dao::Database& from, dao::Database& into, std::string_view fromScenario,
                                              std::string_view fromRegion, std::string_view intoScenario,
                                              std::string_view intoRegion) {
@@ -216,8 +199,8 @@ void TransferRegionData(dao::Database& source, dao::Database& target, const std:
   const RegionCopyProcedure steps[] = {
       basGlob::CopyRegionTblItems,         basGlob::CopyRegionTblItemsUnits,   basGlob::CopyRegionTblSets,
       basGlob::CopyRegionTblItemsComments, timeSeries,                         basGlob::CopyRegionTblTDataComments,
-      basGlob::CopyRegionTblTIDData,       basGlob::CopyRegionTblTIDDataComments, MapCopies().technologies,
-      MapCopies().parameters};
+      basGlob::CopyRegionTblTIDData,       basGlob::CopyRegionTblTIDDataComments, mapCopies.technologies,
+      mapCopies.parameters};
   constexpr int kSteps = static_cast<int>(std::size(steps));
   const std::string scenario = "BASE";
   dao::TransactionGuard transaction(target);

@@ -62,10 +62,13 @@ using RegionCopyProcedure = std::function<void(dao::Database& source, dao::Datab
                                                std::string_view sourceScenario, std::string_view sourceRegion,
                                                std::string_view targetScenario, std::string_view targetRegion)>;
 
-// The library's map copies (technologies, then their parameters), run after the eight table copies;
-// the first also carries which of the copied items are children of the library's items. The
-// library installs them; while one is empty its step copies nothing.
-void SetLibraryMapCopies(RegionCopyProcedure technologies, RegionCopyProcedure parameters);
+// The technology library's map copies (technologies, then their parameters), which the library gives
+// (modLibraryUtils::MapCopies); the first also carries which of the copied items are children of the
+// library's items. A caller without the library gives none, and those steps copy nothing.
+struct LibraryMapCopies {
+  RegionCopyProcedure technologies;
+  RegionCopyProcedure parameters;
+};
 
 // The BASE rows of `sourceRegion` merged into `targetRegion`: the eight table copies (the time-series
 // copy with `periodColumns`), then the two library map copies, in one transaction of the target
@@ -73,6 +76,7 @@ void SetLibraryMapCopies(RegionCopyProcedure technologies, RegionCopyProcedure p
 // shows the tables remaining, "10 tables remaining..." down to "1 tables remaining...". An error
 // rolls the target back to what it was and reaches the caller.
 void TransferRegionData(dao::Database& source, dao::Database& target, const std::vector<std::string>& periodColumns,
-                        const std::string& sourceRegion, const std::string& targetRegion, core::Progress* progress);
+                        const std::string& sourceRegion, const std::string& targetRegion,
+                        const LibraryMapCopies& mapCopies, core::Progress* progress);
 
 }  // namespace regions

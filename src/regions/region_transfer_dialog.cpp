@@ -154,8 +154,8 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
 }
 
 bool RunTransfer(database::OpenModel& model, bool timesFamily, bool importMode, const std::string& path,
-                 const std::string& source, const std::string& target, core::Progress* progress, std::string* failure,
-                 const std::function<bool()>& createTarget) {
+                 const std::string& source, const std::string& target, const LibraryMapCopies& mapCopies,
+                 core::Progress* progress, std::string* failure, const std::function<bool()>& createTarget) {
   const auto fail = [&](const TransferMessage& message) {
     ShowTransferMessage(message);
     if (failure) *failure = message.text;
@@ -187,7 +187,7 @@ bool RunTransfer(database::OpenModel& model, bool timesFamily, bool importMode, 
       std::optional<dao::TransactionGuard> whole;
       if (createTarget) whole.emplace(open);
       if (!createTarget || createTarget()) {
-        TransferRegionData(from, into, periods, source, target, progress);
+        TransferRegionData(from, into, periods, source, target, mapCopies, progress);
         if (whole) whole->Commit();
         transferred = true;
         if (progress) progress->Show(word + " Complete", 1);

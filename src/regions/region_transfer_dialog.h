@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
+#include "regions/region_transfer.h"
 
 namespace database {
 struct OpenModel;
@@ -89,7 +90,8 @@ struct ExternalRegionDetails {
 ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::string& source, const std::string& target);
 
 // OK's transfer between the model's database and the external file: opens the file again, merges
-// the source region into the target region (regions::TransferRegionData) and closes the file. Two
+// the source region into the target region (regions::TransferRegionData, with the library's map
+// copies) and closes the file. Two
 // databases of different period years, or an item name too wide for the database written, are
 // refused first (regions::RefusedTransfer) with
 // nothing written. An import into a region the open database lacks gives `createTarget`, which
@@ -102,7 +104,8 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
 // when transferred; else `failure`, when given, receives the text of the message shown (nothing
 // when the creation was given up).
 bool RunTransfer(database::OpenModel& model, bool timesFamily, bool importMode, const std::string& path,
-                 const std::string& source, const std::string& target, core::Progress* progress,
-                 std::string* failure = nullptr, const std::function<bool()>& createTarget = {});
+                 const std::string& source, const std::string& target, const LibraryMapCopies& mapCopies,
+                 core::Progress* progress, std::string* failure = nullptr,
+                 const std::function<bool()>& createTarget = {});
 
 }  // namespace regions

@@ -29,9 +29,7 @@
 #include "library/forms/frm_check_library.h"
 #include "library/forms/frm_edit_lib_tech_params.h"
 #include "library/forms/frm_operator_param.h"
-#include "library/library_map_copies.h"
 #include "processes/forms/frm_add_item_times.h"
-#include "regions/region_transfer.h"
 #include "runs/derived_emissions_fill.h"
 #include "runs/forms/frm_gams.h"
 #include "runs/home_commands.h"
@@ -280,11 +278,9 @@ void ProgramServices::ProvideLibraryDialogs() {
     return library::LibraryEditorSubject{home_.OpenModelOrNull(), &home_.Selection(),
                                          home_.ProgramSettings().gdColWidths};
   });
-  modLibraryUtils::InstallLibraryMapCopies();
   AtEnd([] {
     library::RemoveCheckLibraryDialog();
     library::RemoveLibraryEditorWindow();
-    regions::SetLibraryMapCopies({}, {});
   });
 }
 

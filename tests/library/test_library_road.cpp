@@ -144,10 +144,8 @@ TEST_F(LibraryRoad, ARegionTransferredToAnotherDatabaseKeepsItsChildren) {
   CopyFromLibrary({"E", 11, "2"}, {"ELCL"});
   testsupport::ModelFixture other({.years = {2005, 2010}});
   other.Region("REGION2");
-  modLibraryUtils::InstallLibraryMapCopies();
   regions::TransferRegionData(Db(), other.Db(), TheModel().Periods.PeriodColumnNames, "REGION1", "REGION2",
-                              nullptr);
-  regions::SetLibraryMapCopies(nullptr, nullptr);
+                              modLibraryUtils::MapCopies(), nullptr);
   EXPECT_EQ(testsupport::QueryColumn(other.Db(), "SELECT Child.Item FROM tblITEMS AS Child WHERE Child.Region = "
                                                  "'REGION2' AND Child.Item IN ('ELCL', 'LOCALC') AND " +
                                                      library::IsLibraryChild(other.Db(), "Child")),

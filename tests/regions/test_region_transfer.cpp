@@ -31,10 +31,6 @@ class RecordingProgress : public core::Progress {
 
 class RegionTransfer : public regionstest::RegionTransferTest {
  protected:
-  void TearDown() override {
-    regions::SetLibraryMapCopies(nullptr, nullptr);
-    RegionTransferTest::TearDown();
-  }
   void Check(dao::Database& target, const std::string& region, const std::vector<Expected>& expectations) {
     for (const Expected& e : expectations) EXPECT_EQ(QueryColumn(target, e.sql, {region}), e.rows) << e.what;
   }
@@ -44,7 +40,7 @@ TEST_F(RegionTransfer, ImportMergesTheRegionIntoTheOpenDatabase) {
   RecordingProgress progress;
   {
     auto source = dao::Database::Open(other.Path(), dao::OpenMode::Shared);
-    regions::TransferRegionData(*source, Db(), Periods(), "R1", "R1", &progress);
+    regions::TransferRegionData(*source, Db(), Periods(), "R1", "R1", {}, &progress);
   }
   const std::vector<std::string> countdown = {
       "10 tables remaining...", "9 tables remaining...", "8 tables remaining...", "7 tables remaining...",
@@ -93,7 +89,7 @@ TEST_F(RegionTransfer, ImportMergesTheRegionIntoTheOpenDatabase) {
 TEST_F(RegionTransfer, ExportMergesAnOpenRegionIntoARegionOfTheOtherFile) {
   {
     auto target = dao::Database::Open(other.Path(), dao::OpenMode::Shared);
-    regions::TransferRegionData(Db(), *target, Periods(), "R1", "R2", nullptr);
+    regions::TransferRegionData(Db(), *target, Periods(), "R1", "R2", {}, nullptr);
   }
   Check(other.Db(), "R2",
         {
@@ -122,7 +118,7 @@ TEST_F(RegionTransfer, AnErrorRollsTheWholeTransferBack) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   RecordingProgress progress;
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", &progress));
+  EXPECT_FALSE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", {}, &progress));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Unexpected Error");
@@ -136,7 +132,7 @@ TEST_F(RegionTransfer, AnErrorRollsTheWholeTransferBack) {
 
 TEST_F(RegionTransfer, TheLibraryMapCopiesRunLastInTheSameTransaction) {
   std::vector<std::string> calls;
-  regions::SetLibraryMapCopies(
+  const regions::LibraryMapCopies mapCopies{
       [&](dao::Database& source, dao::Database& target, std::string_view sourceScenario, std::string_view sourceRegion,
           std::string_view targetScenario, std::string_view targetRegion) {
         EXPECT_EQ(&target, &Db());
@@ -147,10 +143,10 @@ TEST_F(RegionTransfer, TheLibraryMapCopiesRunLastInTheSameTransaction) {
           std::string_view) {
         calls.push_back("parameters");
         throw dao::DbError(dao::err::kTableNotFound, "The table is missing.", "tblMapLibraryTechnologyParametersToDatabase");
-      });
+      }};
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", nullptr));
+  EXPECT_FALSE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", mapCopies, nullptr));
   EXPECT_EQ(calls, (std::vector<std::string>{"technologies BASE R1 BASE R1", "parameters"}));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_EQ(prompt.Messages().at(0).text,
@@ -161,9 +157,9 @@ TEST_F(RegionTransfer, TheLibraryMapCopiesRunLastInTheSameTransaction) {
 TEST_F(RegionTransfer, CompletionMessagesNameTheRegionsAndTheFile) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   RecordingProgress progress;
-  EXPECT_TRUE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", &progress));
+  EXPECT_TRUE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", {}, &progress));
   EXPECT_EQ(progress.texts.back(), "Import Complete");
-  EXPECT_TRUE(regions::RunTransfer(Opened(), TimesFamily(), false, other.Path(), "R1", "R2", &progress));
+  EXPECT_TRUE(regions::RunTransfer(Opened(), TimesFamily(), false, other.Path(), "R1", "R2", {}, &progress));
   EXPECT_EQ(progress.texts.back(), "Export Complete");
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[0].title, "Import Complete");
@@ -177,7 +173,7 @@ TEST_F(RegionTransfer, APeriodColumnTheOtherFileLacksFailsTheCopy) {
   Opened().Periods.PeriodColumnNames.push_back("T2050");
   auto source = dao::Database::Open(other.Path(), dao::OpenMode::Shared);
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  EXPECT_THROW(regions::TransferRegionData(*source, Db(), Periods(), "R1", "R1", nullptr), dao::DbError);
+  EXPECT_THROW(regions::TransferRegionData(*source, Db(), Periods(), "R1", "R1", {}, nullptr), dao::DbError);
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }
 
@@ -234,7 +230,7 @@ TEST_F(RegionTransfer, OtherPeriodYearsOrNamesTooWideAreRefusedBeforeAnythingIsW
     onOther([&](dao::Database& db) { file = testsupport::DigestTables(db); });
     prompt.Press(ui::Answer::OK);
     std::string failure;
-    EXPECT_FALSE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", nullptr, &failure));
+    EXPECT_FALSE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", {}, nullptr, &failure));
     std::string text = c.text;
     if (const size_t file = text.find("FILE"); file != std::string::npos) text.replace(file, 4, other.Path());
     ASSERT_FALSE(prompt.Messages().empty());
@@ -247,7 +243,7 @@ TEST_F(RegionTransfer, OtherPeriodYearsOrNamesTooWideAreRefusedBeforeAnythingIsW
   }
   // An export writes no period year the file lacks and may leave the file's other years as they are.
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(regions::RunTransfer(Opened(), TimesFamily(), false, other.Path(), "R1", "R1", nullptr));
+  EXPECT_TRUE(regions::RunTransfer(Opened(), TimesFamily(), false, other.Path(), "R1", "R1", {}, nullptr));
 }
 
 }  // namespace

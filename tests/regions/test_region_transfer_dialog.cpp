@@ -167,7 +167,7 @@ class TransferDialog : public regionstest::RegionTransferTest {
 
   void SetUp() override {
     RegionTransferTest::SetUp();
-    dialog = std::make_unique<frmImpExpDataFromZorvel>(Opened(), settings);
+    dialog = std::make_unique<frmImpExpDataFromZorvel>(Opened(), settings, regions::LibraryMapCopies{});
     ui = &dialog->Controls();
   }
   void TearDown() override {
@@ -192,7 +192,7 @@ TEST_F(TransferDialog, SetsItselfUpForTheMode) {
   EXPECT_EQ(ui->cboFromRegion->count(), 0);
   EXPECT_FALSE(ui->cmdOK->isEnabled());
 
-  frmImpExpDataFromZorvel exporting(Opened(), settings);
+  frmImpExpDataFromZorvel exporting(Opened(), settings, regions::LibraryMapCopies{});
   exporting.Setup(false);
   Ui::frmImpExpDataFromZorvel& e = exporting.Controls();
   EXPECT_EQ(exporting.windowTitle(), "Export Model Data to ZORVEL Database");
@@ -350,7 +350,7 @@ TEST_F(TransferDialog, ATransferIntoANewRegionThatDoesNotHappenLeavesNoRegion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.plant();
-    frmImpExpDataFromZorvel transfer(Opened(), settings);
+    frmImpExpDataFromZorvel transfer(Opened(), settings, regions::LibraryMapCopies{});
     Ui::frmImpExpDataFromZorvel& t = transfer.Controls();
     transfer.Setup(true);
     t.txtExternalDB->setText(QString::fromStdString(other.Path()));

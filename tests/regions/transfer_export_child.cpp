@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     state.Periods = database::LoadPeriodColumns(open, open.FieldExists("tblTDATA", "IEOptCode"), true);
     auto other = dao::Database::Open(argv[2], dao::OpenMode::Shared);
     FifthTableKill progress;
-    regions::TransferRegionData(open, *other, state.Periods.PeriodColumnNames, argv[3], argv[4], &progress);
+    regions::TransferRegionData(open, *other, state.Periods.PeriodColumnNames, argv[3], argv[4], {}, &progress);
     return 0;
   });
 }

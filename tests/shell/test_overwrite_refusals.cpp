@@ -27,6 +27,7 @@
 #include "exchange/import_data_xl_dialog.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "items/forms/frm_units_settings.h"
+#include "library/library_map_copies.h"
 #include "newdb/forms/frm_new_database.h"
 #include "newdb/forms/frm_new_database_times.h"
 #include "newdb/forms/new_database_command.h"
@@ -269,7 +270,7 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
                                 "Cannot Use Current Database"};
            },
            [](OverwriteRefusals& t, const std::string& folder, const std::string& name) {
-             frmImpExpDataFromZorvel dialog(t.TheModel(), t.home.settings);
+             frmImpExpDataFromZorvel dialog(t.TheModel(), t.home.settings, modLibraryUtils::MapCopies());
              dialog.Setup(false);
              dialog.Controls().txtExternalDB->setText(QString::fromStdString(folder + "/" + name + ".mdb"));
              t.Command([&] { dialog.txtExternalDB_Validate(); });

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "formview/form_registry.h"
+#include "library/library_map_copies.h"
 #include "regions/forms/frm_imp_exp_data_from_zorvel.h"
 #include "ui_frmImpExpDataFromZorvel.h"
 
@@ -22,7 +23,7 @@ void ShowRegionTransfer(formview::FormContext& context, const std::string& argum
   const fs::path external = fs::temp_directory_path() / ("formview-transfer-" + std::to_string(::getpid()) + ".mdb");
   fs::copy_file(context.Db().Path(), external, fs::copy_options::overwrite_existing);
   {
-    frmImpExpDataFromZorvel dialog(context.model, context.settings);
+    frmImpExpDataFromZorvel dialog(context.model, context.settings, modLibraryUtils::MapCopies());
     dialog.Setup(argument != "export");
     Ui::frmImpExpDataFromZorvel& ui = dialog.Controls();
     ui.txtExternalDB->setText(QString::fromStdString(external.string()));

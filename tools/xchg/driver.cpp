@@ -16,7 +16,6 @@
 #include "core/text_helpers.h"
 #include "database/model_family.h"
 #include "exchange/scenario_file_format.h"
-#include "library/library_map_copies.h"
 #include "platform/dao/database.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/file_copy.h"
@@ -265,7 +264,6 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
     return kCommitted;
   }
   RegisterBuiltInCommands();
-  modLibraryUtils::InstallLibraryMapCopies();
   Arguments arguments;
   if (!Parse(argumentList, arguments)) return Usage(out);
   if (arguments.command != "fuzz" && !Commands().contains(arguments.command)) return Usage(out);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "library/library_map_copies.h"
 #include "platform/folders/not_a_file.h"
 #include "platform/folders/paths.h"
 #include "regions/region_creation.h"
@@ -104,7 +105,8 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   std::string failure;
   result.committed =
       regions::RunTransfer(model, core::IsTimesFamily(context.settings.Family), arguments.importMode, arguments.file,
-                           arguments.from, arguments.into, &context.progress, &failure, createTarget);
+                           arguments.from, arguments.into, modLibraryUtils::MapCopies(), &context.progress, &failure,
+                           createTarget);
   context.progress.Event("end");
   if (!created) return Refused("region " + arguments.into + " could not be created");
   result.outcome = result.committed ? "committed" : "rolled back";

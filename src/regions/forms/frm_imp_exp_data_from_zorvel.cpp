@@ -39,8 +39,12 @@ bool LeavesWithinWindow(QEvent* event) {
 }  // namespace
 
 frmImpExpDataFromZorvel::frmImpExpDataFromZorvel(database::OpenModel& model, const core::Settings& settings,
-                                                 QWidget* parent)
-    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmImpExpDataFromZorvel>()) {
+                                                 regions::LibraryMapCopies mapCopies, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      settings_(settings),
+      mapCopies_(std::move(mapCopies)),
+      ui_(std::make_unique<Ui::frmImpExpDataFromZorvel>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
@@ -202,7 +206,7 @@ void frmImpExpDataFromZorvel::cmdOK_Click() {
   widgets::LabelProgress progress(ui_->lblProgress, noCancel);
   SetTransferring(true);
   const bool transferred = regions::RunTransfer(model_, core::IsTimesFamily(settings_.Family), importMode_, path,
-                                                source, target, &progress, nullptr, createTarget);
+                                                source, target, mapCopies_, &progress, nullptr, createTarget);
   SetTransferring(false);
   if (createTarget && transferred) {
     modMultiRegion::PopulateRegionsCombo(TargetBox(), model_);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "regions/region_transfer.h"
+
 class QComboBox;
 namespace core {
 struct Settings;
@@ -27,9 +29,10 @@ class frmImpExpDataFromZorvel : public QDialog {
   Q_OBJECT
 
  public:
-  // Transfers between the model's database and another file; the settings give the folder Browse
-  // starts in and the lowest version of a file accepted.
-  frmImpExpDataFromZorvel(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
+  // Transfers between the model's database and another file, the library's map copies with the
+  // tables; the settings give the folder Browse starts in and the lowest version of a file accepted.
+  frmImpExpDataFromZorvel(database::OpenModel& model, const core::Settings& settings,
+                          regions::LibraryMapCopies mapCopies, QWidget* parent = nullptr);
   ~frmImpExpDataFromZorvel() override;
 
   // Sets the dialog up for the mode and shows it modally until Close.
@@ -57,6 +60,7 @@ class frmImpExpDataFromZorvel : public QDialog {
 
   database::OpenModel& model_;
   const core::Settings& settings_;
+  const regions::LibraryMapCopies mapCopies_;
   std::unique_ptr<Ui::frmImpExpDataFromZorvel> ui_;
   bool importMode_ = true;
   bool pathChanged_ = false;
