@@ -2,15 +2,6 @@
 
 namespace copyitems {
 
-namespace {
-
-RegionCopyDialogPort& InstalledPort() {
-  static RegionCopyDialogPort port;
-  return port;
-}
-
-}  // namespace
-
 void ApplyRegionCopySetup(RegionCopyDialog& dialog, const RegionCopySetup& setup) {
   dialog.CopyOrUpdateMode = setup.CopyOrUpdateMode;
   dialog.SetOperation(setup.operation);
@@ -49,13 +40,6 @@ RegionCopyResult RegionCopyResultOf(const RegionCopyDialog& dialog) {
   result.NoOfRowsCopyable = dialog.NoOfRowsCopyable;
   result.AllowOverwriteOfU = dialog.AllowOverwriteOfU;
   return result;
-}
-
-void SetRegionCopyDialog(RegionCopyDialogPort port) { InstalledPort() = std::move(port); }
-
-RegionCopyResult ShowRegionCopyDialog(database::OpenModel& model, const RegionCopySetup& setup) {
-  const RegionCopyDialogPort& port = InstalledPort();
-  return port ? port(model, setup) : RegionCopyResult{};
 }
 
 }  // namespace copyitems

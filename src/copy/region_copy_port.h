@@ -1,10 +1,8 @@
 #pragma once
-// The region copy dialog as its callers reach it: the set-up a caller gives, in the order the
-// dialog takes it, and what the dialog hands back. The main window installs the dialog; while none
-// is installed the answer is "not pressed", so that nothing is copied.
+// The region copy dialog as its callers reach it (CopyDialogs, which services::Services holds): the
+// set-up a caller gives, in the order the dialog takes it, and what the dialog hands back.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,10 +58,11 @@ void ApplyRegionCopySetup(RegionCopyDialog& dialog, const RegionCopySetup& setup
 // What the dialog holds for the caller once it has closed.
 RegionCopyResult RegionCopyResultOf(const RegionCopyDialog& dialog);
 
-// The dialog over the model's database.
-using RegionCopyDialogPort = std::function<RegionCopyResult(database::OpenModel& model, const RegionCopySetup&)>;
-// Install (an empty function uninstalls).
-void SetRegionCopyDialog(RegionCopyDialogPort port);
-RegionCopyResult ShowRegionCopyDialog(database::OpenModel& model, const RegionCopySetup& setup);
+class CopyDialogs {
+ public:
+  virtual ~CopyDialogs() = default;
+  // The dialog over the model's database, modally.
+  virtual RegionCopyResult ShowRegionCopyDialog(database::OpenModel& model, const RegionCopySetup& setup) = 0;
+};
 
 }  // namespace copyitems

@@ -140,7 +140,7 @@ void CTable::CopyLocalParamsToRegions() {
     for (int r = starts[k]; r <= ends[k] && r <= sheet.RecordCount(); ++r)
       setup.rows.push_back({sheet.CellText(kScenarioColumn, r), sheet.CellText(kRegionColumn, r),
                             sheet.CellText(kRegion2Column, r), sheet.CellText(operatorColumn, r)});
-  const copyitems::RegionCopyResult chosen = copyitems::ShowRegionCopyDialog(model, setup);
+  const copyitems::RegionCopyResult chosen = m_inputs.services.CopyDialogs().ShowRegionCopyDialog(model, setup);
   if (!chosen.OKPressed) return;
 
   ui::BusyCursor busy;

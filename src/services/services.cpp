@@ -26,6 +26,8 @@ std::vector<std::string_view> Missing(const Services& services) {
       {services.scenarioDialogs, "ScenarioDialogs"},
       {services.gridDialogs, "GridDialogs"},
       {services.itemDialogs, "ItemDialogs"},
+      {services.itemPopup, "ItemPopup"},
+      {services.copyDialogs, "CopyDialogs"},
   };
   std::vector<std::string_view> missing;
   for (const auto& [member, name] : members)

@@ -23,6 +23,9 @@ namespace launcher {
 class Launcher;
 class RunStarter;
 }  // namespace launcher
+namespace copyitems {
+class CopyDialogs;
+}
 namespace database {
 class SessionPort;
 }
@@ -43,7 +46,8 @@ class GridDialogs;
 }
 namespace items {
 class ItemDialogs;
-}
+class ItemPopupCommands;
+}  // namespace items
 namespace runs {
 class RunWatcher;
 }
@@ -73,6 +77,8 @@ struct Services {
   scenarios::ScenarioDialogs* scenarioDialogs = nullptr;
   grid::GridDialogs* gridDialogs = nullptr;  // what the data grids' controllers open
   items::ItemDialogs* itemDialogs = nullptr;  // what the item commands of the data tabs open
+  items::ItemPopupCommands* itemPopup = nullptr;  // what the item list's popup hands on
+  copyitems::CopyDialogs* copyDialogs = nullptr;
 
   ui::Prompt& Prompt() const { return Need(prompt, "Prompt"); }
   launcher::Launcher& Launcher() const { return Need(launcher, "Launcher"); }
@@ -87,6 +93,8 @@ struct Services {
   scenarios::ScenarioDialogs& ScenarioDialogs() const { return Need(scenarioDialogs, "ScenarioDialogs"); }
   grid::GridDialogs& GridDialogs() const { return Need(gridDialogs, "GridDialogs"); }
   items::ItemDialogs& ItemDialogs() const { return Need(itemDialogs, "ItemDialogs"); }
+  items::ItemPopupCommands& ItemPopup() const { return Need(itemPopup, "ItemPopup"); }
+  copyitems::CopyDialogs& CopyDialogs() const { return Need(copyDialogs, "CopyDialogs"); }
 };
 
 // The names of the members nothing provides, as their accessors are named, in declaration order.

@@ -8,6 +8,7 @@
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/home_commands.h"
+#include "copy/forms/bulk_copy_command.h"
 #include "copy/forms/copy_dialogs.h"
 #include "database/passwords.h"
 #include "diagram/diagram_host.h"
@@ -106,6 +107,45 @@ class ScenarioWindows : public scenarios::ScenarioDialogs {
   frmScenario scenario_;
   frmDeleteCase deleteCase_;
   frmCase case_;
+};
+
+// What the item list's popup hands on to the copy, filter and diagram windows over the main window.
+// The bulk copy asks the region copy dialog of the window's services at each copy.
+class ItemPopupWindows : public items::ItemPopupCommands {
+ public:
+  explicit ItemPopupWindows(frmHome& home) : home_(home) {}
+
+  items::CopyMoveAcrossScenariosChoice frmCopyMoveAcrossScenarios(
+      database::OpenModel& model, const items::CopyMoveAcrossScenariosSetup& setup) override {
+    return copyitems::ShowCopyMoveAcrossScenarios(model, setup);
+  }
+  void QuickCopyItemAcrossScenarios(database::OpenModel& model, CSelector& tab, const std::string& origin,
+                                    const std::string& destination, const dao::BoundSql& selection,
+                                    bool declarationOnly, bool wholeItems) override {
+    copyitems::QuickCopyItemsOfTab(model, tab, origin, destination, selection, declarationOnly, wholeItems);
+  }
+  void QuickDeleteItemFromScenario(database::OpenModel& model, CSelector& tab, const std::string& scenario,
+                                   const dao::BoundSql& selection) override {
+    copyitems::QuickDeleteItemsOfTab(model, tab, scenario, selection);
+  }
+  void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Selection& selection,
+                                        const core::Settings& settings, CSelector& tab, CSelector* commodityTab,
+                                        std::int32_t nCopyOrUpdateMode, bool bUpdateOnly) override {
+    copyitems::CopyLibraryOrLocalItemsToRegions(home_.Services().CopyDialogs(), model, selection, settings, tab,
+                                                commodityTab, nCopyOrUpdateMode, bUpdateOnly);
+  }
+  void ResolveRuleBasedConstraint(CSelector& tab) override {
+    if (const auto constraint = items::RuleBasedConstraintToResolve(home_.Model(), tab.CurrentItem()))
+      filters::ShowResolveRuleBasedConstraint(home_.Model(), home_.ProgramSettings(),
+                                              home_.Selection().SelectedScenarioNames(), constraint->item,
+                                              constraint->region);
+  }
+  void frmBrowseParamsInSpread(const items::DerivedEmissionsSelection& selection) override {
+    diagram::BrowseSelectedDerivedEmissions(home_.Model(), home_.ProgramSettings(), home_.Selection(), selection);
+  }
+
+ private:
+  frmHome& home_;
 };
 
 // The windows the data grids' controllers open, over the main window.
@@ -244,26 +284,15 @@ void ProgramServices::ProvideItemDialogs() {
 }
 
 void ProgramServices::ProvideItemPopup() {
-  items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [this](CSelector& selector) {
-    if (const auto constraint = items::RuleBasedConstraintToResolve(home_.Model(), selector.CurrentItem()))
-      filters::ShowResolveRuleBasedConstraint(home_.Model(), home_.ProgramSettings(),
-                                              home_.Selection().SelectedScenarioNames(), constraint->item,
-                                              constraint->region);
-  };
-  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
-      [this](const items::DerivedEmissionsSelection& selection) {
-        diagram::BrowseSelectedDerivedEmissions(home_.Model(), home_.ProgramSettings(), home_.Selection(),
-                                                selection);
-      };
-  AtEnd([] {
-    items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
-    items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread = {};
-  });
+  itemPopup_ = std::make_unique<ItemPopupWindows>(home_);
+  services_.itemPopup = itemPopup_.get();
+  AtEnd([this] { services_.itemPopup = nullptr; });
 }
 
 void ProgramServices::ProvideCopyDialogs() {
-  copyitems::InstallCopyDialogs();
-  AtEnd(copyitems::RemoveCopyDialogs);
+  copyDialogs_ = std::make_unique<copyitems::RegionCopyWindow>();
+  services_.copyDialogs = copyDialogs_.get();
+  AtEnd([this] { services_.copyDialogs = nullptr; });
 }
 
 void ProgramServices::ProvideGridDialogs() {

@@ -16,12 +16,16 @@ class frmBatchRun;
 class frmItemsFilterManagement;
 class frmManageBatchesOfRuns;
 class frmModelVariantSpec;
+namespace copyitems {
+class CopyDialogs;
+}
 namespace grid {
 class GridDialogs;
 }
 namespace items {
 class ItemDialogs;
-}
+class ItemPopupCommands;
+}  // namespace items
 namespace scenarios {
 class ScenarioDialogs;
 }
@@ -65,6 +69,8 @@ class ProgramServices {
   std::unique_ptr<frmItemsFilterManagement> itemsFilterManagementDialog_;  // the one items filter list
   std::unique_ptr<grid::GridDialogs> gridDialogs_;                         // what the data grids open
   std::unique_ptr<items::ItemDialogs> itemDialogs_;                        // what the item commands open
+  std::unique_ptr<items::ItemPopupCommands> itemPopup_;                    // what the item popup hands on
+  std::unique_ptr<copyitems::CopyDialogs> copyDialogs_;                    // the region copy dialog
   std::vector<std::function<void()>> withdrawals_;
 };
 

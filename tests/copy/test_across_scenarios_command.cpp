@@ -146,7 +146,7 @@ TEST_F(AcrossScenariosCommand, AMovedCommodityLeavesNoRowNamingItInTheOrigin) {
       {"the routines across scenarios",
        [&] {
          const dao::BoundSql selection = selector.msSQLRegionItemsForSpreadRecordSource;
-         const items::ItemPopupEntryPoints& routines = items::InstalledItemPopupEntryPoints();
+         items::ItemPopupCommands& routines = Home().Services().ItemPopup();
          routines.QuickCopyItemAcrossScenarios(TheModel(), selector, "BASE", "POLICY", selection, false, true);
          routines.QuickDeleteItemFromScenario(TheModel(), selector, "BASE", selection);
        }},

@@ -15,6 +15,7 @@
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_commands_test.h"
+#include "items/scripted_item_popup.h"
 #include "items/window_subject.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -87,10 +88,9 @@ TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTh
   CSelector& processes = ShowItem("T", "NEWP!REGION1");
   ClearStamp();
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  auto& showDialog = items::InstalledItemPopupEntryPoints().frmCopyMoveAcrossScenarios;
-  const auto installed = showDialog;
   std::vector<items::CopyMoveAcrossScenariosSetup> shown;
-  showDialog = [&](database::OpenModel&, const items::CopyMoveAcrossScenariosSetup& setup) {
+  itemstest::ScriptedItemPopup popup;
+  popup.acrossScenarios = [&](database::OpenModel&, const items::CopyMoveAcrossScenariosSetup& setup) {
     shown.push_back(setup);
     return items::CopyMoveAcrossScenariosChoice{
         .OKPressed = true, .OriginScenarioSelected = "BASE", .DestinationScenarioSelected = "BASE"};
@@ -98,9 +98,8 @@ TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTh
   database::OpenModel& model = TheModel();
   const scenarios::Selection& selection = Selection();
   const core::Settings& settings = Home().ProgramSettings();
-  copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, settings, processes, 2);  // no such operation
-  copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, settings, processes, 0);
-  showDialog = installed;
+  copyitems::CopyOrMoveItemsAcrossScenariosOld(popup, model, selection, settings, processes, 2);  // no such operation
+  copyitems::CopyOrMoveItemsAcrossScenariosOld(popup, model, selection, settings, processes, 0);
 
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].SetOperation, "Copy Item(s) across Scenarios...");

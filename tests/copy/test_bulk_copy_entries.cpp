@@ -17,7 +17,9 @@
 #include "library_copy_model.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
+#include "scripted_region_copy.h"
 #include "support/files.h"
+#include "support/table_digests.h"
 
 namespace {
 
@@ -87,10 +89,7 @@ class BulkCopyEntries : public itemstest::ItemCommandsTest {
     OpenWithItemDialogs();
     prompt.Clear();  // the database's status, told at its first opening
     Selection().SetEditScenarioName("BASE");
-    copyitems::SetRegionCopyDialog([this](database::OpenModel&, const copyitems::RegionCopySetup& setup) {
-      shown.push_back(setup);
-      return answer;
-    });
+    Home().Services().copyDialogs = &regionCopy;
   }
   std::string LogPath() {
     return folders::JoinPath(folders::ProgramPath(Home().ProgramSettings().WorkFolder),
@@ -98,8 +97,7 @@ class BulkCopyEntries : public itemstest::ItemCommandsTest {
   }
   std::string Log() { return testsupport::ReadFile(LogPath()); }
 
-  RegionCopyResult answer;
-  std::vector<copyitems::RegionCopySetup> shown;
+  copytest::ScriptedRegionCopy regionCopy;
 };
 
 class BulkCopyEntry : public BulkCopyEntries, public ::testing::WithParamInterface<EntryCase> {};
@@ -107,16 +105,16 @@ class BulkCopyEntry : public BulkCopyEntries, public ::testing::WithParamInterfa
 TEST_P(BulkCopyEntry, WritesWhatItsOperationSays) {
   const EntryCase& entry = GetParam();
   ShowItem("T", entry.key);
-  answer = entry.answer;
+  regionCopy.answer = entry.answer;
   Home().MenuEntry(entry.entry)->trigger();
 
-  ASSERT_EQ(shown.size(), 1u) << "the dialog is asked once";
-  EXPECT_EQ(shown[0].operation, copyitems::CopyOrUpdateOperation(entry.mode));
-  EXPECT_EQ(shown[0].variant, entry.mode == 6 ? copyitems::RegionCopyVariant::frmCopyWithSelectRegions2
+  ASSERT_EQ(regionCopy.shown.size(), 1u) << "the dialog is asked once";
+  EXPECT_EQ(regionCopy.shown[0].operation, copyitems::CopyOrUpdateOperation(entry.mode));
+  EXPECT_EQ(regionCopy.shown[0].variant, entry.mode == 6 ? copyitems::RegionCopyVariant::frmCopyWithSelectRegions2
                                               : copyitems::RegionCopyVariant::frmCopyWithSelectRegions);
   EXPECT_TRUE(prompt.Texts().empty()) << prompt.Texts().front();
   for (const auto& [query, expected] : entry.counts) EXPECT_EQ(Count(query), expected) << query;
-  EXPECT_TRUE(Log().starts_with("Log file for " + shown[0].operation + "\n"));
+  EXPECT_TRUE(Log().starts_with("Log file for " + regionCopy.shown[0].operation + "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenEntries, BulkCopyEntry, ::testing::ValuesIn(kCases),
@@ -124,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(SevenEntries, BulkCopyEntry, ::testing::ValuesIn(kCases
 
 TEST_F(BulkCopyEntries, AmbiguousOperatorParametersAreWarnedOfWithTheLogsPath) {
   ShowItem("T", "PAMB!_LIBRARY");
-  answer = Answer("_LIBRARY", "BASE", {"REGION2"}, "PAMB");
+  regionCopy.answer = Answer("_LIBRARY", "BASE", {"REGION2"}, "PAMB");
   prompt.Press(ui::Answer::OK);
   Home().MenuEntry("mnuPopupCopyLibraryItemsToRegions")->trigger();
   ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -134,6 +132,19 @@ TEST_F(BulkCopyEntries, AmbiguousOperatorParametersAreWarnedOfWithTheLogsPath) {
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(prompt.Messages()[0].title, "");
   EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'PAMB' AND Region = 'REGION2'"), 1);
+}
+
+// Without a region copy dialog in the services the entry stops with the warning that names what
+// is missing, where an empty slot once answered as if the user had cancelled.
+TEST_F(BulkCopyEntries, WithoutCopyDialogsAnEntrySaysThatNoneIsProvidedAndCopiesNothing) {
+  ShowItem("T", "P1!REGION1");
+  Home().Services().copyDialogs = nullptr;
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  prompt.Press(ui::Answer::OK);
+  Home().MenuEntry("mnuPopupCopyLocalItemsToRegions")->trigger();
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_NE(prompt.Texts()[0].find("No CopyDialogs is provided"), std::string::npos) << prompt.Texts()[0];
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);
 }
 
 }  // namespace

@@ -228,16 +228,4 @@ TEST_F(RegionCopyDialogModel, TheCheckBoxGivesAllowOverwriteOfU) {
   }
 }
 
-TEST(RegionCopyPort, AnswersNotPressedWhileUninstalled) {
-  database::OpenModel model;
-  copyitems::SetRegionCopyDialog({});
-  EXPECT_FALSE(copyitems::ShowRegionCopyDialog(model, {}).OKPressed);
-  copyitems::SetRegionCopyDialog([&model](database::OpenModel& shownOver, const RegionCopySetup& s) {
-    EXPECT_EQ(&shownOver, &model);
-    return copyitems::RegionCopyResult{.OKPressed = true, .OriginRegionSelected = s.initialOriginRegion};
-  });
-  EXPECT_EQ(copyitems::ShowRegionCopyDialog(model, {.initialOriginRegion = "R"}).OriginRegionSelected, "R");
-  copyitems::SetRegionCopyDialog({});
-}
-
 }  // namespace

@@ -17,7 +17,7 @@
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_numbering.h"
 #include "items/forms/item_popup_commands.h"
-#include "items/forms/item_popup_entry_points.h"
+#include "items/scripted_item_popup.h"
 #include "selector/selector_state.h"
 #include "support/qt_application.h"
 #include "ui_frmBrowseParamsInSpread.h"
@@ -243,14 +243,13 @@ TEST_F(BrowseWindow, TheSecondOpeningTakesThePlaceAndSizeOfTheFirst) {
 
 TEST_F(BrowseWindow, TheSelectorHandsOverItsTabsModeRegionsAndCommoditiesAsItem3) {
   std::vector<items::DerivedEmissionsSelection> handed;
-  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
-      [&handed](const items::DerivedEmissionsSelection& selection) { handed.push_back(selection); };
+  itemstest::ScriptedItemPopup popup;
+  popup.browse = [&handed](const items::DerivedEmissionsSelection& selection) { handed.push_back(selection); };
   SelectorTab processes("T", Settings().Family), energy("E", Settings().Family);
   processes.Select("REGION1", "PPCOAL");
   energy.Select("REGION1", "GAS");
-  items::BrowseDerivedEmissions(processes);
-  items::BrowseDerivedEmissions(energy);
-  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread = {};
+  items::BrowseDerivedEmissions(popup, processes);
+  items::BrowseDerivedEmissions(popup, energy);
   ASSERT_EQ(handed.size(), 2U);
   EXPECT_EQ(handed[0].mode, 0);
   EXPECT_EQ(handed[1].mode, 2);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "copy/region_copy_port.h"
+#include "copy/scripted_region_copy.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -33,13 +33,11 @@ class RowsToRegions : public gridtest::GridControllerTest {
     settings_.WorkFolder = root->FolderSettings().WorkFolder;  // the copy's log goes there
     dataMode_ = kEdit;
     selection_.SetEditScenarioName("S");
-    copyitems::SetRegionCopyDialog([this](database::OpenModel&, const copyitems::RegionCopySetup& setup) {
-      shown.push_back(setup);
-      return answer;
-    });
+    regionCopy.answer = {.OKPressed = true, .OriginScenarioSelected = "BASE", .OriginRegionSelected = "REGION1",
+                         .RegionsSelected = {"REGION2"}, .NoOfRowsCopyable = 2};
+    services_.copyDialogs = &regionCopy;
   }
   void TearDown() override {
-    copyitems::SetRegionCopyDialog({});
     root.reset();
     GridControllerTest::TearDown();
   }
@@ -73,10 +71,7 @@ class RowsToRegions : public gridtest::GridControllerTest {
 
   std::optional<testsupport::RunRoot> root;
   launcher::ScriptedLauncher launcher;
-  std::vector<copyitems::RegionCopySetup> shown;
-  copyitems::RegionCopyResult answer{.OKPressed = true, .OriginScenarioSelected = "BASE",
-                                     .OriginRegionSelected = "REGION1", .RegionsSelected = {"REGION2"},
-                                     .NoOfRowsCopyable = 2};
+  copytest::ScriptedRegionCopy regionCopy;
 };
 
 TEST_F(RowsToRegions, RefusalsComeBeforeTheDialog) {
@@ -109,7 +104,7 @@ TEST_F(RowsToRegions, RefusalsComeBeforeTheDialog) {
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].title, c.title);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(regionCopy.shown.empty());
   }
 }
 
@@ -138,15 +133,15 @@ TEST_F(RowsToRegions, CopiesTheOriginsRowsIntoTheEditedScenarioAndLogsTheRest) {
     CTable& table = Processes();
     const int p1 = RowOf("BASE", "NCAP_COST", "REGION1", "P1"), p2 = RowOf("BASE", "NCAP_COST", "REGION1", "P2");
     SelectBlocks({{kAll, p1, kAll, p1}, {kAll, p2, kAll, p2}});
-    shown.clear();
+    regionCopy.shown.clear();
     const size_t launched = launcher.Requests().size();
     table.CopyLocalParamsToRegions();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].initialDestinationScenario, "S");
-    EXPECT_FALSE(shown[0].destinationScenarioFrameEnabled);
-    EXPECT_EQ(shown[0].initialOriginRegion, "REGION1");
-    EXPECT_EQ(shown[0].operation, kOperation);
-    EXPECT_EQ(shown[0].CopyOrUpdateMode, 7);
+    ASSERT_EQ(regionCopy.shown.size(), 1u);
+    EXPECT_EQ(regionCopy.shown[0].initialDestinationScenario, "S");
+    EXPECT_FALSE(regionCopy.shown[0].destinationScenarioFrameEnabled);
+    EXPECT_EQ(regionCopy.shown[0].initialOriginRegion, "REGION1");
+    EXPECT_EQ(regionCopy.shown[0].operation, kOperation);
+    EXPECT_EQ(regionCopy.shown[0].CopyOrUpdateMode, 7);
     EXPECT_EQ(RegionTwoRowsOfS(), c.rows);
     EXPECT_EQ(launcher.Requests().size() - launched, c.logOpened ? 1u : 0u);
     EXPECT_TRUE(std::filesystem::exists(LogPath()));

@@ -9,11 +9,11 @@
 #include "database/component_lookups.h"
 #include "item_commands_test.h"
 #include "items/forms/item_popup_commands.h"
-#include "items/forms/item_popup_entry_points.h"
 #include "items/item_command_rules.h"
 #include "items/item_rename.h"
 #include "items/item_rows.h"
 #include "library/facility_tables.h"
+#include "scripted_item_popup.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "window_subject.h"
@@ -346,22 +346,22 @@ class AcrossScenarios : public ItemCopy {
  protected:
   void SetUp() override {
     ItemCopy::SetUp();
-    items::ItemPopupEntryPoints& entryPoints = items::InstalledItemPopupEntryPoints();
-    entryPoints.frmCopyMoveAcrossScenarios = [this](database::OpenModel&, const items::CopyMoveAcrossScenariosSetup& setup) {
+    popup.Install(Home().Services());
+    popup.acrossScenarios = [this](database::OpenModel&, const items::CopyMoveAcrossScenariosSetup& setup) {
       shown.push_back(setup);
       return answer;
     };
-    entryPoints.QuickCopyItemAcrossScenarios = [this](database::OpenModel&, CSelector&, const std::string& origin,
-                                                      const std::string& destination, const dao::BoundSql&,
-                                                      bool declarationOnly, bool wholeItems) {
+    popup.quickCopy = [this](database::OpenModel&, CSelector&, const std::string& origin,
+                             const std::string& destination, const dao::BoundSql&, bool declarationOnly,
+                             bool wholeItems) {
       calls += "copy" + std::string(declarationOnly ? " declaration" : "") + std::string(wholeItems ? " whole" : "") + ";";
       Db().Execute(
           "INSERT INTO tblSETS (ScenarioName, Item, Region, GroupFlags) SELECT ?, Item, Region, GroupFlags "
           "FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
           {dao::Value(destination), dao::Value(origin)});
     };
-    entryPoints.QuickDeleteItemFromScenario = [this](database::OpenModel&, CSelector&, const std::string& scenario,
-                                                     const dao::BoundSql& selection) {
+    popup.quickDelete = [this](database::OpenModel&, CSelector&, const std::string& scenario,
+                               const dao::BoundSql& selection) {
       calls += "delete;";
       dao::Params params{dao::Value(scenario)};
       params.insert(params.end(), selection.params.begin(), selection.params.end());
@@ -372,7 +372,6 @@ class AcrossScenarios : public ItemCopy {
     };
   }
   void TearDown() override {
-    items::InstalledItemPopupEntryPoints() = {};
     Selection().SetEditScenarioName("BASE");
     ItemCopy::TearDown();
   }
@@ -389,6 +388,7 @@ class AcrossScenarios : public ItemCopy {
         .ToLong();
   }
 
+  itemstest::ScriptedItemPopup popup;
   std::vector<items::CopyMoveAcrossScenariosSetup> shown;
   items::CopyMoveAcrossScenariosChoice answer;
   std::string calls;
@@ -495,9 +495,10 @@ TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoe
 
 TEST_F(AcrossScenarios, PopupEntriesTakeTheBulkCopyWithTheLibraryRegionTables) {
   std::string bulk;
-  items::InstalledItemPopupEntryPoints().CopyLibraryOrLocalItemsToRegions =
-      [&](database::OpenModel&, scenarios::Selection&, const core::Settings&, CSelector&, CSelector*,
-          std::int32_t mode, bool updateOnly) { bulk += std::to_string(mode) + (updateOnly ? " update;" : ";"); };
+  popup.bulkCopy = [&](database::OpenModel&, scenarios::Selection&, const core::Settings&, CSelector&, CSelector*,
+                       std::int32_t mode, bool updateOnly) {
+    bulk += std::to_string(mode) + (updateOnly ? " update;" : ";");
+  };
   struct Case {
     std::string entry;
     bool libraryTables;

@@ -35,6 +35,8 @@ const std::vector<Member>& Members() {
       {"ScenarioDialogs", [](const services::Services& s) { s.ScenarioDialogs(); }},
       {"GridDialogs", [](const services::Services& s) { s.GridDialogs(); }},
       {"ItemDialogs", [](const services::Services& s) { s.ItemDialogs(); }},
+      {"ItemPopup", [](const services::Services& s) { s.ItemPopup(); }},
+      {"CopyDialogs", [](const services::Services& s) { s.CopyDialogs(); }},
   };
   return members;
 }

@@ -79,14 +79,14 @@ long long SelectedLocalItemRegions(const std::vector<ItemListEntry>& entries) {
 
 }  // namespace
 
-void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Selection& selection,
-                                      const core::Settings& settings, CSelector& tab, CSelector* commodityTab,
-                                      std::int32_t nCopyOrUpdateMode, bool bUpdateOnly) {
+void CopyLibraryOrLocalItemsToRegions(CopyDialogs& dialogs, database::OpenModel& model,
+                                      scenarios::Selection& selection, const core::Settings& settings, CSelector& tab,
+                                      CSelector* commodityTab, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly) {
   const bool timesFamily = core::IsTimesFamily(settings.Family);
   BulkCopySetup setup = BulkCopySetupOf(model, FactsOf(model, selection, timesFamily, tab, nCopyOrUpdateMode, true));
   if (setup.refusal) return Refuse(*setup.refusal);
   setup.dialog.selectedScenarios = selection.SelectedScenarioNames();
-  const RegionCopyResult chosen = ShowRegionCopyDialog(model, setup.dialog);
+  const RegionCopyResult chosen = dialogs.ShowRegionCopyDialog(model, setup.dialog);
   if (!chosen.OKPressed) return;
 
   ui::BusyCursor busy;
@@ -109,23 +109,22 @@ void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Sel
                              .timeSliceTab = tab.IsOnTimeSliceTab(), .logPath = path});
 }
 
-void CopyOrMoveItemsAcrossScenariosOld(database::OpenModel& model, const scenarios::Selection& selection,
-                                       const core::Settings& settings, CSelector& tab, std::int32_t nCopyOrUpdateMode) {
+void CopyOrMoveItemsAcrossScenariosOld(items::ItemPopupCommands& popup, database::OpenModel& model,
+                                       const scenarios::Selection& selection, const core::Settings& settings,
+                                       CSelector& tab, std::int32_t nCopyOrUpdateMode) {
   if (nCopyOrUpdateMode != 0 && nCopyOrUpdateMode != 1) return;
   try {
     const BulkCopyFacts facts =
         FactsOf(model, selection, core::IsTimesFamily(settings.Family), tab, nCopyOrUpdateMode, false);
     const BulkCopySetup setup = BulkCopySetupOf(model, facts);
     if (setup.refusal) return Refuse(*setup.refusal);
-    const auto& showDialog = items::InstalledItemPopupEntryPoints().frmCopyMoveAcrossScenarios;
-    const items::CopyMoveAcrossScenariosChoice choice =
-        showDialog ? showDialog(model, {.SetOperation = setup.dialog.operation,
-                                 .InitialOriginScenarioSelected = setup.dialog.initialOriginScenario,
-                                 .InitialDestinationScenarioSelected = facts.editScenario,
-                                 .SQLRegionItemsForSpreadRecordSource = tab.msSQLRegionItemsForSpreadRecordSource,
-                                 .CSelm_s1 = tab.m_s1,
-                                 .Component = tab.Component()})
-                   : items::CopyMoveAcrossScenariosChoice{};
+    const items::CopyMoveAcrossScenariosChoice choice = popup.frmCopyMoveAcrossScenarios(
+        model, {.SetOperation = setup.dialog.operation,
+                .InitialOriginScenarioSelected = setup.dialog.initialOriginScenario,
+                .InitialDestinationScenarioSelected = facts.editScenario,
+                .SQLRegionItemsForSpreadRecordSource = tab.msSQLRegionItemsForSpreadRecordSource,
+                .CSelm_s1 = tab.m_s1,
+                .Component = tab.Component()});
     if (!choice.OKPressed) return;
     ui::BusyCursor busy;
     CopyLog log;

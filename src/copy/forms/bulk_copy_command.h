@@ -14,24 +14,30 @@ struct Settings;
 namespace database {
 struct OpenModel;
 }
+namespace items {
+class ItemPopupCommands;
+}
 namespace scenarios {
 class Selection;
 }
 
 namespace copyitems {
 
-// The copy runs in the model, remembers its destinations in the selection and writes its log in the
-// settings' work folder. `commodityTab`, the data page's commodity tab (none without one), lists the
-// commodities the copy brings along.
-void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Selection& selection,
-                                      const core::Settings& settings, CSelector& tab, CSelector* commodityTab,
-                                      std::int32_t nCopyOrUpdateMode, bool bUpdateOnly);
+class CopyDialogs;
+
+// The copy shows the region copy dialog of `dialogs`, runs in the model, remembers its destinations
+// in the selection and writes its log in the settings' work folder. `commodityTab`, the data
+// page's commodity tab (none without one), lists the commodities the copy brings along.
+void CopyLibraryOrLocalItemsToRegions(CopyDialogs& dialogs, database::OpenModel& model,
+                                      scenarios::Selection& selection, const core::Settings& settings, CSelector& tab,
+                                      CSelector* commodityTab, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly);
 
 // Modes 0 and 1 only: asks as the bulk copy does for its first selected local item, shows the
-// across-scenarios dialog, and after OK writes only the heading of
+// across-scenarios dialog of `popup`, and after OK writes only the heading of
 // "CopyOrMoveItemsAcrossScenariosOld.log" in the work folder, rebuilds the tab's list and stamps
 // the destination scenario. It copies nothing.
-void CopyOrMoveItemsAcrossScenariosOld(database::OpenModel& model, const scenarios::Selection& selection,
-                                       const core::Settings& settings, CSelector& tab, std::int32_t nCopyOrUpdateMode);
+void CopyOrMoveItemsAcrossScenariosOld(items::ItemPopupCommands& popup, database::OpenModel& model,
+                                       const scenarios::Selection& selection, const core::Settings& settings,
+                                       CSelector& tab, std::int32_t nCopyOrUpdateMode);
 
 }  // namespace copyitems

@@ -4,13 +4,11 @@
 
 #include "copy/across_scenarios.h"
 #include "copy/copy_tables.h"
-#include "copy/forms/bulk_copy_command.h"
 #include "copy/forms/frm_copy_move_across_scenarios.h"
 #include "copy/forms/frm_copy_with_select_regions.h"
 #include "copy/region_copy_port.h"
 #include "core/reported_failure.h"
 #include "database/open_model.h"
-#include "items/forms/item_popup_entry_points.h"
 #include "selector/forms/c_selector.h"
 #include "selector/tab_clusters.h"
 
@@ -37,21 +35,6 @@ ScenarioCopyTab TabOf(dao::Database& db, const CSelector& selector, bool wholeIt
   return tab;
 }
 
-void QuickCopy(database::OpenModel& model, CSelector& selector, const std::string& origin,
-               const std::string& destination, const dao::BoundSql& selection, bool declarationOnly, bool wholeItems) {
-  dao::Database& db = database::DatabaseOf(model);
-  if (!QuickCopyItemAcrossScenarios(db, CopyTablesOf(model), TabOf(db, selector, wholeItems), origin, destination,
-                                    selection, declarationOnly))
-    throw core::ReportedFailure();
-}
-
-// Only a move deletes, and it takes whole items.
-void QuickDelete(database::OpenModel& model, CSelector& selector, const std::string& scenario,
-                 const dao::BoundSql& selection) {
-  dao::Database& db = database::DatabaseOf(model);
-  if (!QuickDeleteItemFromScenario(db, TabOf(db, selector, true), scenario, selection)) throw core::ReportedFailure();
-}
-
 }  // namespace
 
 items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(database::OpenModel& model,
@@ -74,22 +57,24 @@ items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(database::OpenM
           .CopyDeclarationOnly = values.CopyDeclarationOnly};
 }
 
-void InstallCopyDialogs() {
-  SetRegionCopyDialog(frmCopyWithSelectRegions::Show);
-  items::ItemPopupEntryPoints& entryPoints = items::InstalledItemPopupEntryPoints();
-  entryPoints.frmCopyMoveAcrossScenarios = ShowCopyMoveAcrossScenarios;
-  entryPoints.QuickCopyItemAcrossScenarios = QuickCopy;
-  entryPoints.QuickDeleteItemFromScenario = QuickDelete;
-  entryPoints.CopyLibraryOrLocalItemsToRegions = CopyLibraryOrLocalItemsToRegions;
+RegionCopyResult RegionCopyWindow::ShowRegionCopyDialog(database::OpenModel& model, const RegionCopySetup& setup) {
+  return frmCopyWithSelectRegions::Show(model, setup);
 }
 
-void RemoveCopyDialogs() {
-  SetRegionCopyDialog({});
-  items::ItemPopupEntryPoints& entryPoints = items::InstalledItemPopupEntryPoints();
-  entryPoints.frmCopyMoveAcrossScenarios = {};
-  entryPoints.QuickCopyItemAcrossScenarios = {};
-  entryPoints.QuickDeleteItemFromScenario = {};
-  entryPoints.CopyLibraryOrLocalItemsToRegions = {};
+void QuickCopyItemsOfTab(database::OpenModel& model, CSelector& selector, const std::string& origin,
+                         const std::string& destination, const dao::BoundSql& selection, bool declarationOnly,
+                         bool wholeItems) {
+  dao::Database& db = database::DatabaseOf(model);
+  if (!QuickCopyItemAcrossScenarios(db, CopyTablesOf(model), TabOf(db, selector, wholeItems), origin, destination,
+                                    selection, declarationOnly))
+    throw core::ReportedFailure();
+}
+
+// Only a move deletes, and it takes whole items.
+void QuickDeleteItemsOfTab(database::OpenModel& model, CSelector& selector, const std::string& scenario,
+                           const dao::BoundSql& selection) {
+  dao::Database& db = database::DatabaseOf(model);
+  if (!QuickDeleteItemFromScenario(db, TabOf(db, selector, true), scenario, selection)) throw core::ReportedFailure();
 }
 
 }  // namespace copyitems

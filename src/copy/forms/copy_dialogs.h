@@ -1,22 +1,37 @@
 #pragma once
-// The copy dialogs and routines as the commands above them reach them: the item popup's
-// across-scenarios dialog with the quick copy and delete over the tab's selector, and the region
-// copy dialog. The main window installs them at start and removes them when it closes.
+// The copy dialogs and routines as the program shows and runs them for the commands above them:
+// the region copy dialog (the program's CopyDialogs), and the item popup's across-scenarios dialog
+// with the quick copy and delete over the tab's selector.
 
+#include <string>
+
+#include "copy/region_copy_port.h"
 #include "items/across_scenarios_setup.h"
 
+class CSelector;
 namespace database {
 struct OpenModel;
 }
 
 namespace copyitems {
 
+// The one frmCopyWithSelectRegions of the set-up's variant, modally.
+class RegionCopyWindow : public CopyDialogs {
+ public:
+  RegionCopyResult ShowRegionCopyDialog(database::OpenModel& model, const RegionCopySetup& setup) override;
+};
+
 // Shows the program's one frmCopyMoveAcrossScenarios over the model with the set-up, modally, and
 // gives the choice.
 items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(database::OpenModel& model,
                                                                  const items::CopyMoveAcrossScenariosSetup& setup);
 
-void InstallCopyDialogs();
-void RemoveCopyDialogs();
+// items::ItemPopupCommands::QuickCopyItemAcrossScenarios and QuickDeleteItemFromScenario on the
+// tab's clusters; a failure raises core::ReportedFailure once it has been shown.
+void QuickCopyItemsOfTab(database::OpenModel& model, CSelector& tab, const std::string& origin,
+                         const std::string& destination, const dao::BoundSql& selection, bool declarationOnly,
+                         bool wholeItems);
+void QuickDeleteItemsOfTab(database::OpenModel& model, CSelector& tab, const std::string& scenario,
+                           const dao::BoundSql& selection);
 
 }  // namespace copyitems

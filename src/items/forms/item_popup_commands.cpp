@@ -23,17 +23,12 @@ namespace {
 constexpr std::int32_t kFirstUpdateMode = 5;
 
 void BulkCopy(const CommandSubject& subject, CSelector& selector, std::int32_t mode) {
-  if (const auto& command = InstalledItemPopupEntryPoints().CopyLibraryOrLocalItemsToRegions)
-    command(subject.model, subject.selection, subject.settings, selector, subject.services.DataPage().GetCsel("E"),
-            mode, mode >= kFirstUpdateMode);
+  subject.services.ItemPopup().CopyLibraryOrLocalItemsToRegions(subject.model, subject.selection, subject.settings,
+                                                                 selector, subject.services.DataPage().GetCsel("E"),
+                                                                 mode, mode >= kFirstUpdateMode);
 }
 
 }  // namespace
-
-ItemPopupEntryPoints& InstalledItemPopupEntryPoints() {
-  static ItemPopupEntryPoints entryPoints;
-  return entryPoints;
-}
 
 void CopyOrMoveItemsAcrossScenarios(const CommandSubject& subject, CSelector& selector, std::int32_t nCopyOrMoveMode) {
   CopyMoveAcrossFacts facts;
@@ -46,10 +41,8 @@ void CopyOrMoveItemsAcrossScenarios(const CommandSubject& subject, CSelector& se
   facts.itemPosition = selector.m_s1;
   const std::optional<CopyMoveAcrossScenariosSetup> setup = CopyMoveAcrossScenariosSetupOf(facts);
   if (!setup) return;
-  const ItemPopupEntryPoints& entryPoints = InstalledItemPopupEntryPoints();
-  const CopyMoveAcrossScenariosChoice choice =
-      entryPoints.frmCopyMoveAcrossScenarios ? entryPoints.frmCopyMoveAcrossScenarios(subject.model, *setup)
-                                             : CopyMoveAcrossScenariosChoice{};
+  ItemPopupCommands& popup = subject.services.ItemPopup();
+  const CopyMoveAcrossScenariosChoice choice = popup.frmCopyMoveAcrossScenarios(subject.model, *setup);
   if (!choice.OKPressed) return;
   ui::BusyCursor busy;
   const std::string& origin = choice.OriginScenarioSelected;
@@ -58,13 +51,11 @@ void CopyOrMoveItemsAcrossScenarios(const CommandSubject& subject, CSelector& se
   const bool move = nCopyOrMoveMode != kCopyItemsAcrossScenarios;
   const bool kept = InOneTransaction(database::DatabaseOf(subject.model), "CSelector::QuickCopyItemAcrossScenarios",
                                      [&](std::string& step) {
-    if (entryPoints.QuickCopyItemAcrossScenarios)
-      entryPoints.QuickCopyItemAcrossScenarios(subject.model, selector, origin, destination, selection,
-                                               choice.CopyDeclarationOnly, move);
+    popup.QuickCopyItemAcrossScenarios(subject.model, selector, origin, destination, selection,
+                                       choice.CopyDeclarationOnly, move);
     if (move) {
       step = "CSelector::QuickDeleteItemFromScenario";
-      if (entryPoints.QuickDeleteItemFromScenario)
-        entryPoints.QuickDeleteItemFromScenario(subject.model, selector, origin, selection);
+      popup.QuickDeleteItemFromScenario(subject.model, selector, origin, selection);
     }
     // Only the destination is stamped, also after a move.
     step = "basGlob::StampScenarioModified";
@@ -93,9 +84,7 @@ void mnuPopupCopyItemsToRegions_Click(const CommandSubject& subject, std::int32_
   if (CSelector* current = subject.services.DataPage().Current()) BulkCopy(subject, *current, nCopyOrUpdateMode);
 }
 
-void BrowseDerivedEmissions(const selector::SelectorState& selector) {
-  const auto& show = InstalledItemPopupEntryPoints().frmBrowseParamsInSpread;
-  if (!show) return;
+void BrowseDerivedEmissions(ItemPopupCommands& popup, const selector::SelectorState& selector) {
   DerivedEmissionsSelection selection;
   for (const auto& region : selector.mcolRegionsSelected) selection.regions.push_back(region.item);
   const std::string& component = selector.Component();
@@ -106,17 +95,18 @@ void BrowseDerivedEmissions(const selector::SelectorState& selector) {
     selection.mode = component == "E" ? 2 : 4;
     selection.condition = selector.BuildSelectedItemsInList("3");
   }
-  show(selection);
+  popup.frmBrowseParamsInSpread(selection);
 }
 
 void mnuPopupBrowseDerivedEmissions_Click(const CommandSubject& subject) {
-  if (CSelector* current = subject.services.DataPage().Current()) BrowseDerivedEmissions(*current);
+  if (CSelector* current = subject.services.DataPage().Current())
+    BrowseDerivedEmissions(subject.services.ItemPopup(), *current);
 }
 
 void mnuPopupResolveRuleBasedConstraint_Click(const CommandSubject& subject) {
   CSelector* current = subject.services.DataPage().Current();
   if (!current) return;
-  if (const auto& command = InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint) command(*current);
+  subject.services.ItemPopup().ResolveRuleBasedConstraint(*current);
 }
 
 }  // namespace items

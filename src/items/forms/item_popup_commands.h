@@ -15,6 +15,8 @@ class SelectorState;
 
 namespace items {
 
+class ItemPopupCommands;
+
 // 0 copies, 1 moves the selected items through the scenario-copy dialog; nothing, without a word,
 // where the command does not apply.
 void CopyOrMoveItemsAcrossScenarios(const CommandSubject& subject, CSelector& selector, std::int32_t nCopyOrMoveMode);
@@ -29,7 +31,7 @@ void mnuPopupResolveRuleBasedConstraint_Click(const CommandSubject& subject);
 // (6) by the selection's own condition, on the energy (2) and material (4) tabs by the selected
 // commodities as Item3 of the derived tables; on other tabs the window keeps its earlier mode
 // and condition. The entry stays hidden: nothing turns the derived emissions on.
-void BrowseDerivedEmissions(const selector::SelectorState& selector);
+void BrowseDerivedEmissions(ItemPopupCommands& popup, const selector::SelectorState& selector);
 void mnuPopupBrowseDerivedEmissions_Click(const CommandSubject& subject);
 
 }  // namespace items
