@@ -51,13 +51,15 @@ class RecordingWindow : public runs::RunWatcherWindow {
   int broughtForward = 0;
   int imports = 0;
   std::function<void()> beforeImport;
-  database::OpenModel* model = nullptr;      // the model open in the window
-  database::SessionPort* session = nullptr;  // its session
-  scenarios::Selection selection;            // the user's selection, which the window keeps
+  database::OpenModel* model = nullptr;  // the model open in the window
+  // Its session: a compaction double of its own unless the test hands it one.
+  database::SessionPort* session = &ownSession_;
+  scenarios::Selection selection;  // the user's selection, which the window keeps
 
  private:
   const core::Settings& settings_;
   scenarios::HomePage& home_;
+  testsupport::CompactionDouble ownSession_;
 };
 
 class RecordingBatchWindow : public runs::BatchRunWindow {
