@@ -240,38 +240,47 @@ TEST_F(DdRunLabels, ARowOfTheTradeFileLeavesToALaterScenarioWhatItsRowGives) {
 
 // A flow that the commodity a direction follows takes both ways, a storage's or a trade process's
 // auxiliary commodity's: its row would be written twice, as an input and as an output. It is left
-// out and named.
+// out and named, whether BASE gives both directions (the region's file) or two other scenarios of
+// the run do (the run's trade file).
 TEST_F(DdRunLabels, AFlowGivenBothDirectionsLeavesItsRowOutAndNamesIt) {
+  const auto storage = [](const char* parameter) {
+    return [=](ModelFixture& m) { m.TimeSeries({.parameter = parameter, .items = {"P", "ELC"}}, {0.7}); };
+  };
   const struct {
     const char* what;
     std::function<void(ModelFixture&)> rows;
     const char* symbol;
     std::string named;
+    std::string inScenario, outScenario;  // those of the TOP-IN and TOP-OUT rows
   } cases[] = {
-      {"a storage flow",
-       [](ModelFixture& m) { m.TimeSeries({.parameter = "NCAP_COM", .items = {"P", "ELC"}}, {0.7}); },
-       "NCAP_COM", "NCAP_COM in region REGION1, process P, commodity ELC"},
+      {"a storage flow", storage("NCAP_COM"), "NCAP_COM", "NCAP_COM in region REGION1, process P, commodity ELC",
+       "BASE", "BASE"},
+      {"a storage flow's lag", storage("NCAP_CLAG"), "NCAP_CLAG",
+       "NCAP_CLAG in region REGION1, process P, commodity ELC", "BASE", "BASE"},
       {"an auxiliary commodity",
        [](ModelFixture& m) {
          m.Item("REGION1", "E", "COA", 1, "Coal");
          m.TimeSeries({.parameter = "IRE_FLOSUM", .items = {"P", "COA", "ELC", "ANNUAL", "-", "IMP"}}, {0.1});
        },
-       "IRE_FLOSUM", "IRE_FLOSUM in region REGION1, process P, commodity ELC"},
+       "IRE_FLOSUM", "IRE_FLOSUM in region REGION1, process P, commodity ELC", "BASE", "BASE"},
+      {"a flow that two other scenarios of the run give", storage("NCAP_COM"), "NCAP_COM",
+       "NCAP_COM in region REGION1, process P, commodity ELC", "S1", "S2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ModelFixture fresh;
     Open(fresh, [&](ModelFixture& m) {
-      m.TimeIndependent({.parameter = "TOP-IN", .items = {"P", "ELC"}}, 1.0)
-          .TimeIndependent({.parameter = "TOP-OUT", .items = {"P", "ELC"}}, 1.0);
+      m.TimeIndependent({.parameter = "TOP-IN", .items = {"P", "ELC"}, .scenario = c.inScenario}, 1.0)
+          .TimeIndependent({.parameter = "TOP-OUT", .items = {"P", "ELC"}, .scenario = c.outScenario}, 1.0);
       c.rows(m);
     });
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(WriteRun("BASE"));
+    const runs::DdRun run{"RUN1", false, "Run", "BASE+S1+S2", {"REGION1"}};
+    ASSERT_TRUE(WriteRun(run.scenarioList));
     const std::vector<std::string> warnings = Warnings(1);
     EXPECT_TRUE(!warnings.empty() && Holds(warnings[0], "both directions") && Holds(warnings[0], c.named))
         << testing::PrintToString(warnings);
-    const gamscheck::GamsReading reading = ReadRun({"RUN1", false, "Run", "BASE", {"REGION1"}});
+    const gamscheck::GamsReading reading = ReadRun(run);
     EXPECT_EQ(ViolationsOf(reading), "");
     const newdb::dd::Symbol* symbol = reading.Data().Find(c.symbol);
     EXPECT_TRUE(!symbol || symbol->Entries().empty()) << c.symbol;
