@@ -169,8 +169,8 @@ bool WriteBatch(database::OpenModel& model, const core::Settings& settings, std:
 // Starts the committed batch: the markers of an earlier batch go, the watcher's snapshot is taken,
 // MASTER.sh is started, the cases become "GAMS Running..." and the watcher is switched on. False,
 // after the message, when the batch could not be started; the cases then stay "Run Pending...".
-bool StartBatch(dao::Database& db, const core::Settings& settings, const std::vector<BatchCaseEntry>& entries,
-                const std::vector<BatchCaseChange>& changes) {
+bool StartBatch(const services::Services& services, dao::Database& db, const core::Settings& settings,
+                const std::vector<BatchCaseEntry>& entries, const std::vector<BatchCaseChange>& changes) {
   try {
     const std::string workPath = GamsWorkPath(settings);
     RemoveBatchEndMarkers(workPath);
@@ -190,7 +190,7 @@ bool StartBatch(dao::Database& db, const core::Settings& settings, const std::ve
     dao::Params params;
     const std::string list = dao::BindInList(cases, params);
     if (!cases.empty()) db.Execute("UPDATE tblCases SET Status = 2 WHERE CaseName IN (" + list + ")", params);
-    CurrentRunWatcher().SetPollingGams(true);
+    services.RunWatcher().SetPollingGams(true);
     return true;
   } catch (const std::exception& error) {
     Say(std::string("Error occurred trying to run the batch file:") + kLineBreak + core::ErrorOf(error).description,
@@ -337,7 +337,7 @@ bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenM
         ui::Icon::Exclamation);
     return false;
   }
-  const bool started = !doNotRun && StartBatch(db, settings, entries, changes);
+  const bool started = !doNotRun && StartBatch(services, db, settings, entries, changes);
   try {
     std::vector<std::string> deleted;
     std::vector<LaunchedCases> runs;

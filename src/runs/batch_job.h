@@ -50,7 +50,7 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 
 // frmBatchRun::CreateAndSubmitBatchJob on the batch case list: stores the cases, writes the files
 // and, unless `doNotRun`, removes the markers of an earlier batch, starts MASTER.sh and switches the
-// run watcher on, which then reads the run state's snapshot of the entries. Every failure is told.
+// services' run watcher on, which then reads the run state's snapshot of the entries. Every failure is told.
 // A stochastic case whose scenarios hold no states of the world is kept as it is and left out of
 // the batch, named with that reason. True when the files were written and, unless `doNotRun`, the
 // batch started. The files go to the settings' folders, in their run mode and null mappings. The

@@ -36,14 +36,15 @@ bool HasResultsPeriods(const database::OpenModel& model, const std::string& comm
 
 }  // namespace
 
-void cmdHomeRunModel_Click(scenarios::HomePage& home, database::OpenModel& model, const core::Settings& settings) {
+void cmdHomeRunModel_Click(const services::Services& services, database::OpenModel& model,
+                           const core::Settings& settings) {
   if (!HasResultsPeriods(model, "Run Model")) return;
-  if (CurrentRunWatcher().PollingGams()) {
-    AskToStopWatchedRun();
+  if (services.RunWatcher().PollingGams()) {
+    AskToStopWatchedRun(services.RunWatcher());
     return;
   }
   CurrentRunState().BatchRun = false;
-  const std::optional<std::string> scenario = ChooseRunScenario(home);
+  const std::optional<std::string> scenario = ChooseRunScenario(services.HomePage());
   if (scenario && InstalledOpener()) InstalledOpener()(model, settings, *scenario);
 }
 
@@ -76,10 +77,10 @@ std::optional<std::string> ChooseRunScenario(scenarios::HomePage& home) {
 
 void SetRunDialogOpener(RunDialogOpener opener) { InstalledOpener() = std::move(opener); }
 
-void cmdHomeBatchRun_Click(const database::OpenModel& model) {
+void cmdHomeBatchRun_Click(const services::Services& services, const database::OpenModel& model) {
   if (!HasResultsPeriods(model, "Batch Run")) return;
-  if (CurrentRunWatcher().PollingGams()) {
-    AskToStopWatchedRun();
+  if (services.RunWatcher().PollingGams()) {
+    AskToStopWatchedRun(services.RunWatcher());
     return;
   }
   CurrentRunState().BatchRun = true;

@@ -8,13 +8,16 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "scenarios/home_page.h"
+#include "services/services.h"
 
 namespace runs {
 
-// "Run Model..." (button and Run menu): the warning of a database without results periods; while a
-// run is watched, the question whether to stop it; else a fresh run dialog for the scenario chosen
-// in lvSelectedScenarios of the home page, or proposed from it, on the model and the settings.
-void cmdHomeRunModel_Click(scenarios::HomePage& home, database::OpenModel& model, const core::Settings& settings);
+// "Run Model..." (button and Run menu): the warning of a database without results periods; while the
+// services' run watcher watches a run, the question whether to stop it; else a fresh run dialog for
+// the scenario chosen in lvSelectedScenarios of the services' home page, or proposed from it, on
+// the model and the settings.
+void cmdHomeRunModel_Click(const services::Services& services, database::OpenModel& model,
+                           const core::Settings& settings);
 // The scenario the run dialog opens with: the current row of lvSelectedScenarios unless it is
 // _DELETED, else the most recently modified one (the upper one of equal dates), asked about when
 // there is more than one. The chosen row becomes the list's selected row. Nothing when the user
@@ -26,7 +29,7 @@ using RunDialogOpener =
     std::function<void(database::OpenModel& model, const core::Settings& settings, const std::string& scenario)>;
 void SetRunDialogOpener(RunDialogOpener opener);
 // "Batch Run..." (button and Run menu): the same warning and question, else the batch run dialog.
-void cmdHomeBatchRun_Click(const database::OpenModel& model);
+void cmdHomeBatchRun_Click(const services::Services& services, const database::OpenModel& model);
 // "Batch Management": the stored-batches dialog, opened from the main window.
 void cmdBatchManagement_Click();
 // The database's default model variant and objective function options, edited in the

@@ -175,8 +175,8 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
 // Starts the run whose files are committed: the old end marker goes, the relay is started, the
 // cases become "GAMS Running..." and the watcher is switched on. False, after the message, when
 // the run could not be started; the cases then stay "Run Pending...".
-bool StartRun(dao::Database& db, const std::string& gamsWorkPath, const RunDialogState& state, const LaunchInput& input,
-              const std::string& shellRelay) {
+bool StartRun(const services::Services& services, dao::Database& db, const std::string& gamsWorkPath,
+              const RunDialogState& state, const LaunchInput& input, const std::string& shellRelay) {
   try {
     RemoveIgnoringCase(gamsWorkPath, EndMarkerName(0));
     RunState& run = CurrentRunState();
@@ -192,7 +192,7 @@ bool StartRun(dao::Database& db, const std::string& gamsWorkPath, const RunDialo
     dao::Params params;
     const std::string cases = dao::BindInList(input.caseNames, params);
     db.Execute("UPDATE tblCases SET Status = 2 WHERE CaseName IN (" + cases + ")", params);
-    CurrentRunWatcher().SetPollingGams(true);
+    services.RunWatcher().SetPollingGams(true);
     return true;
   } catch (const std::exception& error) {
     ShowError(std::string("Error occurred trying to run the batch file:") + kLineBreak + core::ErrorOf(error).description);
@@ -230,7 +230,7 @@ bool LaunchModelRun(const services::Services& services, database::OpenModel& mod
     ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
     return false;
   }
-  const bool started = !doNotRun && StartRun(db, GamsWorkPath(settings), state, *input, shellRelay);
+  const bool started = !doNotRun && StartRun(services, db, GamsWorkPath(settings), state, *input, shellRelay);
   try {
     ShowLaunchedCases(services.HomePage(), db, input->overwritten, {{input->caseNames, state.Description, created}},
                       started);

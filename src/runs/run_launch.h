@@ -58,7 +58,8 @@ bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun);
 
 // OK of the run dialog. True when the run was launched (or its files generated) and the dialog
 // closes; false keeps it open. The files go to the settings' folders, in their run mode and null
-// mappings. The launched cases join the case list of the services' home page.
+// mappings. The launched cases join the case list of the services' home page, and a started run
+// is watched by the services' run watcher.
 bool LaunchModelRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
                     RunDialogState& state, LaunchPorts& ports);
 

@@ -2,8 +2,6 @@
 
 #include <QTimer>
 
-#include <stdexcept>
-
 #include "core/error_text.h"
 #include "core/line_break.h"
 #include "platform/prompt/prompt.h"
@@ -18,8 +16,6 @@ namespace runs {
 
 namespace {
 
-RunWatcher* installed = nullptr;
-
 void ShowEndMessage(const std::string& title) {
   ui::CurrentPrompt().Say(CurrentRunState().GamsEndMessage, ui::Buttons::OK, ui::Icon::Information, title);
 }
@@ -32,17 +28,9 @@ RunWatcher::RunWatcher(RunWatcherWindow& window, std::chrono::milliseconds inter
   timer_->setInterval(interval);
   QObject::connect(timer_.get(), &QTimer::timeout, [this] { timGAMS_Timer(); });
   if (!clock_) clock_ = [] { return QDateTime::currentDateTime(); };
-  installed = this;
 }
 
-RunWatcher::~RunWatcher() {
-  if (installed == this) installed = nullptr;
-}
-
-RunWatcher& CurrentRunWatcher() {
-  if (!installed) throw std::logic_error("No run watcher is installed.");
-  return *installed;
-}
+RunWatcher::~RunWatcher() = default;
 
 std::string RunWatcher::Now() const { return clock_().toString("yyyy/MM/dd HH:mm:ss").toStdString(); }
 

@@ -7,8 +7,8 @@
 //
 // A tick stops the timer while it runs and starts it again at its end only while still watching,
 // so that a message box (whose event loop delivers timer events) never meets a second tick, and a
-// lasting failure shows once per tick. Constructing one makes it the program's watcher; destroying
-// it uninstalls it.
+// lasting failure shows once per tick. The main window makes the program's one watcher and provides
+// it as the services' RunWatcher.
 
 #include <QDateTime>
 
@@ -76,8 +76,5 @@ class RunWatcher {
   bool watching_ = false;
   bool ticking_ = false;
 };
-
-// The program's watcher. Raises std::logic_error when none is installed.
-RunWatcher& CurrentRunWatcher();
 
 }  // namespace runs

@@ -5,10 +5,13 @@
 
 namespace runs {
 
-// Asks whether to stop the run that is watched, No the default. Yes interrupts a run without a
-// terminal window (its process group, as the run state keeps it) and stops watching; true then.
-bool AskToStopWatchedRun();
+class RunWatcher;
+
+// Asks whether to stop the run that the watcher watches, No the default. Yes interrupts a run
+// without a terminal window (its process group, as the run state keeps it) and switches the
+// watcher off; true then.
+bool AskToStopWatchedRun(RunWatcher& watcher);
 // The same for the batch of the batch run dialog, whose master script leads the process group.
-bool AskToStopWatchedBatch();
+bool AskToStopWatchedBatch(RunWatcher& watcher);
 
 }  // namespace runs

@@ -266,9 +266,9 @@ void frmHome::ConnectCommands() {
 
   // Run.
   for (const char* name : {"mnuRunModel", "cmdHomeRunModel"})
-    On(name, [this] { runs::cmdHomeRunModel_Click(*this, Model(), ProgramSettings()); });
+    On(name, [this] { runs::cmdHomeRunModel_Click(Services(), Model(), ProgramSettings()); });
   for (const char* name : {"mnuBatchRun", "cmdHomeBatchRun"})
-    On(name, [this] { runs::cmdHomeBatchRun_Click(Model()); });
+    On(name, [this] { runs::cmdHomeBatchRun_Click(Services(), Model()); });
   On("mnuEditGenTemplate", [this] { EditTemplate("Template.GEN"); });
   On("mnuEditRegionGenTemplate", [this] { EditTemplate("RegionTemplate.GEN"); });
   On("mnuCheckIntegrityOfTimeSlices", [this] { mnuCheckIntegrityOfTimeSlices_Click(); });

@@ -84,7 +84,7 @@ class BatchRunWindow : public ::testing::Test {
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   std::unique_ptr<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
-  services::Services services{.homePage = &home};
+  services::Services services{.homePage = &home, .runWatcher = &watcher};
   testsupport::StrictPrompt prompt;
   QuietMainWindow mainWindow{settings, home};
   runs::RunWatcher watcher{mainWindow, std::chrono::milliseconds(5)};

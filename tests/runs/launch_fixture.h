@@ -88,7 +88,7 @@ class LaunchTest : public ::testing::Test {
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   std::optional<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
-  services::Services services{.homePage = &home};
+  services::Services services{.homePage = &home, .runWatcher = &watcher};
   EventLoopPrompt prompt;
   launcher::ScriptedLauncher launch;
   RecordingWindow window{settings, home};

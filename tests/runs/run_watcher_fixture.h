@@ -20,6 +20,7 @@
 #include "runs/run_watcher.h"
 #include "scenarios/home_page_double.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 #include "support/compaction_double.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
@@ -140,6 +141,7 @@ class WatcherTest : public ::testing::Test {
   testsupport::CompactionDouble session;
   RecordingWindow window{settings, home};
   runs::RunWatcher watcher{window, kTestInterval, [] { return QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)); }};
+  services::Services services{.homePage = &home, .runWatcher = &watcher};
 };
 
 }  // namespace runstest

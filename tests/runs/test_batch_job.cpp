@@ -60,7 +60,7 @@ class BatchJob : public ::testing::Test {
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   std::unique_ptr<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
-  services::Services services{.homePage = &home};
+  services::Services services{.homePage = &home, .runWatcher = &watcher};
   runstest::EventLoopPrompt prompt;
   runstest::RecordingWindow window{settings, home};
   runstest::RecordingBatchWindow batch;

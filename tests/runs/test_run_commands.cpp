@@ -71,7 +71,7 @@ TEST_F(RunCommands, BatchRunWithoutResultsPeriodsOnlyWarns) {
     watcher.SetPollingGams(watching);
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    runs::cmdHomeBatchRun_Click(model.Model());
+    runs::cmdHomeBatchRun_Click(services, model.Model());
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(Last().title, "No Results Time Periods");
     EXPECT_EQ(Last().text,
@@ -84,7 +84,7 @@ TEST_F(RunCommands, BatchRunWithoutResultsPeriodsOnlyWarns) {
 }
 
 TEST_F(RunCommands, BatchRunOpensTheBatchDialogWhenNothingIsWatched) {
-  runs::cmdHomeBatchRun_Click(model.Model());
+  runs::cmdHomeBatchRun_Click(services, model.Model());
   EXPECT_TRUE(runs::CurrentRunState().BatchRun);
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -94,7 +94,7 @@ TEST_F(RunCommands, NoToTheStopQuestionKeepsWatching) {
   runs::CurrentRunState().RunProcessGroup = run.Group();
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::No);
-  runs::cmdHomeBatchRun_Click(model.Model());
+  runs::cmdHomeBatchRun_Click(services, model.Model());
   EXPECT_EQ(Last().text, "To stop the GAMS job that is currently running, ZORVEL will interrupt it, as Ctrl-C would." +
                              std::string(kStopQuestionEnd));
   EXPECT_EQ(Last().buttons, ui::Buttons::YesNo);
@@ -110,7 +110,7 @@ TEST_F(RunCommands, YesInterruptsARunWithoutTerminalAndStopsWatching) {
   runs::CurrentRunState().RunProcessGroup = run.Group();
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::Yes);
-  runs::cmdHomeBatchRun_Click(model.Model());
+  runs::cmdHomeBatchRun_Click(services, model.Model());
   EXPECT_FALSE(watcher.PollingGams());
   EXPECT_EQ(window.captions, (std::vector<std::string>{"Run Model...", "Batch Run..."}));
   EXPECT_EQ(run.EndingSignal(), SIGINT);
@@ -123,7 +123,7 @@ TEST_F(RunCommands, YesLeavesARunInATerminalToTheUser) {
   state.RunInTerminal = true;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::Yes);
-  runs::cmdHomeRunModel_Click(home, model.Model(), settings);
+  runs::cmdHomeRunModel_Click(services, model.Model(), settings);
   EXPECT_EQ(Last().text,
             "To stop the GAMS job that is currently running, you first need to enter Ctrl-C in the terminal window "
             "where the GAMS run is occurring. When the GAMS run has stopped, click on the 'Yes' button." +
@@ -182,7 +182,7 @@ TEST_F(RunModelCommand, TheScenarioToOpenWith) {
     for (const auto& [name, modified] : c.rows) Selected(name, modified);
     home.selectedScenarios.SetCurrentRow(c.current);
     for (ui::Answer answer : c.answers) prompt.Press(answer);
-    runs::cmdHomeRunModel_Click(home, model.Model(), settings);
+    runs::cmdHomeRunModel_Click(services, model.Model(), settings);
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(home.selectedScenarios.Snapshot().current, c.selectedAfter ? c.selectedAfter : c.current);
     if (!c.answers.empty()) {
@@ -200,14 +200,14 @@ TEST_F(RunModelCommand, NoResultsPeriodsOrAWatchedRunOpenNoDialog) {
   Selected("BASE", "2024/01/01 00:00");
   model.Model().Periods.ResultsPeriodCount = 0;
   prompt.Press(ui::Answer::OK);
-  runs::cmdHomeRunModel_Click(home, model.Model(), settings);
+  runs::cmdHomeRunModel_Click(services, model.Model(), settings);
   EXPECT_EQ(Last().title, "No Results Time Periods");
   EXPECT_EQ(Last().text.rfind("You cannot carry out Run Model because", 0), 0u);
 
   model.Model().Periods.ResultsPeriodCount = 3;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::No);
-  runs::cmdHomeRunModel_Click(home, model.Model(), settings);
+  runs::cmdHomeRunModel_Click(services, model.Model(), settings);
   EXPECT_NE(Last().text.find("Are you sure that you wish to stop the GAMS job"), std::string::npos);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_TRUE(opened.empty());

@@ -202,8 +202,9 @@ void frmBatchRun::cmdCancel_Click() {
     reject();
     return;
   }
-  if (runs::CurrentRunWatcher().PollingGams() && !runs::AskToStopWatchedBatch()) return;
-  runs::CurrentRunWatcher().SetPollingGams(false);
+  runs::RunWatcher& watcher = services_.RunWatcher();
+  if (watcher.PollingGams() && !runs::AskToStopWatchedBatch(watcher)) return;
+  watcher.SetPollingGams(false);
   SetRunning(false);
   repaint();
 }

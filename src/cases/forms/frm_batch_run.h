@@ -34,7 +34,8 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   Q_OBJECT
 
  public:
-  // A batch dialog with the program's services, whose home page shows the batch's cases.
+  // A batch dialog with the program's services: their home page shows the batch's cases, their run
+  // watcher watches the batch.
   explicit frmBatchRun(const services::Services& services, QWidget* parent = nullptr);
   ~frmBatchRun() override;
 

@@ -22,7 +22,8 @@ class frmGAMS : public QDialog, private runs::RunDialogPort {
   Q_OBJECT
 
  public:
-  // A run dialog on the model with the program's services, whose home page shows the launched cases.
+  // A run dialog on the model with the program's services: their home page shows the launched cases,
+  // their run watcher watches the run.
   frmGAMS(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
           QWidget* parent = nullptr);
   ~frmGAMS() override;
