@@ -45,8 +45,10 @@ std::string BadValueText(std::string_view form, std::string_view procedure, std:
          " - " + std::string(value);
 }
 
-void ShowWarning(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
+void ShowWarning(ui::Prompt& prompt, const std::string& text, const std::string& title) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
 }
+
+void ShowWarning(const std::string& text, const std::string& title) { ShowWarning(ui::CurrentPrompt(), text, title); }
 
 }  // namespace core

@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace ui {
+class Prompt;
+}
+
 namespace core {
 
 enum class ContactNote {
@@ -39,7 +43,8 @@ std::string SeriousLogicErrorText(std::string_view where);
 std::string BadValueText(std::string_view form, std::string_view procedure, std::string_view argument,
                          std::string_view value);
 
-// Shows the text as a warning (exclamation icon, OK button) through the current prompt.
+// Shows the text as a warning (exclamation icon, OK button).
+void ShowWarning(ui::Prompt& prompt, const std::string& text, const std::string& title = {});
 void ShowWarning(const std::string& text, const std::string& title = {});
 
 }  // namespace core

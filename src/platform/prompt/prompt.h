@@ -72,20 +72,26 @@ void SetCurrentPrompt(Prompt* prompt);
 Prompt* InstalledPrompt();
 
 // The information message box with its OK button.
-inline void Inform(const std::string& text) { CurrentPrompt().Say(text, Buttons::OK, Icon::Information); }
+inline void Inform(Prompt& prompt, const std::string& text) { prompt.Say(text, Buttons::OK, Icon::Information); }
+inline void Inform(const std::string& text) { Inform(CurrentPrompt(), text); }
 
 // The warning message box with its OK button.
-inline void Warn(const std::string& text, const std::string& title) {
-  CurrentPrompt().Say(text, Buttons::OK, Icon::Exclamation, title);
+inline void Warn(Prompt& prompt, const std::string& text, const std::string& title) {
+  prompt.Say(text, Buttons::OK, Icon::Exclamation, title);
 }
+inline void Warn(const std::string& text, const std::string& title) { Warn(CurrentPrompt(), text, title); }
 
-// Holds the busy cursor for a scope.
+// Holds the busy cursor of a prompt for a scope.
 class BusyCursor {
  public:
-  BusyCursor() { CurrentPrompt().SetBusy(true); }
-  ~BusyCursor() { CurrentPrompt().SetBusy(false); }
+  explicit BusyCursor(Prompt& prompt) : prompt_(prompt) { prompt_.SetBusy(true); }
+  BusyCursor() : BusyCursor(CurrentPrompt()) {}
+  ~BusyCursor() { prompt_.SetBusy(false); }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  Prompt& prompt_;
 };
 
 }  // namespace ui
