@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
 
   // The read and the two listings take turns, so that all three meet the machine in the same state;
   // each keeps its best time.
-  benchmark::RegisterBenchmark("read and listings, in turn", [&opened, &settings](benchmark::State& s) {
+  benchmark::RegisterBenchmark("read and listings, in turn", [&opened, &settings, &prompt](benchmark::State& s) {
     dao::Database& db = opened.Db();
     const auto timed = [](const std::string& name, const auto& work) {
       const auto start = std::chrono::steady_clock::now();
@@ -127,16 +127,14 @@ int main(int argc, char** argv) {
     };
     for (auto _ : s) {
       timed("read/plain", [&db] { PlainRead(db); });
-      timed("check/ts-tid",
-            [&db, &settings] {
-              modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
-                  db, kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
-            });
-      timed("check/com_gmap",
-            [&db, &settings] {
-              modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-                  db, kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
-            });
+      timed("check/ts-tid", [&db, &settings, &prompt] {
+        modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, db, kWorkFolder, settings.TextEditorPath,
+                                                                  {"BASE"}, g_regions, false);
+      });
+      timed("check/com_gmap", [&db, &settings, &prompt] {
+        modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
+            prompt, db, kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
+      });
     }
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);

@@ -104,22 +104,23 @@ void AddFilledModelDesc(dao::Database& db) {
 
 }  // namespace
 
-bool RestructureTblCases1(dao::Database& db, bool& restructured) {
+bool RestructureTblCases1(ui::Prompt& prompt, dao::Database& db, bool& restructured) {
   try {
     restructured =
         basGlob::FieldExists(db, kCases, "LumpyInvestFlag") && basGlob::FieldExists(db, kCases, "CollapseFlag");
     if (restructured)
-      EditEveryCase(db, [](dao::Recordset& row) {
+      EditEveryCase(db, [&prompt](dao::Recordset& row) {
         row.Set("ModelName", ModelNameFromFlags(row.Get("CollapseFlag"), row.Get("LumpyInvestFlag")));
       });
     return true;
   } catch (const std::exception& e) {
-    core::ShowWarning("Error in modDatabase::RestructureTblCases1: " + NumberAndDescription(e) + ". Contact Veltrane!");
+    core::ShowWarning(prompt,
+                      "Error in modDatabase::RestructureTblCases1: " + NumberAndDescription(e) + ". Contact Veltrane!");
     return false;
   }
 }
 
-bool RestructureTblCases2(dao::Database& db) {
+bool RestructureTblCases2(ui::Prompt& prompt, dao::Database& db) {
   try {
     const bool addModelDesc = !db.GetTableDef(kCases).Field("ModelDesc");
     if (addModelDesc) AddFilledModelDesc(db);
@@ -145,19 +146,19 @@ bool RestructureTblCases2(dao::Database& db) {
     db.RebuildTable(kCases, def);
     return true;
   } catch (const std::exception& e) {
-    core::ShowWarning("Error in RestructureTblCases2: " + NumberAndDescription(e) + ". Contact Veltrane!");
+    core::ShowWarning(prompt, "Error in RestructureTblCases2: " + NumberAndDescription(e) + ". Contact Veltrane!");
     return false;
   }
 }
 
-bool QuickUpdateFieldsInTblCases(dao::Database& db) {
+bool QuickUpdateFieldsInTblCases(ui::Prompt& prompt, dao::Database& db) {
   try {
-    EditEveryCase(db, [](dao::Recordset& row) {
+    EditEveryCase(db, [&prompt](dao::Recordset& row) {
       if (const std::optional<std::string> desc = ModelDescOf(row.Get("ModelName"))) {
         row.Set("ModelDesc", *desc);
       } else {
-        ShowInformation("Unknown ModelName for Case " + row.Get("CaseName").ToText() +
-                        " - resetting ModelName to 'TIMES'.");
+        ShowInformation(prompt, "Unknown ModelName for Case " + row.Get("CaseName").ToText() +
+                                    " - resetting ModelName to 'TIMES'.");
         row.Set("ModelName", "TIMES");
         row.Set("ModelDesc", "Standard TIMES");
       }
@@ -166,8 +167,8 @@ bool QuickUpdateFieldsInTblCases(dao::Database& db) {
     });
     return true;
   } catch (const std::exception& e) {
-    core::ShowWarning("Error in modDatabase::QuickUpdateFieldsInTblCases: " + NumberAndDescription(e) +
-                      ". Contact Veltrane!");
+    core::ShowWarning(prompt, "Error in modDatabase::QuickUpdateFieldsInTblCases: " + NumberAndDescription(e) +
+                                  ". Contact Veltrane!");
     return false;
   }
 }

@@ -42,10 +42,9 @@ std::string DatabaseStatusText(const CapabilityFlags& flags, bool timesFamily, b
   return text;
 }
 
-void ShowDatabaseStatus(const OpenModel& model, bool timesFamily, bool firstTime) {
-  ui::CurrentPrompt().Say(
-      DatabaseStatusText(model.Flags, timesFamily, firstTime), ui::Buttons::OK, ui::Icon::Information,
-      "Status of Current Database '" + modUtilities::GetFileBaseName(model.ModelDatabasePath) + ".mdb'");
+void ShowDatabaseStatus(ui::Prompt& prompt, const OpenModel& model, bool timesFamily, bool firstTime) {
+  prompt.Say(DatabaseStatusText(model.Flags, timesFamily, firstTime), ui::Buttons::OK, ui::Icon::Information,
+             "Status of Current Database '" + modUtilities::GetFileBaseName(model.ModelDatabasePath) + ".mdb'");
 }
 
 }  // namespace database

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace database {
 
@@ -12,6 +13,6 @@ namespace database {
 std::string DatabaseStatusText(const CapabilityFlags& flags, bool timesFamily, bool firstTime);
 
 // Shows the message of the model, titled after its database file, with the information icon.
-void ShowDatabaseStatus(const OpenModel& model, bool timesFamily, bool firstTime);
+void ShowDatabaseStatus(ui::Prompt& prompt, const OpenModel& model, bool timesFamily, bool firstTime);
 
 }  // namespace database

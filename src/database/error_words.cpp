@@ -10,8 +10,8 @@ std::string NumberAndDescription(const std::exception& error) {
   return std::to_string(info.number) + " " + info.description;
 }
 
-void ShowInformation(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+void ShowInformation(ui::Prompt& prompt, const std::string& text, const std::string& title) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Information, title);
 }
 
 }  // namespace modDatabase

@@ -22,57 +22,58 @@ std::string ErrorDetail(const std::exception& error) {
 }
 
 // The TIMES family runs one GAMS code variant; the other family knows three.
-void SettleGamsCodeVersion(database::OpenModel& model, bool timesFamily) {
+void SettleGamsCodeVersion(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily) {
   const std::string version = GetTblUniversalValue(model, "GamsCodeVersion").TextOr("");
   if (timesFamily) {
-    if (version != "STD-TIMES") SetTblUniversalValue(model, "GamsCodeVersion", dao::Value("STD-TIMES"));
+    if (version != "STD-TIMES") SetTblUniversalValue(prompt, model, "GamsCodeVersion", dao::Value("STD-TIMES"));
     return;
   }
   static constexpr std::array<std::string_view, 3> kKnown = {"M-MARKAL", "R-MARKAL", "REF-MARKAL"};
   if (std::find(kKnown.begin(), kKnown.end(), version) == kKnown.end())
-    SetTblUniversalValue(model, "GamsCodeVersion", dao::Value("R-MARKAL"));
+    SetTblUniversalValue(prompt, model, "GamsCodeVersion", dao::Value("R-MARKAL"));
 }
 
 // Without a SAGE model in the GAMS source folder the default model cannot be a SAGE variant.
-void DropSageFromDefaultModel(database::OpenModel& model) {
+void DropSageFromDefaultModel(ui::Prompt& prompt, database::OpenModel& model) {
   const dao::Value defaultModel = GetTblUniversalValue(model, "DefaultModel");
   if (defaultModel.IsNullOrEmpty()) return;
   std::string text = defaultModel.ToText();
   const size_t sage = text.find("-SAGE");
   if (sage == std::string::npos) return;
   text.erase(sage, 5);
-  SetTblUniversalValue(model, "DefaultModel", dao::Value(text));
+  SetTblUniversalValue(prompt, model, "DefaultModel", dao::Value(text));
 }
 
 }  // namespace
 
-void SetFileLocations(database::OpenModel& model, core::Settings& settings, bool timesFamily) {
+void SetFileLocations(ui::Prompt& prompt, database::OpenModel& model, core::Settings& settings, bool timesFamily) {
   try {
-    SettleGamsCodeVersion(model, timesFamily);
+    SettleGamsCodeVersion(prompt, model, timesFamily);
     settings.GamsSourceFolder = settings.Family.DefaultGamsSourceFolder;
     settings.GamsWorkFolder = settings.Family.DefaultGamsWorkFolder;
     settings.WorkFolder = settings.Family.DefaultWorkFolder;
     settings.DatabasesFolder = settings.Family.DefaultDatabasesFolder;
 
     const std::string programFolder = folders::ProgramRoot();
-    settings.GamsSourceFolder = GetFolderNameFromTblUniversal(model, "GamsSourcePath", settings.GamsSourceFolder);
+    settings.GamsSourceFolder =
+        GetFolderNameFromTblUniversal(prompt, model, "GamsSourcePath", settings.GamsSourceFolder);
     core::CopyGamsSourceFiles(folders::JoinPath(programFolder, settings.GamsSourceFolder));
     settings.SageModelAvailable = modUtilities::FileExists(
         folders::JoinPath(folders::JoinPath(programFolder, settings.GamsSourceFolder), "*.MTS"));
-    if (!settings.SageModelAvailable) DropSageFromDefaultModel(model);
+    if (!settings.SageModelAvailable) DropSageFromDefaultModel(prompt, model);
 
-    settings.GamsWorkFolder = GetFolderNameFromTblUniversal(model, "GamsWorkPath", settings.GamsWorkFolder);
+    settings.GamsWorkFolder = GetFolderNameFromTblUniversal(prompt, model, "GamsWorkPath", settings.GamsWorkFolder);
     settings.GamsSaveFolder = folders::JoinPath(settings.GamsWorkFolder, core::kGamsSaveSubfolder);
-    modUtilities::CreateGamsWorkAndSaveFolders(programFolder, settings, false);
+    modUtilities::CreateGamsWorkAndSaveFolders(prompt, programFolder, settings, false);
 
-    settings.WorkFolder = GetFolderNameFromTblUniversal(model, "ZorvelWorkPath", settings.WorkFolder);
-    settings.DatabasesFolder = GetFolderNameFromTblUniversal(model, "ZorvelMDBPath", settings.DatabasesFolder);
+    settings.WorkFolder = GetFolderNameFromTblUniversal(prompt, model, "ZorvelWorkPath", settings.WorkFolder);
+    settings.DatabasesFolder = GetFolderNameFromTblUniversal(prompt, model, "ZorvelMDBPath", settings.DatabasesFolder);
   } catch (const std::exception& error) {
-    core::ShowWarning("Error in basGlob SetFileLocations: " + ErrorDetail(error));
+    core::ShowWarning(prompt, "Error in basGlob SetFileLocations: " + ErrorDetail(error));
   }
 }
 
-std::string GetFolderNameFromTblUniversal(database::OpenModel& model, std::string_view key,
+std::string GetFolderNameFromTblUniversal(ui::Prompt& prompt, database::OpenModel& model, std::string_view key,
                                           const std::string& defaultName) {
   try {
     const dao::Value stored = GetTblUniversalValue(model, key);
@@ -80,10 +81,10 @@ std::string GetFolderNameFromTblUniversal(database::OpenModel& model, std::strin
       const std::string path = stored.TextOr("");
       if (modUtilities::FolderExists(path)) return modUtilities::GetLastFolderName(path);
     }
-    SetTblUniversalValue(model, key, dao::Value(folders::JoinPath(folders::ProgramRoot(), defaultName)));
+    SetTblUniversalValue(prompt, model, key, dao::Value(folders::JoinPath(folders::ProgramRoot(), defaultName)));
     return defaultName;
   } catch (const std::exception& error) {
-    core::ShowWarning("Error getting folder name from tblUniversal: " + ErrorDetail(error));
+    core::ShowWarning(prompt, "Error getting folder name from tblUniversal: " + ErrorDetail(error));
     return {};
   }
 }
@@ -92,15 +93,15 @@ std::string GetFolderNameFromTblUniversal(database::OpenModel& model, std::strin
 
 namespace modUtilities {
 
-void CreateGamsWorkAndSaveFolders(const std::string& programFolder, const core::Settings& settings, bool showMessages) {
+void CreateGamsWorkAndSaveFolders(ui::Prompt& prompt, const std::string& programFolder, const core::Settings& settings,
+                                  bool showMessages) {
   for (const auto& [folderName, kind] :
        {std::pair{settings.GamsWorkFolder, "work"}, std::pair{settings.GamsSaveFolder, "save"}}) {
     const std::string path = folders::FromStoredPath(CombinePath(programFolder, folderName));
     if (FolderExists(path)) continue;
     std::filesystem::create_directory(path);
     if (showMessages)
-      ui::CurrentPrompt().Say("Folder " + path + " created for GAMS " + kind + " files.", ui::Buttons::OK,
-                              ui::Icon::Information);
+      prompt.Say("Folder " + path + " created for GAMS " + kind + " files.", ui::Buttons::OK, ui::Icon::Information);
   }
 }
 

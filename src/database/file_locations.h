@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace basGlob {
 
@@ -16,12 +17,12 @@ namespace basGlob {
 // ("*.MTS"), drops "-SAGE" from the default model when it does not, and creates the GAMS work
 // folder and its save folder when missing. A failure is reported and ends the procedure; the
 // folders not yet resolved keep their default names.
-void SetFileLocations(database::OpenModel& model, core::Settings& settings, bool timesFamily);
+void SetFileLocations(ui::Prompt& prompt, database::OpenModel& model, core::Settings& settings, bool timesFamily);
 
 // The last folder name of the path the model stores under `key` when that path names an existing
 // folder (the stored path is kept). Otherwise the program folder joined with `defaultName` is
 // stored under the key and `defaultName` returned. A failure is reported and gives "".
-std::string GetFolderNameFromTblUniversal(database::OpenModel& model, std::string_view key,
+std::string GetFolderNameFromTblUniversal(ui::Prompt& prompt, database::OpenModel& model, std::string_view key,
                                           const std::string& defaultName);
 
 }  // namespace basGlob
@@ -31,6 +32,7 @@ namespace modUtilities {
 // Creates the GAMS work folder and then its save subfolder of `settings` under the program folder
 // when they are missing, telling the user of each when asked to. A file-system failure raises
 // std::filesystem::filesystem_error.
-void CreateGamsWorkAndSaveFolders(const std::string& programFolder, const core::Settings& settings, bool showMessages);
+void CreateGamsWorkAndSaveFolders(ui::Prompt& prompt, const std::string& programFolder, const core::Settings& settings,
+                                  bool showMessages);
 
 }  // namespace modUtilities

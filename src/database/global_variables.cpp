@@ -41,7 +41,7 @@ std::optional<core::ErrorInfo> ReadSetFlags(database::OpenModel& model, std::spa
 
 }  // namespace
 
-void SetTechnologyAndCommodityFlags(database::OpenModel& model) {
+void SetTechnologyAndCommodityFlags(ui::Prompt& prompt, database::OpenModel& model) {
   static constexpr std::array<SetOfFlag, 7> kSets = {{
       {"T", "DMD", &database::OtherFamilySetFlags::DMD},
       {"T", "PRC", &database::OtherFamilySetFlags::PRC},
@@ -53,10 +53,9 @@ void SetTechnologyAndCommodityFlags(database::OpenModel& model) {
   }};
   const std::optional<core::ErrorInfo> problem = ReadSetFlags(model, kSets);
   if (!problem) return;
-  ui::CurrentPrompt().Say(
-      "Unexpected error in basGlob SetTechnologyAndCommodityFlags: " + std::to_string(problem->number) + " " +
-          problem->description + "\nZORVEL database is corrupted! Contact Veltrane.",
-      ui::Buttons::OK, ui::Icon::Critical);
+  prompt.Say("Unexpected error in basGlob SetTechnologyAndCommodityFlags: " + std::to_string(problem->number) + " " +
+                 problem->description + "\nZORVEL database is corrupted! Contact Veltrane.",
+             ui::Buttons::OK, ui::Icon::Critical);
 }
 
 void SetUnitKindSetFlags(database::OpenModel& model) {
@@ -70,17 +69,17 @@ void SetUnitKindSetFlags(database::OpenModel& model) {
   for (const SetOfFlag& set : kSets) ReadSetFlags(model, {&set, 1});
 }
 
-void UpdateDatabaseDMDandPRC_CommUnits(dao::Database& database) {
+void UpdateDatabaseDMDandPRC_CommUnits(ui::Prompt& prompt, dao::Database& database) {
   try {
     database.Execute("UPDATE tblUnitConflictCheck SET AdviseUser = True");
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error in basGlob_UpdateDatabaseDMDandPRC_CommUnits: " + std::to_string(info.number) + " " +
-                      info.description + ". Contact Veltrane!");
+    core::ShowWarning(prompt, "Error in basGlob_UpdateDatabaseDMDandPRC_CommUnits: " + std::to_string(info.number) +
+                                  " " + info.description + ". Contact Veltrane!");
   }
 }
 
-bool IsLibraryRegionDatabaseAndSetGlobalBooleans(database::OpenModel& model) {
+bool IsLibraryRegionDatabaseAndSetGlobalBooleans(ui::Prompt& prompt, database::OpenModel& model) {
   static constexpr std::array<const char*, 5> kLibraryRegionTables = {
       "tblLibraryItemsTemp", "tblMapOperatorParamsToTIMESParams", "tblTIMESToOperatorParameterTDataTemp",
       "tblTIMESToOperatorParameterTIDDataTemp", "tblParamOperatorParams"};
@@ -94,8 +93,8 @@ bool IsLibraryRegionDatabaseAndSetGlobalBooleans(database::OpenModel& model) {
       }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error in basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans: " + std::to_string(info.number) +
-                      " " + info.description);
+    core::ShowWarning(prompt, "Error in basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans: " +
+                                  std::to_string(info.number) + " " + info.description);
     return false;
   }
   model.LibraryRegionDatabase = hasAll;

@@ -26,7 +26,7 @@ dao::Params InstanceParams(const CommodityChange& change, const std::string& sce
 
 }  // namespace
 
-void ShowCommodityChangeError(const std::string& procedure, const core::ErrorInfo& error,
+void ShowCommodityChangeError(ui::Prompt& prompt, const std::string& procedure, const core::ErrorInfo& error,
                               const CommodityChange& change) {
   const auto line = [&](const std::string& commodity) {
     return "   '" + change.parameter + "', '" + change.region + "', '" + change.technology + "', '" + commodity +
@@ -34,7 +34,8 @@ void ShowCommodityChangeError(const std::string& procedure, const core::ErrorInf
   };
   const std::string lines =
       line(change.oldCommodity) + "\r\nto parameter instance: \r\n" + line(change.newCommodity);
-  core::ShowWarning(error.number == 3022 ? "Unable to update parameter instance: \r\n" + lines +
+  core::ShowWarning(prompt,
+                    error.number == 3022 ? "Unable to update parameter instance: \r\n" + lines +
                                                "\r\nbecause this would create a duplicate record."
                                          : procedure + " - unexpected error " + std::to_string(error.number) + " " +
                                                error.description + "\r\n" + lines,
@@ -74,15 +75,14 @@ std::string LeftoverRows(dao::Database& db) {
 
 }  // namespace
 
-StagedCommodityRewrite::StagedCommodityRewrite(dao::Database& db, std::string scenario, const std::string& subject)
+StagedCommodityRewrite::StagedCommodityRewrite(ui::Prompt& prompt, dao::Database& db, std::string scenario,
+                                               const std::string& subject)
     : db_(db), scenario_(std::move(scenario)) {
   const std::string leftovers = LeftoverRows(db);
   if (!leftovers.empty() &&
-      ui::CurrentPrompt().Say(std::string("The work scenario ") + kWorkScenario +
-                                  " holds rows of an unfinished operation (" + leftovers +
-                                  ").\r\nDiscard them and change '" + subject + "'?",
-                              ui::Buttons::YesNo, ui::Icon::Question, "Unfinished Library Operation",
-                              2) != ui::Answer::Yes)
+      prompt.Say(std::string("The work scenario ") + kWorkScenario + " holds rows of an unfinished operation (" +
+                     leftovers + ").\r\nDiscard them and change '" + subject + "'?",
+                 ui::Buttons::YesNo, ui::Icon::Question, "Unfinished Library Operation", 2) != ui::Answer::Yes)
     throw core::ReportedFailure();
   db.BeginTrans();
   open_ = true;

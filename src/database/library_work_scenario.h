@@ -8,6 +8,7 @@
 
 #include "core/error_text.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace basGlob {
 
@@ -32,7 +33,7 @@ struct CommodityChange {
 // The warning of a change that could not be made, titled "Error Updating Parameter Instance": for a
 // duplicate key (3022) "Unable to update parameter instance: " and the instance before and after,
 // else "<procedure> - unexpected error <number> <description>" and the same two lines.
-void ShowCommodityChangeError(const std::string& procedure, const core::ErrorInfo& error,
+void ShowCommodityChangeError(ui::Prompt& prompt, const std::string& procedure, const core::ErrorInfo& error,
                               const CommodityChange& change);
 
 // A rewrite of the local commodities of a scenario's linked instances, staged through _TMPSCEN so
@@ -42,7 +43,7 @@ void ShowCommodityChangeError(const std::string& procedure, const core::ErrorInf
 // without Finish (an error, a mismatch the caller found) undoes the whole rewrite, so no row is
 // ever left in _TMPSCEN.
 //
-//   basGlob::StagedCommodityRewrite rewrite(db, scenario, technology);
+//   basGlob::StagedCommodityRewrite rewrite(prompt, db, scenario, technology);
 //   for (const basGlob::CommodityChange& change : changes)
 //     if (auto error = rewrite.Stage(change)) Report(change, *error);  // that instance kept its commodity
 //   rewrite.Finish();
@@ -51,7 +52,7 @@ class StagedCommodityRewrite {
   // When _TMPSCEN holds rows of an unfinished operation, names them and asks whether to discard them
   // (title "Unfinished Library Operation", No by default): No throws core::ReportedFailure with
   // nothing written; Yes deletes them as the rewrite's first step (an undone rewrite brings them back).
-  StagedCommodityRewrite(dao::Database& db, std::string scenario, const std::string& subject);
+  StagedCommodityRewrite(ui::Prompt& prompt, dao::Database& db, std::string scenario, const std::string& subject);
   ~StagedCommodityRewrite();
   StagedCommodityRewrite(const StagedCommodityRewrite&) = delete;
   StagedCommodityRewrite& operator=(const StagedCommodityRewrite&) = delete;

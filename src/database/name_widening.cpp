@@ -151,13 +151,14 @@ bool IncreaseCaseNameMaxLen(dao::Database& db, int length, std::string& errorTex
   }
 }
 
-bool IncreaseScenarioAndCaseNameLength(dao::Database& db, int length, const ProgressLabel& label, bool newDatabase) {
+bool IncreaseScenarioAndCaseNameLength(ui::Prompt& prompt, dao::Database& db, int length, const ProgressLabel& label,
+                                       bool newDatabase) {
   std::string errorText;
   try {
     dao::TransactionGuard transaction(db);
     bool widened = false;
     {
-      ui::BusyCursor busy;
+      ui::BusyCursor busy(prompt);
       widened = IncreaseScenarioNameMaxLen(db, length, errorText, label) &&
                 IncreaseCaseNameMaxLen(db, length, errorText, label);
     }
@@ -167,7 +168,8 @@ bool IncreaseScenarioAndCaseNameLength(dao::Database& db, int length, const Prog
         const std::string done =
             "This ZORVEL database now has Scenario and Case Name MaxLen of " + std::to_string(length) + ".";
         Show(label, done);
-        ShowInformation(done +
+        ShowInformation(prompt,
+                        done +
                             "\n\nPlease wait while the database is closed and then re-opened to make these "
                             "facilities available.",
                         "Database updated Scenario and Case Name MaxLen increased");
@@ -178,21 +180,21 @@ bool IncreaseScenarioAndCaseNameLength(dao::Database& db, int length, const Prog
   } catch (const std::exception& e) {
     if (newDatabase)
       core::ShowWarning(
-          "Unexpexted error creating the New Database in modDatabase::IncreaseScenarioAndCaseNameLength - " +
-          NumberAndDescription(e) + "\n" + KeptWidthLine(db) + "\nPlease contact Veltrane!");
+          prompt, "Unexpexted error creating the New Database in modDatabase::IncreaseScenarioAndCaseNameLength - " +
+                      NumberAndDescription(e) + "\n" + KeptWidthLine(db) + "\nPlease contact Veltrane!");
     else
-      core::ShowWarning("modDatabase::IncreaseScenarioAndCaseNameLength - unexpected error " + NumberAndDescription(e) +
-                        ". Please contact Veltrane!");
+      core::ShowWarning(prompt, "modDatabase::IncreaseScenarioAndCaseNameLength - unexpected error " +
+                                    NumberAndDescription(e) + ". Please contact Veltrane!");
     return false;
   }
   if (newDatabase) {
     core::ShowWarning(
-        "Unexpected error creating the New Database in modDatabase::IncreaseScenarioAndCaseNameLength - " + errorText +
-        "\n" + KeptWidthLine(db) + "\nPlease contact Veltrane!");
+        prompt, "Unexpected error creating the New Database in modDatabase::IncreaseScenarioAndCaseNameLength - " +
+                    errorText + "\n" + KeptWidthLine(db) + "\nPlease contact Veltrane!");
   } else {
     Show(label, "Abnormal exit from IncreaseScenarioAndCaseNameLength - Scenario and Case Name MaxLen are unchanged.");
-    core::ShowWarning("Abnormal exit from modDatabase::IncreaseScenarioAndCaseNameLength - " + errorText +
-                      " Please contact Veltrane!");
+    core::ShowWarning(prompt, "Abnormal exit from modDatabase::IncreaseScenarioAndCaseNameLength - " + errorText +
+                                  " Please contact Veltrane!");
   }
   return false;
 }

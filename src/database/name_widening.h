@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
@@ -16,7 +17,8 @@ using ProgressLabel = std::function<void(const std::string&)>;
 
 // `newDatabase`: the caller is making a new database from a template and goes on whatever the
 // result; no success message is shown then, and a failure says what the new database keeps.
-bool IncreaseScenarioAndCaseNameLength(dao::Database& db, int length, const ProgressLabel& label, bool newDatabase);
+bool IncreaseScenarioAndCaseNameLength(ui::Prompt& prompt, dao::Database& db, int length, const ProgressLabel& label,
+                                       bool newDatabase);
 
 // The scenario pass: tblScenarios.ScenarioName, the field joined to it in every table related to
 // tblScenarios (relations named with "TechnologyLibrary" aside), the scenario names of the three

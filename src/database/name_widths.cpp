@@ -28,8 +28,8 @@ constexpr std::array<DescriptionColumn, 7> kDescriptionColumns = {{
 }};
 
 // Widens the column to its floor when it is narrower; gives its width afterwards.
-int WidenToFloor(dao::Database& database, const DescriptionColumn& column) {
-  const int width = basGlob::CurrentFieldSize(database, column.table, column.field);
+int WidenToFloor(ui::Prompt& prompt, dao::Database& database, const DescriptionColumn& column) {
+  const int width = basGlob::CurrentFieldSize(prompt, database, column.table, column.field);
   if (width >= column.floor) return width;
   database.ResizeTextField(column.table, column.field, column.floor);
   return column.floor;
@@ -37,10 +37,10 @@ int WidenToFloor(dao::Database& database, const DescriptionColumn& column) {
 
 }  // namespace
 
-void LoadNameAndDescriptionWidths(OpenModel& model) {
+void LoadNameAndDescriptionWidths(ui::Prompt& prompt, OpenModel& model) {
   dao::Database& database = DatabaseOf(model);
-  model.ItemNameWidth = basGlob::CurrentFieldSize(database, "tblITEMS", "Item");
-  model.ScenarioNameWidth = basGlob::CurrentFieldSize(database, "tblScenarios", "ScenarioName");
+  model.ItemNameWidth = basGlob::CurrentFieldSize(prompt, database, "tblITEMS", "Item");
+  model.ScenarioNameWidth = basGlob::CurrentFieldSize(prompt, database, "tblScenarios", "ScenarioName");
   if (database.TableExists("tblTradeProcessAttributes") &&
       database.FieldSize("tblTradeProcessAttributes", "ScenarioName") != model.ScenarioNameWidth)
     database.ResizeTextField("tblTradeProcessAttributes", "ScenarioName", model.ScenarioNameWidth);
@@ -48,7 +48,7 @@ void LoadNameAndDescriptionWidths(OpenModel& model) {
 
   for (const DescriptionColumn& column : kDescriptionColumns) {
     if (column.global < 0 && !database.TableExists(column.table)) continue;
-    const int width = WidenToFloor(database, column);
+    const int width = WidenToFloor(prompt, database, column);
     if (column.global >= 0) model.DescriptionWidths[column.global] = static_cast<std::int16_t>(width);
   }
 }

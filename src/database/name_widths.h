@@ -3,6 +3,7 @@
 // description columns that older databases made too narrow.
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace database {
 
@@ -10,6 +11,6 @@ namespace database {
 // scenario names of tblTradeProcessAttributes made as wide; the width of a name column in list
 // views; each description column below its floor widened to it, and DescriptionWidths read.
 // Failures reach the caller.
-void LoadNameAndDescriptionWidths(OpenModel& model);
+void LoadNameAndDescriptionWidths(ui::Prompt& prompt, OpenModel& model);
 
 }  // namespace database

@@ -10,13 +10,13 @@ namespace basGlob {
 namespace {
 
 template <class Step>
-void RunReported(Step step) {
+void RunReported(ui::Prompt& prompt, Step step) {
   try {
     step();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("basGlob::OpenRecordsets - unexpected error " + std::to_string(info.number) + " " +
-                      info.description + "\nContact Veltrane!");
+    core::ShowWarning(prompt, "basGlob::OpenRecordsets - unexpected error " + std::to_string(info.number) + " " +
+                                  info.description + "\nContact Veltrane!");
   }
 }
 
@@ -51,19 +51,19 @@ int IndexPositionCount(const dao::Recordset& parameter, bool times) {
 
 }  // namespace
 
-void OpenRecordsets(database::OpenModel& model, bool timesFamily) {
+void OpenRecordsets(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily) {
   database::GlobalRecordsets& recordsets = model.Recordsets;
-  RunReported([&] { OpenOnPrimaryKey(model, recordsets.ParamData, "tblParamData"); });
+  RunReported(prompt, [&] { OpenOnPrimaryKey(model, recordsets.ParamData, "tblParamData"); });
   if (!timesFamily) {
-    RunReported([&] {
+    RunReported(prompt, [&] {
       RenameOldBilateralTradeParameter(database::ParamDataOf(model), "BI_TRDELC(Z)(Y)", "BI_TRD(ELC)");
       RenameOldBilateralTradeParameter(database::ParamDataOf(model), "BI_TRDCSTELC", "BI_TRDCSTE");
     });
   }
-  RunReported([&] { OpenOnPrimaryKey(model, recordsets.InputOutputParams, "tblINPUT_OUTPUT_PARAMS"); });
-  RunReported([&] { OpenOnPrimaryKey(model, recordsets.ParamResults, "tblParamResults"); });
-  RunReported([&] { OpenOnPrimaryKey(model, recordsets.Universal, "tblUniversal"); });
-  BuildDataParamArgCountCollection(model, timesFamily);
+  RunReported(prompt, [&] { OpenOnPrimaryKey(model, recordsets.InputOutputParams, "tblINPUT_OUTPUT_PARAMS"); });
+  RunReported(prompt, [&] { OpenOnPrimaryKey(model, recordsets.ParamResults, "tblParamResults"); });
+  RunReported(prompt, [&] { OpenOnPrimaryKey(model, recordsets.Universal, "tblUniversal"); });
+  BuildDataParamArgCountCollection(prompt, model, timesFamily);
 }
 
 void CloseRecordsets(database::OpenModel& model) {
@@ -78,7 +78,7 @@ void CloseRecordsets(database::OpenModel& model) {
   model.gcolDataParamIndexWidth.Clear();
 }
 
-void BuildDataParamArgCountCollection(database::OpenModel& model, bool timesFamily) {
+void BuildDataParamArgCountCollection(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily) {
   auto& widths = model.gcolDataParamIndexWidth;
   widths.Clear();
   try {
@@ -91,8 +91,8 @@ void BuildDataParamArgCountCollection(database::OpenModel& model, bool timesFami
     }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in basGlob::BuildDataParamArgCountCollection " + std::to_string(info.number) +
-                      " " + info.description + ".\nPlease contact Veltrane!");
+    core::ShowWarning(prompt, "Unexpected error in basGlob::BuildDataParamArgCountCollection " +
+                                  std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!");
   }
 }
 

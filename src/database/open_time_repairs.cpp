@@ -8,7 +8,7 @@
 
 namespace modDatabase {
 
-void UpdateIndexOrderForCOM_CUMNETandPRD_Instances(dao::Database& database) {
+void UpdateIndexOrderForCOM_CUMNETandPRD_Instances(ui::Prompt& prompt, dao::Database& database) {
   try {
     dao::TransactionGuard transaction(database);
     // A row whose Item1 is "-" as well is in order already: moving it would change nothing.
@@ -17,15 +17,15 @@ void UpdateIndexOrderForCOM_CUMNETandPRD_Instances(dao::Database& database) {
         "WHERE (Parameter = 'COM_CUMNET' OR Parameter = 'COM_CUMPRD') AND Item4 = '-' AND Item1 <> '-'");
     transaction.Commit();
     if (moved == 0) return;
-    ui::CurrentPrompt().Say(
+    prompt.Say(
         "The index order has been updated for " + std::to_string(moved) +
             " COM_CUMNET/COM_CUMPRD parameter instances.\n"
             "The first Year index now occurs in the Item4 position, immediately preceding the second Year index in "
             "the Item5 position.",
         ui::Buttons::OK, ui::Icon::Information, "COM_CUMNET/COM_CUMPRD index order updated");
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances", error,
-                                                core::ContactNote::OwnLine));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances",
+                                                        error, core::ContactNote::OwnLine));
   }
 }
 
@@ -44,15 +44,15 @@ void AddProcPCGWhereMissing(dao::Database& database, const std::vector<std::stri
   items.Close();
 }
 
-void EnsureProcPCGInEachInternalRegion(database::OpenModel& model) {
+void EnsureProcPCGInEachInternalRegion(ui::Prompt& prompt, database::OpenModel& model) {
   try {
     dao::Database& database = database::DatabaseOf(model);
     dao::TransactionGuard transaction(database);
     AddProcPCGWhereMissing(database, model.gcolInternalRegions.Items());
     transaction.Commit();
   } catch (const std::exception& error) {
-    core::ShowWarning(
-        core::UnexpectedErrorText("modDatabase::EnsureProcPCGInEachInternalRegion", error, core::ContactNote::OwnLine));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("modDatabase::EnsureProcPCGInEachInternalRegion", error,
+                                                        core::ContactNote::OwnLine));
   }
 }
 

@@ -16,12 +16,11 @@ std::string OpenFileOverwriteText(const std::string& path) {
   return "You cannot overwrite '" + path + "' while it is already open.";
 }
 
-bool RefusedOverwrite(const std::string& target, const std::vector<folders::FileInUse>& files) {
+bool RefusedOverwrite(ui::Prompt& prompt, const std::string& target, const std::vector<folders::FileInUse>& files) {
   const std::optional<folders::FileInUse> file = folders::FileInUseAt(target, files);
   if (!file) return false;
-  ui::CurrentPrompt().Say(OpenFileOverwriteText(target) + kLineBreak + "It is " + file->role + " '" +
-                              file->path + "'.",
-                          ui::Buttons::OK, ui::Icon::Exclamation, kOpenFileOverwriteTitle);
+  prompt.Say(OpenFileOverwriteText(target) + kLineBreak + "It is " + file->role + " '" + file->path + "'.",
+             ui::Buttons::OK, ui::Icon::Exclamation, kOpenFileOverwriteTitle);
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "database/open_model.h"
 #include "platform/folders/files_in_use.h"
+#include "platform/prompt/prompt.h"
 
 namespace database {
 
@@ -21,6 +22,6 @@ std::string OpenFileOverwriteText(const std::string& path);
 
 // True, after the warning OpenFileOverwriteText(target) with the line "It is <role> '<file>'.", when
 // `target` names one of `files` under any path or link; the command then writes nothing.
-bool RefusedOverwrite(const std::string& target, const std::vector<folders::FileInUse>& files);
+bool RefusedOverwrite(ui::Prompt& prompt, const std::string& target, const std::vector<folders::FileInUse>& files);
 
 }  // namespace database

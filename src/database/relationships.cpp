@@ -12,13 +12,13 @@ void DropRelationshipsFrom(dao::Database& db, std::string_view table) {
     if (dao::EqualsNoCase(relation.primaryTable, table)) db.DropRelation(relation.name);
 }
 
-bool DeleteRelationshipsFrom(dao::Database& db, std::string_view table) {
+bool DeleteRelationshipsFrom(ui::Prompt& prompt, dao::Database& db, std::string_view table) {
   try {
     DropRelationshipsFrom(db, table);
     return true;
   } catch (const std::exception& e) {
-    ShowInformation("Unexpected error in DeleteRelationshipsFrom - for table " + std::string(table) +
-                    ". Error Number " + NumberAndDescription(e) + ".");
+    ShowInformation(prompt, "Unexpected error in DeleteRelationshipsFrom - for table " + std::string(table) +
+                                ". Error Number " + NumberAndDescription(e) + ".");
     return false;
   }
 }

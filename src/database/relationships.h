@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
@@ -13,6 +14,6 @@ void DropRelationshipsFrom(dao::Database& db, std::string_view table);
 
 // DropRelationshipsFrom as the open runs it on the model database for tblGroups: True, or False
 // after telling what failed.
-bool DeleteRelationshipsFrom(dao::Database& db, std::string_view table);
+bool DeleteRelationshipsFrom(ui::Prompt& prompt, dao::Database& db, std::string_view table);
 
 }  // namespace modDatabase

@@ -10,12 +10,13 @@ bool FieldExists(const dao::Database& database, std::string_view table, std::str
   return database.GetTableDef(table).Field(field) != nullptr;
 }
 
-std::int16_t CurrentFieldSize(const dao::Database& database, std::string_view table, std::string_view field) {
+std::int16_t CurrentFieldSize(ui::Prompt& prompt, const dao::Database& database, std::string_view table,
+                              std::string_view field) {
   try {
     return static_cast<std::int16_t>(database.FieldSize(table, field));
   } catch (const dao::DbError& e) {
-    core::ShowWarning("Unexpected error in basGlob::CurrentFieldSize " + std::to_string(e.Number()) + " " +
-                      e.Description() + ".\nPlease contact Veltrane!");
+    core::ShowWarning(prompt, "Unexpected error in basGlob::CurrentFieldSize " + std::to_string(e.Number()) + " " +
+                                  e.Description() + ".\nPlease contact Veltrane!");
     return 0;
   }
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace basGlob {
 
@@ -15,6 +16,7 @@ bool FieldExists(const dao::Database& database, std::string_view table, std::str
 
 // The defined size of the field in the database (a text field's width in characters); a missing
 // table or field is reported with a warning and gives 0.
-std::int16_t CurrentFieldSize(const dao::Database& database, std::string_view table, std::string_view field);
+std::int16_t CurrentFieldSize(ui::Prompt& prompt, const dao::Database& database, std::string_view table,
+                              std::string_view field);
 
 }  // namespace basGlob

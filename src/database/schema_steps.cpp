@@ -11,14 +11,15 @@ namespace modDatabase {
 
 namespace {
 
-void ShowStepError(const std::string& procedure, const std::exception& error) {
-  core::ShowWarning("Error in modDatabase::" + procedure + ": " + NumberAndDescription(error) + ". Contact Veltrane!");
+void ShowStepError(ui::Prompt& prompt, const std::string& procedure, const std::exception& error) {
+  core::ShowWarning(prompt,
+                    "Error in modDatabase::" + procedure + ": " + NumberAndDescription(error) + ". Contact Veltrane!");
 }
 
 }  // namespace
 
-bool AddNewTextFieldToTable(dao::Database& db, std::string_view table, std::string_view field, int size,
-                            bool required, bool allowZeroLength) {
+bool AddNewTextFieldToTable(ui::Prompt& prompt, dao::Database& db, std::string_view table, std::string_view field,
+                            int size, bool required, bool allowZeroLength) {
   try {
     if (basGlob::FieldExists(db, table, field)) return true;
     dao::FieldDef def;
@@ -30,13 +31,13 @@ bool AddNewTextFieldToTable(dao::Database& db, std::string_view table, std::stri
     db.AppendField(table, def);
     return true;
   } catch (const std::exception& e) {
-    ShowStepError("AddNewTextFieldToTable", e);
+    ShowStepError(prompt, "AddNewTextFieldToTable", e);
     return false;
   }
 }
 
-bool AddNewBooleanYesNoFieldToTable(dao::Database& db, std::string_view table, std::string_view field, bool required,
-                                    bool defaultValue) {
+bool AddNewBooleanYesNoFieldToTable(ui::Prompt& prompt, dao::Database& db, std::string_view table,
+                                    std::string_view field, bool required, bool defaultValue) {
   try {
     if (basGlob::FieldExists(db, table, field)) return true;
     dao::FieldDef def;
@@ -47,33 +48,33 @@ bool AddNewBooleanYesNoFieldToTable(dao::Database& db, std::string_view table, s
     db.AppendField(table, def);
     return true;
   } catch (const std::exception& e) {
-    ShowStepError("AddNewBooleanYesNoFieldToTable", e);
+    ShowStepError(prompt, "AddNewBooleanYesNoFieldToTable", e);
     return false;
   }
 }
 
-bool AddIndexToField(dao::Database& db, std::string_view table, std::string_view field) {
+bool AddIndexToField(ui::Prompt& prompt, dao::Database& db, std::string_view table, std::string_view field) {
   try {
     db.CreateIndex(table, dao::IndexDef{std::string(field), {std::string(field)}});
     return true;
   } catch (const dao::DbError& e) {
     if (e.Number() == dao::err::kIndexExists) return true;
-    ShowStepError("AddIndexToField", e);
+    ShowStepError(prompt, "AddIndexToField", e);
     return false;
   } catch (const std::exception& e) {
-    ShowStepError("AddIndexToField", e);
+    ShowStepError(prompt, "AddIndexToField", e);
     return false;
   }
 }
 
-bool DeleteTable(dao::Database& db, std::string_view table) {
+bool DeleteTable(ui::Prompt& prompt, dao::Database& db, std::string_view table) {
   try {
     if (!basGlob::TableExists(db, table)) return true;
     DropRelationshipsFrom(db, table);
     db.DropTable(table);
     return true;
   } catch (const std::exception& e) {
-    ShowStepError("DeleteTable", e);
+    ShowStepError(prompt, "DeleteTable", e);
     return false;
   }
 }

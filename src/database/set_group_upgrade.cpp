@@ -99,32 +99,35 @@ void Upgrade(dao::Database& update, dao::Database& db) {
   ConvertItemsFilterSetCells(db);
 }
 
-std::unique_ptr<dao::Database> OpenUpdateDatabase(const std::string& path) {
+std::unique_ptr<dao::Database> OpenUpdateDatabase(ui::Prompt& prompt, const std::string& path) {
   try {
     return dao::Database::Open(path, dao::OpenMode::ReadOnly);
   } catch (const std::exception&) {
-    ui::CurrentPrompt().Beep();
-    core::ShowWarning("Unable to open " + path + ". Perhaps it is not an Access database, or it is already in use?");
+    prompt.Beep();
+    core::ShowWarning(prompt,
+                      "Unable to open " + path + ". Perhaps it is not an Access database, or it is already in use?");
     return nullptr;
   }
 }
 
 }  // namespace
 
-bool UpdateTblGroupsIfNeeded(dao::Database& db) {
+bool UpdateTblGroupsIfNeeded(ui::Prompt& prompt, dao::Database& db) {
   if (db.FieldExists("tblGroups", "NewGroup")) return true;
-  return UpdateTblGroupsFromNewTblGroups(db);
+  return UpdateTblGroupsFromNewTblGroups(prompt, db);
 }
 
-bool UpdateTblGroupsFromNewTblGroups(dao::Database& db) {
+bool UpdateTblGroupsFromNewTblGroups(ui::Prompt& prompt, dao::Database& db) {
   const std::string path = folders::ProgramPath(kUpdateFile);
   if (!folders::FileExists(path)) {
-    core::ShowWarning("Unable to find the database " + path + " that is needed to update current entries in tblGroups!");
+    core::ShowWarning(
+        prompt, "Unable to find the database " + path + " that is needed to update current entries in tblGroups!");
     return false;
   }
-  const std::unique_ptr<dao::Database> update = OpenUpdateDatabase(path);
+  const std::unique_ptr<dao::Database> update = OpenUpdateDatabase(prompt, path);
   if (!update) {
-    core::ShowWarning("Unable to open the database " + path + " that is needed to update current entries in tblGroups!");
+    core::ShowWarning(
+        prompt, "Unable to open the database " + path + " that is needed to update current entries in tblGroups!");
     return false;
   }
   try {
@@ -132,12 +135,12 @@ bool UpdateTblGroupsFromNewTblGroups(dao::Database& db) {
     Upgrade(*update, db);
     transaction.Commit();
   } catch (const std::exception&) {
-    core::ShowWarning(
-        "Errors were detected while trying to update the current ZORVEL-TIMES database to improve "
-        "and simplify the display of Set Memberships, and no updating was carried out.");
+    core::ShowWarning(prompt,
+                      "Errors were detected while trying to update the current ZORVEL-TIMES database to improve "
+                      "and simplify the display of Set Memberships, and no updating was carried out.");
     return false;
   }
-  ui::CurrentPrompt().Say(
+  prompt.Say(
       "The current ZORVEL-TIMES database has been updated to improve and simplify the display of Set Memberships.",
       ui::Buttons::OK, ui::Icon::Information);
   return true;

@@ -8,14 +8,15 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modNewGroupInTblGroups {
 
 // True when tblGroups of the model database has NewGroup, or now has it; false when the upgrade
 // was needed and failed.
-bool UpdateTblGroupsIfNeeded(dao::Database& db);
+bool UpdateTblGroupsIfNeeded(ui::Prompt& prompt, dao::Database& db);
 // The whole upgrade of the model database with its messages; true on success.
-bool UpdateTblGroupsFromNewTblGroups(dao::Database& db);
+bool UpdateTblGroupsFromNewTblGroups(ui::Prompt& prompt, dao::Database& db);
 
 // The set names of an expression ("A+B+C") replaced by the NewGroup of the first tblGroups row
 // whose Group is the name (letter case ignored); names without a row, and empty ones, stay.

@@ -28,31 +28,31 @@ constexpr std::array<UniversalDefault, 9> kCaseDefaults = {{{"DefaultDiscountSet
 
 }  // namespace
 
-bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups(dao::Database& db) {
+bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups(ui::Prompt& prompt, dao::Database& db) {
   try {
     db.Execute("UPDATE tblSETS SET GroupFlags = 5 WHERE Item IN('DEM','ENV','FIN','MAT','NRG')");
     return true;
   } catch (const std::exception& e) {
-    ShowInformation("Unexpected error in UpdateTableSetsGroupFlagsPredefinedCommTypeGroups. Error Number " +
-                    NumberAndDescription(e) + ".");
+    ShowInformation(prompt, "Unexpected error in UpdateTableSetsGroupFlagsPredefinedCommTypeGroups. Error Number " +
+                                NumberAndDescription(e) + ".");
     return false;
   }
 }
 
-bool AddNewRowsToTblUniversal(dao::Database& db) {
+bool AddNewRowsToTblUniversal(ui::Prompt& prompt, dao::Database& db) {
   try {
     dao::Recordset universal = db.OpenTable("tblUniversal", "PrimaryKey");
     for (const UniversalDefault& row : kCaseDefaults)
-      if (!AddRowToTblUniversal(universal, row.key, row.value)) return false;
+      if (!AddRowToTblUniversal(prompt, universal, row.key, row.value)) return false;
     return true;
   } catch (const std::exception& e) {
-    core::ShowWarning("Unexpected error in modDatabase::AddNewRowsToTblUniversal: " + NumberAndDescription(e) +
-                      ". Contact Veltrane!");
+    core::ShowWarning(prompt, "Unexpected error in modDatabase::AddNewRowsToTblUniversal: " + NumberAndDescription(e) +
+                                  ". Contact Veltrane!");
     return false;
   }
 }
 
-bool AddRowToTblUniversal(dao::Recordset& universal, std::string_view key, std::string_view value) {
+bool AddRowToTblUniversal(ui::Prompt& prompt, dao::Recordset& universal, std::string_view key, std::string_view value) {
   try {
     universal.Seek("=", {dao::Value(key)});
     if (universal.NoMatch()) {
@@ -63,8 +63,8 @@ bool AddRowToTblUniversal(dao::Recordset& universal, std::string_view key, std::
     }
     return true;
   } catch (const std::exception& e) {
-    core::ShowWarning("Unexpected error in modDatabase::AddRowToTblUniversal: " + NumberAndDescription(e) +
-                      ". Contact Veltrane!");
+    core::ShowWarning(prompt, "Unexpected error in modDatabase::AddRowToTblUniversal: " + NumberAndDescription(e) +
+                                  ". Contact Veltrane!");
     return false;
   }
 }

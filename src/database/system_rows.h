@@ -6,19 +6,20 @@
 #include <string_view>
 
 #include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
 // GroupFlags = 5 on every tblSETS row of the items DEM, ENV, FIN, MAT and NRG, in every scenario
 // and region.
-bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups(dao::Database& db);
+bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups(ui::Prompt& prompt, dao::Database& db);
 
 // Adds those of the nine case-default keys (DefaultModelName, ...) that tblUniversal lacks; a key
 // that is there keeps its value.
-bool AddNewRowsToTblUniversal(dao::Database& db);
+bool AddNewRowsToTblUniversal(ui::Prompt& prompt, dao::Database& db);
 
 // Adds the key with its value when the tblUniversal recordset (a table recordset on "PrimaryKey")
 // has no row for it.
-bool AddRowToTblUniversal(dao::Recordset& universal, std::string_view key, std::string_view value);
+bool AddRowToTblUniversal(ui::Prompt& prompt, dao::Recordset& universal, std::string_view key, std::string_view value);
 
 }  // namespace modDatabase

@@ -36,30 +36,31 @@ constexpr std::array<const char*, 18> kWorkTables = {
 
 }  // namespace
 
-bool DeleteAllRecordsFromAllTempTables(dao::Database& database, const std::string& path) {
+bool DeleteAllRecordsFromAllTempTables(ui::Prompt& prompt, dao::Database& database, const std::string& path) {
   try {
     for (const char* table : kWorkTables)
       if (basGlob::TableExists(database, table)) database.Execute("DELETE FROM " + dao::QuoteIdent(table));
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in modDatabase::DeleteAllRecordsFromAllTempTables - for database " + path +
-                      " - " + std::to_string(info.number) + " " + info.description + "\nPlease contact Veltrane!");
+    core::ShowWarning(prompt, "Unexpected error in modDatabase::DeleteAllRecordsFromAllTempTables - for database " +
+                                  path + " - " + std::to_string(info.number) + " " + info.description +
+                                  "\nPlease contact Veltrane!");
     return false;
   }
 }
 
-bool OpenDatabaseDeleteRecordsFromTempTablesCloseDatabase(const std::string& path) {
+bool OpenDatabaseDeleteRecordsFromTempTablesCloseDatabase(ui::Prompt& prompt, const std::string& path) {
   try {
     std::unique_ptr<dao::Database> database = dao::Database::Open(path, dao::OpenMode::Exclusive);
-    const bool emptied = DeleteAllRecordsFromAllTempTables(*database, path);
+    const bool emptied = DeleteAllRecordsFromAllTempTables(prompt, *database, path);
     database->Close();
     return emptied;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Unexpected error in OpenDatabaseDeleteRecordsFromTempTablesCloseDatabase. Error Number " +
-                                std::to_string(info.number) + " " + info.description + ".",
-                            ui::Buttons::OK, ui::Icon::Information);
+    prompt.Say("Unexpected error in OpenDatabaseDeleteRecordsFromTempTablesCloseDatabase. Error Number " +
+                   std::to_string(info.number) + " " + info.description + ".",
+               ui::Buttons::OK, ui::Icon::Information);
     return false;
   }
 }

@@ -18,24 +18,25 @@ dao::Database& TemplateOf(const database::OpenModel& model) {
 
 // Both databases hold the table with the same field names at the same positions; otherwise the
 // difference is shown and False returned.
-bool SameLayoutInBoth(const database::OpenModel& model, std::string_view table) {
+bool SameLayoutInBoth(ui::Prompt& prompt, const database::OpenModel& model, std::string_view table) {
   dao::Database& source = TemplateOf(model);
   dao::Database& target = database::DatabaseOf(model);
   const std::string name(table);
   if (!basGlob::TableExists(source, table) || !basGlob::TableExists(target, table)) {
-    ShowInformation("Table " + name + " does not exist in either Template database or Destination database.");
+    ShowInformation(prompt, "Table " + name + " does not exist in either Template database or Destination database.");
     return false;
   }
   const std::vector<dao::FieldDef> from = source.GetTableDef(table).fields;
   const std::vector<dao::FieldDef> to = target.GetTableDef(table).fields;
   if (from.size() != to.size()) {
-    ShowInformation("Table " + name + " has different number of fields in Template database and Destination database.");
+    ShowInformation(prompt,
+                    "Table " + name + " has different number of fields in Template database and Destination database.");
     return false;
   }
   for (size_t i = 0; i < from.size(); ++i)
     if (from[i].name != to[i].name) {
-      ShowInformation("Field " + std::to_string(i) + " in " + name + " has Name " + from[i].name +
-                      " in Template database and Name " + to[i].name + " in Destination database.");
+      ShowInformation(prompt, "Field " + std::to_string(i) + " in " + name + " has Name " + from[i].name +
+                                  " in Template database and Name " + to[i].name + " in Destination database.");
       return false;
     }
   return true;
@@ -56,10 +57,10 @@ void CopyFields(const dao::Reader& from, dao::Recordset& to, KeptPositions kept)
 
 }  // namespace
 
-bool UpdateTable(database::OpenModel& model, std::string_view table, const std::vector<std::string>& keyFields,
-                 KeptPositions kept) {
+bool UpdateTable(ui::Prompt& prompt, database::OpenModel& model, std::string_view table,
+                 const std::vector<std::string>& keyFields, KeptPositions kept) {
   try {
-    if (!SameLayoutInBoth(model, table)) return false;
+    if (!SameLayoutInBoth(prompt, model, table)) return false;
     dao::Recordset target = database::DatabaseOf(model).OpenTable(table, "PrimaryKey");
     for (dao::Reader source = TemplateOf(model).OpenReader(TemplateRowsSql(table, keyFields)); source.Next();) {
       std::vector<dao::Value> key;
@@ -79,15 +80,15 @@ bool UpdateTable(database::OpenModel& model, std::string_view table, const std::
     }
     return true;
   } catch (const std::exception& e) {
-    ShowInformation("Unexpected error in UpdateTable - Updating table " + std::string(table) + ". Error Number " +
-                    NumberAndDescription(e) + ".");
+    ShowInformation(prompt, "Unexpected error in UpdateTable - Updating table " + std::string(table) +
+                                ". Error Number " + NumberAndDescription(e) + ".");
     return false;
   }
 }
 
-bool DeleteExistingRowsCopyTemplateRows(database::OpenModel& model, std::string_view table) {
+bool DeleteExistingRowsCopyTemplateRows(ui::Prompt& prompt, database::OpenModel& model, std::string_view table) {
   try {
-    if (!SameLayoutInBoth(model, table)) return false;
+    if (!SameLayoutInBoth(prompt, model, table)) return false;
     dao::Database& db = database::DatabaseOf(model);
     db.Execute("DELETE FROM " + dao::QuoteIdent(table));
     dao::Recordset target = db.OpenTable(table, "PrimaryKey");
@@ -98,8 +99,8 @@ bool DeleteExistingRowsCopyTemplateRows(database::OpenModel& model, std::string_
     }
     return true;
   } catch (const std::exception& e) {
-    ShowInformation("Unexpected error in DeleteExistingRowsCopyTemplateRows - for table " + std::string(table) +
-                    ". Error Number " + NumberAndDescription(e) + ".");
+    ShowInformation(prompt, "Unexpected error in DeleteExistingRowsCopyTemplateRows - for table " + std::string(table) +
+                                ". Error Number " + NumberAndDescription(e) + ".");
     return false;
   }
 }

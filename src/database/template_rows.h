@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
@@ -23,10 +24,10 @@ struct KeptPositions {
 // none; rows the template lacks stay. `keyFields` (one to three) lead the table's primary key, in
 // its order. When the first key field is Region only the template's rows of region "-" are used;
 // when the second is, only those of region "-" in scenario BASE. A Null key value is an error.
-bool UpdateTable(database::OpenModel& model, std::string_view table, const std::vector<std::string>& keyFields,
-                 KeptPositions kept = {});
+bool UpdateTable(ui::Prompt& prompt, database::OpenModel& model, std::string_view table,
+                 const std::vector<std::string>& keyFields, KeptPositions kept = {});
 
 // Replaces every row of the table by the template's rows.
-bool DeleteExistingRowsCopyTemplateRows(database::OpenModel& model, std::string_view table);
+bool DeleteExistingRowsCopyTemplateRows(ui::Prompt& prompt, database::OpenModel& model, std::string_view table);
 
 }  // namespace modDatabase

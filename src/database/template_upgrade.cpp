@@ -31,18 +31,19 @@ class OpenTemplate {
 
 constexpr int kSetDescriptionWidth = 80;
 
-void WidenSetDescriptions(dao::Database& db) {
+void WidenSetDescriptions(ui::Prompt& prompt, dao::Database& db) {
   for (const char* field : {"Description", "ShortDesc"})
-    if (basGlob::CurrentFieldSize(db, "tblGROUPS", field) < kSetDescriptionWidth)
+    if (basGlob::CurrentFieldSize(prompt, db, "tblGROUPS", field) < kSetDescriptionWidth)
       db.ResizeTextField("tblGROUPS", field, kSetDescriptionWidth);
 }
 
 // The steps, the set descriptions and the new version, all or nothing.
-bool UpgradeInOneTransaction(database::OpenModel& model, const std::string& targetVersion) {
+bool UpgradeInOneTransaction(ui::Prompt& prompt, database::OpenModel& model, const std::string& targetVersion) {
   dao::Database& db = database::DatabaseOf(model);
   dao::TransactionGuard transaction(db);
-  WidenSetDescriptions(db);
-  if (!RunUpgradeSteps(model) || !basGlob::PutToTblUniversal(db, "DbValue", dao::Value(targetVersion))) {
+  WidenSetDescriptions(prompt, db);
+  if (!RunUpgradeSteps(prompt, model) ||
+      !basGlob::PutToTblUniversal(prompt, db, "DbValue", dao::Value(targetVersion))) {
     transaction.Rollback();
     return false;
   }
@@ -57,24 +58,26 @@ std::string UpgradeTemplatePath(bool libraryRegionDatabase) {
                            libraryRegionDatabase ? "TemplateTIMESMultiV6-Library.mdb" : "TemplateTIMESMultiV6.mdb");
 }
 
-std::string GetDbValueForTemplateDatabase(dao::Database& database) {
+std::string GetDbValueForTemplateDatabase(ui::Prompt& prompt, dao::Database& database) {
   try {
     if (!basGlob::TableExists(database, "tblUniversal")) {
-      core::ShowWarning("Template Database is not a valid ZORVEL-TIMES database: table tblUniversal is missing!");
+      core::ShowWarning(prompt,
+                        "Template Database is not a valid ZORVEL-TIMES database: table tblUniversal is missing!");
       return {};
     }
     return modUtilities::NullToEmpty(database.Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'DbValue'"));
   } catch (const std::exception& e) {
-    core::ShowWarning(core::UnexpectedErrorText("modDatabase::GetDbValueForTemplateDatabase", e,
-                                                core::ContactNote::AfterDescription));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("modDatabase::GetDbValueForTemplateDatabase", e,
+                                                        core::ContactNote::AfterDescription));
     return {};
   }
 }
 
-bool UpdateDatabaseSystemTablesFromTemplateDatabase(database::OpenModel& model, const std::string& targetVersion) {
+bool UpdateDatabaseSystemTablesFromTemplateDatabase(ui::Prompt& prompt, database::OpenModel& model,
+                                                    const std::string& targetVersion) {
   const auto refuseTemplate = [&](const std::string& problem) {
     core::ShowWarning(
-        problem + "\nUnable to update System Tables in Current Database to version " + targetVersion + "!",
+        prompt, problem + "\nUnable to update System Tables in Current Database to version " + targetVersion + "!",
         "Unable to update System Tables");
     return false;
   };
@@ -84,22 +87,24 @@ bool UpdateDatabaseSystemTablesFromTemplateDatabase(database::OpenModel& model, 
     if (!std::filesystem::is_regular_file(templatePath))
       return refuseTemplate("Template Database " + templatePath + " does not exist.");
     OpenTemplate open(model, templatePath);
-    const std::string templateVersion = GetDbValueForTemplateDatabase(*model.TemplateDatabase);
+    const std::string templateVersion = GetDbValueForTemplateDatabase(prompt, *model.TemplateDatabase);
     if (templateVersion != targetVersion)
       return refuseTemplate("Template Database " + templatePath + " exists, but is version " + templateVersion + ".");
-    if (!UpgradeInOneTransaction(model, targetVersion)) {
-      core::ShowWarning("Errors were detected while trying to update System Tables in Current Database (" +
+    if (!UpgradeInOneTransaction(prompt, model, targetVersion)) {
+      core::ShowWarning(prompt,
+                        "Errors were detected while trying to update System Tables in Current Database (" +
                             databaseName + ") to version " + targetVersion + ", and no updating was carried out.",
                         "Errors - Current Database not updated to version " + targetVersion);
       return false;
     }
     ShowInformation(
+        prompt,
         "System Tables in Current Database (" + databaseName + ") have been updated to version " + targetVersion + ".",
         "Current Database successfully updated to version " + targetVersion);
     return true;
   } catch (const std::exception& e) {
-    core::ShowWarning("Unexpected error in modDatabase::UpdateDatabaseSystemTablesFromTemplateDatabase - " +
-                      NumberAndDescription(e) + "\nPlease contact Veltrane!");
+    core::ShowWarning(prompt, "Unexpected error in modDatabase::UpdateDatabaseSystemTablesFromTemplateDatabase - " +
+                                  NumberAndDescription(e) + "\nPlease contact Veltrane!");
     return false;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
@@ -19,10 +20,11 @@ std::string UpgradeTemplatePath(bool libraryRegionDatabase);
 // that DbValue. True after the commit; False, with the file unchanged, when the template is
 // missing or of another version, a step fails or an unexpected error occurs (each told here or by
 // the failing step). The model's TemplateDatabase is open only while this runs.
-bool UpdateDatabaseSystemTablesFromTemplateDatabase(database::OpenModel& model, const std::string& targetVersion);
+bool UpdateDatabaseSystemTablesFromTemplateDatabase(ui::Prompt& prompt, database::OpenModel& model,
+                                                    const std::string& targetVersion);
 
 // The DbValue of another open database (the template): the empty text when it has none, and,
 // after a warning, when it has no tblUniversal or cannot be read.
-std::string GetDbValueForTemplateDatabase(dao::Database& database);
+std::string GetDbValueForTemplateDatabase(ui::Prompt& prompt, dao::Database& database);
 
 }  // namespace modDatabase

@@ -66,12 +66,12 @@ using Scans =
 
 // The tables are rebuilt in one transaction, which costs the file one write rather than one per
 // statement; it is kept also when a table could not be built, which its builder left empty.
-bool BuildWorkTables(dao::Database& db, const CheckKind& kind, const Scope& scope) {
+bool BuildWorkTables(ui::Prompt& prompt, dao::Database& db, const CheckKind& kind, const Scope& scope) {
   try {
     dao::TransactionGuard rebuild(db);
-    const bool built = BuildTblProcessesTemp(db, scope.scenarios, scope.regions) &&
-                       BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(db) &&
-                       (!kind.needsTrueCGs || BuildTblProcessTrueCGTempFromTblProcessesTemp(db));
+    const bool built = BuildTblProcessesTemp(prompt, db, scope.scenarios, scope.regions) &&
+                       BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(prompt, db) &&
+                       (!kind.needsTrueCGs || BuildTblProcessTrueCGTempFromTblProcessesTemp(prompt, db));
     rebuild.Commit();
     return built;
   } catch (const std::exception&) {
@@ -79,14 +79,13 @@ bool BuildWorkTables(dao::Database& db, const CheckKind& kind, const Scope& scop
   }
 }
 
-void WarnLogNotWritten(const TopologyLog& log, bool deleting) {
-  core::ShowWarning("Unable to write the log file '" + log.Path() + "'." +
-                    (deleting ? std::string("\n") + kNothingDeleted : ""));
+void WarnLogNotWritten(ui::Prompt& prompt, const TopologyLog& log, bool deleting) {
+  core::ShowWarning(prompt, "Unable to write the log file '" + log.Path() + "'." +
+                                (deleting ? std::string("\n") + kNothingDeleted : ""));
 }
 
-void Report(const CheckKind& kind, const TopologyLog& log, const std::string& textEditor, long long count, bool scanned,
-            bool deleting) {
-  ui::Prompt& prompt = ui::CurrentPrompt();
+void Report(ui::Prompt& prompt, const CheckKind& kind, const TopologyLog& log, const std::string& textEditor,
+            long long count, bool scanned, bool deleting) {
   if (count == 0) {
     // After a failed scan, whose warning has been shown, nothing is known to match.
     if (scanned) prompt.Say(kind.allMatchText, ui::Buttons::OK, ui::Icon::Information);
@@ -100,26 +99,25 @@ void Report(const CheckKind& kind, const TopologyLog& log, const std::string& te
   modFormUtilities::DisplayTextEditor(textEditor, log.Path());
 }
 
-void RunCheck(dao::Database& db, std::string_view workFolder, const std::string& textEditor, const CheckKind& kind,
-              const std::vector<std::string>& scenarios, const dao::KeyedCollection<std::string>& regions, bool deleting,
-              const Scans& scans) {
-  if (deleting &&
-      ui::CurrentPrompt().Say(std::string(kind.confirmText) + "\nYou will not be able to undo these deletions.",
-                              ui::Buttons::OKCancel, ui::Icon::Question, kind.confirmTitle) != ui::Answer::OK)
+void RunCheck(ui::Prompt& prompt, dao::Database& db, std::string_view workFolder, const std::string& textEditor,
+              const CheckKind& kind, const std::vector<std::string>& scenarios,
+              const dao::KeyedCollection<std::string>& regions, bool deleting, const Scans& scans) {
+  if (deleting && prompt.Say(std::string(kind.confirmText) + "\nYou will not be able to undo these deletions.",
+                             ui::Buttons::OKCancel, ui::Icon::Question, kind.confirmTitle) != ui::Answer::OK)
     return;
 
   const Scope scope{scenarios, regions.Items()};
-  if (!BuildWorkTables(db, kind, scope)) {
+  if (!BuildWorkTables(prompt, db, kind, scope)) {
     // A table that is not built whole would make rows whose topology was never read look unmatched.
-    core::ShowWarning(
-        "The work tables of the process topology check could not be built: no parameter instances were "
-        "checked or deleted.");
+    core::ShowWarning(prompt,
+                      "The work tables of the process topology check could not be built: no parameter instances were "
+                      "checked or deleted.");
     return;
   }
 
   TopologyLog log(TopologyLogPath(workFolder, kind.logName));
   if (!log.Good()) {
-    WarnLogNotWritten(log, deleting);
+    WarnLogNotWritten(prompt, log, deleting);
     return;
   }
   long long count = 0;
@@ -132,50 +130,50 @@ void RunCheck(dao::Database& db, std::string_view workFolder, const std::string&
     kind.writeTotal(log, count);
     const bool logWritten = log.Close();
     if (!logWritten) {
-      WarnLogNotWritten(log, deleting);
+      WarnLogNotWritten(prompt, log, deleting);
       return;  // a deletion is rolled back with the transaction
     }
     if (deleting) {
       if (!scanned) {
-        core::ShowWarning(kNothingDeleted);
+        core::ShowWarning(prompt, kNothingDeleted);
         return;
       }
       transaction->Commit();
     }
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText(kind.procedure, error, core::ContactNote::AfterDescription) +
-                      (deleting ? std::string("\n") + kNothingDeleted : ""));
+    core::ShowWarning(prompt, core::UnexpectedErrorText(kind.procedure, error, core::ContactNote::AfterDescription) +
+                                  (deleting ? std::string("\n") + kNothingDeleted : ""));
     return;
   }
-  Report(kind, log, textEditor, count, scanned, deleting);
+  Report(prompt, kind, log, textEditor, count, scanned, deleting);
 }
 
 }  // namespace
 
-void ListOrDeleteParamsNotMatchingProcessTopology(dao::Database& db, std::string_view workFolder,
+void ListOrDeleteParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Database& db, std::string_view workFolder,
                                                   const std::string& textEditor,
                                                   const std::vector<std::string>& scenarios,
                                                   const dao::KeyedCollection<std::string>& regions, bool deleting) {
-  RunCheck(db, workFolder, textEditor, kParamsCheck, scenarios, regions, deleting,
-           [](dao::Database& db, const Scope& scope, bool del, long long& count, TopologyLog& log) {
+  RunCheck(prompt, db, workFolder, textEditor, kParamsCheck, scenarios, regions, deleting,
+           [&prompt](dao::Database& db, const Scope& scope, bool del, long long& count, TopologyLog& log) {
              const bool timeSeries = DisplayParamsNotMatchingProcessTopology(
-                 db, ParamDataTable::TimeSeries, scope.scenarios, scope.regions, del, count, log);
+                 prompt, db, ParamDataTable::TimeSeries, scope.scenarios, scope.regions, del, count, log);
              // A failed scan undoes the run's deletions, so a deleting run stops there; a listing goes on.
              if (!timeSeries && del) return false;
              const bool timeIndependent = DisplayParamsNotMatchingProcessTopology(
-                 db, ParamDataTable::TimeIndependent, scope.scenarios, scope.regions, del, count, log);
+                 prompt, db, ParamDataTable::TimeIndependent, scope.scenarios, scope.regions, del, count, log);
              return timeSeries && timeIndependent;
            });
 }
 
-void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(dao::Database& db, std::string_view workFolder,
-                                                          const std::string& textEditor,
+void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Database& db,
+                                                          std::string_view workFolder, const std::string& textEditor,
                                                           const std::vector<std::string>& scenarios,
                                                           const dao::KeyedCollection<std::string>& regions,
                                                           bool deleting) {
-  RunCheck(db, workFolder, textEditor, kCOM_GMAPCheck, scenarios, regions, deleting,
-           [](dao::Database& db, const Scope&, bool del, long long& count, TopologyLog& log) {
-             return DeleteCOM_GMAPParamsNotMatchingProcessTopology(db, del, count, log);
+  RunCheck(prompt, db, workFolder, textEditor, kCOM_GMAPCheck, scenarios, regions, deleting,
+           [&prompt](dao::Database& db, const Scope&, bool del, long long& count, TopologyLog& log) {
+             return DeleteCOM_GMAPParamsNotMatchingProcessTopology(prompt, db, del, count, log);
            });
 }
 

@@ -29,9 +29,9 @@ std::string KeyColumns() {
   return columns;
 }
 
-bool ReportFailure(std::string_view procedure, const std::exception& error) {
-  core::ShowWarning(
-      core::UnexpectedErrorText("modDatabase::" + std::string(procedure), error, core::ContactNote::AfterDescription));
+bool ReportFailure(ui::Prompt& prompt, std::string_view procedure, const std::exception& error) {
+  core::ShowWarning(prompt, core::UnexpectedErrorText("modDatabase::" + std::string(procedure), error,
+                                                      core::ContactNote::AfterDescription));
   return false;
 }
 
@@ -187,7 +187,7 @@ std::vector<FailingRow> FailingMemberships(dao::Database& db) {
 
 }  // namespace
 
-bool DisplayParamsNotMatchingProcessTopology(dao::Database& db, ParamDataTable table,
+bool DisplayParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Database& db, ParamDataTable table,
                                              const std::vector<std::string>& scenarios,
                                              const std::vector<std::string>& regions, bool deleting, long long& count,
                                              TopologyLog& log) {
@@ -217,12 +217,12 @@ bool DisplayParamsNotMatchingProcessTopology(dao::Database& db, ParamDataTable t
     }
     return true;
   } catch (const std::exception& error) {
-    return ReportFailure("DisplayParamsNotMatchingProcessTopology", error);
+    return ReportFailure(prompt, "DisplayParamsNotMatchingProcessTopology", error);
   }
 }
 
-bool DeleteCOM_GMAPParamsNotMatchingProcessTopology(dao::Database& db, bool deleting, long long& count,
-                                                    TopologyLog& log) {
+bool DeleteCOM_GMAPParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Database& db, bool deleting,
+                                                    long long& count, TopologyLog& log) {
   try {
     WriteTopologyLogSection(
         log,
@@ -237,7 +237,7 @@ bool DeleteCOM_GMAPParamsNotMatchingProcessTopology(dao::Database& db, bool dele
     if (deleting && !ids.empty()) DeleteRows(db, "tblTIDDATA", ids);
     return true;
   } catch (const std::exception& error) {
-    return ReportFailure("DeleteCOM_GMAPParamsNotMatchingProcessTopology", error);
+    return ReportFailure(prompt, "DeleteCOM_GMAPParamsNotMatchingProcessTopology", error);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "database/topology_log.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
@@ -18,14 +19,14 @@ enum class ParamDataTable { TimeSeries, TimeIndependent };  // tblTDATA, tblTIDD
 // commodity in Item2, or commodity standing where the parameter takes a commodity group (Item3,
 // Item4), is neither a TOP-IN nor a TOP-OUT of the row's process in the row's scenario and region.
 // One section per position; a row deleted in one section is not found again in the next.
-bool DisplayParamsNotMatchingProcessTopology(dao::Database& db, ParamDataTable table,
+bool DisplayParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Database& db, ParamDataTable table,
                                              const std::vector<std::string>& scenarios,
                                              const std::vector<std::string>& regions, bool deleting, long long& count,
                                              TopologyLog& log);
 
 // COM_GMAP rows of the true commodity groups whose member commodity is neither an input nor an
 // output of a process that uses the group: one finding line per row and process.
-bool DeleteCOM_GMAPParamsNotMatchingProcessTopology(dao::Database& db, bool deleting, long long& count,
-                                                    TopologyLog& log);
+bool DeleteCOM_GMAPParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Database& db, bool deleting,
+                                                    long long& count, TopologyLog& log);
 
 }  // namespace modDatabase

@@ -11,20 +11,21 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
 // The processes (component "T") with a set-membership row in a scenario, except in the scenarios
 // where they belong to the inter-regional exchange set IRE, and except TOTAL_COM and TOTAL_PRC. An
 // empty list of scenarios or of regions puts no restriction of that kind.
-bool BuildTblProcessesTemp(dao::Database& db, const std::vector<std::string>& scenarios,
+bool BuildTblProcessesTemp(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& scenarios,
                            const std::vector<std::string>& regions);
 
 // The topology rows of the processes in scope, taken from their own scenario and region.
-bool BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(dao::Database& db);
+bool BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(ui::Prompt& prompt, dao::Database& db);
 
 // The items of component "D" in the row's region that time-series or time-independent rows of the
 // processes in scope name in Item3 or Item4, whatever the parameter.
-bool BuildTblProcessTrueCGTempFromTblProcessesTemp(dao::Database& db);
+bool BuildTblProcessTrueCGTempFromTblProcessesTemp(ui::Prompt& prompt, dao::Database& db);
 
 }  // namespace modDatabase

@@ -24,8 +24,8 @@ void Remember(database::OpenModel& model, std::string_view key, const dao::Value
   cache.Add(key, value);
 }
 
-void ReportWriteFailure(const dao::DbError& e) {
-  core::ShowWarning(core::UnexpectedErrorText("basGlob::SetTblUniversalValue", e, core::ContactNote::OwnLine));
+void ReportWriteFailure(ui::Prompt& prompt, const dao::DbError& e) {
+  core::ShowWarning(prompt, core::UnexpectedErrorText("basGlob::SetTblUniversalValue", e, core::ContactNote::OwnLine));
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void WriteTblUniversalRow(dao::Recordset& universal, std::string_view key, const
   }
 }
 
-bool SetTblUniversalValue(database::OpenModel& model, std::string_view key, const dao::Value& value,
+bool SetTblUniversalValue(ui::Prompt& prompt, database::OpenModel& model, std::string_view key, const dao::Value& value,
                           bool leaveCacheAlone) {
   bool existed = false;
   try {
@@ -71,14 +71,15 @@ bool SetTblUniversalValue(database::OpenModel& model, std::string_view key, cons
     if (!universal) throw dao::DbError(91, "Object variable or With block variable not set", "tblUniversal");
     WriteTblUniversalRow(*universal, key, value, existed);
   } catch (const dao::DbError& e) {
-    ReportWriteFailure(e);
+    ReportWriteFailure(prompt, e);
     return existed;
   }
   if (!leaveCacheAlone) Remember(model, key, StoredValue(value));
   return existed;
 }
 
-bool SetTblUniversalValues(database::OpenModel& model, const std::vector<std::pair<std::string, dao::Value>>& values) {
+bool SetTblUniversalValues(ui::Prompt& prompt, database::OpenModel& model,
+                           const std::vector<std::pair<std::string, dao::Value>>& values) {
   try {
     auto& universal = model.Recordsets.Universal;
     if (!universal) throw dao::DbError(91, "Object variable or With block variable not set", "tblUniversal");
@@ -87,22 +88,22 @@ bool SetTblUniversalValues(database::OpenModel& model, const std::vector<std::pa
     for (const auto& [key, value] : values) WriteTblUniversalRow(*universal, key, value, existed);
     transaction.Commit();
   } catch (const dao::DbError& e) {
-    ReportWriteFailure(e);
+    ReportWriteFailure(prompt, e);
     return false;
   }
   for (const auto& [key, value] : values) Remember(model, key, StoredValue(value));
   return true;
 }
 
-bool PutToTblUniversal(dao::Database& db, std::string_view key, const dao::Value& value) {
+bool PutToTblUniversal(ui::Prompt& prompt, dao::Database& db, std::string_view key, const dao::Value& value) {
   try {
     const dao::Value stored = StoredValue(value);
     if (db.Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = ?", {stored, dao::Value(key)}) == 0)
       db.Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES (?, ?)", {dao::Value(key), stored});
     return true;
   } catch (const dao::DbError& e) {
-    core::ShowWarning("basGlob::PutToTblUniversal - unexpected error " + std::to_string(e.Number()) + " " +
-                      e.Description() + "\nContact Veltrane!");
+    core::ShowWarning(prompt, "basGlob::PutToTblUniversal - unexpected error " + std::to_string(e.Number()) + " " +
+                                  e.Description() + "\nContact Veltrane!");
     return false;
   }
 }

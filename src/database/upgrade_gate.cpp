@@ -35,7 +35,7 @@ void BackUpModelDatabase(database::OpenModel& model) {
 
 }  // namespace
 
-bool ConfirmDatabaseUpdate(const std::string& databasePath, const std::string& currentVersion,
+bool ConfirmDatabaseUpdate(ui::Prompt& prompt, const std::string& databasePath, const std::string& currentVersion,
                            const std::string& targetVersion) {
   const std::string text =
       "The current database (" + databasePath + ") is version " + currentVersion + " \n" +
@@ -43,28 +43,29 @@ bool ConfirmDatabaseUpdate(const std::string& databasePath, const std::string& c
       "Click on 'OK' to perform the update.  Before the update occurs a backup copy of version " + currentVersion +
       " of the database \n" + "will automatically be created with filetype of .bak rather than .mdb.\n\n" +
       "If you click on 'Cancel' no update will be performed and the database will close.";
-  if (ui::CurrentPrompt().Say(text, ui::Buttons::OKCancel, ui::Icon::Exclamation,
-                              "Update current database to provide version " + targetVersion + " facilities?") ==
-      ui::Answer::OK)
+  if (prompt.Say(text, ui::Buttons::OKCancel, ui::Icon::Exclamation,
+                 "Update current database to provide version " + targetVersion + " facilities?") == ui::Answer::OK)
     return true;
   ShowInformation(
+      prompt,
       "You cancelled the update of the current database to version " + targetVersion + ". The database will close.",
       "User Cancelled Database Update to version " + targetVersion);
   return false;
 }
 
-bool UpdateDatabaseSystemTablesToLatestVersion(database::OpenModel& model, const std::string& targetVersion) {
+bool UpdateDatabaseSystemTablesToLatestVersion(ui::Prompt& prompt, database::OpenModel& model,
+                                               const std::string& targetVersion) {
   try {
     const std::string current =
         basGlob::LookupValue(database::DatabaseOf(model), "tblUniversal", "Key", dao::Value("DbValue"), "Value").ToText();
     if (GetVersionNumber(current) >= GetVersionNumber(targetVersion)) return true;
-    if (!ConfirmDatabaseUpdate(database::DatabaseOf(model).Path(), current, targetVersion)) return false;
+    if (!ConfirmDatabaseUpdate(prompt, database::DatabaseOf(model).Path(), current, targetVersion)) return false;
     RemoveObsoleteManual();
     BackUpModelDatabase(model);
-    return UpdateDatabaseSystemTablesFromTemplateDatabase(model, targetVersion);
+    return UpdateDatabaseSystemTablesFromTemplateDatabase(prompt, model, targetVersion);
   } catch (const std::exception& e) {
-    core::ShowWarning("Unexpected error in modDatabase::UpdateDatabaseSystemTablesToLatestVersion - " +
-                      NumberAndDescription(e) + "\nPlease contact Veltrane!");
+    core::ShowWarning(prompt, "Unexpected error in modDatabase::UpdateDatabaseSystemTablesToLatestVersion - " +
+                                  NumberAndDescription(e) + "\nPlease contact Veltrane!");
     return false;
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
@@ -15,11 +16,12 @@ namespace modDatabase {
 // was rolled back, or an unexpected error occurred: every message has been shown, and the caller
 // closes the database. The database handle is replaced by a new one when an upgrade runs; the
 // backup copy beside the file stays in every outcome.
-bool UpdateDatabaseSystemTablesToLatestVersion(database::OpenModel& model, const std::string& targetVersion);
+bool UpdateDatabaseSystemTablesToLatestVersion(ui::Prompt& prompt, database::OpenModel& model,
+                                               const std::string& targetVersion);
 
 // Asks whether to upgrade the database file at `databasePath` from `currentVersion`; any answer but
 // OK is told as a cancel. True on OK.
-bool ConfirmDatabaseUpdate(const std::string& databasePath, const std::string& currentVersion,
+bool ConfirmDatabaseUpdate(ui::Prompt& prompt, const std::string& databasePath, const std::string& currentVersion,
                            const std::string& targetVersion);
 
 }  // namespace modDatabase

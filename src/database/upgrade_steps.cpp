@@ -12,10 +12,10 @@ namespace modDatabase {
 
 namespace {
 
-bool RestructureCases(dao::Database& db) {
+bool RestructureCases(ui::Prompt& prompt, dao::Database& db) {
   bool restructured = false;
-  if (!RestructureTblCases1(db, restructured)) return false;
-  return !restructured || (RestructureTblCases2(db) && QuickUpdateFieldsInTblCases(db));
+  if (!RestructureTblCases1(prompt, db, restructured)) return false;
+  return !restructured || (RestructureTblCases2(prompt, db) && QuickUpdateFieldsInTblCases(prompt, db));
 }
 
 // Creates the table from the template's definition when the model database lacks it.
@@ -24,18 +24,18 @@ bool CopyTemplateTableWhenMissing(database::OpenModel& model, const char* table)
   return basGlob::TableExists(db, table) || CopyDBTable(*model.TemplateDatabase, table, db, table);
 }
 
-bool AddParamDataFields(dao::Database& db) {
-  return AddNewTextFieldToTable(db, "tblParamData", "LIMorBD", 4, false, true) &&
-         AddNewTextFieldToTable(db, "tblParamData", "IEOptCodeDefault", 4, false, true) &&
-         AddNewTextFieldToTable(db, "tblParamData", "INOUT", 4, false, true) &&
-         AddNewBooleanYesNoFieldToTable(db, "tblParamData", "IOinName", true, false);
+bool AddParamDataFields(ui::Prompt& prompt, dao::Database& db) {
+  return AddNewTextFieldToTable(prompt, db, "tblParamData", "LIMorBD", 4, false, true) &&
+         AddNewTextFieldToTable(prompt, db, "tblParamData", "IEOptCodeDefault", 4, false, true) &&
+         AddNewTextFieldToTable(prompt, db, "tblParamData", "INOUT", 4, false, true) &&
+         AddNewBooleanYesNoFieldToTable(prompt, db, "tblParamData", "IOinName", true, false);
 }
 
-bool UpdateVariantTables(database::OpenModel& model) {
+bool UpdateVariantTables(ui::Prompt& prompt, database::OpenModel& model) {
   return CopyTemplateTableWhenMissing(model, "tblSingleVariants") &&
-         UpdateTable(model, "tblSingleVariants", {"VariantName", "VariantNo"}) &&
+         UpdateTable(prompt, model, "tblSingleVariants", {"VariantName", "VariantNo"}) &&
          CopyTemplateTableWhenMissing(model, "tblUnsupportedVariantCombinations") &&
-         UpdateTable(model, "tblUnsupportedVariantCombinations", {"VariantName1", "VariantName2"});
+         UpdateTable(prompt, model, "tblUnsupportedVariantCombinations", {"VariantName1", "VariantName2"});
 }
 
 bool CreateTopologyWorkTables(database::OpenModel& model) {
@@ -47,26 +47,27 @@ bool CreateTopologyWorkTables(database::OpenModel& model) {
 // The template's set rows replace the database's. A database made before the sets had their second
 // names (tblGroups without NewGroup) is given them first, with the set names of its filters
 // converted, so that its table has the template's layout.
-bool ReplaceSetRows(database::OpenModel& model) {
-  return modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(database::DatabaseOf(model)) &&
-         DeleteExistingRowsCopyTemplateRows(model, "tblGroups");
+bool ReplaceSetRows(ui::Prompt& prompt, database::OpenModel& model) {
+  return modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(prompt, database::DatabaseOf(model)) &&
+         DeleteExistingRowsCopyTemplateRows(prompt, model, "tblGroups");
 }
 
 }  // namespace
 
-bool RunUpgradeSteps(database::OpenModel& model) {
+bool RunUpgradeSteps(ui::Prompt& prompt, database::OpenModel& model) {
   dao::Database& db = database::DatabaseOf(model);
-  return DeleteTable(db, "tblModelVariants") && RestructureCases(db) && AddParamDataFields(db) &&
-         AddIndexToField(db, "tblSets", "Item") && UpdateTable(model, "tblComponents", {"Component"}) &&
-         UpdateTable(model, "tblClusters", {"ClusterNo"}) && ReplaceSetRows(model) &&
-         UpdateTable(model, "tblCreateItem", {"Component", "FlagsSelected"}) &&
-         UpdateTable(model, "tblParamData", {"Parameter"}, {30, 30}) &&
-         UpdateTable(model, "tblParamResults", {"Parameter"}, {24, 24}) &&
-         UpdateTable(model, "tblGAMSTOZORVEL", {"GamsParam"}, {1, 1}) &&
-         UpdateTable(model, "tblItems", {"Region", "Item"}, {1, 2}) &&
-         UpdateTable(model, "tblSets", {"ScenarioName", "Region", "Item"}, {0, 2}) &&
-         UpdateTableSetsGroupFlagsPredefinedCommTypeGroups(db) && UpdateVariantTables(model) &&
-         CreateTopologyWorkTables(model) && AddNewRowsToTblUniversal(db);
+  return DeleteTable(prompt, db, "tblModelVariants") && RestructureCases(prompt, db) &&
+         AddParamDataFields(prompt, db) && AddIndexToField(prompt, db, "tblSets", "Item") &&
+         UpdateTable(prompt, model, "tblComponents", {"Component"}) &&
+         UpdateTable(prompt, model, "tblClusters", {"ClusterNo"}) && ReplaceSetRows(prompt, model) &&
+         UpdateTable(prompt, model, "tblCreateItem", {"Component", "FlagsSelected"}) &&
+         UpdateTable(prompt, model, "tblParamData", {"Parameter"}, {30, 30}) &&
+         UpdateTable(prompt, model, "tblParamResults", {"Parameter"}, {24, 24}) &&
+         UpdateTable(prompt, model, "tblGAMSTOZORVEL", {"GamsParam"}, {1, 1}) &&
+         UpdateTable(prompt, model, "tblItems", {"Region", "Item"}, {1, 2}) &&
+         UpdateTable(prompt, model, "tblSets", {"ScenarioName", "Region", "Item"}, {0, 2}) &&
+         UpdateTableSetsGroupFlagsPredefinedCommTypeGroups(prompt, db) && UpdateVariantTables(prompt, model) &&
+         CreateTopologyWorkTables(model) && AddNewRowsToTblUniversal(prompt, db);
 }
 
 }  // namespace modDatabase

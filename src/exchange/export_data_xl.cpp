@@ -50,7 +50,8 @@ ExcelExportStop CheckExcelExport(const database::OpenModel& model, const ExcelEx
                ui::Buttons::OK, ui::Icon::Exclamation, "Final Year cannot be less than Start Year");
     return ExcelExportStop::FinalBeforeStart;
   }
-  if (database::RefusedOverwrite(path, database::FilesInUse(&model))) return ExcelExportStop::FileInUse;
+  if (database::RefusedOverwrite(ui::CurrentPrompt(), path, database::FilesInUse(&model)))
+    return ExcelExportStop::FileInUse;
   if (!folders::FileExists(path)) return ExcelExportStop::None;
   if (prompt.Say("The file '" + path + "' already exists. Do you wish to overwrite it?", ui::Buttons::YesNo,
                  ui::Icon::Question, "Overwrite Existing File?") != ui::Answer::Yes) {

@@ -66,14 +66,15 @@ void ImportDataXLDialog::Form_Load() {
   state_.SameFolderEnabled = aware;
 
   const dao::Value sameFolder = basGlob::GetTblUniversalValue(model_, kExcelFilesInDatabaseFolder);
-  if (sameFolder.IsNullOrEmpty()) basGlob::SetTblUniversalValue(model_, kExcelFilesInDatabaseFolder, false);
+  if (sameFolder.IsNullOrEmpty())
+    basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, kExcelFilesInDatabaseFolder, false);
   state_.SameFolder = basGlob::IsTrueText(sameFolder);
   state_.Options = ReadOptionSettings();
   state_.DependencyRowEnabled = state_.SameFolder;
   if (aware) {
     if (state_.SameFolder) {
       UpdateFoldersForTblImportFromExcelFilesToMatchFolderForCurrentDatabase();
-      basGlob::SetTblUniversalValue(model_, kImportDataFromExcelPath, DatabaseFolder());
+      basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, kImportDataFromExcelPath, DatabaseFolder());
       state_.DatabaseFolderText = DatabaseFolder();
     }
     RefreshForTargetScenario();
@@ -142,7 +143,8 @@ void ImportDataXLDialog::cmdMoreFiles_Click() {
     state_.Focus = ImportDataXLFocus::MoreFiles;
     return;
   }
-  basGlob::SetTblUniversalValue(model_, kImportDataFromExcelPath, folders::GetFolderOfPath(chosen->front()));
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, kImportDataFromExcelPath,
+                                folders::GetFolderOfPath(chosen->front()));
   const std::string databaseFolder = DatabaseFolder();
   for (const std::string& path : *chosen) {
     if (IsListed(path)) continue;

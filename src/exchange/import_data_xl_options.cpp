@@ -110,7 +110,7 @@ void ImportDataXLDialog::SwitchSameFolderOff() {
     return;
   }
   state_.SameFolder = false;
-  basGlob::SetTblUniversalValue(model_, kExcelFilesInDatabaseFolder, false);
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, kExcelFilesInDatabaseFolder, false);
   state_.DatabaseFolderText.clear();
 }
 
@@ -126,9 +126,9 @@ void ImportDataXLDialog::SwitchSameFolderOn() {
     return;
   }
   state_.SameFolder = true;
-  basGlob::SetTblUniversalValue(model_, kExcelFilesInDatabaseFolder, true);
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, kExcelFilesInDatabaseFolder, true);
   if (state_.RememberSettingsAware) UpdateFoldersForTblImportFromExcelFilesToMatchFolderForCurrentDatabase();
-  basGlob::SetTblUniversalValue(model_, "ImportDataFromExcelPath", DatabaseFolder());
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, "ImportDataFromExcelPath", DatabaseFolder());
   if (state_.RememberSettingsAware) RefreshForTargetScenario();
   state_.DatabaseFolderText = DatabaseFolder();
 }

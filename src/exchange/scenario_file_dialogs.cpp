@@ -247,7 +247,8 @@ bool RunScenarioImportCommand(const services::Services& services, database::Open
 }
 
 ExportCommandResult RunScenarioExportCommand(const database::OpenModel& model, const ExportScenarioSettings& settings) {
-  if (database::RefusedOverwrite(settings.FilePath, database::FilesInUse(&model))) return ExportCommandResult::Declined;
+  if (database::RefusedOverwrite(ui::CurrentPrompt(), settings.FilePath, database::FilesInUse(&model)))
+    return ExportCommandResult::Declined;
   if (folders::FileExists(settings.FilePath) &&
       ui::CurrentPrompt().Say("The file '" + settings.FilePath + "' already exists. Do you wish to overwrite it?",
                               ui::Buttons::YesNo, ui::Icon::Question, "Overwrite Existing File?", 2) != ui::Answer::Yes)

@@ -199,18 +199,18 @@ bool UpdateFromVasIOCommoditiesForLibraryTechnology(dao::Database& db, const std
       change.parameter = rows[i].parameter;
       change.oldCommodity = initial[i];
       change.newCommodity = rows[i].commodity;
-      if (!rewrite) rewrite.emplace(db, scenario, technology);
+      if (!rewrite) rewrite.emplace(ui::CurrentPrompt(), db, scenario, technology);
       for (const bool tid : {false, true}) {
         change.timeIndependent = tid;
         if (const auto error = rewrite->Stage(change))
-          basGlob::ShowCommodityChangeError(kRewriteProcedure, *error, change);
+          basGlob::ShowCommodityChangeError(ui::CurrentPrompt(), kRewriteProcedure, *error, change);
       }
     }
     if (rewrite) rewrite->Finish();
   } catch (const core::ReportedFailure&) {
     return false;
   } catch (const std::exception& error) {
-    basGlob::ShowCommodityChangeError(kRewriteProcedure, core::ErrorOf(error), change);
+    basGlob::ShowCommodityChangeError(ui::CurrentPrompt(), kRewriteProcedure, core::ErrorOf(error), change);
     return false;
   }
   return true;

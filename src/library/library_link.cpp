@@ -59,7 +59,7 @@ bool OpenLibraryAndTakeItsRegion(database::OpenModel& state) {
 
 // The model remembers the stamp of the library its children were last updated from.
 void StoreLibraryChangeStamp(database::OpenModel& model) {
-  basGlob::SetTblUniversalValue(model, "TechnologyLibraryLastUpdated",
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "TechnologyLibraryLastUpdated",
                                 dao::Value(LibraryChangeStamp(database::DatabaseOf(model))));
 }
 

@@ -176,15 +176,15 @@ void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::strin
     change.oldCommodity = (originFirst ? a : b)[3].TextOr();
     change.newCommodity = (originFirst ? b : a)[3].TextOr();
     if (change.oldCommodity == change.newCommodity) continue;
-    if (!rewrite) rewrite.emplace(db, scenario, technology);
+    if (!rewrite) rewrite.emplace(ui::CurrentPrompt(), db, scenario, technology);
     if (const auto error = rewrite->Stage(change))
-      basGlob::ShowCommodityChangeError(kCommoditiesProcedure, *error, change);
+      basGlob::ShowCommodityChangeError(ui::CurrentPrompt(), kCommoditiesProcedure, *error, change);
   }
   if (!rewrite) return;
   try {
     rewrite->Finish();
   } catch (const std::exception& error) {
-    basGlob::ShowCommodityChangeError(kCommoditiesProcedure, core::ErrorOf(error), change);
+    basGlob::ShowCommodityChangeError(ui::CurrentPrompt(), kCommoditiesProcedure, core::ErrorOf(error), change);
     throw core::ReportedFailure();
   }
 }

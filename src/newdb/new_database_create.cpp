@@ -136,7 +136,7 @@ void NewDatabase::CreateDatabase(const core::FamilyConstants& family) {
       WriteUniversal(universal, "IsLibraryDatabase", dao::Value(isLibraryDatabase_));
     }
     if (scenCaseMaxLen_ != kTemplateNameWidth)
-      modDatabase::IncreaseScenarioAndCaseNameLength(db, scenCaseMaxLen_, {}, true);
+      modDatabase::IncreaseScenarioAndCaseNameLength(ui::CurrentPrompt(), db, scenCaseMaxLen_, {}, true);
     if (times) {
       dao::Recordset universal = db.OpenTable("tblUniversal");
       WriteUniversal(universal, "SameTimeSlicesInEveryRegion", dao::Value(sameTimeSlicesInEveryRegion_));
@@ -157,7 +157,8 @@ void NewDatabase::CreateDatabase(const core::FamilyConstants& family) {
                                               : NoInternalRegionsMessage(isLibraryDatabase_));
   });
 
-  for (const Message& message : messages) modDatabase::ShowInformation(message.text, message.title);
+  for (const Message& message : messages)
+    modDatabase::ShowInformation(ui::CurrentPrompt(), message.text, message.title);
   if (!times) SaveOtherFamilySettings(*this);
 }
 

@@ -68,7 +68,7 @@ bool RunPeriodChange(const PeriodChangeTexts& texts, const std::function<bool()>
   try {
     return work();
   } catch (const std::exception& error) {
-    modDatabase::ShowInformation(core::UnexpectedErrorText(texts.form + "::cmdOK_Click", error));
+    modDatabase::ShowInformation(ui::CurrentPrompt(), core::UnexpectedErrorText(texts.form + "::cmdOK_Click", error));
     return false;
   }
 }

@@ -43,17 +43,18 @@ void mnuDefaultModelVariants_Click(database::OpenModel& model) {
   request.DatabaseDefaultMode = true;
   const std::optional<cases::ModelVariantValues> chosen = cases::ShowModelVariantSpec(request);
   if (!chosen) return;
-  basGlob::SetTblUniversalValues(model, {
-      {"DefaultModelName", dao::Value(chosen->ModelName)},
-      {"DefaultModelDesc", dao::Value(chosen->ModelDesc)},
-      {"DefaultFIXBOH", dao::Value(chosen->FIXBOH)},
-      {"DefaultFIXBOHRestartFile", dao::Value(chosen->FIXBOHRestartFile)},
-      {"DefaultTimeStep", dao::Value(chosen->TimeStep)},
-      {"DefaultOverLap", dao::Value(chosen->Overlap)},
-      {"DefaultObjSetting", dao::Value(chosen->ObjSetting)},
-      {"DefaultDiscountSetting", dao::Value(chosen->DiscountSetting)},
-      {"DefaultModelOptimizer", dao::Value(chosen->ModelOptimizer)},
-  });
+  basGlob::SetTblUniversalValues(ui::CurrentPrompt(), model,
+                                 {
+                                     {"DefaultModelName", dao::Value(chosen->ModelName)},
+                                     {"DefaultModelDesc", dao::Value(chosen->ModelDesc)},
+                                     {"DefaultFIXBOH", dao::Value(chosen->FIXBOH)},
+                                     {"DefaultFIXBOHRestartFile", dao::Value(chosen->FIXBOHRestartFile)},
+                                     {"DefaultTimeStep", dao::Value(chosen->TimeStep)},
+                                     {"DefaultOverLap", dao::Value(chosen->Overlap)},
+                                     {"DefaultObjSetting", dao::Value(chosen->ObjSetting)},
+                                     {"DefaultDiscountSetting", dao::Value(chosen->DiscountSetting)},
+                                     {"DefaultModelOptimizer", dao::Value(chosen->ModelOptimizer)},
+                                 });
 }
 
 }  // namespace runs

@@ -93,7 +93,7 @@ ResolveCase InitialResolveCase(database::OpenModel& model, const std::string& re
   std::string stored = basGlob::GetTblUniversalValue(model, kResolveCaseKey).TextOr("");
   if (stored.empty()) {
     stored = kResolveTempCase;
-    basGlob::SetTblUniversalValue(model, kResolveCaseKey, stored);
+    basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, kResolveCaseKey, stored);
   }
   if (const std::optional<std::string> description = CaseIsAppropriate(db, stored, region))
     return {stored, *description, ListUtils::GetCaseScenarioNames(db, stored)};
@@ -102,7 +102,7 @@ ResolveCase InitialResolveCase(database::OpenModel& model, const std::string& re
 
 void CloseResolveCase(database::OpenModel& model, const std::string& caseName) {
   const std::string trimmed = Trimmed(caseName);
-  if (!trimmed.empty()) basGlob::SetTblUniversalValue(model, kResolveCaseKey, trimmed);
+  if (!trimmed.empty()) basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, kResolveCaseKey, trimmed);
   database::DatabaseOf(model).Execute("DELETE FROM tblCases WHERE CaseName = ?", {kResolveTempCase});
 }
 

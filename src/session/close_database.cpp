@@ -16,11 +16,15 @@ void IgnoringFailure(Step step) {
 }
 
 void WriteBackSettings(database::OpenModel& state) {
-  basGlob::SetTblUniversalValue(state, "TechnologyLibraryFilename", dao::Value(state.TechnologyLibraryFile));
-  basGlob::SetTblUniversalValue(state, "TechnologyLibraryInUse", dao::Value(state.TechnologyLibraryLinked));
-  basGlob::SetTblUniversalValue(state, "AutoDBCompactFrequency", dao::Value(state.AutoCompact.AutoDBCompactFrequency));
-  basGlob::SetTblUniversalValue(state, "AutoDBCompactSize", dao::Value(state.AutoCompact.AutoDBCompactSize));
-  basGlob::SetTblUniversalValue(state, "CreateRunModelTimingLog",
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), state, "TechnologyLibraryFilename",
+                                dao::Value(state.TechnologyLibraryFile));
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), state, "TechnologyLibraryInUse",
+                                dao::Value(state.TechnologyLibraryLinked));
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), state, "AutoDBCompactFrequency",
+                                dao::Value(state.AutoCompact.AutoDBCompactFrequency));
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), state, "AutoDBCompactSize",
+                                dao::Value(state.AutoCompact.AutoDBCompactSize));
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), state, "CreateRunModelTimingLog",
                                 dao::Value(state.AutoCompact.CreateRunModelTimingLog));
 }
 

@@ -72,9 +72,10 @@ bool CompactAndRepairZorvelDatabase(MainWindowSession& session, bool blnReopenAf
   std::string path;
   if (wasOpen) {
     database::OpenModel& model = session.Model();
-    basGlob::SetTblUniversalValue(model, "DateLastCompacted", dao::Value(MediumDate(dao::DateTime::Now())));
+    basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "DateLastCompacted",
+                                  dao::Value(MediumDate(dao::DateTime::Now())));
     path = model.ModelDatabasePath;
-    modDatabase::DeleteAllRecordsFromAllTempTables(database::DatabaseOf(model), path);
+    modDatabase::DeleteAllRecordsFromAllTempTables(ui::CurrentPrompt(), database::DatabaseOf(model), path);
     CloseDatabase(session);
   } else {
     path = strFilenameOfClosedDatabaseToBeCompacted;
@@ -85,7 +86,7 @@ bool CompactAndRepairZorvelDatabase(MainWindowSession& session, bool blnReopenAf
       if (!chosen) return false;
       path = *chosen;
     }
-    modDatabase::OpenDatabaseDeleteRecordsFromTempTablesCloseDatabase(path);
+    modDatabase::OpenDatabaseDeleteRecordsFromTempTablesCloseDatabase(ui::CurrentPrompt(), path);
   }
 
   try {

@@ -63,7 +63,8 @@ void AddMissingFacilities(database::OpenModel& model) {
   modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase(model);
   modBatchManagement::AddBatchManagementTablesToDatabase(model);
   modItemsFilterManagement::Replace_ALLTECHby_ALLPROC(database::DatabaseOf(model));
-  model.Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(database::DatabaseOf(model));
+  model.Flags.NewGroup =
+      modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(ui::CurrentPrompt(), database::DatabaseOf(model));
   modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters(model);
   modRunModelUtils::AddDataDictionaryIndexes(database::DatabaseOf(model));
 }
@@ -106,14 +107,14 @@ void ReadAutoCompactSettings(database::OpenModel& model) {
 // The Excel import dialog starts in the work folder until the user chooses another.
 void SetDefaultExcelImportFolder(database::OpenModel& model, const std::string& workFolder) {
   if (!basGlob::GetTblUniversalValue(model, "ImportDataFromExcelPath").IsNullOrEmpty()) return;
-  basGlob::SetTblUniversalValue(model, "ImportDataFromExcelPath",
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "ImportDataFromExcelPath",
                                 dao::Value(folders::JoinPath(folders::ProgramRoot(), workFolder)));
 }
 
 void ShowStatusTheFirstTime(database::OpenModel& model, bool timesFamily) {
   if (!basGlob::GetTblUniversalValue(model, "DatabaseStatusMessageDisplayed").IsNullOrEmpty()) return;
-  database::ShowDatabaseStatus(model, timesFamily, true);
-  basGlob::SetTblUniversalValue(model, "DatabaseStatusMessageDisplayed", dao::Value(true));
+  database::ShowDatabaseStatus(ui::CurrentPrompt(), model, timesFamily, true);
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "DatabaseStatusMessageDisplayed", dao::Value(true));
 }
 
 }  // namespace
@@ -122,24 +123,27 @@ bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& openModel, c
   core::Settings& settings = home.ProgramSettings();
   const bool times = core::IsTimesFamily(settings.Family);
   if (!IsOfThisFamily(openModel, path, times)) return false;
-  modDatabase::DeleteRelationshipsFrom(database::DatabaseOf(openModel), "tblGroups");
-  openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(openModel);
-  if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(openModel, modDatabase::kSchemaVersion)) return false;
+  modDatabase::DeleteRelationshipsFrom(ui::CurrentPrompt(), database::DatabaseOf(openModel), "tblGroups");
+  openModel.LibraryRegionDatabase =
+      basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(ui::CurrentPrompt(), openModel);
+  if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(ui::CurrentPrompt(), openModel,
+                                                              modDatabase::kSchemaVersion))
+    return false;
   dao::Database& database = database::DatabaseOf(openModel);  // the upgrade may have opened it anew
 
-  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(database);
+  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(ui::CurrentPrompt(), database);
   modRunModelUtils::GetTIMESModelDefaults(openModel);
-  database::LoadNameAndDescriptionWidths(openModel);
+  database::LoadNameAndDescriptionWidths(ui::CurrentPrompt(), openModel);
   AddMissingFacilities(openModel);
   openModel.Flags.IsGlobalParam = basGlob::FieldExists(database, "tblParamData", "IsGlobalParam");
   openModel.Flags.GlobalRegion =
       basGlob::LookupValue(database, "tblRegions", "Region", dao::Value("_GLOBAL"), "Region").TextOr("") == "_GLOBAL";
 
   basGlob::DeleteObsoleteBAndEParameters(database);
-  basGlob::OpenRecordsets(openModel, times);
+  basGlob::OpenRecordsets(ui::CurrentPrompt(), openModel, times);
   basGlob::LoadDatabaseLookups(openModel, times);
   openModel.gcolSelectedRegions = openModel.gcolRegions;
-  modDatabase::EnsureProcPCGInEachInternalRegion(openModel);
+  modDatabase::EnsureProcPCGInEachInternalRegion(ui::CurrentPrompt(), openModel);
   openModel.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&
                                     basGlob::TableExists(database, "tblImportFromExcelFiles");
 
@@ -148,7 +152,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& openModel, c
 
   std::optional<ui::BusyCursor> busy(std::in_place);
   home.SetCaption("");
-  basGlob::UpdateDatabaseDMDandPRC_CommUnits(database);
+  basGlob::UpdateDatabaseDMDandPRC_CommUnits(ui::CurrentPrompt(), database);
   basGlob::AddTmpScenIfMissing(database);
   openModel.Flags.HideForSingleRegion =
       basGlob::IsTrueText(basGlob::GetTblUniversalValue(openModel, "HideForSingleRegion"));
@@ -156,11 +160,12 @@ bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& openModel, c
       basGlob::TableExists(database, "tblInterExtrapolateOptions") &&
       basGlob::FieldExists(database, "tblTData", "IEOptCode");
   if (openModel.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes(openModel);
-  modDatabase::EnsureProcPCGInEachInternalRegion(openModel);
+  modDatabase::EnsureProcPCGInEachInternalRegion(ui::CurrentPrompt(), openModel);
   openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, times);
   basGlob::SetGlobalVariables(openModel, settings);
   modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(openModel);
-  openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(openModel);
+  openModel.LibraryRegionDatabase =
+      basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(ui::CurrentPrompt(), openModel);
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription(openModel);
   bool rulesTableReady = false;  // the open goes on without it, as it always has
   std::string rulesTableMessage;

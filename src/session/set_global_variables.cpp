@@ -60,7 +60,7 @@ void SetGlobalVariables(database::OpenModel& model, core::Settings& settings) {
                                                                                  model.Flags.NewGroup);
   });
   RunReported([&] { model.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
-  RunReported([&] { SetFileLocations(model, settings, times); });
+  RunReported([&] { SetFileLocations(ui::CurrentPrompt(), model, settings, times); });
   RunReported([&] {
     if (times) {
       model.CaseMilestoneYearsInUse = true;
@@ -68,7 +68,7 @@ void SetGlobalVariables(database::OpenModel& model, core::Settings& settings) {
       SetUnitKindSetFlags(model);
       return;
     }
-    SetTechnologyAndCommodityFlags(model);
+    SetTechnologyAndCommodityFlags(ui::CurrentPrompt(), model);
     model.CaseMilestoneYearsInUse = false;
     model.SrcencpSetFlag =
         LookupValue(database::DatabaseOf(model), "tblGroups", "Group", dao::Value("SRCENCP"), "Flag").ToInt32();

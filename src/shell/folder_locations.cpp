@@ -63,9 +63,9 @@ void ApplyFolderChoice(core::Settings& programSettings, database::OpenModel* mod
     CheckSageModelsAvailable(programSettings, model);
   } else if (folder->currentName == &core::Settings::GamsWorkFolder) {
     programSettings.GamsSaveFolder = folders::JoinPath(name, core::kGamsSaveSubfolder);
-    modUtilities::CreateGamsWorkAndSaveFolders(folders::ProgramRoot(), programSettings, true);
+    modUtilities::CreateGamsWorkAndSaveFolders(ui::CurrentPrompt(), folders::ProgramRoot(), programSettings, true);
   }
-  basGlob::SetTblUniversalValue(database::Required(model), folder->universalKey, dao::Value(path));
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), database::Required(model), folder->universalKey, dao::Value(path));
 }
 
 void CheckSageModelsAvailable(core::Settings& programSettings, database::OpenModel* model) {
@@ -78,7 +78,7 @@ void CheckSageModelsAvailable(core::Settings& programSettings, database::OpenMod
   const size_t mark = oldName.find(kSageMark);
   if (mark == std::string::npos) return;
   const std::string newName = oldName.substr(0, mark) + oldName.substr(mark + std::string_view(kSageMark).size());
-  basGlob::SetTblUniversalValue(*model, "DefaultModel", dao::Value(newName));
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), *model, "DefaultModel", dao::Value(newName));
   ui::CurrentPrompt().Say(
       "This GAMS Source Folder does not support working with the SAGE model variant.\n"
       "The default Model Variant associated with this database has been changed from " +

@@ -510,13 +510,13 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   const std::string& workFolder = ProgramSettings().WorkFolder;
   const std::string& textEditor = ProgramSettings().TextEditorPath;
   if (processTopology)
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(db, workFolder, textEditor,
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(Services().Prompt(), db, workFolder, textEditor,
                                                               Selection().SelectedScenarioNames(),
                                                               openModel.gcolInternalRegions, deleting);
   else
-    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-        db, workFolder, textEditor, Selection().SelectedScenarioNames(),
-        openModel.gcolInternalRegions, deleting);
+    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(Services().Prompt(), db, workFolder, textEditor,
+                                                                      Selection().SelectedScenarioNames(),
+                                                                      openModel.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
   const std::optional<selector::SelectorFacts> now = Page().CurrentSelectorFacts();
@@ -647,7 +647,7 @@ void frmHome::mnuHelpItem_Click(int index) {
     frmAbout(ProgramSettings(), OpenModelOrNull(), this).exec();
   } else if (index == 11) {
     if (DatabaseIsOpen())
-      database::ShowDatabaseStatus(Model(), core::IsTimesFamily(ProgramSettings().Family), false);
+      database::ShowDatabaseStatus(Services().Prompt(), Model(), core::IsTimesFamily(ProgramSettings().Family), false);
     else
       Inform("Unable to provide status information, since there is no currently open database.",
              "No Current Database");

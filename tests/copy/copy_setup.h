@@ -4,6 +4,7 @@
 
 #include "database/open_model.h"
 #include "database/open_recordsets.h"
+#include "platform/prompt/prompt.h"
 
 namespace copytest {
 
@@ -11,7 +12,7 @@ inline void SetUpForCopy(database::OpenModel& model, bool timesFamily) {
   model.Flags.IEColumn = true;
   model.Flags.IsGlobalParam = true;
   model.Periods.PeriodColumnNames = {"T2005", "T2010"};
-  basGlob::OpenRecordsets(model, timesFamily);
+  basGlob::OpenRecordsets(ui::CurrentPrompt(), model, timesFamily);
 }
 
 }  // namespace copytest

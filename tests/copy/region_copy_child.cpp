@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   const std::string work = argv[2];
   if (work != "move" && work != "library") return 2;
   return testsupport::RunChild(argv[0], [&] {
-    const std::unique_ptr<database::OpenModel> model = copytest::OpenForCopy(argv[1], true);
     ui::ScriptedPrompt prompt;
+    const std::unique_ptr<database::OpenModel> model = copytest::OpenForCopy(argv[1], true);
     const bool move = work == "move";
     copyitems::BulkCopyRequest request{.mode = move ? 1 : 2, .tab = {"T", 31, "1"}, .commodityTab = {"E", 11, "2"}};
     request.chosen = {.OKPressed = true,

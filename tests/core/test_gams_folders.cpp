@@ -16,14 +16,14 @@ TEST(GamsFolders, WorkAndSaveFoldersAreMadeOnceEach) {
   settings.GamsSaveFolder = R"(Gams_WrkTI\Gamssave)";
   ui::ScriptedPrompt prompt;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  modUtilities::CreateGamsWorkAndSaveFolders(dir.Path().string(), settings, true);
+  modUtilities::CreateGamsWorkAndSaveFolders(prompt, dir.Path().string(), settings, true);
   EXPECT_TRUE(modUtilities::FolderExists(in("Gams_WrkTI/Gamssave")));
   EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{
                                 "Folder " + in("Gams_WrkTI") + " created for GAMS work files.",
                                 "Folder " + in("Gams_WrkTI/Gamssave") + " created for GAMS save files.",
                             }));
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Information);
-  modUtilities::CreateGamsWorkAndSaveFolders(dir.Path().string(), settings, true);
+  modUtilities::CreateGamsWorkAndSaveFolders(prompt, dir.Path().string(), settings, true);
   EXPECT_EQ(prompt.Texts().size(), 2u);
 }
 

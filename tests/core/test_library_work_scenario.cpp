@@ -69,7 +69,7 @@ class StagedRewrite : public coretest::HandedModelTest {
 
 TEST_F(StagedRewrite, ExchangesCommoditiesAndReplacesAPlainLocalRow) {
   {
-    basGlob::StagedCommodityRewrite rewrite(Db(), "BASE", "TECH");
+    basGlob::StagedCommodityRewrite rewrite(prompt, Db(), "BASE", "TECH");
     EXPECT_FALSE(rewrite.Stage(Change("A", "B")));
     EXPECT_FALSE(rewrite.Stage(Change("B", "A")));
     EXPECT_FALSE(rewrite.Stage(Change("X", "Y", true)));
@@ -80,7 +80,7 @@ TEST_F(StagedRewrite, ExchangesCommoditiesAndReplacesAPlainLocalRow) {
 
 TEST_F(StagedRewrite, AnInstanceThatFailsKeepsItsRowsAndTheOthersGoOn) {
   {
-    basGlob::StagedCommodityRewrite rewrite(Db(), "BASE", "TECH");
+    basGlob::StagedCommodityRewrite rewrite(prompt, Db(), "BASE", "TECH");
     EXPECT_FALSE(rewrite.Stage(Change("A", "C")));
     // B cannot take C as well: a duplicate key in _TMPSCEN.
     const auto duplicate = rewrite.Stage(Change("B", "C"));
@@ -99,14 +99,14 @@ TEST_F(StagedRewrite, ARewriteThatCannotEndOrIsLeftUndoesEverything) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   {
     // A moved back as B meets the row of B that stays.
-    basGlob::StagedCommodityRewrite rewrite(Db(), "BASE", "TECH");
+    basGlob::StagedCommodityRewrite rewrite(prompt, Db(), "BASE", "TECH");
     EXPECT_FALSE(rewrite.Stage(Change("X", "Y", true)));
     EXPECT_FALSE(rewrite.Stage(Change("A", "B")));
     EXPECT_EQ(testsupport::ErrorOf([&] { rewrite.Finish(); }), 3022);
   }
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
   {
-    basGlob::StagedCommodityRewrite rewrite(Db(), "BASE", "TECH");
+    basGlob::StagedCommodityRewrite rewrite(prompt, Db(), "BASE", "TECH");
     EXPECT_FALSE(rewrite.Stage(Change("A", "C")));
   }
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
@@ -119,7 +119,7 @@ TEST_F(StagedRewrite, RowsLeftInTheWorkScenarioAreDiscardedOnlyWhenTheUserSaysSo
   Exec({"UPDATE tblTIDDATA SET ScenarioName = '_TMPSCEN' WHERE Item2 = 'X'"});
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::No);
-  EXPECT_THROW(basGlob::StagedCommodityRewrite(Db(), "BASE", "TECH"), core::ReportedFailure);
+  EXPECT_THROW(basGlob::StagedCommodityRewrite(prompt, Db(), "BASE", "TECH"), core::ReportedFailure);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   const long long leftovers =
       Db().Scalar("SELECT count(*) FROM tblTIDDATA WHERE ScenarioName = '_TMPSCEN'").ToLong();
@@ -136,12 +136,12 @@ TEST_F(StagedRewrite, RowsLeftInTheWorkScenarioAreDiscardedOnlyWhenTheUserSaysSo
 
   prompt.Press(ui::Answer::Yes);
   {
-    basGlob::StagedCommodityRewrite rewrite(Db(), "BASE", "TECH");
+    basGlob::StagedCommodityRewrite rewrite(prompt, Db(), "BASE", "TECH");
     EXPECT_FALSE(rewrite.Stage(Change("A", "C")));
   }
   EXPECT_EQ(testsupport::DigestTables(Db()), before);  // a rewrite left unfinished brings them back
   prompt.Press(ui::Answer::Yes);
-  basGlob::StagedCommodityRewrite rewrite(Db(), "BASE", "TECH");
+  basGlob::StagedCommodityRewrite rewrite(prompt, Db(), "BASE", "TECH");
   EXPECT_FALSE(rewrite.Stage(Change("A", "C")));
   rewrite.Finish();
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTIDDATA WHERE ScenarioName = '_TMPSCEN'").ToLong(), 0);

@@ -29,13 +29,13 @@ TEST_F(SchemaQueries, TablesAndFieldsAreFoundWhateverTheirLetterCase) {
 }
 
 TEST_F(SchemaQueries, CurrentFieldSizeGivesTheWidthOrWarnsAndGivesZero) {
-  EXPECT_EQ(basGlob::CurrentFieldSize(Db(), "tblItems", "item"), 16);
-  EXPECT_EQ(basGlob::CurrentFieldSize(Db(), "tblITEMS", "Description"), 100);
+  EXPECT_EQ(basGlob::CurrentFieldSize(prompt, Db(), "tblItems", "item"), 16);
+  EXPECT_EQ(basGlob::CurrentFieldSize(prompt, Db(), "tblITEMS", "Description"), 100);
   EXPECT_TRUE(prompt.Texts().empty());
 
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_EQ(basGlob::CurrentFieldSize(Db(), "tblITEMS", "NoSuch"), 0);
-  EXPECT_EQ(basGlob::CurrentFieldSize(Db(), "tblNoSuch", "Item"), 0);
+  EXPECT_EQ(basGlob::CurrentFieldSize(prompt, Db(), "tblITEMS", "NoSuch"), 0);
+  EXPECT_EQ(basGlob::CurrentFieldSize(prompt, Db(), "tblNoSuch", "Item"), 0);
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with("Unexpected error in basGlob::CurrentFieldSize 3265 "));
   EXPECT_TRUE(prompt.Messages()[1].text.starts_with("Unexpected error in basGlob::CurrentFieldSize 3078 "));

@@ -41,25 +41,25 @@ TEST_F(UniversalSettings, ReadsAreCachedButAbsentKeysAreNot) {
 }
 
 TEST_F(UniversalSettings, WritesStoreTextAndRefreshTheCache) {
-  EXPECT_FALSE(basGlob::SetTblUniversalValue(Model(), "NewKey", Value(false)));  // added
+  EXPECT_FALSE(basGlob::SetTblUniversalValue(prompt, Model(), "NewKey", Value(false)));  // added
   EXPECT_EQ(Stored("NewKey"), Value("False"));
   ChangeBehind("NewKey", "changed");
   EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "NewKey"), Value("False"));  // from the cache
 
-  EXPECT_TRUE(basGlob::SetTblUniversalValue(Model(), "Flag", Value(true)));  // edited
-  EXPECT_TRUE(basGlob::SetTblUniversalValue(Model(), "flag", Value(12.5)));
+  EXPECT_TRUE(basGlob::SetTblUniversalValue(prompt, Model(), "Flag", Value(true)));  // edited
+  EXPECT_TRUE(basGlob::SetTblUniversalValue(prompt, Model(), "flag", Value(12.5)));
   EXPECT_EQ(Stored("Flag"), Value("12.5"));
-  EXPECT_TRUE(basGlob::SetTblUniversalValue(Model(), "Flag", Value::Null()));
+  EXPECT_TRUE(basGlob::SetTblUniversalValue(prompt, Model(), "Flag", Value::Null()));
   EXPECT_TRUE(Stored("Flag").IsNull());
   EXPECT_TRUE(basGlob::GetTblUniversalValue(Model(), "FLAG").IsNull());
 
-  EXPECT_FALSE(basGlob::SetTblUniversalValue(Model(), "It's", Value("quoted")));
+  EXPECT_FALSE(basGlob::SetTblUniversalValue(prompt, Model(), "It's", Value("quoted")));
   EXPECT_EQ(Stored("It's"), Value("quoted"));
 }
 
 TEST_F(UniversalSettings, LeavingTheCacheAloneKeepsTheEarlierValueInForce) {
   EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
-  EXPECT_TRUE(basGlob::SetTblUniversalValue(Model(), "DbValue", Value("6.9.23"), true));
+  EXPECT_TRUE(basGlob::SetTblUniversalValue(prompt, Model(), "DbValue", Value("6.9.23"), true));
   EXPECT_EQ(Stored("DbValue"), Value("6.9.23"));
   EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
 }
@@ -68,8 +68,8 @@ TEST_F(UniversalSettings, AFailedWriteIsReportedAndLeavesTheCacheAsItWas) {
   EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   const Value tooLong(kTooLong);
-  EXPECT_TRUE(basGlob::SetTblUniversalValue(Model(), "DbValue", tooLong));
-  EXPECT_FALSE(basGlob::SetTblUniversalValue(Model(), "Fresh", tooLong));
+  EXPECT_TRUE(basGlob::SetTblUniversalValue(prompt, Model(), "DbValue", tooLong));
+  EXPECT_FALSE(basGlob::SetTblUniversalValue(prompt, Model(), "Fresh", tooLong));
 
   EXPECT_EQ(Stored("DbValue"), Value("6.9.22"));
   EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
@@ -80,21 +80,21 @@ TEST_F(UniversalSettings, AFailedWriteIsReportedAndLeavesTheCacheAsItWas) {
     EXPECT_TRUE(m.text.ends_with("\nPlease contact Veltrane!")) << m.text;
   }
   // The recordset is usable again after the failure.
-  EXPECT_FALSE(basGlob::SetTblUniversalValue(Model(), "Later", Value("ok")));
+  EXPECT_FALSE(basGlob::SetTblUniversalValue(prompt, Model(), "Later", Value("ok")));
   EXPECT_EQ(Stored("Later"), Value("ok"));
 }
 
 TEST_F(UniversalSettings, PutToTblUniversalWritesByQueryWithoutTouchingTheCache) {
   EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
-  EXPECT_TRUE(basGlob::PutToTblUniversal(Db(), "DbValue", Value("6.9.30")));
-  EXPECT_TRUE(basGlob::PutToTblUniversal(Db(), "O'Key", Value(true)));
+  EXPECT_TRUE(basGlob::PutToTblUniversal(prompt, Db(), "DbValue", Value("6.9.30")));
+  EXPECT_TRUE(basGlob::PutToTblUniversal(prompt, Db(), "O'Key", Value(true)));
   EXPECT_EQ(Stored("DbValue"), Value("6.9.30"));
   EXPECT_EQ(Stored("O'Key"), Value("True"));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUniversal WHERE [Key] = 'O''Key'").ToLong(), 1);
   EXPECT_EQ(basGlob::GetTblUniversalValue(Model(), "DbValue"), Value("6.9.22"));
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(basGlob::PutToTblUniversal(Db(), "DbValue", Value(kTooLong)));
+  EXPECT_FALSE(basGlob::PutToTblUniversal(prompt, Db(), "DbValue", Value(kTooLong)));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("basGlob::PutToTblUniversal - unexpected error 3163 "));
   EXPECT_TRUE(prompt.Texts()[0].ends_with("\nContact Veltrane!"));

@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     auto db = dao::Database::Open(argv[1]);
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
-    return modDatabase::IncreaseScenarioAndCaseNameLength(*db, 16, {}, false) ? 0 : 1;
+    return modDatabase::IncreaseScenarioAndCaseNameLength(prompt, *db, 16, {}, false) ? 0 : 1;
   });
 }

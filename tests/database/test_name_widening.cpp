@@ -48,7 +48,7 @@ class NameWidening : public databasetest::ModelDatabaseTest {
 
   bool Widen(int length, bool newDatabase = false) {
     return modDatabase::IncreaseScenarioAndCaseNameLength(
-        model.Db(), length, [this](const std::string& text) { labels.push_back(text); }, newDatabase);
+        prompt, model.Db(), length, [this](const std::string& text) { labels.push_back(text); }, newDatabase);
   }
 
   std::vector<std::string> labels;

@@ -47,7 +47,7 @@ TEST_F(OpenTimeRepairs, FirstYearIndexMovesToItem4OnceWithItsCount) {
   AddCumulative("COM_CUMNET", "-", "-", 4);     // nothing to move
   AddCumulative("COM_CUMPRD", "-", "2010", 5);  // already in order
   prompt.Press(ui::Answer::OK);
-  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(Db());
+  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(prompt, Db());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "COM_CUMNET/COM_CUMPRD index order updated");
   EXPECT_EQ(prompt.Messages()[0].text,
@@ -60,7 +60,7 @@ TEST_F(OpenTimeRepairs, FirstYearIndexMovesToItem4OnceWithItsCount) {
                                                 {"COM_CUMNET", "-", "-", "2030", "4.0"},
                                                 {"COM_CUMPRD", "-", "2010", "2030", "5.0"}}));
 
-  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(Db());  // the next open: silent
+  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(prompt, Db());  // the next open: silent
   EXPECT_EQ(prompt.Messages().size(), 1u);
 }
 
@@ -71,7 +71,7 @@ TEST_F(OpenTimeRepairs, AMoveThatWouldCollideMovesNothingAndIsReported) {
   AddCumulative("COM_CUMNET", "-", "2010", 3);  // where the second row would go
   const auto before = Cumulative();
   prompt.Press(ui::Answer::OK);
-  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(Db());
+  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(prompt, Db());
   EXPECT_EQ(Cumulative(), before);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with(
@@ -89,12 +89,12 @@ TEST_F(OpenTimeRepairs, EveryInternalRegionGetsThePlaceholderOnce) {
   modMultiRegion::LoadRegionCollections(opened->Model(), core::IsTimesFamily(opened->Settings().Family));
   const std::string placeholders =
       "SELECT Region, Component, Description FROM tblITEMS WHERE Item = '<ProcPCG>' ORDER BY Region";
-  modDatabase::EnsureProcPCGInEachInternalRegion(opened->Model());
+  modDatabase::EnsureProcPCGInEachInternalRegion(prompt, opened->Model());
   const std::vector<TextRow> expected = {{"_LIBRARY", "D", "PCG placeholder for PRC_ACTUNT"},
                                          {"REGION1", "D", "PCG placeholder for PRC_ACTUNT"},
                                          {"REGION2", "T", "mine"}};
   EXPECT_EQ(QueryRows(Db(), placeholders), expected);
-  modDatabase::EnsureProcPCGInEachInternalRegion(opened->Model());
+  modDatabase::EnsureProcPCGInEachInternalRegion(prompt, opened->Model());
   EXPECT_EQ(QueryRows(Db(), placeholders), expected);
   EXPECT_TRUE(prompt.Messages().empty());
 }

@@ -28,12 +28,12 @@ TEST_F(SchemaSteps, FieldsAreAddedOnlyWhenMissing) {
   const auto casesBefore = FieldLayout(Db().GetTableDef("tblCases"));
 
   // A field of that name stays as it is, whatever its type.
-  EXPECT_TRUE(modDatabase::AddNewTextFieldToTable(Db(), "tblCases", "status", 4, false, true));
-  EXPECT_TRUE(modDatabase::AddNewBooleanYesNoFieldToTable(Db(), "tblCases", "ModelName", true, false));
+  EXPECT_TRUE(modDatabase::AddNewTextFieldToTable(prompt, Db(), "tblCases", "status", 4, false, true));
+  EXPECT_TRUE(modDatabase::AddNewBooleanYesNoFieldToTable(prompt, Db(), "tblCases", "ModelName", true, false));
   EXPECT_EQ(FieldLayout(Db().GetTableDef("tblCases")), casesBefore);
 
-  EXPECT_TRUE(modDatabase::AddNewTextFieldToTable(Db(), "tblCases", "Remark", 4, false, false));
-  EXPECT_TRUE(modDatabase::AddNewBooleanYesNoFieldToTable(Db(), "tblCases", "Checked", true, false));
+  EXPECT_TRUE(modDatabase::AddNewTextFieldToTable(prompt, Db(), "tblCases", "Remark", 4, false, false));
+  EXPECT_TRUE(modDatabase::AddNewBooleanYesNoFieldToTable(prompt, Db(), "tblCases", "Checked", true, false));
   const auto layout = FieldLayout(Db().GetTableDef("tblCases"));
   EXPECT_EQ(layout[layout.size() - 2], "Remark type 0 size 4 no-zero-length");
   EXPECT_EQ(layout.back().rfind("Checked type 5", 0), 0u);
@@ -45,10 +45,10 @@ TEST_F(SchemaSteps, FieldsAreAddedOnlyWhenMissing) {
 TEST_F(SchemaSteps, AnIndexNamedLikeTheFieldIsKept) {
   Db().DropIndex("tblSETS", "Item");
   Db().CreateIndex("tblSETS", {"Item", {"Item", "Region"}});
-  EXPECT_TRUE(modDatabase::AddIndexToField(Db(), "tblSETS", "Item"));
+  EXPECT_TRUE(modDatabase::AddIndexToField(prompt, Db(), "tblSETS", "Item"));
   EXPECT_EQ(Db().GetTableDef("tblSETS").Index("Item")->fields, (std::vector<std::string>{"Item", "Region"}));
 
-  EXPECT_TRUE(modDatabase::AddIndexToField(Db(), "tblSETS", "GroupFlags"));
+  EXPECT_TRUE(modDatabase::AddIndexToField(prompt, Db(), "tblSETS", "GroupFlags"));
   const dao::TableDef sets = Db().GetTableDef("tblSETS");
   const dao::IndexDef* made = sets.Index("GroupFlags");
   ASSERT_TRUE(made);
@@ -58,9 +58,9 @@ TEST_F(SchemaSteps, AnIndexNamedLikeTheFieldIsKept) {
 
 TEST_F(SchemaSteps, AFailingStepTellsWhatWentWrong) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(modDatabase::AddNewTextFieldToTable(Db(), "tblNoSuchTable", "Remark", 4, false, true));
-  EXPECT_FALSE(modDatabase::AddIndexToField(Db(), "tblSETS", "NoSuchField"));
-  EXPECT_FALSE(modDatabase::AddNewBooleanYesNoFieldToTable(Db(), "tblNoSuchTable", "Checked", true, false));
+  EXPECT_FALSE(modDatabase::AddNewTextFieldToTable(prompt, Db(), "tblNoSuchTable", "Remark", 4, false, true));
+  EXPECT_FALSE(modDatabase::AddIndexToField(prompt, Db(), "tblSETS", "NoSuchField"));
+  EXPECT_FALSE(modDatabase::AddNewBooleanYesNoFieldToTable(prompt, Db(), "tblNoSuchTable", "Checked", true, false));
   ASSERT_EQ(prompt.Messages().size(), 3u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "Error in modDatabase::AddNewTextFieldToTable: 3078 The table does not exist.. Contact Veltrane!");
@@ -70,16 +70,16 @@ TEST_F(SchemaSteps, AFailingStepTellsWhatWentWrong) {
 
 TEST_F(SchemaSteps, TablesAndRelationsFromThemAreDeleted) {
   databasetest::MakeOlder(Db());
-  EXPECT_TRUE(modDatabase::DeleteTable(Db(), "tblModelVariants"));
+  EXPECT_TRUE(modDatabase::DeleteTable(prompt, Db(), "tblModelVariants"));
   EXPECT_FALSE(Db().TableExists("tblModelVariants"));
   EXPECT_TRUE(Db().TableExists("tblCases"));
-  EXPECT_TRUE(modDatabase::DeleteTable(Db(), "tblModelVariants"));
+  EXPECT_TRUE(modDatabase::DeleteTable(prompt, Db(), "tblModelVariants"));
 
   // Only the relations that start from the table go.
   Exec({"CREATE TABLE tblSetNotes (Component VARCHAR(1), [Group] VARCHAR(20))"});
   Db().CreateRelation({"", "tblGROUPS", "tblSetNotes", {"Group", "Component"}, {"Group", "Component"}});
   Db().CreateRelation({"", "tblCOMPONENTS", "tblGROUPS", {"Component"}, {"Component"}});
-  EXPECT_TRUE(modDatabase::DeleteRelationshipsFrom(Db(), "tblGroups"));
+  EXPECT_TRUE(modDatabase::DeleteRelationshipsFrom(prompt, Db(), "tblGroups"));
   std::vector<std::string> fromOrToGroups;
   for (const dao::RelationDef& relation : Db().Relations())
     if (relation.primaryTable == "tblGROUPS" || relation.foreignTable == "tblGROUPS")
@@ -90,7 +90,7 @@ TEST_F(SchemaSteps, TablesAndRelationsFromThemAreDeleted) {
 TEST_F(SchemaSteps, CaseDefaultsAreAddedWithoutChangingTheOnesThere) {
   Exec({"DELETE FROM tblUniversal WHERE [Key] LIKE 'Default*'",
         "INSERT INTO tblUniversal VALUES ('defaultmodelname', 'MYMODEL')"});
-  EXPECT_TRUE(modDatabase::AddNewRowsToTblUniversal(Db()));
+  EXPECT_TRUE(modDatabase::AddNewRowsToTblUniversal(prompt, Db()));
   EXPECT_EQ(QueryColumn(Db(), "SELECT [Value] FROM tblUniversal WHERE [Key] = 'DefaultModelName'"),
             std::vector<std::string>{"MYMODEL"});
   EXPECT_EQ(Scalar("SELECT count(*) FROM tblUniversal WHERE [Key] LIKE 'Default*'").ToLong(), 9);
@@ -102,7 +102,7 @@ TEST_F(SchemaSteps, CasesWithOnlyOneOfTheOldFlagsAreNotRestructured) {
   Exec({"INSERT INTO tblCases (CaseName, LumpyInvestFlag) VALUES ('C1', 1)"});
   const auto before = TableChecksums(Db());
   bool restructured = true;
-  EXPECT_TRUE(modDatabase::RestructureTblCases1(Db(), restructured));
+  EXPECT_TRUE(modDatabase::RestructureTblCases1(prompt, Db(), restructured));
   EXPECT_FALSE(restructured);
   EXPECT_EQ(TableChecksums(Db()), before);
 }
@@ -110,7 +110,7 @@ TEST_F(SchemaSteps, CasesWithOnlyOneOfTheOldFlagsAreNotRestructured) {
 TEST_F(SchemaSteps, ACaseOfAnUnknownModelIsResetToTheStandardModel) {
   Exec({"INSERT INTO tblCases (CaseName, ModelName, ModelDesc) VALUES ('C1', 'dsc', 'x'), ('C2', 'DSC', 'x')"});
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(modDatabase::QuickUpdateFieldsInTblCases(Db()));
+  EXPECT_TRUE(modDatabase::QuickUpdateFieldsInTblCases(prompt, Db()));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Unknown ModelName for Case C1 - resetting ModelName to 'TIMES'.");
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Information);

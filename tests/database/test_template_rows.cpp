@@ -27,7 +27,7 @@ TEST_F(TemplateRows, TemplateRowsUpdateAndAddWhileKeptPositionsAndOtherRowsStay)
   model.Db().Execute("INSERT INTO tblCLUSTERS VALUES (11, 'my words', 'D', 1), (50, 'mine only', 'C', 1)");
   Open();
 
-  EXPECT_TRUE(modDatabase::UpdateTable(Opened(), "tblCLUSTERS", {"ClusterNo"}, {1, 1}));
+  EXPECT_TRUE(modDatabase::UpdateTable(prompt, Opened(), "tblCLUSTERS", {"ClusterNo"}, {1, 1}));
   EXPECT_EQ(
       QueryRows(Db(), "SELECT * FROM tblCLUSTERS ORDER BY ClusterNo"),
       (std::vector<TextRow>{{"11", "my words", "E", "2"}, {"50", "mine only", "C", "1"}, {"99", "added", "E", "3"}}));
@@ -38,11 +38,11 @@ TEST_F(TemplateRows, AllRowsAreReplacedByTheTemplatesEvenWhenItHasNone) {
   install.Change(kTemplate, {"DELETE FROM tblUserGroups"});
   model.Db().Execute("INSERT INTO tblUserGroups (Component, GroupFlag, Description) VALUES ('E', 3, 'NRG ELC')");
   Open();
-  EXPECT_TRUE(modDatabase::DeleteExistingRowsCopyTemplateRows(Opened(), "tblUserGroups"));
+  EXPECT_TRUE(modDatabase::DeleteExistingRowsCopyTemplateRows(prompt, Opened(), "tblUserGroups"));
   EXPECT_TRUE(QueryRows(Db(), "SELECT * FROM tblUserGroups").empty());
 
   Exec({"DELETE FROM tblCREATEITEM"});
-  EXPECT_TRUE(modDatabase::DeleteExistingRowsCopyTemplateRows(Opened(), "tblCREATEITEM"));
+  EXPECT_TRUE(modDatabase::DeleteExistingRowsCopyTemplateRows(prompt, Opened(), "tblCREATEITEM"));
   const std::string rows = "SELECT * FROM tblCREATEITEM ORDER BY Component, FlagsSelected";
   EXPECT_EQ(QueryRows(Db(), rows), QueryRows(*Opened().TemplateDatabase, rows));
 }
@@ -61,8 +61,8 @@ TEST_P(TemplateRowsLayout, ADifferentLayoutChangesNothing) {
   Open();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
 
-  EXPECT_FALSE(modDatabase::UpdateTable(Opened(), "tblCLUSTERS", {"ClusterNo"}));
-  EXPECT_FALSE(modDatabase::DeleteExistingRowsCopyTemplateRows(Opened(), "tblCLUSTERS"));
+  EXPECT_FALSE(modDatabase::UpdateTable(prompt, Opened(), "tblCLUSTERS", {"ClusterNo"}));
+  EXPECT_FALSE(modDatabase::DeleteExistingRowsCopyTemplateRows(prompt, Opened(), "tblCLUSTERS"));
   EXPECT_EQ(TableChecksums(Db()), before);
   ASSERT_EQ(prompt.Messages().size(), 2u);
   for (const ui::Message& message : prompt.Messages()) {

@@ -73,7 +73,7 @@ class TemplateUpgrade : public databasetest::ModelDatabaseTest {
 
   bool Upgrade() {
     OpenModel();
-    return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(Opened(), modDatabase::kSchemaVersion);
+    return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(prompt, Opened(), modDatabase::kSchemaVersion);
   }
 
   testsupport::TempDir programRoot;

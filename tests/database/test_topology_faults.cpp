@@ -24,10 +24,10 @@ class TopologyFaults : public topologytest::TopologyModelTest {
   void Check(bool memberships, bool deleting) {
     if (memberships)
       modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-          Db(), topologytest::kWorkFolder, Settings().TextEditorPath, selected, regions, deleting);
+          prompt, Db(), topologytest::kWorkFolder, Settings().TextEditorPath, selected, regions, deleting);
     else
-      modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
-          Db(), topologytest::kWorkFolder, Settings().TextEditorPath, selected, regions, deleting);
+      modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, Db(), topologytest::kWorkFolder,
+                                                                Settings().TextEditorPath, selected, regions, deleting);
   }
   // Every data row, to compare before and after.
   std::vector<std::string> AllRows() {

@@ -25,9 +25,9 @@ TEST_F(TopologyWorkTables, GatherTheProcessesInScopeWithTheirTopologyAndTrueGrou
                                                                                      // no second topology row.
         "INSERT INTO tblTIDDATA (Region, Item1, Item2, Item3, ScenarioName, Parameter) "
         "VALUES ('REGION1', 'PP1', 'COAL', 'CG1', 'BASE', 'TOP-IN')"});
-  ASSERT_TRUE(modDatabase::BuildTblProcessesTemp(Db(), {"BASE", "S1"}, {"REGION1", "REGION2"}));
-  ASSERT_TRUE(modDatabase::BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(Db()));
-  ASSERT_TRUE(modDatabase::BuildTblProcessTrueCGTempFromTblProcessesTemp(Db()));
+  ASSERT_TRUE(modDatabase::BuildTblProcessesTemp(prompt, Db(), {"BASE", "S1"}, {"REGION1", "REGION2"}));
+  ASSERT_TRUE(modDatabase::BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(prompt, Db()));
+  ASSERT_TRUE(modDatabase::BuildTblProcessTrueCGTempFromTblProcessesTemp(prompt, Db()));
 
   // IMP trades in BASE only; TOTAL_PRC, S2 and the external region stay out.
   EXPECT_EQ(Processes(), (std::vector<std::string>{"BASE REGION1 PP1", "BASE REGION1 PP2", "BASE REGION2 PP1",
@@ -46,11 +46,11 @@ TEST_F(TopologyWorkTables, GatherTheProcessesInScopeWithTheirTopologyAndTrueGrou
 }
 
 TEST_F(TopologyWorkTables, EmptyListsPutNoRestrictionOnTheProcesses) {
-  ASSERT_TRUE(modDatabase::BuildTblProcessesTemp(Db(), {}, {}));
+  ASSERT_TRUE(modDatabase::BuildTblProcessesTemp(prompt, Db(), {}, {}));
   EXPECT_EQ(Processes(),
             (std::vector<std::string>{"BASE EXTREG PP1", "BASE REGION1 PP1", "BASE REGION1 PP2", "BASE REGION2 PP1",
                                       "S1 REGION1 IMP", "S1 REGION1 PP1", "S2 REGION1 PP1"}));
-  ASSERT_TRUE(modDatabase::BuildTblProcessesTemp(Db(), {"s2"}, {}));
+  ASSERT_TRUE(modDatabase::BuildTblProcessesTemp(prompt, Db(), {"s2"}, {}));
   EXPECT_EQ(Processes(), (std::vector<std::string>{"S2 REGION1 PP1"}));
 }
 
@@ -58,9 +58,9 @@ TEST_F(TopologyWorkTables, ATableThatCannotBeBuiltIsReportedAndLeftEmpty) {
   Exec(
       {"CREATE TRIGGER refuse BEFORE INSERT ON tblProcessIOCommOrPCGTemp WHEN NEW.Process = 'PP2' "
        "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  ASSERT_TRUE(modDatabase::BuildTblProcessesTemp(Db(), {"BASE"}, {"REGION1"}));
+  ASSERT_TRUE(modDatabase::BuildTblProcessesTemp(prompt, Db(), {"BASE"}, {"REGION1"}));
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modDatabase::BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(Db()));
+  EXPECT_FALSE(modDatabase::BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp(prompt, Db()));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind(
                 "Unexpected error in modDatabase::BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp: ", 0),

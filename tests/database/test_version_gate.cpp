@@ -77,7 +77,7 @@ class VersionGate : public ModelDatabaseTest {
     CloseModel();
     model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'DbValue'", {version});
   }
-  bool Gate() { return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(Opened(), kSchemaVersion); }
+  bool Gate() { return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(prompt, Opened(), kSchemaVersion); }
   std::string Backup() const { return modDatabase::BackupFilePath(model.Path()); }
   // The model's tables as they are on disk.
   std::map<std::string, size_t> FileChecksums() {
@@ -221,7 +221,7 @@ TEST_F(LibraryVersionGate, ALibraryDatabaseIsUpgradedFromTheLibraryTemplate) {
   Opened().LibraryRegionDatabase = true;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
 
-  EXPECT_TRUE(modDatabase::UpdateDatabaseSystemTablesToLatestVersion(Opened(), kSchemaVersion));
+  EXPECT_TRUE(modDatabase::UpdateDatabaseSystemTablesToLatestVersion(prompt, Opened(), kSchemaVersion));
   EXPECT_EQ(prompt.Messages().back().title, "Current Database successfully updated to version 6.9.22");
   EXPECT_EQ(Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'DbValue'"), dao::Value("6.9.22"));
 }

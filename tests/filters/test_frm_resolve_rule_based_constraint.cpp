@@ -48,7 +48,7 @@ class ResolveDialog : public ::testing::Test {
     model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule}, {9, 9})
         .TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule, .scenario = "S1"}, {1234.5, 2});
     ddtest::SetUpForRuns(handed.Model());
-    basGlob::OpenRecordsets(handed.Model(), core::IsTimesFamily(settings.Family));
+    basGlob::OpenRecordsets(prompt, handed.Model(), core::IsTimesFamily(settings.Family));
     basGlob::LoadComponentLookups(handed.Model());
     selection.SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
     settings.gdColWidths.fill(8);

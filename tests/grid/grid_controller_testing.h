@@ -148,7 +148,7 @@ class GridControllerTest : public ::testing::Test {
   void OpenModel() {
     testsupport::ModelFixture& model = *model_;
     database::OpenModel& openModel = handed_.emplace(model).Model();
-    basGlob::OpenRecordsets(openModel, core::IsTimesFamily(settings_.Family));
+    basGlob::OpenRecordsets(prompt, openModel, core::IsTimesFamily(settings_.Family));
     basGlob::LoadComponentLookups(openModel);
     openModel.Periods = {};
     openModel.gcolRegions.Clear();

@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
     settings.WorkFolder = "Zor_WrkTI";
     folders::SetProgramRoot(argv[3]);
     std::filesystem::create_directories(std::filesystem::path(argv[3]) / "Zor_WrkTI");
+    ui::ScriptedPrompt prompt;
     librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
     model.Model().TechnologyLibraryFile = argv[2];
-    ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);  // link and update, no look at the check's log
     HeadlessLink window(argc == 5 && std::string(argv[4]) == "wait-after-update");
     library::SetCheckDialogPort(&window);

@@ -8,6 +8,7 @@
 #include "database/open_model.h"
 #include "database/open_recordsets.h"
 #include "database/period_columns.h"
+#include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 
 namespace librarytest {
@@ -16,12 +17,12 @@ namespace librarytest {
 // (`timesFamily` for TIMES).
 inline void LoadWhatTheLibraryReads(database::OpenModel& model, bool timesFamily) {
   dao::Database& db = *model.ModelDatabase;
-  database::LoadNameAndDescriptionWidths(model);
+  database::LoadNameAndDescriptionWidths(ui::CurrentPrompt(), model);
   model.Flags.IEColumn = db.TableExists("tblInterExtrapolateOptions") && db.FieldExists("tblTDATA", "IEOptCode");
   model.Periods = database::LoadPeriodColumns(db, model.Flags.IEColumn, true);
   modMultiRegion::LoadRegionCollections(model, timesFamily);
   basGlob::LoadComponentLookups(model);
-  basGlob::OpenRecordsets(model, timesFamily);
+  basGlob::OpenRecordsets(ui::CurrentPrompt(), model, timesFamily);
 }
 
 }  // namespace librarytest

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   return testsupport::RunChild(argv[0], [&] {
     testsupport::HandedModel model(dao::Database::Open(argv[1], dao::OpenMode::Exclusive));
     core::Settings& settings = model.Settings();  // of the TIMES family
-    librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
     ui::ScriptedPrompt prompt;
+    librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
     testsupport::TellPhase("begin");
     modOperatorParameter::ImportOperatorParameters(model.Model(), argv[2], std::string(argv[3]) + "/ImportOperatorParameters.log",
                                                    settings.TextEditorPath);

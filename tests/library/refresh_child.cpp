@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     settings.WorkFolder = "Zor_WrkTI";
     folders::SetProgramRoot(argv[2]);
     std::filesystem::create_directories(std::filesystem::path(argv[2]) / "Zor_WrkTI");
-    librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
     ui::ScriptedPrompt prompt;
+    librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
     prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
     HeadlessRefresh window;
     library::SetCheckDialogPort(&window);

@@ -296,7 +296,7 @@ TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkSti
   EXPECT_TRUE(window.captions.empty());
 
   TheModel().TechnologyLibraryLinked = false;
-  basGlob::SetTblUniversalValue(TheModel(), "TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
+  basGlob::SetTblUniversalValue(prompt, TheModel(), "TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
   prompt.Press(ui::Answer::No);
   modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_FALSE(TheModel().TechnologyLibraryLinked);

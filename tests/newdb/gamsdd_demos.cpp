@@ -328,7 +328,8 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     EXPECT_EQ(preset, wide ? "TIMESv6 Library Region - Max. Item Length = 24"
                            : "TIMESv6 Library Region - Max. Item Length = 16");
     EXPECT_EQ(session.Model().ModelDatabasePath, files.File("model.mdb"));
-    EXPECT_EQ(basGlob::CurrentFieldSize(database::DatabaseOf(session.Model()), "tblItems", "Item"), GetParam().itemWidth);
+    EXPECT_EQ(basGlob::CurrentFieldSize(prompt, database::DatabaseOf(session.Model()), "tblItems", "Item"),
+              GetParam().itemWidth);
     templateRows = DatabaseTotals(session.Model(), "BASE");
 
     ASSERT_TRUE(ui.cmdStep2->isEnabled());

@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
     const core::Settings settings = ddtest::RunSettings(root);
     testsupport::CopyTestRunTemplate(root);
     testsupport::HandedModel model(dao::Database::Open(argv[1], dao::OpenMode::Exclusive));
+    ui::ScriptedPrompt prompt;
     runstest::SetUpBatchModel(model.Model());
     scenariotest::HomePageDouble home;
     const services::Services services{.homePage = &home};
-    ui::ScriptedPrompt prompt;
     runs::AddCasesToBatchList(model.Model(), settings, {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
     PhaseProgress progress(phase);
     testsupport::TellPhase("begin");

@@ -12,6 +12,7 @@
 #include "database/open_model.h"
 #include "database/open_recordsets.h"
 #include "database/period_columns.h"
+#include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 #include "support/run_root.h"
 
@@ -32,7 +33,7 @@ inline core::Settings RunSettings(const testsupport::RunRoot& root) {
 inline void SetUpForRuns(database::OpenModel& openModel, bool timesFamily = true) {
   openModel.ItemNameWidth = openModel.ModelDatabase->FieldSize("tblITEMS", "Item");
   openModel.Recordsets.ParamData.emplace(openModel.ModelDatabase->OpenTable("tblParamData"));
-  basGlob::BuildDataParamArgCountCollection(openModel, timesFamily);
+  basGlob::BuildDataParamArgCountCollection(ui::CurrentPrompt(), openModel, timesFamily);
   openModel.Flags.IEColumn = true;
   openModel.Flags.IsGlobalParam = true;
   openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, true, true);

@@ -78,7 +78,7 @@ class RulesModel : public ::testing::Test {
   runs::DdContext Context(int width, bool ieColumn) const {
     TheModel().ItemNameWidth = width;
     TheModel().Flags.IEColumn = ieColumn;
-    basGlob::BuildDataParamArgCountCollection(TheModel(), core::IsTimesFamily(settings.Family));
+    basGlob::BuildDataParamArgCountCollection(ui::CurrentPrompt(), TheModel(), core::IsTimesFamily(settings.Family));
     return runs::DdContextOf(TheModel(), settings);
   }
 

@@ -107,7 +107,7 @@ class DdSections : public ::testing::Test {
     TheModel().RuleBasedConstraintSetFlag = 8192;
     TheModel().SrcencpSetFlag = 1;
     TheModel().Recordsets.ParamData.emplace(Db().OpenTable("tblParamData"));
-    basGlob::BuildDataParamArgCountCollection(TheModel(), core::IsTimesFamily(settings.Family));
+    basGlob::BuildDataParamArgCountCollection(prompt, TheModel(), core::IsTimesFamily(settings.Family));
     runs::DdContext context = runs::DdContextOf(TheModel(), settings);
     context.dataYears = {2005, 2010};
     context.nullTexts = {" ", " ", " ", " "};

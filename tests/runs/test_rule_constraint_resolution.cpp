@@ -47,7 +47,7 @@ class ResolveRuleConstraint : public ::testing::Test {
                     {1, 1});
     opened.emplace(model);
     ddtest::SetUpForRuns(TheModel(), core::IsTimesFamily(settings.Family));
-    basGlob::OpenRecordsets(TheModel(), core::IsTimesFamily(settings.Family));
+    basGlob::OpenRecordsets(prompt, TheModel(), core::IsTimesFamily(settings.Family));
   }
 
   database::OpenModel& TheModel() { return opened->Model(); }
@@ -78,7 +78,7 @@ TEST_F(ResolveRuleConstraint, TheTemporaryCaseAndTheCaseTheDialogOpensOn) {
   EXPECT_EQ(opened.name, "_SELSCEN");
   EXPECT_EQ(opened.scenarios, (Names{"BASE", "S1"}));
   // A stored case that does not involve the region falls back; one that does is used.
-  basGlob::SetTblUniversalValue(TheModel(), runs::kResolveCaseKey, "K2");
+  basGlob::SetTblUniversalValue(prompt, TheModel(), runs::kResolveCaseKey, "K2");
   EXPECT_EQ(runs::InitialResolveCase(TheModel(), "R1").name, "_SELSCEN");
   runs::CloseResolveCase(TheModel(), " K1 ");
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesScenarios WHERE CaseName = '_SELSCEN'"), Names{"0"});

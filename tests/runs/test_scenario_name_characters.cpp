@@ -88,7 +88,7 @@ class ScenarioNameCharacters : public ::testing::Test {
             AsPolicy(testsupport::ReadFile(file.path()), scenario);
 
     const std::string& workFolder = settings.WorkFolder;
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(database::DatabaseOf(openModel), workFolder,
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, database::DatabaseOf(openModel), workFolder,
                                                               settings.TextEditorPath, selected,
                                                               openModel.gcolInternalRegions, false);
     finds.topologyLog = AsPolicy(

@@ -51,7 +51,7 @@ class OpenGlobalsTest : public OpenedTemplateTest {
     if (!ModelIsOpen()) OpenModel();
     TheModel().ItemNameWidth = 16;
     TheModel().ScenarioNameWidth = 12;
-    basGlob::OpenRecordsets(TheModel(), core::IsTimesFamily(settings.Family));
+    basGlob::OpenRecordsets(prompt, TheModel(), core::IsTimesFamily(settings.Family));
     basGlob::LoadDatabaseLookups(TheModel(), core::IsTimesFamily(settings.Family));
   }
   std::filesystem::path ProgramPath(const std::string& name) const { return programFolder.Path() / name; }

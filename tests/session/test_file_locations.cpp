@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 class FileLocations : public coretest::OpenGlobalsTest {
  protected:
-  void SetFileLocations() { basGlob::SetFileLocations(TheModel(), settings, true); }
+  void SetFileLocations() { basGlob::SetFileLocations(prompt, TheModel(), settings, true); }
   Value Stored(const char* key) { return Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {Value(key)}); }
   void Store(const char* key, const std::string& value) {
     Exec({"DELETE FROM tblUniversal WHERE [Key] = '" + std::string(key) + "'"});

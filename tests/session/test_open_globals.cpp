@@ -43,7 +43,7 @@ TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
   };
   for (const Case& c : {Case{16, 5 * 19 - 1, 2 * 19 - 1}, Case{24, 5 * 27 - 1, 2 * 27 - 1}}) {
     TheModel().ItemNameWidth = c.itemNameWidth;
-    basGlob::OpenRecordsets(TheModel(), core::IsTimesFamily(settings.Family));
+    basGlob::OpenRecordsets(prompt, TheModel(), core::IsTimesFamily(settings.Family));
     const auto& widths = TheModel().gcolDataParamIndexWidth;
     EXPECT_EQ(widths.Item("ZFIVE"), c.five);
     EXPECT_EQ(widths.Item("ZTWO"), c.two);
@@ -114,7 +114,7 @@ TEST_F(OpenGlobals, ARuleAwareDatabaseGetsTheDefaultItemsFilterOnce) {
 TEST_F(OpenGlobals, UnitConflictWarningsAreGivenAgainInEveryOpenedDatabase) {
   OpenModel();
   Exec({"UPDATE tblUNITCONFLICTCHECK SET AdviseUser = False"});
-  basGlob::UpdateDatabaseDMDandPRC_CommUnits(Db());
+  basGlob::UpdateDatabaseDMDandPRC_CommUnits(prompt, Db());
   EXPECT_EQ(Scalar("SELECT count(*) FROM tblUNITCONFLICTCHECK WHERE NOT AdviseUser"), Value(0));
 }
 
@@ -125,12 +125,12 @@ TEST(LibraryRegionDatabase, NeedsAllFiveLibraryRegionTables) {
   testsupport::HandedModel handed(library);
   database::OpenModel& model = handed.Model();
   model.RelatedCaseBatchesEnabled = model.DerivedEmissionsEnabled = true;
-  EXPECT_TRUE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(model));
+  EXPECT_TRUE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(prompt, model));
   EXPECT_TRUE(model.LibraryRegionDatabase);
   EXPECT_FALSE(model.RelatedCaseBatchesEnabled || model.DerivedEmissionsEnabled);
 
   handed.Db().DropTable("tblTIMESToOperatorParameterTIDDataTemp");
-  EXPECT_FALSE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(model));
+  EXPECT_FALSE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(prompt, model));
   EXPECT_FALSE(model.LibraryRegionDatabase);
 }
 

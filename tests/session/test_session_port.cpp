@@ -37,7 +37,7 @@ class SessionPort : public sessiontest::OpenTest {
 };
 
 TEST_F(SessionPort, AReopenReadsTheDatabaseAfreshWithoutTheOffer) {
-  basGlob::SetTblUniversalValue(TheModel(), "HideForSingleRegion", Value("True"));
+  basGlob::SetTblUniversalValue(prompt, TheModel(), "HideForSingleRegion", Value("True"));
   ASSERT_FALSE(TheModel().Flags.HideForSingleRegion);
   const database::OpenModel* reopened = Port().ReopenDatabase();
   ASSERT_NE(reopened, nullptr);

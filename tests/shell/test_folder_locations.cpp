@@ -101,7 +101,7 @@ TEST_F(FolderLocations, ASourceFolderWithoutSageModelsDropsSageFromTheDefaultMod
   };
   const Case cases[] = {{"TIMES-SAGE-MACRO", "TIMES-MACRO"}, {"TIMES-sage", "TIMES-sage"}, {"TIMES", "TIMES"}};
   for (const Case& c : cases) {
-    basGlob::SetTblUniversalValue(*opened, "DefaultModel", dao::Value(c.defaultModel));
+    basGlob::SetTblUniversalValue(prompt, *opened, "DefaultModel", dao::Value(c.defaultModel));
     prompt.Clear();
     const bool changes = std::string(c.defaultModel) != c.after;
     if (changes) prompt.Press(ui::Answer::OK);

@@ -37,8 +37,8 @@ bool LinkedLibrary::Link(FormContext& context) {
     MakeLibrary(db, path);
     library::RepointAttachedTables(db, path);
     database::OpenModel& model = context.model;
-    basGlob::SetTblUniversalValue(model, "TechnologyLibraryFilename", dao::Value(path));
-    basGlob::SetTblUniversalValue(model, "TechnologyLibraryLastUpdated",
+    basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "TechnologyLibraryFilename", dao::Value(path));
+    basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "TechnologyLibraryLastUpdated",
                                   dao::Value(modLibraryUtils::LibraryChangeStamp(db)));
     model.TechnologyLibraryFile = path;
     modLibraryUtils::OpenAndRelinkTechnologyLibrary(model, context.settings.WorkFolder,

@@ -100,7 +100,7 @@ void frmChartForm::mnuFileOpen_Click() {
 
 void frmChartForm::mnuFileSave_Click() {
   const std::optional<std::string> path = ui::CurrentPrompt().SaveFile(ChartFileDialog("Save Chart"));
-  if (!path || database::RefusedOverwrite(*path, filesInUse_)) return;
+  if (!path || database::RefusedOverwrite(ui::CurrentPrompt(), *path, filesInUse_)) return;
   diagram::SaveChartFile(*path, {settings_, table_}, &frmChartForm::FileErrors);
 }
 

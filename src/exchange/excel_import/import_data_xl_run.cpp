@@ -163,7 +163,7 @@ ImportDataXLRun::Step ImportDataXLRun::CheckLogsSpareFilesInUse() {
   for (const std::string& path : dialog_.WorkbookPaths()) workbooks.push_back({path, "a workbook to be imported"});
   const std::vector<folders::FileInUse> inUse = database::FilesInUse(&model_, std::move(workbooks));
   for (const std::string& log : ImportLogFilesReplaced(WorkFolderPath(settings_)))
-    if (database::RefusedOverwrite(log, inUse)) return Step::Stop;
+    if (database::RefusedOverwrite(ui::CurrentPrompt(), log, inUse)) return Step::Stop;
   return Step::Go;
 }
 

@@ -81,7 +81,7 @@ void frmExpTechItemsFilters::filTechFilterFiles_Click() {
 void frmExpTechItemsFilters::cmdOK_Click() {
   const std::string path = exchange::ExportFilePath(exchange::WorkFolderPath(settings_),
                                                     ui_->txtTechFilterFile->text().toStdString(), kExtension);
-  if (database::RefusedOverwrite(path, database::FilesInUse(&model_))) return;
+  if (database::RefusedOverwrite(ui::CurrentPrompt(), path, database::FilesInUse(&model_))) return;
   {
     ui::BusyCursor busy;
     modItemsFilterManagement::ExportTechFilters(database::DatabaseOf(model_), path);

@@ -146,7 +146,7 @@ void frmExportUnits::filUnitsFiles_Click() {
 
 void frmExportUnits::cmdOK_Click() {
   const std::string path = items::ExportUnitsPath(items::WorkFolderPath(settings_), ui_->txtUnitsFile->text().toStdString());
-  if (database::RefusedOverwrite(path, database::FilesInUse(&model_))) return;
+  if (database::RefusedOverwrite(ui::CurrentPrompt(), path, database::FilesInUse(&model_))) return;
   modUnits::DeleteUnitsWithoutGroup(Db());
   const std::optional<std::string> note = MoneyRuleNote(Db(), "Export Units Settings", items::kExportMoneyNote);
   if (!note) {

@@ -107,7 +107,7 @@ bool LibraryEditor::SaveParameterInstances() {
   dao::TransactionGuard save(db);
   std::optional<basGlob::StagedCommodityRewrite> rewrite;
   try {
-    if (commodityChanges) rewrite.emplace(db, scenario, "Edit Library Technology Parameters");
+    if (commodityChanges) rewrite.emplace(ui::CurrentPrompt(), db, scenario, "Edit Library Technology Parameters");
   } catch (const core::ReportedFailure&) {
     return false;
   }

@@ -30,7 +30,8 @@ frmIncreaseScenarioAndCaseNameLength::~frmIncreaseScenarioAndCaseNameLength() = 
 void frmIncreaseScenarioAndCaseNameLength::Form_Load() {
   Ui::frmIncreaseScenarioAndCaseNameLength& ui = *ui_;
   cancel_ = true;
-  length_ = basGlob::CurrentFieldSize(database::DatabaseOf(model_), "tblScenarios", "ScenarioName");
+  length_ =
+      basGlob::CurrentFieldSize(ui::CurrentPrompt(), database::DatabaseOf(model_), "tblScenarios", "ScenarioName");
   ui.lblHeaderMessage->setText(ui.lblHeaderMessage->text() +
                                QString::fromStdString("  (Current Maximum Length = " + std::to_string(length_) + ")"));
   const newdb::NameLengthChoices choices = newdb::NameLengthChoicesFor(length_);
@@ -58,7 +59,9 @@ void frmIncreaseScenarioAndCaseNameLength::cmdOK_Click() {
         ui_->lblProgress->setText(QString::fromStdString(text));
         ui_->lblProgress->repaint();
       };
-      if (!modDatabase::IncreaseScenarioAndCaseNameLength(database::DatabaseOf(model_), length, label, false)) return;
+      if (!modDatabase::IncreaseScenarioAndCaseNameLength(ui::CurrentPrompt(), database::DatabaseOf(model_), length,
+                                                          label, false))
+        return;
     }
     cancel_ = false;
     accept();

@@ -156,7 +156,7 @@ void frmNewDatabase::CreateDatabase() {
   const std::optional<std::string> templatePath = newdb::ChooseOtherFamilyTemplate(ui_->lstModel->currentRow());
   if (!templatePath) return;
   const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(family_, description);
-  if (!target || database::RefusedOverwrite(*target, database::FilesInUse(openModel_))) return;
+  if (!target || database::RefusedOverwrite(ui::CurrentPrompt(), *target, database::FilesInUse(openModel_))) return;
 
   hide();
   if (parentWidget()) parentWidget()->repaint();

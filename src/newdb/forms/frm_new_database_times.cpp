@@ -270,7 +270,7 @@ void frmNewDatabaseTIMES::CreateDatabase() {
     core::ShowWarning(newdb::TargetIsTemplateText(*templatePath), "New Database");
     return;
   }
-  if (database::RefusedOverwrite(*target, filesInUse_)) return;
+  if (database::RefusedOverwrite(ui::CurrentPrompt(), *target, filesInUse_)) return;
 
   hide();
   if (parentWidget()) parentWidget()->repaint();

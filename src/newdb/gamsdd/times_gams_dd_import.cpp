@@ -243,7 +243,8 @@ bool ImportTIMESGAMSDD::GetInformationFromTIMES_GAMS_DD_Run1(std::string& messag
 std::optional<Refusal> ImportTIMESGAMSDD::RefusalAfterRun1() {
   check_ = ReadDDCheck(CheckPath());
   const int width =
-      newDatabase_ ? kWidestItemTemplate : basGlob::CurrentFieldSize(database::DatabaseOf(Model()), "tblItems", "Item");
+      newDatabase_ ? kWidestItemTemplate
+                   : basGlob::CurrentFieldSize(ui::CurrentPrompt(), database::DatabaseOf(Model()), "tblItems", "Item");
   if (auto refusal = NamesRefusal(check_, width, CheckPath())) return refusal;
   return CurrencyRefusal(check_, CheckPath());
 }
@@ -268,9 +269,9 @@ bool ImportTIMESGAMSDD::CreateNewDatabaseFromDDInfo(std::string& message) {
   database::OpenModel* opened = database::RequiredSession(session_).SwitchMainDatabase(*created);
   createdHere_ = true;
   database::OpenModel& model = database::Required(opened);
-  basGlob::SetTblUniversalValue(model, "ZorvelWorkPath", dao::Value(workFolder));
-  basGlob::SetTblUniversalValue(model, "GamsSourcePath", dao::Value(sourceFolder));
-  basGlob::SetTblUniversalValue(model, "GamsWorkPath", dao::Value(gamsWorkFolder));
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "ZorvelWorkPath", dao::Value(workFolder));
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "GamsSourcePath", dao::Value(sourceFolder));
+  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "GamsWorkPath", dao::Value(gamsWorkFolder));
   settings_.WorkFolder = workFolder;
   settings_.GamsSourceFolder = sourceFolder;
   settings_.GamsWorkFolder = gamsWorkFolder;

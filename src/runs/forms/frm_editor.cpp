@@ -119,7 +119,7 @@ bool frmEditor::OpenFile(const std::string& Filename) {
 
 bool frmEditor::CloseFile(const std::string& Filename, bool bCheckOverwrite) {
   const std::string path = runs::EditorFilePath(Filename);
-  if (database::RefusedOverwrite(path, filesInUse_)) return false;
+  if (database::RefusedOverwrite(ui::CurrentPrompt(), path, filesInUse_)) return false;
   if (bCheckOverwrite && folders::FileExists(path) &&
       ui::CurrentPrompt().Say("Overwrite existing file?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) ==
           ui::Answer::No)
