@@ -2,13 +2,14 @@
 
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "database/component_lookups.h"
-#include "library/check_dialog_port.h"
 #include "library/child_tests.h"
+#include "library/library_dialogs.h"
 #include "library/library_refresh.h"
 #include "library/operator_work_tables.h"
 #include "platform/folders/paths.h"
@@ -28,8 +29,6 @@ const std::array<CheckRowTests, kCheckRowCount> kCheckRowTests = {{
 
 namespace {
 
-CheckDialogPort* installedPort = nullptr;
-
 // Clears the busy flag however the work ends.
 class BusyScope {
  public:
@@ -43,9 +42,6 @@ class BusyScope {
 };
 
 }  // namespace
-
-void SetCheckDialogPort(CheckDialogPort* port) { installedPort = port; }
-CheckDialogPort* InstalledCheckDialogPort() { return installedPort; }
 
 LibraryCheck& CheckDialog() {
   static LibraryCheck check;
@@ -99,12 +95,13 @@ void LibraryCheck::SetUpCheck(const CheckSubject& shown, const std::string& capt
 }
 
 void LibraryCheck::ShowModal() {
+  if (!subject.dialogs) throw std::logic_error("No LibraryDialogs is provided");
   m_bCancelRequested = false;
   m_bUpdatePressed = false;
   std::string ignored;
   log_.Close(ignored);
   closeRequested_ = false;
-  if (installedPort) installedPort->ShowModal(*this);
+  subject.dialogs->ShowCheckLibrary(*this);
   subject = {};
 }
 

@@ -77,16 +77,19 @@ struct CheckDialogControls {
 };
 
 class LibraryCheck;
+class LibraryDialogs;
 
 // What a showing of the dialog works on: the open model, as it stands (null while none is open; a
 // refresh may compact the database and open it anew), the program's work folder, which takes the
-// logs, the user's text editor, which shows them, and the session that compacts and reopens the
-// database after a refresh (none where the dialog never offers that).
+// logs, the user's text editor, which shows them, the session that compacts and reopens the
+// database after a refresh (none where the dialog never offers that), and the dialogs that show the
+// check's window; a showing without them raises, naming them.
 struct CheckSubject {
   std::function<database::OpenModel*()> model;
   std::string workFolder;
   std::string textEditor;
   database::SessionPort* session = nullptr;
+  LibraryDialogs* dialogs = nullptr;
 };
 
 // The tests a run calls for each row; tests of the dialog replace them.

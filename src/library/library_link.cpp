@@ -114,8 +114,8 @@ std::string LibraryChangeStamp(dao::Database& db) {
       basGlob::LookupValue(db, "tblScenariosLibrary", "ScenarioName", "BASE", "ModifyDate"));
 }
 
-void OpenAndRelinkTechnologyLibrary(database::OpenModel& state, const std::string& workFolder,
-                                    const std::string& textEditor) {
+void OpenAndRelinkTechnologyLibrary(library::LibraryDialogs& dialogs, database::OpenModel& state,
+                                    const std::string& workFolder, const std::string& textEditor) {
   state.TechnologyLibraryLinked = false;
   try {
     library::RepointAttachedTables(database::DatabaseOf(state), state.TechnologyLibraryFile);
@@ -126,7 +126,7 @@ void OpenAndRelinkTechnologyLibrary(database::OpenModel& state, const std::strin
       if (!AskYes("You have not linked to the Technology Library Database before.\r\nAn integrity check must be "
                   "performed before the link is activated.\r\n\r\nDo you wish to continue?",
                   "Link to Technology Library Database?") ||
-          !RelinkTechnologyLibraryAndUpdate(state, workFolder, textEditor, true))
+          !RelinkTechnologyLibraryAndUpdate(dialogs, state, workFolder, textEditor, true))
         return;
     } else if (!dao::EqualsNoCase(last, current)) {
       if (!AskYes("It appears that the Library Database has been modified since you last linked to it: \r\n\r\n"
@@ -137,7 +137,7 @@ void OpenAndRelinkTechnologyLibrary(database::OpenModel& state, const std::strin
                       "compatibility/integrity checks will be carried out.\r\n\r\nDo you wish to link to the Library "
                       "Database and update the Library Technologies in your Local Database?",
                   "Library Database Modified") ||
-          !RelinkTechnologyLibraryAndUpdate(state, workFolder, textEditor, false))
+          !RelinkTechnologyLibraryAndUpdate(dialogs, state, workFolder, textEditor, false))
         return;
     }
     state.TechnologyLibraryLinked = OpenLibraryAndTakeItsRegion(state);
@@ -150,10 +150,12 @@ void OpenAndRelinkTechnologyLibrary(database::OpenModel& state, const std::strin
   }
 }
 
-bool RelinkTechnologyLibraryAndUpdate(database::OpenModel& model, const std::string& workFolder,
-                                      const std::string& textEditor, bool initialLink) {
+bool RelinkTechnologyLibraryAndUpdate(library::LibraryDialogs& dialogs, database::OpenModel& model,
+                                      const std::string& workFolder, const std::string& textEditor,
+                                      bool initialLink) {
   library::LibraryCheck& check = library::CheckDialog();
-  const library::CheckSubject subject{[&model] { return &model; }, workFolder, textEditor};
+  const library::CheckSubject subject{
+      .model = [&model] { return &model; }, .workFolder = workFolder, .textEditor = textEditor, .dialogs = &dialogs};
   check.CheckBeforeUpdate(subject, initialLink);
   if (!check.UpdatePressed()) return false;
   if (initialLink) {

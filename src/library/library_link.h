@@ -6,6 +6,10 @@
 
 #include "database/open_model.h"
 
+namespace library {
+class LibraryDialogs;
+}
+
 namespace modLibraryUtils {
 
 // True when the file is a technology library (a database of ours flagged IsLibraryDatabase);
@@ -14,18 +18,19 @@ namespace modLibraryUtils {
 bool IsZorvelTechnologyDataLibraryDatabase(const std::string& file);
 
 // Points the attached tables at TechnologyLibraryFile, asks before a first link and after the
-// library changed (running the check dialog and, on a relink, the update of local data), then
-// opens the library read-only and takes its single region. TechnologyLibraryLinked tells whether
-// the link was made; any failure is shown in one error box and leaves it unlinked. The check
-// dialog writes its logs to `workFolder` and shows them in `textEditor`.
-void OpenAndRelinkTechnologyLibrary(database::OpenModel& model, const std::string& workFolder,
-                                    const std::string& textEditor);
+// library changed (running the check dialog of `dialogs` and, on a relink, the update of local
+// data), then opens the library read-only and takes its single region. TechnologyLibraryLinked
+// tells whether the link was made; any failure is shown in one error box and leaves it unlinked.
+// The check dialog writes its logs to `workFolder` and shows them in `textEditor`.
+void OpenAndRelinkTechnologyLibrary(library::LibraryDialogs& dialogs, database::OpenModel& model,
+                                    const std::string& workFolder, const std::string& textEditor);
 
 // The check before linking; when its link button was pressed, the update of local data with the
 // library's change stamp and the check after it, or for a first link the stamp alone. True when
 // the button was pressed.
-bool RelinkTechnologyLibraryAndUpdate(database::OpenModel& model, const std::string& workFolder,
-                                      const std::string& textEditor, bool initialLink);
+bool RelinkTechnologyLibraryAndUpdate(library::LibraryDialogs& dialogs, database::OpenModel& model,
+                                      const std::string& workFolder, const std::string& textEditor,
+                                      bool initialLink);
 
 // Rewrites every mapped child row of the Library Region from its parent in _LIBRARY (BASE) by the
 // map row's Operation, time series then time-independent, and stores the library's change stamp,

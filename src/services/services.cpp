@@ -28,6 +28,7 @@ std::vector<std::string_view> Missing(const Services& services) {
       {services.itemDialogs, "ItemDialogs"},
       {services.itemPopup, "ItemPopup"},
       {services.copyDialogs, "CopyDialogs"},
+      {services.libraryDialogs, "LibraryDialogs"},
   };
   std::vector<std::string_view> missing;
   for (const auto& [member, name] : members)

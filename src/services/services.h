@@ -48,6 +48,9 @@ namespace items {
 class ItemDialogs;
 class ItemPopupCommands;
 }  // namespace items
+namespace library {
+class LibraryDialogs;
+}
 namespace runs {
 class RunWatcher;
 }
@@ -79,6 +82,7 @@ struct Services {
   items::ItemDialogs* itemDialogs = nullptr;  // what the item commands of the data tabs open
   items::ItemPopupCommands* itemPopup = nullptr;  // what the item list's popup hands on
   copyitems::CopyDialogs* copyDialogs = nullptr;
+  library::LibraryDialogs* libraryDialogs = nullptr;  // the library check dialog and parameter editor
 
   ui::Prompt& Prompt() const { return Need(prompt, "Prompt"); }
   launcher::Launcher& Launcher() const { return Need(launcher, "Launcher"); }
@@ -95,6 +99,7 @@ struct Services {
   items::ItemDialogs& ItemDialogs() const { return Need(itemDialogs, "ItemDialogs"); }
   items::ItemPopupCommands& ItemPopup() const { return Need(itemPopup, "ItemPopup"); }
   copyitems::CopyDialogs& CopyDialogs() const { return Need(copyDialogs, "CopyDialogs"); }
+  library::LibraryDialogs& LibraryDialogs() const { return Need(libraryDialogs, "LibraryDialogs"); }
 };
 
 // The names of the members nothing provides, as their accessors are named, in declaration order.

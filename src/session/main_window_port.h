@@ -12,6 +12,10 @@
 #include "platform/dao/database.h"
 #include "scenarios/selection/selection.h"
 
+namespace library {
+class LibraryDialogs;
+}
+
 namespace session {
 
 // The settings of the commands of an open database that depend on the database.
@@ -85,6 +89,9 @@ class MainWindowPort {
   virtual std::optional<std::string> ShowNewDatabaseDialog() = 0;
   // The dialog of the change, which works on the open database: true when it made the change.
   virtual bool ShowDatabaseChangeDialog(DatabaseChange change) = 0;
+  // The library check dialog, which the open shows before it links the database again to a
+  // technology library that has changed.
+  virtual library::LibraryDialogs& LibraryDialogs() = 0;
 };
 
 }  // namespace session

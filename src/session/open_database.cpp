@@ -182,7 +182,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& openModel, c
   home.ShowRecentFiles(UpdateRecentFiles(path));
 
   library::AttachLinkedTablesQuietly(database);
-  RelinkTechnologyLibrary(openModel, settings);
+  RelinkTechnologyLibrary(home.LibraryDialogs(), openModel, settings);
   ReadAutoCompactSettings(openModel);
   home.SetCaption("");
   ShowStatusTheFirstTime(openModel, times);

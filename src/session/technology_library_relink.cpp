@@ -6,7 +6,8 @@
 
 namespace session {
 
-void RelinkTechnologyLibrary(database::OpenModel& state, const core::Settings& settings) {
+void RelinkTechnologyLibrary(library::LibraryDialogs& dialogs, database::OpenModel& state,
+                             const core::Settings& settings) {
   state.TechnologyLibraryFile = basGlob::GetTblUniversalValue(state, "TechnologyLibraryFilename").TextOr("");
   const bool wasInUse = basGlob::IsTrueText(basGlob::GetTblUniversalValue(state, "TechnologyLibraryInUse"));
   state.TechnologyLibraryLinked = false;
@@ -19,7 +20,7 @@ void RelinkTechnologyLibrary(database::OpenModel& state, const core::Settings& s
                              ui::Buttons::YesNo, ui::Icon::Question,
                              "Re-establish Link to Technology Library Database?") == ui::Answer::Yes;
   if (!inUse || !modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(file)) return;
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(state, settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(dialogs, state, settings.WorkFolder, settings.TextEditorPath);
   if (state.TechnologyLibraryLinked)
     prompt.Say("You are now linked to the Technology Library Database '" + file + "'.", ui::Buttons::OK,
                ui::Icon::Information, "Linked to Technology Library Database");

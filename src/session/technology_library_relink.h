@@ -4,12 +4,18 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 
+namespace library {
+class LibraryDialogs;
+}
+
 namespace session {
 
 // Reads the library file and whether it was in use when the database was last closed; asks
-// whether to link again when it was not; links to a valid library and reports the outcome.
-// TechnologyLibraryLinked is True only when the link was made. The settings give the work folder
-// and the text editor of the link's report.
-void RelinkTechnologyLibrary(database::OpenModel& model, const core::Settings& settings);
+// whether to link again when it was not; links to a valid library, through the check dialog of
+// `dialogs` when the library changed, and reports the outcome. TechnologyLibraryLinked is True
+// only when the link was made. The settings give the work folder and the text editor of the
+// link's report.
+void RelinkTechnologyLibrary(library::LibraryDialogs& dialogs, database::OpenModel& model,
+                             const core::Settings& settings);
 
 }  // namespace session

@@ -157,6 +157,8 @@ class frmHome : public QMainWindow,
   void DisableDatabaseCommands() override;
   std::optional<std::string> ShowNewDatabaseDialog() override;
   bool ShowDatabaseChangeDialog(session::DatabaseChange change) override;
+  // The services' library dialogs.
+  library::LibraryDialogs& LibraryDialogs() override;
 
   // The home page's four lists and what the scenario and case operations ask of the window.
   scenarios::ListView& lvScenarios() override { return *lvScenarios_; }

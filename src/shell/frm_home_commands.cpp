@@ -345,7 +345,7 @@ void frmHome::ConnectCommands() {
 
 void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
   const library::CheckSubject subject{[this] { return OpenModelOrNull(); }, ProgramSettings().WorkFolder,
-                                      ProgramSettings().TextEditorPath, &session_};
+                                      ProgramSettings().TextEditorPath, &session_, &services_.LibraryDialogs()};
   switch (index) {
     case 0:
       library::CheckLibraryNormally(subject);

@@ -13,6 +13,7 @@
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
 #include "selector/forms/data_page.h"
+#include "services/services.h"
 #include "session/file_menu.h"
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
@@ -130,3 +131,5 @@ bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
   }
   return false;
 }
+
+library::LibraryDialogs& frmHome::LibraryDialogs() { return services_.LibraryDialogs(); }

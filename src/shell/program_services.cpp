@@ -27,9 +27,9 @@
 #include "items/forms/parameter_commands.h"
 #include "items/item_dialogs.h"
 #include "items/rule_constraint_command.h"
-#include "library/forms/frm_check_library.h"
 #include "library/forms/frm_edit_lib_tech_params.h"
 #include "library/forms/frm_operator_param.h"
+#include "library/forms/library_windows.h"
 #include "processes/forms/frm_add_item_times.h"
 #include "runs/derived_emissions_fill.h"
 #include "runs/forms/frm_gams.h"
@@ -168,7 +168,7 @@ class GridWindows : public grid::GridDialogs {
   }
   void ShowGridPopupMenu(const grid::PopupState& state) override { home_.ShowGridPopup(state); }
   grid::EditLibTechParamsReply ShowEditLibTechParams(const grid::EditLibTechParamsRequest& request) override {
-    return library::ShowEditLibTechParams(request);
+    return library::ShowEditLibTechParams(home_.Services().LibraryDialogs(), request);
   }
   core::UnitConflictOutcome ShowUnitConflict(const core::UnitConflictRequest& request) override {
     return items::ShowUnitConflict(database::DatabaseOf(home_.Model()), home_.Selection(),
@@ -302,15 +302,12 @@ void ProgramServices::ProvideGridDialogs() {
 }
 
 void ProgramServices::ProvideLibraryDialogs() {
-  library::InstallCheckLibraryDialog();
-  library::InstallLibraryEditorWindow([this] {
+  libraryDialogs_ = std::make_unique<library::LibraryWindows>([this] {
     return library::LibraryEditorSubject{home_.OpenModelOrNull(), &home_.Selection(),
                                          home_.ProgramSettings().gdColWidths};
   });
-  AtEnd([] {
-    library::RemoveCheckLibraryDialog();
-    library::RemoveLibraryEditorWindow();
-  });
+  services_.libraryDialogs = libraryDialogs_.get();
+  AtEnd([this] { services_.libraryDialogs = nullptr; });
 }
 
 void ProgramServices::ProvideRunWindows() {

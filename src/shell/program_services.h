@@ -26,6 +26,9 @@ namespace items {
 class ItemDialogs;
 class ItemPopupCommands;
 }  // namespace items
+namespace library {
+class LibraryDialogs;
+}
 namespace scenarios {
 class ScenarioDialogs;
 }
@@ -71,6 +74,7 @@ class ProgramServices {
   std::unique_ptr<items::ItemDialogs> itemDialogs_;                        // what the item commands open
   std::unique_ptr<items::ItemPopupCommands> itemPopup_;                    // what the item popup hands on
   std::unique_ptr<copyitems::CopyDialogs> copyDialogs_;                    // the region copy dialog
+  std::unique_ptr<library::LibraryDialogs> libraryDialogs_;                // the library check and editor
   std::vector<std::function<void()>> withdrawals_;
 };
 

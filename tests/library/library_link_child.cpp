@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/settings.h"
-#include "library/check_dialog_port.h"
 #include "library/library_check.h"
 #include "library/library_link.h"
 #include "loaded_model.h"
@@ -19,13 +18,14 @@
 #include "support/child_main.h"
 #include "support/handed_model.h"
 #include "support/killed_child.h"
+#include "support/scripted_check_window.h"
 
 namespace {
 
-class HeadlessLink : public library::CheckDialogPort {
+class HeadlessLink : public testsupport::CheckOnlyDialogs {
  public:
   explicit HeadlessLink(bool waitAfterUpdate) : waitAfterUpdate_(waitAfterUpdate) {}
-  void ShowModal(library::LibraryCheck& check) override {
+  void ShowCheckLibrary(library::LibraryCheck& check) override {
     check.Form_Load();
     check.Form_Activate();
     if (!check.m_bCheckBeforeUpdate) {
@@ -55,9 +55,8 @@ int main(int argc, char** argv) {
     model.Model().TechnologyLibraryFile = argv[2];
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);  // link and update, no look at the check's log
     HeadlessLink window(argc == 5 && std::string(argv[4]) == "wait-after-update");
-    library::SetCheckDialogPort(&window);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(model.Model(), settings.WorkFolder, settings.TextEditorPath);
-    library::SetCheckDialogPort(nullptr);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, model.Model(), settings.WorkFolder,
+                                                    settings.TextEditorPath);
     const bool linked = model.Model().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
     if (model.Model().TechnologyLibraryDatabase) model.Model().TechnologyLibraryDatabase->Close();
     return linked ? 0 : 1;

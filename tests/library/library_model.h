@@ -64,11 +64,14 @@ class LibraryModelTest : public ::testing::Test {
   // The model Open() opened, and its database.
   database::OpenModel& TheModel() const { return handed_.value().Model(); }
   dao::Database& Db() { return handed_.value().Db(); }
-  // What the library check dialog works on in these tests: the model (null while none is open), and the
-  // work folder and text editor of the settings.
-  library::CheckSubject Subject() {
-    return {[this]() -> database::OpenModel* { return handed_ ? &handed_->Model() : nullptr; }, settings.WorkFolder,
-            settings.TextEditorPath};
+  // What the library check dialog works on in these tests: the model (null while none is open), the
+  // work folder and text editor of the settings, and the test's check window (a showing without one
+  // raises).
+  library::CheckSubject Subject(library::LibraryDialogs* window = nullptr) {
+    return {.model = [this]() -> database::OpenModel* { return handed_ ? &handed_->Model() : nullptr; },
+            .workFolder = settings.WorkFolder,
+            .textEditor = settings.TextEditorPath,
+            .dialogs = window};
   }
   std::string WorkFile(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/settings.h"
-#include "library/check_dialog_port.h"
 #include "library/library_check.h"
 #include "loaded_model.h"
 #include "platform/folders/program_folders.h"
@@ -16,12 +15,13 @@
 #include "support/child_main.h"
 #include "support/handed_model.h"
 #include "support/killed_child.h"
+#include "support/scripted_check_window.h"
 
 namespace {
 
-class HeadlessRefresh : public library::CheckDialogPort {
+class HeadlessRefresh : public testsupport::CheckOnlyDialogs {
  public:
-  void ShowModal(library::LibraryCheck& check) override {
+  void ShowCheckLibrary(library::LibraryCheck& check) override {
     check.Form_Load();
     check.Form_Activate();
     check.controls.autoRepairAndCompact.checked = false;
@@ -44,10 +44,12 @@ int main(int argc, char** argv) {
     librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
     prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
     HeadlessRefresh window;
-    library::SetCheckDialogPort(&window);
     library::LibraryCheck& check = library::CheckDialog();
-    check.UpdateOnly({[&model] { return &model.Model(); }, settings.WorkFolder, settings.TextEditorPath}, false);
-    library::SetCheckDialogPort(nullptr);
+    check.UpdateOnly({.model = [&model] { return &model.Model(); },
+                      .workFolder = settings.WorkFolder,
+                      .textEditor = settings.TextEditorPath,
+                      .dialogs = &window},
+                     false);
     return check.UpdateSuccessful() && prompt.PendingReplies() == 0 ? 0 : 1;
   });
 }

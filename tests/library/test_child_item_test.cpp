@@ -32,7 +32,7 @@ class ChildItemTest : public librarytest::LibraryModelTest {
   std::string Run() {
     Open();
     prompt.Press(ui::Answer::No);
-    check.CheckNormally(Subject());
+    check.CheckNormally(Subject(&window));
     return librarytest::ReadFile(WorkFile("libcheck.log"));
   }
 

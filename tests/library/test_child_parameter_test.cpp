@@ -72,7 +72,7 @@ class ChildParameterTest : public librarytest::LibraryModelTest {
   std::string Run() {
     Open();
     prompt.Press(ui::Answer::No);
-    check.CheckNormally(Subject());
+    check.CheckNormally(Subject(&window));
     return librarytest::ReadFile(WorkFile("libcheck.log"));
   }
   Strings Statuses() const {
@@ -246,7 +246,7 @@ TEST_F(ChildParameterTest, WithoutPeriodsEveryFoundTimeSeriesChildEqualsItsParen
   Open();
   ASSERT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(Db()));
   check.m_dbTest = &Db();
-  check.subject.model = Subject().model;
+  check.subject.model = Subject(&window).model;
   library::TestChildParameters(check, "T", false);
   EXPECT_EQ(check.m_nParamErrorsFound, 1);
   EXPECT_EQ(check.m_nParamErrorsFixable, 1) << "the one child lacks its L tag";

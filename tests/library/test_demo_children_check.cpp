@@ -27,7 +27,7 @@ TEST_F(DemoChildrenCheckTest, ThePlantedChildrenGiveTheKeptLogAndEveryKindOfStat
   librarytest::ScriptedCheckWindow window;
   window.script = [](library::LibraryCheck& c) { c.cmdUpdate_Click(); };
   prompt.Press(ui::Answer::No);
-  check.CheckNormally(Subject());
+  check.CheckNormally(Subject(&window));
 
   EXPECT_EQ(librarytest::ReadFile(WorkFile("libcheck.log")), librarytest::ExpectedFile("demo_children_check.log"));
   std::vector<std::string> statuses;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,20 +61,20 @@ TEST_F(LibraryCheckTest, EachSetUpHasItsCaptionsButtonsAndCheckBoxes) {
     std::string caption, update, rowStart;
     bool updateEnabled, repairVisible, repairChecked, repairEnabled;
   } cases[] = {
-      {"refresh", [this](bool inDataMode) { check.UpdateOnly(Subject(), inDataMode); }, 0,
+      {"refresh", [this](bool inDataMode) { check.UpdateOnly(Subject(&window), inDataMode); }, 0,
        "Refresh Link between Library Region and Local Regions", "Update", "Update Child ", true, true, true, true},
-      {"refresh in a data mode", [this](bool inDataMode) { check.UpdateOnly(Subject(), inDataMode); }, 2,
+      {"refresh in a data mode", [this](bool inDataMode) { check.UpdateOnly(Subject(&window), inDataMode); }, 2,
        "Refresh Link between Library Region and Local Regions", "Update", "Update Child ", true, true, false, false},
-      {"first link", [this](bool) { check.CheckBeforeUpdate(Subject(), true); }, 0,
+      {"first link", [this](bool) { check.CheckBeforeUpdate(Subject(&window), true); }, 0,
        "Check Compatibility/Integrity Before Initial Linking", "Link", "Check Integrity of Child ", false, false, false,
        true},
-      {"relink", [this](bool) { check.CheckBeforeUpdate(Subject(), false); }, 0,
+      {"relink", [this](bool) { check.CheckBeforeUpdate(Subject(&window), false); }, 0,
        "Check Compatibility/Integrity Before Linking, Updating", "Link and Update", "Check Integrity of Child ", false,
        false, false, true},
-      {"after update", [this](bool) { check.CheckAfterUpdate(Subject()); }, 0,
+      {"after update", [this](bool) { check.CheckAfterUpdate(Subject(&window)); }, 0,
        "Check Compatibility/Integrity After Linking, Updating", "Check", "Check Integrity of Child ", true, false, false,
        true},
-      {"check", [this](bool) { check.CheckNormally(Subject()); }, 0,
+      {"check", [this](bool) { check.CheckNormally(Subject(&window)); }, 0,
        "Check Integrity between Library Region and Local Regions", "Check", "Check Integrity of Child ", true, false,
        false, true},
   };
@@ -120,7 +121,7 @@ TEST_F(LibraryCheckTest, AFirstLinkSkipsEveryTestAndLinkCloses) {
         c.cmdCancel_Click();
       EXPECT_TRUE(c.CloseRequested());
     };
-    check.CheckBeforeUpdate(Subject(), true);
+    check.CheckBeforeUpdate(Subject(&window), true);
     EXPECT_EQ(check.UpdatePressed(), link);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Statuses(), Strings(6, library::kStatusSkipped));
@@ -157,7 +158,7 @@ TEST_F(LibraryCheckTest, ARunWritesTheGoldenLogAndCountsEachRowByItsLines) {
     EXPECT_EQ(c.controls.progress2, "");
     EXPECT_FALSE(c.m_bBusy);
   };
-  check.CheckNormally(Subject());
+  check.CheckNormally(Subject(&window));
 
   EXPECT_EQ(calls, (Strings{"items W", "ts W", "tid W", "items E", "ts E", "tid E", "items D", "ts D", "tid D",
                             "items T", "ts T", "tid T", "items H", "items C"}));
@@ -197,7 +198,7 @@ TEST_F(LibraryCheckTest, CancelOrTheCloseBoxDuringATestStopsTheRunAfterIt) {
       EXPECT_TRUE(c.Form_Unload());
     };
     prompt.Press(ui::Answer::No);
-    check.CheckBeforeUpdate(Subject(), false);
+    check.CheckBeforeUpdate(Subject(&window), false);
 
     EXPECT_EQ(calls.back(), "tid D");
     EXPECT_EQ(Statuses(), (Strings{library::kStatusPassed, library::kStatusPassed, library::kStatusPassed, "", "", ""}));
@@ -223,7 +224,7 @@ TEST_F(LibraryCheckTest, ATestFailingUnhandledIsLoggedAndTheDialogCanClose) {
     c.cmdCancel_Click();
     EXPECT_TRUE(c.CloseRequested());
   };
-  check.CheckNormally(Subject());
+  check.CheckNormally(Subject(&window));
 
   EXPECT_EQ(calls, (Strings{"items W", "ts W", "tid W", "items E"}));
   EXPECT_EQ(Statuses(), (Strings{library::kStatusSkipped, library::kStatusErrors, "", "", "", ""}));
@@ -249,7 +250,7 @@ TEST_F(LibraryCheckTest, UpdateAndTheCheckBoxesAreDisabledWhileBusy) {
   };
   prompt.Press(ui::Answer::No);
   window.script = [](LibraryCheck& c) { c.cmdUpdate_Click(); };
-  check.CheckNormally(Subject());
+  check.CheckNormally(Subject(&window));
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "items W"), 1);
   EXPECT_TRUE(check.Shown().updateEnabled);
 }
@@ -259,7 +260,7 @@ TEST_F(LibraryCheckTest, AFailingBuilderRunsNoTestAndClosesTheLog) {
   Db().DropTable("tblLibraryItemsTemp");
   prompt.Press(ui::Answer::OK);
   window.script = [](LibraryCheck& c) { c.cmdUpdate_Click(); };
-  check.CheckNormally(Subject());
+  check.CheckNormally(Subject(&window));
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in modOperatorParameter::BuildTableLibraryItemsTemp: ", 0),
             0u);
   EXPECT_TRUE(calls.empty());
@@ -271,7 +272,7 @@ TEST_F(LibraryCheckTest, AFailingBuilderRunsNoTestAndClosesTheLog) {
 TEST_F(LibraryCheckTest, WithoutADatabaseTheDialogSaysSoAndCloses) {
   prompt.Press(ui::Answer::OK);
   window.script = [](LibraryCheck&) { ADD_FAILURE() << "the dialog stayed open"; };
-  check.CheckNormally(Subject());
+  check.CheckNormally(Subject(&window));
   EXPECT_EQ(prompt.Messages().back().text, "You must open a database before checking Library Technologies integrity!");
   EXPECT_EQ(prompt.Messages().back().title, "Database Not Open");
   EXPECT_TRUE(check.CloseRequested());
@@ -288,14 +289,26 @@ TEST_F(LibraryCheckTest, TheMenuCommandsShowTheProgramsDialog) {
     c.cmdCancel_Click();
   };
   prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
-  EXPECT_TRUE(library::RefreshLibraryLink(Subject(), false));
+  EXPECT_TRUE(library::RefreshLibraryLink(Subject(&window), false));
   EXPECT_EQ(window.shown, 1);
   EXPECT_EQ(window.loaded.caption, "Refresh Link between Library Region and Local Regions");
 
   window.script = [](LibraryCheck& c) { c.cmdCancel_Click(); };
-  library::CheckLibraryNormally(Subject());
+  library::CheckLibraryNormally(Subject(&window));
   EXPECT_EQ(window.shown, 2);
   EXPECT_EQ(window.loaded.caption, "Check Integrity between Library Region and Local Regions");
+}
+
+// A check shown without library dialogs stops, naming them, where it once showed nothing.
+TEST_F(LibraryCheckTest, ASetUpWithoutLibraryDialogsRaisesNamingThem) {
+  Open();
+  try {
+    check.CheckNormally(Subject());
+    ADD_FAILURE() << "the check was shown";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "No LibraryDialogs is provided");
+  }
+  EXPECT_EQ(window.shown, 0);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "core/value_helpers.h"
 #include "database/universal_settings.h"
-#include "library/check_dialog_port.h"
+#include "support/scripted_check_window.h"
 #include "library/library_check.h"
 #include "library/library_link.h"
 #include "library_model.h"
@@ -24,11 +24,9 @@ using Strings = std::vector<std::string>;
 
 // The check dialog as the relink meets it: the run at activation, then the link button pressed or
 // the dialog closed; every showing's caption is kept.
-class LinkingCheckWindow : public library::CheckDialogPort {
+class LinkingCheckWindow : public testsupport::CheckOnlyDialogs {
  public:
-  LinkingCheckWindow() { library::SetCheckDialogPort(this); }
-  ~LinkingCheckWindow() override { library::SetCheckDialogPort(nullptr); }
-  void ShowModal(LibraryCheck& check) override {
+  void ShowCheckLibrary(LibraryCheck& check) override {
     check.Form_Load();
     captions.push_back(check.controls.caption + " / " + check.controls.updateCaption);
     check.Form_Activate();
@@ -170,7 +168,7 @@ TEST_F(LibraryLinkTest, TheLibraryMustHoldExactlyOneRegion) {
     std::filesystem::copy_file(fresh.Path(), libraryFile.Path(), std::filesystem::copy_options::overwrite_existing);
     OpenNaming(LibraryStamp());
     if (!c.linked) prompt.Press(ui::Answer::OK);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
     EXPECT_EQ(TheModel().TechnologyLibraryLinked, c.linked);
     EXPECT_EQ(TheModel().TechnologyLibraryRegion, c.linked ? "LIBREG" : "");
     EXPECT_EQ(TheModel().TechnologyLibraryDatabase != nullptr, c.linked);
@@ -239,7 +237,7 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
     OpenNaming("");
     EXPECT_EQ(ChildRows(), before);
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
     EXPECT_EQ(prompt.Messages()[0].text,
               "You have not linked to the Technology Library Database before.\r\nAn integrity check must be performed "
               "before the link is activated.\r\n\r\nDo you wish to continue?");
@@ -256,7 +254,7 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
 TEST_F(LibraryRelinkTest, AChangedLibraryUpdatesEveryMappedChildRowOnLinkAndUpdate) {
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_EQ(prompt.Messages()[0].text,
             "It appears that the Library Database has been modified since you last linked to it: \r\n\r\n"
             "    Current Date Modified for Technology Library Database is: " + LibraryStamp() +
@@ -278,7 +276,7 @@ TEST_F(LibraryRelinkTest, AMapRowWithoutOperationUndoesTheUpdateAndLeavesItUnlin
   model().Db().Execute("UPDATE tblMapLibraryItemsParametersToDatabase SET Operation = NULL WHERE ScenarioName = 'S2'");
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No).Press(ui::Answer::OK);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_EQ(prompt.Messages().back().text, "Error in OpenAndRelinkTechnologyLibrary: Error #94 - Invalid use of Null");
   EXPECT_EQ(prompt.Messages().back().title, "Error 94");
   EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Critical);
@@ -291,14 +289,14 @@ TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkSti
   // The stamps are compared without letter case.
   libraryFile.Stamp("Stamp Of Monday");
   OpenNaming("STAMP of monday");
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_TRUE(TheModel().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
 
   TheModel().TechnologyLibraryLinked = false;
   basGlob::SetTblUniversalValue(prompt, TheModel(), "TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
   prompt.Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_FALSE(TheModel().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
   EXPECT_EQ(ChildRows(), before);
@@ -310,7 +308,7 @@ TEST_F(LibraryRelinkOfFewerPeriods, ALibraryOfFewerPeriodsLinksAndUpdates) {
   ASSERT_EQ(libraryFile.Years(), (std::vector<int>{2005, 2010, 2015, 2020}));
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
   EXPECT_EQ(window.captions, (Strings{"Check Compatibility/Integrity Before Linking, Updating / Link and Update",
                                      "Check Compatibility/Integrity After Linking, Updating / Check"}));
   EXPECT_EQ(ChildRows(), (Strings{"BASE NCAP_COST × 20.0 40.0", "BASE PRC_CAPACT + 8.5", "S2 NCAP_COST O 7.0 7.0"}));

@@ -64,7 +64,7 @@ class LibraryRefresh : public librarytest::RefreshModelTest {
       c.cmdUpdate_Click();
       if (after) after(c);
     };
-    library::CheckSubject subject = Subject();
+    library::CheckSubject subject = Subject(&window);
     subject.session = &session;
     check_.UpdateOnly(subject, false);
   }

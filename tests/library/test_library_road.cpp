@@ -62,7 +62,7 @@ class LibraryRoad : public librarytest::LibraryModelTest {
       c.cmdUpdate_Click();
     };
     prompt.Press(ui::Answer::OK).Press(ui::Answer::No);
-    check.UpdateOnly(Subject(), false);
+    check.UpdateOnly(Subject(&window), false);
     ASSERT_TRUE(check.UpdateSuccessful());
   }
   std::string Description(const std::string& region, const std::string& item) {

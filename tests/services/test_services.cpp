@@ -37,6 +37,7 @@ const std::vector<Member>& Members() {
       {"ItemDialogs", [](const services::Services& s) { s.ItemDialogs(); }},
       {"ItemPopup", [](const services::Services& s) { s.ItemPopup(); }},
       {"CopyDialogs", [](const services::Services& s) { s.CopyDialogs(); }},
+      {"LibraryDialogs", [](const services::Services& s) { s.LibraryDialogs(); }},
   };
   return members;
 }

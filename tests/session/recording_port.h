@@ -11,6 +11,7 @@
 
 #include "core/settings.h"
 #include "session/main_window_port.h"
+#include "support/scripted_check_window.h"
 
 namespace sessiontest {
 
@@ -27,6 +28,7 @@ class RecordingPort : public session::MainWindowPort {
   session::DatabaseCommandState commands{};
   scenarios::Selection selection;
   core::Settings settings;
+  testsupport::ScriptedCheckWindow checkWindow;  // the library check an open may show
 
   bool Called(const std::string& name) const {
     for (const auto& call : calls)
@@ -71,6 +73,7 @@ class RecordingPort : public session::MainWindowPort {
     Record("ShowDatabaseChangeDialog");
     return changeMade;
   }
+  library::LibraryDialogs& LibraryDialogs() override { return checkWindow; }
 
  private:
   void Record(const std::string& name) {

@@ -40,6 +40,7 @@ class LibraryRefreshCommand : public shelltest::ShellTest {
     ASSERT_TRUE(entry->isEnabled());
     const services::ScopedMember shown(home.Services().dataPage, page);
     testsupport::ScriptedCheckWindow window;
+    const services::ScopedMember checking(home.Services().libraryDialogs, window);
     window.script = [](library::LibraryCheck& check) {
       check.controls.autoRepairAndCompact.checked = false;
       check.cmdUpdate_Click();

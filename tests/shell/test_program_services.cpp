@@ -55,7 +55,7 @@ TEST_F(ProgramServicesTest, TheProgramProvidesEveryMemberFromItsOwnWindowsAndTak
   EXPECT_EQ(services::Missing(services),
             (std::vector<std::string_view>{"Session", "HomePage", "DataPage", "GridPage", "Charts", "DiagramHost",
                                            "RunWatcher", "ScenarioDialogs", "GridDialogs", "ItemDialogs",
-                                           "ItemPopup", "CopyDialogs"}));
+                                           "ItemPopup", "CopyDialogs", "LibraryDialogs"}));
 }
 
 TEST_F(ProgramServicesTest, AMemberLeftOutStopsTheStartWithAMessageNamingIt) {

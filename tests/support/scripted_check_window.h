@@ -1,21 +1,27 @@
 #pragma once
 // The library check dialog as a user meets it in the tests: loaded, activated, then whatever the
-// script does while it is open; `events` stands for the window events run between steps.
-// Constructing one installs it as the check's window.
+// script does while it is open; `events` stands for the window events run between steps. A test
+// hands it to the check through the check's subject (or as the services' library dialogs).
 
 #include <functional>
+#include <stdexcept>
 
-#include "library/check_dialog_port.h"
 #include "library/library_check.h"
+#include "library/library_dialogs.h"
 
 namespace testsupport {
 
-class ScriptedCheckWindow : public library::CheckDialogPort {
+// The library dialogs of a test that shows only the check: the editor raises when asked for.
+class CheckOnlyDialogs : public library::LibraryDialogs {
  public:
-  ScriptedCheckWindow() { library::SetCheckDialogPort(this); }
-  ~ScriptedCheckWindow() override { library::SetCheckDialogPort(nullptr); }
+  void ShowLibraryEditor(library::LibraryEditor&) override {
+    throw std::logic_error("No library editor is provided in this test");
+  }
+};
 
-  void ShowModal(library::LibraryCheck& check) override {
+class ScriptedCheckWindow : public CheckOnlyDialogs {
+ public:
+  void ShowCheckLibrary(library::LibraryCheck& check) override {
     ++shown;
     check.letEventsRun = events;
     check.Form_Load();

@@ -8,6 +8,8 @@ namespace dbinfo {
 
 void ConsolePort::Tell(const char* call) { std::cerr << "main window: " << call << "\n"; }
 
+void ConsoleLibraryDialogs::ShowCheckLibrary(library::LibraryCheck&) { std::cerr << "main window: ShowCheckLibrary\n"; }
+
 bool ConsolePort::AskLogonPassword(dao::Database& database) {
   Tell("AskLogonPassword");
   if (logonPassword_.empty()) {

@@ -1,13 +1,25 @@
 #pragma once
 // The main window of the console tool: tells each call of the open on the error stream, gives the
 // logon password of the command line, hands the open the settings it is given, and shows no other
-// dialog.
+// dialog. No one is there to check a technology library that changed, so the open does not link it
+// again.
 
+#include <stdexcept>
 #include <string>
 
+#include "library/library_dialogs.h"
 #include "session/main_window_port.h"
 
 namespace dbinfo {
+
+class ConsoleLibraryDialogs : public library::LibraryDialogs {
+ public:
+  // Tells the call and shows nothing: the check's Link is not pressed.
+  void ShowCheckLibrary(library::LibraryCheck& check) override;
+  void ShowLibraryEditor(library::LibraryEditor&) override {
+    throw std::logic_error("The console tool has no library editor");
+  }
+};
 
 class ConsolePort : public session::MainWindowPort {
  public:
@@ -33,11 +45,13 @@ class ConsolePort : public session::MainWindowPort {
   void DisableDatabaseCommands() override { Tell("DisableDatabaseCommands"); }
   std::optional<std::string> ShowNewDatabaseDialog() override { return std::nullopt; }
   bool ShowDatabaseChangeDialog(session::DatabaseChange) override { return false; }
+  library::LibraryDialogs& LibraryDialogs() override { return libraryDialogs_; }
 
  private:
   static void Tell(const char* call);
   std::string logonPassword_;
   core::Settings& settings_;
+  ConsoleLibraryDialogs libraryDialogs_;
   scenarios::Selection selection_;
 };
 

@@ -8,13 +8,14 @@
 
 #include <QTimer>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "formview/form_registry.h"
 #include "formview/library_children.h"
 #include "formview/linked_library.h"
-#include "library/check_dialog_port.h"
+#include "library/library_dialogs.h"
 #include "library/forms/frm_check_library.h"
 #include "library/forms/frm_operator_param.h"
 #include "library/library_check.h"
@@ -62,11 +63,14 @@ void GiveChildren(dao::Database& db) {
 // refresh run, refreshes without repair, taking the success message and declining the log. The
 // set-up before an update runs its tests itself as it shows. The scripted answers are the prompt
 // of the tool's services while they are given.
-class FormviewCheckPort : public library::CheckDialogPort {
+class FormviewCheckWindow : public library::LibraryDialogs {
  public:
-  FormviewCheckPort(services::Services& services, bool run, bool refresh)
+  FormviewCheckWindow(services::Services& services, bool run, bool refresh)
       : services_(services), run_(run), refresh_(refresh) {}
-  void ShowModal(library::LibraryCheck& check) override {
+  void ShowLibraryEditor(library::LibraryEditor&) override {
+    throw std::logic_error("formview shows the library editor as frmEditLibTechParams");
+  }
+  void ShowCheckLibrary(library::LibraryCheck& check) override {
     frmCheckLibrary dialog(check);
     if (check.m_bCheckBeforeUpdate) {
       // A warning that the tool's work folder could not take the log may come before the question.
@@ -102,20 +106,20 @@ void ShowCheckLibrary(formview::FormContext& context, const std::string& argumen
   const bool refresh = argument == "refresh" || argument == "refresh-run";
   if (argument == "refresh-run") GiveChildren(context.Db());
   if (argument.empty() || argument == "check") formview::PlantLibraryChildren(context.Db());
-  FormviewCheckPort port(context.services, argument != "refresh", refresh);
+  FormviewCheckWindow window(context.services, argument != "refresh", refresh);
   formview::LinkedLibrary linked;
   if (argument == "before" && !linked.Link(context)) return;
-  library::SetCheckDialogPort(&port);
   library::LibraryCheck& check = library::CheckDialog();
-  const library::CheckSubject subject{[&context] { return &context.model; }, context.settings.WorkFolder,
-                                      context.settings.TextEditorPath};
+  const library::CheckSubject subject{.model = [&context] { return &context.model; },
+                                      .workFolder = context.settings.WorkFolder,
+                                      .textEditor = context.settings.TextEditorPath,
+                                      .dialogs = &window};
   if (argument == "before")
     check.CheckBeforeUpdate(subject, false);
   else if (refresh)
     check.UpdateOnly(subject, false);
   else
     check.CheckNormally(subject);
-  library::SetCheckDialogPort(nullptr);
 }
 
 void ShowOperatorParam(formview::FormContext& context, const std::string& argument) {

@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 
 #include "database/universal_settings.h"
 #include "library/attached_tables.h"
+#include "library/library_dialogs.h"
 #include "library/library_link.h"
 #include "platform/dao/database.h"
 
@@ -24,6 +26,16 @@ void MakeLibrary(dao::Database& db, const std::string& path) {
   library->Execute("UPDATE tblScenarios SET ModifyDate = ? WHERE ScenarioName = 'BASE'", {dao::Value(kModifyDate)});
 }
 
+// The model is stamped with the library's change stamp, so that the link shows no library dialog.
+class NoLibraryDialogs : public library::LibraryDialogs {
+ public:
+  void ShowCheckLibrary(library::LibraryCheck&) override { Unexpected(); }
+  void ShowLibraryEditor(library::LibraryEditor&) override { Unexpected(); }
+
+ private:
+  [[noreturn]] static void Unexpected() { throw std::logic_error("formview links its library without a dialog"); }
+};
+
 }  // namespace
 
 bool LinkedLibrary::Link(FormContext& context) {
@@ -41,7 +53,8 @@ bool LinkedLibrary::Link(FormContext& context) {
     basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "TechnologyLibraryLastUpdated",
                                   dao::Value(modLibraryUtils::LibraryChangeStamp(db)));
     model.TechnologyLibraryFile = path;
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(model, context.settings.WorkFolder,
+    NoLibraryDialogs noDialogs;
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(noDialogs, model, context.settings.WorkFolder,
                                                     context.settings.TextEditorPath);
   } catch (const std::exception& error) {
     std::cerr << "formview: the library could not be made: " << error.what() << "\n";

@@ -1,10 +1,23 @@
 #pragma once
 // The main window of the headless driver: the open and close sequences call it; it shows nothing,
-// asks for no password and hands the open the settings it is given.
+// asks for no password and hands the open the settings it is given. No one is there to check a
+// technology library that changed, so the open does not link it again.
 
+#include <stdexcept>
+
+#include "library/library_dialogs.h"
 #include "session/main_window_port.h"
 
 namespace xchg {
+
+class QuietLibraryDialogs : public library::LibraryDialogs {
+ public:
+  // Shows nothing: the check's Link is not pressed.
+  void ShowCheckLibrary(library::LibraryCheck&) override {}
+  void ShowLibraryEditor(library::LibraryEditor&) override {
+    throw std::logic_error("The headless driver has no library editor");
+  }
+};
 
 class QuietPort : public session::MainWindowPort {
  public:
@@ -29,10 +42,12 @@ class QuietPort : public session::MainWindowPort {
   void DisableDatabaseCommands() override {}
   std::optional<std::string> ShowNewDatabaseDialog() override { return std::nullopt; }
   bool ShowDatabaseChangeDialog(session::DatabaseChange) override { return false; }
+  library::LibraryDialogs& LibraryDialogs() override { return libraryDialogs_; }
 
  private:
   core::Settings& settings_;
   scenarios::Selection selection_;
+  QuietLibraryDialogs libraryDialogs_;
 };
 
 }  // namespace xchg

@@ -1,13 +1,14 @@
 #include "items/forms/library_editor_command.h"
 
 #include "library/editor/library_editor.h"
+#include "library/library_dialogs.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
 #include "selector/forms/c_selector.h"
 
 namespace items {
 
-void EditLibTechParams(CSelector& selector) {
+void EditLibTechParams(library::LibraryDialogs& dialogs, CSelector& selector) {
   const auto warn = [](const char* text, const char* title) {
     ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
   };
@@ -27,7 +28,7 @@ void EditLibTechParams(CSelector& selector) {
   } else {
     editor.EditLibTechParamMode = 1;
   }
-  library::ShowLibraryEditor(editor);
+  dialogs.ShowLibraryEditor(editor);
   if (editor.DataUpdated) selector.UpdateLVSelection(false);
 }
 

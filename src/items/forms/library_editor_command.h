@@ -4,11 +4,14 @@
 // calls it in this family.
 
 class CSelector;
+namespace library {
+class LibraryDialogs;
+}
 
 namespace items {
 
 // Refuses several selected items and no current item with a warning each; otherwise shows the
-// editor and, when it saved, reloads the tab's grids.
-void EditLibTechParams(CSelector& selector);
+// editor of the dialogs and, when it saved, reloads the tab's grids.
+void EditLibTechParams(library::LibraryDialogs& dialogs, CSelector& selector);
 
 }  // namespace items

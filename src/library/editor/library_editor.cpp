@@ -75,11 +75,6 @@ std::vector<dao::Value> FirstValues(const database::OpenModel& model, const std:
   return values;
 }
 
-LibraryEditorOpener& Opener() {
-  static LibraryEditorOpener opener;
-  return opener;
-}
-
 }  // namespace
 
 std::string NormalisedOperation(const dao::Value& stored) {
@@ -327,12 +322,6 @@ bool LibraryEditor::InstanceValuesChanged(int k, const std::vector<std::string>&
 LibraryEditor& LibTechParamsEditor() {
   static LibraryEditor editor;
   return editor;
-}
-
-void SetLibraryEditorOpener(LibraryEditorOpener opener) { Opener() = std::move(opener); }
-
-void ShowLibraryEditor(LibraryEditor& editor) {
-  if (Opener()) Opener()(editor);
 }
 
 }  // namespace library

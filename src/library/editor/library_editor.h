@@ -10,11 +10,11 @@
 // The window (frmEditLibTechParams) hands its grid over and forwards its events; tests drive the
 // same events on a grid of their own. One editor serves the program (LibTechParamsEditor()): the
 // callers read DataUpdated after the window closed, and BeforeShow prepares the next use. What the
-// editor works on (Subject) is given by the installed window as it shows.
+// editor works on (Subject) is given by the program's library dialogs as they show it.
 //
 //   editor.BeforeShow();
 //   editor.EditLibTechParamMode = 0;  editor.ItemSelected = "T1";  editor.RegionSelected = "R1";
-//   library::ShowLibraryEditor(editor);  // the installed window, modally, on its subject
+//   dialogs.ShowLibraryEditor(editor);  // library::LibraryDialogs: the window, modally, on its subject
 //   if (editor.DataUpdated) ...reload
 
 #include <array>
@@ -203,11 +203,5 @@ bool CollectionsDiffer(const std::vector<std::string>& first, const std::vector<
 
 // The one editor of the program.
 LibraryEditor& LibTechParamsEditor();
-
-// Shows the editor's window modally over the editor and returns when it has closed. The main window
-// installs the opener; without one nothing is shown.
-using LibraryEditorOpener = std::function<void(LibraryEditor&)>;
-void SetLibraryEditorOpener(LibraryEditorOpener opener);
-void ShowLibraryEditor(LibraryEditor& editor);
 
 }  // namespace library

@@ -10,7 +10,6 @@
 #include <vector>
 #include <string>
 
-#include "library/check_dialog_port.h"
 #include "ui_frmCheckLibrary.h"
 
 namespace {
@@ -66,16 +65,6 @@ void ShowCheckBox(QCheckBox* box, const library::CheckBoxState& state) {
   box->setChecked(state.checked);
   box->setEnabled(state.enabled);
 }
-
-class CheckLibraryWindowPort : public library::CheckDialogPort {
- public:
-  void ShowModal(library::LibraryCheck& check) override {
-    frmCheckLibrary dialog(check, QApplication::activeWindow());
-    dialog.exec();
-  }
-};
-
-CheckLibraryWindowPort windowPort;
 
 }  // namespace
 
@@ -164,10 +153,3 @@ void frmCheckLibrary::reject() {
   check_.cmdCancel_Click();
   AfterEvent();
 }
-
-namespace library {
-
-void InstallCheckLibraryDialog() { SetCheckDialogPort(&windowPort); }
-void RemoveCheckLibraryDialog() { SetCheckDialogPort(nullptr); }
-
-}  // namespace library

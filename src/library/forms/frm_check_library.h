@@ -42,12 +42,3 @@ class frmCheckLibrary : public QDialog {
   std::array<QLabel*, library::kCheckRowCount> descriptions_{};
   std::array<QLabel*, library::kCheckRowCount> statuses_{};
 };
-
-namespace library {
-
-// Installs the port through which the library check shows frmCheckLibrary (over the active
-// window); Remove takes it away again.
-void InstallCheckLibraryDialog();
-void RemoveCheckLibraryDialog();
-
-}  // namespace library

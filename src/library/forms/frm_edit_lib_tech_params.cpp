@@ -1,13 +1,12 @@
 #include "library/forms/frm_edit_lib_tech_params.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
-#include <utility>
 
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_dialog_ports.h"
+#include "library/library_dialogs.h"
 #include "ui_frmEditLibTechParams.h"
 #include "widgets/form_placement.h"
 
@@ -61,23 +60,13 @@ void frmEditLibTechParams::done(int result) {
 
 namespace library {
 
-void InstallLibraryEditorWindow(std::function<LibraryEditorSubject()> subject) {
-  SetLibraryEditorOpener([subject = std::move(subject)](LibraryEditor& editor) {
-    editor.Subject = subject();
-    frmEditLibTechParams dialog(editor, QApplication::activeWindow());
-    dialog.exec();
-    editor.Subject = {};
-  });
-}
-
-void RemoveLibraryEditorWindow() { SetLibraryEditorOpener({}); }
-
-grid::EditLibTechParamsReply ShowEditLibTechParams(const grid::EditLibTechParamsRequest& request) {
+grid::EditLibTechParamsReply ShowEditLibTechParams(LibraryDialogs& dialogs,
+                                                   const grid::EditLibTechParamsRequest& request) {
   LibraryEditor& editor = LibTechParamsEditor();
   editor.BeforeShow();
   editor.EditLibTechParamMode = request.mode;
   editor.VasUsed = request.grid;
-  ShowLibraryEditor(editor);
+  dialogs.ShowLibraryEditor(editor);
   return {.DataUpdated = editor.DataUpdated};
 }
 

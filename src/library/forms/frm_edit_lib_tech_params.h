@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
 #include "grid/grid_dialog_ports.h"
@@ -39,13 +38,11 @@ class frmEditLibTechParams : public QDialog {
 
 namespace library {
 
-// Installs the editor's window as the opener of the library editor, showing on what `subject`
-// gives then; Remove takes it away again.
-void InstallLibraryEditorWindow(std::function<LibraryEditorSubject()> subject);
-void RemoveLibraryEditorWindow();
+class LibraryDialogs;
 
 // The data grids' editor of selected whole rows ("Edit Library Item Parameters"): the library
-// editor through its opener, on the grid and in the mode of the request.
-grid::EditLibTechParamsReply ShowEditLibTechParams(const grid::EditLibTechParamsRequest& request);
+// editor shown by the dialogs, on the grid and in the mode of the request.
+grid::EditLibTechParamsReply ShowEditLibTechParams(LibraryDialogs& dialogs,
+                                                   const grid::EditLibTechParamsRequest& request);
 
 }  // namespace library
