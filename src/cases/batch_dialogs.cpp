@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "cases/batch_store.h"
-#include "cases/case_scen_picker.h"
 #include "core/error_text.h"
 #include "database/sql_lookups.h"
 #include "platform/dao/recordset.h"
@@ -127,7 +126,7 @@ bool EditBatchModel::EnableOKButton() const {
 
 bool EditBatchModel::CasesChanged() const { return CaseNames() != initialCases_; }
 
-void EditBatchModel::cmdAddCase_Click(dao::Database& db) {
+void EditBatchModel::cmdAddCase_Click(CaseDialogs& dialogs, dao::Database& db) {
   dao::Params params{"XXXXXXXXX"};
   const std::string listed = dao::BindInList(CaseNames(), params);
   dao::Recordset offered = db.OpenSnapshot(
@@ -143,7 +142,7 @@ void EditBatchModel::cmdAddCase_Click(dao::Database& db) {
   for (; !offered.Eof(); offered.MoveNext())
     request.rows.push_back({offered.Get(0).TextOr(), offered.Get(1).TextOr(),
                             dao::FormatValue(offered.Get(2), kDateFormat)});
-  const std::optional<std::vector<std::string>> picked = PickCasesOrScenarios(request);
+  const std::optional<std::vector<std::string>> picked = dialogs.PickCasesOrScenarios(request);
   if (!picked) return;
   for (const std::string& name : *picked) {
     const auto row = std::find_if(request.rows.begin(), request.rows.end(),

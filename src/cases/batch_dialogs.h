@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cases/case_dialogs.h"
 #include "platform/dao/database.h"
 
 namespace cases {
@@ -69,7 +70,7 @@ class EditBatchModel {
 
   // Add...: offers the cases not listed whose StateOfWorld is Null or '01' and appends the picked
   // ones in the picker's order, the last current.
-  void cmdAddCase_Click(dao::Database& db);
+  void cmdAddCase_Click(CaseDialogs& dialogs, dao::Database& db);
   void cmdRemoveCase_Click();
   void cmdRemoveAllCases_Click();
   void cmdMoveUp_Click();

@@ -152,13 +152,13 @@ void CaseDialogState::FillScenarios(dao::Database& db) {
   Scenarios.SetCurrent(std::nullopt);
 }
 
-void CaseDialogState::SpecifyModelVariant() {
+void CaseDialogState::SpecifyModelVariant(CaseDialogs& dialogs) {
   ModelVariantSpecRequest request{.CallingMode = SubDialogMode(),
                                   .CaseName = givenName_,
                                   .Values = Variant,
                                   .DatabaseDefaultMode = false,
                                   .SetBasisRestartOptionButtonAndTextBox = {}};
-  const std::optional<ModelVariantValues> chosen = ShowModelVariantSpec(request);
+  const std::optional<ModelVariantValues> chosen = dialogs.ShowModelVariantSpec(request);
   Variant.ObjSetting = request.Values.ObjSetting;
   Variant.DiscountSetting = request.Values.DiscountSetting;
   if (chosen) Variant = *chosen;

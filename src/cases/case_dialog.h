@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cases/case_rows.h"
+#include "cases/case_dialogs.h"
 #include "cases/case_scenario_list.h"
 #include "cases/model_variant_spec.h"
 #include "platform/dao/database.h"
@@ -60,7 +61,7 @@ class CaseDialogState {
 
   // "Specify Model Variant...": opens the dialog on the case's values; OK's values replace them,
   // and the objective and discounting settings it corrected are taken also after Cancel.
-  void SpecifyModelVariant();
+  void SpecifyModelVariant(CaseDialogs& dialogs);
 
   // OK's checks, after the boxes are trimmed, by the rules of the family given; the refusal has
   // been shown.

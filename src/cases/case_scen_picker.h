@@ -1,10 +1,7 @@
 #pragma once
-// The scenario and case picker as the case procedures use it: given its rows, caption and
-// choices, shown modally, it answers the names picked (in the order of its list) or Cancel. The
-// picker window installs itself; until then every request is cancelled.
+// What the scenario and case picker is given: its rows, caption and choices. The case procedures
+// show it through their CaseDialogs (cases/case_dialogs.h).
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +21,5 @@ struct CaseScenPickerRequest {
   std::vector<CaseScenPickerRow> rows;
   std::string nameToSelect;  // the row made current; empty: the first
 };
-
-// The names picked, or nothing after Cancel or the close box.
-using CaseScenPicker = std::function<std::optional<std::vector<std::string>>(const CaseScenPickerRequest&)>;
-// An empty picker (the start) cancels every request.
-void SetCaseScenPicker(CaseScenPicker picker);
-std::optional<std::vector<std::string>> PickCasesOrScenarios(const CaseScenPickerRequest& request);
 
 }  // namespace cases

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cases/case_scen_picker.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "platform/dao/value_format.h"
@@ -52,13 +51,13 @@ std::vector<cases::CaseScenPickerRow> ScenariosToOffer(dao::Database& db, const 
   return rows;
 }
 
-void AddScenariosToCaseScenarioList(dao::Database& db, CaseScenarioList& list) {
+void AddScenariosToCaseScenarioList(cases::CaseDialogs& dialogs, dao::Database& db, CaseScenarioList& list) {
   cases::CaseScenPickerRequest request{.calledForCase = false,
                                        .multiSelect = true,
                                        .caption = "Scenario Selection - multi-select allowed",
                                        .dateHeading = "Modified",
                                        .rows = ScenariosToOffer(db, list)};
-  const std::optional<std::vector<std::string>> picked = cases::PickCasesOrScenarios(request);
+  const std::optional<std::vector<std::string>> picked = dialogs.PickCasesOrScenarios(request);
   if (!picked) return;
   for (const std::string& name : *picked)
     for (const cases::CaseScenPickerRow& row : request.rows)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cases/case_dialogs.h"
 #include "cases/case_scen_picker.h"
 #include "platform/dao/database.h"
 
@@ -49,7 +50,7 @@ class CaseScenarioList {
 std::vector<cases::CaseScenPickerRow> ScenariosToOffer(dao::Database& db, const CaseScenarioList& list);
 // Offers those scenarios in the picker and appends the chosen ones in the picker's order; the last
 // appended becomes current. Cancel adds nothing.
-void AddScenariosToCaseScenarioList(dao::Database& db, CaseScenarioList& list);
+void AddScenariosToCaseScenarioList(cases::CaseDialogs& dialogs, dao::Database& db, CaseScenarioList& list);
 // The current row, one place down or up, or out of the list; the first row (BASE) is refused with
 // an information message, and so are moves past BASE or past the end. Nothing without a current row.
 void RemoveScenariosFromCaseScenarioList(CaseScenarioList& list);

@@ -1,11 +1,9 @@
 #pragma once
 // The model-variant dialog as its callers use it (the run dialog in calling mode 0, the case dialog
 // in modes 1 to 3, the Run menu's database defaults in mode 5): given the held values it answers
-// the chosen ones, or Cancel. The dialog window is installed by the main window; until then every
-// request is cancelled and the callers keep the values they hold.
+// the chosen ones, or Cancel. The callers show it through their CaseDialogs (cases/case_dialogs.h).
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace cases {
@@ -41,11 +39,5 @@ struct ModelVariantSpecRequest {
   // Mode 0: told on OK whether a FIXBOH restart file was given, and its name (trimmed, lower case).
   std::function<void(bool specified, const std::string& restartFile)> SetBasisRestartOptionButtonAndTextBox{};
 };
-
-using ModelVariantSpecDialog = std::function<std::optional<ModelVariantValues>(ModelVariantSpecRequest&)>;
-// An empty dialog (the start) cancels every request.
-void SetModelVariantSpecDialog(ModelVariantSpecDialog dialog);
-// The values chosen with OK, or nothing after Cancel (or when the dialog could not be prepared).
-std::optional<ModelVariantValues> ShowModelVariantSpec(ModelVariantSpecRequest& request);
 
 }  // namespace cases

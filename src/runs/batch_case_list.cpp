@@ -5,7 +5,6 @@
 
 #include "cases/batch_store.h"
 #include "cases/case_scen_picker.h"
-#include "cases/home_commands.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -99,8 +98,8 @@ std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const core
   return selected;
 }
 
-std::optional<size_t> cmdAddCase_Click(database::OpenModel& model, const core::Settings& settings,
-                                       std::optional<size_t> selected) {
+std::optional<size_t> cmdAddCase_Click(cases::CaseDialogs& dialogs, database::OpenModel& model,
+                                       const core::Settings& settings, std::optional<size_t> selected) {
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (list.size() >= static_cast<size_t>(kBatchRunLimit)) {
     ui::Inform("You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit of " +
@@ -122,7 +121,7 @@ std::optional<size_t> cmdAddCase_Click(database::OpenModel& model, const core::S
   for (; !offered.Eof(); offered.MoveNext())
     request.rows.push_back({offered.Get(0).TextOr(), offered.Get(1).TextOr(),
                             dao::FormatValue(offered.Get(2), "yyyy/mm/dd hh:nn")});
-  const std::optional<std::vector<std::string>> picked = cases::PickCasesOrScenarios(request);
+  const std::optional<std::vector<std::string>> picked = dialogs.PickCasesOrScenarios(request);
   if (!picked) return selected;
   return AddCasesToBatchList(model, settings, *picked, selected);
 }
@@ -150,19 +149,19 @@ std::optional<size_t> cmdMoveDown_Click(const database::OpenModel& model, std::o
   return Move(model, selected, 1, "You cannot move this Case any lower in the order.");
 }
 
-std::optional<size_t> cmdLoadBatch_Click(database::OpenModel& model, const core::Settings& settings,
-                                         std::optional<size_t> selected) {
+std::optional<size_t> cmdLoadBatch_Click(cases::CaseDialogs& dialogs, database::OpenModel& model,
+                                         const core::Settings& settings, std::optional<size_t> selected) {
   dao::Database& db = database::DatabaseOf(model);
   if (modBatchManagement::CountBatches(db) < 1) {
     ui::Inform("There are no stored Batches of Cases to Load.");
     return selected;
   }
-  const cases::BatchManagementResult chosen = cases::ManageBatches(1);
+  const cases::BatchManagementResult chosen = dialogs.ManageBatches(1, {});
   if (chosen.SelectedBatchForLoad.empty()) return selected;
   return AddCasesToBatchList(model, settings, modBatchManagement::GetCasesOfBatch(db, chosen.SelectedBatchForLoad), selected);
 }
 
-void cmdSaveBatch_Click(const database::OpenModel& model) {
+void cmdSaveBatch_Click(cases::CaseDialogs& dialogs, const database::OpenModel& model) {
   const std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (list.empty()) {
     ui::Inform("There are no Cases on the Batch Run form to Save.");
@@ -172,7 +171,7 @@ void cmdSaveBatch_Click(const database::OpenModel& model) {
   std::set<std::string> seen;
   for (const BatchCaseEntry& entry : list)
     if (seen.insert(modUtilities::UpperCase(entry.CaseName)).second) names.push_back(entry.CaseName);
-  if (!cases::ManageBatches(2, names).BatchAdded) ui::Inform("The Cases on the Batch Run form were not Saved.");
+  if (!dialogs.ManageBatches(2, names).BatchAdded) ui::Inform("The Cases on the Batch Run form were not Saved.");
 }
 
 void DropDeletedCases(database::OpenModel& model) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cases/case_dialogs.h"
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/dao/database.h"
@@ -63,8 +64,8 @@ BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const core::
 //
 // Add...: the cases not listed whose StateOfWorld is Null or '01', picked in the case picker, are
 // appended in the picker's order; refused at once with 100 entries.
-std::optional<size_t> cmdAddCase_Click(database::OpenModel& model, const core::Settings& settings,
-                                       std::optional<size_t> selected);
+std::optional<size_t> cmdAddCase_Click(cases::CaseDialogs& dialogs, database::OpenModel& model,
+                                       const core::Settings& settings, std::optional<size_t> selected);
 // Appends the cases in order while places are left, after telling how many fit when not all do.
 std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const core::Settings& settings,
                                           const std::vector<std::string>& caseNames, std::optional<size_t> selected);
@@ -75,10 +76,10 @@ std::optional<size_t> cmdMoveUp_Click(const database::OpenModel& model, std::opt
 std::optional<size_t> cmdMoveDown_Click(const database::OpenModel& model, std::optional<size_t> selected);
 // Load Batch: a stored batch chosen in the batch management dialog is appended (a listed case
 // again too).
-std::optional<size_t> cmdLoadBatch_Click(database::OpenModel& model, const core::Settings& settings,
-                                         std::optional<size_t> selected);
+std::optional<size_t> cmdLoadBatch_Click(cases::CaseDialogs& dialogs, database::OpenModel& model,
+                                         const core::Settings& settings, std::optional<size_t> selected);
 // Save Batch: the listed names, each once, stored through the batch management dialog.
-void cmdSaveBatch_Click(const database::OpenModel& model);
+void cmdSaveBatch_Click(cases::CaseDialogs& dialogs, const database::OpenModel& model);
 // Drops the entries whose case is no longer stored; the others keep their order.
 void DropDeletedCases(database::OpenModel& model);
 

@@ -1,7 +1,7 @@
 // Run, "Default Model Variant and Objective Function Options...": the database's default model
 // variant, edited in the model-variant dialog and kept in tblUniversal.
 
-#include "cases/model_variant_spec.h"
+#include "cases/case_dialogs.h"
 #include "core/value_helpers.h"
 #include "database/universal_settings.h"
 #include "runs/home_commands.h"
@@ -35,13 +35,13 @@ cases::ModelVariantValues StoredDefaults(database::OpenModel& model) {
 
 }  // namespace
 
-void mnuDefaultModelVariants_Click(database::OpenModel& model) {
+void mnuDefaultModelVariants_Click(cases::CaseDialogs& dialogs, database::OpenModel& model) {
   cases::ModelVariantSpecRequest request;
   request.CallingMode = cases::kDefaultsVariantMode;
   request.CaseName = "_DEFAULT";
   request.Values = StoredDefaults(model);
   request.DatabaseDefaultMode = true;
-  const std::optional<cases::ModelVariantValues> chosen = cases::ShowModelVariantSpec(request);
+  const std::optional<cases::ModelVariantValues> chosen = dialogs.ShowModelVariantSpec(request);
   if (!chosen) return;
   basGlob::SetTblUniversalValues(ui::CurrentPrompt(), model,
                                  {

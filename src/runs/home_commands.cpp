@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cases/home_commands.h"
 #include "core/text_helpers.h"
 #include "platform/prompt/prompt.h"
 #include "runs/run_state.h"
@@ -84,9 +83,9 @@ void cmdHomeBatchRun_Click(const services::Services& services, const database::O
     return;
   }
   CurrentRunState().BatchRun = true;
-  cases::ShowBatchRun();
+  services.CaseDialogs().ShowBatchRun();
 }
 
-void cmdBatchManagement_Click() { cases::ShowBatchManagement(0); }
+void cmdBatchManagement_Click(cases::CaseDialogs& dialogs) { dialogs.ManageBatches(0, {}); }
 
 }  // namespace runs

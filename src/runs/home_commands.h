@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cases/case_dialogs.h"
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "scenarios/home_page.h"
@@ -31,9 +32,9 @@ void SetRunDialogOpener(RunDialogOpener opener);
 // "Batch Run..." (button and Run menu): the same warning and question, else the batch run dialog.
 void cmdHomeBatchRun_Click(const services::Services& services, const database::OpenModel& model);
 // "Batch Management": the stored-batches dialog, opened from the main window.
-void cmdBatchManagement_Click();
+void cmdBatchManagement_Click(cases::CaseDialogs& dialogs);
 // The database's default model variant and objective function options, edited in the
 // model-variant dialog; OK stores them in one transaction.
-void mnuDefaultModelVariants_Click(database::OpenModel& model);
+void mnuDefaultModelVariants_Click(cases::CaseDialogs& dialogs, database::OpenModel& model);
 
 }  // namespace runs

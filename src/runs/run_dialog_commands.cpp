@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cases/case_scen_picker.h"
-#include "cases/model_variant_spec.h"
+#include "cases/case_dialogs.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
 #include "platform/dao/recordset.h"
@@ -26,7 +25,7 @@ RunDialogLaunch& InstalledLaunch() {
   return launch;
 }
 
-std::optional<std::string> PickCase(dao::Database& db, const std::string& runName) {
+std::optional<std::string> PickCase(cases::CaseDialogs& dialogs, dao::Database& db, const std::string& runName) {
   dao::Recordset cases = db.OpenSnapshot(
       "SELECT CaseName, Description, CreateDate FROM tblCases WHERE (CaseName <> ?) AND ((StateOfWorld Is Null) OR "
       "(StateOfWorld = '01')) ORDER BY CaseName",
@@ -36,17 +35,17 @@ std::optional<std::string> PickCase(dao::Database& db, const std::string& runNam
   for (; !cases.Eof(); cases.MoveNext())
     request.rows.push_back({cases.Get("CaseName").TextOr(), cases.Get("Description").TextOr(),
                             dao::FormatValue(cases.Get("CreateDate"), "yyyy/mm/dd hh:nn")});
-  const std::optional<std::vector<std::string>> picked = cases::PickCasesOrScenarios(request);
+  const std::optional<std::vector<std::string>> picked = dialogs.PickCasesOrScenarios(request);
   if (!picked || picked->empty()) return std::nullopt;
   return picked->front();
 }
 
 }  // namespace
 
-void cmdChangeCase_Click(const database::OpenModel& model, RunDialogState& state) {
+void cmdChangeCase_Click(cases::CaseDialogs& dialogs, const database::OpenModel& model, RunDialogState& state) {
   dao::Database& db = database::DatabaseOf(model);
   try {
-    const std::optional<std::string> picked = PickCase(db, state.Name);
+    const std::optional<std::string> picked = PickCase(dialogs, db, state.Name);
     if (!picked) return;
     CaseFields fields;
     ReadCaseFields(db, *picked, fields);
@@ -68,7 +67,7 @@ void cmdChangeCase_Click(const database::OpenModel& model, RunDialogState& state
   }
 }
 
-bool cmdSpecifyModelVariant_Click(RunDialogState& state) {
+bool cmdSpecifyModelVariant_Click(cases::CaseDialogs& dialogs, RunDialogState& state) {
   const RunModelSettings& held = state.Model;
   cases::ModelVariantSpecRequest request{
       .CallingMode = cases::kRunDialogVariantMode,
@@ -88,7 +87,7 @@ bool cmdSpecifyModelVariant_Click(RunDialogState& state) {
             SetBasisRestartOptionButtonAndTextBox(state, specified, restartFile);
           },
   };
-  const std::optional<cases::ModelVariantValues> chosen = cases::ShowModelVariantSpec(request);
+  const std::optional<cases::ModelVariantValues> chosen = dialogs.ShowModelVariantSpec(request);
   // The dialog's corrections of the objective and discounting settings hold after Cancel too.
   state.Model.ObjSetting = request.Values.ObjSetting;
   state.Model.DiscountSetting = request.Values.DiscountSetting;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "cases/case_dialogs.h"
 #include "core/progress.h"
 #include "platform/dao/database.h"
 #include "runs/run_dialog_state.h"
@@ -15,12 +16,12 @@ namespace runs {
 // picker; the case picked becomes the starting point: its texts, model settings, milestone years,
 // regions and scenarios, with the restart option its FIXBOH restart file asks for. Cancel changes
 // nothing; an error shows "Error in frmGAMS cmdChangeCase_Click: " with its number and description.
-void cmdChangeCase_Click(const database::OpenModel& model, RunDialogState& state);
+void cmdChangeCase_Click(cases::CaseDialogs& dialogs, const database::OpenModel& model, RunDialogState& state);
 
 // "Specify Model Variant...": the model-variant dialog for the run, whose OK sets the restart
 // option and gives the model description and the held settings. The objective and discounting
 // settings that the dialog corrected are taken after Cancel too. True on OK.
-bool cmdSpecifyModelVariant_Click(RunDialogState& state);
+bool cmdSpecifyModelVariant_Click(cases::CaseDialogs& dialogs, RunDialogState& state);
 
 // What OK does: the launch of the run, given the dialog's state and its ports. True when the run
 // was launched and the dialog closes; False keeps it open with the user's input.

@@ -24,6 +24,7 @@ std::vector<std::string_view> Missing(const Services& services) {
       {services.diagramHost, "DiagramHost"},
       {services.runWatcher, "RunWatcher"},
       {services.scenarioDialogs, "ScenarioDialogs"},
+      {services.caseDialogs, "CaseDialogs"},
       {services.gridDialogs, "GridDialogs"},
       {services.itemDialogs, "ItemDialogs"},
       {services.itemPopup, "ItemPopup"},

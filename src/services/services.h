@@ -23,6 +23,9 @@ namespace launcher {
 class Launcher;
 class RunStarter;
 }  // namespace launcher
+namespace cases {
+class CaseDialogs;
+}
 namespace copyitems {
 class CopyDialogs;
 }
@@ -78,6 +81,7 @@ struct Services {
   diagram::DiagramHost* diagramHost = nullptr;
   runs::RunWatcher* runWatcher = nullptr;
   scenarios::ScenarioDialogs* scenarioDialogs = nullptr;
+  cases::CaseDialogs* caseDialogs = nullptr;  // the case picker, model variants and batch dialogs
   grid::GridDialogs* gridDialogs = nullptr;  // what the data grids' controllers open
   items::ItemDialogs* itemDialogs = nullptr;  // what the item commands of the data tabs open
   items::ItemPopupCommands* itemPopup = nullptr;  // what the item list's popup hands on
@@ -95,6 +99,7 @@ struct Services {
   diagram::DiagramHost& DiagramHost() const { return Need(diagramHost, "DiagramHost"); }
   runs::RunWatcher& RunWatcher() const { return Need(runWatcher, "RunWatcher"); }
   scenarios::ScenarioDialogs& ScenarioDialogs() const { return Need(scenarioDialogs, "ScenarioDialogs"); }
+  cases::CaseDialogs& CaseDialogs() const { return Need(caseDialogs, "CaseDialogs"); }
   grid::GridDialogs& GridDialogs() const { return Need(gridDialogs, "GridDialogs"); }
   items::ItemDialogs& ItemDialogs() const { return Need(itemDialogs, "ItemDialogs"); }
   items::ItemPopupCommands& ItemPopup() const { return Need(itemPopup, "ItemPopup"); }

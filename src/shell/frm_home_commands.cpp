@@ -283,7 +283,7 @@ void frmHome::ConnectCommands() {
   On("mnuRunNameModelVariantsOld", [this] { mnuRunNameModelVariantsOld_Click(); });
   On("mnuRunDefaultMilestoneYearsBandE",
      [this] { runs::mnuRunDefaultMilestoneYearsBandE_Click(Model(), ProgramSettings().Options); });
-  On("mnuDefaultModelVariants", [this] { runs::mnuDefaultModelVariants_Click(Model()); });
+  On("mnuDefaultModelVariants", [this] { runs::mnuDefaultModelVariants_Click(Services().CaseDialogs(), Model()); });
 
   // Tools, the grid toolbar buttons and Functions.
   for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
@@ -317,7 +317,7 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i <= 11; ++i) On(IndexedName("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
 
   // The rest of the home page and the data page.
-  On("cmdBatchManagement", runs::cmdBatchManagement_Click);
+  On("cmdBatchManagement", [this] { runs::cmdBatchManagement_Click(Services().CaseDialogs()); });
   On("cmdHomeImportCase",
      [this] { runs::cmdHomeImportCase_Click(*this, Model(), ProgramSettings(), Selection(), session_); });
   const std::pair<const char*, void (*)(scenarios::HomePage&, scenarios::Selection&)> scenarioMoves[] = {

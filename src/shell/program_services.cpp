@@ -7,7 +7,7 @@
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
-#include "cases/home_commands.h"
+#include "cases/case_dialogs.h"
 #include "copy/forms/bulk_copy_command.h"
 #include "copy/forms/copy_dialogs.h"
 #include "database/passwords.h"
@@ -94,7 +94,7 @@ class ScenarioWindows : public scenarios::ScenarioDialogs {
       : home_(home),
         scenario_(&home),
         deleteCase_(&home),
-        case_([&home]() -> database::OpenModel& { return home.Model(); }, home.ProgramSettings().Options,
+        case_(home.Services(), [&home]() -> database::OpenModel& { return home.Model(); }, home.ProgramSettings().Options,
               home.ProgramSettings().Family, &home) {}
 
   scenarios::CaseDialog& Case() override { return case_; }
@@ -107,6 +107,34 @@ class ScenarioWindows : public scenarios::ScenarioDialogs {
   frmScenario scenario_;
   frmDeleteCase deleteCase_;
   frmCase case_;
+};
+
+// The case subsystem's windows over the main window, made once for the program's run: the picker
+// of cases or scenarios, the model-variant dialog and the two batch dialogs.
+class CaseWindows : public cases::CaseDialogs {
+ public:
+  explicit CaseWindows(frmHome& home)
+      : home_(home),
+        modelVariant_(home.ProgramSettings(), &home),
+        batchManagement_(home.Services(), &home),
+        batchRun_(home.Services(), &home) {}
+
+  std::optional<std::vector<std::string>> PickCasesOrScenarios(const cases::CaseScenPickerRequest& request) override {
+    return frmCaseScen::Pick(home_.Model(), request);
+  }
+  std::optional<cases::ModelVariantValues> ShowModelVariantSpec(cases::ModelVariantSpecRequest& request) override {
+    return modelVariant_.Show(home_.Model(), home_.ProgramSettings().Options.ProblemColor, request);
+  }
+  void ShowBatchRun() override { batchRun_.Show(home_.Model(), home_.ProgramSettings()); }
+  cases::BatchManagementResult ManageBatches(int callingButton, const std::vector<std::string>& casesToAdd) override {
+    return batchManagement_.Show(home_.Model(), callingButton, casesToAdd);
+  }
+
+ private:
+  frmHome& home_;
+  frmModelVariantSpec modelVariant_;
+  frmManageBatchesOfRuns batchManagement_;
+  frmBatchRun batchRun_;
 };
 
 // What the item list's popup hands on to the copy, filter and diagram windows over the main window.
@@ -136,7 +164,7 @@ class ItemPopupWindows : public items::ItemPopupCommands {
   }
   void ResolveRuleBasedConstraint(CSelector& tab) override {
     if (const auto constraint = items::RuleBasedConstraintToResolve(home_.Model(), tab.CurrentItem()))
-      filters::ShowResolveRuleBasedConstraint(home_.Model(), home_.ProgramSettings(),
+      filters::ShowResolveRuleBasedConstraint(home_.Services(), home_.Model(), home_.ProgramSettings(),
                                               home_.Selection().SelectedScenarioNames(), constraint->item,
                                               constraint->region);
   }
@@ -233,24 +261,9 @@ void ProgramServices::ProvideScenarioDialogs() {
 }
 
 void ProgramServices::ProvideCaseDialogs() {
-  cases::SetCaseScenPicker(
-      [this](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(home_.Model(), request); });
-  modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(home_.ProgramSettings(), &home_);
-  cases::SetModelVariantSpecDialog([this](cases::ModelVariantSpecRequest& request) {
-    return modelVariantDialog_->Show(home_.Model(), home_.ProgramSettings().Options.ProblemColor, request);
-  });
-  batchManagementDialog_ = std::make_unique<frmManageBatchesOfRuns>(&home_);
-  cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
-    return batchManagementDialog_->Show(home_.Model(), callingButton, casesToAdd);
-  });
-  batchRunDialog_ = std::make_unique<frmBatchRun>(services_, &home_);
-  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(home_.Model(), home_.ProgramSettings()); });
-  AtEnd([] {
-    cases::SetCaseScenPicker({});
-    cases::SetModelVariantSpecDialog({});
-    cases::SetBatchManagementDialog({});
-    cases::SetBatchRunDialog({});
-  });
+  caseDialogs_ = std::make_unique<CaseWindows>(home_);
+  services_.caseDialogs = caseDialogs_.get();
+  AtEnd([this] { services_.caseDialogs = nullptr; });
 }
 
 void ProgramServices::ProvideFilterDialogs() {

@@ -12,10 +12,10 @@
 #include <vector>
 
 class frmHome;
-class frmBatchRun;
 class frmItemsFilterManagement;
-class frmManageBatchesOfRuns;
-class frmModelVariantSpec;
+namespace cases {
+class CaseDialogs;
+}
 namespace copyitems {
 class CopyDialogs;
 }
@@ -66,9 +66,7 @@ class ProgramServices {
   frmHome& home_;
   services::Services& services_;
   std::unique_ptr<scenarios::ScenarioDialogs> scenarioDialogs_;            // the scenario, case and deletion dialogs
-  std::unique_ptr<frmModelVariantSpec> modelVariantDialog_;                // the one model-variant dialog
-  std::unique_ptr<frmManageBatchesOfRuns> batchManagementDialog_;          // the one batch management dialog
-  std::unique_ptr<frmBatchRun> batchRunDialog_;                            // the one batch run dialog
+  std::unique_ptr<cases::CaseDialogs> caseDialogs_;                        // the picker, variant and batch dialogs
   std::unique_ptr<frmItemsFilterManagement> itemsFilterManagementDialog_;  // the one items filter list
   std::unique_ptr<grid::GridDialogs> gridDialogs_;                         // what the data grids open
   std::unique_ptr<items::ItemDialogs> itemDialogs_;                        // what the item commands open

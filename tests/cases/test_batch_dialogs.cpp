@@ -9,7 +9,7 @@
 #include "batch_test_model.h"
 #include "cases/batch_dialogs.h"
 #include "cases/batch_store.h"
-#include "cases/case_scen_picker.h"
+#include "case_dialogs_double.h"
 
 namespace {
 
@@ -21,12 +21,11 @@ class BatchEditModel : public ::testing::Test {
  protected:
   void SetUp() override {
     model.Batch("B1", "first", {"C2", "C1"}, "stored note");
-    cases::SetCaseScenPicker([this](const cases::CaseScenPickerRequest& request) {
+    caseDialogs.picker = [this](const cases::CaseScenPickerRequest& request) {
       requests.push_back(request);
       return answer;
-    });
+    };
   }
-  void TearDown() override { cases::SetCaseScenPicker({}); }
   EditBatchModel Opened(int mode, const std::string& batch = "", const std::string& description = "",
                         const Strings& casesToAdd = {}) {
     EditBatchModel edit;
@@ -37,6 +36,7 @@ class BatchEditModel : public ::testing::Test {
   casestest::BatchTestModel model;
   std::vector<cases::CaseScenPickerRequest> requests;
   std::optional<Strings> answer;
+  casestest::CaseDialogsDouble caseDialogs;
 };
 
 TEST_F(BatchEditModel, EachModeHasItsCaptionTitleValuesAndCases) {
@@ -175,7 +175,7 @@ TEST_F(BatchEditModel, TheCasesChangeByTheirNumberOrOrderAndMovesAreRefusedAtThe
 TEST_F(BatchEditModel, AddOffersTheUnlistedCasesOfNoOrTheFirstWorld) {
   EditBatchModel edit = Opened(cases::kEditBatchMode, "B1", "first");
   answer = Strings{"C4", "C3"};
-  edit.cmdAddCase_Click(model.Db());
+  edit.cmdAddCase_Click(caseDialogs, model.Db());
   ASSERT_EQ(requests.size(), 1u);
   Strings offered;
   for (const cases::CaseScenPickerRow& row : requests[0].rows) offered.push_back(row.name);
@@ -189,7 +189,7 @@ TEST_F(BatchEditModel, AddOffersTheUnlistedCasesOfNoOrTheFirstWorld) {
   EXPECT_EQ(edit.Current(), 3u);
 
   answer = std::nullopt;
-  edit.cmdAddCase_Click(model.Db());
+  edit.cmdAddCase_Click(caseDialogs, model.Db());
   EXPECT_EQ(edit.CaseNames().size(), 4u);
 }
 

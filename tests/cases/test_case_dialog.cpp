@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "case_dialogs_double.h"
 #include "cases/case_dialog.h"
-#include "cases/model_variant_spec.h"
 #include "platform/dao/recordset.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
@@ -55,14 +55,13 @@ class CaseDialogTest : public ::testing::Test {
     database::OpenModel& state = opened.emplace(model).Model();
     state.CaseMilestoneYearsInUse = true;
     for (const char* region : {"REGION1", "REGION2", "_LIBRARY"}) state.gcolInternalRegions.Add(region, region);
-    cases::SetModelVariantSpecDialog([this](cases::ModelVariantSpecRequest& request) {
+    caseDialogs.variantSpec = [this](cases::ModelVariantSpecRequest& request) {
       // The dialog corrects the objective setting as an unknown one would be.
       request.Values.ObjSetting = "AUTO";
       variantRequests.push_back(request);
       return variantAnswer;
-    });
+    };
   }
-  void TearDown() override { cases::SetModelVariantSpecDialog({}); }
 
   dao::Database& Db() { return opened->Db(); }
   CaseDialogState Prepared(int mode, const std::string& caseName) {
@@ -110,6 +109,7 @@ class CaseDialogTest : public ::testing::Test {
   testsupport::StrictPrompt prompt;
   std::vector<cases::ModelVariantSpecRequest> variantRequests;
   std::optional<cases::ModelVariantValues> variantAnswer;
+  casestest::CaseDialogsDouble caseDialogs;
   const dao::DateTime now = dao::DateTime::Parse("2031-02-03 04:05:06").value();
 };
 
@@ -298,7 +298,7 @@ TEST_F(CaseDialogTest, TheModelVariantDialogSetsTheCasesVariant) {
     CaseDialogState dialog = Prepared(mode, caseName);
     dialog.Name = "RUNB";
     dialog.Description = "d";
-    dialog.SpecifyModelVariant();
+    dialog.SpecifyModelVariant(caseDialogs);
     EXPECT_EQ(variantRequests.back().CallingMode, dialog.SubDialogMode());
     EXPECT_EQ(dialog.Variant.ModelDesc, "Stochastic");
     prompt.Press(ui::Answer::OK);
@@ -310,7 +310,7 @@ TEST_F(CaseDialogTest, TheModelVariantDialogSetsTheCasesVariant) {
   variantAnswer.reset();
   CaseDialogState dialog = Prepared(cases::kEditCaseMode, "C1");
   dialog.Variant.ObjSetting = "std";
-  dialog.SpecifyModelVariant();
+  dialog.SpecifyModelVariant(caseDialogs);
   EXPECT_EQ(variantRequests.back().Values.ObjSetting, "AUTO");
   EXPECT_EQ(dialog.Variant.ModelDesc, "Standard TIMES");
   ASSERT_TRUE(Ok(dialog));

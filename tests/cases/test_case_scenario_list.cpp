@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "cases/case_scen_picker.h"
+#include "case_dialogs_double.h"
 #include "cases/case_scenario_list.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
@@ -89,12 +90,11 @@ class AddingScenarios : public ::testing::Test {
   void SetUp() override {
     model.Scenario("S1", "first").Scenario("S2").Scenario("S3").Scenario("_TMPSCEN");  // _DELETED is the template's
     model.Db().Execute("UPDATE tblScenarios SET ModifyDate = '2024-05-06 07:08:09' WHERE ScenarioName = 'S1'");
-    cases::SetCaseScenPicker([this](const cases::CaseScenPickerRequest& request) {
+    caseDialogs.picker = [this](const cases::CaseScenPickerRequest& request) {
       requests.push_back(request);
       return answer;
-    });
+    };
   }
-  void TearDown() override { cases::SetCaseScenPicker({}); }
   static Strings Offered(const cases::CaseScenPickerRequest& request) {
     Strings names;
     for (const cases::CaseScenPickerRow& row : request.rows) names.push_back(row.name);
@@ -105,12 +105,13 @@ class AddingScenarios : public ::testing::Test {
   testsupport::StrictPrompt prompt;
   std::vector<cases::CaseScenPickerRequest> requests;
   std::optional<Strings> answer;
+  casestest::CaseDialogsDouble caseDialogs;
 };
 
 TEST_F(AddingScenarios, ThePickedScenariosAreAppendedInThePickersOrder) {
   CaseScenarioList list = ListOf({"BASE", "S2"}, 0);
   answer = Strings{"S3", "S1"};
-  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(model.Db(), list);
+  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(caseDialogs, model.Db(), list);
 
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(Offered(requests[0]), (Strings{"S1", "S3"}));
@@ -125,14 +126,19 @@ TEST_F(AddingScenarios, ThePickedScenariosAreAppendedInThePickersOrder) {
 
 TEST_F(AddingScenarios, AnEmptyListExcludesOnlyTheWorkScenariosAndCancelAddsNothing) {
   CaseScenarioList list;
-  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(model.Db(), list);
+  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(caseDialogs, model.Db(), list);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(Offered(requests[0]), (Strings{"BASE", "S1", "S2", "S3"}));
   EXPECT_TRUE(list.Rows().empty());
 
-  // No picker installed: every request is cancelled.
-  cases::SetCaseScenPicker({});
-  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(model.Db(), list);
+  // No picker provided: the request raises, naming it, instead of answering as a Cancel.
+  caseDialogs.picker = {};
+  try {
+    modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(caseDialogs, model.Db(), list);
+    ADD_FAILURE() << "a request without a picker was answered";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "No CaseScenPicker is provided");
+  }
   EXPECT_TRUE(list.Rows().empty());
 }
 

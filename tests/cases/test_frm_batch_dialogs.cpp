@@ -1,5 +1,5 @@
-// The batch management and batch edit windows driven as a user drives them, through
-// cases::ManageBatches as the main window installs them.
+// The batch management and batch edit windows driven as a user drives them, through the case
+// dialogs' ManageBatches as the program provides it.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "batch_test_model.h"
-#include "cases/case_scen_picker.h"
+#include "case_dialogs_double.h"
 #include "cases/forms/frm_edit_batch.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
-#include "cases/home_commands.h"
+#include "services/services.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmEditBatch.h"
@@ -30,14 +30,10 @@ using casestest::Strings;
 class BatchWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    cases::SetBatchManagementDialog([this](int callingButton, const Strings& casesToAdd) {
+    caseDialogs.batchManagement = [this](int callingButton, const Strings& casesToAdd) {
       return form.Show(model.Model(), callingButton, casesToAdd);
-    });
-    cases::SetCaseScenPicker([](const cases::CaseScenPickerRequest&) { return std::optional<Strings>(Strings{"C4"}); });
-  }
-  void TearDown() override {
-    cases::SetBatchManagementDialog({});
-    cases::SetCaseScenPicker({});
+    };
+    caseDialogs.picker = [](const cases::CaseScenPickerRequest&) { return std::optional<Strings>(Strings{"C4"}); };
   }
   static Strings Rows(QTreeWidget* list) {
     Strings rows;
@@ -46,7 +42,9 @@ class BatchWindows : public ::testing::Test {
   }
 
   casestest::BatchTestModel model;
-  frmManageBatchesOfRuns form;
+  casestest::CaseDialogsDouble caseDialogs;
+  services::Services services{.caseDialogs = &caseDialogs};
+  frmManageBatchesOfRuns form{services};
 };
 
 TEST_F(BatchWindows, NewBatchTypedIntoTheEditDialogIsListedAndSelected) {
@@ -80,7 +78,7 @@ TEST_F(BatchWindows, NewBatchTypedIntoTheEditDialogIsListedAndSelected) {
     EXPECT_EQ(ui.lvBatches->currentItem()->text(0), "B2X");
     ui.cmdOK->click();
   });
-  const cases::BatchManagementResult result = cases::ManageBatches(cases::kManageBatchesButton);
+  const cases::BatchManagementResult result = caseDialogs.ManageBatches(cases::kManageBatchesButton, {});
   EXPECT_EQ(result.SelectedBatchForLoad, "");
   EXPECT_EQ(model.CaseRows("B2X"), Strings{"C4:1"});
 }
@@ -103,7 +101,7 @@ TEST_F(BatchWindows, TheBatchRunFormsCasesAreSavedAndAClosedLoadAnswersNoBatch) 
     });
     ui.cmdLoadOrSave->click();
   });
-  cases::BatchManagementResult result = cases::ManageBatches(cases::kSaveBatchButton, {"C3", "C1"});
+  cases::BatchManagementResult result = caseDialogs.ManageBatches(cases::kSaveBatchButton, {"C3", "C1"});
   EXPECT_TRUE(result.BatchAdded);
   EXPECT_EQ(model.prompt.Messages().at(0).text, "The Cases from the Batch Run form have been Saved with Name 'RUNS'.");
   EXPECT_EQ(model.CaseRows("RUNS"), (Strings{"C3:1", "C1:2"}));
@@ -113,9 +111,9 @@ TEST_F(BatchWindows, TheBatchRunFormsCasesAreSavedAndAClosedLoadAnswersNoBatch) 
     EXPECT_EQ(dialog.Controls().cmdOK->text(), "Cancel");
     dialog.Controls().cmdLoadOrSave->click();
   });
-  EXPECT_EQ(cases::ManageBatches(cases::kLoadBatchButton).SelectedBatchForLoad, "RUNS");
+  EXPECT_EQ(caseDialogs.ManageBatches(cases::kLoadBatchButton, {}).SelectedBatchForLoad, "RUNS");
   testsupport::WhenModalShows<frmManageBatchesOfRuns>([](frmManageBatchesOfRuns& dialog) { dialog.close(); });
-  result = cases::ManageBatches(cases::kLoadBatchButton);
+  result = caseDialogs.ManageBatches(cases::kLoadBatchButton, {});
   EXPECT_EQ(result.SelectedBatchForLoad, "");
   EXPECT_FALSE(result.BatchAdded);
 }

@@ -11,9 +11,8 @@
 
 #include <memory>
 
-#include "cases/case_scen_picker.h"
+#include "case_dialogs_double.h"
 #include "cases/forms/frm_batch_run.h"
-#include "cases/home_commands.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "platform/settings/user_settings.h"
 #include "runs/batch_test_model.h"
@@ -84,7 +83,8 @@ class BatchRunWindow : public ::testing::Test {
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   std::unique_ptr<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
-  services::Services services{.homePage = &home, .runWatcher = &watcher};
+  casestest::CaseDialogsDouble caseDialogs;
+  services::Services services{.homePage = &home, .runWatcher = &watcher, .caseDialogs = &caseDialogs};
   testsupport::StrictPrompt prompt;
   QuietMainWindow mainWindow{settings, home};
   runs::RunWatcher watcher{mainWindow, std::chrono::milliseconds(5)};
@@ -198,7 +198,7 @@ TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
 }
 
 TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBatch) {
-  cases::SetCaseScenPicker([](const cases::CaseScenPickerRequest&) { return std::vector<std::string>{"C2"}; });
+  caseDialogs.picker = [](const cases::CaseScenPickerRequest&) { return std::vector<std::string>{"C2"}; };
   List({"C1", "C3"});
   form.Form_Load(TheModel(), settings);
   form.show();
@@ -211,7 +211,6 @@ TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBat
   ui.cmdAddCase->click();
   ui.cmdMoveUp->click();
   EXPECT_EQ(Rows(), (Strings{"C2", "C3"}));
-  cases::SetCaseScenPicker({});
 
   testsupport::WriteFile(root.GamsWork() / "END_GAMS.1", "*** Status: Normal completion\r\n");
   testsupport::WriteFile(root.GamsWork() / "END_GAMS.2", "*** Error detected\r\n");
@@ -257,15 +256,14 @@ TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {
   EXPECT_TRUE(ui.cmdRun->isEnabled());
 }
 
-TEST_F(BatchRunWindow, TheBatchRunCommandOpensTheInstalledDialog) {
-  cases::SetBatchRunDialog([this] { form.Show(TheModel(), settings); });
+TEST_F(BatchRunWindow, TheBatchRunCommandOpensTheProvidedDialog) {
+  caseDialogs.batchRun = [this] { form.Show(TheModel(), settings); };
   List({"C1"});
   testsupport::WhenModalShows<frmBatchRun>([](frmBatchRun& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Batch Run");
     dialog.Controls().cmdCancel->click();
   });
-  cases::ShowBatchRun();
-  cases::SetBatchRunDialog({});
+  caseDialogs.ShowBatchRun();
   EXPECT_TRUE(form.Cancel());
   EXPECT_EQ(Rows(), Strings{"C1"});
 }

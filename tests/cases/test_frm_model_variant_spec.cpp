@@ -1,5 +1,5 @@
 // The model-variant window: what it shows of the grid and the calling mode, and the whole use
-// through cases::ShowModelVariantSpec as the run dialog and the Run menu's defaults command drive
+// through the case dialogs' ShowModelVariantSpec as the run dialog and the Run menu's defaults command drive
 // it, with the window answered by a user's clicks and typing.
 
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "case_dialogs_double.h"
 #include "cases/forms/frm_model_variant_spec.h"
-#include "cases/model_variant_spec.h"
 #include "database/universal_settings.h"
 #include "platform/qtprompt/dialog_values.h"
 #include "runs/home_commands.h"
@@ -35,11 +35,10 @@ using Strings = std::vector<std::string>;
 class ModelVariantWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    cases::SetModelVariantSpecDialog([this](cases::ModelVariantSpecRequest& request) {
+    caseDialogs.variantSpec = [this](cases::ModelVariantSpecRequest& request) {
       return form.Show(model.Opened(), casestest::kProblemColour, request);
-    });
+    };
   }
-  void TearDown() override { cases::SetModelVariantSpecDialog({}); }
 
   Ui::frmModelVariantSpec& ui() { return form.Controls(); }
   QCheckBox* RowBox(int row) { return form.findChild<QCheckBox*>("chkAdditionalVariant_" + QString::number(row)); }
@@ -61,6 +60,7 @@ class ModelVariantWindow : public ::testing::Test {
   casestest::VariantTestModel model;
   const core::Settings settings = model.root.FolderSettings();
   frmModelVariantSpec form{settings};
+  casestest::CaseDialogsDouble caseDialogs;
 };
 
 TEST_F(ModelVariantWindow, ShowsTheBuiltRowsAndTheRefusedCombination) {
@@ -162,7 +162,7 @@ TEST_F(ModelVariantWindow, TheRunDialogsFixbohChoiceSetsItsRestartOptionAndDescr
     QTest::keyClicks(ui().txtFIXBOHRestartFile, "MyRun");
     ui().cmdOK->click();
   });
-  EXPECT_TRUE(runs::cmdSpecifyModelVariant_Click(run));
+  EXPECT_TRUE(runs::cmdSpecifyModelVariant_Click(caseDialogs, run));
   EXPECT_EQ(model.prompt.BeepCount(), 1);  // the letter typed into the year box
   EXPECT_EQ(run.ModelDesc, "FIXBOH");
   EXPECT_EQ(run.Model.ModelName, "FIXBOH");
@@ -189,7 +189,7 @@ TEST_F(ModelVariantWindow, CancelKeepsTheRunsVariantButTakesTheCorrectedSettings
     EXPECT_EQ(dialog.focusWidget(), ui().txtFIXBOH);
     dialog.close();
   });
-  EXPECT_FALSE(runs::cmdSpecifyModelVariant_Click(run));
+  EXPECT_FALSE(runs::cmdSpecifyModelVariant_Click(caseDialogs, run));
   EXPECT_EQ(run.ModelDesc, before.ModelDesc);
   EXPECT_EQ(run.Model.ModelName, "TIMES");
   EXPECT_EQ(run.Model.ObjSetting, "AUTO");
@@ -211,7 +211,7 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
     RowBox(0)->click();
     ui().cmdCancel->click();
   });
-  runs::mnuDefaultModelVariants_Click(model.Opened());
+  runs::mnuDefaultModelVariants_Click(caseDialogs, model.Opened());
   EXPECT_EQ(table(), before);
 
   testsupport::WhenModalShows<frmModelVariantSpec>([this](frmModelVariantSpec&) {
@@ -223,7 +223,7 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
     Option("optDISC", 1)->click();
     ui().cmdOK->click();
   });
-  runs::mnuDefaultModelVariants_Click(model.Opened());
+  runs::mnuDefaultModelVariants_Click(caseDialogs, model.Opened());
   const std::map<std::string, std::string> stored = table();
   const std::map<std::string, std::string> expected = {
       {"DefaultModelName", "DSC+TSTEP"},
@@ -273,7 +273,7 @@ TEST_F(ModelVariantWindow, APreparationThatFailsAnswersCancelWithoutShowingTheDi
     model.Variants(rows);
     model.prompt.Press(ui::Answer::OK);
     const QPointer<QTimer> poll = watch();
-    EXPECT_FALSE(cases::ShowModelVariantSpec(request));
+    EXPECT_FALSE(caseDialogs.ShowModelVariantSpec(request));
     delete poll.data();
     ASSERT_EQ(model.prompt.Texts().size(), 1u);
     EXPECT_TRUE(model.prompt.Texts()[0].starts_with("tblSingleVariants construction error for record with VariantNo = 10"));
@@ -284,7 +284,7 @@ TEST_F(ModelVariantWindow, APreparationThatFailsAnswersCancelWithoutShowingTheDi
     model.Db().Execute("DROP TABLE tblSingleVariants");
     model.prompt.Press(ui::Answer::OK);
     const QPointer<QTimer> poll = watch();
-    EXPECT_FALSE(cases::ShowModelVariantSpec(request));
+    EXPECT_FALSE(caseDialogs.ShowModelVariantSpec(request));
     delete poll.data();
     ASSERT_EQ(model.prompt.Texts().size(), 1u);
     EXPECT_TRUE(model.prompt.Texts()[0].starts_with("Unexpected error in frmModelVariantSpec::BeforeShow: "))

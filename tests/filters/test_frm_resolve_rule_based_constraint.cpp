@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "cases/case_scen_picker.h"
+#include "../cases/case_dialogs_double.h"
 #include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/open_recordsets.h"
@@ -52,12 +52,11 @@ class ResolveDialog : public ::testing::Test {
     basGlob::LoadComponentLookups(handed.Model());
     selection.SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
     settings.gdColWidths.fill(8);
-    dialog = std::make_unique<frmResolveRuleBasedConstraint>(handed.Model(), settings);
+    dialog = std::make_unique<frmResolveRuleBasedConstraint>(services, handed.Model(), settings);
     dialog->SetItemSelected("C1");
     dialog->SetRegionSelected("R1");
     dialog->BeforeShow(selection.SelectedScenarioNames());
   }
-  void TearDown() override { cases::SetCaseScenPicker({}); }
 
   Ui::frmResolveRuleBasedConstraint& Controls() { return dialog->Controls(); }
   std::string Text(QLineEdit* box) { return box->text().toStdString(); }
@@ -68,6 +67,8 @@ class ResolveDialog : public ::testing::Test {
   testsupport::HandedModel handed{model};  // the fixture's calls work on its database
   scenarios::Selection selection;
   testsupport::StrictPrompt prompt;
+  casestest::CaseDialogsDouble caseDialogs;  // a picker only where a test gives one
+  services::Services services{.caseDialogs = &caseDialogs};
   std::unique_ptr<frmResolveRuleBasedConstraint> dialog;  // made on the model SetUp opens
 };
 
@@ -144,10 +145,10 @@ TEST_F(ResolveDialog, ABlankCaseCannotBeResolved) {
 TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelected) {
   cases::CaseScenPickerRequest asked;
   std::optional<std::vector<std::string>> answer = std::vector<std::string>{};
-  cases::SetCaseScenPicker([&](const cases::CaseScenPickerRequest& request) {
+  caseDialogs.picker = [&](const cases::CaseScenPickerRequest& request) {
     asked = request;
     return answer;
-  });
+  };
   prompt.Press(ui::Answer::OK);
   dialog->cmdSelectCase_Click();
   EXPECT_EQ(asked.caption, "Case Selection - cases involving region R1");
@@ -165,7 +166,7 @@ TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelect
   EXPECT_EQ(basGlob::GetTblUniversalValue(handed.Model(), runs::kResolveCaseKey).TextOr(""), "K1");
 
   // A region without cases is told so.
-  frmResolveRuleBasedConstraint other(handed.Model(), settings);
+  frmResolveRuleBasedConstraint other(services, handed.Model(), settings);
   other.SetItemSelected("C1");
   other.SetRegionSelected("R2");
   other.BeforeShow(selection.SelectedScenarioNames());

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "../cases/case_dialogs_double.h"
 #include "cases/case_scenario_list.h"
 #include "items/case_scen_entries.h"
 #include "items/forms/frm_case_scen.h"
@@ -264,13 +265,15 @@ TEST_F(CaseScenPicker, TheCloseBoxAfterAnEarlierOkIsCancelAndAKeptPickerRemember
 TEST(CaseScenPickerOnTheDemo, AddsTheScenariosPickedOfThoseNotListed) {
   testsupport::TempSettings settingsStore;
   testsupport::HandedModel model(testsupport::DemoCopy{});
-  cases::SetCaseScenPicker(
-      [&model](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(model.Model(), request); });
+  casestest::CaseDialogsDouble dialogs;
+  dialogs.picker = [&model](const cases::CaseScenPickerRequest& request) {
+    return frmCaseScen::Pick(model.Model(), request);
+  };
   modCaseAndRunModelUtils::CaseScenarioList list;
   list.Append({"BASE", "Base scenario of the demonstration model", "", 15});
   Names offered;
   std::string caption;
-  ShowAndThen([&] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(model.Db(), list); },
+  ShowAndThen([&] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(dialogs, model.Db(), list); },
               [&] {
                 QDialog* window = frmCaseScen::Instance(model.Model()).Window();
                 caption = window->windowTitle().toStdString();
@@ -279,7 +282,6 @@ TEST(CaseScenPickerOnTheDemo, AddsTheScenariosPickedOfThoseNotListed) {
                   offered.push_back(names->topLevelItem(i)->text(0).toStdString());
                 Control<QPushButton>(window, "cmdOK")->click();
               });
-  cases::SetCaseScenPicker({});
   frmCaseScen::DropInstance();
   EXPECT_EQ(caption, "Scenario Selection - multi-select allowed");
   EXPECT_EQ(offered, Names{"POLICY"});

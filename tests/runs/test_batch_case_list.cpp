@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "cases/batch_store.h"
-#include "cases/case_scen_picker.h"
-#include "cases/home_commands.h"
+#include "../cases/case_dialogs_double.h"
 #include "core/settings.h"
 #include "runs/batch_case_list.h"
 #include "support/handed_model.h"
@@ -37,16 +36,12 @@ class BatchCaseListTest : public ::testing::Test {
     opened.emplace(model);
     settings.GamsSaveFolder = "GAMS_SAVE";
     TheModel().Periods.ResultsPeriodYears = {2005, 2010};  // the default milestone years of C1 and others
-    cases::SetCaseScenPicker([this](const cases::CaseScenPickerRequest& request) {
+    caseDialogs.picker = [this](const cases::CaseScenPickerRequest& request) {
       requests.push_back(request);
       return picked;
-    });
+    };
   }
-  void TearDown() override {
-    cases::SetCaseScenPicker({});
-    cases::SetBatchManagementDialog({});
-    runs::cmdRemoveAllCases_Click(TheModel());
-  }
+  void TearDown() override { runs::cmdRemoveAllCases_Click(TheModel()); }
   database::OpenModel& TheModel() { return opened->Model(); }
   dao::Database& Db() { return opened->Db(); }
   Strings Listed() {
@@ -67,11 +62,12 @@ class BatchCaseListTest : public ::testing::Test {
   testsupport::StrictPrompt prompt;
   std::vector<cases::CaseScenPickerRequest> requests;
   std::optional<Strings> picked;
+  casestest::CaseDialogsDouble caseDialogs;
 };
 
 TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
   picked = Strings{"C2", "W-001"};
-  EXPECT_EQ(runs::cmdAddCase_Click(TheModel(), settings, std::nullopt), 1u);
+  EXPECT_EQ(runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, std::nullopt), 1u);
   ASSERT_EQ(requests.size(), 1u);
   Strings offered;
   for (const cases::CaseScenPickerRow& row : requests[0].rows) offered.push_back(row.name);
@@ -92,7 +88,7 @@ TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
 
   // Listed cases are offered no more; a database open (the count set to 0) empties the list.
   picked.reset();
-  runs::cmdAddCase_Click(TheModel(), settings, 1);
+  runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, 1);
   EXPECT_EQ(requests[1].rows.size(), 4u);
   TheModel().BatchRunCount = 0;
   EXPECT_TRUE(runs::BatchCaseList(TheModel()).empty());
@@ -102,7 +98,7 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
   Fill(98);
   picked = Strings{"C5", "C4", "C3", "C2", "C1"};
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(runs::cmdAddCase_Click(TheModel(), settings, 0), 99u);
+  EXPECT_EQ(runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, 0), 99u);
   EXPECT_EQ(prompt.Messages().at(0).text,
             "Only the first 2 Cases that you selected will be added to the Batch Run form, because ZORVEL has an "
             "internal limit of 100 on the number of runs in a batch.");
@@ -111,7 +107,7 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
   EXPECT_EQ(runs::BatchCaseList(TheModel())[99].CaseName, "C4");
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(runs::cmdAddCase_Click(TheModel(), settings, 5), 5u);
+  EXPECT_EQ(runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, 5), 5u);
   EXPECT_EQ(requests.size(), 1u);
   EXPECT_EQ(prompt.Messages().at(1).text,
             "You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit "
@@ -120,7 +116,7 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
 
 TEST_F(BatchCaseListTest, RemoveAndMovesKeepEachEntryWithItsCase) {
   picked = Strings{"C1", "C2", "C3"};
-  runs::cmdAddCase_Click(TheModel(), settings, std::nullopt);
+  runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, std::nullopt);
   EXPECT_EQ(runs::cmdMoveDown_Click(TheModel(), 0), 1u);
   ASSERT_EQ(Listed(), (Strings{"C2", "C1", "C3"}));
   EXPECT_EQ(runs::BatchCaseList(TheModel())[0].Regions, (Strings{"REGION1", "REGION2"}));
@@ -151,35 +147,35 @@ TEST_F(BatchCaseListTest, RemoveAndMovesKeepEachEntryWithItsCase) {
 TEST_F(BatchCaseListTest, StoredBatchesAreLoadedAndSavedThroughTheManagementDialog) {
   std::vector<std::pair<int, Strings>> opened;
   cases::BatchManagementResult answer;
-  cases::SetBatchManagementDialog([&](int button, const Strings& cases) {
+  caseDialogs.batchManagement = [&](int button, const Strings& cases) {
     opened.emplace_back(button, cases);
     return answer;
-  });
+  };
   prompt.Press(ui::Answer::OK);
-  runs::cmdLoadBatch_Click(TheModel(), settings, std::nullopt);
+  runs::cmdLoadBatch_Click(caseDialogs, TheModel(), settings, std::nullopt);
   EXPECT_EQ(prompt.Messages().at(0).text, "There are no stored Batches of Cases to Load.");
   EXPECT_TRUE(opened.empty());
 
   ASSERT_TRUE(modBatchManagement::NewBatch(Db(), {"C3", "C1"}, "B1", "first", ""));
   picked = Strings{"C1"};
-  runs::cmdAddCase_Click(TheModel(), settings, std::nullopt);
+  runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, std::nullopt);
   answer.SelectedBatchForLoad = "B1";
-  EXPECT_EQ(runs::cmdLoadBatch_Click(TheModel(), settings, 0), 2u);
+  EXPECT_EQ(runs::cmdLoadBatch_Click(caseDialogs, TheModel(), settings, 0), 2u);
   EXPECT_EQ(Listed(), (Strings{"C1", "C3", "C1"}));
   EXPECT_EQ(opened.back().first, 1);
 
   prompt.Press(ui::Answer::OK);
-  runs::cmdSaveBatch_Click(TheModel());
+  runs::cmdSaveBatch_Click(caseDialogs, TheModel());
   EXPECT_EQ(opened.back(), (std::pair<int, Strings>{2, {"C1", "C3"}}));
   EXPECT_EQ(prompt.Messages().back().text, "The Cases on the Batch Run form were not Saved.");
   answer.BatchAdded = true;
-  runs::cmdSaveBatch_Click(TheModel());
+  runs::cmdSaveBatch_Click(caseDialogs, TheModel());
   EXPECT_EQ(prompt.Messages().size(), 2u);
 }
 
 TEST_F(BatchCaseListTest, DeletedCasesDropOutAndTheOthersKeepTheirOrder) {
   picked = Strings{"C4", "C1", "C2", "C3", "C5"};
-  runs::cmdAddCase_Click(TheModel(), settings, std::nullopt);
+  runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, std::nullopt);
   Db().Execute("DELETE FROM tblCases WHERE CaseName IN ('C2', 'C3')");
   runs::DropDeletedCases(TheModel());
   EXPECT_EQ(Listed(), (Strings{"C4", "C1", "C5"}));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cases/case_scen_picker.h"
+#include "../cases/case_dialogs_double.h"
 #include "run_dialog_model.h"
 #include "runs/forms/frm_gams.h"
 #include "runs/run_dialog_commands.h"
@@ -31,10 +31,7 @@ class RunDialogWindow : public ::testing::Test {
     form.SetScenario("S1");
     form.show();
   }
-  void TearDown() override {
-    cases::SetCaseScenPicker({});
-    runs::SetRunDialogLaunch({});
-  }
+  void TearDown() override { runs::SetRunDialogLaunch({}); }
   Ui::frmGAMS& ui() { return form.Controls(); }
   Strings Rows() {
     Strings rows;
@@ -45,7 +42,8 @@ class RunDialogWindow : public ::testing::Test {
   void SelectRow(int row) { ui().lvCaseScenarios->setCurrentItem(ui().lvCaseScenarios->topLevelItem(row)); }
 
   RunDialogModel model{BuildGamsModel};
-  const services::Services services{};  // the launch is the test's own
+  casestest::CaseDialogsDouble caseDialogs;
+  const services::Services services{.caseDialogs = &caseDialogs};  // the launch is the test's own
   frmGAMS form{services, model.Model(), model.ProgramSettings()};
 };
 
@@ -73,7 +71,7 @@ TEST_F(RunDialogWindow, ScenarioButtonsRefuseToMovePastBaseAndTheEnd) {
     EXPECT_EQ(Rows(), (Strings{"BASE", "S1", "S2"}));
   }
 
-  cases::SetCaseScenPicker([](const cases::CaseScenPickerRequest&) { return std::optional(Strings{"S4", "S3"}); });
+  caseDialogs.picker = [](const cases::CaseScenPickerRequest&) { return std::optional(Strings{"S4", "S3"}); };
   ui().cmdAddScen->click();
   EXPECT_EQ(Rows(), (Strings{"BASE", "S1", "S2", "S4", "S3"}));
   EXPECT_EQ(ui().lvCaseScenarios->currentItem()->text(0), "S3");

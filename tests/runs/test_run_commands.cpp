@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../cases/case_dialogs_double.h"
 #include "run_watcher_fixture.h"
 #include "runs/forms/run_file_viewers.h"
 #include "runs/home_commands.h"
@@ -62,7 +63,12 @@ class SleepingRun {
   bool reaped_ = false;
 };
 
-using RunCommands = WatcherTest;
+// The batch run dialog is shown only where a test expects it.
+class RunCommands : public WatcherTest {
+ protected:
+  RunCommands() { services.caseDialogs = &caseDialogs; }
+  casestest::CaseDialogsDouble caseDialogs;
+};
 
 TEST_F(RunCommands, BatchRunWithoutResultsPeriodsOnlyWarns) {
   model.Model().Periods.ResultsPeriodCount = 0;
@@ -84,7 +90,13 @@ TEST_F(RunCommands, BatchRunWithoutResultsPeriodsOnlyWarns) {
 }
 
 TEST_F(RunCommands, BatchRunOpensTheBatchDialogWhenNothingIsWatched) {
+  int shown = 0;
+  caseDialogs.batchRun = [&shown] {
+    EXPECT_TRUE(runs::CurrentRunState().BatchRun);
+    ++shown;
+  };
   runs::cmdHomeBatchRun_Click(services, model.Model());
+  EXPECT_EQ(shown, 1);
   EXPECT_TRUE(runs::CurrentRunState().BatchRun);
   EXPECT_TRUE(prompt.Messages().empty());
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "cases/case_scen_picker.h"
-#include "cases/model_variant_spec.h"
+#include "../cases/case_dialogs_double.h"
 #include "platform/settings/user_settings.h"
 #include "run_dialog_model.h"
 #include "runs/milestone_years.h"
@@ -149,10 +149,7 @@ TEST(RunDialogDefaults, FailuresAreToldAndLoadingGoesOn) {
 
 class RunDialogCommands : public ::testing::Test {
  protected:
-  void TearDown() override {
-    cases::SetCaseScenPicker({});
-    cases::SetModelVariantSpecDialog({});
-  }
+  casestest::CaseDialogsDouble caseDialogs;
 };
 
 TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
@@ -170,11 +167,11 @@ TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
 
   std::optional<cases::CaseScenPickerRequest> offered;
   std::optional<std::vector<std::string>> answer;
-  cases::SetCaseScenPicker([&](const cases::CaseScenPickerRequest& request) {
+  caseDialogs.picker = [&](const cases::CaseScenPickerRequest& request) {
     offered = request;
     return answer;
-  });
-  runs::cmdChangeCase_Click(model.Model(), state);  // cancelled
+  };
+  runs::cmdChangeCase_Click(caseDialogs, model.Model(), state);  // cancelled
   ASSERT_TRUE(offered);
   EXPECT_EQ(state.Name, "NEW2");
   EXPECT_TRUE(offered->calledForCase);
@@ -187,7 +184,7 @@ TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
   EXPECT_EQ(offered->rows[2].date, "2023/06/01 10:00");
 
   answer = Strings{"FIX"};
-  runs::cmdChangeCase_Click(model.Model(), state);
+  runs::cmdChangeCase_Click(caseDialogs, model.Model(), state);
   EXPECT_EQ(state.Name, "FIX");
   EXPECT_EQ(state.Description, "FIX description");
   EXPECT_EQ(state.ModelDesc, "Standard TIMES+FIXBOH");
@@ -214,19 +211,22 @@ TEST_F(RunDialogCommands, TheModelVariantDialogsOkSetsTheVariantAndTheRestartOpt
   state.Name = " S1 ";
   ASSERT_EQ(state.BasisRestartMode, runs::kDefaultBasisFile);
 
-  EXPECT_FALSE(runs::cmdSpecifyModelVariant_Click(state));  // no dialog installed: Cancel
+  // No dialog provided: the command raises, naming it, and changes nothing; a Cancel changes nothing.
+  EXPECT_THROW(runs::cmdSpecifyModelVariant_Click(caseDialogs, state), std::logic_error);
+  caseDialogs.variantSpec = [](cases::ModelVariantSpecRequest&) { return std::optional<cases::ModelVariantValues>(); };
+  EXPECT_FALSE(runs::cmdSpecifyModelVariant_Click(caseDialogs, state));
   EXPECT_EQ(state.ModelDesc, "Standard TIMES");
 
   std::optional<cases::ModelVariantSpecRequest> asked;
-  cases::SetModelVariantSpecDialog([&](const cases::ModelVariantSpecRequest& request) {
+  caseDialogs.variantSpec = [&](const cases::ModelVariantSpecRequest& request) {
     asked = request;
     request.SetBasisRestartOptionButtonAndTextBox(false, "");
     cases::ModelVariantValues chosen = request.Values;
     chosen.ModelDesc = "Standard TIMES+Time-stepped";
     chosen.TimeStep = "4";
     return std::optional(chosen);
-  });
-  EXPECT_TRUE(runs::cmdSpecifyModelVariant_Click(state));
+  };
+  EXPECT_TRUE(runs::cmdSpecifyModelVariant_Click(caseDialogs, state));
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->CallingMode, 0);
   EXPECT_EQ(asked->CaseName, "S1");
@@ -237,14 +237,14 @@ TEST_F(RunDialogCommands, TheModelVariantDialogsOkSetsTheVariantAndTheRestartOpt
   EXPECT_EQ(state.ModelDesc, "Standard TIMES+Time-stepped");
   EXPECT_EQ(state.Model.TimeStep, "4");
 
-  cases::SetModelVariantSpecDialog([](const cases::ModelVariantSpecRequest& request) {
+  caseDialogs.variantSpec = [](const cases::ModelVariantSpecRequest& request) {
     request.SetBasisRestartOptionButtonAndTextBox(true, "base_p");
     cases::ModelVariantValues chosen = request.Values;
     chosen.ModelDesc = "Standard TIMES+FIXBOH";
     chosen.FIXBOHRestartFile = "base_p";
     return std::optional(chosen);
-  });
-  EXPECT_TRUE(runs::cmdSpecifyModelVariant_Click(state));
+  };
+  EXPECT_TRUE(runs::cmdSpecifyModelVariant_Click(caseDialogs, state));
   EXPECT_EQ(state.BasisRestartMode, runs::kUserBasisFile);
   EXPECT_TRUE(state.RestartFile.text.ends_with("/base_p.gdx"));
   EXPECT_EQ(state.Model.FIXBOHRestartFile, "base_p");

@@ -33,6 +33,7 @@ const std::vector<Member>& Members() {
       {"DiagramHost", [](const services::Services& s) { s.DiagramHost(); }},
       {"RunWatcher", [](const services::Services& s) { s.RunWatcher(); }},
       {"ScenarioDialogs", [](const services::Services& s) { s.ScenarioDialogs(); }},
+      {"CaseDialogs", [](const services::Services& s) { s.CaseDialogs(); }},
       {"GridDialogs", [](const services::Services& s) { s.GridDialogs(); }},
       {"ItemDialogs", [](const services::Services& s) { s.ItemDialogs(); }},
       {"ItemPopup", [](const services::Services& s) { s.ItemPopup(); }},

@@ -11,12 +11,9 @@
 
 #include "cases/batch_dialogs.h"
 #include "cases/batch_store.h"
-#include "cases/forms/frm_batch_run.h"
+#include "cases/case_dialogs.h"
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_edit_batch.h"
-#include "cases/forms/frm_manage_batches_of_runs.h"
-#include "cases/forms/frm_model_variant_spec.h"
-#include "cases/model_variant_spec.h"
 #include "core/error_text.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"
@@ -34,13 +31,10 @@ constexpr const char* kAllCasesBatch = "ALL_CASES";
 constexpr const char* kFirstCaseBatch = "FIRST_CASE";
 
 void ShowModelVariantSpec(formview::FormContext& context, const std::string& argument) {
-  frmModelVariantSpec dialog(context.settings);
-  cases::SetModelVariantSpecDialog([&dialog, &context](cases::ModelVariantSpecRequest& request) {
-    return dialog.Show(context.model, context.settings.Options.ProblemColor, request);
-  });
+  cases::CaseDialogs& dialogs = context.services.CaseDialogs();
   const std::string caseName = argument.empty() ? kDefaultCase : argument;
   if (caseName == kDefaultsCase) {
-    runs::mnuDefaultModelVariants_Click(context.model);
+    runs::mnuDefaultModelVariants_Click(dialogs, context.model);
   } else {
     try {
       runs::CaseFields fields;
@@ -50,12 +44,11 @@ void ShowModelVariantSpec(formview::FormContext& context, const std::string& arg
       run.Name = caseName;
       run.ModelDesc = fields.ModelDesc;
       run.Model = fields.Model;
-      runs::cmdSpecifyModelVariant_Click(run);
+      runs::cmdSpecifyModelVariant_Click(dialogs, run);
     } catch (const std::exception& error) {
       core::ShowWarning(core::UnexpectedErrorText("formview frmModelVariantSpec", error));
     }
   }
-  cases::SetModelVariantSpecDialog({});
 }
 
 // Two batches of the database's cases: all of them in name order, and the first alone.
@@ -73,8 +66,7 @@ void StoreDemoBatches(dao::Database& db) {
 void ShowManageBatchesOfRuns(formview::FormContext& context, const std::string&) {
   try {
     StoreDemoBatches(context.Db());
-    frmManageBatchesOfRuns dialog;
-    dialog.Show(context.model, cases::kManageBatchesButton, {});
+    context.services.CaseDialogs().ManageBatches(cases::kManageBatchesButton, {});
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmManageBatchesOfRuns", error));
   }
@@ -86,7 +78,7 @@ void ShowEditBatch(formview::FormContext& context, const std::string& argument) 
     const std::string batch = argument.empty() ? kAllCasesBatch : argument;
     const std::string description =
         context.Db().Scalar("SELECT BatchDesc FROM tblBatches WHERE BatchName = ?", {batch}).TextOr();
-    frmEditBatch dialog;
+    frmEditBatch dialog(context.services);
     dialog.SetupAndShow(context.model, cases::kEditBatchMode, batch, description, "", {});
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmEditBatch", error));
@@ -104,23 +96,17 @@ void ShowBatchRun(formview::FormContext& context, const std::string&) {
       cases.push_back(rows.Get(0).ToText());
     runs::cmdRemoveAllCases_Click(context.model);
     runs::AddCasesToBatchList(context.model, context.settings, cases, std::nullopt);
-    frmBatchRun dialog(context.services);
-    dialog.Show(context.model, context.settings);
+    context.services.CaseDialogs().ShowBatchRun();
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmBatchRun", error));
   }
 }
 
 void ShowCase(formview::FormContext& context, const std::string& argument) {
-  frmModelVariantSpec variants(context.settings);
-  cases::SetModelVariantSpecDialog([&variants, &context](cases::ModelVariantSpecRequest& request) {
-    return variants.Show(context.model, context.settings.Options.ProblemColor, request);
-  });
-  frmCase dialog([&context]() -> database::OpenModel& { return context.model; }, context.settings.Options,
-                 context.settings.Family);
+  frmCase dialog(context.services, [&context]() -> database::OpenModel& { return context.model; },
+                 context.settings.Options, context.settings.Family);
   dialog.BeforeShow(argument.empty() ? scenarios::CaseDialogMode::New : scenarios::CaseDialogMode::Edit, argument);
   dialog.Show();
-  cases::SetModelVariantSpecDialog({});
 }
 
 [[maybe_unused]] const bool caseFormsRegistered = formview::RegisterForms({

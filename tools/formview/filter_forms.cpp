@@ -65,7 +65,7 @@ void ShowResolveRuleBasedConstraint(formview::FormContext& context, const std::s
     if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
   context.selection.SetSelectedScenarioNames(std::move(selected));
   ListUtils::LoadGridColumnWidths(context.settings.gdColWidths, &context.model, 1);
-  frmResolveRuleBasedConstraint dialog(context.model, context.settings);
+  frmResolveRuleBasedConstraint dialog(context.services, context.model, context.settings);
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(constraint.Get(1).ToText());
   dialog.BeforeShow(context.selection.SelectedScenarioNames());

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "cases/case_scen_picker.h"
+#include "cases/case_dialogs.h"
 #include "cases/case_scenario_list.h"
 #include "formview/form_registry.h"
 #include "items/forms/frm_case_scen.h"
@@ -23,10 +23,8 @@ std::vector<std::string> Column(dao::Database& db, const std::string& sql) {
 }
 
 void ShowCaseScen(formview::FormContext& context, const std::string&) {
-  cases::SetCaseScenPicker(
-      [&context](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(context.model, request); });
   modCaseAndRunModelUtils::CaseScenarioList list;
-  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(context.Db(), list);
+  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(context.services.CaseDialogs(), context.Db(), list);
 }
 
 void ShowSelectItems(formview::FormContext& context, const std::string& argument) {

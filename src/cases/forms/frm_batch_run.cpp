@@ -50,7 +50,8 @@ void frmBatchRun::ConnectControls() {
   Ui::frmBatchRun& ui = *ui_;
   connect(ui.cmdAddCase, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdAddCase_Click",
-                   [this](std::optional<size_t> row) { return runs::cmdAddCase_Click(*model_, *settings_, row); });
+                   [this](std::optional<size_t> row) { return runs::cmdAddCase_Click(services_.CaseDialogs(), *model_, *settings_, row);
+                   });
   });
   connect(ui.cmdRemoveCase, &QPushButton::clicked, this,
           [this] {
@@ -74,11 +75,12 @@ void frmBatchRun::ConnectControls() {
           });
   connect(ui.cmdLoadBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdLoadBatch_Click",
-                   [this](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(*model_, *settings_, row); });
+                   [this](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(services_.CaseDialogs(), *model_, *settings_, row);
+                   });
   });
   connect(ui.cmdSaveBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdSaveBatch_Click", [this](std::optional<size_t> row) {
-      runs::cmdSaveBatch_Click(*model_);
+      runs::cmdSaveBatch_Click(services_.CaseDialogs(), *model_);
       return row;
     });
   });

@@ -2,7 +2,8 @@
 // "Batch Run": the modal dialog in which the user lists the cases of a batch in run order (the
 // program-wide batch case list, runs::BatchCaseList), loads or saves them as a stored batch, sets
 // the three result options and starts the batch (runs::CreateAndSubmitBatchJob). The program keeps
-// one dialog; the main window makes it and installs it as the opener of cases::ShowBatchRun.
+// one dialog as the batch run dialog of its services' CaseDialogs, through which it picks cases
+// and stored batches.
 //
 // While it is open the dialog is the run watcher's batch window and its progress label the run
 // state's batch progress. It is in the Editing state (Run Batch on, "Close") or, after Run Batch

@@ -35,9 +35,9 @@ using widgets::Q;
 
 }  // namespace
 
-frmCase::frmCase(ModelOf model, const core::ProgramOptions& options, const core::FamilyConstants& family,
-                 QWidget* parent)
-    : QDialog(parent), model_(std::move(model)), options_(options), family_(family), ui_(std::make_unique<Ui::frmCase>()) {
+frmCase::frmCase(const services::Services& services, ModelOf model, const core::ProgramOptions& options,
+                 const core::FamilyConstants& family, QWidget* parent)
+    : QDialog(parent), services_(services), model_(std::move(model)), options_(options), family_(family), ui_(std::make_unique<Ui::frmCase>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -67,7 +67,8 @@ void frmCase::ConnectControls() {
   });
   connect(ui.cmdAddScen, &QPushButton::clicked, this, [this] {
     Run("cmdAddScen_Click", [this] {
-      modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::DatabaseOf(model_()), state_.Scenarios);
+      modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(services_.CaseDialogs(), database::DatabaseOf(model_()),
+                                                              state_.Scenarios);
     });
   });
   connect(ui.cmdRemoveScen, &QPushButton::clicked, this, [this] {
@@ -193,7 +194,7 @@ void frmCase::cmdOK_Click() {
 }
 
 void frmCase::cmdSpecifyModelVariant_Click() {
-  Run("cmdSpecifyModelVariant_Click", [this] { state_.SpecifyModelVariant(); });
+  Run("cmdSpecifyModelVariant_Click", [this] { state_.SpecifyModelVariant(services_.CaseDialogs()); });
 }
 
 void frmCase::cmdSpecifyMilestoneYears_Click() {

@@ -2,8 +2,8 @@
 // The case dialog: a case's name, description, comment, model variant, milestone years, regions
 // and scenarios in run order, for a new case, a copy or an edit (cases::CaseDialogState holds the
 // rules). OK checks and stores the case; a refused or failed OK keeps the dialog open as typed.
-// Cancel, Esc and the close box store nothing. The main window keeps one and installs it as the
-// case commands' dialog.
+// Cancel, Esc and the close box store nothing. The program keeps one as the case dialog of its
+// services' ScenarioDialogs; it picks scenarios and model variants through their CaseDialogs.
 
 #include <QDialog>
 
@@ -14,6 +14,7 @@
 #include "cases/case_dialog.h"
 #include "core/settings.h"
 #include "scenarios/case_dialog.h"
+#include "services/services.h"
 
 namespace Ui {
 class frmCase;
@@ -27,8 +28,8 @@ class frmCase : public QDialog, public scenarios::CaseDialog {
   using ModelOf = std::function<database::OpenModel&()>;
 
   // The milestone-year dialog it opens takes its colours from the options; OK checks the case by the
-  // rules of `family`. Both are the program's settings, which outlive the dialog.
-  frmCase(ModelOf model, const core::ProgramOptions& options, const core::FamilyConstants& family,
+  // rules of `family`. Both are the program's settings, which outlive the dialog, as do `services`.
+  frmCase(const services::Services& services, ModelOf model, const core::ProgramOptions& options, const core::FamilyConstants& family,
           QWidget* parent = nullptr);
   ~frmCase() override;
 
@@ -62,6 +63,7 @@ class frmCase : public QDialog, public scenarios::CaseDialog {
   void SizeColumns();
   void WidenToDescriptions();
 
+  const services::Services& services_;
   ModelOf model_;
   const core::ProgramOptions& options_;
   const core::FamilyConstants& family_;

@@ -16,7 +16,8 @@
 #include "widgets/list_views.h"
 #include "widgets/twips.h"
 
-frmEditBatch::frmEditBatch(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmEditBatch>()) {
+frmEditBatch::frmEditBatch(const services::Services& services, QWidget* parent)
+    : QDialog(parent), services_(services), ui_(std::make_unique<Ui::frmEditBatch>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -45,7 +46,7 @@ void frmEditBatch::ConnectControls() {
     if (!showing_ && item) model_.SetCurrent(static_cast<size_t>(ui_->lvCases->indexOfTopLevelItem(item)));
   });
   connect(ui.cmdAddCase, &QPushButton::clicked, this,
-          [this] { RunListCommand("cmdAddCase_Click", [this] { model_.cmdAddCase_Click(Db()); }); });
+          [this] { RunListCommand("cmdAddCase_Click", [this] { model_.cmdAddCase_Click(services_.CaseDialogs(), Db()); }); });
   connect(ui.cmdRemoveCase, &QPushButton::clicked, this,
           [this] { RunListCommand("cmdRemoveCase_Click", [this] { model_.cmdRemoveCase_Click(); }); });
   connect(ui.cmdRemoveAllCases, &QPushButton::clicked, this,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cases/batch_dialogs.h"
+#include "services/services.h"
 
 namespace database {
 struct OpenModel;
@@ -24,7 +25,8 @@ class frmEditBatch : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmEditBatch(QWidget* parent = nullptr);
+  // Add... picks cases through the CaseDialogs of `services`, which outlive the dialog.
+  explicit frmEditBatch(const services::Services& services, QWidget* parent = nullptr);
   ~frmEditBatch() override;
 
   // Prepares the dialog for the mode on the model and shows it; the name stored under after OK,
@@ -54,6 +56,7 @@ class frmEditBatch : public QDialog {
   void ShowRows();
   void SizeColumns();
 
+  const services::Services& services_;
   std::unique_ptr<Ui::frmEditBatch> ui_;
   const database::OpenModel* openModel_ = nullptr;  // the model of the last preparation
   cases::EditBatchModel model_;

@@ -11,8 +11,10 @@
 #include "widgets/list_views.h"
 #include "widgets/twips.h"
 
-frmManageBatchesOfRuns::frmManageBatchesOfRuns(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmManageBatchesOfRuns>()), editBatch_(std::make_unique<frmEditBatch>(this)) {
+frmManageBatchesOfRuns::frmManageBatchesOfRuns(const services::Services& services, QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::frmManageBatchesOfRuns>()),
+      editBatch_(std::make_unique<frmEditBatch>(services, this)) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ConnectControls();

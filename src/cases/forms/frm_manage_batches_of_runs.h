@@ -1,9 +1,8 @@
 #pragma once
 // "Batch Management": the stored batches of the open database in name order, with New..., Copy...,
 // Delete and Edit..., and in the Batch Run form's two modes Load or Save... (the rules are
-// cases::ManageBatchesModel). The program keeps one dialog, with its one batch edit dialog; the
-// main window makes it and installs it as the opener of cases::ManageBatches. Cancel, Close and
-// the close box return no batch.
+// cases::ManageBatchesModel). The program keeps one dialog, with its one batch edit dialog, as the
+// batch management of its services' CaseDialogs. Cancel, Close and the close box return no batch.
 
 #include <QDialog>
 
@@ -12,7 +11,8 @@
 #include <vector>
 
 #include "cases/batch_dialogs.h"
-#include "cases/home_commands.h"
+#include "cases/case_dialogs.h"
+#include "services/services.h"
 
 namespace database {
 struct OpenModel;
@@ -26,7 +26,8 @@ class frmManageBatchesOfRuns : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmManageBatchesOfRuns(QWidget* parent = nullptr);
+  // Its batch edit dialog picks cases through the CaseDialogs of `services`.
+  explicit frmManageBatchesOfRuns(const services::Services& services, QWidget* parent = nullptr);
   ~frmManageBatchesOfRuns() override;
 
   // Loads the dialog for the calling button (0 plain, 1 load, 2 save the given cases), shows it

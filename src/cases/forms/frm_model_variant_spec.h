@@ -37,8 +37,8 @@ class frmModelVariantSpec : public QDialog {
   explicit frmModelVariantSpec(const core::Settings& settings, QWidget* parent = nullptr);
   ~frmModelVariantSpec() override;
 
-  // The whole use, as cases::ShowModelVariantSpec asks for it: prepares the dialog from the
-  // request (writing the corrected objective and discounting settings back into it), shows it
+  // The whole use, as cases::CaseDialogs::ShowModelVariantSpec asks for it: prepares the dialog
+  // from the request (writing the corrected objective and discounting settings back into it), shows it
   // modally and answers the results after OK. A preparation that stopped at a record outside the
   // grid answers Cancel without showing; a database error is told as "Unexpected error in
   // frmModelVariantSpec::BeforeShow: " with its number and description and answers Cancel.

@@ -8,7 +8,7 @@
 #include <array>
 #include <exception>
 
-#include "cases/case_scen_picker.h"
+#include "cases/case_dialogs.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
 #include "grid/forms/opening_width.h"
@@ -50,9 +50,12 @@ void Warn(const std::string& text, const std::string& title) {
 
 }  // namespace
 
-frmResolveRuleBasedConstraint::frmResolveRuleBasedConstraint(database::OpenModel& model,
+frmResolveRuleBasedConstraint::frmResolveRuleBasedConstraint(const services::Services& services,
+                                                             database::OpenModel& model,
                                                              const core::Settings& settings, QWidget* parent)
-    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmResolveRuleBasedConstraint>()) {
+    : QDialog(parent),
+      services_(services),
+      model_(model), settings_(settings), ui_(std::make_unique<Ui::frmResolveRuleBasedConstraint>()) {
   ui_->setupUi(this);
   Grid().SetListener(this);
   connect(ui_->cmdSelectCase, &QPushButton::clicked, this, &frmResolveRuleBasedConstraint::cmdSelectCase_Click);
@@ -131,7 +134,7 @@ void frmResolveRuleBasedConstraint::cmdSelectCase_Click() {
              "No Cases involve Region " + region_);
       return;
     }
-    const std::optional<std::vector<std::string>> picked = cases::PickCasesOrScenarios(
+    const std::optional<std::vector<std::string>> picked = services_.CaseDialogs().PickCasesOrScenarios(
         {.calledForCase = true,
          .multiSelect = false,
          .caption = "Case Selection - cases involving region " + region_,
@@ -237,10 +240,11 @@ void frmResolveRuleBasedConstraint::TextTipFetch(int col, int row, bool& multiLi
 
 namespace filters {
 
-void ShowResolveRuleBasedConstraint(database::OpenModel& model, const core::Settings& settings,
+void ShowResolveRuleBasedConstraint(const services::Services& services, database::OpenModel& model,
+                                    const core::Settings& settings,
                                     const std::vector<std::string>& selectedScenarios, const std::string& item,
                                     const std::string& region) {
-  frmResolveRuleBasedConstraint dialog(model, settings, QApplication::activeWindow());
+  frmResolveRuleBasedConstraint dialog(services, model, settings, QApplication::activeWindow());
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(region);
   dialog.BeforeShow(selectedScenarios);

@@ -16,6 +16,7 @@
 #include "database/open_model.h"
 #include "grid/sheet_grid_listener.h"
 #include "runs/rule_constraint_resolution.h"
+#include "services/services.h"
 
 namespace Ui {
 class frmResolveRuleBasedConstraint;
@@ -29,8 +30,9 @@ class frmResolveRuleBasedConstraint : public QDialog, private grid::SheetGridLis
 
  public:
   // A dialog on the model, its grid's text tips, colours and column widths as the settings give them.
-  frmResolveRuleBasedConstraint(database::OpenModel& model, const core::Settings& settings,
-                                QWidget* parent = nullptr);
+  // Select Case picks through the CaseDialogs of `services`.
+  frmResolveRuleBasedConstraint(const services::Services& services, database::OpenModel& model,
+                                const core::Settings& settings, QWidget* parent = nullptr);
   ~frmResolveRuleBasedConstraint() override;
 
   void SetItemSelected(std::string item) { item_ = std::move(item); }
@@ -59,6 +61,7 @@ class frmResolveRuleBasedConstraint : public QDialog, private grid::SheetGridLis
   void FillGridRow(int row, const runs::ResolvedRow& resolved);
   std::string CaseName() const;
 
+  const services::Services& services_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   std::unique_ptr<Ui::frmResolveRuleBasedConstraint> ui_;
@@ -73,7 +76,8 @@ namespace filters {
 
 // Shows the dialog on the model for the constraint in the region and a temporary case of the
 // selected scenarios, modally, in a new window.
-void ShowResolveRuleBasedConstraint(database::OpenModel& model, const core::Settings& settings,
+void ShowResolveRuleBasedConstraint(const services::Services& services, database::OpenModel& model,
+                                    const core::Settings& settings,
                                     const std::vector<std::string>& selectedScenarios, const std::string& item,
                                     const std::string& region);
 

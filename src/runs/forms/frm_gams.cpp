@@ -286,7 +286,8 @@ runs::GenEditorDecision frmGAMS::EditRunFile(const std::string& path, bool doNot
 }
 
 void frmGAMS::cmdAddScen_Click() {
-  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::DatabaseOf(model_), state_.Scenarios);
+  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(services_.CaseDialogs(), database::DatabaseOf(model_),
+                                                          state_.Scenarios);
   ShowScenarioList();
 }
 
@@ -306,7 +307,7 @@ void frmGAMS::cmdMoveDown_Click() {
 }
 
 void frmGAMS::cmdChangeCase_Click() {
-  Apply([&] { runs::cmdChangeCase_Click(model_, state_); });
+  Apply([&] { runs::cmdChangeCase_Click(services_.CaseDialogs(), model_, state_); });
   ShowScenarioList();
 }
 
@@ -331,7 +332,7 @@ void frmGAMS::cmdSpecifyMilestoneYears_Click() {
 }
 
 void frmGAMS::cmdSpecifyModelVariant_Click() {
-  Apply([&] { runs::cmdSpecifyModelVariant_Click(state_); });
+  Apply([&] { runs::cmdSpecifyModelVariant_Click(services_.CaseDialogs(), state_); });
 }
 
 void frmGAMS::cmdMoreFilesRestart_Click() {
