@@ -6,7 +6,7 @@
 #include "core/current_filter_names.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "filters/home_commands.h"
+#include "filters/filter_dialogs.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "selector/groups_filter.h"
@@ -162,10 +162,11 @@ void OperatorParamForm::SelectItemInNamedFilterCombo(const std::string& name) {
     }
 }
 
-void OperatorParamForm::cmdEditNamedFilter_Click(const std::function<void()>& refreshTechnologyTab) {
+void OperatorParamForm::cmdEditNamedFilter_Click(filters::FilterDialogs& dialogs,
+                                                 const std::function<void()>& refreshTechnologyTab) {
   std::string& chosen = core::CurrentFilters().CurrentOperatorParameterFilterName;
   chosen = NamedFilterNameInCombo(controls.filterIndex);
-  const filters::ItemsFilterManagementResult manager = filters::ShowItemsFilterManagement(chosen, "OPF");
+  const filters::ItemsFilterManagementResult manager = dialogs.ShowItemsFilterManagement(chosen, "OPF");
   PopulateComboWithNamedFilters();
   if (refreshTechnologyTab) refreshTechnologyTab();
   SelectItemInNamedFilterCombo(manager.ApplyFilterPressed ? manager.SelectedItem : chosen);

@@ -25,6 +25,7 @@ std::vector<std::string_view> Missing(const Services& services) {
       {services.runWatcher, "RunWatcher"},
       {services.scenarioDialogs, "ScenarioDialogs"},
       {services.caseDialogs, "CaseDialogs"},
+      {services.filterDialogs, "FilterDialogs"},
       {services.gridDialogs, "GridDialogs"},
       {services.itemDialogs, "ItemDialogs"},
       {services.itemPopup, "ItemPopup"},

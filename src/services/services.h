@@ -44,6 +44,9 @@ class ChartPort;
 namespace diagram {
 class DiagramHost;
 }
+namespace filters {
+class FilterDialogs;
+}
 namespace grid {
 class GridDialogs;
 }
@@ -82,6 +85,7 @@ struct Services {
   runs::RunWatcher* runWatcher = nullptr;
   scenarios::ScenarioDialogs* scenarioDialogs = nullptr;
   cases::CaseDialogs* caseDialogs = nullptr;  // the case picker, model variants and batch dialogs
+  filters::FilterDialogs* filterDialogs = nullptr;  // the items filter file and management dialogs
   grid::GridDialogs* gridDialogs = nullptr;  // what the data grids' controllers open
   items::ItemDialogs* itemDialogs = nullptr;  // what the item commands of the data tabs open
   items::ItemPopupCommands* itemPopup = nullptr;  // what the item list's popup hands on
@@ -100,6 +104,7 @@ struct Services {
   runs::RunWatcher& RunWatcher() const { return Need(runWatcher, "RunWatcher"); }
   scenarios::ScenarioDialogs& ScenarioDialogs() const { return Need(scenarioDialogs, "ScenarioDialogs"); }
   cases::CaseDialogs& CaseDialogs() const { return Need(caseDialogs, "CaseDialogs"); }
+  filters::FilterDialogs& FilterDialogs() const { return Need(filterDialogs, "FilterDialogs"); }
   grid::GridDialogs& GridDialogs() const { return Need(gridDialogs, "GridDialogs"); }
   items::ItemDialogs& ItemDialogs() const { return Need(itemDialogs, "ItemDialogs"); }
   items::ItemPopupCommands& ItemPopup() const { return Need(itemPopup, "ItemPopup"); }

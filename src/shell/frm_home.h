@@ -68,7 +68,7 @@ class frmHome : public QMainWindow,
   // fills what the windows provide).
   explicit frmHome(services::Services& services, QWidget* parent = nullptr);
   ~frmHome() override;
-  services::Services& Services() const { return services_; }
+  services::Services& Services() const override { return services_; }
 
   void Form_Load();
   // Asks before an action that would stop watching a model run: 1 (OK) or 2 (Cancel); 1 without

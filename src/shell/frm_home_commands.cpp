@@ -22,7 +22,7 @@
 #include "exchange/forms/frm_import_data_xl.h"
 #include "exchange/forms/scenario_file_commands.h"
 #include "exchange/remembered_settings_tables.h"
-#include "filters/home_commands.h"
+#include "filters/filter_dialogs.h"
 #include "items/forms/home_commands.h"
 #include "items/forms/item_commands.h"
 #include "items/forms/item_popup_commands.h"
@@ -378,7 +378,7 @@ void frmHome::mnuFileExportOperatorParameters_Click() {
 
 void frmHome::mnuFileExportTechFilters_Click() {
   if (Model().Flags.RATRULEAware)
-    filters::ShowExportItemsFilters();
+    Services().FilterDialogs().ShowExportItemsFilters();
   else
     Inform("This ZORVEL database does not contain Technology Items Filters.");
 }
@@ -418,7 +418,7 @@ void frmHome::mnuFileImportScenario_Click() {
 
 void frmHome::mnuFileImportTechFilters_Click() {
   if (Model().Flags.RATRULEAware)
-    filters::ShowImportItemsFilters();
+    Services().FilterDialogs().ShowImportItemsFilters();
   else
     Inform("This ZORVEL database does not contain Technology Items Filters.");
 }

@@ -17,7 +17,7 @@
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
-#include "filters/home_commands.h"
+#include "filters/filter_dialogs.h"
 #include "grid/grid_dialog_ports.h"
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/forms/frm_case_scen.h"
@@ -77,10 +77,12 @@ class ItemWindows : public items::ItemDialogs {
   }
   // The Technology tab's named filters follow a change in the items filter list.
   bool ShowOperatorParamDialog(modOperatorParameter::OperatorParamProperties& properties) override {
-    return library::ShowOperatorParamDialog(home_.Model(), home_.DataMode(), properties, [this] {
+    const auto refreshTechnologyTab = [this] {
       library::RefreshTechnologyTabNamedFilters(home_.DataPageController(), home_.Model().ItemNameWidth,
                                                 home_.Selection());
-    });
+    };
+    return library::ShowOperatorParamDialog(home_.Services().FilterDialogs(), home_.Model(), home_.DataMode(),
+                                            properties, refreshTechnologyTab);
   }
 
  private:
@@ -135,6 +137,34 @@ class CaseWindows : public cases::CaseDialogs {
   frmModelVariantSpec modelVariant_;
   frmManageBatchesOfRuns batchManagement_;
   frmBatchRun batchRun_;
+};
+
+// The items-filter windows over the main window: the one items filter management dialog, whose
+// Close & Apply puts the data tabs out of date, and a file dialog made for each use.
+class FilterWindows : public filters::FilterDialogs {
+ public:
+  FilterWindows(frmHome& home, filters::SelectorRefresh tabs)
+      : home_(home), management_(home.ProgramSettings().Options.SpreadTextTipDelay, std::move(tabs), &home) {}
+
+  void ShowExportItemsFilters() override {
+    frmExpTechItemsFilters dialog(home_.Model(), home_.ProgramSettings(), &home_);
+    dialog.FormLoad();
+    dialog.exec();
+  }
+  void ShowImportItemsFilters() override {
+    frmImpTechItemsFilters dialog(home_.Services(), home_.Model(), home_.ProgramSettings(), home_.Selection(), &home_);
+    dialog.FormLoad();
+    dialog.exec();
+  }
+  filters::ItemsFilterManagementResult ShowItemsFilterManagement(const std::string& selectedItem,
+                                                                 const std::string& callerCode) override {
+    return management_.Show(home_.Model(), home_.Selection(), home_.ProgramSettings().Family, selectedItem,
+                            callerCode);
+  }
+
+ private:
+  frmHome& home_;
+  frmItemsFilterManagement management_;
 };
 
 // What the item list's popup hands on to the copy, filter and diagram windows over the main window.
@@ -267,27 +297,9 @@ void ProgramServices::ProvideCaseDialogs() {
 }
 
 void ProgramServices::ProvideFilterDialogs() {
-  itemsFilterManagementDialog_ = std::make_unique<frmItemsFilterManagement>(
-      home_.ProgramSettings().Options.SpreadTextTipDelay, SelectorsToRefresh(services_), &home_);
-  filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
-    return itemsFilterManagementDialog_->Show(home_.Model(), home_.Selection(), home_.ProgramSettings().Family,
-                                              selectedItem, callerCode);
-  });
-  filters::SetItemsFilterFileDialogOpeners(
-      [this] {
-        frmExpTechItemsFilters dialog(home_.Model(), home_.ProgramSettings(), &home_);
-        dialog.FormLoad();
-        dialog.exec();
-      },
-      [this] {
-        frmImpTechItemsFilters dialog(services_, home_.Model(), home_.ProgramSettings(), home_.Selection(), &home_);
-        dialog.FormLoad();
-        dialog.exec();
-      });
-  AtEnd([] {
-    filters::SetItemsFilterManagementOpener({});
-    filters::SetItemsFilterFileDialogOpeners({}, {});
-  });
+  filterDialogs_ = std::make_unique<FilterWindows>(home_, SelectorsToRefresh(services_));
+  services_.filterDialogs = filterDialogs_.get();
+  AtEnd([this] { services_.filterDialogs = nullptr; });
 }
 
 void ProgramServices::ProvideItemDialogs() {

@@ -12,12 +12,14 @@
 #include <vector>
 
 class frmHome;
-class frmItemsFilterManagement;
 namespace cases {
 class CaseDialogs;
 }
 namespace copyitems {
 class CopyDialogs;
+}
+namespace filters {
+class FilterDialogs;
 }
 namespace grid {
 class GridDialogs;
@@ -67,7 +69,7 @@ class ProgramServices {
   services::Services& services_;
   std::unique_ptr<scenarios::ScenarioDialogs> scenarioDialogs_;            // the scenario, case and deletion dialogs
   std::unique_ptr<cases::CaseDialogs> caseDialogs_;                        // the picker, variant and batch dialogs
-  std::unique_ptr<frmItemsFilterManagement> itemsFilterManagementDialog_;  // the one items filter list
+  std::unique_ptr<filters::FilterDialogs> filterDialogs_;                  // the items filter dialogs
   std::unique_ptr<grid::GridDialogs> gridDialogs_;                         // what the data grids open
   std::unique_ptr<items::ItemDialogs> itemDialogs_;                        // what the item commands open
   std::unique_ptr<items::ItemPopupCommands> itemPopup_;                    // what the item popup hands on

@@ -6,14 +6,15 @@
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/settings.h"
 #include "dialog_test.h"
+#include "filter_dialogs_double.h"
 #include "filters/forms/frm_items_filter.h"
 #include "filters/forms/frm_items_filter_management.h"
-#include "filters/home_commands.h"
 #include "filters/items_filter_manager.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
@@ -199,9 +200,11 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
 
 TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFilter) {
   frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay, {}};
-  filters::SetItemsFilterManagementOpener([this, &form](const std::string& selected, const std::string& caller) {
+  filterstest::FilterDialogsDouble dialogs;
+  dialogs.management = [this, &form](const std::string& selected, const std::string& caller) {
     return form.Show(TheModel(), selection, settings.Family, selected, caller);
-  });
+  };
+  const services::Services services{.filterDialogs = &dialogs};
   for (const bool apply : {false, true}) {
     testsupport::WhenModalShows<frmItemsFilterManagement>([apply](frmItemsFilterManagement& dialog) {
       Ui::frmItemsFilterManagement& ui = dialog.Controls();
@@ -213,12 +216,17 @@ TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFi
       EXPECT_EQ(dialog.Model().SelectedItem, "F2");
       (apply ? ui.cmdLoadOrSave : ui.cmdOK)->click();
     });
-    const filters::ItemsFilterManagementResult result = filters::ShowItemsFilterManagement("F1", "T");
+    const filters::ItemsFilterManagementResult result = services.FilterDialogs().ShowItemsFilterManagement("F1", "T");
     EXPECT_EQ(result.ApplyFilterPressed, apply);
     EXPECT_EQ(result.SelectedItem, "F2");
   }
-  filters::SetItemsFilterManagementOpener({});
-  EXPECT_EQ(filters::ShowItemsFilterManagement("F3", "T").SelectedItem, "F3");
+  // Where none is provided, the request raises naming it instead of closing at once.
+  try {
+    services::Services{}.FilterDialogs();
+    ADD_FAILURE() << "filter dialogs were reached without being provided";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "No FilterDialogs is provided");
+  }
 }
 
 // The row the user reaches in the list by the keyboard, as by a click, is the filter that the

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/current_filter_names.h"
-#include "filters/home_commands.h"
+#include "../filters/filter_dialogs_double.h"
 #include "library/forms/frm_operator_param.h"
 #include "library/operator_param_form.h"
 #include "operator_params_model.h"
@@ -30,10 +30,6 @@ class OperatorParamFormModel : public librarytest::OperatorParamsModelTest {
     Db().Execute("UPDATE tblParamData SET Cluster1 = 31 WHERE Parameter = 'OPMULT'");
     MakeForm(1);
   }
-  void TearDown() override {
-    filters::SetItemsFilterManagementOpener({});
-    OperatorParamsModelTest::TearDown();
-  }
   // The model loaded as New loads it.
   library::OperatorParamForm& LoadNew() {
     Form().Properties = {.FormCaption = "New Operator Parameter", .DecimalPlaces = 4, .DefaultValue = 1,
@@ -52,6 +48,8 @@ class OperatorParamFormModel : public librarytest::OperatorParamsModelTest {
   library::OperatorParamForm& Form() { return *form_; }
   // A new dialog model in the data page's mode.
   void MakeForm(int dataMode) { form_.emplace(TheModel(), dataMode); }
+
+  filterstest::FilterDialogsDouble filterDialogs;
 
  private:
   std::optional<library::OperatorParamForm> form_;
@@ -198,13 +196,13 @@ TEST_F(OperatorParamFormModel, TheNamedFilterManagerLeavesTheFilterChosenThereOr
     LoadOPMULT();
     std::string opened;
     std::string caller;
-    filters::SetItemsFilterManagementOpener([&](const std::string& selected, const std::string& callerCode) {
+    filterDialogs.management = [&](const std::string& selected, const std::string& callerCode) {
       opened = selected;
       caller = callerCode;
       return each.manager(selected);
-    });
+    };
     bool refreshed = false;
-    Form().cmdEditNamedFilter_Click([&refreshed] { refreshed = true; });
+    Form().cmdEditNamedFilter_Click(filterDialogs, [&refreshed] { refreshed = true; });
     EXPECT_EQ(opened, "RENEW");
     EXPECT_EQ(caller, "OPF");
     EXPECT_TRUE(refreshed);
@@ -220,7 +218,7 @@ TEST_F(OperatorParamWindow, EscAndTheCloseBoxCancelAndOKCloses) {
   for (const char* way : {"Esc", "close box", "OK"}) {
     SCOPED_TRACE(way);
     LoadOPMULT();
-    frmOperatorParam dialog(Form());
+    frmOperatorParam dialog(Form(), filterDialogs);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_TRUE(dialog.Controls().txtName->hasFocus());
@@ -239,7 +237,7 @@ TEST_F(OperatorParamWindow, EscAndTheCloseBoxCancelAndOKCloses) {
 
 TEST_F(OperatorParamWindow, TheBoxesFilterWhatIsTyped) {
   LoadNew();
-  frmOperatorParam dialog(Form());
+  frmOperatorParam dialog(Form(), filterDialogs);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   Ui::frmOperatorParam& controls = dialog.Controls();

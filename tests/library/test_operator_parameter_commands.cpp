@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "filters/home_commands.h"
 #include "items/forms/parameter_commands.h"
 #include "items/forms/selector_deletion_tab.h"
 #include "items/item_command_rules.h"
@@ -47,10 +46,6 @@ class OperatorParameterCommands : public itemstest::ItemCommandsTest {
     model.Item("REGION1", "T", "PP1", 1)
         .TimeSeries({.parameter = "OP1", .items = {"PP1"}}, {1, 2, 3, 4, 5, 6})
         .TimeIndependent({.parameter = "OP1", .items = {"PP1"}}, 7);
-  }
-  void TearDown() override {
-    filters::SetItemsFilterManagementOpener({});
-    ItemCommandsTest::TearDown();
   }
   // Opens the model with the main window's operator-parameter commands, the dialog scripted.
   CSelector& OpenOperatorParameters(std::function<bool(OperatorParamProperties&)> dialog) {

@@ -34,6 +34,7 @@ const std::vector<Member>& Members() {
       {"RunWatcher", [](const services::Services& s) { s.RunWatcher(); }},
       {"ScenarioDialogs", [](const services::Services& s) { s.ScenarioDialogs(); }},
       {"CaseDialogs", [](const services::Services& s) { s.CaseDialogs(); }},
+      {"FilterDialogs", [](const services::Services& s) { s.FilterDialogs(); }},
       {"GridDialogs", [](const services::Services& s) { s.GridDialogs(); }},
       {"ItemDialogs", [](const services::Services& s) { s.ItemDialogs(); }},
       {"ItemPopup", [](const services::Services& s) { s.ItemPopup(); }},

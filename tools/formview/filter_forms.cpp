@@ -18,9 +18,8 @@
 #include "database/grid_column_widths.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "filters/file/items_filter_file.h"
+#include "filters/filter_dialogs.h"
 #include "filters/forms/frm_items_filter.h"
-#include "filters/forms/frm_items_filter_files.h"
-#include "filters/forms/frm_items_filter_management.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"
@@ -28,9 +27,8 @@
 namespace {
 
 void ShowItemsFilterManagement(formview::FormContext& context, const std::string& argument) {
-  frmItemsFilterManagement dialog(context.settings.Options.SpreadTextTipDelay, {});  // no data tabs to refresh
-  dialog.Show(context.model, context.selection, context.settings.Family,
-              argument.empty() ? context.selection.CurrentNamedFilterName() : argument, "T");
+  context.services.FilterDialogs().ShowItemsFilterManagement(
+      argument.empty() ? context.selection.CurrentNamedFilterName() : argument, "T");
 }
 
 void ShowItemsFilter(formview::FormContext& context, const std::string& argument) {
@@ -74,9 +72,7 @@ void ShowResolveRuleBasedConstraint(formview::FormContext& context, const std::s
 }
 
 void ShowExportItemsFilters(formview::FormContext& context, const std::string&) {
-  frmExpTechItemsFilters dialog(context.model, context.settings);
-  dialog.FormLoad();
-  dialog.exec();
+  context.services.FilterDialogs().ShowExportItemsFilters();
 }
 
 // The file goes into the work folder of the program root, where the import dialog lists it.
@@ -85,9 +81,7 @@ void ShowImportItemsFilters(formview::FormContext& context, const std::string&) 
   std::filesystem::create_directories(exchange::WorkFolderPath(context.settings), ignored);
   modItemsFilterManagement::ExportTechFilters(context.Db(),
                                               exchange::WorkFolderPath(context.settings) + "/demofilters.fil");
-  frmImpTechItemsFilters dialog(context.services, context.model, context.settings, context.selection);
-  dialog.FormLoad();
-  dialog.exec();
+  context.services.FilterDialogs().ShowImportItemsFilters();
 }
 
 [[maybe_unused]] const bool filterFormsRegistered = formview::RegisterForms({

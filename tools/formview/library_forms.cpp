@@ -126,7 +126,7 @@ void ShowOperatorParam(formview::FormContext& context, const std::string& argume
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities(context.model, core::IsTimesFamily(context.settings.Family));
   const auto showDialog = [&context](modOperatorParameter::OperatorParamProperties& properties) {
     // Edit Data: every box can be changed.
-    return library::ShowOperatorParamDialog(context.model, 1, properties, {});
+    return library::ShowOperatorParamDialog(context.services.FilterDialogs(), context.model, 1, properties, {});
   };
   dao::Database& db = context.Db();
   std::string name;

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "dbinfo/tool_database.h"
 #include "formview/case_dialog_windows.h"
+#include "formview/filter_dialog_windows.h"
 #include "formview/form_registry.h"
 #include "platform/folders/program_folders.h"
 #include "platform/qtprompt/qt_prompt.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
   formview::FormContext context{database.Model(), settings, selection, database.Services()};
   formview::CaseDialogWindows caseDialogs(context);
   const services::ScopedMember providedCases(context.services.caseDialogs, caseDialogs);
+  formview::FilterDialogWindows filterDialogs(context);
+  const services::ScopedMember providedFilters(context.services.filterDialogs, filterDialogs);
   form->show(context, arguments.size() == 3 ? arguments[2] : std::string());
   return 0;
 }

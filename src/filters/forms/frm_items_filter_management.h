@@ -1,8 +1,8 @@
 #pragma once
 // "Process Items Filter Management": the process items filters of a model database in name
 // order, with New..., Copy..., Delete, Edit..., "Close & Apply" and Close (the rules are
-// filters::ItemsFilterManager). It opens its own editor. The main window makes one and installs
-// it as the opener of filters::ShowItemsFilterManagement. Its position is kept in section
+// filters::ItemsFilterManager). It opens its own editor. The program keeps one as the items
+// filter management of its services' FilterDialogs. Its position is kept in section
 // "frmItemsFilterManagement".
 
 #include <QDialog>
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "database/open_model.h"
-#include "filters/home_commands.h"
+#include "filters/filter_dialogs.h"
 #include "filters/items_filter_manager.h"
 
 namespace Ui {

@@ -31,10 +31,11 @@ void FillList(QComboBox* list, const std::vector<std::string>& entries, int sele
 
 }  // namespace
 
-frmOperatorParam::frmOperatorParam(library::OperatorParamForm& form, std::function<void()> refreshTechnologyTab,
-                                   QWidget* parent)
+frmOperatorParam::frmOperatorParam(library::OperatorParamForm& form, filters::FilterDialogs& filterDialogs,
+                                   std::function<void()> refreshTechnologyTab, QWidget* parent)
     : QDialog(parent),
       form_(form),
+      filterDialogs_(filterDialogs),
       refreshTechnologyTab_(std::move(refreshTechnologyTab)),
       ui_(std::make_unique<Ui::frmOperatorParam>()) {
   ui_->setupUi(this);
@@ -170,7 +171,7 @@ void frmOperatorParam::cmdOK_Click() {
 
 void frmOperatorParam::cmdEditNamedFilter_Click() {
   ReadControls();
-  form_.cmdEditNamedFilter_Click(refreshTechnologyTab_);
+  form_.cmdEditNamedFilter_Click(filterDialogs_, refreshTechnologyTab_);
   showing_ = true;
   FillFilterList();
   showing_ = false;
@@ -178,12 +179,12 @@ void frmOperatorParam::cmdEditNamedFilter_Click() {
 
 namespace library {
 
-bool ShowOperatorParamDialog(const database::OpenModel& model, int dataMode,
+bool ShowOperatorParamDialog(filters::FilterDialogs& filterDialogs, const database::OpenModel& model, int dataMode,
                              modOperatorParameter::OperatorParamProperties& properties,
                              std::function<void()> refreshTechnologyTab) {
   OperatorParamForm form(model, dataMode);
   form.Properties = properties;
-  frmOperatorParam dialog(form, std::move(refreshTechnologyTab), QApplication::activeWindow());
+  frmOperatorParam dialog(form, filterDialogs, std::move(refreshTechnologyTab), QApplication::activeWindow());
   dialog.exec();
   if (form.Cancel) return false;
   properties = form.Properties;

@@ -21,9 +21,10 @@ class DataPage;
 
 class frmOperatorParam : public QDialog {
  public:
-  // `refreshTechnologyTab` runs after the items filter manager ("Named Filter...").
-  explicit frmOperatorParam(library::OperatorParamForm& form, std::function<void()> refreshTechnologyTab = {},
-                            QWidget* parent = nullptr);
+  // "Named Filter..." opens the items filter manager of `filterDialogs`; `refreshTechnologyTab`
+  // runs after it.
+  frmOperatorParam(library::OperatorParamForm& form, filters::FilterDialogs& filterDialogs,
+                   std::function<void()> refreshTechnologyTab = {}, QWidget* parent = nullptr);
   ~frmOperatorParam() override;
 
   Ui::frmOperatorParam& Controls() { return *ui_; }
@@ -44,6 +45,7 @@ class frmOperatorParam : public QDialog {
   void SetFocusOnModelChoice();
 
   library::OperatorParamForm& form_;
+  filters::FilterDialogs& filterDialogs_;
   std::function<void()> refreshTechnologyTab_;
   std::unique_ptr<Ui::frmOperatorParam> ui_;
   bool showing_ = false;  // while the model is shown, the controls' change events are not the user's
@@ -53,8 +55,8 @@ namespace library {
 
 // Shows frmOperatorParam modally over the active window for the properties, on the model in the
 // data page's mode `dataMode`; false when cancelled. `refreshTechnologyTab` runs after the items
-// filter manager (a tool without data tabs passes none).
-bool ShowOperatorParamDialog(const database::OpenModel& model, int dataMode,
+// filter manager of `filterDialogs` (a tool without data tabs passes none).
+bool ShowOperatorParamDialog(filters::FilterDialogs& filterDialogs, const database::OpenModel& model, int dataMode,
                              modOperatorParameter::OperatorParamProperties& properties,
                              std::function<void()> refreshTechnologyTab);
 

@@ -11,7 +11,8 @@
 
 #include "core/error_text.h"
 #include "database/open_model.h"
-#include "filters/home_commands.h"
+#include "filters/filter_dialogs.h"
+#include "services/services.h"
 #include "platform/prompt/prompt.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -164,7 +165,7 @@ void CSelector::EditNamedFilter() {
     return;
   }
   const std::string current = GetFilterNameOfComboEntry(m_cboGroups, m_cboGroups->currentIndex());
-  const filters::ItemsFilterManagementResult dialog = filters::ShowItemsFilterManagement(current, "T");
+  const filters::ItemsFilterManagementResult dialog = m_frmHome.Services().FilterDialogs().ShowItemsFilterManagement(current, "T");
   PopulateGroupsComboWithNamedFilters();
   if (dialog.ApplyFilterPressed) {
     SelectItemInNamedFilterGroupsCombo(dialog.SelectedItem);

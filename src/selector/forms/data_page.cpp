@@ -99,6 +99,8 @@ const core::Settings& DataPage::ProgramSettings() const { return home_.ProgramSe
 
 scenarios::Selection& DataPage::Selection() const { return home_.Selection(); }
 
+services::Services& DataPage::Services() const { return home_.Services(); }
+
 QWidget* DataPage::Control(const char* name) const { return home_.Window()->findChild<QWidget*>(name); }
 
 QAction* DataPage::MenuEntry(const std::string& name) const {

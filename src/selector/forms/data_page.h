@@ -43,6 +43,9 @@ class SheetGrid;
 namespace scenarios {
 class Selection;
 }
+namespace services {
+struct Services;
+}
 
 namespace selector {
 
@@ -62,10 +65,11 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   grid::GridDesignGeometry GridDesign;
 
   // What the page and its selectors work on, as the main window holds them: the open model
-  // (raises error 91 while none is open), the settings and the selection.
+  // (raises error 91 while none is open), the settings, the selection and the services.
   database::OpenModel& Model() const override;
   const core::Settings& ProgramSettings() const;
   scenarios::Selection& Selection() const;
+  services::Services& Services() const;
   // The data mode shown: 0 none, 1 Edit Data, 2 Browse Data, 3 Results; the negative of the mode
   // while the home page is shown after it.
   int DataMode() const override { return dataMode_; }

@@ -16,6 +16,9 @@ struct OpenModel;
 namespace scenarios {
 class Selection;
 }
+namespace services {
+struct Services;
+}
 
 namespace selector {
 
@@ -44,6 +47,8 @@ class HomeWindow {
   virtual database::OpenModel& Model() = 0;
   virtual const core::Settings& ProgramSettings() = 0;
   virtual scenarios::Selection& Selection() = 0;
+  // What the page's selectors open of the program's windows.
+  virtual services::Services& Services() const = 0;
   // Edit, "Unit Defaults", a component's entry: the component's unit defaults in the item dialog.
   virtual void EditUnitDefault(const std::string& component) = 0;
 };
