@@ -30,8 +30,9 @@ std::string WorkbookModifiedText(const std::string& path) {
   return file.lastModified().toString("yyyy/MM/dd HH:mm:ss").toStdString();
 }
 
-ImportDataXLDialog::ImportDataXLDialog(database::OpenModel& model, std::function<dao::DateTime()> now)
-    : model_(model), db_(database::DatabaseOf(model)), now_(std::move(now)) {}
+ImportDataXLDialog::ImportDataXLDialog(database::OpenModel& model, ImportRegionPicker pickRegions,
+                                       std::function<dao::DateTime()> now)
+    : model_(model), db_(database::DatabaseOf(model)), now_(std::move(now)), pickRegions_(std::move(pickRegions)) {}
 
 std::string ImportDataXLDialog::DatabaseFolder() const {
   return folders::GetFolderOfPath(model_.ModelDatabasePath);

@@ -136,12 +136,13 @@ using ImportRegionPicker = std::function<std::optional<std::vector<std::string>>
 
 class ImportDataXLDialog {
  public:
-  explicit ImportDataXLDialog(database::OpenModel& model, std::function<dao::DateTime()> now = dao::DateTime::Now);
+  // Regions... asks `pickRegions` for the regions to import.
+  ImportDataXLDialog(database::OpenModel& model, ImportRegionPicker pickRegions,
+                     std::function<dao::DateTime()> now = dao::DateTime::Now);
 
   const ImportDataXLState& State() const { return state_; }
   const ImportDataXLCaptions& Captions() const { return captions_; }
   void SetCaptions(ImportDataXLCaptions captions) { captions_ = std::move(captions); }
-  void SetRegionPicker(ImportRegionPicker picker) { pickRegions_ = std::move(picker); }
   // The window has moved the focus.
   void FocusTaken() { state_.Focus = ImportDataXLFocus::Unchanged; }
   void FocusBrowse() { state_.Focus = ImportDataXLFocus::Browse; }

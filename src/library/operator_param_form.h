@@ -77,7 +77,8 @@ class OperatorParamForm {
   // "Named Filter...": the items filter manager over the chosen filter, then the filter list
   // filled again with the filter applied there, or else the one chosen before (under its new name
   // when it was renamed; the first when it is gone). `refreshTechnologyTab` runs between the two.
-  void cmdEditNamedFilter_Click(filters::FilterDialogs& dialogs, const std::function<void()>& refreshTechnologyTab = {});
+  void cmdEditNamedFilter_Click(filters::FilterDialogs& dialogs,
+                                const std::function<void()>& refreshTechnologyTab = {});
 
   // The filter name of list entry `index`: its first item-name-width characters, trimmed.
   std::string NamedFilterNameInCombo(int index) const;

@@ -46,7 +46,7 @@ frmChangePassword::frmChangePassword(database::OpenModel* openModel, QWidget* pa
   setTabOrder(txtPassword_, txtVerify_);
   setTabOrder(txtVerify_, cmdOK_);
   setTabOrder(cmdOK_, cmdCancel);
-  shell::SetUpPasswordDialog(this, "frmChangePassword");
+  shell::LayOutPasswordDialog(this, "frmChangePassword");
 
   for (QLineEdit* box : {txtPasswordOld_, txtPassword_, txtVerify_})
     connect(box, &QLineEdit::textChanged, this, &frmChangePassword::SetOkEnabled);

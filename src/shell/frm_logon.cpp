@@ -26,7 +26,7 @@ frmLogon::frmLogon(QWidget* parent) : PasswordDialog("frmLogon", parent) {
   layout->addWidget(txtPassword_, 1, 2, 1, 2);
   layout->addWidget(cmdOK_, 2, 2);
   layout->addWidget(cmdCancel, 2, 3);
-  shell::SetUpPasswordDialog(this, "frmLogon");
+  shell::LayOutPasswordDialog(this, "frmLogon");
 
   connect(txtPassword_, &QLineEdit::textChanged, this, &frmLogon::txtPassword_Change);
   connect(cmdOK_, &QPushButton::clicked, this, &frmLogon::cmdOK_Click);

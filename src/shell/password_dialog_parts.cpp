@@ -19,7 +19,7 @@ constexpr int kMaxPasswordLength = 14;
 
 }  // namespace
 
-void SetUpPasswordDialog(QDialog* dialog, const char* objectName) {
+void LayOutPasswordDialog(QDialog* dialog, const char* objectName) {
   dialog->setObjectName(objectName);
   dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);

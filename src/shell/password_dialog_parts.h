@@ -39,7 +39,7 @@ class PasswordDialog : public QDialog {
 };
 
 // A fixed-size dialog without minimise and maximise buttons, centred over the main window.
-void SetUpPasswordDialog(QDialog* dialog, const char* objectName);
+void LayOutPasswordDialog(QDialog* dialog, const char* objectName);
 // The dialog's icon, named imgIcon.
 QLabel* PasswordDialogIcon();
 // OK (cmdOK), the default button, disabled until an entry allows it.

@@ -96,8 +96,8 @@ class ScenarioWindows : public scenarios::ScenarioDialogs {
       : home_(home),
         scenario_(&home),
         deleteCase_(&home),
-        case_(home.Services(), [&home]() -> database::OpenModel& { return home.Model(); }, home.ProgramSettings().Options,
-              home.ProgramSettings().Family, &home) {}
+        case_(home.Services(), [&home]() -> database::OpenModel& { return home.Model(); },
+              home.ProgramSettings().Options, home.ProgramSettings().Family, &home) {}
 
   scenarios::CaseDialog& Case() override { return case_; }
   scenarios::DeleteCaseDialog& DeleteCase() override { return deleteCase_; }

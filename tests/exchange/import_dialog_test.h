@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,10 @@ class ImportDialogTest : public sessiontest::HandedOpenTest {
   // Opens the model and the dialog as File, Import, "Model Data from Excel..." does.
   exchange::ImportDataXLDialog& Load() {
     if (!ModelIsOpen()) OpenModel();
-    dialog = std::make_unique<exchange::ImportDataXLDialog>(TheModel(), [] { return kImportTime; });
+    const auto pick = [this](const exchange::ImportRegionChoice& choice) {
+      return pickRegions ? pickRegions(choice) : std::nullopt;
+    };
+    dialog = std::make_unique<exchange::ImportDataXLDialog>(TheModel(), pick, [] { return kImportTime; });
     dialog->Form_Load();
     return *dialog;
   }
@@ -94,6 +98,8 @@ class ImportDialogTest : public sessiontest::HandedOpenTest {
 
   testsupport::TempDir otherFolder;
   std::unique_ptr<exchange::ImportDataXLDialog> dialog;
+  // What the region picker of Regions... answers; none picks nothing.
+  exchange::ImportRegionPicker pickRegions;
 };
 
 }  // namespace exchangetest

@@ -130,10 +130,10 @@ TEST_F(ImportDialog, RemoveAllEmptiesTheListAndDoesNothingOnAnEmptyOne) {
 TEST_F(ImportDialog, RegionsIsTurnedOffWhileTheWorkbooksCannotBeExamined) {
   ListThree();
   int picked = 0;
-  dialog->SetRegionPicker([&](const exchange::ImportRegionChoice&) {
+  pickRegions = [&](const exchange::ImportRegionChoice&) {
     ++picked;
     return std::optional<std::vector<std::string>>{};
-  });
+  };
   prompt.Press(ui::Answer::OK);  // the listed files are no workbooks
   dialog->cmdRegions_Click();
   EXPECT_EQ(prompt.Messages().back().title, "Unexpected Error while examining XLS File");

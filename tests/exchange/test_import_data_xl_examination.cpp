@@ -96,10 +96,10 @@ TEST_F(Examination, TheSameWorkbooksAreNotReadAgainAndTheNarrowedRegionsStay) {
   const std::string second =
       Book("second.xlsx", Builder().Sheet("Reg", {{"REGIONS", "R2"}}).Sheet("D", {{"TS DATA", "R2"}}));
   List({first, second});
-  dialog->SetRegionPicker([](const exchange::ImportRegionChoice& choice) {
+  pickRegions = [](const exchange::ImportRegionChoice& choice) {
     EXPECT_EQ(choice.offered, (Strings{"R1", "R2"}));
     return std::optional<Strings>(Strings{"R2"});
-  });
+  };
   dialog->cmdRegions_Click();
   ASSERT_EQ(State().SelectedRegions, Strings{"R2"});
   testsupport::WriteFile(first, "no workbook");

@@ -225,7 +225,7 @@ TEST_F(Run, RegionsThenImportHandsTheEngineTheLayoutCode) {
     testsupport::WorkbookBuilder book;
     if (regionsSheet) book.Sheet("Reg", {{"REGIONS", "R2"}});
     List({Book("book.xlsx", book.Sheet("Data", {{"TS DATA", "R1"}}))});
-    dialog->SetRegionPicker([](const exchange::ImportRegionChoice& choice) { return std::optional(choice.ticked); });
+    pickRegions = [](const exchange::ImportRegionChoice& choice) { return std::optional(choice.ticked); };
     dialog->cmdRegions_Click();
     prompt.Press(Answer::OK);
 

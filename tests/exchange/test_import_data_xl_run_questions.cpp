@@ -92,10 +92,10 @@ TEST_F(RunQuestions, MissingRegionsAreCreatedOnOkAndCancelOpensThePicker) {
       "The XLS file contains the following region(s) that do not exist in the current database:\r\n\r\n'R3'\r\n\r\n"
       "Create as new region(s) in the current database?";
   int picked = 0;
-  dialog->SetRegionPicker([&](const exchange::ImportRegionChoice&) {
+  pickRegions = [&](const exchange::ImportRegionChoice&) {
     ++picked;
     return std::optional<Strings>();
-  });
+  };
   prompt.Press(Answer::Cancel);
   Import();
   EXPECT_EQ(Shown().text, question);

@@ -5,14 +5,18 @@
 namespace formview {
 
 CaseDialogWindows::CaseDialogWindows(FormContext& context)
-    : context_(context), modelVariant_(context.settings), batchManagement_(context.services), batchRun_(context.services) {}
+    : context_(context),
+      modelVariant_(context.settings),
+      batchManagement_(context.services),
+      batchRun_(context.services) {}
 
 std::optional<std::vector<std::string>> CaseDialogWindows::PickCasesOrScenarios(
     const cases::CaseScenPickerRequest& request) {
   return frmCaseScen::Pick(context_.model, request);
 }
 
-std::optional<cases::ModelVariantValues> CaseDialogWindows::ShowModelVariantSpec(cases::ModelVariantSpecRequest& request) {
+std::optional<cases::ModelVariantValues> CaseDialogWindows::ShowModelVariantSpec(
+    cases::ModelVariantSpecRequest& request) {
   return modelVariant_.Show(context_.model, context_.settings.Options.ProblemColor, request);
 }
 

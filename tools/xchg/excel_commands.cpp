@@ -122,7 +122,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   folders::SetProgramRoot(context.workFolder);
   fs::create_directories(exchange::WorkFolderPath(context.settings));
   const HeadlessHome home(context.services);
-  exchange::ImportDataXLDialog dialog(context.model);
+  exchange::ImportDataXLDialog dialog(context.model, {});  // --regions narrows the regions: no picker is asked
   dialog.SetState(state);
   if (regions) {
     // Regions... narrowing the examined regions to some the workbooks name.

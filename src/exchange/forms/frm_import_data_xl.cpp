@@ -40,7 +40,7 @@ frmImportDataXL::frmImportDataXL(const services::Services& services, database::O
       settings_(settings),
       selection_(selection),
       ui_(std::make_unique<Ui::frmImportDataXL>()),
-      dialog_(model) {
+      dialog_(model, [this](const exchange::ImportRegionChoice& choice) { return PickRegions(choice); }) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   // The design size is the smallest: widths follow the window, the list takes the height.
@@ -65,7 +65,6 @@ frmImportDataXL::frmImportDataXL(const services::Services& services, database::O
   captions.ImportOnlyModifiedXLS = Text(ui_->chkImportOnlyModifiedXLS);
   captions.ExcelFilesInDatabaseFolder = Text(ui_->chkExcelFilesInDatabaseFolder);
   dialog_.SetCaptions(captions);
-  dialog_.SetRegionPicker([this](const exchange::ImportRegionChoice& choice) { return PickRegions(choice); });
   ConnectControls();
 }
 
