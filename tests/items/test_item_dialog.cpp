@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data_modes.h"
 #include "fake_item_dialog.h"
 #include "items/item_command_rules.h"
 #include "items/forms/item_commands.h"
