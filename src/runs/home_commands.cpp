@@ -6,6 +6,7 @@
 #include "platform/prompt/prompt.h"
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
+#include "runs/run_windows.h"
 #include "runs/stop_watching.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page.h"
@@ -15,11 +16,6 @@ namespace runs {
 namespace {
 
 constexpr size_t kModifiedColumn = 2;  // lvSelectedScenarios: Name, Description, Modified
-
-RunDialogOpener& InstalledOpener() {
-  static RunDialogOpener opener;
-  return opener;
-}
 
 bool IsDeleted(const std::string& scenario) { return modUtilities::UpperCase(scenario) == "_DELETED"; }
 
@@ -44,7 +40,7 @@ void cmdHomeRunModel_Click(const services::Services& services, database::OpenMod
   }
   CurrentRunState().BatchRun = false;
   const std::optional<std::string> scenario = ChooseRunScenario(services.HomePage());
-  if (scenario && InstalledOpener()) InstalledOpener()(model, settings, *scenario);
+  if (scenario) services.RunWindows().ShowRunDialog(model, settings, *scenario);
 }
 
 std::optional<std::string> ChooseRunScenario(scenarios::HomePage& home) {
@@ -73,8 +69,6 @@ std::optional<std::string> ChooseRunScenario(scenarios::HomePage& home) {
   scenarios::lvSelectedScenarios_ItemClick(home);
   return row.key;
 }
-
-void SetRunDialogOpener(RunDialogOpener opener) { InstalledOpener() = std::move(opener); }
 
 void cmdHomeBatchRun_Click(const services::Services& services, const database::OpenModel& model) {
   if (!HasResultsPeriods(model, "Batch Run")) return;

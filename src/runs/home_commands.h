@@ -1,7 +1,6 @@
 #pragma once
 // What the main window starts of the model runs.
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,7 +15,7 @@ namespace runs {
 // "Run Model..." (button and Run menu): the warning of a database without results periods; while the
 // services' run watcher watches a run, the question whether to stop it; else a fresh run dialog for
 // the scenario chosen in lvSelectedScenarios of the services' home page, or proposed from it, on
-// the model and the settings.
+// the model and the settings (the services' run windows).
 void cmdHomeRunModel_Click(const services::Services& services, database::OpenModel& model,
                            const core::Settings& settings);
 // The scenario the run dialog opens with: the current row of lvSelectedScenarios unless it is
@@ -24,11 +23,6 @@ void cmdHomeRunModel_Click(const services::Services& services, database::OpenMod
 // there is more than one. The chosen row becomes the list's selected row. Nothing when the user
 // says No or the list holds no scenario.
 std::optional<std::string> ChooseRunScenario(scenarios::HomePage& home);
-// Shows a freshly loaded run dialog on the model and the settings for the scenario, modally.
-// Installed by the main window.
-using RunDialogOpener =
-    std::function<void(database::OpenModel& model, const core::Settings& settings, const std::string& scenario)>;
-void SetRunDialogOpener(RunDialogOpener opener);
 // "Batch Run..." (button and Run menu): the same warning and question, else the batch run dialog.
 void cmdHomeBatchRun_Click(const services::Services& services, const database::OpenModel& model);
 // "Batch Management": the stored-batches dialog, opened from the main window.

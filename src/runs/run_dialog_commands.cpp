@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cases/case_dialogs.h"
@@ -19,11 +20,6 @@
 namespace runs {
 
 namespace {
-
-RunDialogLaunch& InstalledLaunch() {
-  static RunDialogLaunch launch;
-  return launch;
-}
 
 std::optional<std::string> PickCase(cases::CaseDialogs& dialogs, dao::Database& db, const std::string& runName) {
   dao::Recordset cases = db.OpenSnapshot(
@@ -103,11 +99,12 @@ bool cmdSpecifyModelVariant_Click(cases::CaseDialogs& dialogs, RunDialogState& s
   return true;
 }
 
-void SetRunDialogLaunch(RunDialogLaunch launch) { InstalledLaunch() = std::move(launch); }
-
-bool LaunchRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
-               RunDialogState& state, LaunchPorts& ports) {
-  return InstalledLaunch() ? InstalledLaunch()(state, ports) : LaunchModelRun(services, model, settings, state, ports);
+RunDialogLaunch ModelRunLaunch(const services::Services& services, database::OpenModel& model,
+                               const core::Settings& settings, DerivedEmissionsFill fill) {
+  return [&services, &model, &settings, fill = std::move(fill)](RunDialogState& state, LaunchPorts& ports) {
+    ports.fillDerivedEmissions = fill;
+    return LaunchModelRun(services, model, settings, state, ports);
+  };
 }
 
 }  // namespace runs

@@ -24,11 +24,12 @@ void cmdChangeCase_Click(cases::CaseDialogs& dialogs, const database::OpenModel&
 bool cmdSpecifyModelVariant_Click(cases::CaseDialogs& dialogs, RunDialogState& state);
 
 // What OK does: the launch of the run, given the dialog's state and its ports. True when the run
-// was launched and the dialog closes; False keeps it open with the user's input.
+// was launched and the dialog closes; False keeps it open with the user's input. The run dialog is
+// handed its launch when it is made.
 using RunDialogLaunch = std::function<bool(RunDialogState& state, LaunchPorts& ports)>;
-// Puts another launch in place of LaunchModelRun; an empty one restores it.
-void SetRunDialogLaunch(RunDialogLaunch launch);
-bool LaunchRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
-               RunDialogState& state, LaunchPorts& ports);
+// LaunchModelRun on the model and the settings with the services, the derived emissions summary
+// refilled by `fill` (empty where nothing keeps the summary).
+RunDialogLaunch ModelRunLaunch(const services::Services& services, database::OpenModel& model,
+                               const core::Settings& settings, DerivedEmissionsFill fill);
 
 }  // namespace runs

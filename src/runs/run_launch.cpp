@@ -14,7 +14,6 @@
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
 #include "runs/dd_driver.h"
-#include "runs/derived_emissions_fill.h"
 #include "runs/end_marker.h"
 #include "runs/launch_checks.h"
 #include "runs/launched_cases.h"
@@ -138,8 +137,8 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
   if (state.Flag(RunOption::ImportResultsIntoZorvel))
     ListUtils::AddNewCaseItems(model, input.caseNames, state.RunRegions, input.scenarioNames);
 
-  if (state.Flag(RunOption::DerivedEmissionsInDDFile) && model.DerivedEmissionsEnabled)
-    FillDerivedEmissionsForRun(state.RunRegions);
+  if (state.Flag(RunOption::DerivedEmissionsInDDFile) && model.DerivedEmissionsEnabled && ports.fillDerivedEmissions)
+    ports.fillDerivedEmissions(state.RunRegions);
   const DdRun ddRun{input.runName, input.stochastic, state.Description, BuildScenarioList(state.Scenarios, "+", ""),
                     state.RunRegions};
   const DdRegenerateOptions regenerate{state.Flag(RunOption::RegenerateBaseDD), state.Flag(RunOption::RegenerateNonBaseDDs),

@@ -40,11 +40,18 @@ class RunDialogPort {
 // One use of the GEN editor on a file, modal, starting from the caller's do-not-run choice.
 using GenEditor = std::function<GenEditorDecision(const std::string& path, bool doNotRun)>;
 
+// Refills the derived emissions summary for the run's regions, which a run may put into its
+// data-dictionary files.
+using DerivedEmissionsFill = std::function<void(const std::vector<std::string>& regions)>;
+
 struct LaunchPorts {
   RunDialogPort& dialog;
   GenEditor editor;
   // The dialog's progress line; its cancel ends the work at the next report.
   core::Progress& progress;
+  // Called before the files are written when the run asks for the summary and the model enables
+  // it. The headless tools keep no summary and leave it empty: their runs fill nothing.
+  DerivedEmissionsFill fillDerivedEmissions = {};
 };
 
 // Counts the rows of the scenarios and regions that hold the placeholder item "-none-" and, when

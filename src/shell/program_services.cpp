@@ -1,7 +1,10 @@
 #include "shell/program_services.h"
 
+#include <QApplication>
+
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cases/forms/frm_batch_run.h"
 #include "cases/forms/frm_case.h"
@@ -31,9 +34,9 @@
 #include "library/forms/frm_operator_param.h"
 #include "library/forms/library_windows.h"
 #include "processes/forms/frm_add_item_times.h"
-#include "runs/derived_emissions_fill.h"
 #include "runs/forms/frm_gams.h"
-#include "runs/home_commands.h"
+#include "runs/run_dialog_commands.h"
+#include "runs/run_windows.h"
 #include "scenarios/forms/frm_delete_case.h"
 #include "scenarios/forms/frm_scenario.h"
 #include "scenarios/scenario_dialogs.h"
@@ -237,6 +240,27 @@ class GridWindows : public grid::GridDialogs {
   frmHome& home_;
 };
 
+// The run dialog over the active window. Its launch refills the derived emissions summary from the
+// main window's selection.
+class RunDialogWindows : public runs::RunWindows {
+ public:
+  RunDialogWindows(frmHome& home, const services::Services& services) : home_(home), services_(services) {}
+
+  void ShowRunDialog(database::OpenModel& model, const core::Settings& settings, const std::string& scenario) override {
+    const auto fill = [this, &model, &settings](const std::vector<std::string>& regions) {
+      ListUtils::FillTblTDataENV_ENTTemp(model, settings, home_.Selection(), false, "INPUT-OUTPUT", regions);
+    };
+    frmGAMS dialog(services_, model, settings, runs::ModelRunLaunch(services_, model, settings, fill),
+                   QApplication::activeWindow());
+    dialog.SetScenario(scenario);
+    dialog.exec();
+  }
+
+ private:
+  frmHome& home_;
+  const services::Services& services_;
+};
+
 }  // namespace
 
 ProgramServices::ProgramServices(frmHome& home) : home_(home), services_(home.Services()) {
@@ -336,18 +360,9 @@ void ProgramServices::ProvideLibraryDialogs() {
 }
 
 void ProgramServices::ProvideRunWindows() {
-  runs::SetRunDialogOpener(
-      [this](database::OpenModel& model, const core::Settings& settings, const std::string& scenario) {
-        frmGAMS::ShowForScenario(services_, model, settings, scenario);
-      });
-  runs::SetDerivedEmissionsFill([this](const std::vector<std::string>& regions) {
-    ListUtils::FillTblTDataENV_ENTTemp(home_.Model(), home_.ProgramSettings(), home_.Selection(), false,
-                                       "INPUT-OUTPUT", regions);
-  });
-  AtEnd([] {
-    runs::SetRunDialogOpener({});
-    runs::SetDerivedEmissionsFill({});
-  });
+  runWindows_ = std::make_unique<RunDialogWindows>(home_, services_);
+  services_.runWindows = runWindows_.get();
+  AtEnd([this] { services_.runWindows = nullptr; });
 }
 
 }  // namespace shell

@@ -31,6 +31,9 @@ class ItemPopupCommands;
 namespace library {
 class LibraryDialogs;
 }
+namespace runs {
+class RunWindows;
+}
 namespace scenarios {
 class ScenarioDialogs;
 }
@@ -75,6 +78,7 @@ class ProgramServices {
   std::unique_ptr<items::ItemPopupCommands> itemPopup_;                    // what the item popup hands on
   std::unique_ptr<copyitems::CopyDialogs> copyDialogs_;                    // the region copy dialog
   std::unique_ptr<library::LibraryDialogs> libraryDialogs_;                // the library check and editor
+  std::unique_ptr<runs::RunWindows> runWindows_;                           // the run dialog
   std::vector<std::function<void()>> withdrawals_;
 };
 

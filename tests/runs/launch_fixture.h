@@ -73,7 +73,7 @@ class LaunchTest : public ::testing::Test {
                               (void)doNotRun;
                               return decision;
                             },
-                            progress};
+                            progress, fillDerivedEmissions};
     return runs::LaunchModelRun(services, TheModel(), settings, state, ports);
   }
   database::OpenModel& TheModel() { return opened->Model(); }
@@ -97,6 +97,7 @@ class LaunchTest : public ::testing::Test {
   ScriptedDialog dialog;
   std::deque<runs::GenEditorDecision> editorAnswers;
   std::vector<std::string> edited;
+  runs::DerivedEmissionsFill fillDerivedEmissions;  // the launch's fill, none unless a test sets one
   runs::RunDialogState state;
 };
 

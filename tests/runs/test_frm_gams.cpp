@@ -31,7 +31,6 @@ class RunDialogWindow : public ::testing::Test {
     form.SetScenario("S1");
     form.show();
   }
-  void TearDown() override { runs::SetRunDialogLaunch({}); }
   Ui::frmGAMS& ui() { return form.Controls(); }
   Strings Rows() {
     Strings rows;
@@ -44,7 +43,9 @@ class RunDialogWindow : public ::testing::Test {
   RunDialogModel model{BuildGamsModel};
   casestest::CaseDialogsDouble caseDialogs;
   const services::Services services{.caseDialogs = &caseDialogs};  // the launch is the test's own
-  frmGAMS form{services, model.Model(), model.ProgramSettings()};
+  runs::RunDialogLaunch launch;  // what OK hands its state to, set by a test
+  frmGAMS form{services, model.Model(), model.ProgramSettings(),
+               [this](runs::RunDialogState& state, runs::LaunchPorts& ports) { return launch(state, ports); }};
 };
 
 TEST_F(RunDialogWindow, ScenarioButtonsRefuseToMovePastBaseAndTheEnd) {
@@ -126,7 +127,7 @@ TEST_F(RunDialogWindow, EscCancelsAndOkClosesOnlyAfterALaunch) {
   EXPECT_TRUE(form.isVisible());
 
   bool launched = false;
-  runs::SetRunDialogLaunch([&](runs::RunDialogState& state, runs::LaunchPorts&) { return launched = state.Name == "RUN12"; });
+  launch = [&](runs::RunDialogState& state, runs::LaunchPorts&) { return launched = state.Name == "RUN12"; };
   ui().cmdOK->click();
   EXPECT_TRUE(launched);
   EXPECT_FALSE(form.isVisible());
@@ -141,7 +142,7 @@ TEST_F(RunDialogWindow, EscCancelsAndOkClosesOnlyAfterALaunch) {
 TEST_F(RunDialogWindow, WhileOkWorksItsStepsShowAndCancelAsksItToStop) {
   bool okEnabled = true;
   QString shown;
-  runs::SetRunDialogLaunch([&](runs::RunDialogState&, runs::LaunchPorts& ports) {
+  launch = [&](runs::RunDialogState&, runs::LaunchPorts& ports) {
     okEnabled = ui().cmdOK->isEnabled();
     ports.progress.Show("Please wait: Adding records for new Case RUN12", -1);
     shown = ui().lblProgress->text();
@@ -149,7 +150,7 @@ TEST_F(RunDialogWindow, WhileOkWorksItsStepsShowAndCancelAsksItToStop) {
     ui().cmdCancel->click();
     QTest::keyClick(&form, Qt::Key_Escape);
     return !ports.progress.CancelRequested();
-  });
+  };
   ui().cmdOK->click();
   EXPECT_FALSE(okEnabled);
   EXPECT_EQ(shown, "Please wait: Adding records for new Case RUN12");

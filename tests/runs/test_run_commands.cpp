@@ -12,6 +12,7 @@
 #include "run_watcher_fixture.h"
 #include "runs/forms/run_file_viewers.h"
 #include "runs/home_commands.h"
+#include "runs/run_windows.h"
 #include "scenarios/home_events.h"
 
 namespace {
@@ -144,17 +145,24 @@ TEST_F(RunCommands, YesLeavesARunInATerminalToTheUser) {
   EXPECT_EQ(run.EndingSignal(), 0);
 }
 
+// Run windows that record the scenario of each run dialog they are asked to show.
+class RecordedRunDialogs : public runs::RunWindows {
+ public:
+  explicit RecordedRunDialogs(std::vector<std::string>& opened) : opened_(opened) {}
+  void ShowRunDialog(database::OpenModel&, const core::Settings&, const std::string& scenario) override {
+    opened_.push_back(scenario);
+  }
+
+ private:
+  std::vector<std::string>& opened_;
+};
+
 // The Run command's choice of the scenario the run dialog opens with.
 class RunModelCommand : public WatcherTest {
  protected:
   void SetUp() override {
     WatcherTest::SetUp();
-    runs::SetRunDialogOpener(
-        [this](database::OpenModel&, const core::Settings&, const std::string& scenario) { opened.push_back(scenario); });
-  }
-  void TearDown() override {
-    runs::SetRunDialogOpener({});
-    WatcherTest::TearDown();
+    services.runWindows = &runDialogs;
   }
   // A row of lvSelectedScenarios: name, description, modified.
   void Selected(const std::string& name, const std::string& modified) {
@@ -162,6 +170,7 @@ class RunModelCommand : public WatcherTest {
   }
 
   std::vector<std::string> opened;
+  RecordedRunDialogs runDialogs{opened};
 };
 
 TEST_F(RunModelCommand, TheScenarioToOpenWith) {

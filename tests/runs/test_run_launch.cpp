@@ -13,7 +13,6 @@
 #include "platform/launcher/shell_word.h"
 #include "platform/qtlauncher/qt_run_starter.h"
 #include "platform/settings/user_settings.h"
-#include "runs/derived_emissions_fill.h"
 #include "runs/stop_watching.h"
 
 namespace {
@@ -68,7 +67,7 @@ TEST_F(RunLaunch, GenerateFilesDoNotRunWritesEverythingAndStartsNothing) {
 
 TEST_F(RunLaunch, TheDerivedEmissionsAreFilledOnlyWithTheRunOptionAndTheProgramSwitchOn) {
   std::vector<Strings> fills;
-  runs::SetDerivedEmissionsFill([&fills](const Strings& regions) { fills.push_back(regions); });
+  fillDerivedEmissions = [&fills](const Strings& regions) { fills.push_back(regions); };
   struct Case {
     bool option, enabled;
   };
@@ -82,7 +81,6 @@ TEST_F(RunLaunch, TheDerivedEmissionsAreFilledOnlyWithTheRunOptionAndTheProgramS
     EXPECT_EQ(fills.size(), c.option && c.enabled ? 1U : 0U) << state.Name;
   }
   EXPECT_EQ(fills.front(), (Strings{"REGION1", "REGION2"}));
-  runs::SetDerivedEmissionsFill({});
 }
 
 struct Refusal {

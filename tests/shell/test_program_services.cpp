@@ -54,8 +54,9 @@ TEST_F(ProgramServicesTest, TheProgramProvidesEveryMemberFromItsOwnWindowsAndTak
   // Only what the program itself made is left: nothing points into the window that went.
   EXPECT_EQ(services::Missing(services),
             (std::vector<std::string_view>{"Session", "HomePage", "DataPage", "GridPage", "Charts", "DiagramHost",
-                                           "RunWatcher", "ScenarioDialogs", "CaseDialogs", "FilterDialogs",
-                                           "GridDialogs", "ItemDialogs", "ItemPopup", "CopyDialogs", "LibraryDialogs"}));
+                                           "RunWatcher", "RunWindows", "ScenarioDialogs", "CaseDialogs",
+                                           "FilterDialogs", "GridDialogs", "ItemDialogs", "ItemPopup", "CopyDialogs",
+                                           "LibraryDialogs"}));
 }
 
 TEST_F(ProgramServicesTest, AMemberLeftOutStopsTheStartWithAMessageNamingIt) {

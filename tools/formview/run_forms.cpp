@@ -13,6 +13,7 @@
 #include "runs/forms/frm_editor.h"
 #include "runs/forms/frm_gams.h"
 #include "runs/run_control_file.h"
+#include "runs/run_dialog_commands.h"
 #include "scenarios/run_templates.h"
 
 namespace {
@@ -20,7 +21,8 @@ namespace {
 constexpr const char* kDefaultScenario = "POLICY";
 
 void ShowRunDialog(formview::FormContext& context, const std::string& argument) {
-  frmGAMS dialog(context.services, context.model, context.settings);
+  frmGAMS dialog(context.services, context.model, context.settings,
+                 runs::ModelRunLaunch(context.services, context.model, context.settings, {}));
   dialog.SetScenario(argument.empty() ? kDefaultScenario : argument);
   dialog.exec();
 }
@@ -51,7 +53,8 @@ modRunModelUtils::RunInputs RunControlInputs(const frmGAMS& dialog) {
 // the tool's own, so that the GAMS work folder stays as it was, and shown in the editor as the
 // launch shows it. A file that cannot be written has been told, and nothing is shown.
 void ShowEditor(formview::FormContext& context, const std::string& argument) {
-  frmGAMS dialog(context.services, context.model, context.settings);
+  frmGAMS dialog(context.services, context.model, context.settings,
+                 runs::ModelRunLaunch(context.services, context.model, context.settings, {}));
   dialog.SetScenario(kDefaultScenario);
   dialog.Form_Load();
   const modRunModelUtils::RunInputs run = RunControlInputs(dialog);

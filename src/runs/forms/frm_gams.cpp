@@ -1,6 +1,5 @@
 #include "runs/forms/frm_gams.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -36,8 +35,13 @@ constexpr int kDescriptionWidthWhenUnread = 255;
 }  // namespace
 
 frmGAMS::frmGAMS(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
-                 QWidget* parent)
-    : QDialog(parent), services_(services), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmGAMS>()) {
+                 runs::RunDialogLaunch launch, QWidget* parent)
+    : QDialog(parent),
+      services_(services),
+      model_(model),
+      settings_(settings),
+      launch_(std::move(launch)),
+      ui_(std::make_unique<Ui::frmGAMS>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -226,13 +230,6 @@ std::string frmGAMS::SavepointLoadpointLines() const { return runs::SavepointLoa
 
 std::string frmGAMS::DefaultBasisFileName() const { return runs::DefaultBasisFileName(state_.SavePath, state_.Name); }
 
-void frmGAMS::ShowForScenario(const services::Services& services, database::OpenModel& model,
-                              const core::Settings& settings, const std::string& scenario) {
-  frmGAMS dialog(services, model, settings, QApplication::activeWindow());
-  dialog.SetScenario(scenario);
-  dialog.exec();
-}
-
 void frmGAMS::cmdOK_Click() {
   if (launching_) return;
   launching_ = true;
@@ -241,7 +238,7 @@ void frmGAMS::cmdOK_Click() {
   widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
   runs::LaunchPorts ports{*this, [this](const std::string& path, bool doNotRun) { return EditRunFile(path, doNotRun); },
                           progress};
-  const bool launched = runs::LaunchRun(services_, model_, settings_, state_, ports);
+  const bool launched = launch_(state_, ports);
   launching_ = false;
   ui_->lblProgress->clear();
   ShowState();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runs/run_dialog_state.h"
+#include "runs/run_dialog_commands.h"
 #include "runs/run_launch.h"
 
 namespace Ui {
@@ -22,16 +23,11 @@ class frmGAMS : public QDialog, private runs::RunDialogPort {
   Q_OBJECT
 
  public:
-  // A run dialog on the model with the program's services: their home page shows the launched cases,
-  // their run watcher watches the run.
+  // A run dialog on the model with the program's services, whose OK hands its state to `launch`
+  // (runs::ModelRunLaunch in the program).
   frmGAMS(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
-          QWidget* parent = nullptr);
+          runs::RunDialogLaunch launch, QWidget* parent = nullptr);
   ~frmGAMS() override;
-
-  // A freshly loaded dialog for the scenario, shown modally over the active window: the opener of
-  // the Run command.
-  static void ShowForScenario(const services::Services& services, database::OpenModel& model,
-                              const core::Settings& settings, const std::string& scenario);
 
   // Set by Cancel (or Esc) and cleared by a successful launch; the close box leaves it alone.
   bool Cancel() const { return cancel_; }
@@ -102,6 +98,7 @@ class frmGAMS : public QDialog, private runs::RunDialogPort {
   const services::Services& services_;
   database::OpenModel& model_;
   const core::Settings& settings_;
+  runs::RunDialogLaunch launch_;
   std::unique_ptr<Ui::frmGAMS> ui_;
   runs::RunDialogState state_;
   bool cancel_ = false;
