@@ -178,7 +178,7 @@ bool StartBatch(const services::Services& services, dao::Database& db, const cor
     run.BatchRunTables.clear();
     for (const BatchCaseEntry& entry : entries)
       run.BatchRunTables.push_back({entry.CaseName, entry.ScenarioList, entry.IsStochastic, entry.Regions});
-    const launcher::RunStart started = launcher::CurrentRunStarter().Start(GamsWorkFile(settings, "MASTER.sh"), workPath);
+    const launcher::RunStart started = services.RunStarter().Start(GamsWorkFile(settings, "MASTER.sh"), workPath);
     if (!started.Ok()) {
       Say(std::string("Error occurred trying to run the batch file:") + kLineBreak + started.error, ui::Icon::Critical);
       return false;

@@ -181,7 +181,7 @@ bool StartRun(const services::Services& services, dao::Database& db, const std::
     RunState& run = CurrentRunState();
     run.RunCaseName = state.Name;
     run.RunStochasticStem = input.stochastic ? input.runName : std::string();
-    const launcher::RunStart started = launcher::CurrentRunStarter().Start(shellRelay, gamsWorkPath);
+    const launcher::RunStart started = services.RunStarter().Start(shellRelay, gamsWorkPath);
     if (!started.Ok()) {
       ShowError(std::string("Error occurred trying to run the batch file:") + kLineBreak + started.error);
       return false;

@@ -384,7 +384,8 @@ void frmHome::mnuFileExportTechFilters_Click() {
 }
 
 void frmHome::mnuFileImportGAMSDD_Click() {
-  newdb::ShowImportTIMESGAMSDD(ProgramSettings(), [this] { return OpenModelOrNull(); }, session_);
+  newdb::ShowImportTIMESGAMSDD(ProgramSettings(), [this] { return OpenModelOrNull(); }, session_,
+                               Services().RunStarter());
   unsetCursor();
   Page().MarkAllSelectorsDirty();
 }

@@ -82,6 +82,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
     List({"C1", "C2", "C3"});
     WriteFile(root.GamsWork() / "END_GAMS.7", "an earlier batch");
     launcher::ScriptedRunStarter starter;
+    services.runStarter = &starter;
     ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
     for (const std::string& name : {"MASTER." + ext, std::string("MASTER.sh"), "ZORRUN1." + ext, "ZORRUN2." + ext,
                                     "ZORRUN3." + ext, std::string("ZORRUN1.sh"), std::string("ZORRUN2.sh"),
@@ -200,6 +201,7 @@ TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {
   Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   launcher::ScriptedRunStarter starter;
+  services.runStarter = &starter;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
   EXPECT_EQ(Last().text, "Exiting frmBatchRun::CreateAndSubmitBatchJob because of error in CreateTIMESGenFile!");
@@ -221,6 +223,7 @@ TEST_F(BatchJob, ARefusalOfTheRunFilesIsToldByItsOwnWarningAlone) {
       .Unit("REGION1", "PP1", "TACT", "PJ");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   launcher::ScriptedRunStarter starter;
+  services.runStarter = &starter;
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
   EXPECT_EQ(prompt.Texts(), Strings{"The files of the run C1 were not written: TIMES would not read labels of these "
@@ -234,6 +237,7 @@ TEST_F(BatchJob, AStartFailureLeavesTheCasesPendingAndTheWatcherOff) {
   List({"C1"});
   WriteFile(root.GamsWork() / "end_gams.4", "an earlier batch");
   launcher::ScriptedRunStarter starter;
+  services.runStarter = &starter;
   starter.Answer({.pid = 0, .error = "The program /bin/sh was not found."});
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
@@ -253,6 +257,7 @@ class StandInBatch : public BatchJob {
  protected:
   void SetUp() override {
     BatchJob::SetUp();
+    services.runStarter = &starter;
     settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
     WriteFile(root.GamsWork() / "FAKE_GAMS.mode", "ok");
   }

@@ -40,6 +40,7 @@ class RunLaunch : public LaunchTest {};
 
 TEST_F(RunLaunch, GenerateFilesDoNotRunWritesEverythingAndStartsNothing) {
   launcher::ScriptedRunStarter starter;
+  services.runStarter = &starter;
   WriteFile(root.GamsWork() / "END_GAMS", "an earlier run");
   WriteFile(root.GamsWork() / "runrpt.inc", "an earlier report file");
   state.DoNotRun = true;
@@ -204,6 +205,7 @@ TEST_F(RunLaunch, EditorAbortLeavesTheDatabaseAsBeforeOk) {
 
 TEST_F(RunLaunch, TheReportDirectivesFileOfTheOtherFamilyIsCopiedAndEdited) {
   launcher::ScriptedRunStarter starter;
+  services.runStarter = &starter;
   state.EditRunRptInc = true;
   state.DoNotRun = true;
   prompt.Press(ui::Answer::OK);
@@ -222,6 +224,7 @@ TEST_F(RunLaunch, TheReportDirectivesFileOfTheOtherFamilyIsCopiedAndEdited) {
 
 TEST_F(RunLaunch, CloseAndDoNotRunAnsweredNoKeepsTheRunPending) {
   launcher::ScriptedRunStarter starter;
+  services.runStarter = &starter;
   state.EditGams = true;
   editorAnswers = {runs::GenEditorDecision::DoNotStartRun()};
   prompt.Press(ui::Answer::No);
@@ -317,6 +320,10 @@ TEST_F(RunLaunch, AWriterFailureOrACancelRollsBack) {
 // Runs of the stand-in, started by the program's run starter and watched to their end.
 class StandInRun : public LaunchTest {
  protected:
+  void SetUp() override {
+    LaunchTest::SetUp();
+    services.runStarter = &starter;
+  }
   void Mode(const std::string& mode) { WriteFile(root.GamsWork() / "FAKE_GAMS.mode", mode); }
   bool WaitUntilOff() {
     return QTest::qWaitFor([this] { return !watcher.PollingGams(); }, 10000);

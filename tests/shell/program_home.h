@@ -1,7 +1,8 @@
 #pragma once
 // The main window as the program builds it (app/main.cpp): the program's services, the window on
 // them, and what the window and the subsystems' windows provide to them, ended in the reverse
-// order. The prompt, the launcher and the run starter are the ones the test has installed.
+// order. The prompt and the launcher are the ones the test has installed; the run starter is the
+// one it hands, or none.
 
 #include "platform/launcher/launcher.h"
 #include "platform/launcher/run_starter.h"
@@ -14,14 +15,16 @@ namespace shelltest {
 
 // Made before the window, which keeps a reference to them.
 struct ProgramHomeServices {
-  services::Services programServices{.prompt = ui::InstalledPrompt(),
-                                     .launcher = launcher::InstalledLauncher(),
-                                     .runStarter = launcher::InstalledRunStarter()};
+  services::Services programServices;
 };
 
 class ProgramHome : private ProgramHomeServices, public frmHome {
  public:
-  ProgramHome() : frmHome(programServices) {}
+  explicit ProgramHome(launcher::RunStarter* runStarter = nullptr)
+      : ProgramHomeServices{{.prompt = ui::InstalledPrompt(),
+                             .launcher = launcher::InstalledLauncher(),
+                             .runStarter = runStarter}},
+        frmHome(programServices) {}
 
  private:
   shell::ProgramServices provided_{*this};

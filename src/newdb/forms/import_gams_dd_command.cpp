@@ -8,8 +8,8 @@
 namespace newdb {
 
 void ShowImportTIMESGAMSDD(core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model,
-                           database::SessionPort& session) {
-  frmImportTIMESGAMSDD dialog(settings, std::move(model), &session, launcher::CurrentRunStarter(),
+                           database::SessionPort& session, launcher::RunStarter& runStarter) {
+  frmImportTIMESGAMSDD dialog(settings, std::move(model), &session, runStarter,
                               QApplication::activeWindow());
   dialog.Form_Load();
   modFormUtilities::CentreForm(&dialog);

@@ -3,12 +3,13 @@
 
 #include "core/settings.h"
 #include "newdb/gamsdd/times_gams_dd_import.h"
+#include "platform/launcher/run_starter.h"
 
 namespace newdb {
 
 // The dialog with the program's settings, over the open model or none; `session` opens a database
-// the import creates.
+// the import creates, `runStarter` starts the import's GAMS helper.
 void ShowImportTIMESGAMSDD(core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model,
-                           database::SessionPort& session);
+                           database::SessionPort& session, launcher::RunStarter& runStarter);
 
 }  // namespace newdb

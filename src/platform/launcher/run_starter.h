@@ -24,13 +24,6 @@ class RunStarter {
   virtual RunStart Start(const std::string& relayPath, const std::string& workingFolder) = 0;
 };
 
-// The run starter of the program: the Qt run starter in the application, a ScriptedRunStarter in
-// tests. Not owned; the caller keeps it alive while it is current.
-RunStarter& CurrentRunStarter();
-void SetCurrentRunStarter(RunStarter* starter);
-// The current run starter, or nullptr when none is installed.
-RunStarter* InstalledRunStarter();
-
 // Interrupts a started run as Ctrl-C in its terminal would: SIGINT to every process of its group.
 // False when no process of the group is left to signal.
 bool InterruptRunGroup(std::int64_t groupId);

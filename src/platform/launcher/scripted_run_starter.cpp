@@ -2,10 +2,6 @@
 
 namespace launcher {
 
-ScriptedRunStarter::ScriptedRunStarter() : previous_(InstalledRunStarter()) { SetCurrentRunStarter(this); }
-
-ScriptedRunStarter::~ScriptedRunStarter() { SetCurrentRunStarter(previous_); }
-
 ScriptedRunStarter& ScriptedRunStarter::Answer(RunStart result) {
   results_.push_back(std::move(result));
   return *this;

@@ -1,7 +1,7 @@
 #pragma once
 // A RunStarter for tests: starts nothing, records every request and answers from a queue of
 // scripted results (a start with process id 0, which names no process, once the queue is empty).
-// Constructing one makes it the current run starter; destroying it restores the previous one.
+// A test hands it to the code under test, usually as the services' run starter.
 
 #include <deque>
 #include <string>
@@ -19,8 +19,7 @@ class ScriptedRunStarter : public RunStarter {
     bool operator==(const Request&) const = default;
   };
 
-  ScriptedRunStarter();
-  ~ScriptedRunStarter() override;
+  ScriptedRunStarter() = default;
   ScriptedRunStarter(const ScriptedRunStarter&) = delete;
   ScriptedRunStarter& operator=(const ScriptedRunStarter&) = delete;
 
@@ -32,7 +31,6 @@ class ScriptedRunStarter : public RunStarter {
   RunStart Start(const std::string& relayPath, const std::string& workingFolder) override;
 
  private:
-  RunStarter* previous_ = nullptr;
   std::deque<RunStart> results_;
   std::vector<Request> requests_;
 };

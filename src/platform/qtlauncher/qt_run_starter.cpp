@@ -22,10 +22,6 @@ QString ProgramPath(const QString& program) {
 
 }  // namespace
 
-QtRunStarter::QtRunStarter() : previous_(InstalledRunStarter()) { SetCurrentRunStarter(this); }
-
-QtRunStarter::~QtRunStarter() { SetCurrentRunStarter(previous_); }
-
 RunStart QtRunStarter::Start(const std::string& relayPath, const std::string& workingFolder) {
   const QFileInfo relay(QString::fromStdString(relayPath));
   const QString folder = QString::fromStdString(workingFolder);

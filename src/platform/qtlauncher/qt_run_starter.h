@@ -5,8 +5,7 @@
 //
 // When the setting "File Locations"/TerminalCommand is not empty (for example "xterm -hold -e"),
 // the run is shown in that terminal: the setting's first word is the program, its other words,
-// then /bin/sh and the relay, the arguments. Constructing one makes it the current run starter;
-// destroying it restores the previous one.
+// then /bin/sh and the relay, the arguments. The program provides it as the services' run starter.
 
 #include "platform/launcher/run_starter.h"
 
@@ -16,15 +15,11 @@ inline constexpr const char* kRunConsoleLog = "ZORRUN.console.log";
 
 class QtRunStarter : public RunStarter {
  public:
-  QtRunStarter();
-  ~QtRunStarter() override;
+  QtRunStarter() = default;
   QtRunStarter(const QtRunStarter&) = delete;
   QtRunStarter& operator=(const QtRunStarter&) = delete;
 
   RunStart Start(const std::string& relayPath, const std::string& workingFolder) override;
-
- private:
-  RunStarter* previous_ = nullptr;
 };
 
 }  // namespace launcher
