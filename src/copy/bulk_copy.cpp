@@ -137,7 +137,7 @@ void CopyComponent(const database::OpenModel& model, const CopyTables& tables, c
   // The time slices of _GLOBAL follow the regions'; a failure there has shown its warning and
   // leaves the copy as it is.
   if (component == "W")
-    modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db, request.timesFamily,
+    modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(ui::CurrentPrompt(), db, request.timesFamily,
                                                         model.Flags.SameTimeSlicesInEveryRegion);
 }
 

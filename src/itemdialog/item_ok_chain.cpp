@@ -299,11 +299,11 @@ bool ItemOkChain::CheckTimeSliceSets() {
   const std::int32_t flags = state_.sets.GroupFlags();
   const modNewTimeSlice::TimeSliceSetFlags sets = modNewTimeSlice::SetFlags(model);
   bool go = true;
-  modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(model, state_.m_nMode == items::kCopyItem, region, name,
-                                                   state_.m_lIniGroupFlags, flags, go);
+  modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(ui::CurrentPrompt(), model, state_.m_nMode == items::kCopyItem,
+                                                   region, name, state_.m_lIniGroupFlags, flags, go);
   const bool makesSlices = modNewTimeSlice::HoldsSet(flags, sets.season) || modNewTimeSlice::HoldsSet(flags, sets.timeOfDay);
   if (go && makesSlices && name != state_.OldItem())
-    modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(model, region, name, Description(), flags, go);
+    modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(ui::CurrentPrompt(), model, region, name, Description(), flags, go);
   return go;
 }
 
@@ -398,12 +398,12 @@ bool ItemOkChain::WriteTimeSliceItem() {
   switch (state_.m_nMode) {
     case items::kNewItem:
     case items::kCopyItem:
-      written = modNewTimeSlice::AddNewTimeSliceItemToAllRegions(db_, state_.TimesFamily(), name, description,
-                                                                  state_.sets.GroupFlags(), comment);
+      written = modNewTimeSlice::AddNewTimeSliceItemToAllRegions(ui::CurrentPrompt(), db_, state_.TimesFamily(), name,
+                                                                 description, state_.sets.GroupFlags(), comment);
       break;
     case items::kEditItem:
       written = modNewTimeSlice::EditTimeSliceItemInAllRegions(
-          db_, state_.TimesFamily(), state_.OldItem(), name, state_.m_sDescription, description,
+          ui::CurrentPrompt(), db_, state_.TimesFamily(), state_.OldItem(), name, state_.m_sDescription, description,
           state_.m_lIniGroupFlags, state_.sets.GroupFlags(), state_.InitialComment(), comment);
       break;
     default: break;

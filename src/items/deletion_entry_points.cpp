@@ -49,10 +49,14 @@ void DeleteSelectedTimeSlices(const CommandSubject& subject, DeletionTab& tab, c
 }  // namespace
 
 void DeleteTimeSliceItemsTIMES(const CommandSubject& subject, DeletionTab& tab) {
-  DeleteTimeSliceItemsTIMES(subject, tab,
-                            subject.model.Flags.SameTimeSlicesInEveryRegion
-                                ? modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent
-                                : modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMES);
+  const bool everyRegion = subject.model.Flags.SameTimeSlicesInEveryRegion;
+  DeleteTimeSliceItemsTIMES(
+      subject, tab, [everyRegion](dao::Database& db, const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
+        ui::Prompt& prompt = ui::CurrentPrompt();
+        return everyRegion
+                   ? modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(prompt, db, selection)
+                   : modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMES(prompt, db, selection);
+      });
 }
 
 void DeleteTimeSliceItemsTIMES(const CommandSubject& subject, DeletionTab& tab,
@@ -64,7 +68,7 @@ void DeleteTimeSliceItems(const CommandSubject& subject, DeletionTab& tab) {
   const database::OpenModel& model = subject.model;
   DeleteTimeSliceItems(subject, tab,
                        [&model](dao::Database&, const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
-                         return modNewTimeSlice::ConfirmAndDeleteTimeSliceItems(model, selection);
+                         return modNewTimeSlice::ConfirmAndDeleteTimeSliceItems(ui::CurrentPrompt(), model, selection);
                        });
 }
 

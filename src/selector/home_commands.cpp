@@ -17,7 +17,7 @@ void RestoreMissingZYsRegIndependent(DataPagePort& page, const database::OpenMod
   RestoreMissingZYsRegIndependent(
       page, database::DatabaseOf(model), editScenario,
       [&model](dao::Database&, const std::string& region, std::string& restored, bool& failed) {
-        return modNewTimeSlice::MissingZYItemsToRestore(model, region, restored, &failed);
+        return modNewTimeSlice::MissingZYItemsToRestore(ui::CurrentPrompt(), model, region, restored, &failed);
       });
 }
 void RestoreMissingZYsRegIndependent(DataPagePort& page, dao::Database& db, const std::string& editScenario,

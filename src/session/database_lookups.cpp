@@ -10,8 +10,8 @@ void LoadDatabaseLookups(database::OpenModel& model, bool timesFamily) {
   ResetTblUniversalCache(model);
   LoadComponentLookups(model);
   modMultiRegion::LoadRegionCollections(model, timesFamily);
-  model.TimeSliceRelabel.loaded =
-      modRelabelTimeSlices::LoadTimeSliceRelabelMaps(database::DatabaseOf(model), model.TimeSliceRelabel);
+  model.TimeSliceRelabel.loaded = modRelabelTimeSlices::LoadTimeSliceRelabelMaps(
+      ui::CurrentPrompt(), database::DatabaseOf(model), model.TimeSliceRelabel);
 }
 
 void ResetTblUniversalCache(database::OpenModel& model) { model.TblUniversalCache.Clear(); }

@@ -566,7 +566,7 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
 
 void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
   if (core::IsTimesFamily(ProgramSettings().Family))
-    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(Model(), ProgramSettings());
+    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(ui::CurrentPrompt(), Model(), ProgramSettings());
   else
     EditTemplate("RegionTemplate.RPT");
 }
@@ -583,9 +583,9 @@ void frmHome::mnuGenerateGlobalTimeSlices_Click() {
     ui::BusyCursor busy;
     sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(database::DatabaseOf(Model()), message);
     if (sameLevels)
-      rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(
-          database::DatabaseOf(Model()), core::IsTimesFamily(settings_.Family),
-          Model().Flags.SameTimeSlicesInEveryRegion);
+      rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(ui::CurrentPrompt(), database::DatabaseOf(Model()),
+                                                                    core::IsTimesFamily(settings_.Family),
+                                                                    Model().Flags.SameTimeSlicesInEveryRegion);
     if (rebuilt) selector::RefreshTimeSliceOrParameterList();
   }
   if (rebuilt) {

@@ -38,9 +38,9 @@ void AddNewAttributeRow(dao::Recordset& tidData, const std::vector<dao::Value>& 
   tidData.Set("HasComment", false);
 }
 
-bool CreateGYRFRInstance(dao::Recordset& tidData, const std::string& region, const std::string& timeSlice,
-                         const std::string& scenario, bool keepExisting) {
-  return RunOrWarn("modNewTimeSliceTIMES::CreateGYRFRInstance", kContactSuffix, [&] {
+bool CreateGYRFRInstance(ui::Prompt& prompt, dao::Recordset& tidData, const std::string& region,
+                         const std::string& timeSlice, const std::string& scenario, bool keepExisting) {
+  return RunOrWarn(prompt, "modNewTimeSliceTIMES::CreateGYRFRInstance", kContactSuffix, [&] {
     const std::vector<dao::Value> key = {dao::Value(region),   "-",     "-", "_", "-", "-", dao::Value(timeSlice), "-",
                                          dao::Value(scenario), "G_YRFR"};
     tidData.Seek("=", key);
@@ -57,20 +57,21 @@ bool CreateGYRFRInstance(dao::Recordset& tidData, const std::string& region, con
   });
 }
 
-bool CreateTSPARENTInstance(dao::Recordset& tidData, const std::string& region, const std::string& childTimeSlice,
-                            const std::string& parentTimeSlice, const std::string& scenario) {
+bool CreateTSPARENTInstance(ui::Prompt& prompt, dao::Recordset& tidData, const std::string& region,
+                            const std::string& childTimeSlice, const std::string& parentTimeSlice,
+                            const std::string& scenario) {
   if (IsAnnual(childTimeSlice)) return true;
-  return RunOrWarn("modNewTimeSliceTIMES::CreateTSPARENTInstance", kContactSuffix, [&] {
+  return RunOrWarn(prompt, "modNewTimeSliceTIMES::CreateTSPARENTInstance", kContactSuffix, [&] {
     WriteParentRow(tidData, ParentKey(region, childTimeSlice, parentTimeSlice, scenario));
     return true;
   });
 }
 
-bool EditOrCreateTSPARENTInstance(dao::Recordset& tidData, const std::string& region, const std::string& childTimeSlice,
-                                  const std::string& oldParentTimeSlice, const std::string& newParentTimeSlice,
-                                  const std::string& scenario) {
+bool EditOrCreateTSPARENTInstance(ui::Prompt& prompt, dao::Recordset& tidData, const std::string& region,
+                                  const std::string& childTimeSlice, const std::string& oldParentTimeSlice,
+                                  const std::string& newParentTimeSlice, const std::string& scenario) {
   if (IsAnnual(childTimeSlice)) return true;
-  return RunOrWarn("modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance", kContactSuffix, [&] {
+  return RunOrWarn(prompt, "modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance", kContactSuffix, [&] {
     tidData.Seek("=", ParentKey(region, childTimeSlice, oldParentTimeSlice, scenario));
     if (tidData.NoMatch()) {
       WriteParentRow(tidData, ParentKey(region, childTimeSlice, newParentTimeSlice, scenario));

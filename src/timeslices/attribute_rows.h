@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
 
 namespace modNewTimeSliceTIMES {
 
@@ -19,18 +20,19 @@ void AddNewAttributeRow(dao::Recordset& tidData, const std::vector<dao::Value>& 
 
 // The G_YRFR row of the time slice: added when missing (1 for ANNUAL, else empty); an existing
 // row's value is reset the same way unless keepExisting.
-bool CreateGYRFRInstance(dao::Recordset& tidData, const std::string& region, const std::string& timeSlice,
-                         const std::string& scenario, bool keepExisting);
+bool CreateGYRFRInstance(ui::Prompt& prompt, dao::Recordset& tidData, const std::string& region,
+                         const std::string& timeSlice, const std::string& scenario, bool keepExisting);
 
 // The TS_PARENT row of the child under the parent, added or set to 1; nothing for ANNUAL.
-bool CreateTSPARENTInstance(dao::Recordset& tidData, const std::string& region, const std::string& childTimeSlice,
-                            const std::string& parentTimeSlice, const std::string& scenario);
+bool CreateTSPARENTInstance(ui::Prompt& prompt, dao::Recordset& tidData, const std::string& region,
+                            const std::string& childTimeSlice, const std::string& parentTimeSlice,
+                            const std::string& scenario);
 
 // Moves the child's TS_PARENT row from the old parent to the new one, its value set to 1; a
 // missing old row makes the new one. An unchanged parent only resets a value other than 1 (an
 // empty value stays). Nothing for ANNUAL. A move onto a parent that already has a row fails.
-bool EditOrCreateTSPARENTInstance(dao::Recordset& tidData, const std::string& region, const std::string& childTimeSlice,
-                                  const std::string& oldParentTimeSlice, const std::string& newParentTimeSlice,
-                                  const std::string& scenario);
+bool EditOrCreateTSPARENTInstance(ui::Prompt& prompt, dao::Recordset& tidData, const std::string& region,
+                                  const std::string& childTimeSlice, const std::string& oldParentTimeSlice,
+                                  const std::string& newParentTimeSlice, const std::string& scenario);
 
 }  // namespace modNewTimeSliceTIMES

@@ -12,12 +12,12 @@ namespace {
 constexpr const char* kOnlyGlobalTitle = "Deletion of Global Region TimeSlice(s) not allowed";
 constexpr const char* kOnlyAnnualTitle = "Deletion of Annual TimeSlice(s) not allowed";
 
-bool Confirmed(const std::string& text, const std::string& title) {
-  return ui::CurrentPrompt().Say(text, ui::Buttons::OKCancel, ui::Icon::Exclamation, title, 2) == ui::Answer::OK;
+bool Confirmed(ui::Prompt& prompt, const std::string& text, const std::string& title) {
+  return prompt.Say(text, ui::Buttons::OKCancel, ui::Icon::Exclamation, title, 2) == ui::Answer::OK;
 }
 
-void Refuse(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+void Refuse(ui::Prompt& prompt, const std::string& text, const std::string& title) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Information, title);
 }
 
 // The deletion and its follow-up in one savepoint: a step that fails has shown its message, and
@@ -35,28 +35,30 @@ bool InOneSavepoint(dao::Database& db, Work&& work) {
 
 }  // namespace
 
-bool ConfirmAndDeleteTimeSliceItemsTIMES(dao::Database& db, const TimeSliceSelection& selection) {
-  const TimeSliceDeletionPrompt prompt = BuildTimeSliceDeletionPrompt(db, selection);
-  if (prompt.onlyGlobal || prompt.onlyAnnual) {
-    Refuse(prompt.text, prompt.onlyGlobal ? kOnlyGlobalTitle : kOnlyAnnualTitle);
+bool ConfirmAndDeleteTimeSliceItemsTIMES(ui::Prompt& prompt, dao::Database& db, const TimeSliceSelection& selection) {
+  const TimeSliceDeletionPrompt deletion = BuildTimeSliceDeletionPrompt(db, selection);
+  if (deletion.onlyGlobal || deletion.onlyAnnual) {
+    Refuse(prompt, deletion.text, deletion.onlyGlobal ? kOnlyGlobalTitle : kOnlyAnnualTitle);
     return false;
   }
-  if (!Confirmed(prompt.text, "Confirm Deletion of selected TimeSlices")) return false;
+  if (!Confirmed(prompt, deletion.text, "Confirm Deletion of selected TimeSlices")) return false;
   return InOneSavepoint(db, [&] {
-    return CarryOutDeleteOfTimeSliceItemsTIMES(db, DeletableTimeSlices(selection)) &&
-           DeleteSuperfluousGlobalRegionTimeSlices(db) && ShuffleUpAllTSOrders(db);
+    return CarryOutDeleteOfTimeSliceItemsTIMES(prompt, db, DeletableTimeSlices(selection)) &&
+           DeleteSuperfluousGlobalRegionTimeSlices(prompt, db) && ShuffleUpAllTSOrders(prompt, db);
   });
 }
 
-bool ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(dao::Database& db, const TimeSliceSelection& selection) {
-  const TimeSliceDeletionPrompt prompt = BuildTimeSliceDeletionPromptRegIndependent(db, selection);
-  if (prompt.onlyGlobal || prompt.names.empty()) {
-    Refuse(prompt.text, prompt.onlyGlobal ? kOnlyGlobalTitle : kOnlyAnnualTitle);
+bool ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(ui::Prompt& prompt, dao::Database& db,
+                                                       const TimeSliceSelection& selection) {
+  const TimeSliceDeletionPrompt deletion = BuildTimeSliceDeletionPromptRegIndependent(db, selection);
+  if (deletion.onlyGlobal || deletion.names.empty()) {
+    Refuse(prompt, deletion.text, deletion.onlyGlobal ? kOnlyGlobalTitle : kOnlyAnnualTitle);
     return false;
   }
-  if (!Confirmed(prompt.text, "Confirm Deletion of selected TimeSlices IN ALL REGIONS")) return false;
+  if (!Confirmed(prompt, deletion.text, "Confirm Deletion of selected TimeSlices IN ALL REGIONS")) return false;
   return InOneSavepoint(db, [&] {
-    return CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(db, prompt.names) && ShuffleUpAllTSOrders(db);
+    return CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(prompt, db, deletion.names) &&
+           ShuffleUpAllTSOrders(prompt, db);
   });
 }
 

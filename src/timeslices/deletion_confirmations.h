@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "timeslices/time_slice_deletion.h"
 
 namespace modNewTimeSliceTIMES {
@@ -15,7 +16,8 @@ namespace modNewTimeSliceTIMES {
 // of _GLOBAL (per region) and the renumbering of the global orders, in one savepoint. True when
 // the user confirmed and all of it was done; false after a refusal, Cancel, or a failed step,
 // which has shown its message and left every table as it was.
-bool ConfirmAndDeleteTimeSliceItemsTIMES(dao::Database& db, const TimeSliceSelection& selection);
-bool ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(dao::Database& db, const TimeSliceSelection& selection);
+bool ConfirmAndDeleteTimeSliceItemsTIMES(ui::Prompt& prompt, dao::Database& db, const TimeSliceSelection& selection);
+bool ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(ui::Prompt& prompt, dao::Database& db,
+                                                       const TimeSliceSelection& selection);
 
 }  // namespace modNewTimeSliceTIMES

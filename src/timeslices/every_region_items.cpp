@@ -18,7 +18,7 @@ std::string OfTimeSliceItem(const std::string& table) {
 }
 
 template <typename Work>
-bool InOneSavepoint(dao::Database& db, const char* procedure, Work&& work) {
+bool InOneSavepoint(ui::Prompt& prompt, dao::Database& db, const char* procedure, Work&& work) {
   try {
     dao::TransactionGuard savepoint(db);
     work();
@@ -26,17 +26,17 @@ bool InOneSavepoint(dao::Database& db, const char* procedure, Work&& work) {
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(std::string("modNewTimeSlice::") + procedure + " - unexpected error " +
-                      std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!");
+    core::ShowWarning(prompt, std::string("modNewTimeSlice::") + procedure + " - unexpected error " +
+                                  std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!");
     return false;
   }
 }
 
 }  // namespace
 
-bool AddNewTimeSliceItemToAllRegions(dao::Database& db, bool timesFamily, const std::string& name,
+bool AddNewTimeSliceItemToAllRegions(ui::Prompt& prompt, dao::Database& db, bool timesFamily, const std::string& name,
                                      const std::string& description, std::int32_t mask, const std::string& comment) {
-  return InOneSavepoint(db, "AddNewTimeSliceItemToAllRegions", [&] {
+  return InOneSavepoint(prompt, db, "AddNewTimeSliceItemToAllRegions", [&] {
     const std::string regions = " FROM tblRegions WHERE " + TakingPart(timesFamily);
     db.Execute(
         "INSERT INTO tblITEMS (Component, Region, Item, Description, IsLibraryTechnology) "
@@ -52,11 +52,11 @@ bool AddNewTimeSliceItemToAllRegions(dao::Database& db, bool timesFamily, const 
   });
 }
 
-bool EditTimeSliceItemInAllRegions(dao::Database& db, bool timesFamily, const std::string& oldName,
+bool EditTimeSliceItemInAllRegions(ui::Prompt& prompt, dao::Database& db, bool timesFamily, const std::string& oldName,
                                    const std::string& newName, const std::string& oldDescription,
                                    const std::string& newDescription, std::int32_t oldMask, std::int32_t newMask,
                                    const std::string& oldComment, const std::string& newComment) {
-  return InOneSavepoint(db, "EditTimeSliceItemInAllRegions", [&] {
+  return InOneSavepoint(prompt, db, "EditTimeSliceItemInAllRegions", [&] {
     // The item's set and comment rows follow a new name through the database's relations.
     if (oldName != newName)
       db.Execute("UPDATE tblITEMS SET Item = ?, Description = ? WHERE (Item = ?) AND (Component = 'W')",

@@ -9,19 +9,20 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modNewTimeSlice {
 
 // The time slice's item row, its BASE set row with the mask and, for a comment that is not empty,
 // its BASE comment row, in every region that takes part.
-bool AddNewTimeSliceItemToAllRegions(dao::Database& db, bool timesFamily, const std::string& name,
+bool AddNewTimeSliceItemToAllRegions(ui::Prompt& prompt, dao::Database& db, bool timesFamily, const std::string& name,
                                      const std::string& description, std::int32_t mask, const std::string& comment);
 
 // What changed of name, description, mask and comment (compared exactly), applied to the time
 // slice wherever it is declared: the memberships and comments of every scenario follow. Items of
 // another component that bear the name keep theirs. A first comment is written in BASE in every
 // region that takes part and holds the time slice. Nothing changed gives true.
-bool EditTimeSliceItemInAllRegions(dao::Database& db, bool timesFamily, const std::string& oldName,
+bool EditTimeSliceItemInAllRegions(ui::Prompt& prompt, dao::Database& db, bool timesFamily, const std::string& oldName,
                                    const std::string& newName, const std::string& oldDescription,
                                    const std::string& newDescription, std::int32_t oldMask, std::int32_t newMask,
                                    const std::string& oldComment, const std::string& newComment);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "timeslices/order_list.h"
 
 namespace timeslices {
@@ -30,8 +31,12 @@ class GlobalOrderLists {
   const OrderList& List(int index) const { return lists_.at(static_cast<size_t>(index)); }
   void Select(int index, int row) { lists_.at(static_cast<size_t>(index)).Select(row); }
   // cmdMoveUp_Click and cmdMoveDown_Click: true when the list's selected entry moved.
-  bool MoveUp(int index) { return MoveSelectedRow(lists_.at(static_cast<size_t>(index)), true); }
-  bool MoveDown(int index) { return MoveSelectedRow(lists_.at(static_cast<size_t>(index)), false); }
+  bool MoveUp(ui::Prompt& prompt, int index) {
+    return MoveSelectedRow(prompt, lists_.at(static_cast<size_t>(index)), true);
+  }
+  bool MoveDown(ui::Prompt& prompt, int index) {
+    return MoveSelectedRow(prompt, lists_.at(static_cast<size_t>(index)), false);
+  }
   // The first list with entries, which takes the focus; none when all are empty.
   std::optional<int> FirstListWithEntries() const;
   // What OK hands back: each list's names top to bottom.

@@ -123,9 +123,9 @@ void WriteOrderRow(dao::Recordset& tidData, const dao::Value& name, const std::s
 }
 
 // Region "-"'s year fraction and one parent of the time slice; false after a writer's warning.
-bool WriteTemplateRegionAttributes(dao::Database& db, bool timesFamily, dao::Recordset& tidData,
+bool WriteTemplateRegionAttributes(ui::Prompt& prompt, dao::Database& db, bool timesFamily, dao::Recordset& tidData,
                                    const std::string& name) {
-  if (!CreateGYRFRInstance(tidData, kTemplateRegion, name, "BASE", false)) return false;
+  if (!CreateGYRFRInstance(prompt, tidData, kTemplateRegion, name, "BASE", false)) return false;
   if (name == "ANNUAL") return true;
   const std::string parent = GetParentTimeSlice(db, timesFamily, "", name);
   if (parent == kNoParent) return true;
@@ -133,7 +133,7 @@ bool WriteTemplateRegionAttributes(dao::Database& db, bool timesFamily, dao::Rec
       "DELETE FROM tblTIDDATA WHERE (Region = '-') AND (Region2 = '-') AND (Parameter = 'TS_PARENT') "
       "AND (ScenarioName = 'BASE') AND (Item5 = ?) AND (Item6 <> ?)",
       {dao::Value(name), dao::Value(parent)});
-  return CreateTSPARENTInstance(tidData, kTemplateRegion, name, parent, "BASE");
+  return CreateTSPARENTInstance(prompt, tidData, kTemplateRegion, name, parent, "BASE");
 }
 
 }  // namespace
@@ -160,19 +160,19 @@ bool CheckTSNameAtSameLevelInEveryRegion(dao::Database& db, std::string& message
   return false;
 }
 
-bool DeleteSuperfluousGlobalRegionTimeSlices(dao::Database& db) {
+bool DeleteSuperfluousGlobalRegionTimeSlices(ui::Prompt& prompt, dao::Database& db) {
   TimeSliceSelection superfluous;
-  if (!RunOrWarn("modNewTimeSliceTIMES::DeleteSuperfluousGlobalRegionTimeSlices", "", [&] {
+  if (!RunOrWarn(prompt, "modNewTimeSliceTIMES::DeleteSuperfluousGlobalRegionTimeSlices", "", [&] {
         superfluous = SuperfluousTimeSlices(db);
         return true;
       }))
     return false;
-  return superfluous.empty() || CarryOutDeleteOfTimeSliceItemsTIMES(db, superfluous);
+  return superfluous.empty() || CarryOutDeleteOfTimeSliceItemsTIMES(prompt, db, superfluous);
 }
 
-bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db, bool timesFamily,
+bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(ui::Prompt& prompt, dao::Database& db, bool timesFamily,
                                                         bool sameTimeSlicesInEveryRegion) {
-  return RunOrWarn("modNewTimeSliceTIMES::GenerateGlobalRegionTimeSlicesFromRegionTimeSlices", "", [&] {
+  return RunOrWarn(prompt, "modNewTimeSliceTIMES::GenerateGlobalRegionTimeSlicesFromRegionTimeSlices", "", [&] {
     const bool templateRegionToo = sameTimeSlicesInEveryRegion;
     dao::Recordset items = db.OpenTable("tblITEMS", "PrimaryKey");
     dao::Recordset sets = db.OpenTable("tblSETS", "PrimaryKey");
@@ -190,17 +190,19 @@ bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db, bool 
       if (inTemplateRegion) WriteSetRow(sets, kTemplateRegion, name, groupFlags);
       const std::string parameter = TSOrderParameterForLevel(static_cast<std::int32_t>(groupFlags));
       if (inGlobal && !parameter.empty()) WriteOrderRow(tidData, name, parameter);
-      if (inTemplateRegion && !WriteTemplateRegionAttributes(db, timesFamily, tidData, name.ToText())) return false;
+      if (inTemplateRegion && !WriteTemplateRegionAttributes(prompt, db, timesFamily, tidData, name.ToText()))
+        return false;
     }
     return true;
   });
 }
 
-bool RebuildGlobalRegionTimeSlices(dao::Database& db, bool timesFamily, bool sameTimeSlicesInEveryRegion) {
-  return RunOrWarn("modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices", "", [&] {
+bool RebuildGlobalRegionTimeSlices(ui::Prompt& prompt, dao::Database& db, bool timesFamily,
+                                   bool sameTimeSlicesInEveryRegion) {
+  return RunOrWarn(prompt, "modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices", "", [&] {
     dao::TransactionGuard transaction(db);
-    if (!DeleteSuperfluousGlobalRegionTimeSlices(db) ||
-        !GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(db, timesFamily, sameTimeSlicesInEveryRegion))
+    if (!DeleteSuperfluousGlobalRegionTimeSlices(prompt, db) ||
+        !GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(prompt, db, timesFamily, sameTimeSlicesInEveryRegion))
       return false;
     transaction.Commit();
     return true;

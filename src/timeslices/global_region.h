@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modNewTimeSliceTIMES {
 
@@ -22,7 +23,7 @@ bool CheckTSNameAtSameLevelInEveryRegion(dao::Database& db, std::string& message
 // Deletes from _GLOBAL and "-" every time slice that no real region holds, with every row naming
 // it (the per-region deletion). Items of other components of those names stay. False after a
 // warning.
-bool DeleteSuperfluousGlobalRegionTimeSlices(dao::Database& db);
+bool DeleteSuperfluousGlobalRegionTimeSlices(ui::Prompt& prompt, dao::Database& db);
 
 // Adds or refreshes in _GLOBAL (and, with sameTimeSlicesInEveryRegion, the model's flag, in "-")
 // every time slice of the real regions: item, BASE set row and, below Annual, an order row (a new
@@ -31,11 +32,12 @@ bool DeleteSuperfluousGlobalRegionTimeSlices(dao::Database& db);
 // none; in the other family, `timesFamily` false, the parent is empty). Rows of one level come by name, then
 // description, so that the last description wins. Never renumbers, never deletes but the other parents of a time slice
 // of "-". False after a warning.
-bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db, bool timesFamily,
+bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(ui::Prompt& prompt, dao::Database& db, bool timesFamily,
                                                         bool sameTimeSlicesInEveryRegion);
 
 // The clean-up, then the generation, in one transaction (a savepoint inside the caller's): a
 // failure rolls both back after its warning and gives false.
-bool RebuildGlobalRegionTimeSlices(dao::Database& db, bool timesFamily, bool sameTimeSlicesInEveryRegion);
+bool RebuildGlobalRegionTimeSlices(ui::Prompt& prompt, dao::Database& db, bool timesFamily,
+                                   bool sameTimeSlicesInEveryRegion);
 
 }  // namespace modNewTimeSliceTIMES

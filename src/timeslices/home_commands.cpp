@@ -26,32 +26,30 @@ std::string LogText(const IntegrityLog& log) {
 
 }  // namespace
 
-void CheckTimeSliceIntegrity(const database::OpenModel& model, const core::Settings& settings) {
+void CheckTimeSliceIntegrity(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings) {
   const std::string path = folders::JoinPath(folders::ProgramPath(settings.WorkFolder), "TimeSliceIntegrityCheck.log");
   bool passed = false;
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     IntegrityLog log;
     try {
-      passed = RunTimeSliceIntegrityChecks(model, log);
+      passed = RunTimeSliceIntegrityChecks(prompt, model, log);
     } catch (const std::exception& error) {
-      core::ShowWarning(core::UnexpectedErrorText(kWhere, error));
+      core::ShowWarning(prompt, core::UnexpectedErrorText(kWhere, error));
       return;
     }
     std::string error;
     if (!folders::WriteWholeFile(path, LogText(log), error)) {
-      core::ShowWarning(core::UnexpectedErrorText(kWhere, kFileAccessError, error));
+      core::ShowWarning(prompt, core::UnexpectedErrorText(kWhere, kFileAccessError, error));
       return;
     }
   }
   const std::string question = "\r\n\r\nDo you wish to see the TimeSliceIntegrityCheck logfile?";
   const ui::Answer answer =
-      passed ? ui::CurrentPrompt().Say("This database passes all the TimeSlice Integrity Checks." + question,
-                                       ui::Buttons::YesNo, ui::Icon::Question, "All TimeSlice Integrity Checks Passed",
-                                       2)
-             : ui::CurrentPrompt().Say("This database fails some of the TimeSlice Integrity Checks." + question,
-                                       ui::Buttons::YesNo, ui::Icon::Question, "Some TimeSlice Integrity Checks Failed",
-                                       1);
+      passed ? prompt.Say("This database passes all the TimeSlice Integrity Checks." + question, ui::Buttons::YesNo,
+                          ui::Icon::Question, "All TimeSlice Integrity Checks Passed", 2)
+             : prompt.Say("This database fails some of the TimeSlice Integrity Checks." + question, ui::Buttons::YesNo,
+                          ui::Icon::Question, "Some TimeSlice Integrity Checks Failed", 1);
   if (answer == ui::Answer::Yes) modFormUtilities::DisplayTextEditor(settings.TextEditorPath, path);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace modNewTimeSliceTIMES {
 
@@ -10,6 +11,6 @@ namespace modNewTimeSliceTIMES {
 // the work folder of `settings` and asks whether to open it in their text editor. A failure to read
 // the database or to write the log is told as this command's unexpected error; an older log then
 // stays as it was.
-void CheckTimeSliceIntegrity(const database::OpenModel& model, const core::Settings& settings);
+void CheckTimeSliceIntegrity(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings);
 
 }  // namespace modNewTimeSliceTIMES

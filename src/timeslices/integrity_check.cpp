@@ -55,7 +55,8 @@ struct ParentLink {
 
 class ParentLevelCheck {
  public:
-  ParentLevelCheck(std::vector<ParentLink> links, IntegrityLog& log) : links_(std::move(links)), log_(log) {}
+  ParentLevelCheck(ui::Prompt& prompt, std::vector<ParentLink> links, IntegrityLog& log)
+      : prompt_(prompt), links_(std::move(links)), log_(log) {}
 
   bool CheckTSPARENTLevelsInRegion(const std::string& region, bool hasSeasonal, bool hasWeekly, bool hasDayNight) {
     bool passed = true;
@@ -76,12 +77,13 @@ class ParentLevelCheck {
       if (!failedLineWritten_) log_.push_back("FAILED CHECK:");
       failedLineWritten_ = true;
       log_.push_back("In region " + region + ", TimeSlice " + link.child + " has Parent " + link.parent +
-                     " that is not at " + GetTimeSliceLevelDesc(parentLevel) + " Level.");
+                     " that is not at " + GetTimeSliceLevelDesc(prompt_, parentLevel) + " Level.");
       passed = false;
     }
     return passed;
   }
 
+  ui::Prompt& prompt_;
   std::vector<ParentLink> links_;
   IntegrityLog& log_;
   bool failedLineWritten_ = false;
@@ -89,10 +91,11 @@ class ParentLevelCheck {
 
 }  // namespace
 
-bool CheckEveryRegionContainsEveryTimeSlice(const database::OpenModel& model, std::int32_t level, IntegrityLog& log) {
+bool CheckEveryRegionContainsEveryTimeSlice(ui::Prompt& prompt, const database::OpenModel& model, std::int32_t level,
+                                            IntegrityLog& log) {
   dao::Database& db = database::DatabaseOf(model);
   const std::vector<std::string> internalRegions = model.gcolInternalRegions.Items();
-  const std::string levelName = GetTimeSliceLevelDesc(level);
+  const std::string levelName = GetTimeSliceLevelDesc(prompt, level);
   log.push_back("*** Check Every Region Contains Every " + levelName + " TimeSlice (or no TimeSlices at this Level).");
   const dao::BoundSql names = TimeSlicesOfLevel(internalRegions, level, "");
   if (!db.OpenReader("SELECT DISTINCT tblITEMS.Item AS Item FROM " + names.text, names.params).Next()) {
@@ -154,7 +157,7 @@ bool CheckEveryTimeSliceHasTSPARENT(const database::OpenModel& model, IntegrityL
   return false;
 }
 
-bool CheckTSPARENTLevels(const database::OpenModel& model, IntegrityLog& log) {
+bool CheckTSPARENTLevels(ui::Prompt& prompt, const database::OpenModel& model, IntegrityLog& log) {
   dao::Database& db = database::DatabaseOf(model);
   log.push_back(
       "*** Check that TS_PARENT for every Region, TimeSlice is at the appropriate TimeSlice Level for the Region.");
@@ -169,7 +172,7 @@ bool CheckTSPARENTLevels(const database::OpenModel& model, IntegrityLog& log) {
            "tblSETS.GroupFlags, tblTIDDATA.Item5, tblTIDDATA.Item6, tblSETS_1.GroupFlags");
        rows.Next();)
     links.push_back({rows.Get(0).ToText(), rows.Get(1).ToText(), rows.GetLong(2), rows.Get(3).ToText(), rows.GetLong(4)});
-  ParentLevelCheck check(std::move(links), log);
+  ParentLevelCheck check(prompt, std::move(links), log);
 
   const dao::BoundSql regions = RegionInClause("AND", "tblITEMS", model.gcolInternalRegions.Items());
   bool passed = true;
@@ -204,14 +207,14 @@ bool CheckTSPARENTLevels(const database::OpenModel& model, IntegrityLog& log) {
   return passed;
 }
 
-bool RunTimeSliceIntegrityChecks(const database::OpenModel& model, IntegrityLog& log) {
+bool RunTimeSliceIntegrityChecks(ui::Prompt& prompt, const database::OpenModel& model, IntegrityLog& log) {
   std::string message;
   bool passed = CheckTSNameAtSameLevelInEveryRegion(database::DatabaseOf(model), message, &log);
   if (passed) {
-    passed = CheckEveryRegionContainsEveryTimeSlice(model, kAnnualLevel, log);
+    passed = CheckEveryRegionContainsEveryTimeSlice(prompt, model, kAnnualLevel, log);
     if (model.Flags.SameTimeSlicesInEveryRegion)
       for (std::int32_t level : {kSeasonalLevel, kWeeklyLevel, kDayNightLevel})
-        passed &= CheckEveryRegionContainsEveryTimeSlice(model, level, log);
+        passed &= CheckEveryRegionContainsEveryTimeSlice(prompt, model, level, log);
   } else {
     log.insert(log.end(), {"*** Check Every Region Contains Every TimeSlice...",
                            "UNABLE TO CHECK: Because Failed Check Each TimeSlice Name occurs at the Same Level In "
@@ -219,7 +222,7 @@ bool RunTimeSliceIntegrityChecks(const database::OpenModel& model, IntegrityLog&
                            ""});
   }
   passed &= CheckEveryTimeSliceHasTSPARENT(model, log);
-  passed &= CheckTSPARENTLevels(model, log);
+  passed &= CheckTSPARENTLevels(prompt, model, log);
   return passed;
 }
 

@@ -11,18 +11,20 @@
 #include <vector>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace modNewTimeSliceTIMES {
 
 using IntegrityLog = std::vector<std::string>;
 
 // The checks read the model's database and its internal regions. The level is 2, 4, 8 or 16.
-bool CheckEveryRegionContainsEveryTimeSlice(const database::OpenModel& model, std::int32_t level, IntegrityLog& log);
+bool CheckEveryRegionContainsEveryTimeSlice(ui::Prompt& prompt, const database::OpenModel& model, std::int32_t level,
+                                            IntegrityLog& log);
 bool CheckEveryTimeSliceHasTSPARENT(const database::OpenModel& model, IntegrityLog& log);
-bool CheckTSPARENTLevels(const database::OpenModel& model, IntegrityLog& log);
+bool CheckTSPARENTLevels(ui::Prompt& prompt, const database::OpenModel& model, IntegrityLog& log);
 
 // Every check in order, the per-level ones as the model's SameTimeSlicesInEveryRegion asks: true
 // when all passed.
-bool RunTimeSliceIntegrityChecks(const database::OpenModel& model, IntegrityLog& log);
+bool RunTimeSliceIntegrityChecks(ui::Prompt& prompt, const database::OpenModel& model, IntegrityLog& log);
 
 }  // namespace modNewTimeSliceTIMES

@@ -93,15 +93,13 @@ void OrderList::MergeIntoOwnRow(const std::string& iniName, const std::string& n
     AppendMarked(name, description);
 }
 
-bool MoveSelectedRow(OrderList& list, bool up) {
+bool MoveSelectedRow(ui::Prompt& prompt, OrderList& list, bool up) {
   switch (up ? list.MoveUp() : list.MoveDown()) {
     case OrderMove::AtTop:
-      ui::CurrentPrompt().Say("You cannot move this TimeSlice any higher in the order.", ui::Buttons::OK,
-                              ui::Icon::Information);
+      prompt.Say("You cannot move this TimeSlice any higher in the order.", ui::Buttons::OK, ui::Icon::Information);
       return false;
     case OrderMove::AtBottom:
-      ui::CurrentPrompt().Say("You cannot move this TimeSlice any lower in the order.", ui::Buttons::OK,
-                              ui::Icon::Information);
+      prompt.Say("You cannot move this TimeSlice any lower in the order.", ui::Buttons::OK, ui::Icon::Information);
       return false;
     case OrderMove::Moved:
       return true;

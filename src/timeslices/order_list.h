@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace timeslices {
 
@@ -69,6 +70,6 @@ class OrderList {
 
 // Moves the selected row one place up or down; at either end tells the user that the time slice
 // cannot move further. True when it moved.
-bool MoveSelectedRow(OrderList& list, bool up);
+bool MoveSelectedRow(ui::Prompt& prompt, OrderList& list, bool up);
 
 }  // namespace timeslices

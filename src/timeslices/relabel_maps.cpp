@@ -14,7 +14,7 @@ std::string Shown(const dao::Value& name) { return name.IsNull() ? "Null" : "'" 
 
 }  // namespace
 
-bool LoadTimeSliceRelabelMaps(dao::Database& db, database::RelabelMaps& maps) {
+bool LoadTimeSliceRelabelMaps(ui::Prompt& prompt, dao::Database& db, database::RelabelMaps& maps) {
   if (!basGlob::TableExists(db, "tblMapTimeSlice")) return false;
   maps.gamsToUser.Clear();
   maps.userToGams.Clear();
@@ -32,9 +32,10 @@ bool LoadTimeSliceRelabelMaps(dao::Database& db, database::RelabelMaps& maps) {
     maps.userToGams.Add(user.ToText(), gams.ToText());
   }
   if (!skipped.empty())
-    core::ShowWarning("These rows of tblMapTimeSlice have a Null or repeated TimeSlice name and have been skipped "
+    core::ShowWarning(prompt,
+                      "These rows of tblMapTimeSlice have a Null or repeated TimeSlice name and have been skipped "
                       "(UserTimeSlice - GamsTimeSlice):" +
-                      skipped);
+                          skipped);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modRelabelTimeSlices {
 
@@ -11,6 +12,6 @@ namespace modRelabelTimeSlices {
 // is true. A row with a Null name, or whose GAMS or user name is
 // already mapped (letter case ignored), is skipped; the skipped rows are told in one warning. No
 // table: false, the maps left as they were. Failures to read the table reach the caller.
-bool LoadTimeSliceRelabelMaps(dao::Database& db, database::RelabelMaps& maps);
+bool LoadTimeSliceRelabelMaps(ui::Prompt& prompt, dao::Database& db, database::RelabelMaps& maps);
 
 }  // namespace modRelabelTimeSlices

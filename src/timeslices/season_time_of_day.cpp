@@ -42,8 +42,8 @@ std::optional<Classified> Classify(const TimeSliceSetFlags& flags, std::int32_t 
   return std::nullopt;
 }
 
-void WarnLogicError(const std::string& procedure) {
-  core::ShowWarning("Logic error in modNewTimeSlice::" + procedure + " - please contact Veltrane!");
+void WarnLogicError(ui::Prompt& prompt, const std::string& procedure) {
+  core::ShowWarning(prompt, "Logic error in modNewTimeSlice::" + procedure + " - please contact Veltrane!");
 }
 
 std::vector<Partner> PartnersOfRegion(dao::Database& db, const std::string& region, std::int32_t partnerFlag) {
@@ -93,7 +93,7 @@ TimeSliceSetFlags SetFlags(const database::OpenModel& model) {
 
 bool HoldsSet(std::int32_t mask, std::int32_t flag) { return flag > 0 && (mask / flag) % 2 == 1; }
 
-std::int16_t NoOfTimeOfDayTimeSlices(const database::OpenModel& model, const std::string& region,
+std::int16_t NoOfTimeOfDayTimeSlices(ui::Prompt& prompt, const database::OpenModel& model, const std::string& region,
                                      const std::string& setName, std::vector<std::string>& names) {
   const TimeSliceSetFlags flags = SetFlags(model);
   std::int32_t flag = 0;
@@ -102,7 +102,7 @@ std::int16_t NoOfTimeOfDayTimeSlices(const database::OpenModel& model, const std
   } else if (setName == "YNITE") {
     flag = flags.ynite;
   } else {
-    core::ShowWarning("Logic error in modNewTimeSlice::NoOfTimeOfDayTimeSlices - Please contact Veltrane!");
+    core::ShowWarning(prompt, "Logic error in modNewTimeSlice::NoOfTimeOfDayTimeSlices - Please contact Veltrane!");
     return 0;
   }
   names.clear();
@@ -117,8 +117,9 @@ std::int16_t NoOfTimeOfDayTimeSlices(const database::OpenModel& model, const std
   return static_cast<std::int16_t>(names.size());
 }
 
-void CheckSingleYBASorYNITETimeSlice(const database::OpenModel& model, bool copy, const std::string& region,
-                                     const std::string& name, std::int32_t oldMask, std::int32_t newMask, bool& goOn) {
+void CheckSingleYBASorYNITETimeSlice(ui::Prompt& prompt, const database::OpenModel& model, bool copy,
+                                     const std::string& region, const std::string& name, std::int32_t oldMask,
+                                     std::int32_t newMask, bool& goOn) {
   const auto joins = [&](std::int32_t bit) {
     const bool now = (newMask & bit) != 0;
     return (copy && now) || ((oldMask & bit) == 0 && now);
@@ -126,9 +127,9 @@ void CheckSingleYBASorYNITETimeSlice(const database::OpenModel& model, bool copy
   for (const auto& [bit, set] : {std::pair{kYbasBit, "YBAS"}, {kYniteBit, "YNITE"}}) {
     if (!joins(bit)) continue;
     std::vector<std::string> holders;
-    if (NoOfTimeOfDayTimeSlices(model, region, set, holders) > 0) {
-      ui::CurrentPrompt().Say(SingleSliceText(set, holders, name), ui::Buttons::OK, ui::Icon::Exclamation,
-                              std::string("Only single ") + set + " timeslice allowed");
+    if (NoOfTimeOfDayTimeSlices(prompt, model, region, set, holders) > 0) {
+      prompt.Say(SingleSliceText(set, holders, name), ui::Buttons::OK, ui::Icon::Exclamation,
+                 std::string("Only single ") + set + " timeslice allowed");
       goOn = false;
     }
     return;
@@ -136,18 +137,18 @@ void CheckSingleYBASorYNITETimeSlice(const database::OpenModel& model, bool copy
   goOn = true;
 }
 
-void OKCheckCreateNewMembersOfSetZY(const database::OpenModel& model, const std::string& region,
+void OKCheckCreateNewMembersOfSetZY(ui::Prompt& prompt, const database::OpenModel& model, const std::string& region,
                                     const std::string& name, const std::string& /*description*/, std::int32_t newMask,
                                     bool& goOn) {
   dao::Database& db = database::DatabaseOf(model);
   const std::optional<Classified> kind = Classify(SetFlags(model), newMask);
   if (!kind) {
-    WarnLogicError("OKCheckCreateNewMembersOfSetZY");
+    WarnLogicError(prompt, "OKCheckCreateNewMembersOfSetZY");
     return;
   }
   std::string conflicts;
   const bool checked = modNewTimeSliceTIMES::RunOrWarn(
-      "modNewTimeSlice::OKCheckCreateNewMembersOfSetZY", modNewTimeSliceTIMES::kContactSuffix, [&] {
+      prompt, "modNewTimeSlice::OKCheckCreateNewMembersOfSetZY", modNewTimeSliceTIMES::kContactSuffix, [&] {
         for (const Partner& partner : PartnersOfRegion(db, region, kind->partnerFlag)) {
           const std::string generated = Generated(*kind, name, partner.name, "-");
           dao::Reader item = db.OpenReader(
@@ -168,7 +169,7 @@ void OKCheckCreateNewMembersOfSetZY(const database::OpenModel& model, const std:
     return;
   }
   goOn = false;
-  ui::CurrentPrompt().Say(
+  prompt.Say(
       "Specifying the Name '" + name + "' for " + kind->setWord +
           " timeslice is not allowed, because some of the Season-Time of Day timeslices that need to be "
           "auto-generated have Names that are already in use, as follows:\r\n" +
@@ -177,17 +178,17 @@ void OKCheckCreateNewMembersOfSetZY(const database::OpenModel& model, const std:
       ui::Buttons::OK, ui::Icon::Information, "Season-Time of Day Name conflicts with existing Names");
 }
 
-bool CreateNewMembersOfSetZY(const database::OpenModel& model, const std::string& region, const std::string& name,
-                             const std::string& description, std::int32_t mask) {
+bool CreateNewMembersOfSetZY(ui::Prompt& prompt, const database::OpenModel& model, const std::string& region,
+                             const std::string& name, const std::string& description, std::int32_t mask) {
   dao::Database& db = database::DatabaseOf(model);
   const TimeSliceSetFlags flags = SetFlags(model);
   const std::optional<Classified> kind = Classify(flags, mask);
   if (!kind) {
-    WarnLogicError("CreateNewMembersOfSetZY");
+    WarnLogicError(prompt, "CreateNewMembersOfSetZY");
     return true;
   }
   return modNewTimeSliceTIMES::RunOrWarn(
-      "modNewTimeSlice::CreateNewMembersOfSetZY", modNewTimeSliceTIMES::kContactSuffix, [&] {
+      prompt, "modNewTimeSlice::CreateNewMembersOfSetZY", modNewTimeSliceTIMES::kContactSuffix, [&] {
         dao::TransactionGuard savepoint(db);
         const std::int32_t zyFlags = flags.zy + 1;
         for (const Partner& partner : PartnersOfRegion(db, region, kind->partnerFlag)) {
@@ -205,20 +206,20 @@ bool CreateNewMembersOfSetZY(const database::OpenModel& model, const std::string
       });
 }
 
-bool EditMembersOfSetZY(const database::OpenModel& model, const std::string& region, const std::string& oldName,
-                        const std::string& oldDescription, const std::string& newName, const std::string& newDescription,
-                        std::int32_t mask) {
+bool EditMembersOfSetZY(ui::Prompt& prompt, const database::OpenModel& model, const std::string& region,
+                        const std::string& oldName, const std::string& oldDescription, const std::string& newName,
+                        const std::string& newDescription, std::int32_t mask) {
   dao::Database& db = database::DatabaseOf(model);
   const TimeSliceSetFlags flags = SetFlags(model);
   const std::optional<Classified> kind = Classify(flags, mask);
   if (!kind) {
-    WarnLogicError("EditMembersOfSetZY");
+    WarnLogicError(prompt, "EditMembersOfSetZY");
     return true;
   }
   const bool renamed = newName != oldName;
   const bool redescribed = newDescription != oldDescription;
   return modNewTimeSliceTIMES::RunOrWarn(
-      "modNewTimeSlice::EditMembersOfSetZY", modNewTimeSliceTIMES::kContactSuffix, [&] {
+      prompt, "modNewTimeSlice::EditMembersOfSetZY", modNewTimeSliceTIMES::kContactSuffix, [&] {
         // The old name's slices, compared as text: a pattern would take "_" or "[" in a name as a
         // wildcard.
         const std::string start = oldName + "-";
@@ -264,10 +265,11 @@ std::string OtherPartOfZYText(const std::string& text, bool season, const std::s
   return text.size() > known.size() + 1 ? text.substr(0, text.size() - known.size() - 1) : std::string();
 }
 
-std::string BuildTimeSliceSQLForSeasonOrTimeOfDay(const TimeSliceSetFlags& flags, std::int32_t flag) {
+std::string BuildTimeSliceSQLForSeasonOrTimeOfDay(ui::Prompt& prompt, const TimeSliceSetFlags& flags,
+                                                  std::int32_t flag) {
   if (flag != flags.season && flag != flags.timeOfDay)
     core::ShowWarning(
-        "Logic error in modNewTimeSlice::BuildTimeSliceSQLForSeasonOrTimeOfDay! Please contact Veltrane.");
+        prompt, "Logic error in modNewTimeSlice::BuildTimeSliceSQLForSeasonOrTimeOfDay! Please contact Veltrane.");
   return "SELECT DISTINCT tblITEMS.Region AS Region, tblITEMS.Item AS AltTimeSlice FROM tblITEMS INNER JOIN tblSETS "
          "ON tblITEMS.Region = tblSETS.Region AND tblITEMS.Item = tblSETS.Item WHERE Component = 'W' "
          "AND ScenarioName = 'BASE' " +
@@ -281,22 +283,22 @@ std::string TimeSlicesOfRegionAsCommaList(dao::Database& db, const std::string& 
   return ListUtils::JoinWithCommas(names);
 }
 
-bool MissingZYItemsToRestore(const database::OpenModel& model, const std::string& region, std::string& restored,
-                             bool* failed) {
+bool MissingZYItemsToRestore(ui::Prompt& prompt, const database::OpenModel& model, const std::string& region,
+                             std::string& restored, bool* failed) {
   if (failed) *failed = false;
   if (region != "-") {
-    core::ShowWarning("Unexpected call to modNewTimeSlice::MissingZYItemsToRestore. Please contact Veltrane!");
+    core::ShowWarning(prompt, "Unexpected call to modNewTimeSlice::MissingZYItemsToRestore. Please contact Veltrane!");
     return false;
   }
   restored.clear();
   const bool done = modNewTimeSliceTIMES::RunOrWarn(
-      "modNewTimeSlice::MissingZYItemsToRestore", modNewTimeSliceTIMES::kContactSuffix, [&] {
+      prompt, "modNewTimeSlice::MissingZYItemsToRestore", modNewTimeSliceTIMES::kContactSuffix, [&] {
         dao::Database& db = database::DatabaseOf(model);
         const TimeSliceSetFlags flags = SetFlags(model);
-        const std::vector<std::string> seasons = ListUtils::CommaListToCollection(
-            TimeSlicesOfRegionAsCommaList(db, region, BuildTimeSliceSQLForSeasonOrTimeOfDay(flags, flags.season)));
-        const std::vector<std::string> timesOfDay = ListUtils::CommaListToCollection(
-            TimeSlicesOfRegionAsCommaList(db, region, BuildTimeSliceSQLForSeasonOrTimeOfDay(flags, flags.timeOfDay)));
+        const std::vector<std::string> seasons = ListUtils::CommaListToCollection(TimeSlicesOfRegionAsCommaList(
+            db, region, BuildTimeSliceSQLForSeasonOrTimeOfDay(prompt, flags, flags.season)));
+        const std::vector<std::string> timesOfDay = ListUtils::CommaListToCollection(TimeSlicesOfRegionAsCommaList(
+            db, region, BuildTimeSliceSQLForSeasonOrTimeOfDay(prompt, flags, flags.timeOfDay)));
         const auto descriptionOf = [&](const std::string& item) {
           return db.Scalar("SELECT Description FROM tblITEMS WHERE Region = '-' AND Item = ?", {dao::Value(item)})
               .TextOr();

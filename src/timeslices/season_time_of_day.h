@@ -13,6 +13,7 @@
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modNewTimeSlice {
 
@@ -30,19 +31,20 @@ bool HoldsSet(std::int32_t mask, std::int32_t flag);
 
 // The region's BASE members of "YBAS" or "YNITE" by name, into `names`; their number. Another set
 // name warns of a logic error and gives 0.
-std::int16_t NoOfTimeOfDayTimeSlices(const database::OpenModel& model, const std::string& region,
+std::int16_t NoOfTimeOfDayTimeSlices(ui::Prompt& prompt, const database::OpenModel& model, const std::string& region,
                                      const std::string& setName, std::vector<std::string>& names);
 
 // Clears `goOn` with its warning when the time slice would be a second YBAS (tested first) or
 // YNITE slice of the region: it joins the set when copied into it or when the new mask adds it
 // (the fixed flags 32 and 64). Sets `goOn` when it joins neither.
-void CheckSingleYBASorYNITETimeSlice(const database::OpenModel& model, bool copy, const std::string& region,
-                                     const std::string& name, std::int32_t oldMask, std::int32_t newMask, bool& goOn);
+void CheckSingleYBASorYNITETimeSlice(ui::Prompt& prompt, const database::OpenModel& model, bool copy,
+                                     const std::string& region, const std::string& name, std::int32_t oldMask,
+                                     std::int32_t newMask, bool& goOn);
 
 // For a Season (tested first) or a Time of Day: clears `goOn` and lists the conflicts when a name
 // its slices would get is an item of any region and component; sets it otherwise. A failure clears
 // it after its warning; a time slice that is neither warns of a logic error and leaves it.
-void OKCheckCreateNewMembersOfSetZY(const database::OpenModel& model, const std::string& region,
+void OKCheckCreateNewMembersOfSetZY(ui::Prompt& prompt, const database::OpenModel& model, const std::string& region,
                                     const std::string& name, const std::string& description, std::int32_t newMask,
                                     bool& goOn);
 
@@ -50,16 +52,16 @@ void OKCheckCreateNewMembersOfSetZY(const database::OpenModel& model, const std:
 // tblRegions, in one savepoint. False after the warning of a failure (everything undone). A time
 // slice that is neither has no such slices: a logic-error warning, nothing written, and True, for
 // the slice itself stands.
-bool CreateNewMembersOfSetZY(const database::OpenModel& model, const std::string& region, const std::string& name,
-                             const std::string& description, std::int32_t mask);
+bool CreateNewMembersOfSetZY(ui::Prompt& prompt, const database::OpenModel& model, const std::string& region,
+                             const std::string& name, const std::string& description, std::int32_t mask);
 
 // The Season's or Time of Day's slices of the region (found by the start "<old name>-" or the end
 // "-<old name>" of their names, letter case ignored) get the new name and description part in
 // every region that holds them, in one savepoint. False after a failure's warning; a time slice
 // that is neither warns as above and changes nothing.
-bool EditMembersOfSetZY(const database::OpenModel& model, const std::string& region, const std::string& oldName,
-                        const std::string& oldDescription, const std::string& newName, const std::string& newDescription,
-                        std::int32_t mask);
+bool EditMembersOfSetZY(ui::Prompt& prompt, const database::OpenModel& model, const std::string& region,
+                        const std::string& oldName, const std::string& oldDescription, const std::string& newName,
+                        const std::string& newDescription, std::int32_t mask);
 
 // The part of a Season-Time of Day name or description beside the known one: for a Season what
 // follows the known part and its separator, for a Time of Day what precedes the separator. The
@@ -68,7 +70,8 @@ std::string OtherPartOfZYText(const std::string& text, bool season, const std::s
 
 // The query of the Seasons or Times of Day of every region ("Region", "AltTimeSlice"), by region
 // and name. A flag other than the Season's or Time of Day's of `flags` warns of a logic error.
-std::string BuildTimeSliceSQLForSeasonOrTimeOfDay(const TimeSliceSetFlags& flags, std::int32_t flag);
+std::string BuildTimeSliceSQLForSeasonOrTimeOfDay(ui::Prompt& prompt, const TimeSliceSetFlags& flags,
+                                                  std::int32_t flag);
 // The region's names from such a query, joined by ",".
 std::string TimeSlicesOfRegionAsCommaList(dao::Database& db, const std::string& region, const std::string& query);
 
@@ -76,7 +79,7 @@ std::string TimeSlicesOfRegionAsCommaList(dao::Database& db, const std::string& 
 // Day slice that "-" lacks is added, item and BASE set row, in every region that lacks it, in one
 // savepoint; `restored` lists each once, quoted, joined by ", ". True when one was missing. A
 // failure undoes the restore after its warning, gives false and sets `failed`.
-bool MissingZYItemsToRestore(const database::OpenModel& model, const std::string& region, std::string& restored,
-                             bool* failed = nullptr);
+bool MissingZYItemsToRestore(ui::Prompt& prompt, const database::OpenModel& model, const std::string& region,
+                             std::string& restored, bool* failed = nullptr);
 
 }  // namespace modNewTimeSlice

@@ -58,7 +58,7 @@ std::vector<std::string> BuildZYWhereClause(const std::string& seasons, const st
   return names;
 }
 
-ZYDeletion PrepareDeleteOfTimeSliceItems(const database::OpenModel& model,
+ZYDeletion PrepareDeleteOfTimeSliceItems(ui::Prompt& prompt, const database::OpenModel& model,
                                          const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
   dao::Database& db = database::DatabaseOf(model);
   ZYDeletion deletion;
@@ -114,7 +114,7 @@ ZYDeletion PrepareDeleteOfTimeSliceItems(const database::OpenModel& model,
     deletion.timeSlices.insert(deletion.timeSlices.end(), generated.begin(), generated.end());
   };
   const auto ofTemplateRegion = [&](std::int32_t flag) {
-    return TimeSlicesOfRegionAsCommaList(db, "-", BuildTimeSliceSQLForSeasonOrTimeOfDay(flags, flag));
+    return TimeSlicesOfRegionAsCommaList(db, "-", BuildTimeSliceSQLForSeasonOrTimeOfDay(prompt, flags, flag));
   };
   if (!seasons.empty())
     add(BuildZYWhereClause(ListUtils::JoinWithCommas(seasons), ofTemplateRegion(flags.timeOfDay)));
@@ -123,9 +123,11 @@ ZYDeletion PrepareDeleteOfTimeSliceItems(const database::OpenModel& model,
   return deletion;
 }
 
-bool CarryOutDeleteOfTimeSliceItemsRegIndependent(dao::Database& db, const std::vector<std::string>& timeSlices) {
+bool CarryOutDeleteOfTimeSliceItemsRegIndependent(ui::Prompt& prompt, dao::Database& db,
+                                                  const std::vector<std::string>& timeSlices) {
   return modNewTimeSliceTIMES::RunOrWarn(
-      "modNewTimeSlice::CarryOutDeleteOfTimeSliceItemsRegIndependent", modNewTimeSliceTIMES::kContactSuffix, [&] {
+      prompt, "modNewTimeSlice::CarryOutDeleteOfTimeSliceItemsRegIndependent", modNewTimeSliceTIMES::kContactSuffix,
+      [&] {
         dao::TransactionGuard savepoint(db);
         db.Execute("CREATE TEMP TABLE IF NOT EXISTS ZYDeletionTemp (Item TEXT COLLATE NOCASE PRIMARY KEY)");
         db.Execute(std::string("DELETE FROM ") + kNames);
@@ -140,20 +142,20 @@ bool CarryOutDeleteOfTimeSliceItemsRegIndependent(dao::Database& db, const std::
       });
 }
 
-bool ConfirmAndDeleteTimeSliceItems(const database::OpenModel& model,
+bool ConfirmAndDeleteTimeSliceItems(ui::Prompt& prompt, const database::OpenModel& model,
                                     const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
-  const ZYDeletion deletion = PrepareDeleteOfTimeSliceItems(model, selection);
+  const ZYDeletion deletion = PrepareDeleteOfTimeSliceItems(prompt, model, selection);
   if (deletion.timeSlices.empty()) {
-    ui::CurrentPrompt().Say(
+    prompt.Say(
         "None of the selected TimeSlices is a Season, Time of Day or Season-Time of Day timeslice, so nothing can be "
         "deleted.",
         ui::Buttons::OK, ui::Icon::Information, kTitle);
     return false;
   }
-  if (ui::CurrentPrompt().Say(TimeSliceDeletionText(deletion.counts), ui::Buttons::OKCancel, ui::Icon::Exclamation,
-                              kTitle, 2) != ui::Answer::OK)
+  if (prompt.Say(TimeSliceDeletionText(deletion.counts), ui::Buttons::OKCancel, ui::Icon::Exclamation, kTitle, 2) !=
+      ui::Answer::OK)
     return false;
-  return CarryOutDeleteOfTimeSliceItemsRegIndependent(database::DatabaseOf(model), deletion.timeSlices);
+  return CarryOutDeleteOfTimeSliceItemsRegIndependent(prompt, database::DatabaseOf(model), deletion.timeSlices);
 }
 
 }  // namespace modNewTimeSlice

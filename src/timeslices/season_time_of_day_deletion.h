@@ -7,6 +7,7 @@
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "timeslices/time_slice_deletion.h"
 
 namespace modNewTimeSlice {
@@ -34,19 +35,20 @@ std::string TimeSliceDeletionText(const ZYDeletionCounts& counts);
 // The selected time slices of the three sets, counted; and the generated slices that go with the
 // Seasons and Times of Day, paired with the Times of Day and Seasons of region "-". Failures reach
 // the caller.
-ZYDeletion PrepareDeleteOfTimeSliceItems(const database::OpenModel& model,
+ZYDeletion PrepareDeleteOfTimeSliceItems(ui::Prompt& prompt, const database::OpenModel& model,
                                          const modNewTimeSliceTIMES::TimeSliceSelection& selection);
 // Every Season S with every Time of Day T of the two comma lists, as S-T; none when either list is
 // empty.
 std::vector<std::string> BuildZYWhereClause(const std::string& seasons, const std::string& timesOfDay);
 // The time slices' rows in every row of tblRegions: data, comments and results by Item4, set, case
 // and item rows by Item, in one savepoint. False after the warning, with every table as it was.
-bool CarryOutDeleteOfTimeSliceItemsRegIndependent(dao::Database& db, const std::vector<std::string>& timeSlices);
+bool CarryOutDeleteOfTimeSliceItemsRegIndependent(ui::Prompt& prompt, dao::Database& db,
+                                                  const std::vector<std::string>& timeSlices);
 
 // The Delete command's confirmation and deletion: a selection without a Season, Time of Day or
 // Season-Time of Day slice is refused before any question. True when the user confirmed and the
 // time slices were deleted; false after a refusal, Cancel or a failure.
-bool ConfirmAndDeleteTimeSliceItems(const database::OpenModel& model,
+bool ConfirmAndDeleteTimeSliceItems(ui::Prompt& prompt, const database::OpenModel& model,
                                     const modNewTimeSliceTIMES::TimeSliceSelection& selection);
 
 }  // namespace modNewTimeSlice

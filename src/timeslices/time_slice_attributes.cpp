@@ -23,24 +23,25 @@ std::vector<std::string> AllRegions(const database::OpenModel& model) {
   return regions;
 }
 
-bool CreateRows(dao::Recordset& tidData, const std::string& region, const std::string& slice,
+bool CreateRows(ui::Prompt& prompt, dao::Recordset& tidData, const std::string& region, const std::string& slice,
                 const std::string& scenario, const std::string& parent) {
-  return modNewTimeSliceTIMES::CreateGYRFRInstance(tidData, region, slice, scenario, false) &&
-         (!IsParent(parent) || modNewTimeSliceTIMES::CreateTSPARENTInstance(tidData, region, slice, parent, scenario));
+  return modNewTimeSliceTIMES::CreateGYRFRInstance(prompt, tidData, region, slice, scenario, false) &&
+         (!IsParent(parent) ||
+          modNewTimeSliceTIMES::CreateTSPARENTInstance(prompt, tidData, region, slice, parent, scenario));
 }
 
-bool EditOrCreateRows(dao::Recordset& tidData, const std::string& region, const std::string& slice,
+bool EditOrCreateRows(ui::Prompt& prompt, dao::Recordset& tidData, const std::string& region, const std::string& slice,
                       const std::string& scenario, const std::string& iniParent, const std::string& curParent) {
-  return modNewTimeSliceTIMES::CreateGYRFRInstance(tidData, region, slice, scenario, true) &&
-         (!IsParent(curParent) || modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance(tidData, region, slice, iniParent,
-                                                                                      curParent, scenario));
+  return modNewTimeSliceTIMES::CreateGYRFRInstance(prompt, tidData, region, slice, scenario, true) &&
+         (!IsParent(curParent) || modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance(prompt, tidData, region, slice,
+                                                                                     iniParent, curParent, scenario));
 }
 
 // The work on tblTIDDATA opened with its primary key; a failure to open it is warned of as `where`'s.
 template <typename Work>
-bool OnAttributeRows(dao::Database& db, const char* where, Work&& work) {
+bool OnAttributeRows(ui::Prompt& prompt, dao::Database& db, const char* where, Work&& work) {
   std::optional<dao::Recordset> tidData;
-  if (!modNewTimeSliceTIMES::RunOrWarn(where, "", [&] {
+  if (!modNewTimeSliceTIMES::RunOrWarn(prompt, where, "", [&] {
         tidData.emplace(db.OpenTable("tblTIDDATA", "PrimaryKey"));
         return true;
       }))
@@ -50,41 +51,44 @@ bool OnAttributeRows(dao::Database& db, const char* where, Work&& work) {
 
 }  // namespace
 
-bool CreateGYRFRandTSPARENT(dao::Database& db, const std::string& region, const std::string& slice,
+bool CreateGYRFRandTSPARENT(ui::Prompt& prompt, dao::Database& db, const std::string& region, const std::string& slice,
                             const std::string& scenario, const std::string& parent) {
-  return OnAttributeRows(db, "CSelector::CreateGYRFRandTSPARENT",
-                         [&](dao::Recordset& tidData) { return CreateRows(tidData, region, slice, scenario, parent); });
+  return OnAttributeRows(prompt, db, "CSelector::CreateGYRFRandTSPARENT", [&](dao::Recordset& tidData) {
+    return CreateRows(prompt, tidData, region, slice, scenario, parent);
+  });
 }
 
-bool CreateGYRFRandTSPARENTInAllRegions(const database::OpenModel& model, const std::string& slice,
+bool CreateGYRFRandTSPARENTInAllRegions(ui::Prompt& prompt, const database::OpenModel& model, const std::string& slice,
                                         const std::string& scenario, const std::string& parent) {
   dao::Database& db = database::DatabaseOf(model);
   const std::vector<std::string> regions = AllRegions(model);
-  return OnAttributeRows(db, "CSelector::CreateGYRFRandTSPARENTInAllRegions", [&](dao::Recordset& tidData) {
+  return OnAttributeRows(prompt, db, "CSelector::CreateGYRFRandTSPARENTInAllRegions", [&](dao::Recordset& tidData) {
     for (const std::string& region : regions)
-      if (!CreateRows(tidData, region, slice, scenario, parent)) return false;
+      if (!CreateRows(prompt, tidData, region, slice, scenario, parent)) return false;
     return true;
   });
 }
 
-bool EditOrCreateGYRFRandTSPARENT(dao::Database& db, const std::string& region, const std::string& slice,
-                                  const std::string& scenario, const std::string& iniParent,
+bool EditOrCreateGYRFRandTSPARENT(ui::Prompt& prompt, dao::Database& db, const std::string& region,
+                                  const std::string& slice, const std::string& scenario, const std::string& iniParent,
                                   const std::string& curParent) {
-  return OnAttributeRows(db, "CSelector::EditOrCreateGYRFRandTSPARENT", [&](dao::Recordset& tidData) {
-    return EditOrCreateRows(tidData, region, slice, scenario, iniParent, curParent);
+  return OnAttributeRows(prompt, db, "CSelector::EditOrCreateGYRFRandTSPARENT", [&](dao::Recordset& tidData) {
+    return EditOrCreateRows(prompt, tidData, region, slice, scenario, iniParent, curParent);
   });
 }
 
-bool EditOrCreateGYRFRandTSPARENTInAllRegions(const database::OpenModel& model, const std::string& slice,
-                                              const std::string& scenario, const std::string& iniParent,
-                                              const std::string& curParent) {
+bool EditOrCreateGYRFRandTSPARENTInAllRegions(ui::Prompt& prompt, const database::OpenModel& model,
+                                              const std::string& slice, const std::string& scenario,
+                                              const std::string& iniParent, const std::string& curParent) {
   dao::Database& db = database::DatabaseOf(model);
   const std::vector<std::string> regions = AllRegions(model);
-  return OnAttributeRows(db, "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions", [&](dao::Recordset& tidData) {
-    for (const std::string& region : regions)
-      if (!EditOrCreateRows(tidData, region, slice, scenario, iniParent, curParent)) return false;
-    return true;
-  });
+  return OnAttributeRows(prompt, db, "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions",
+                         [&](dao::Recordset& tidData) {
+                           for (const std::string& region : regions)
+                             if (!EditOrCreateRows(prompt, tidData, region, slice, scenario, iniParent, curParent))
+                               return false;
+                           return true;
+                         });
 }
 
 }  // namespace timeslices

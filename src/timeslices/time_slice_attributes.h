@@ -11,18 +11,19 @@
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace timeslices {
 
-bool CreateGYRFRandTSPARENT(dao::Database& db, const std::string& region, const std::string& slice,
+bool CreateGYRFRandTSPARENT(ui::Prompt& prompt, dao::Database& db, const std::string& region, const std::string& slice,
                             const std::string& scenario, const std::string& parent);
-bool CreateGYRFRandTSPARENTInAllRegions(const database::OpenModel& model, const std::string& slice,
+bool CreateGYRFRandTSPARENTInAllRegions(ui::Prompt& prompt, const database::OpenModel& model, const std::string& slice,
                                         const std::string& scenario, const std::string& parent);
-bool EditOrCreateGYRFRandTSPARENT(dao::Database& db, const std::string& region, const std::string& slice,
-                                  const std::string& scenario, const std::string& iniParent,
+bool EditOrCreateGYRFRandTSPARENT(ui::Prompt& prompt, dao::Database& db, const std::string& region,
+                                  const std::string& slice, const std::string& scenario, const std::string& iniParent,
                                   const std::string& curParent);
-bool EditOrCreateGYRFRandTSPARENTInAllRegions(const database::OpenModel& model, const std::string& slice,
-                                              const std::string& scenario, const std::string& iniParent,
-                                              const std::string& curParent);
+bool EditOrCreateGYRFRandTSPARENTInAllRegions(ui::Prompt& prompt, const database::OpenModel& model,
+                                              const std::string& slice, const std::string& scenario,
+                                              const std::string& iniParent, const std::string& curParent);
 
 }  // namespace timeslices

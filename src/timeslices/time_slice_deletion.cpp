@@ -60,8 +60,9 @@ std::string SelectedPair(const std::string& table, const char* regionField, int 
          " AND s.Item = " + table + ".Item" + Position(n) + ")";
 }
 
-bool DeleteTandTIDDataAndResultsTimeSliceItemsTIMES(dao::Database& db, const RowTable& rows) {
+bool DeleteTandTIDDataAndResultsTimeSliceItemsTIMES(ui::Prompt& prompt, dao::Database& db, const RowTable& rows) {
   return RunOrWarn(
+      prompt,
       std::string(
           "modNewTimeSliceTIMES::DeleteTandTIDDataAndResultsTimeSliceItemsTIMES when attempting delete for table ") +
           rows.table,
@@ -78,8 +79,9 @@ bool DeleteTandTIDDataAndResultsTimeSliceItemsTIMES(dao::Database& db, const Row
       });
 }
 
-bool DeleteItemsTimeSliceItemsTIMES(dao::Database& db, const std::string& table) {
-  return RunOrWarn("modNewTimeSliceTIMES::DeleteItemsTimeSliceItemsTIMES when attempting delete for table " + table, "",
+bool DeleteItemsTimeSliceItemsTIMES(ui::Prompt& prompt, dao::Database& db, const std::string& table) {
+  return RunOrWarn(prompt,
+                   "modNewTimeSliceTIMES::DeleteItemsTimeSliceItemsTIMES when attempting delete for table " + table, "",
                    [&] {
                      db.Execute("DELETE FROM " + table + " WHERE EXISTS (SELECT 1 FROM " + kSelectionTable +
                                 " s WHERE s.Region = " + table + ".Region AND s.Item = " + table + ".Item)");
@@ -98,9 +100,11 @@ std::string TimeSlicePositions(const RowTable& rows, const std::vector<std::stri
   return condition;
 }
 
-bool DeleteTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(dao::Database& db, const RowTable& rows,
+bool DeleteTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(ui::Prompt& prompt, dao::Database& db,
+                                                                  const RowTable& rows,
                                                                   const std::vector<std::string>& names) {
-  return RunOrWarn(std::string("modNewTimeSliceTIMES::DeleteTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent "
+  return RunOrWarn(prompt,
+                   std::string("modNewTimeSliceTIMES::DeleteTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent "
                                "when attempting delete for table ") +
                        rows.table,
                    "", [&] {
@@ -111,9 +115,10 @@ bool DeleteTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(dao::Database&
                    });
 }
 
-bool DeleteItemsTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::string& table,
+bool DeleteItemsTimeSliceItemsTIMESRegIndependent(ui::Prompt& prompt, dao::Database& db, const std::string& table,
                                                   const std::vector<std::string>& names) {
   return RunOrWarn(
+      prompt,
       "modNewTimeSliceTIMES::DeleteItemsTimeSliceItemsTIMESRegIndependent when attempting delete for table " + table,
       "", [&] {
         dao::Params params;
@@ -128,8 +133,8 @@ bool DeleteItemsTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::
 
 // Runs the steps of one call in a savepoint; a failing step has shown its message.
 template <typename Steps>
-bool InOneSavepoint(dao::Database& db, const char* procedure, Steps&& steps) {
-  return RunOrWarn(std::string("modNewTimeSliceTIMES::") + procedure, kContactSuffix, [&] {
+bool InOneSavepoint(ui::Prompt& prompt, dao::Database& db, const char* procedure, Steps&& steps) {
+  return RunOrWarn(prompt, std::string("modNewTimeSliceTIMES::") + procedure, kContactSuffix, [&] {
     dao::TransactionGuard savepoint(db);
     if (!steps()) return false;
     savepoint.Commit();
@@ -139,10 +144,11 @@ bool InOneSavepoint(dao::Database& db, const char* procedure, Steps&& steps) {
 
 // --- Rename -------------------------------------------------------------------------------------
 
-bool RenameTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(dao::Database& db, const RowTable& rows,
-                                                                  const std::string& oldName,
+bool RenameTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(ui::Prompt& prompt, dao::Database& db,
+                                                                  const RowTable& rows, const std::string& oldName,
                                                                   const std::string& newName) {
-  return RunOrWarn(std::string("modNewTimeSliceTIMES::RenameTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent "
+  return RunOrWarn(prompt,
+                   std::string("modNewTimeSliceTIMES::RenameTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent "
                                "when attempting rename for table ") +
                        rows.table,
                    "", [&] {
@@ -159,9 +165,10 @@ bool RenameTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(dao::Database&
 
 // The cases' item rows of the time slice, in the regions where it is a time slice under either
 // name (its item rows may have the new one already); a case that lists both keeps its old row.
-bool RenameCaseItemsTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::string& oldName,
+bool RenameCaseItemsTimeSliceItemsTIMESRegIndependent(ui::Prompt& prompt, dao::Database& db, const std::string& oldName,
                                                       const std::string& newName) {
-  return RunOrWarn("modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent when attempting rename for table "
+  return RunOrWarn(prompt,
+                   "modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent when attempting rename for table "
                    "tblCasesItems",
                    "", [&] {
                      db.Execute("UPDATE OR IGNORE tblCasesItems SET Item = ?1 WHERE Item = ?2 AND EXISTS (SELECT 1 "
@@ -185,35 +192,37 @@ long long RowsStillNaming(dao::Database& db, const RowTable& rows, const std::st
 
 }  // namespace
 
-bool CarryOutDeleteOfTimeSliceItemsTIMES(dao::Database& db, const TimeSliceSelection& selection) {
-  return InOneSavepoint(db, "CarryOutDeleteOfTimeSliceItemsTIMES", [&] {
+bool CarryOutDeleteOfTimeSliceItemsTIMES(ui::Prompt& prompt, dao::Database& db, const TimeSliceSelection& selection) {
+  return InOneSavepoint(prompt, db, "CarryOutDeleteOfTimeSliceItemsTIMES", [&] {
     FillSelectionTable(db, selection);
     for (const RowTable& rows : kRowTables)
-      if (!DeleteTandTIDDataAndResultsTimeSliceItemsTIMES(db, rows)) return false;
+      if (!DeleteTandTIDDataAndResultsTimeSliceItemsTIMES(prompt, db, rows)) return false;
     for (const char* table : kItemTables)
-      if (!DeleteItemsTimeSliceItemsTIMES(db, table)) return false;
+      if (!DeleteItemsTimeSliceItemsTIMES(prompt, db, table)) return false;
     db.Execute(std::string("DROP TABLE ") + kSelectionTable);
     return true;
   });
 }
 
-bool CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::vector<std::string>& timeSlices) {
-  return InOneSavepoint(db, "CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent", [&] {
+bool CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(ui::Prompt& prompt, dao::Database& db,
+                                                       const std::vector<std::string>& timeSlices) {
+  return InOneSavepoint(prompt, db, "CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent", [&] {
     for (const RowTable& rows : kRowTables)
-      if (!DeleteTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(db, rows, timeSlices)) return false;
+      if (!DeleteTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(prompt, db, rows, timeSlices)) return false;
     for (const char* table : kItemTables)
-      if (!DeleteItemsTimeSliceItemsTIMESRegIndependent(db, table, timeSlices)) return false;
+      if (!DeleteItemsTimeSliceItemsTIMESRegIndependent(prompt, db, table, timeSlices)) return false;
     return true;
   });
 }
 
-bool RenameTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::string& oldName,
+bool RenameTimeSliceItemsTIMESRegIndependent(ui::Prompt& prompt, dao::Database& db, const std::string& oldName,
                                              const std::string& newName) {
   if (oldName == newName) return true;
   std::string collisions;
-  const bool renamed = InOneSavepoint(db, "RenameTimeSliceItemsTIMESRegIndependent", [&] {
+  const bool renamed = InOneSavepoint(prompt, db, "RenameTimeSliceItemsTIMESRegIndependent", [&] {
     for (const RowTable& rows : kRenamedTables) {
-      if (!RenameTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(db, rows, oldName, newName)) return false;
+      if (!RenameTandTIDDataAndResultsTimeSliceItemsTIMESRegIndependent(prompt, db, rows, oldName, newName))
+        return false;
       // A change of letter case alone cannot meet another row: keys ignore letter case.
       const long long left = dao::EqualsNoCase(oldName, newName) ? 0 : RowsStillNaming(db, rows, oldName);
       if (left > 0)
@@ -221,9 +230,9 @@ bool RenameTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::strin
                       " still name the time slice " + oldName + ", because rows naming " + newName +
                       " in their place exist already.";
     }
-    return RenameCaseItemsTimeSliceItemsTIMESRegIndependent(db, oldName, newName);
+    return RenameCaseItemsTimeSliceItemsTIMESRegIndependent(prompt, db, oldName, newName);
   });
-  if (renamed && !collisions.empty()) core::ShowWarning(collisions);
+  if (renamed && !collisions.empty()) core::ShowWarning(prompt, collisions);
   return renamed;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modNewTimeSliceTIMES {
 
@@ -27,8 +28,9 @@ struct RegionTimeSlices {
 };
 using TimeSliceSelection = std::vector<RegionTimeSlices>;
 
-bool CarryOutDeleteOfTimeSliceItemsTIMES(dao::Database& db, const TimeSliceSelection& selection);
-bool CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::vector<std::string>& timeSlices);
+bool CarryOutDeleteOfTimeSliceItemsTIMES(ui::Prompt& prompt, dao::Database& db, const TimeSliceSelection& selection);
+bool CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(ui::Prompt& prompt, dao::Database& db,
+                                                       const std::vector<std::string>& timeSlices);
 
 // Gives the time slice its new name in every position of tblTDATA, tblTIDDATA, tblTRESULTS and
 // tblTIDRESULTS that the parameter's definition gives to time slices, in every region (_GLOBAL and
@@ -37,6 +39,7 @@ bool CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(dao::Database& db, const 
 // Nothing for the same name (exactly). A row whose new key exists already keeps the old name; such
 // data rows are told in one warning, a line per table. One savepoint; false after the failing
 // table's message.
-bool RenameTimeSliceItemsTIMESRegIndependent(dao::Database& db, const std::string& oldName, const std::string& newName);
+bool RenameTimeSliceItemsTIMESRegIndependent(ui::Prompt& prompt, dao::Database& db, const std::string& oldName,
+                                             const std::string& newName);
 
 }  // namespace modNewTimeSliceTIMES

@@ -4,7 +4,7 @@
 
 namespace modNewTimeSliceTIMES {
 
-std::string GetTimeSliceLevelDesc(std::int32_t lTimeSliceLevel) {
+std::string GetTimeSliceLevelDesc(ui::Prompt& prompt, std::int32_t lTimeSliceLevel) {
   switch (lTimeSliceLevel) {
     case kAnnualLevel:
       return "Annual";
@@ -16,8 +16,8 @@ std::string GetTimeSliceLevelDesc(std::int32_t lTimeSliceLevel) {
       return "Day-Night";
     default:
       core::ShowWarning(
-          "Logic error in modNewTimeSliceTIMES::GetTimeSliceLevelDesc - called with bad lTimeSliceLevel=" +
-          std::to_string(lTimeSliceLevel) + ". Please contact Veltrane!");
+          prompt, "Logic error in modNewTimeSliceTIMES::GetTimeSliceLevelDesc - called with bad lTimeSliceLevel=" +
+                      std::to_string(lTimeSliceLevel) + ". Please contact Veltrane!");
       return "???";
   }
 }

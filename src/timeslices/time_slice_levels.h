@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/prompt/prompt.h"
+
 namespace modNewTimeSliceTIMES {
 
 inline constexpr std::int32_t kAnnualLevel = 2;
@@ -18,7 +20,7 @@ inline constexpr const char* kOrderParameters[] = {"TS_ORD_SEASON", "TS_ORD_WEEK
 
 // "Annual", "Seasonal", "Weekly" or "Day-Night"; any other value warns of a logic error and gives
 // "???".
-std::string GetTimeSliceLevelDesc(std::int32_t lTimeSliceLevel);
+std::string GetTimeSliceLevelDesc(ui::Prompt& prompt, std::int32_t lTimeSliceLevel);
 
 // The order parameter of the first level bit set in a GroupFlags value or a bare level (2, 4, 8,
 // 16 tested in turn): empty for Annual and for a value without a level bit.

@@ -55,7 +55,7 @@ void StoreTimeSliceOrder(dao::Database& db, const std::vector<std::string>& time
   }
 }
 
-bool ShuffleUpTS_ORDValues(dao::Database& db, const std::string& parameter) {
+bool ShuffleUpTS_ORDValues(ui::Prompt& prompt, dao::Database& db, const std::string& parameter) {
   try {
     dao::TransactionGuard level(db);
     // Every order row of the level gets its own place, whatever its other keys hold.
@@ -74,25 +74,25 @@ bool ShuffleUpTS_ORDValues(dao::Database& db, const std::string& parameter) {
     level.Commit();
     return true;
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("modNewTimeSliceTIMES::ShuffleUpTS_ORDValues", error));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("modNewTimeSliceTIMES::ShuffleUpTS_ORDValues", error));
     return false;
   }
 }
 
-bool ShuffleUpAllTSOrders(dao::Database& db) {
+bool ShuffleUpAllTSOrders(ui::Prompt& prompt, dao::Database& db) {
   for (const char* parameter : kOrderParameters)
-    if (!ShuffleUpTS_ORDValues(db, parameter)) return false;
+    if (!ShuffleUpTS_ORDValues(prompt, db, parameter)) return false;
   return true;
 }
 
-bool PlaceTimeSlicesInListedOrder(dao::Database& db, const std::vector<std::string>& listed) {
+bool PlaceTimeSlicesInListedOrder(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& listed) {
   std::unordered_map<std::string, size_t> rank;
   for (const std::string& slice : listed) rank.try_emplace(modUtilities::UpperCase(slice), rank.size());
   const auto rankOf = [&](const std::string& slice) {
     const auto found = rank.find(modUtilities::UpperCase(slice));
     return found == rank.end() ? rank.size() : found->second;
   };
-  return RunOrWarn("modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder", "", [&] {
+  return RunOrWarn(prompt, "modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder", "", [&] {
     dao::TransactionGuard levels(db);
     for (const char* parameter : kOrderParameters) {
       std::vector<std::string> placed;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modNewTimeSliceTIMES {
 
@@ -23,15 +24,15 @@ void StoreTimeSliceOrder(dao::Database& db, const std::vector<std::string>& time
 // Renumbers the rows of the order parameter 1..n in their order, in one savepoint. False after the
 // warning "Unexpected error in modNewTimeSliceTIMES::ShuffleUpTS_ORDValues: <number> <description>",
 // the level then left as it was.
-bool ShuffleUpTS_ORDValues(dao::Database& db, const std::string& parameter);
+bool ShuffleUpTS_ORDValues(ui::Prompt& prompt, dao::Database& db, const std::string& parameter);
 
 // Renumbers the Seasonal, the Weekly and the Day-Night order; false at the first level that fails.
-bool ShuffleUpAllTSOrders(dao::Database& db);
+bool ShuffleUpAllTSOrders(ui::Prompt& prompt, dao::Database& db);
 
 // Puts the time slices that have no place in their level's order yet (9999, or no value) after the
 // placed ones, in the order of `listed` (those it does not name after them, by name), and renumbers
 // every level 1..n. One savepoint; false after the warning "Unexpected error in
 // modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder: <number> <description>".
-bool PlaceTimeSlicesInListedOrder(dao::Database& db, const std::vector<std::string>& listed);
+bool PlaceTimeSlicesInListedOrder(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& listed);
 
 }  // namespace modNewTimeSliceTIMES

@@ -7,17 +7,18 @@
 #include <string_view>
 
 #include "core/error_text.h"
+#include "platform/prompt/prompt.h"
 
 namespace modNewTimeSliceTIMES {
 
 inline constexpr std::string_view kContactSuffix = " Please contact Veltrane!";
 
 template <typename Work>
-bool RunOrWarn(std::string_view where, std::string_view suffix, Work&& work) {
+bool RunOrWarn(ui::Prompt& prompt, std::string_view where, std::string_view suffix, Work&& work) {
   try {
     return work();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText(where, error) + std::string(suffix));
+    core::ShowWarning(prompt, core::UnexpectedErrorText(where, error) + std::string(suffix));
     return false;
   }
 }

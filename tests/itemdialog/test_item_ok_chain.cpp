@@ -298,8 +298,8 @@ TEST_F(OtherFamilyTimeSlices, NamesAreFreeInEveryRegionAndShortOutsideZY) {
       "Name is restricted to 3 characters, and Description is restricted to 40 characters, for both Season (Z) and "
       "Time of Day (Y) timeslices. Please shorten the Name and/or Description.";
   const std::string title = "Name/Description too long for Season/Time of Day Timeslice";
-  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), core::IsTimesFamily(settings.Family), "WIN",
-                                                               "Winter", 3, ""));
+  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), core::IsTimesFamily(settings.Family),
+                                                               "WIN", "Winter", 3, ""));
   struct Case {
     std::string name, description;
     std::int32_t node;

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::OK);
     testsupport::TellPhase("begin");
-    const bool deleted = modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(*db, {{"R1", {"W"}}});
+    const bool deleted =
+        modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(prompt, *db, {{"R1", {"W"}}});
     return deleted && prompt.Messages().size() == 1 ? 0 : 1;
   });
 }

@@ -29,8 +29,8 @@ class AttributeRowWriters : public timeslicetest::TimeSliceTest {
 TEST_F(AttributeRowWriters, ANewAnnualAndANewSeasonalSlice) {
   dao::Recordset rows = TidData();
   for (const char* slice : {"ANNUAL", "SUMMER"}) {
-    EXPECT_TRUE(modNewTimeSliceTIMES::CreateGYRFRInstance(rows, "REGION1", slice, "NEW", false));
-    EXPECT_TRUE(modNewTimeSliceTIMES::CreateTSPARENTInstance(rows, "REGION1", slice, "ANNUAL", "NEW"));
+    EXPECT_TRUE(modNewTimeSliceTIMES::CreateGYRFRInstance(prompt, rows, "REGION1", slice, "NEW", false));
+    EXPECT_TRUE(modNewTimeSliceTIMES::CreateTSPARENTInstance(prompt, rows, "REGION1", slice, "ANNUAL", "NEW"));
   }
   EXPECT_EQ(NewRows(), (Rows{{"_", "ANNUAL", "-", "G_YRFR", "1.0", "N", "0"},
                              {"_", "SUMMER", "-", "G_YRFR", "<null>", "N", "0"},
@@ -50,7 +50,7 @@ TEST_F(AttributeRowWriters, AnExistingYearFractionIsEmptiedOnCreateAndKeptOnEdit
     model.TimeIndependent(
         {.region = "REGION1", .parameter = "G_YRFR", .items = {"-", "_", "-", "-", c.slice}, .scenario = "NEW"}, 0.25);
     dao::Recordset rows = TidData();
-    EXPECT_TRUE(modNewTimeSliceTIMES::CreateGYRFRInstance(rows, "REGION1", c.slice, "NEW", c.keepExisting));
+    EXPECT_TRUE(modNewTimeSliceTIMES::CreateGYRFRInstance(prompt, rows, "REGION1", c.slice, "NEW", c.keepExisting));
     EXPECT_EQ(Column("SELECT Value FROM tblTIDDATA WHERE ScenarioName = 'NEW'"), timeslicetest::Names{c.value});
   }
 }
@@ -79,12 +79,12 @@ TEST_F(AttributeRowWriters, EditingTheParent) {
                              .scenario = "NEW"},
                             row[1].empty() ? dao::Value::Null() : dao::Value(std::stod(row[1])));
     dao::Recordset rows = TidData();
-    EXPECT_TRUE(
-        modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance(rows, "REGION1", "D1", c.oldParent, c.newParent, "NEW"));
+    EXPECT_TRUE(modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance(prompt, rows, "REGION1", "D1", c.oldParent,
+                                                                   c.newParent, "NEW"));
     EXPECT_EQ(Parents(), c.after);
   }
   dao::Recordset rows = TidData();
-  EXPECT_TRUE(modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance(rows, "REGION1", "ANNUAL", "X", "Y", "NEW"));
+  EXPECT_TRUE(modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance(prompt, rows, "REGION1", "ANNUAL", "X", "Y", "NEW"));
   EXPECT_EQ(Column("SELECT COUNT(*) FROM tblTIDDATA WHERE Item5 = 'ANNUAL' AND Parameter = 'TS_PARENT'"),
             timeslicetest::Names{"0"});
 }
@@ -96,7 +96,7 @@ TEST_F(AttributeRowWriters, AMoveOntoAnExistingParentRowWarnsAndFails) {
         1);
   prompt.Press(ui::Answer::OK);
   dao::Recordset rows = TidData();
-  EXPECT_FALSE(modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance(rows, "REGION1", "D1", "S1", "S2", "NEW"));
+  EXPECT_FALSE(modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance(prompt, rows, "REGION1", "D1", "S1", "S2", "NEW"));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   const std::string& text = prompt.Messages()[0].text;
   EXPECT_EQ(text.rfind("Unexpected error in modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance: 3022 ", 0), 0u) << text;

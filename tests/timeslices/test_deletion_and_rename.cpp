@@ -92,7 +92,7 @@ class TimeSliceRows : public timeslicetest::TimeSliceTest {
 };
 
 TEST_F(TimeSliceRows, DeletingInOneRegion) {
-  EXPECT_TRUE(modNewTimeSliceTIMES::CarryOutDeleteOfTimeSliceItemsTIMES(Db(), {{"R1", {"S"}}}));
+  EXPECT_TRUE(modNewTimeSliceTIMES::CarryOutDeleteOfTimeSliceItemsTIMES(prompt, Db(), {{"R1", {"S"}}}));
   EXPECT_EQ(Mentions("S"), (Names{
                                "tblTDATA X/- COM_PROJ BASE",
                                "tblTIDDATA R1/- TS_UNTIED BASE",
@@ -116,7 +116,7 @@ TEST_F(TimeSliceRows, DeletingInOneRegion) {
 }
 
 TEST_F(TimeSliceRows, DeletingInEveryRegionSparesItemsOfOtherComponents) {
-  EXPECT_TRUE(modNewTimeSliceTIMES::CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(Db(), {"S"}));
+  EXPECT_TRUE(modNewTimeSliceTIMES::CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(prompt, Db(), {"S"}));
   EXPECT_EQ(Mentions("S"),
             (Names{"tblTDATA X/- COM_PROJ BASE", "tblSETS X BASE", "tblCasesItems X C1", "tblITEMS X E"}));
   EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), Names{});
@@ -127,8 +127,8 @@ TEST_F(TimeSliceRows, AFailingStepLeavesEveryTableAsItWas) {
       "CREATE TEMP TRIGGER planted BEFORE DELETE ON tblITEMS BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(modNewTimeSliceTIMES::CarryOutDeleteOfTimeSliceItemsTIMES(Db(), {{"R1", {"S", "D"}}}));
-  EXPECT_FALSE(modNewTimeSliceTIMES::CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(Db(), {"S"}));
+  EXPECT_FALSE(modNewTimeSliceTIMES::CarryOutDeleteOfTimeSliceItemsTIMES(prompt, Db(), {{"R1", {"S", "D"}}}));
+  EXPECT_FALSE(modNewTimeSliceTIMES::CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(prompt, Db(), {"S"}));
   EXPECT_EQ(
       prompt.Texts(),
       (Names{"Unexpected error in modNewTimeSliceTIMES::DeleteItemsTimeSliceItemsTIMES when attempting delete for "
@@ -142,10 +142,10 @@ TEST_F(TimeSliceRows, AFailingStepLeavesEveryTableAsItWas) {
 TEST_F(TimeSliceRows, RenamingReachesEveryRegionAndOnlyTimeSlicePositions) {
   model.TimeIndependent({.region = "-", .parameter = "G_YRFR", .items = {"-", "_", "-", "-", "S"}}, dao::Value::Null());
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  EXPECT_TRUE(modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent(Db(), "S", "S"));
+  EXPECT_TRUE(modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent(prompt, Db(), "S", "S"));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 
-  EXPECT_TRUE(modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent(Db(), "S", "T"));
+  EXPECT_TRUE(modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent(prompt, Db(), "S", "T"));
   // The item rows are the dialog's; the cases' rows of the time slices follow the data.
   const Names items = {"tblSETS R1 BASE",      "tblSETS R1 HIGH",          "tblSETS R2 BASE", "tblSETS X BASE",
                        "tblSETS _GLOBAL BASE", "tblItemsComments R1 BASE", "tblCasesItems X C1", "tblITEMS R1 W",
@@ -183,7 +183,7 @@ TEST_F(TimeSliceRows, RenamingReachesEveryRegionAndOnlyTimeSlicePositions) {
 TEST_F(TimeSliceRows, ARenameMeetingExistingRowsLeavesThemAndSaysSo) {
   Slice("R1", "T", 4, "ANNUAL");
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent(Db(), "S", "T"));
+  EXPECT_TRUE(modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent(prompt, Db(), "S", "T"));
   EXPECT_EQ(prompt.Texts(), Names{"1 rows of tblTIDData still name the time slice S, because rows naming T in their "
                                   "place exist already."});
   EXPECT_EQ(Column("SELECT Region || ' ' || ScenarioName FROM tblTIDDATA WHERE Item5 = 'S' AND "

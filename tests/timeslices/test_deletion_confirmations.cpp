@@ -57,8 +57,8 @@ class TimeSliceDeletionConfirmations : public timeslicetest::TimeSliceTest {
                   {region});
   }
   bool Delete(bool allRegions, const TimeSliceSelection& selection) {
-    return allRegions ? modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(Db(), selection)
-                      : modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMES(Db(), selection);
+    return allRegions ? modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(prompt, Db(), selection)
+                      : modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMES(prompt, Db(), selection);
   }
 };
 

@@ -39,12 +39,13 @@ class EveryRegionItems : public timeslicetest::TimeSliceTest {
 };
 
 TEST_F(EveryRegionItems, AddingLeavesOutTheExternalRegion) {
-  EXPECT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), "SUMMER", "Summer days", 5, "warm, isn't it"));
+  EXPECT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), TimesFamily(), "SUMMER", "Summer days", 5,
+                                                               "warm, isn't it"));
   EXPECT_EQ(Items("SUMMER"), InEveryRegion("Summer days"));
   EXPECT_EQ(Sets("SUMMER"), InEveryRegion("BASE 5"));
   EXPECT_EQ(Comments("SUMMER"), InEveryRegion("BASE warm, isn't it"));
 
-  EXPECT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), "WINTER", "Winter", 5, ""));
+  EXPECT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), TimesFamily(), "WINTER", "Winter", 5, ""));
   EXPECT_EQ(Sets("WINTER"), InEveryRegion("BASE 5"));
   EXPECT_EQ(Comments("WINTER"), Names{});
 }
@@ -94,44 +95,45 @@ TEST_F(EveryRegionItems, EditingChangesOnlyWhatChangedAndOnlyTheTimeSlice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Db().Execute("DELETE FROM tblITEMS WHERE Item IN ('SUMMER', 'SOMMER')");
-    ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), "SUMMER", "Summer", 5, "old"));
+    ASSERT_TRUE(
+        modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), TimesFamily(), "SUMMER", "Summer", 5, "old"));
     model.Item("REGION1", "W", "SUMMER", 5, "", "HIGH");
     Db().Execute("INSERT INTO tblItemsComments VALUES ('HIGH', 'REGION1', 'SUMMER', 'old')");
     model.Item("X", "E", "SUMMER", 5, "Steel");
     Db().Execute("INSERT INTO tblItemsComments VALUES ('BASE', 'X', 'SUMMER', 'steel')");
-    EXPECT_TRUE(modNewTimeSlice::EditTimeSliceItemInAllRegions(
-        Db(), TimesFamily(), "SUMMER", c.edit.name, "Summer", c.edit.description, 5, c.edit.mask, "old", c.edit.comment));
+    EXPECT_TRUE(modNewTimeSlice::EditTimeSliceItemInAllRegions(prompt, Db(), TimesFamily(), "SUMMER", c.edit.name,
+                                                               "Summer", c.edit.description, 5, c.edit.mask, "old",
+                                                               c.edit.comment));
     c.check();
     EXPECT_EQ(Column("SELECT Description FROM tblITEMS WHERE Region = 'X' AND Item = 'SUMMER'"), Names{"Steel"});
   }
 }
 
 TEST_F(EveryRegionItems, AFirstCommentGoesWhereTheTimeSliceIs) {
-  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), "SUMMER", "Summer", 5, ""));
+  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), TimesFamily(), "SUMMER", "Summer", 5, ""));
   Db().Execute("DELETE FROM tblITEMS WHERE Region = 'R2' AND Item = 'SUMMER'");
   model.Item("X", "E", "SUMMER", 5, "Steel");
-  EXPECT_TRUE(
-      modNewTimeSlice::EditTimeSliceItemInAllRegions(Db(), TimesFamily(), "SUMMER", "SUMMER", "Summer", "Summer", 5, 5,
-                                                     "", "first"));
+  EXPECT_TRUE(modNewTimeSlice::EditTimeSliceItemInAllRegions(prompt, Db(), TimesFamily(), "SUMMER", "SUMMER", "Summer",
+                                                             "Summer", 5, 5, "", "first"));
   EXPECT_EQ(Comments("SUMMER"), (Names{"- BASE first", "REGION1 BASE first", "_GLOBAL BASE first"}));
 
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  EXPECT_TRUE(modNewTimeSlice::EditTimeSliceItemInAllRegions(Db(), TimesFamily(), "SUMMER", "SUMMER", "Summer",
+  EXPECT_TRUE(modNewTimeSlice::EditTimeSliceItemInAllRegions(prompt, Db(), TimesFamily(), "SUMMER", "SUMMER", "Summer",
                                                              "Summer", 5, 5, "first", "first"));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }
 
 TEST_F(EveryRegionItems, AFailureUndoesTheWholeEdit) {
-  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), "SUMMER", "Summer", 5, ""));
+  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), TimesFamily(), "SUMMER", "Summer", 5, ""));
   Db().Execute(
       "CREATE TEMP TRIGGER planted BEFORE INSERT ON tblItemsComments "
       "BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  EXPECT_FALSE(modNewTimeSlice::EditTimeSliceItemInAllRegions(prompt, Db(), TimesFamily(), "SUMMER", "SOMMER", "Summer",
+                                                              "Sommer", 5, 9, "", "first"));
   EXPECT_FALSE(
-      modNewTimeSlice::EditTimeSliceItemInAllRegions(Db(), TimesFamily(), "SUMMER", "SOMMER", "Summer", "Sommer", 5, 9,
-                                                     "", "first"));
-  EXPECT_FALSE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), "WINTER", "Winter", 5, "cold"));
+      modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), TimesFamily(), "WINTER", "Winter", 5, "cold"));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_EQ(prompt.Texts(), (Names{"modNewTimeSlice::EditTimeSliceItemInAllRegions - unexpected error 3317 planted "
                                    "failure.\nPlease contact Veltrane!",

@@ -34,7 +34,7 @@ class GlobalRegionTimeSlices : public timeslicetest::TimeSliceTest {
         {region});
   }
   bool Rebuild() {
-    return modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), TimesFamily(),
+    return modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(prompt, Db(), TimesFamily(),
                                                                Opened().Flags.SameTimeSlicesInEveryRegion);
   }
 };
@@ -127,7 +127,7 @@ TEST_F(GlobalRegionTimeSlices, TheTemplateRegionWithTheSameTimeSlicesEverywhere)
 TEST_F(GlobalRegionTimeSlices, ATemplateItemNamedLikeASuperfluousGlobalSliceStays) {
   Slice("_GLOBAL", "UP", 4);
   OrderRow("TS_ORD_SEASON", "UP", 1);
-  EXPECT_TRUE(modNewTimeSliceTIMES::DeleteSuperfluousGlobalRegionTimeSlices(Db()));
+  EXPECT_TRUE(modNewTimeSliceTIMES::DeleteSuperfluousGlobalRegionTimeSlices(prompt, Db()));
   EXPECT_EQ(Column("SELECT Region || ' ' || Component FROM tblITEMS WHERE Item = 'UP' AND Region IN ('-', '_GLOBAL')"),
             Names{"- B"});
   EXPECT_EQ(Column("SELECT Region FROM tblSETS WHERE Item = 'UP' AND Region IN ('-', '_GLOBAL')"), Names{"-"});
@@ -162,11 +162,10 @@ TEST_F(DemoTimeSlices, AreAsTheProgramKeepsThem) {
   ASSERT_TRUE(Opened().Flags.SameTimeSlicesInEveryRegion);
   for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) Opened().gcolInternalRegions.Add(region, region);
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  ASSERT_TRUE(
-      modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db(), TimesFamily(), true));
+  ASSERT_TRUE(modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(prompt, Db(), TimesFamily(), true));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   modNewTimeSliceTIMES::IntegrityLog log;
-  EXPECT_TRUE(modNewTimeSliceTIMES::RunTimeSliceIntegrityChecks(Opened(), log));
+  EXPECT_TRUE(modNewTimeSliceTIMES::RunTimeSliceIntegrityChecks(prompt, Opened(), log));
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ TEST_F(TimeSliceLevels, OrderParameterOfGroupFlagsOrLevel) {
 }
 
 TEST_F(TimeSliceLevels, LevelTextsAndABadLevel) {
-  EXPECT_EQ(modNewTimeSliceTIMES::GetTimeSliceLevelDesc(2), "Annual");
-  EXPECT_EQ(modNewTimeSliceTIMES::GetTimeSliceLevelDesc(4), "Seasonal");
-  EXPECT_EQ(modNewTimeSliceTIMES::GetTimeSliceLevelDesc(8), "Weekly");
-  EXPECT_EQ(modNewTimeSliceTIMES::GetTimeSliceLevelDesc(16), "Day-Night");
+  EXPECT_EQ(modNewTimeSliceTIMES::GetTimeSliceLevelDesc(prompt, 2), "Annual");
+  EXPECT_EQ(modNewTimeSliceTIMES::GetTimeSliceLevelDesc(prompt, 4), "Seasonal");
+  EXPECT_EQ(modNewTimeSliceTIMES::GetTimeSliceLevelDesc(prompt, 8), "Weekly");
+  EXPECT_EQ(modNewTimeSliceTIMES::GetTimeSliceLevelDesc(prompt, 16), "Day-Night");
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(modNewTimeSliceTIMES::GetTimeSliceLevelDesc(32), "???");
+  EXPECT_EQ(modNewTimeSliceTIMES::GetTimeSliceLevelDesc(prompt, 32), "???");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "Logic error in modNewTimeSliceTIMES::GetTimeSliceLevelDesc - called with bad lTimeSliceLevel=32. Please "
@@ -74,7 +74,7 @@ TEST_F(TimeSliceOrderRenumbering, PlacedSlicesFirstThenTheUnplacedByName) {
         "DELETE FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Parameter IN ('TS_ORD_SEASON', 'TS_ORD_WEEKLY', "
         "'TS_ORD_DAYNITE')");
     for (const auto& [slice, position] : c.rows) OrderRow("TS_ORD_WEEKLY", slice, position);
-    EXPECT_TRUE(modNewTimeSliceTIMES::ShuffleUpTS_ORDValues(Db(), "TS_ORD_WEEKLY"));
+    EXPECT_TRUE(modNewTimeSliceTIMES::ShuffleUpTS_ORDValues(prompt, Db(), "TS_ORD_WEEKLY"));
     EXPECT_EQ(Positions("TS_ORD_WEEKLY"), c.renumbered);
   }
 }
@@ -83,7 +83,7 @@ TEST_F(TimeSliceOrderRenumbering, EveryOrderRowGetsItsOwnPlaceWhateverItsOtherKe
   OrderRow("TS_ORD_SEASON", "S1", 7);
   model.TimeIndependent({.region = "_GLOBAL", .parameter = "TS_ORD_SEASON", .items = {"X", "-", "-", "-", "S1"}}, 7);
   OrderRow("TS_ORD_SEASON", "S2", 9999);
-  EXPECT_TRUE(modNewTimeSliceTIMES::ShuffleUpTS_ORDValues(Db(), "TS_ORD_SEASON"));
+  EXPECT_TRUE(modNewTimeSliceTIMES::ShuffleUpTS_ORDValues(prompt, Db(), "TS_ORD_SEASON"));
   EXPECT_EQ(Positions("TS_ORD_SEASON"), (Rows{{"S1", "1"}, {"S1", "2"}, {"S2", "3"}}));
 }
 
@@ -93,7 +93,7 @@ TEST_F(TimeSliceOrderRenumbering, AllThreeLevels) {
   OrderRow("TS_ORD_WEEKLY", "W1", 3);
   OrderRow("TS_ORD_DAYNITE", "DN", 9999);
   OrderRow("TS_ORD_DAYNITE", "DD", 9999);
-  EXPECT_TRUE(modNewTimeSliceTIMES::ShuffleUpAllTSOrders(Db()));
+  EXPECT_TRUE(modNewTimeSliceTIMES::ShuffleUpAllTSOrders(prompt, Db()));
   EXPECT_EQ(Positions("TS_ORD_SEASON"), (Rows{{"S2", "1"}, {"S1", "2"}}));
   EXPECT_EQ(Positions("TS_ORD_WEEKLY"), (Rows{{"W1", "1"}}));
   EXPECT_EQ(Positions("TS_ORD_DAYNITE"), (Rows{{"DD", "1"}, {"DN", "2"}}));
@@ -127,7 +127,7 @@ TEST_F(TimeSliceOrderRenumbering, ImportedSlicesTakeTheModelsOrder) {
     Db().Execute("DELETE FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Parameter = 'TS_ORD_SEASON'");
     for (const auto& [slice, position] : c.rows) OrderRow("TS_ORD_SEASON", slice, position);
     OrderRow("TS_ORD_DAYNITE", "DD", 9999);
-    EXPECT_TRUE(modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(Db(), c.listed));
+    EXPECT_TRUE(modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(prompt, Db(), c.listed));
     EXPECT_EQ(Positions("TS_ORD_SEASON"), c.placed);
     EXPECT_EQ(Positions("TS_ORD_DAYNITE"), (Rows{{"DD", "1"}}));
     Db().Execute("DELETE FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Parameter = 'TS_ORD_DAYNITE'");
@@ -141,7 +141,7 @@ TEST_F(TimeSliceOrderRenumbering, AFailureWarnsAndLeavesTheLevelAsItWas) {
       "CREATE TEMP TRIGGER planted BEFORE UPDATE ON tblTIDDATA WHEN NEW.Item5 = 'B' "
       "BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modNewTimeSliceTIMES::ShuffleUpTS_ORDValues(Db(), "TS_ORD_SEASON"));
+  EXPECT_FALSE(modNewTimeSliceTIMES::ShuffleUpTS_ORDValues(prompt, Db(), "TS_ORD_SEASON"));
   EXPECT_EQ(prompt.Texts(),
             Names{"Unexpected error in modNewTimeSliceTIMES::ShuffleUpTS_ORDValues: 3317 planted failure"});
   EXPECT_EQ(Positions("TS_ORD_SEASON"), (Rows{{"A", "9999"}, {"B", "9999"}}));

@@ -122,13 +122,13 @@ TEST_F(OrderListTest, TheThreeLevelsOfTheOrderDialog) {
   EXPECT_EQ(lists.List(1).SelectedRow(), 2);
 
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(lists.MoveDown(1));
+  EXPECT_FALSE(lists.MoveDown(prompt, 1));
   lists.Select(1, 1);
-  EXPECT_FALSE(lists.MoveUp(1));
-  EXPECT_FALSE(lists.MoveUp(0));  // nothing selected: nothing said
+  EXPECT_FALSE(lists.MoveUp(prompt, 1));
+  EXPECT_FALSE(lists.MoveUp(prompt, 0));  // nothing selected: nothing said
   EXPECT_EQ(prompt.Texts(), (Names{"You cannot move this TimeSlice any lower in the order.",
                                    "You cannot move this TimeSlice any higher in the order."}));
-  EXPECT_TRUE(lists.MoveDown(1));
+  EXPECT_TRUE(lists.MoveDown(prompt, 1));
   const timeslices::GlobalTimeSliceOrder order = lists.Order();
   EXPECT_TRUE(order.Season.empty());
   EXPECT_EQ(order.Weekly, (Names{"WB", "WA"}));

@@ -10,7 +10,7 @@ class RelabelMaps : public timeslicetest::TimeSliceTest {
 
 TEST_F(RelabelMaps, WithoutTheTableNothingIsLoaded) {
   maps.userToGams.Add("KEPT", "K");
-  EXPECT_FALSE(modRelabelTimeSlices::LoadTimeSliceRelabelMaps(Db(), maps));
+  EXPECT_FALSE(modRelabelTimeSlices::LoadTimeSliceRelabelMaps(prompt, Db(), maps));
   EXPECT_TRUE(maps.userToGams.Contains("KEPT"));
 }
 
@@ -20,7 +20,7 @@ TEST_F(RelabelMaps, RepeatedAndNullRowsAreSkippedWithOneWarning) {
                "('AUTUMN', 'w'), (NULL, 'N'), ('SPRING', NULL)");
   maps.userToGams.Add("OLD", "O");
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(modRelabelTimeSlices::LoadTimeSliceRelabelMaps(Db(), maps));
+  EXPECT_TRUE(modRelabelTimeSlices::LoadTimeSliceRelabelMaps(prompt, Db(), maps));
   EXPECT_EQ(maps.userToGams.Count(), 2u);
   EXPECT_EQ(maps.userToGams.Item("winter"), "W");
   EXPECT_EQ(maps.gamsToUser.Item("S"), "SUMMER");

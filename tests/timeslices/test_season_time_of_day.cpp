@@ -35,7 +35,8 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
          {std::tuple{"W", "Winter", kSeason}, {"S", "Summer", kSeason}, {"D", "Day", kTimeOfDay},
           {"N", "Night", kTimeOfDay + kYnite}, {"W-D", "Winter Day", 5}, {"W-N", "Winter Night", 5},
           {"S-D", "Summer Day", 5}, {"S-N", "Summer Night", 5}})
-      ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), name, description, mask, ""));
+      ASSERT_TRUE(
+          modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), TimesFamily(), name, description, mask, ""));
   }
   // "<Item> <Description>" of the time slices of the region.
   Names Slices(const std::string& region = "R2") {
@@ -62,10 +63,12 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
 };
 
 TEST_F(SeasonTimeOfDay, ANewSeasonOrTimeOfDayGetsItsSlicesInEveryRegion) {
-  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), "A", "Autumn", kSeason, ""));
-  ASSERT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(Opened(), "R2", "A", "Autumn", kSeason));
-  ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), "P", "Peak", kTimeOfDay, ""));
-  ASSERT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(Opened(), "R2", "P", "Peak", kTimeOfDay));
+  ASSERT_TRUE(
+      modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), TimesFamily(), "A", "Autumn", kSeason, ""));
+  ASSERT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(prompt, Opened(), "R2", "A", "Autumn", kSeason));
+  ASSERT_TRUE(
+      modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), TimesFamily(), "P", "Peak", kTimeOfDay, ""));
+  ASSERT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(prompt, Opened(), "R2", "P", "Peak", kTimeOfDay));
   for (const char* region : {"-", "REGION1", "_GLOBAL"}) EXPECT_EQ(Slices(region), Slices("R2")) << region;
   EXPECT_EQ(Without(Slices(), initial), (Names{"A Autumn", "A-D Autumn Day", "A-N Autumn Night", "A-P Autumn Peak",
                                                "P Peak", "S-P Summer Peak", "W-P Winter Peak"}));
@@ -74,13 +77,13 @@ TEST_F(SeasonTimeOfDay, ANewSeasonOrTimeOfDayGetsItsSlicesInEveryRegion) {
   // Neither a Season nor a Time of Day: nothing to make, which leaves the slice standing.
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(Opened(), "R2", "Z", "Zed", 5));
+  EXPECT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(prompt, Opened(), "R2", "Z", "Zed", 5));
   EXPECT_EQ(prompt.Texts().back(), "Logic error in modNewTimeSlice::CreateNewMembersOfSetZY - please contact Veltrane!");
   // A failure undoes the whole generation.
   Db().Execute("CREATE TEMP TRIGGER planted BEFORE INSERT ON tblSETS WHEN NEW.Item = 'B-N' "
                "BEGIN SELECT RAISE(ABORT, 'planted'); END");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modNewTimeSlice::CreateNewMembersOfSetZY(Opened(), "R2", "B", "Bloom", kSeason));
+  EXPECT_FALSE(modNewTimeSlice::CreateNewMembersOfSetZY(prompt, Opened(), "R2", "B", "Bloom", kSeason));
   EXPECT_EQ(prompt.Texts().back(),
             "Unexpected error in modNewTimeSlice::CreateNewMembersOfSetZY: 3317 planted Please contact Veltrane!");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
@@ -103,8 +106,8 @@ TEST_F(SeasonTimeOfDay, RenamingCarriesTheNamesAndDescriptionsIntoTheSlices) {
   for (const Case& c : cases) {
     Db().Execute("UPDATE tblITEMS SET Item = ?, Description = ? WHERE Item = ?",
                  {dao::Value(c.newName), dao::Value(c.newDescription), dao::Value(c.name)});
-    ASSERT_TRUE(modNewTimeSlice::EditMembersOfSetZY(Opened(), "R2", c.name, c.description, c.newName, c.newDescription,
-                                                    c.mask));
+    ASSERT_TRUE(modNewTimeSlice::EditMembersOfSetZY(prompt, Opened(), "R2", c.name, c.description, c.newName,
+                                                    c.newDescription, c.mask));
     std::erase_if(expected, [&](const std::string& row) {
       return row.starts_with(c.name + " ") || std::ranges::find(c.gone, row) != c.gone.end();
     });
@@ -117,21 +120,22 @@ TEST_F(SeasonTimeOfDay, RenamingCarriesTheNamesAndDescriptionsIntoTheSlices) {
 
   // A region that lacks a slice is passed over.
   Db().Execute("DELETE FROM tblITEMS WHERE Region = 'REGION1' AND Item = 'S-N'");
-  ASSERT_TRUE(modNewTimeSlice::EditMembersOfSetZY(Opened(), "R2", "S", "Summer", "SU", "Summer", kSeason));
+  ASSERT_TRUE(modNewTimeSlice::EditMembersOfSetZY(prompt, Opened(), "R2", "S", "Summer", "SU", "Summer", kSeason));
   EXPECT_EQ(Column("SELECT Region FROM tblITEMS WHERE Item = 'SU-N' ORDER BY 1 COLLATE BINARY"), (Names{"-", "R2", "_GLOBAL"}));
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(modNewTimeSlice::EditMembersOfSetZY(Opened(), "R2", "SU-N", "x", "SU-M", "x", 5));
+  EXPECT_TRUE(modNewTimeSlice::EditMembersOfSetZY(prompt, Opened(), "R2", "SU-N", "x", "SU-M", "x", 5));
   EXPECT_EQ(prompt.Texts(), Names{"Logic error in modNewTimeSlice::EditMembersOfSetZY - please contact Veltrane!"});
 }
 
 TEST_F(SeasonTimeOfDay, NamesWithPatternCharactersRenameOnlyTheirOwnSlices) {
   for (const auto& [season, description] : {std::pair{"A_1", "First"}, {"AB1", "Other"}, {"[X", "Bracket"}}) {
-    ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(Db(), TimesFamily(), season, description, kSeason, ""));
-    ASSERT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(Opened(), "R2", season, description, kSeason));
+    ASSERT_TRUE(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt, Db(), TimesFamily(), season, description,
+                                                                 kSeason, ""));
+    ASSERT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(prompt, Opened(), "R2", season, description, kSeason));
   }
-  ASSERT_TRUE(modNewTimeSlice::EditMembersOfSetZY(Opened(), "R2", "A_1", "First", "A_2", "First", kSeason));
-  ASSERT_TRUE(modNewTimeSlice::EditMembersOfSetZY(Opened(), "R2", "[X", "Bracket", "[Y", "Bracket", kSeason));
+  ASSERT_TRUE(modNewTimeSlice::EditMembersOfSetZY(prompt, Opened(), "R2", "A_1", "First", "A_2", "First", kSeason));
+  ASSERT_TRUE(modNewTimeSlice::EditMembersOfSetZY(prompt, Opened(), "R2", "[X", "Bracket", "[Y", "Bracket", kSeason));
   EXPECT_EQ(Column("SELECT Item FROM tblITEMS WHERE Region = 'R2' AND substr(Item, -2) = '-D' ORDER BY 1 COLLATE BINARY"),
             (Names{"AB1-D", "A_2-D", "S-D", "W-D", "[Y-D"}));
 }
@@ -159,7 +163,7 @@ TEST_F(SeasonTimeOfDay, TheSingleYBASAndYNITESlice) {
     prompt.Clear();
     if (!c.title.empty()) prompt.Press(ui::Answer::OK);
     bool goOn = !c.goOn;
-    modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(Opened(), c.copy, "R2", "P", c.oldMask, c.newMask, goOn);
+    modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(prompt, Opened(), c.copy, "R2", "P", c.oldMask, c.newMask, goOn);
     EXPECT_EQ(goOn, c.goOn) << c.title;
     if (c.title.empty()) continue;
     ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -170,8 +174,8 @@ TEST_F(SeasonTimeOfDay, TheSingleYBASAndYNITESlice) {
   Db().Execute("UPDATE tblSETS SET GroupFlags = GroupFlags - 32 WHERE Item = 'D'");
   prompt.Clear();
   bool goOn = true;
-  modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(Opened(), false, "R2", "P", kTimeOfDay, kTimeOfDay + kYbas + kYnite,
-                                                   goOn);
+  modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(prompt, Opened(), false, "R2", "P", kTimeOfDay,
+                                                   kTimeOfDay + kYbas + kYnite, goOn);
   EXPECT_TRUE(goOn);
   EXPECT_TRUE(prompt.Texts().empty());
 }
@@ -180,7 +184,7 @@ TEST_F(SeasonTimeOfDay, AGeneratedNameInUseIsAConflict) {
   model.Item("R2", "P", "X-D", 1, "Boiler");
   prompt.Press(ui::Answer::OK);
   bool goOn = true;
-  modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(Opened(), "R2", "X", "Extra", kSeason, goOn);
+  modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(prompt, Opened(), "R2", "X", "Extra", kSeason, goOn);
   EXPECT_FALSE(goOn);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Season-Time of Day Name conflicts with existing Names");
@@ -191,7 +195,7 @@ TEST_F(SeasonTimeOfDay, AGeneratedNameInUseIsAConflict) {
                 " 'X-D' (Boiler)\r\n\r\nEnter a different Name for the Season timeslice, or rename the Items whose "
                 "Names conflict with those of the Season-Time of Day timeslices.");
   goOn = false;
-  modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(Opened(), "R2", "P", "Peak", kTimeOfDay, goOn);
+  modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(prompt, Opened(), "R2", "P", "Peak", kTimeOfDay, goOn);
   EXPECT_TRUE(goOn);
 }
 
@@ -217,20 +221,20 @@ TEST_F(SeasonTimeOfDay, TheSetListEntriesOfYNITEAndYBAS) {
 
 TEST_F(SeasonTimeOfDay, MissingSlicesAreRestoredWhereTheyAreMissing) {
   std::string restored;
-  EXPECT_FALSE(modNewTimeSlice::MissingZYItemsToRestore(Opened(), "-", restored));
+  EXPECT_FALSE(modNewTimeSlice::MissingZYItemsToRestore(prompt, Opened(), "-", restored));
   EXPECT_EQ(restored, "");
 
   // W-N is missing in "-" and REGION1 but kept in R2.
   Db().Execute("DELETE FROM tblITEMS WHERE Item = 'W-N' AND Region IN ('-', 'REGION1', '_GLOBAL')");
   bool failed = true;
-  EXPECT_TRUE(modNewTimeSlice::MissingZYItemsToRestore(Opened(), "-", restored, &failed));
+  EXPECT_TRUE(modNewTimeSlice::MissingZYItemsToRestore(prompt, Opened(), "-", restored, &failed));
   EXPECT_FALSE(failed);
   EXPECT_EQ(restored, "'W-N'");
   for (const char* region : {"-", "R2", "REGION1", "_GLOBAL"}) EXPECT_EQ(Slices(region), initial) << region;
   EXPECT_EQ(Sets("W-N"), InEveryRegion("5"));
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modNewTimeSlice::MissingZYItemsToRestore(Opened(), "R2", restored));
+  EXPECT_FALSE(modNewTimeSlice::MissingZYItemsToRestore(prompt, Opened(), "R2", restored));
   EXPECT_EQ(prompt.Texts(),
             Names{"Unexpected call to modNewTimeSlice::MissingZYItemsToRestore. Please contact Veltrane!"});
 }
@@ -243,7 +247,7 @@ TEST_F(SeasonTimeOfDay, AFailedRestoreUndoesItself) {
   prompt.Press(ui::Answer::OK);
   std::string restored;
   bool failed = false;
-  EXPECT_FALSE(modNewTimeSlice::MissingZYItemsToRestore(Opened(), "-", restored, &failed));
+  EXPECT_FALSE(modNewTimeSlice::MissingZYItemsToRestore(prompt, Opened(), "-", restored, &failed));
   EXPECT_TRUE(failed);
   EXPECT_EQ(restored, "");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
@@ -272,7 +276,7 @@ class SeasonTimeOfDayDeletion : public SeasonTimeOfDay {
                   " IN ('W', 'W-D', 'S-D', 'N') ORDER BY 1");
   }
   bool Delete(const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
-    return modNewTimeSlice::ConfirmAndDeleteTimeSliceItems(Opened(), selection);
+    return modNewTimeSlice::ConfirmAndDeleteTimeSliceItems(prompt, Opened(), selection);
   }
   const std::string kNotice =
       "If you proceed with deletion, these TimeSlice(s) and all associated Data and Results for these TimeSlice(s) "

@@ -144,7 +144,7 @@ class TimeSliceDialogTest : public TimeSliceTest {
   }
 
   scenarios::Selection selection;  // the edited scenario the dialog is handed
-  timeslices::TimeSliceDialog dialog;
+  timeslices::TimeSliceDialog dialog{prompt};
   FakeDialogView view;
 };
 

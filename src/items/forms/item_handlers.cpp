@@ -100,18 +100,20 @@ bool NewTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
   database::OpenModel& openModel = subject.model;
   const std::string& edited = subject.selection.EditScenarioName();
   if (!core::IsTimesFamily(subject.settings.Family)) {
-    Require(modNewTimeSlice::CreateNewMembersOfSetZY(openModel, r.m_sAddedRegion, r.m_sAddedItem,
+    Require(modNewTimeSlice::CreateNewMembersOfSetZY(ui::CurrentPrompt(), openModel, r.m_sAddedRegion, r.m_sAddedItem,
                                                      r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::CreateNewMembersOfSetZY");
     return false;
   }
   dao::Database& db = database::DatabaseOf(openModel);
   if (openModel.Flags.SameTimeSlicesInEveryRegion) {
-    Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(openModel, r.m_sAddedItem, edited, r.msNewParent),
+    Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(ui::CurrentPrompt(), openModel, r.m_sAddedItem, edited,
+                                                           r.msNewParent),
             "CSelector::CreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
-  Require(timeslices::CreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem, edited, r.msNewParent),
+  Require(timeslices::CreateGYRFRandTSPARENT(ui::CurrentPrompt(), db, r.m_sAddedRegion, r.m_sAddedItem, edited,
+                                             r.msNewParent),
           "CSelector::CreateGYRFRandTSPARENT");
   return false;
 }
@@ -122,20 +124,20 @@ bool EditTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
   database::OpenModel& openModel = subject.model;
   const std::string& edited = subject.selection.EditScenarioName();
   if (!core::IsTimesFamily(subject.settings.Family)) {
-    Require(modNewTimeSlice::EditMembersOfSetZY(openModel, r.m_sAddedRegion, r.m_sOldItem,
+    Require(modNewTimeSlice::EditMembersOfSetZY(ui::CurrentPrompt(), openModel, r.m_sAddedRegion, r.m_sOldItem,
                                                 r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::EditMembersOfSetZY");
     return false;
   }
   dao::Database& db = database::DatabaseOf(openModel);
   if (openModel.Flags.SameTimeSlicesInEveryRegion) {
-    Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(openModel, r.m_sAddedItem, edited, r.msIniParent,
-                                                                 r.msNewParent),
+    Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(ui::CurrentPrompt(), openModel, r.m_sAddedItem, edited,
+                                                                 r.msIniParent, r.msNewParent),
             "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
-  Require(timeslices::EditOrCreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem, edited, r.msIniParent,
-                                                   r.msNewParent),
+  Require(timeslices::EditOrCreateGYRFRandTSPARENT(ui::CurrentPrompt(), db, r.m_sAddedRegion, r.m_sAddedItem, edited,
+                                                   r.msIniParent, r.msNewParent),
           "CSelector::EditOrCreateGYRFRandTSPARENT");
   return false;
 }

@@ -19,9 +19,9 @@ namespace newdb {
 namespace {
 
 bool KeepModelCalendar(const database::OpenModel& model, dao::Database& db, const DDScenarioImport& import) {
-  if (!modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db, core::IsTimesFamily(import.family),
+  if (!modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(ui::CurrentPrompt(), db, core::IsTimesFamily(import.family),
                                                            model.Flags.SameTimeSlicesInEveryRegion) ||
-      !modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(db, import.calendar.timeSliceOrder))
+      !modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(ui::CurrentPrompt(), db, import.calendar.timeSliceOrder))
     return false;
   const std::vector<int>& milestoneYears = import.calendar.milestoneYears;
   const std::vector<std::int32_t>& resultsYears = model.Periods.ResultsPeriodYears;

@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::int32_t kAnnualFlags = 3;
 
-ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1,
+ui::Answer Ask(ui::Prompt& prompt, const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1,
                const std::string& title = {}) {
-  return ui::CurrentPrompt().Say(text, buttons, icon, title, defaultButton);
+  return prompt.Say(text, buttons, icon, title, defaultButton);
 }
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
@@ -46,7 +46,7 @@ bool TimeSliceDialog::ValidateTimeSlice() {
 }
 
 void TimeSliceDialog::Refuse(bool& ok, const std::string& text, ui::Icon icon, std::optional<DialogControl> focus) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, icon);
+  prompt_.Say(text, ui::Buttons::OK, icon);
   ok = false;
   if (focus) View().Focus(*focus);
 }
@@ -162,13 +162,14 @@ void TimeSliceDialog::CheckNameAndDescriptionInOtherRegions(bool& ok) {
   const std::string otherDescription = row.Get(2).TextOr();
   const std::int32_t otherFlags = row.Get(3).ToInt32();
   if (otherItem == msCurItem && otherFlags == mlCurGroupFlags) {
-    const ui::Answer answer = Ask(
-        "The Name " + msCurItem + " is already being used for TimeSlice " + otherItem + " in region " + otherRegion +
-            ", at the same TimeSlice Level.\r\nYou may use this Name for a TimeSlice in region " + region +
-            ". If you do the Description will be set to " + otherDescription +
-            " and any changes you may have made to the Global TimeSlice Order will be disregarded.\r\n\r\n"
-            "Do you wish to use this Name?",
-        ui::Buttons::YesNo, ui::Icon::Question, 2, "Use TimeSlice Name already used in other Region(s)?");
+    const ui::Answer answer =
+        Ask(prompt_,
+            "The Name " + msCurItem + " is already being used for TimeSlice " + otherItem + " in region " +
+                otherRegion + ", at the same TimeSlice Level.\r\nYou may use this Name for a TimeSlice in region " +
+                region + ". If you do the Description will be set to " + otherDescription +
+                " and any changes you may have made to the Global TimeSlice Order will be disregarded.\r\n\r\n"
+                "Do you wish to use this Name?",
+            ui::Buttons::YesNo, ui::Icon::Question, 2, "Use TimeSlice Name already used in other Region(s)?");
     if (answer == ui::Answer::Yes) {
       msCurDescription = otherDescription;
       mcolCurGlobalTSOrder = mcolIniGlobalTSOrder;
@@ -215,10 +216,11 @@ void TimeSliceDialog::CheckOtherScenarios(bool& ok) {
       if (!list.empty() && (nameChanged || descriptionChanged)) {
         const std::string item = msComponentDesc + " " + msIniItem;
         if (edited != "BASE" && others.inBase) {
-          ui::CurrentPrompt().Say(item + " is also fully defined in the BASE scenario.  Changes to its Name and "
-                                         "Description in non-BASE scenario " +
-                                      edited + " are not allowed!  Initial Name and Description will be restored.",
-                                  ui::Buttons::OK, ui::Icon::Exclamation);
+          prompt_.Say(item +
+                          " is also fully defined in the BASE scenario.  Changes to its Name and "
+                          "Description in non-BASE scenario " +
+                          edited + " are not allowed!  Initial Name and Description will be restored.",
+                      ui::Buttons::OK, ui::Icon::Exclamation);
           RestoreInitialNameAndDescription();
           ok = false;
           return;
@@ -233,8 +235,9 @@ void TimeSliceDialog::CheckOtherScenarios(bool& ok) {
                       ".  Changes to its Name/Description in the BASE scenario will flow through to these "
                       "non-BASE scenario(s), and to any results involving " + item +
                       " ! Are you sure that you want to make these changes?";
-        if (Ask(question, ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) == ui::Answer::Cancel) {
-          if (Ask("Restore initial Name and Description?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
+        if (Ask(prompt_, question, ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) == ui::Answer::Cancel) {
+          if (Ask(prompt_, "Restore initial Name and Description?", ui::Buttons::YesNo, ui::Icon::Question) ==
+              ui::Answer::Yes)
             RestoreInitialNameAndDescription();
           ok = false;
           return;
@@ -252,7 +255,8 @@ void TimeSliceDialog::CheckOtherScenarios(bool& ok) {
       }
       // Copied into the edited scenario from another one under its own name.
       if (msIniScenario == "BASE" && menmMode == core::kCopyItem &&
-          Ask("Copying an entire " + msComponentDesc +
+          Ask(prompt_,
+              "Copying an entire " + msComponentDesc +
                   " from BASE to non-BASE scenario with the same Name is unusual and will create redundant data!  "
                   "Are you sure that you want to perform this copy operation?",
               ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) == ui::Answer::Cancel) {
@@ -260,7 +264,8 @@ void TimeSliceDialog::CheckOtherScenarios(bool& ok) {
         return;
       }
       if (descriptionChanged) {
-        if (Ask("When copying/moving to a different scenario, if Name is unchanged, Description must correspond to "
+        if (Ask(prompt_,
+                "When copying/moving to a different scenario, if Name is unchanged, Description must correspond to "
                 "existing Description.  Change Description so that it corresponds to existing Description and "
                 "proceed with copy/move?",
                 ui::Buttons::OKCancel, ui::Icon::Question) == ui::Answer::Cancel) {
@@ -303,8 +308,9 @@ void TimeSliceDialog::DescriptionLookup(bool& ok) {
   if (!found.Next()) return;
   const std::string item = found.Get(0).TextOr();
   if (item == msIniItem) return;
-  if (Ask("This Description is already being used for " + msComponentDesc + " " + item + " in Region " +
-              msCurRegion + ". Do you want to change the Description?",
+  if (Ask(prompt_,
+          "This Description is already being used for " + msComponentDesc + " " + item + " in Region " + msCurRegion +
+              ". Do you want to change the Description?",
           ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
     ok = false;
     View().Focus(DialogControl::Description);
@@ -329,8 +335,8 @@ void TimeSliceDialog::ConfirmSetMembershipChange(bool& ok) {
                "Are you sure that you want to make these changes?";
     defaultButton = 2;
   }
-  if (Ask(question, ui::Buttons::OKCancel, ui::Icon::Question, defaultButton) == ui::Answer::OK) return;
-  if (Ask("Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+  if (Ask(prompt_, question, ui::Buttons::OKCancel, ui::Icon::Question, defaultButton) == ui::Answer::OK) return;
+  if (Ask(prompt_, "Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
     mlCurGroupFlags = mlSelectedGroupFlags = mlIniGroupFlags;
     mblnLoading = true;
     sets.SelectSetNodeOfFlags(MaskToCreatableFlags(mlIniGroupFlags));

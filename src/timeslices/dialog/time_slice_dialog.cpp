@@ -40,7 +40,7 @@ int PreselectedRegion(const std::vector<std::string>& entries, const std::string
 const std::string& LastRegion() { return LastRegionStore(); }
 void RememberLastRegion(std::string region) { LastRegionStore() = std::move(region); }
 
-TimeSliceDialog::TimeSliceDialog() : sets(processes::TimeSliceSetPolicy()) {
+TimeSliceDialog::TimeSliceDialog(ui::Prompt& prompt) : sets(processes::TimeSliceSetPolicy()), prompt_(prompt) {
   sets.Policy().acceptNodeClick = [this](const selector::SetTreeNode& node, bool) { return AcceptLevelNode(node); };
   sets.Policy().updateOK = [this] {
     if (sets.SelectedNode()) mlCurGroupFlags = GetSelectedGroupFlags();
@@ -277,8 +277,8 @@ bool TimeSliceDialog::AcceptLevelNode(const selector::SetTreeNode& node) {
     return true;
   }
   if (IsEditOrCopy(menmMode)) {
-    ui::CurrentPrompt().Say("Changes to TimeSlice Level are not allowed when Copying/Editing a TimeSlice Item.",
-                            ui::Buttons::OK, ui::Icon::Information, "Changes to TimeSlice Level not allowed");
+    prompt_.Say("Changes to TimeSlice Level are not allowed when Copying/Editing a TimeSlice Item.", ui::Buttons::OK,
+                ui::Icon::Information, "Changes to TimeSlice Level not allowed");
     return false;
   }
   if (menmMode == core::kNewItem) placeTimeSlice();
@@ -375,7 +375,7 @@ void TimeSliceDialog::cmdMoveUp_Click(int) { MoveOrderRow(true); }
 void TimeSliceDialog::cmdMoveDown_Click(int) { MoveOrderRow(false); }
 
 void TimeSliceDialog::MoveOrderRow(bool up) {
-  if (!MoveSelectedRow(order, up)) return;
+  if (!MoveSelectedRow(prompt_, order, up)) return;
   View().ShowOrderList();
   UpdateOKButton();
 }

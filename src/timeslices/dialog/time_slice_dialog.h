@@ -85,7 +85,7 @@ struct ParentList {
 
 class TimeSliceDialog {
  public:
-  TimeSliceDialog();
+  explicit TimeSliceDialog(ui::Prompt& prompt);
   TimeSliceDialog(const TimeSliceDialog&) = delete;
   TimeSliceDialog& operator=(const TimeSliceDialog&) = delete;
 
@@ -220,6 +220,7 @@ class TimeSliceDialog {
   void UpdateCurrentOrderRow(const std::string& name, const std::string& description);
   void MoveOrderRow(bool up);
 
+  ui::Prompt& prompt_;
   const database::OpenModel* model_ = nullptr;
   const scenarios::Selection* selection_ = nullptr;
   bool timesFamily_ = true;

@@ -37,14 +37,14 @@ void NeedShown(bool done) {
 }
 
 // Runs a step of the writer; a failure not shown yet is shown as the step's.
-bool Step(const std::string& procedure, const std::function<void()>& work) {
+bool Step(ui::Prompt& prompt, const std::string& procedure, const std::function<void()>& work) {
   try {
     work();
     return true;
   } catch (const core::ReportedFailure&) {
     return false;
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmAddItemTIMESTimeSlice::" + procedure, error));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("frmAddItemTIMESTimeSlice::" + procedure, error));
     return false;
   }
 }
@@ -88,7 +88,7 @@ bool TimeSliceDialog::SaveTimeSlice() {
 }
 
 bool TimeSliceDialog::SaveTimeSliceInRegion() {
-  return Step("SaveTimeSliceInRegion", [this] {
+  return Step(prompt_, "SaveTimeSliceInRegion", [this] {
     dao::Database& db = Db();
     const std::string& region = msCurRegion;
     switch (menmMode) {
@@ -184,7 +184,7 @@ void TimeSliceDialog::MirrorIntoGlobalRegion(bool overwrite) {
 }
 
 bool TimeSliceDialog::UpdateGlobalRegionForItemChanges() {
-  return Step("UpdateGlobalRegionForItemChanges", [this] {
+  return Step(prompt_, "UpdateGlobalRegionForItemChanges", [this] {
     switch (menmMode) {
       case core::kNewItem:
       case core::kCopyItem:
@@ -208,19 +208,19 @@ bool TimeSliceDialog::UpdateGlobalRegionForItemChanges() {
 }
 
 bool TimeSliceDialog::SaveTimeSliceInAllRegions() {
-  return Step("SaveTimeSliceInAllRegions", [this] {
+  return Step(prompt_, "SaveTimeSliceInAllRegions", [this] {
     dao::Database& db = Db();
     switch (menmMode) {
       case core::kNewItem:
       case core::kCopyItem:
-        NeedShown(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(db, timesFamily_, msCurItem, msCurDescription,
-                                                                    mlCurGroupFlags, msCurComment));
+        NeedShown(modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt_, db, timesFamily_, msCurItem,
+                                                                   msCurDescription, mlCurGroupFlags, msCurComment));
         return;
       case core::kEditItem:
-        NeedShown(modNewTimeSlice::EditTimeSliceItemInAllRegions(db, timesFamily_, msIniItem, msCurItem,
-                                                                  msIniDescription, msCurDescription, mlIniGroupFlags,
-                                                                  mlCurGroupFlags, msIniComment, msCurComment));
-        NeedShown(modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent(db, msIniItem, msCurItem));
+        NeedShown(modNewTimeSlice::EditTimeSliceItemInAllRegions(prompt_, db, timesFamily_, msIniItem, msCurItem,
+                                                                 msIniDescription, msCurDescription, mlIniGroupFlags,
+                                                                 mlCurGroupFlags, msIniComment, msCurComment));
+        NeedShown(modNewTimeSliceTIMES::RenameTimeSliceItemsTIMESRegIndependent(prompt_, db, msIniItem, msCurItem));
         return;
       default:
         return;
@@ -229,7 +229,7 @@ bool TimeSliceDialog::SaveTimeSliceInAllRegions() {
 }
 
 bool TimeSliceDialog::SaveTimeSliceEditInItsRegions() {
-  const bool regionsDone = Step("SaveTimeSliceEditInItsRegions", [this] {
+  const bool regionsDone = Step(prompt_, "SaveTimeSliceEditInItsRegions", [this] {
     // The regions whose time slice of that name this is: not an item of another component.
     std::vector<std::string> regions = {msIniRegion};
     dao::Reader others = Db().OpenReader(
@@ -244,7 +244,7 @@ bool TimeSliceDialog::SaveTimeSliceEditInItsRegions() {
 }
 
 bool TimeSliceDialog::UpdateGlobalTimeSliceOrder() {
-  return Step("UpdateGlobalTimeSliceOrder", [this] {
+  return Step(prompt_, "UpdateGlobalTimeSliceOrder", [this] {
     const std::string parameter = modNewTimeSliceTIMES::TSOrderParameterForLevel(mlCurGroupFlags);
     if (parameter.empty()) return;
     modNewTimeSliceTIMES::StoreTimeSliceOrder(Db(), order.Names(), parameter, true);

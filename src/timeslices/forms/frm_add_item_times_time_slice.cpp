@@ -33,7 +33,8 @@ frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(const database::OpenModel& mo
       model_(model),
       selection_(selection),
       timesFamily_(core::IsTimesFamily(family)),
-      ui_(std::make_unique<Ui::frmAddItemTIMESTimeSlice>()) {
+      ui_(std::make_unique<Ui::frmAddItemTIMESTimeSlice>()),
+      dialog_(ui::CurrentPrompt()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   ui_->cboScenario->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -65,11 +65,11 @@ void frmEditGlobalTSOrder::showEvent(QShowEvent* event) {
 }
 
 void frmEditGlobalTSOrder::cmdMoveUp_Click(int index) {
-  if (lists_.MoveUp(index)) ShowList(index);
+  if (lists_.MoveUp(ui::CurrentPrompt(), index)) ShowList(index);
 }
 
 void frmEditGlobalTSOrder::cmdMoveDown_Click(int index) {
-  if (lists_.MoveDown(index)) ShowList(index);
+  if (lists_.MoveDown(ui::CurrentPrompt(), index)) ShowList(index);
 }
 
 void frmEditGlobalTSOrder::cmdOK_Click() {
