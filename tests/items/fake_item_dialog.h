@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -121,7 +120,7 @@ class FakeItemDialogs : public items::ItemDialogs {
   };
 
   items::ItemDialogs& Window() const {
-    if (!window_) throw std::logic_error("No ItemDialogs is provided");
+    if (!window_) services::NotProvided("ItemDialogs");
     return *window_;
   }
 

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "items/forms/item_popup_entry_points.h"
@@ -69,7 +68,7 @@ class ScriptedItemPopup : public items::ItemPopupCommands {
 
  private:
   items::ItemPopupCommands& Window() const {
-    if (!window_) throw std::logic_error("No ItemPopup is provided");
+    if (!window_) services::NotProvided("ItemPopup");
     return *window_;
   }
 
