@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     bench::RecordBest(s, "copy", [&] {
       dao::TransactionGuard undone(db);
       copyitems::CopyLog log;
-      if (copyitems::RunBulkCopy(*opened, Request(), log, copyitems::SteadyCopyClock(), nullptr).outcome !=
+      if (copyitems::RunBulkCopy(prompt, *opened, Request(), log, copyitems::SteadyCopyClock(), nullptr).outcome !=
           copyitems::BulkCopyOutcome::Committed)
         std::abort();
       lastLog = log;

@@ -129,14 +129,14 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("copy/across scenarios", [&](benchmark::State& s) {
     bench::RecordBest(s, "copy", [&] {
       dao::TransactionGuard copy(*db);
-      if (!copyitems::QuickCopyItemAcrossScenarios(*db, tables, kProcessTab, "BASE", "S2", selection, false))
+      if (!copyitems::QuickCopyItemAcrossScenarios(prompt, *db, tables, kProcessTab, "BASE", "S2", selection, false))
         std::abort();
     });
   })->Iterations(3);
   benchmark::RegisterBenchmark("move/delete", [&](benchmark::State& s) {
     bench::RecordBest(s, "delete", [&] {
       dao::TransactionGuard move(*db);
-      if (!copyitems::QuickDeleteItemFromScenario(*db, kProcessTab, "BASE", selection)) std::abort();
+      if (!copyitems::QuickDeleteItemFromScenario(prompt, *db, kProcessTab, "BASE", selection)) std::abort();
     });
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);

@@ -87,7 +87,7 @@ dao::BoundSql SelectedTradeProcesses(const ScenarioCopyTab& tab, const std::stri
   return sql;
 }
 
-bool CopyTradeAttributes(dao::Database& db, const ScenarioCopyTab& tab, const std::string& origin,
+bool CopyTradeAttributes(ui::Prompt& prompt, dao::Database& db, const ScenarioCopyTab& tab, const std::string& origin,
                          const std::string& destination, const dao::BoundSql& selection) {
   try {
     const dao::BoundSql processes = SelectedTradeProcesses(tab, origin, selection);
@@ -100,15 +100,15 @@ bool CopyTradeAttributes(dao::Database& db, const ScenarioCopyTab& tab, const st
                params);
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::QuickCopyItemAcrossScenarios", e);
+    ShowCopyFailure(prompt, "CSelector::QuickCopyItemAcrossScenarios", e);
     return false;
   }
 }
 
 // Before the memberships go: the attribute rows of the selected trade processes that no membership
 // outside the selection keeps declared in the scenario.
-bool DeleteTradeAttributes(dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
-                           const dao::BoundSql& selection) {
+bool DeleteTradeAttributes(ui::Prompt& prompt, dao::Database& db, const ScenarioCopyTab& tab,
+                           const std::string& scenario, const dao::BoundSql& selection) {
   try {
     const dao::BoundSql processes = SelectedTradeProcesses(tab, scenario, selection);
     const dao::BoundSql filter = SetFilterOf(selection, tab.itemPos);
@@ -122,7 +122,7 @@ bool DeleteTradeAttributes(dao::Database& db, const ScenarioCopyTab& tab, const 
                params);
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::QuickDeleteItemFromScenario", e);
+    ShowCopyFailure(prompt, "CSelector::QuickDeleteItemFromScenario", e);
     return false;
   }
 }
@@ -144,18 +144,19 @@ dao::BoundSql SetFilterOf(const dao::BoundSql& selection, const std::string& ite
   return WithItemColumn(selection, itemPos, "Item");
 }
 
-bool QuickCopyItemAcrossScenarios(dao::Database& db, const CopyTables& tables, const ScenarioCopyTab& tab,
-                                  const std::string& origin, const std::string& destination,
+bool QuickCopyItemAcrossScenarios(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables,
+                                  const ScenarioCopyTab& tab, const std::string& origin, const std::string& destination,
                                   const dao::BoundSql& selection, bool declarationOnly) {
-  if (!UpdateOrAddNewTblSetsQuick(db, tab, origin, destination, selection)) return false;
+  if (!UpdateOrAddNewTblSetsQuick(prompt, db, tab, origin, destination, selection)) return false;
   if (declarationOnly) return true;
-  return UpdateOrAddNewTblTIDorTDataQuick(db, tables, tab, false, origin, destination, selection) &&
-         UpdateOrAddNewTblTIDorTDataQuick(db, tables, tab, true, origin, destination, selection) &&
-         (!tab.wholeItems || CopyTradeAttributes(db, tab, origin, destination, selection));
+  return UpdateOrAddNewTblTIDorTDataQuick(prompt, db, tables, tab, false, origin, destination, selection) &&
+         UpdateOrAddNewTblTIDorTDataQuick(prompt, db, tables, tab, true, origin, destination, selection) &&
+         (!tab.wholeItems || CopyTradeAttributes(prompt, db, tab, origin, destination, selection));
 }
 
-bool UpdateOrAddNewTblSetsQuick(dao::Database& db, const ScenarioCopyTab& tab, const std::string& origin,
-                                const std::string& destination, const dao::BoundSql& selection) {
+bool UpdateOrAddNewTblSetsQuick(ui::Prompt& prompt, dao::Database& db, const ScenarioCopyTab& tab,
+                                const std::string& origin, const std::string& destination,
+                                const dao::BoundSql& selection) {
   try {
     const dao::BoundSql filter = SetFilterOf(selection, tab.itemPos);
     dao::Params params = {dao::Value(origin)};
@@ -181,14 +182,14 @@ bool UpdateOrAddNewTblSetsQuick(dao::Database& db, const ScenarioCopyTab& tab, c
     }
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::UpdateOrAddNewTblSetsQuick", e);
+    ShowCopyFailure(prompt, "CSelector::UpdateOrAddNewTblSetsQuick", e);
     return false;
   }
 }
 
-bool UpdateOrAddNewTblTIDorTDataQuick(dao::Database& db, const CopyTables& tables, const ScenarioCopyTab& tab,
-                                      bool timeIndependent, const std::string& origin, const std::string& destination,
-                                      const dao::BoundSql& selection) {
+bool UpdateOrAddNewTblTIDorTDataQuick(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables,
+                                      const ScenarioCopyTab& tab, bool timeIndependent, const std::string& origin,
+                                      const std::string& destination, const dao::BoundSql& selection) {
   try {
     const std::vector<std::string> values = ValueColumns(tables, timeIndependent);
     std::string columns;
@@ -229,20 +230,20 @@ bool UpdateOrAddNewTblTIDorTDataQuick(dao::Database& db, const CopyTables& table
     }
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::UpdateOrAddNewTblTIDorTDataQuick", e);
+    ShowCopyFailure(prompt, "CSelector::UpdateOrAddNewTblTIDorTDataQuick", e);
     return false;
   }
 }
 
-bool QuickDeleteItemFromScenario(dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
-                                 const dao::BoundSql& selection) {
-  return QuickDeleteTblTIDorTData(db, tab, false, scenario, selection) &&
-         QuickDeleteTblTIDorTData(db, tab, true, scenario, selection) &&
-         (!tab.wholeItems || DeleteTradeAttributes(db, tab, scenario, selection)) &&
-         QuickDeleteTblSets(db, tab, scenario, selection);
+bool QuickDeleteItemFromScenario(ui::Prompt& prompt, dao::Database& db, const ScenarioCopyTab& tab,
+                                 const std::string& scenario, const dao::BoundSql& selection) {
+  return QuickDeleteTblTIDorTData(prompt, db, tab, false, scenario, selection) &&
+         QuickDeleteTblTIDorTData(prompt, db, tab, true, scenario, selection) &&
+         (!tab.wholeItems || DeleteTradeAttributes(prompt, db, tab, scenario, selection)) &&
+         QuickDeleteTblSets(prompt, db, tab, scenario, selection);
 }
 
-bool QuickDeleteTblTIDorTData(dao::Database& db, const ScenarioCopyTab& tab, bool timeIndependent,
+bool QuickDeleteTblTIDorTData(ui::Prompt& prompt, dao::Database& db, const ScenarioCopyTab& tab, bool timeIndependent,
                               const std::string& scenario, const dao::BoundSql& selection) {
   try {
     const dao::BoundSql rows = DataRowsOf(tab, timeIndependent, scenario, selection);
@@ -251,12 +252,12 @@ bool QuickDeleteTblTIDorTData(dao::Database& db, const ScenarioCopyTab& tab, boo
                rows.params);
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::QuickDeleteTblTIDorTData", e);
+    ShowCopyFailure(prompt, "CSelector::QuickDeleteTblTIDorTData", e);
     return false;
   }
 }
 
-bool QuickDeleteTblSets(dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
+bool QuickDeleteTblSets(ui::Prompt& prompt, dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
                         const dao::BoundSql& selection) {
   try {
     const dao::BoundSql filter = SetFilterOf(selection, tab.itemPos);
@@ -265,7 +266,7 @@ bool QuickDeleteTblSets(dao::Database& db, const ScenarioCopyTab& tab, const std
     db.Execute("DELETE FROM tblSETS WHERE ScenarioName = ? AND " + filter.text, params);
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::QuickDeleteTblSets", e);
+    ShowCopyFailure(prompt, "CSelector::QuickDeleteTblSets", e);
     return false;
   }
 }

@@ -13,6 +13,7 @@
 #include "copy/copy_tables.h"
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
+#include "platform/prompt/prompt.h"
 
 namespace copyitems {
 
@@ -45,27 +46,28 @@ dao::BoundSql SetFilterOf(const dao::BoundSql& selection, const std::string& ite
 // Memberships, then, unless declaration only, time-series and time-independent rows; for whole
 // items, then the attribute rows of the selected trade processes, the origin's replacing the
 // destination's. False after the first routine that failed.
-bool QuickCopyItemAcrossScenarios(dao::Database& db, const CopyTables& tables, const ScenarioCopyTab& tab,
-                                  const std::string& origin, const std::string& destination,
+bool QuickCopyItemAcrossScenarios(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables,
+                                  const ScenarioCopyTab& tab, const std::string& origin, const std::string& destination,
                                   const dao::BoundSql& selection, bool declarationOnly);
 // A destination membership takes the origin's GroupFlags; a missing one is added.
-bool UpdateOrAddNewTblSetsQuick(dao::Database& db, const ScenarioCopyTab& tab, const std::string& origin,
-                                const std::string& destination, const dao::BoundSql& selection);
+bool UpdateOrAddNewTblSetsQuick(ui::Prompt& prompt, dao::Database& db, const ScenarioCopyTab& tab,
+                                const std::string& origin, const std::string& destination,
+                                const dao::BoundSql& selection);
 // A missing row is added with the origin's tag and no comment; an existing one takes the origin's
 // values (Null included) and keeps its tag and comment flag.
-bool UpdateOrAddNewTblTIDorTDataQuick(dao::Database& db, const CopyTables& tables, const ScenarioCopyTab& tab,
-                                      bool timeIndependent, const std::string& origin, const std::string& destination,
-                                      const dao::BoundSql& selection);
+bool UpdateOrAddNewTblTIDorTDataQuick(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables,
+                                      const ScenarioCopyTab& tab, bool timeIndependent, const std::string& origin,
+                                      const std::string& destination, const dao::BoundSql& selection);
 
 // Time-series rows, time-independent rows, then memberships of the selection deleted from the
 // scenario; their row comments go with their rows. For whole items, a trade process's attribute
 // row goes too once the scenario declares the process in no region. False after the first
 // routine that failed.
-bool QuickDeleteItemFromScenario(dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
-                                 const dao::BoundSql& selection);
-bool QuickDeleteTblTIDorTData(dao::Database& db, const ScenarioCopyTab& tab, bool timeIndependent,
+bool QuickDeleteItemFromScenario(ui::Prompt& prompt, dao::Database& db, const ScenarioCopyTab& tab,
+                                 const std::string& scenario, const dao::BoundSql& selection);
+bool QuickDeleteTblTIDorTData(ui::Prompt& prompt, dao::Database& db, const ScenarioCopyTab& tab, bool timeIndependent,
                               const std::string& scenario, const dao::BoundSql& selection);
-bool QuickDeleteTblSets(dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
+bool QuickDeleteTblSets(ui::Prompt& prompt, dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
                         const dao::BoundSql& selection);
 
 }  // namespace copyitems

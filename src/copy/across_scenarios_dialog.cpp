@@ -16,9 +16,14 @@ std::string ChosenName(const scenarios::ScenarioComboEntries& entries, int index
   return entries.names.at(static_cast<size_t>(index));
 }
 
+void FillFailed(ui::Prompt& prompt, const std::exception& error) {
+  const core::ErrorInfo info = core::ErrorOf(error);
+  prompt.Say(std::to_string(info.number) + " " + info.description);
+}
+
 }  // namespace
 
-void AcrossScenariosDialog::Activate(dao::Database& db, int nameWidth) {
+void AcrossScenariosDialog::Activate(ui::Prompt& prompt, dao::Database& db, int nameWidth) {
   okPressed_ = false;
   focusOrigin_ = false;
   ticked_ = false;  // each showing loads the window anew, with the box unticked
@@ -31,15 +36,10 @@ void AcrossScenariosDialog::Activate(dao::Database& db, int nameWidth) {
         scenarios::ScenarioComboEntriesOf(db, nameWidth, InitialDestinationScenarioSelected, {}, true, false);
     if (destination_.selected) ClickDestination(*destination_.selected);
   } catch (const std::exception& error) {
-    FillFailed(error);
+    FillFailed(prompt, error);
   }
   boxEnabled_ = CopyDeclarationOnlyEnabled;
   ClickDeclarationOnly(ticked_);
-}
-
-void AcrossScenariosDialog::FillFailed(const std::exception& error) {
-  const core::ErrorInfo info = core::ErrorOf(error);
-  ui::CurrentPrompt().Say(std::to_string(info.number) + " " + info.description);
 }
 
 void AcrossScenariosDialog::ClickOrigin(int index) {
@@ -64,13 +64,13 @@ void AcrossScenariosDialog::ClickDeclarationOnly(bool ticked) {
   CopyDeclarationOnly = ticked_;
 }
 
-bool AcrossScenariosDialog::OK(dao::Database& db) {
+bool AcrossScenariosDialog::OK(ui::Prompt& prompt, dao::Database& db) {
   focusOrigin_ = false;
   if (OriginScenarioSelected == DestinationScenarioSelected) {
-    core::ShowWarning("The Destination Scenario must differ from the Origin Scenario!");
+    core::ShowWarning(prompt, "The Destination Scenario must differ from the Origin Scenario!");
     return false;
   }
-  if (!CheckSelectedItemsInOrigin(db)) return false;
+  if (!CheckSelectedItemsInOrigin(prompt, db)) return false;
   okPressed_ = true;
   return true;
 }
@@ -95,13 +95,13 @@ long long AcrossScenariosDialog::CountSelectedItemsInOrigin(dao::Database& db) c
       .LongOr(0);
 }
 
-bool AcrossScenariosDialog::CheckSelectedItemsInOrigin(dao::Database& db) {
-  ui::BusyCursor busy;
+bool AcrossScenariosDialog::CheckSelectedItemsInOrigin(ui::Prompt& prompt, dao::Database& db) {
+  ui::BusyCursor busy(prompt);
   long long count = 0;
   try {
     count = CountSelectedItemsInOrigin(db);
   } catch (const std::exception& error) {
-    ShowCopyFailure("frmCopyMoveAcrossScenarios::CheckSelectedItemsInOrigin", error);
+    ShowCopyFailure(prompt, "frmCopyMoveAcrossScenarios::CheckSelectedItemsInOrigin", error);
     return false;
   }
   if (count >= 1) return true;
@@ -113,7 +113,7 @@ bool AcrossScenariosDialog::CheckSelectedItemsInOrigin(dao::Database& db) {
                         "Group.)") +
             kLineBreak;
   text += std::string(kLineBreak) + "Either change the Origin Scenario or exit the form and change the selected Items.";
-  core::ShowWarning(text, "No selected Items in the Origin Scenario");
+  core::ShowWarning(prompt, text, "No selected Items in the Origin Scenario");
   focusOrigin_ = true;
   return false;
 }

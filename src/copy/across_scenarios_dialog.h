@@ -9,6 +9,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/scenario_combo_entries.h"
 
 class QTreeWidget;
@@ -41,8 +42,8 @@ class AcrossScenariosDialog {
   // --- The window's side ---
   // Each showing: OK pressed False, both lists filled with their initial choice, the check box
   // unticked and enabled as the caller allows. The entries pad names to `nameWidth`, the model's
-  // item-name width.
-  void Activate(dao::Database& db, int nameWidth);
+  // item-name width. A failure to read the scenarios is said through `prompt`.
+  void Activate(ui::Prompt& prompt, dao::Database& db, int nameWidth);
   const scenarios::ScenarioComboEntries& OriginEntries() const { return origin_; }
   const scenarios::ScenarioComboEntries& DestinationEntries() const { return destination_; }
   void ClickOrigin(int index);
@@ -53,16 +54,16 @@ class AcrossScenariosDialog {
   bool DeclarationOnlyTicked() const { return ticked_; }
   bool DeclarationOnlyBoxEnabled() const { return boxEnabled_; }
   // True when the dialog closes: the scenarios differ and a selected item occurs in the origin.
-  // A refusal shows its warning; after the count's, the origin list is to take the focus.
-  bool OK(dao::Database& db);
+  // A refusal shows its warning through `prompt`; after the count's, the origin list is to take
+  // the focus.
+  bool OK(ui::Prompt& prompt, dao::Database& db);
   bool FocusOriginAfterRefusal() const { return focusOrigin_; }
 
   // The number of selected items (on the commodity-group tab, true commodity groups) of the origin.
   long long CountSelectedItemsInOrigin(dao::Database& db) const;
 
  private:
-  bool CheckSelectedItemsInOrigin(dao::Database& db);
-  void FillFailed(const std::exception& error);
+  bool CheckSelectedItemsInOrigin(ui::Prompt& prompt, dao::Database& db);
 
   std::string caption_;
   QTreeWidget* itemsListView_ = nullptr;

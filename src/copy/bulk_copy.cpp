@@ -81,13 +81,13 @@ void BuildLibraryWorkTables(const database::OpenModel& model, const CopyTables& 
 }
 
 // Step 8 for processes: the commodities they use, then the processes, then the move's delete.
-void CopyProcesses(const database::OpenModel& model, const CopyTables& tables, const BulkCopyRequest& request,
-                   CopyToRegions copy, CopyLog& log, const CopyClock& clock, RegionProgress& progress,
-                   BulkCopyResult& result) {
+void CopyProcesses(ui::Prompt& prompt, const database::OpenModel& model, const CopyTables& tables,
+                   const BulkCopyRequest& request, CopyToRegions copy, CopyLog& log, const CopyClock& clock,
+                   RegionProgress& progress, BulkCopyResult& result) {
   dao::Database& db = database::DatabaseOf(model);
   const std::string commodityPlural = basGlob::GetComponentTruePlural(model, "E");
   const std::vector<std::string> commodities =
-      ListOfCommodities(model, log, clock, "E", copy.originScenario, copy.items, copy.originRegion);
+      ListOfCommodities(prompt, model, log, clock, "E", copy.originScenario, copy.items, copy.originRegion);
   if (!commodities.empty()) {
     CopyToRegions associated = copy;
     associated.allowOverwriteOfU = false;
@@ -96,7 +96,7 @@ void CopyProcesses(const database::OpenModel& model, const CopyTables& tables, c
     associated.cluster = request.commodityTab.cluster;
     associated.itemPos = request.commodityTab.itemPos;
     progress.Stage("Copying " + commodityPlural);
-    Require(QuickCopyCommodityItemsToRegions(model, tables, associated,
+    Require(QuickCopyCommodityItemsToRegions(prompt, model, tables, associated,
                                              {.associated = true, .indent = true, .component = "E"}, log, clock));
     result.commoditiesCopied = true;
   } else {
@@ -104,14 +104,16 @@ void CopyProcesses(const database::OpenModel& model, const CopyTables& tables, c
     log.Line();
   }
   progress.Stage("Copying " + basGlob::GetComponentTruePlural(model, "T"));
-  Require(QuickCopyTechnologyItemsToRegions(db, tables, copy, result.ambiguity, log, clock));
+  Require(QuickCopyTechnologyItemsToRegions(prompt, db, tables, copy, result.ambiguity, log, clock));
   if (request.mode == 1)
-    Require(QuickDeleteTechnologyItemsFromRegion(db, log, clock, copy.originScenario, copy.items, copy.originRegion));
+    Require(QuickDeleteTechnologyItemsFromRegion(prompt, db, log, clock, copy.originScenario, copy.items,
+                                                 copy.originRegion));
 }
 
 // Step 8.
-void CopyComponent(const database::OpenModel& model, const CopyTables& tables, const BulkCopyRequest& request,
-                   CopyLog& log, const CopyClock& clock, RegionProgress& progress, BulkCopyResult& result) {
+void CopyComponent(ui::Prompt& prompt, const database::OpenModel& model, const CopyTables& tables,
+                   const BulkCopyRequest& request, CopyLog& log, const CopyClock& clock, RegionProgress& progress,
+                   BulkCopyResult& result) {
   dao::Database& db = database::DatabaseOf(model);
   const RegionCopyResult& chosen = request.chosen;
   const std::string& component = request.tab.component;
@@ -128,23 +130,23 @@ void CopyComponent(const database::OpenModel& model, const CopyTables& tables, c
                            .cluster = request.tab.cluster,
                            .itemPos = request.tab.itemPos,
                            .beforeRegion = [&progress](const std::string& region) { progress.Region(region); }};
-  if (component == "T") return CopyProcesses(model, tables, request, copy, log, clock, progress, result);
+  if (component == "T") return CopyProcesses(prompt, model, tables, request, copy, log, clock, progress, result);
   progress.Stage("Copying " + plural);
   const CommodityCopyMode mode{.associated = false, .indent = false, .component = component};
   if (component == "W" && !request.timesFamily)
-    return Require(QuickCopyTimeSliceItemsToRegions(model, copy, mode, log, clock));
-  Require(QuickCopyCommodityItemsToRegions(model, tables, copy, mode, log, clock));
+    return Require(QuickCopyTimeSliceItemsToRegions(prompt, model, copy, mode, log, clock));
+  Require(QuickCopyCommodityItemsToRegions(prompt, model, tables, copy, mode, log, clock));
   // The time slices of _GLOBAL follow the regions'; a failure there has shown its warning and
   // leaves the copy as it is.
   if (component == "W")
-    modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(ui::CurrentPrompt(), db, request.timesFamily,
+    modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(prompt, db, request.timesFamily,
                                                         model.Flags.SameTimeSlicesInEveryRegion);
 }
 
 }  // namespace
 
-BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyRequest& request, CopyLog& log,
-                           const CopyClock& clock, core::Progress* progress) {
+BulkCopyResult RunBulkCopy(ui::Prompt& prompt, const database::OpenModel& model, const BulkCopyRequest& request,
+                           CopyLog& log, const CopyClock& clock, core::Progress* progress) {
   dao::Database& db = database::DatabaseOf(model);
   CopyTables tables = CopyTablesOf(model);
   tables.timesFamily = request.timesFamily;
@@ -162,7 +164,7 @@ BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyReque
     readings[0] = clock();
     BuildLibraryWorkTables(model, tables, request, clock, readings);
     const double t4 = clock();
-    CopyComponent(model, tables, request, log, clock, regions, result);
+    CopyComponent(prompt, model, tables, request, log, clock, regions, result);
     const double t5 = clock();
     basGlob::StampScenarioModified(db, chosen.DestinationScenarioSelected);
     transaction.Commit();
@@ -183,18 +185,19 @@ BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyReque
     log.Line(kCancelledLine);
     result = {.outcome = BulkCopyOutcome::Cancelled};
   } catch (const core::ReportedFailure&) {
-    core::ShowWarning(core::UnexpectedErrorDashText(kProcedure, 0, ""));
+    core::ShowWarning(prompt, core::UnexpectedErrorDashText(kProcedure, 0, ""));
     result = {};
   } catch (const std::exception& e) {
-    ShowCopyFailure(kProcedure, e);
+    ShowCopyFailure(prompt, kProcedure, e);
     result = {};
   }
   return result;
 }
 
-std::vector<std::string> ListOfCommodities(const database::OpenModel& model, CopyLog& log, const CopyClock& clock,
-                                           const std::string& component, const std::string& originScenario,
-                                           const std::vector<std::string>& items, const std::string& originRegion) {
+std::vector<std::string> ListOfCommodities(ui::Prompt& prompt, const database::OpenModel& model, CopyLog& log,
+                                           const CopyClock& clock, const std::string& component,
+                                           const std::string& originScenario, const std::vector<std::string>& items,
+                                           const std::string& originRegion) {
   dao::Database& db = database::DatabaseOf(model);
   std::vector<std::string> commodities;
   try {
@@ -218,18 +221,17 @@ std::vector<std::string> ListOfCommodities(const database::OpenModel& model, Cop
     log.Timing("  Build CommodityItemList for " + basGlob::GetComponentTruePlural(model, component) + " = ",
                clock() - start);
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::ListOfCommodities", e);
+    ShowCopyFailure(prompt, "CSelector::ListOfCommodities", e);
   }
   return commodities;
 }
 
-void ShowBulkCopyNotes(const BulkCopyResult& result, const BulkCopyNoteFacts& facts) {
+void ShowBulkCopyNotes(ui::Prompt& prompt, const BulkCopyResult& result, const BulkCopyNoteFacts& facts) {
   if (result.ambiguity)
-    ui::CurrentPrompt().Say("Ambiguous use of Operator Parameters detected - see file " + facts.logPath +
-                                " for details.",
-                            ui::Buttons::OK, ui::Icon::Exclamation, "");
+    prompt.Say("Ambiguous use of Operator Parameters detected - see file " + facts.logPath + " for details.",
+               ui::Buttons::OK, ui::Icon::Exclamation, "");
   if (!facts.timesFamily && facts.mode == 4 && facts.timeSliceTab)
-    ui::CurrentPrompt().Say(
+    prompt.Say(
         "The Additional Characterizations for each Season and Time-of-Day TimeSlice Item in the Destination "
         "Region(s) will be the same as in those in the Origin Region.\n\nPlease check the Additional "
         "Characterizations in each Destination Region and modify as necessary.",

@@ -14,6 +14,7 @@
 #include "copy/region_copy_port.h"
 #include "core/progress.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace database {
 struct OpenModel;
@@ -53,8 +54,8 @@ inline constexpr const char* kCancelledLine = "Cancelled by the user; nothing wa
 // `progress` (may be null) is told the stage and region under way, with the share of the regions
 // done; Cancel takes effect before the next region. A failure shows "Unexpected error in
 // CSelector::CopyLibraryOrLocalItemsToRegions: <number> - <description>".
-BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyRequest& request, CopyLog& log,
-                           const CopyClock& clock, core::Progress* progress);
+BulkCopyResult RunBulkCopy(ui::Prompt& prompt, const database::OpenModel& model, const BulkCopyRequest& request,
+                           CopyLog& log, const CopyClock& clock, core::Progress* progress);
 
 // What the command knows of a committed copy for the notes that follow it.
 struct BulkCopyNoteFacts {
@@ -67,12 +68,13 @@ struct BulkCopyNoteFacts {
 // After a committed copy: the warning of ambiguous operator parameters, naming the log, and in the
 // other family, after time slices were copied between regions, the reminder to check their
 // additional characterizations.
-void ShowBulkCopyNotes(const BulkCopyResult& result, const BulkCopyNoteFacts& facts);
+void ShowBulkCopyNotes(ui::Prompt& prompt, const BulkCopyResult& result, const BulkCopyNoteFacts& facts);
 
 // The commodities of the component that the processes' rows name in BASE or the origin scenario,
 // by name; writes its timing line. A failure shows its warning and gives the names read so far.
-std::vector<std::string> ListOfCommodities(const database::OpenModel& model, CopyLog& log, const CopyClock& clock,
-                                           const std::string& component, const std::string& originScenario,
-                                           const std::vector<std::string>& items, const std::string& originRegion);
+std::vector<std::string> ListOfCommodities(ui::Prompt& prompt, const database::OpenModel& model, CopyLog& log,
+                                           const CopyClock& clock, const std::string& component,
+                                           const std::string& originScenario, const std::vector<std::string>& items,
+                                           const std::string& originRegion);
 
 }  // namespace copyitems

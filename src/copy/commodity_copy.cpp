@@ -27,21 +27,25 @@ RegionLines LinesOf(const database::OpenModel& model, const CommodityCopyMode& m
 }
 
 // Steps of one destination region in the ordinary mode.
-bool CopyOrdinary(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy, const std::string& region) {
-  if (!UpdateOrAddNewTblSets(db, copy.updateOnly, copy.originScenario, copy.originRegion, copy.items,
+bool CopyOrdinary(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
+                  const std::string& region) {
+  if (!UpdateOrAddNewTblSets(prompt, db, copy.updateOnly, copy.originScenario, copy.originRegion, copy.items,
                              copy.destinationScenario, region))
     return false;
   for (const bool timeIndependent : {true, false})
-    if (!UpdateOrAddNewTblTorTIDCommodityData(db, tables, DataRowsInto(copy, region, timeIndependent))) return false;
+    if (!UpdateOrAddNewTblTorTIDCommodityData(prompt, db, tables, DataRowsInto(copy, region, timeIndependent)))
+      return false;
   return true;
 }
 
-bool CopyAssociated(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy, const std::string& region) {
+bool CopyAssociated(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
+                    const std::string& region) {
   DeclarationLists lists;
-  if (!UpdateOrAddNewTblSetsAssocIOCommodity(db, copy.originScenario, copy.originRegion, copy.items, region, lists))
+  if (!UpdateOrAddNewTblSetsAssocIOCommodity(prompt, db, copy.originScenario, copy.originRegion, copy.items, region,
+                                             lists))
     return false;
   for (const bool timeIndependent : {true, false})
-    if (!UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(db, tables, timeIndependent, copy.originScenario,
+    if (!UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(prompt, db, tables, timeIndependent, copy.originScenario,
                                                               copy.originRegion, region, copy.itemPos, copy.cluster,
                                                               lists))
       return false;
@@ -57,32 +61,33 @@ std::string DeclaredCondition(const std::string& scenario, const std::string& it
 
 }  // namespace
 
-bool QuickCopyCommodityItemsToRegions(const database::OpenModel& model, const CopyTables& tables,
+bool QuickCopyCommodityItemsToRegions(ui::Prompt& prompt, const database::OpenModel& model, const CopyTables& tables,
                                       const CopyToRegions& copy, const CommodityCopyMode& mode, CopyLog& log,
                                       const CopyClock& clock) {
   dao::Database& db = database::DatabaseOf(model);
   return CopyRegionByRegion(
-      copy, "CSelector::QuickCopyCommodityItemsToRegions", LinesOf(model, mode), log, clock,
+      prompt, copy, "CSelector::QuickCopyCommodityItemsToRegions", LinesOf(model, mode), log, clock,
       [&](const std::string& region) {
-        return UpdateOrAddNewTblItems(db, copy.updateOnly, copy.originRegion, copy.items, region) &&
-               UpdateOrAddNewTblItemsUnits(db, copy.updateOnly, copy.originRegion, copy.items, region) &&
-               (mode.associated ? CopyAssociated(db, tables, copy, region) : CopyOrdinary(db, tables, copy, region));
+        return UpdateOrAddNewTblItems(prompt, db, copy.updateOnly, copy.originRegion, copy.items, region) &&
+               UpdateOrAddNewTblItemsUnits(prompt, db, copy.updateOnly, copy.originRegion, copy.items, region) &&
+               (mode.associated ? CopyAssociated(prompt, db, tables, copy, region)
+                                : CopyOrdinary(prompt, db, tables, copy, region));
       });
 }
 
-bool QuickCopyTimeSliceItemsToRegions(const database::OpenModel& model, const CopyToRegions& copy,
+bool QuickCopyTimeSliceItemsToRegions(ui::Prompt& prompt, const database::OpenModel& model, const CopyToRegions& copy,
                                       const CommodityCopyMode& mode, CopyLog& log, const CopyClock& clock) {
   dao::Database& db = database::DatabaseOf(model);
   return CopyRegionByRegion(
-      copy, "CSelector::QuickCopyTimeSliceItemsToRegions", LinesOf(model, mode), log, clock,
+      prompt, copy, "CSelector::QuickCopyTimeSliceItemsToRegions", LinesOf(model, mode), log, clock,
       [&](const std::string& region) {
-        return UpdateOrAddNewTblItems(db, copy.updateOnly, copy.originRegion, copy.items, region) &&
-               UpdateOrAddNewTblSets(db, copy.updateOnly, copy.originScenario, copy.originRegion, copy.items,
+        return UpdateOrAddNewTblItems(prompt, db, copy.updateOnly, copy.originRegion, copy.items, region) &&
+               UpdateOrAddNewTblSets(prompt, db, copy.updateOnly, copy.originScenario, copy.originRegion, copy.items,
                                      copy.destinationScenario, region);
       });
 }
 
-bool UpdateOrAddNewTblSetsAssocIOCommodity(dao::Database& db, const std::string& originScenario,
+bool UpdateOrAddNewTblSetsAssocIOCommodity(ui::Prompt& prompt, dao::Database& db, const std::string& originScenario,
                                            const std::string& originRegion, const std::vector<std::string>& items,
                                            const std::string& destinationRegion, DeclarationLists& lists) {
   lists = {};
@@ -115,17 +120,15 @@ bool UpdateOrAddNewTblSetsAssocIOCommodity(dao::Database& db, const std::string&
     }
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::UpdateOrAddNewTblSetsAssocIOCommodity", e);
+    ShowCopyFailure(prompt, "CSelector::UpdateOrAddNewTblSetsAssocIOCommodity", e);
     return false;
   }
 }
 
-bool UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(dao::Database& db, const CopyTables& tables,
-                                                          bool timeIndependent, const std::string& originScenario,
-                                                          const std::string& originRegion,
-                                                          const std::string& destinationRegion,
-                                                          const std::string& itemPos, std::int16_t cluster,
-                                                          const DeclarationLists& lists) {
+bool UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(
+    ui::Prompt& prompt, dao::Database& db, const CopyTables& tables, bool timeIndependent,
+    const std::string& originScenario, const std::string& originRegion, const std::string& destinationRegion,
+    const std::string& itemPos, std::int16_t cluster, const DeclarationLists& lists) {
   if (lists.baseDeclared.empty() && lists.scenarioDeclared.empty()) return true;
   try {
     const std::vector<std::string> valueColumns = ValueColumns(tables, timeIndependent);
@@ -180,7 +183,7 @@ bool UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(dao::Database& db, con
     }
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity", e);
+    ShowCopyFailure(prompt, "CSelector::UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity", e);
     return false;
   }
 }

@@ -17,6 +17,7 @@
 #include "copy/copy_to_regions.h"
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace copyitems {
 
@@ -27,12 +28,12 @@ struct CommodityCopyMode {
   std::string component;  // names the items in the log by its plural
 };
 
-bool QuickCopyCommodityItemsToRegions(const database::OpenModel& model, const CopyTables& tables,
+bool QuickCopyCommodityItemsToRegions(ui::Prompt& prompt, const database::OpenModel& model, const CopyTables& tables,
                                       const CopyToRegions& copy, const CommodityCopyMode& mode, CopyLog& log,
                                       const CopyClock& clock);
 
 // The other family's time slices: item rows and memberships only.
-bool QuickCopyTimeSliceItemsToRegions(const database::OpenModel& model, const CopyToRegions& copy,
+bool QuickCopyTimeSliceItemsToRegions(ui::Prompt& prompt, const database::OpenModel& model, const CopyToRegions& copy,
                                       const CommodityCopyMode& mode, CopyLog& log, const CopyClock& clock);
 
 // The commodities one destination region received in BASE, by where their memberships came from.
@@ -44,18 +45,16 @@ struct DeclarationLists {
 // Declares in BASE of the destination every item it does not declare there, with the origin
 // region's BASE membership, else the origin scenario's. Nothing when the origin is BASE of the
 // same region.
-bool UpdateOrAddNewTblSetsAssocIOCommodity(dao::Database& db, const std::string& originScenario,
+bool UpdateOrAddNewTblSetsAssocIOCommodity(ui::Prompt& prompt, dao::Database& db, const std::string& originScenario,
                                            const std::string& originRegion, const std::vector<std::string>& items,
                                            const std::string& destinationRegion, DeclarationLists& lists);
 
 // The rows of the declared items (BASE rows of the BASE-declared, origin-scenario rows of the
 // others) added as BASE rows of the destination, second region and Item5, Item6 "-"; existing
 // rows stay as they are. Parameters named like BI_TRD(...) are left out.
-bool UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(dao::Database& db, const CopyTables& tables,
-                                                          bool timeIndependent, const std::string& originScenario,
-                                                          const std::string& originRegion,
-                                                          const std::string& destinationRegion,
-                                                          const std::string& itemPos, std::int16_t cluster,
-                                                          const DeclarationLists& lists);
+bool UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(
+    ui::Prompt& prompt, dao::Database& db, const CopyTables& tables, bool timeIndependent,
+    const std::string& originScenario, const std::string& originRegion, const std::string& destinationRegion,
+    const std::string& itemPos, std::int16_t cluster, const DeclarationLists& lists);
 
 }  // namespace copyitems

@@ -16,8 +16,8 @@ bool UpdateOrPassOver(dao::Recordset& table) {
   }
 }
 
-void ShowCopyFailure(std::string_view where, const std::exception& error) {
-  core::ShowWarning(core::UnexpectedErrorDashText(where, error));
+void ShowCopyFailure(ui::Prompt& prompt, std::string_view where, const std::exception& error) {
+  core::ShowWarning(prompt, core::UnexpectedErrorDashText(where, error));
 }
 
 }  // namespace copyitems

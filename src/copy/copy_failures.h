@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
 
 namespace copyitems {
 
@@ -15,6 +16,6 @@ namespace copyitems {
 bool UpdateOrPassOver(dao::Recordset& table);
 
 // Shows the unexpected-error warning of the procedure ("CSelector::UpdateOrAddNewTblSets") for the error.
-void ShowCopyFailure(std::string_view where, const std::exception& error);
+void ShowCopyFailure(ui::Prompt& prompt, std::string_view where, const std::exception& error);
 
 }  // namespace copyitems

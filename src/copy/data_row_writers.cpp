@@ -144,7 +144,8 @@ void AddMissingRows(dao::Database& db, const dao::BoundSql& origin, const DataRo
   db.Execute(sql.text, sql.params);
 }
 
-bool CopyDataRows(Writer writer, dao::Database& db, const CopyTables& tables, const DataRowCopy& copy) {
+bool CopyDataRows(ui::Prompt& prompt, Writer writer, dao::Database& db, const CopyTables& tables,
+                  const DataRowCopy& copy) {
   try {
     const std::vector<std::string> valueColumns = ValueColumns(tables, copy.timeIndependent);
     const dao::BoundSql origin = OriginRows(writer, tables, copy, valueColumns);
@@ -152,19 +153,21 @@ bool CopyDataRows(Writer writer, dao::Database& db, const CopyTables& tables, co
     if (!copy.updateOnly) AddMissingRows(db, origin, copy, valueColumns);
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure(ProcedureOf(writer), e);
+    ShowCopyFailure(prompt, ProcedureOf(writer), e);
     return false;
   }
 }
 
 }  // namespace
 
-bool UpdateOrAddNewTblTorTIDCommodityData(dao::Database& db, const CopyTables& tables, const DataRowCopy& copy) {
-  return CopyDataRows(Writer::Commodity, db, tables, copy);
+bool UpdateOrAddNewTblTorTIDCommodityData(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables,
+                                          const DataRowCopy& copy) {
+  return CopyDataRows(prompt, Writer::Commodity, db, tables, copy);
 }
 
-bool UpdateOrAddNewTblTorTIDTechnologyData(dao::Database& db, const CopyTables& tables, const DataRowCopy& copy) {
-  return CopyDataRows(Writer::Technology, db, tables, copy);
+bool UpdateOrAddNewTblTorTIDTechnologyData(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables,
+                                           const DataRowCopy& copy) {
+  return CopyDataRows(prompt, Writer::Technology, db, tables, copy);
 }
 
 DataRowCopy DataRowsInto(const CopyToRegions& copy, const std::string& destinationRegion, bool timeIndependent) {

@@ -17,6 +17,7 @@
 #include "copy/copy_to_regions.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
+#include "platform/prompt/prompt.h"
 
 namespace copyitems {
 
@@ -39,11 +40,13 @@ DataRowCopy DataRowsInto(const CopyToRegions& copy, const std::string& destinati
 
 // Commodities, constraints and time slices: every row has the second region "-"; a missing row of a
 // global parameter is added only to _GLOBAL, one of any other parameter only elsewhere.
-bool UpdateOrAddNewTblTorTIDCommodityData(dao::Database& db, const CopyTables& tables, const DataRowCopy& copy);
+bool UpdateOrAddNewTblTorTIDCommodityData(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables,
+                                          const DataRowCopy& copy);
 
 // Processes: a second region "-" stays, the origin region becomes the destination region, and a row
 // naming any third region keeps it and may only update an existing row.
-bool UpdateOrAddNewTblTorTIDTechnologyData(dao::Database& db, const CopyTables& tables, const DataRowCopy& copy);
+bool UpdateOrAddNewTblTorTIDTechnologyData(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables,
+                                           const DataRowCopy& copy);
 
 // The tag of a row written by a copy: "N" into _LIBRARY, "L" out of it, else the origin's own
 // (Null stays Null). Region names compare exactly.

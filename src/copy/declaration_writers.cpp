@@ -24,7 +24,7 @@ struct Merge {
   std::function<void(const dao::Reader&, dao::Recordset&)> missing;
 };
 
-bool RunMerge(dao::Database& db, bool updateOnly, const Merge& merge) {
+bool RunMerge(ui::Prompt& prompt, dao::Database& db, bool updateOnly, const Merge& merge) {
   try {
     dao::Reader origin = db.OpenReader(merge.originSql, merge.originParams);
     dao::Recordset destination = db.OpenTable(merge.table, "PrimaryKey");
@@ -43,14 +43,14 @@ bool RunMerge(dao::Database& db, bool updateOnly, const Merge& merge) {
     }
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure(merge.procedure, e);
+    ShowCopyFailure(prompt, merge.procedure, e);
     return false;
   }
 }
 
 }  // namespace
 
-bool UpdateOrAddNewTblItems(dao::Database& db, bool updateOnly, const std::string& originRegion,
+bool UpdateOrAddNewTblItems(ui::Prompt& prompt, dao::Database& db, bool updateOnly, const std::string& originRegion,
                             const std::vector<std::string>& items, const std::string& destinationRegion) {
   if (destinationRegion == originRegion) return true;
   Merge merge{.procedure = "CSelector::UpdateOrAddNewTblItems", .table = "tblITEMS"};
@@ -66,18 +66,19 @@ bool UpdateOrAddNewTblItems(dao::Database& db, bool updateOnly, const std::strin
     to.Set("Description", row.Get(2));
     to.Set("IsLibraryTechnology", false);
   };
-  if (!RunMerge(db, updateOnly, merge)) return false;
+  if (!RunMerge(prompt, db, updateOnly, merge)) return false;
   try {
     library::NoteCopiesFromLibraryRegion(db, originRegion, items, destinationRegion);
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure(merge.procedure, e);
+    ShowCopyFailure(prompt, merge.procedure, e);
     return false;
   }
 }
 
-bool UpdateOrAddNewTblItemsUnits(dao::Database& db, bool updateOnly, const std::string& originRegion,
-                                 const std::vector<std::string>& items, const std::string& destinationRegion) {
+bool UpdateOrAddNewTblItemsUnits(ui::Prompt& prompt, dao::Database& db, bool updateOnly,
+                                 const std::string& originRegion, const std::vector<std::string>& items,
+                                 const std::string& destinationRegion) {
   if (destinationRegion == originRegion) return true;
   Merge merge{.procedure = "CSelector::UpdateOrAddNewTblItemsUnits", .table = "tblITEMSUNITS"};
   merge.originParams = {dao::Value(originRegion)};
@@ -93,10 +94,10 @@ bool UpdateOrAddNewTblItemsUnits(dao::Database& db, bool updateOnly, const std::
     to.Set("UnitComponent", row.Get(1));
     to.Set("UnitID", row.Get(2));
   };
-  return RunMerge(db, updateOnly, merge);
+  return RunMerge(prompt, db, updateOnly, merge);
 }
 
-bool UpdateOrAddNewTblSets(dao::Database& db, bool updateOnly, const std::string& originScenario,
+bool UpdateOrAddNewTblSets(ui::Prompt& prompt, dao::Database& db, bool updateOnly, const std::string& originScenario,
                            const std::string& originRegion, const std::vector<std::string>& items,
                            const std::string& destinationScenario, const std::string& destinationRegion) {
   Merge merge{.procedure = "CSelector::UpdateOrAddNewTblSets", .table = "tblSETS"};
@@ -113,7 +114,7 @@ bool UpdateOrAddNewTblSets(dao::Database& db, bool updateOnly, const std::string
     to.Set("Item", row.Get(0));
     to.Set("GroupFlags", row.Get(1));
   };
-  return RunMerge(db, updateOnly, merge);
+  return RunMerge(prompt, db, updateOnly, merge);
 }
 
 }  // namespace copyitems

@@ -10,23 +10,25 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace copyitems {
 
 // tblITEMS: an existing row takes the description (its component and library flag stay); a new
 // row is a local item (IsLibraryTechnology False). Items copied from the library region are noted
 // as its children. Nothing happens when the regions are the same.
-bool UpdateOrAddNewTblItems(dao::Database& db, bool updateOnly, const std::string& originRegion,
+bool UpdateOrAddNewTblItems(ui::Prompt& prompt, dao::Database& db, bool updateOnly, const std::string& originRegion,
                             const std::vector<std::string>& items, const std::string& destinationRegion);
 
 // tblITEMSUNITS: one row per unit component of the origin item; units only the destination has
 // remain. Nothing happens when the regions are the same.
-bool UpdateOrAddNewTblItemsUnits(dao::Database& db, bool updateOnly, const std::string& originRegion,
-                                 const std::vector<std::string>& items, const std::string& destinationRegion);
+bool UpdateOrAddNewTblItemsUnits(ui::Prompt& prompt, dao::Database& db, bool updateOnly,
+                                 const std::string& originRegion, const std::vector<std::string>& items,
+                                 const std::string& destinationRegion);
 
 // tblSETS: the memberships of the destination item in the destination scenario become those of the
 // origin item in the origin scenario, GroupFlags replaced whole.
-bool UpdateOrAddNewTblSets(dao::Database& db, bool updateOnly, const std::string& originScenario,
+bool UpdateOrAddNewTblSets(ui::Prompt& prompt, dao::Database& db, bool updateOnly, const std::string& originScenario,
                            const std::string& originRegion, const std::vector<std::string>& items,
                            const std::string& destinationScenario, const std::string& destinationRegion);
 

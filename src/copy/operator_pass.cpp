@@ -67,9 +67,9 @@ dao::Value OperatedValue(const std::string& op, const std::string& tag, const da
 
 }  // namespace
 
-bool UpdateTblTIDorTDataForOperator(dao::Database& db, const std::vector<std::string>& periodColumns,
-                                    const OperatorPass& pass, bool& ambiguityFound, CopyLog& log,
-                                    dao::Recordset& rules) {
+bool UpdateTblTIDorTDataForOperator(ui::Prompt& prompt, dao::Database& db,
+                                    const std::vector<std::string>& periodColumns, const OperatorPass& pass,
+                                    bool& ambiguityFound, CopyLog& log, dao::Recordset& rules) {
   ambiguityFound = false;
   const std::string indent = pass.indent ? "  " : "";
   const std::string heading = indent + "  UpdateDataForOperator '" + pass.op +
@@ -130,7 +130,7 @@ bool UpdateTblTIDorTDataForOperator(dao::Database& db, const std::vector<std::st
     log.Line(heading + "lCountMain = " + std::to_string(rowsRead) + ",  lCountEdit = " + std::to_string(rowsChanged));
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::UpdateTblTIDorTDataForOperator", e);
+    ShowCopyFailure(prompt, "CSelector::UpdateTblTIDorTDataForOperator", e);
     return false;
   }
 }

@@ -12,6 +12,7 @@
 #include "copy/copy_log.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
 
 namespace copyitems {
 
@@ -32,8 +33,8 @@ struct OperatorPass {
 // `periodColumns` are the value columns of a time-series row; `rules` is a table recordset on
 // tblRulesTempOperatorParams with its primary key. False only after an unexpected error, shown as
 // "Unexpected error in CSelector::UpdateTblTIDorTDataForOperator: ...".
-bool UpdateTblTIDorTDataForOperator(dao::Database& db, const std::vector<std::string>& periodColumns,
-                                    const OperatorPass& pass, bool& ambiguityFound, CopyLog& log,
-                                    dao::Recordset& rules);
+bool UpdateTblTIDorTDataForOperator(ui::Prompt& prompt, dao::Database& db,
+                                    const std::vector<std::string>& periodColumns, const OperatorPass& pass,
+                                    bool& ambiguityFound, CopyLog& log, dao::Recordset& rules);
 
 }  // namespace copyitems

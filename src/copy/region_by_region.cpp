@@ -7,15 +7,16 @@
 
 namespace copyitems {
 
-bool CopyRegionByRegion(const CopyToRegions& copy, std::string_view procedure, const RegionLines& lines, CopyLog& log,
-                        const CopyClock& clock, const std::function<bool(const std::string&)>& work) {
+bool CopyRegionByRegion(ui::Prompt& prompt, const CopyToRegions& copy, std::string_view procedure,
+                        const RegionLines& lines, CopyLog& log, const CopyClock& clock,
+                        const std::function<bool(const std::string&)>& work) {
   try {
     double total = 0;
     for (const std::string& region : copy.destinationRegions) {
       if (copy.beforeRegion) copy.beforeRegion(region);
       const double start = clock();
       if (!work(region)) {
-        core::ShowWarning(core::UnexpectedErrorDashText(procedure, 0, ""));
+        core::ShowWarning(prompt, core::UnexpectedErrorDashText(procedure, 0, ""));
         return false;
       }
       const double seconds = clock() - start;
@@ -26,7 +27,7 @@ bool CopyRegionByRegion(const CopyToRegions& copy, std::string_view procedure, c
     log.Line();
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure(procedure, e);
+    ShowCopyFailure(prompt, procedure, e);
     return false;
   }
 }

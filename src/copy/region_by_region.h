@@ -8,6 +8,7 @@
 
 #include "copy/copy_log.h"
 #include "copy/copy_to_regions.h"
+#include "platform/prompt/prompt.h"
 
 namespace copyitems {
 
@@ -23,7 +24,8 @@ struct CopyCancelled {};
 // A region whose work gives false (after its own warning) ends the loop without further lines,
 // with "Unexpected error in <procedure>: 0 - " and false; an error raised by the work gives that
 // warning with its number and description.
-bool CopyRegionByRegion(const CopyToRegions& copy, std::string_view procedure, const RegionLines& lines, CopyLog& log,
-                        const CopyClock& clock, const std::function<bool(const std::string&)>& work);
+bool CopyRegionByRegion(ui::Prompt& prompt, const CopyToRegions& copy, std::string_view procedure,
+                        const RegionLines& lines, CopyLog& log, const CopyClock& clock,
+                        const std::function<bool(const std::string&)>& work);
 
 }  // namespace copyitems

@@ -78,9 +78,9 @@ bool RegionCopyDialog::OK() {
     if (DestinationScenarioSelected == OriginScenarioSelected)
       for (const regions::PickerEntry& entry : picker_.Entries())
         if (entry.ticked && entry.name == OriginRegionSelected) {
-          core::ShowWarning("One of the Destination Regions is the same as the Origin Region (" +
-                            OriginRegionSelected +
-                            "). This is not allowed when the Destination Scenario is the same as the Origin Scenario!");
+          core::ShowWarning(
+              prompt_, "One of the Destination Regions is the same as the Origin Region (" + OriginRegionSelected +
+                           "). This is not allowed when the Destination Scenario is the same as the Origin Scenario!");
           return false;
         }
     if (!CheckSelectionAndConfirm()) return false;
@@ -100,16 +100,16 @@ bool RegionCopyDialog::CheckSelectionAndConfirm() {
   try {
     verdict = DataRowsBeingUsed ? CountSuitableRows() : CountSuitableItems();
   } catch (const std::exception& error) {
-    ShowCopyFailure("frmCopyWithSelectRegions::CheckSelectionAndConfirm", error);
+    ShowCopyFailure(prompt_, "frmCopyWithSelectRegions::CheckSelectionAndConfirm", error);
     return false;
   }
   NoItemsInList = verdict.count;
   if (!verdict.passed) return false;
   const std::string noun = DataRowsBeingUsed ? "Rows" : "Items";
-  const ui::Answer answer = ui::CurrentPrompt().Say(
-      "Number of selected " + noun + " for '" + operation_ + "' that occur in " + OriginText() + " is " +
-          std::to_string(verdict.count) + "." + kLineBreak + kLineBreak + "Do you wish to proceed?",
-      ui::Buttons::YesNo, ui::Icon::Question, "Number of selected " + noun + " suitable for " + operation_);
+  const ui::Answer answer =
+      prompt_.Say("Number of selected " + noun + " for '" + operation_ + "' that occur in " + OriginText() + " is " +
+                      std::to_string(verdict.count) + "." + kLineBreak + kLineBreak + "Do you wish to proceed?",
+                  ui::Buttons::YesNo, ui::Icon::Question, "Number of selected " + noun + " suitable for " + operation_);
   return answer == ui::Answer::Yes;
 }
 
@@ -134,9 +134,10 @@ RegionCopyDialog::Verdict RegionCopyDialog::CountSuitableItems() {
   }
   verdict.passed = verdict.count >= 1;
   if (!verdict.passed)
-    core::ShowWarning("You can only do '" + operation_ + "' if at least one of the selected Items occurs in " +
-                          OriginText() + "!",
-                      "None of the selected Items is suitable for " + operation_);
+    core::ShowWarning(
+        prompt_,
+        "You can only do '" + operation_ + "' if at least one of the selected Items occurs in " + OriginText() + "!",
+        "None of the selected Items is suitable for " + operation_);
   return verdict;
 }
 
@@ -150,9 +151,9 @@ RegionCopyDialog::Verdict RegionCopyDialog::CountSuitableRows() {
   if (verdict.passed)
     NoOfRowsCopyable = verdict.count;
   else
-    core::ShowWarning("You can only do '" + operation_ + "' if at least one of the selected Rows involves " +
-                          OriginText() + kLineBreak +
-                          "and column 0 does not contain 'L' or '×' or '+' or 'O' or 'U'",
+    core::ShowWarning(prompt_,
+                      "You can only do '" + operation_ + "' if at least one of the selected Rows involves " +
+                          OriginText() + kLineBreak + "and column 0 does not contain 'L' or '×' or '+' or 'O' or 'U'",
                       "None of the selected Rows is suitable for " + operation_);
   return verdict;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/keyed_collection.h"
+#include "platform/prompt/prompt.h"
 #include "regions/region_picker.h"
 #include "scenarios/scenario_combo_entries.h"
 
@@ -40,10 +41,10 @@ struct GridRowCells {
 class RegionCopyDialog {
  public:
   // The dialog offers the scenarios and regions of `db` (with their pictures in the TIMES family,
-  // `timesFamily`) and checks the items or rows there; the scenario entries pad names to
-  // `nameWidth`, the model's item-name width.
-  RegionCopyDialog(dao::Database& db, bool timesFamily, int nameWidth, RegionCopyVariant variant)
-      : db_(db), timesFamily_(timesFamily), nameWidth_(nameWidth), variant_(variant) {}
+  // `timesFamily`) and checks the items or rows there, speaking through `prompt`; the scenario
+  // entries pad names to `nameWidth`, the model's item-name width.
+  RegionCopyDialog(ui::Prompt& prompt, dao::Database& db, bool timesFamily, int nameWidth, RegionCopyVariant variant)
+      : prompt_(prompt), db_(db), timesFamily_(timesFamily), nameWidth_(nameWidth), variant_(variant) {}
 
   RegionCopyVariant Variant() const { return variant_; }
   // The settings section of the window's position: the variant's form name.
@@ -127,6 +128,7 @@ class RegionCopyDialog {
   Verdict CountSuitableRows();
   std::string OriginText() const;
 
+  ui::Prompt& prompt_;
   dao::Database& db_;
   bool timesFamily_;
   int nameWidth_;

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kCopyProcedure = "CSelector::QuickCopyTechnologyItemsToRegions";
 
 // The three passes of one table, "+" then "×" then "O"; false after the first that failed.
-bool RunOperatorPasses(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
+bool RunOperatorPasses(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
                        const std::string& region, bool timeIndependent, bool& ambiguityFound, CopyLog& log,
                        dao::Recordset& rules) {
   for (const char* op : {kOperatorAdd, kOperatorMultiply, kOperatorOverride}) {
@@ -28,23 +28,24 @@ bool RunOperatorPasses(dao::Database& db, const CopyTables& tables, const CopyTo
                             .destinationRegion = region, .destinationScenario = copy.destinationScenario,
                             .items = copy.items};
     bool ambiguous = false;
-    if (!UpdateTblTIDorTDataForOperator(db, tables.periodColumns, pass, ambiguous, log, rules)) return false;
+    if (!UpdateTblTIDorTDataForOperator(prompt, db, tables.periodColumns, pass, ambiguous, log, rules)) return false;
     ambiguityFound = ambiguityFound || ambiguous;
   }
   return true;
 }
 
 // Steps a to g for one destination region.
-bool CopyIntoRegion(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy, const std::string& region,
-                    bool& ambiguityFound, CopyLog& log, dao::Recordset* rules) {
-  if (!UpdateOrAddNewTblItems(db, copy.updateOnly, copy.originRegion, copy.items, region)) return false;
-  if (!UpdateOrAddNewTblItemsUnits(db, copy.updateOnly, copy.originRegion, copy.items, region)) return false;
-  if (!UpdateOrAddNewTblSets(db, copy.updateOnly, copy.originScenario, copy.originRegion, copy.items,
+bool CopyIntoRegion(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
+                    const std::string& region, bool& ambiguityFound, CopyLog& log, dao::Recordset* rules) {
+  if (!UpdateOrAddNewTblItems(prompt, db, copy.updateOnly, copy.originRegion, copy.items, region)) return false;
+  if (!UpdateOrAddNewTblItemsUnits(prompt, db, copy.updateOnly, copy.originRegion, copy.items, region)) return false;
+  if (!UpdateOrAddNewTblSets(prompt, db, copy.updateOnly, copy.originScenario, copy.originRegion, copy.items,
                              copy.destinationScenario, region))
     return false;
   for (const bool timeIndependent : {true, false}) {
-    if (!UpdateOrAddNewTblTorTIDTechnologyData(db, tables, DataRowsInto(copy, region, timeIndependent))) return false;
-    if (rules && !RunOperatorPasses(db, tables, copy, region, timeIndependent, ambiguityFound, log, *rules))
+    if (!UpdateOrAddNewTblTorTIDTechnologyData(prompt, db, tables, DataRowsInto(copy, region, timeIndependent)))
+      return false;
+    if (rules && !RunOperatorPasses(prompt, db, tables, copy, region, timeIndependent, ambiguityFound, log, *rules))
       return false;
   }
   return true;
@@ -52,8 +53,9 @@ bool CopyIntoRegion(dao::Database& db, const CopyTables& tables, const CopyToReg
 
 }  // namespace
 
-bool QuickCopyTechnologyItemsToRegions(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
-                                       bool& ambiguityFound, CopyLog& log, const CopyClock& clock) {
+bool QuickCopyTechnologyItemsToRegions(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables,
+                                       const CopyToRegions& copy, bool& ambiguityFound, CopyLog& log,
+                                       const CopyClock& clock) {
   ambiguityFound = false;
   try {
     std::optional<dao::Recordset> rules;
@@ -63,18 +65,16 @@ bool QuickCopyTechnologyItemsToRegions(dao::Database& db, const CopyTables& tabl
         .region =
             [](const std::string& region) { return "    Copy/Update Technology Items to/in region " + region + " = "; },
         .total = "  Total time for Copy/Update Technology Items to/in all selected regions = "};
-    return CopyRegionByRegion(copy, kCopyProcedure, lines, log, clock,
-                              [&](const std::string& region) {
-                                return CopyIntoRegion(db, tables, copy, region, ambiguityFound, log,
-                                                      rules ? &*rules : nullptr);
-                              });
+    return CopyRegionByRegion(prompt, copy, kCopyProcedure, lines, log, clock, [&](const std::string& region) {
+      return CopyIntoRegion(prompt, db, tables, copy, region, ambiguityFound, log, rules ? &*rules : nullptr);
+    });
   } catch (const std::exception& e) {
-    ShowCopyFailure(kCopyProcedure, e);
+    ShowCopyFailure(prompt, kCopyProcedure, e);
     return false;
   }
 }
 
-bool QuickDeleteTechnologyItemsFromRegion(dao::Database& db, CopyLog& log, const CopyClock& clock,
+bool QuickDeleteTechnologyItemsFromRegion(ui::Prompt& prompt, dao::Database& db, CopyLog& log, const CopyClock& clock,
                                           const std::string& originScenario, const std::vector<std::string>& items,
                                           const std::string& originRegion) {
   try {
@@ -92,7 +92,7 @@ bool QuickDeleteTechnologyItemsFromRegion(dao::Database& db, CopyLog& log, const
     log.Line();
     return true;
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::QuickDeleteTechnologyItemsFromRegion", e);
+    ShowCopyFailure(prompt, "CSelector::QuickDeleteTechnologyItemsFromRegion", e);
     return false;
   }
 }

@@ -13,6 +13,7 @@
 #include "copy/copy_tables.h"
 #include "copy/copy_to_regions.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace copyitems {
 
@@ -20,12 +21,13 @@ namespace copyitems {
 // region's seconds and the total go to the log. Origin _LIBRARY: the operator passes read
 // tblLibraryItemsTemp, both operator-parameter work tables and tblRulesTempOperatorParams as the
 // caller filled them.
-bool QuickCopyTechnologyItemsToRegions(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
-                                       bool& ambiguityFound, CopyLog& log, const CopyClock& clock);
+bool QuickCopyTechnologyItemsToRegions(ui::Prompt& prompt, dao::Database& db, const CopyTables& tables,
+                                       const CopyToRegions& copy, bool& ambiguityFound, CopyLog& log,
+                                       const CopyClock& clock);
 
 // The memberships and data rows of the items in the region and scenario; item rows, units and
 // other scenarios stay.
-bool QuickDeleteTechnologyItemsFromRegion(dao::Database& db, CopyLog& log, const CopyClock& clock,
+bool QuickDeleteTechnologyItemsFromRegion(ui::Prompt& prompt, dao::Database& db, CopyLog& log, const CopyClock& clock,
                                           const std::string& originScenario, const std::vector<std::string>& items,
                                           const std::string& originRegion);
 

@@ -178,22 +178,24 @@ class ItemPopupWindows : public items::ItemPopupCommands {
 
   items::CopyMoveAcrossScenariosChoice frmCopyMoveAcrossScenarios(
       database::OpenModel& model, const items::CopyMoveAcrossScenariosSetup& setup) override {
-    return copyitems::ShowCopyMoveAcrossScenarios(model, setup);
+    return copyitems::ShowCopyMoveAcrossScenarios(home_.Services().Prompt(), model, setup);
   }
   void QuickCopyItemAcrossScenarios(database::OpenModel& model, CSelector& tab, const std::string& origin,
                                     const std::string& destination, const dao::BoundSql& selection,
                                     bool declarationOnly, bool wholeItems) override {
-    copyitems::QuickCopyItemsOfTab(model, tab, origin, destination, selection, declarationOnly, wholeItems);
+    copyitems::QuickCopyItemsOfTab(home_.Services().Prompt(), model, tab, origin, destination, selection,
+                                   declarationOnly, wholeItems);
   }
   void QuickDeleteItemFromScenario(database::OpenModel& model, CSelector& tab, const std::string& scenario,
                                    const dao::BoundSql& selection) override {
-    copyitems::QuickDeleteItemsOfTab(model, tab, scenario, selection);
+    copyitems::QuickDeleteItemsOfTab(home_.Services().Prompt(), model, tab, scenario, selection);
   }
   void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Selection& selection,
                                         const core::Settings& settings, CSelector& tab, CSelector* commodityTab,
                                         std::int32_t nCopyOrUpdateMode, bool bUpdateOnly) override {
-    copyitems::CopyLibraryOrLocalItemsToRegions(home_.Services().CopyDialogs(), model, selection, settings, tab,
-                                                commodityTab, nCopyOrUpdateMode, bUpdateOnly);
+    const services::Services& services = home_.Services();
+    copyitems::CopyLibraryOrLocalItemsToRegions(services.Prompt(), services.CopyDialogs(), model, selection, settings,
+                                                tab, commodityTab, nCopyOrUpdateMode, bUpdateOnly);
   }
   void ResolveRuleBasedConstraint(CSelector& tab) override {
     if (const auto constraint = items::RuleBasedConstraintToResolve(home_.Model(), tab.CurrentItem()))
@@ -339,7 +341,7 @@ void ProgramServices::ProvideItemPopup() {
 }
 
 void ProgramServices::ProvideCopyDialogs() {
-  copyDialogs_ = std::make_unique<copyitems::RegionCopyWindow>();
+  copyDialogs_ = std::make_unique<copyitems::RegionCopyWindow>(services_.Prompt());
   services_.copyDialogs = copyDialogs_.get();
   AtEnd([this] { services_.copyDialogs = nullptr; });
 }

@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
                                          .wholeItems = mode == "move"};
     testsupport::TellPhase("begin");
     const bool kept = items::InOneTransaction(db, "CSelector::QuickCopyItemAcrossScenarios", [&](std::string&) {
-      return copyitems::QuickCopyItemAcrossScenarios(db, tables, tab, "BASE", "S1", selection, false) &&
-             (mode == "copy" || copyitems::QuickDeleteItemFromScenario(db, tab, "BASE", selection)) &&
+      return copyitems::QuickCopyItemAcrossScenarios(prompt, db, tables, tab, "BASE", "S1", selection, false) &&
+             (mode == "copy" || copyitems::QuickDeleteItemFromScenario(prompt, db, tab, "BASE", selection)) &&
              basGlob::StampScenarioModified(db, "S1");
     });
     return kept && prompt.Messages().empty() ? 0 : 1;

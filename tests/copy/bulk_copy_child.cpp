@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   return testsupport::RunChild(argv[0], [&] {
     ui::ScriptedPrompt prompt;
-    const std::unique_ptr<database::OpenModel> model = copytest::OpenForCopy(argv[1], false);
+    const std::unique_ptr<database::OpenModel> model = copytest::OpenForCopy(prompt, argv[1], false);
     copyitems::BulkCopyRequest request{.mode = 4, .tab = {"T", 31, "1"}, .commodityTab = {"E", 11, "2"}};
     request.chosen = {.OKPressed = true,
                       .OriginScenarioSelected = "BASE",

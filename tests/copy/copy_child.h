@@ -15,11 +15,12 @@
 
 namespace copytest {
 
-inline std::unique_ptr<database::OpenModel> OpenForCopy(const std::string& path, bool libraryRegionDatabase) {
+inline std::unique_ptr<database::OpenModel> OpenForCopy(ui::Prompt& prompt, const std::string& path,
+                                                        bool libraryRegionDatabase) {
   std::unique_ptr<database::OpenModel> openModel =
       testsupport::OpenModelOnDatabase(dao::Database::Open(path, dao::OpenMode::Exclusive));
   openModel->LibraryRegionDatabase = libraryRegionDatabase;
-  SetUpForCopy(*openModel, true);
+  SetUpForCopy(prompt, *openModel, true);
   basGlob::LoadComponentLookups(*openModel);
   return openModel;
 }
@@ -27,7 +28,7 @@ inline std::unique_ptr<database::OpenModel> OpenForCopy(const std::string& path,
 // Puts every process of the origin region into the request, tells "begin" and runs the work: 0 when
 // it committed without a message, else 1.
 inline int RunCopyOfEveryProcess(const database::OpenModel& model, copyitems::BulkCopyRequest request,
-                                 const ui::ScriptedPrompt& prompt) {
+                                 ui::ScriptedPrompt& prompt) {
   for (dao::Reader rows = database::DatabaseOf(model).OpenReader("SELECT Item FROM tblITEMS WHERE Region = ? AND Component = 'T'",
                                         {dao::Value(request.chosen.OriginRegionSelected)});
        rows.Next();)
@@ -36,7 +37,7 @@ inline int RunCopyOfEveryProcess(const database::OpenModel& model, copyitems::Bu
   testsupport::TellPhase("begin");
   copyitems::CopyLog log;
   const copyitems::BulkCopyResult result =
-      copyitems::RunBulkCopy(model, request, log, copyitems::SteadyCopyClock(), nullptr);
+      copyitems::RunBulkCopy(prompt, model, request, log, copyitems::SteadyCopyClock(), nullptr);
   return result.outcome == copyitems::BulkCopyOutcome::Committed && prompt.Messages().empty() ? 0 : 1;
 }
 

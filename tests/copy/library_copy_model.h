@@ -139,7 +139,7 @@ class LibraryCopyTest : public ::testing::Test {
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     BuildLibraryCopyModel(*model_);
     handed_.emplace(*model_);
-    SetUpForCopy(TheModel(), core::IsTimesFamily(settings.Family));
+    SetUpForCopy(prompt, TheModel(), core::IsTimesFamily(settings.Family));
   }
 
   database::OpenModel& TheModel() const { return handed_->Model(); }

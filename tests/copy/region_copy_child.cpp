@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   if (work != "move" && work != "library") return 2;
   return testsupport::RunChild(argv[0], [&] {
     ui::ScriptedPrompt prompt;
-    const std::unique_ptr<database::OpenModel> model = copytest::OpenForCopy(argv[1], true);
+    const std::unique_ptr<database::OpenModel> model = copytest::OpenForCopy(prompt, argv[1], true);
     const bool move = work == "move";
     copyitems::BulkCopyRequest request{.mode = move ? 1 : 2, .tab = {"T", 31, "1"}, .commodityTab = {"E", 11, "2"}};
     request.chosen = {.OKPressed = true,

@@ -52,7 +52,7 @@ TEST_F(AcrossScenarioRoutines, CopyTheFirstClusterAndMoveWholeItems) {
                            const copyitems::CopyTables& tables = copytest::kAcrossScenariosTables) {
     return [=, this] {
       EXPECT_TRUE(
-          copyitems::QuickCopyItemAcrossScenarios(*db, tables, tab, "BASE", "S1", selection, declarationOnly));
+          copyitems::QuickCopyItemAcrossScenarios(prompt, *db, tables, tab, "BASE", "S1", selection, declarationOnly));
     };
   };
   const Rows base = {
@@ -100,7 +100,7 @@ TEST_F(AcrossScenarioRoutines, CopyTheFirstClusterAndMoveWholeItems) {
        [&, this] {
          const dao::BoundSql p1 = copytest::SelectionOf({{"REGION1", {"P"}}}, "1");
          copy(kProcessMove, p1, false)();
-         EXPECT_TRUE(copyitems::QuickDeleteItemFromScenario(*db, kProcessMove, "BASE", p1));
+         EXPECT_TRUE(copyitems::QuickDeleteItemFromScenario(prompt, *db, kProcessMove, "BASE", p1));
        },
        with({"D S1 REGION1 PRC_CAPACT P/- N 0 31.5", "D S1 REGION1 TOP-IN P/- N 0 1.0", "S S1 REGION1 P 1",
              "T S1 REGION1 FLO_SHAR P/G3 N 0 5 0.5,null", "T S1 REGION1 FLO_SHAR P/G5 N 0 5 0.5,null",
@@ -145,9 +145,9 @@ TEST_F(AcrossScenarioRoutines, AMoveLeavesNoRowNamingTheItemInTheOrigin) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.region);
     const dao::BoundSql selection = copytest::SelectionOf({{step.region, {"P"}}}, "1");
-    EXPECT_TRUE(copyitems::QuickCopyItemAcrossScenarios(*db, copytest::kAcrossScenariosTables, kProcessMove, "BASE",
-                                                        "S1", selection, false));
-    EXPECT_TRUE(copyitems::QuickDeleteItemFromScenario(*db, kProcessMove, "BASE", selection));
+    EXPECT_TRUE(copyitems::QuickCopyItemAcrossScenarios(prompt, *db, copytest::kAcrossScenariosTables, kProcessMove,
+                                                        "BASE", "S1", selection, false));
+    EXPECT_TRUE(copyitems::QuickDeleteItemFromScenario(prompt, *db, kProcessMove, "BASE", selection));
     EXPECT_EQ(naming("BASE", step.region), 0);
     EXPECT_EQ(attributes("BASE"), step.originAttributes);
     EXPECT_EQ(attributes("S1"), 1);
@@ -166,19 +166,19 @@ TEST_F(AcrossScenarioRoutines, AFailingRoutineShowsItsWarningAndGivesFalse) {
     const char* text;
   } cases[] = {
       {"memberships", "BEFORE INSERT ON tblSETS",
-       [&] { return copyitems::UpdateOrAddNewTblSetsQuick(*db, kProcessTab, "BASE", "S2", p1); },
+       [&] { return copyitems::UpdateOrAddNewTblSetsQuick(prompt, *db, kProcessTab, "BASE", "S2", p1); },
        "Unexpected error in CSelector::UpdateOrAddNewTblSetsQuick: 3317 - refused"},
       {"data rows", "BEFORE INSERT ON tblTIDDATA",
        [&] {
-         return copyitems::QuickCopyItemAcrossScenarios(*db, copytest::kAcrossScenariosTables, kProcessTab, "BASE",
-                                                        "S1", p1, false);
+         return copyitems::QuickCopyItemAcrossScenarios(prompt, *db, copytest::kAcrossScenariosTables, kProcessTab,
+                                                        "BASE", "S1", p1, false);
        },
        "Unexpected error in CSelector::UpdateOrAddNewTblTIDorTDataQuick: 3317 - refused"},
       {"delete of data rows", "BEFORE DELETE ON tblTDATA",
-       [&] { return copyitems::QuickDeleteItemFromScenario(*db, kProcessTab, "BASE", p1); },
+       [&] { return copyitems::QuickDeleteItemFromScenario(prompt, *db, kProcessTab, "BASE", p1); },
        "Unexpected error in CSelector::QuickDeleteTblTIDorTData: 3317 - refused"},
       {"delete of memberships", "BEFORE DELETE ON tblSETS",
-       [&] { return copyitems::QuickDeleteTblSets(*db, kProcessTab, "BASE", p1); },
+       [&] { return copyitems::QuickDeleteTblSets(prompt, *db, kProcessTab, "BASE", p1); },
        "Unexpected error in CSelector::QuickDeleteTblSets: 3317 - refused"},
   };
   db->Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S2', 'S2')");

@@ -50,7 +50,7 @@ TEST_F(AcrossScenariosDialogModel, BaseAsDestinationUnticksAndDisablesDeclaratio
   } cases[] = {{true, "BASE", false}, {true, "POLICY", true}, {false, "POLICY", false}, {false, "BASE", false}};
   for (const Case& c : cases) {
     dialog.CopyDeclarationOnlyEnabled = c.allowed;
-    dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
+    dialog.Activate(prompt, handed.Db(), database::kDefaultItemNameWidth);
     EXPECT_EQ(dialog.DeclarationOnlyBoxEnabled(), c.allowed);
     dialog.ClickDeclarationOnly(c.allowed);
     dialog.ClickDestination(EntryOf(dialog.DestinationEntries(), c.destination));
@@ -63,12 +63,12 @@ TEST_F(AcrossScenariosDialogModel, BaseAsDestinationUnticksAndDisablesDeclaratio
 // The values outlive the window, but a tick does not: a later Move (box disabled) that took it over
 // would copy declarations only and then delete the origin's data rows.
 TEST_F(AcrossScenariosDialogModel, DeclarationOnlyStartsUntickedAtEveryShowingAndIsNeverTakenWhileDisabled) {
-  dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
+  dialog.Activate(prompt, handed.Db(), database::kDefaultItemNameWidth);
   dialog.ClickDeclarationOnly(true);
   ASSERT_TRUE(dialog.CopyDeclarationOnly);
   for (const bool allowed : {true, false}) {
     dialog.CopyDeclarationOnlyEnabled = allowed;
-    dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
+    dialog.Activate(prompt, handed.Db(), database::kDefaultItemNameWidth);
     EXPECT_FALSE(dialog.DeclarationOnlyTicked()) << allowed;
     EXPECT_FALSE(dialog.CopyDeclarationOnly) << allowed;
     dialog.ClickDeclarationOnly(true);
@@ -106,11 +106,11 @@ TEST_F(AcrossScenariosDialogModel, OkRefusesTheSameScenarioAndASelectionAbsentFr
     dialog.Component = c.component;
     dialog.CSelm_s1 = c.itemPos;
     dialog.SQLRegionItemsForSpreadRecordSource = c.selection;
-    dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
+    dialog.Activate(prompt, handed.Db(), database::kDefaultItemNameWidth);
     dialog.ClickDestination(EntryOf(dialog.DestinationEntries(), c.destination));
     prompt.Clear();
     if (!c.closes) prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(dialog.OK(handed.Db()), c.closes) << c.name;
+    EXPECT_EQ(dialog.OK(prompt, handed.Db()), c.closes) << c.name;
     EXPECT_EQ(dialog.OKPressed(), c.closes) << c.name;
     EXPECT_EQ(dialog.OriginScenarioSelected, "BASE");
     EXPECT_EQ(dialog.DestinationScenarioSelected, c.destination);
@@ -125,9 +125,9 @@ TEST_F(AcrossScenariosDialogModel, OkRefusesTheSameScenarioAndASelectionAbsentFr
 
 TEST_F(AcrossScenariosDialogModel, ADatabaseErrorWhileCountingKeepsTheDialogOpen) {
   dialog.SQLRegionItemsForSpreadRecordSource = {"(NoSuchColumn = 1)", {}};
-  dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
+  dialog.Activate(prompt, handed.Db(), database::kDefaultItemNameWidth);
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(dialog.OK(handed.Db()));
+  EXPECT_FALSE(dialog.OK(prompt, handed.Db()));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with(
       "Unexpected error in frmCopyMoveAcrossScenarios::CheckSelectedItemsInOrigin: 3265 - "))
@@ -139,7 +139,7 @@ TEST_F(AcrossScenariosDialogModel, LongScenarioNamesAreReadBackWhole) {
   model.Scenario("TWELVECHARSX").Scenario("SIXTEENCHARSXXXX");
   for (const char* name : {"TWELVECHARSX", "SIXTEENCHARSXXXX"}) {
     dialog.InitialOriginScenarioSelected = name;
-    dialog.Activate(handed.Db(), database::kDefaultItemNameWidth);
+    dialog.Activate(prompt, handed.Db(), database::kDefaultItemNameWidth);
     EXPECT_EQ(dialog.OriginScenarioSelected, name);
     dialog.ClickDestination(EntryOf(dialog.DestinationEntries(), name));
     EXPECT_EQ(dialog.DestinationScenarioSelected, name);
@@ -151,7 +151,7 @@ TEST_F(AcrossScenariosDialogModel, CancelAndTheCloseBoxLeaveOkPressedFalse) {
        {std::function<void(frmCopyMoveAcrossScenarios&)>(
             [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdCancel->click(); }),
         std::function<void(frmCopyMoveAcrossScenarios&)>([](frmCopyMoveAcrossScenarios& form) { form.close(); })}) {
-    frmCopyMoveAcrossScenarios form(handed.Db(), database::kDefaultItemNameWidth, dialog);
+    frmCopyMoveAcrossScenarios form(prompt, handed.Db(), database::kDefaultItemNameWidth, dialog);
     form.Form_Activate();
     form.show();
     EXPECT_EQ(form.windowTitle(), "Copy Item(s) across Scenarios");

@@ -72,7 +72,7 @@ TEST_F(BulkCopy, LibraryProcessesComeWithTheirCommoditiesAndEveryStageIsTimed) {
   BulkCopyRequest request = Processes(2, {"REGION1", "REGION2"});
   request.refreshList = [&] { ++refreshed; };
   CopyLog log;
-  const copyitems::BulkCopyResult result = copyitems::RunBulkCopy(TheModel(), request, log, Ticking(), nullptr);
+  const copyitems::BulkCopyResult result = copyitems::RunBulkCopy(prompt, TheModel(), request, log, Ticking(), nullptr);
   EXPECT_EQ(result.outcome, BulkCopyOutcome::Committed);
   EXPECT_TRUE(result.commoditiesCopied);
   EXPECT_TRUE(result.ambiguity);
@@ -97,7 +97,8 @@ TEST_F(BulkCopy, AFailureInTheThirdOfFourRegionsLeavesTheDatabaseAsItWas) {
   int refreshed = 0;
   BulkCopyRequest request = Processes(2, {"REGION1", "REGION2", "REGION3", "REGION4"});
   request.refreshList = [&] { ++refreshed; };
-  EXPECT_EQ(copyitems::RunBulkCopy(TheModel(), request, log, Ticking(), nullptr).outcome, BulkCopyOutcome::Failed);
+  EXPECT_EQ(copyitems::RunBulkCopy(prompt, TheModel(), request, log, Ticking(), nullptr).outcome,
+            BulkCopyOutcome::Failed);
   EXPECT_EQ(prompt.Texts(),
             (Rows{"Unexpected error in CSelector::UpdateOrAddNewTblTorTIDTechnologyData: 3317 - refused",
                   "Unexpected error in CSelector::QuickCopyTechnologyItemsToRegions: 0 - ",
@@ -115,7 +116,8 @@ TEST_F(BulkCopy, CancelAtTheSecondRegionLeavesTheDatabaseAsItWas) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   CancelAt progress("REGION2");
   CopyLog log;
-  EXPECT_EQ(copyitems::RunBulkCopy(TheModel(), Processes(2, {"REGION1", "REGION2", "REGION3"}), log, Ticking(), &progress)
+  EXPECT_EQ(copyitems::RunBulkCopy(prompt, TheModel(), Processes(2, {"REGION1", "REGION2", "REGION3"}), log, Ticking(),
+                                   &progress)
                 .outcome,
             BulkCopyOutcome::Cancelled);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
@@ -127,14 +129,15 @@ TEST_F(BulkCopy, CancelAtTheSecondRegionLeavesTheDatabaseAsItWas) {
 
 TEST_F(BulkCopy, UpdatingLocalChildrenReadsTheOperatorValuesOfNow) {
   CopyLog log;
-  ASSERT_EQ(copyitems::RunBulkCopy(TheModel(), Processes(2, {"REGION1"}), log, Ticking(), nullptr).outcome,
+  ASSERT_EQ(copyitems::RunBulkCopy(prompt, TheModel(), Processes(2, {"REGION1"}), log, Ticking(), nullptr).outcome,
             BulkCopyOutcome::Committed);
   EXPECT_EQ(Child("REGION1", "PADD"), "+ 14 26");
   Db().Execute("UPDATE tblTDATA SET T2005 = 10, T2010 = 20 WHERE Region = 'REGION1' AND Parameter = 'OPADD1' AND "
                "ScenarioName = 'BASE'");
   BulkCopyRequest update = Processes(6, {"REGION1"});
   update.chosen.ItemList = {"PADD"};
-  ASSERT_EQ(copyitems::RunBulkCopy(TheModel(), update, log, Ticking(), nullptr).outcome, BulkCopyOutcome::Committed);
+  ASSERT_EQ(copyitems::RunBulkCopy(prompt, TheModel(), update, log, Ticking(), nullptr).outcome,
+            BulkCopyOutcome::Committed);
   EXPECT_EQ(Child("REGION1", "PADD"), "+ 23 44");
   EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
@@ -155,11 +158,13 @@ TEST_F(BulkCopy, TimeSlicesOfGlobalFollowOnlyACommittedCopy) {
     Db().Execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblSETS WHEN NEW.Region = 'REGION2' "
                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
-    EXPECT_EQ(copyitems::RunBulkCopy(TheModel(), request, log, Ticking(), nullptr).outcome, BulkCopyOutcome::Failed);
+    EXPECT_EQ(copyitems::RunBulkCopy(prompt, TheModel(), request, log, Ticking(), nullptr).outcome,
+              BulkCopyOutcome::Failed);
     EXPECT_EQ(global(), 0);
   }
   prompt.Clear();
-  ASSERT_EQ(copyitems::RunBulkCopy(TheModel(), request, log, Ticking(), nullptr).outcome, BulkCopyOutcome::Committed);
+  ASSERT_EQ(copyitems::RunBulkCopy(prompt, TheModel(), request, log, Ticking(), nullptr).outcome,
+            BulkCopyOutcome::Committed);
   EXPECT_EQ(global(), 1);
   EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
@@ -198,7 +203,7 @@ TEST(BulkCopyNotes, TheAmbiguityWarningAndTheOtherFamilysTimeSliceInformation) {
     testsupport::StrictPrompt prompt;
     for (size_t i = 0; i < c.titles.size(); ++i) prompt.Press(ui::Answer::OK);
     copyitems::BulkCopyResult result{.outcome = BulkCopyOutcome::Committed, .ambiguity = c.ambiguity};
-    copyitems::ShowBulkCopyNotes(result, c.facts);
+    copyitems::ShowBulkCopyNotes(prompt, result, c.facts);
     Rows titles;
     for (const ui::Message& message : prompt.Messages()) titles.push_back(message.title);
     EXPECT_EQ(titles, c.titles) << c.facts.mode << " " << c.facts.timesFamily << " " << c.ambiguity;

@@ -98,8 +98,9 @@ TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTh
   database::OpenModel& model = TheModel();
   const scenarios::Selection& selection = Selection();
   const core::Settings& settings = Home().ProgramSettings();
-  copyitems::CopyOrMoveItemsAcrossScenariosOld(popup, model, selection, settings, processes, 2);  // no such operation
-  copyitems::CopyOrMoveItemsAcrossScenariosOld(popup, model, selection, settings, processes, 0);
+  copyitems::CopyOrMoveItemsAcrossScenariosOld(prompt, popup, model, selection, settings, processes,
+                                               2);  // no such operation
+  copyitems::CopyOrMoveItemsAcrossScenariosOld(prompt, popup, model, selection, settings, processes, 0);
 
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].SetOperation, "Copy Item(s) across Scenarios...");

@@ -70,7 +70,7 @@ class CommodityCopy : public copytest::CopyModelTest {
 TEST_F(CommodityCopy, AssociatedCommoditiesArriveInBaseOnlyWhereTheyAreNotDeclared) {
   CopyLog log;
   ASSERT_TRUE(copyitems::QuickCopyCommodityItemsToRegions(
-      TheModel(), Tables(), Commodities({"REGION2", "REGION3"}, "S1"),
+      prompt, TheModel(), Tables(), Commodities({"REGION2", "REGION3"}, "S1"),
       {.associated = true, .indent = true, .component = "E"}, log, Readings({0.0, 0.25, 1.0, 1.5})));
   EXPECT_EQ(Destinations(),
             (Rows{
@@ -119,7 +119,7 @@ TEST_F(CommodityCopy, TheOriginRegionItselfOrNoRegion) {
     dao::TransactionGuard trial(Db());
     CopyLog log;
     ASSERT_TRUE(copyitems::QuickCopyCommodityItemsToRegions(
-        TheModel(), Tables(), Commodities(c.regions, c.originScenario),
+        prompt, TheModel(), Tables(), Commodities(c.regions, c.originScenario),
         {.associated = true, .indent = false, .component = "E"}, log, Readings({1.0, 2.0})));
     EXPECT_EQ(testsupport::QueryColumn(Db(),
                                        "SELECT Item || ' ' || GroupFlags FROM tblSETS WHERE Region = 'REGION1' AND "
@@ -136,7 +136,7 @@ TEST_F(CommodityCopy, AFailingWriterEndsTheCopyInItsRegion) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   CopyLog log;
   EXPECT_FALSE(copyitems::QuickCopyCommodityItemsToRegions(
-      TheModel(), Tables(), Commodities({"REGION2", "REGION3", "REGION1"}, "S1"),
+      prompt, TheModel(), Tables(), Commodities({"REGION2", "REGION3", "REGION1"}, "S1"),
       {.associated = true, .indent = true, .component = "E"}, log, Readings({0.0, 1.0, 2.0, 3.0})));
   EXPECT_EQ(prompt.Texts(),
             (Rows{"Unexpected error in CSelector::UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity: 3317 - refused",
@@ -149,7 +149,7 @@ TEST_F(CommodityCopy, TheOtherFamilysTimeSlicesGetItemsAndMembershipsOnly) {
   CopyLog log;
   const copyitems::CopyToRegions copy{.originScenario = "BASE", .destinationScenario = "BASE", .items = {"SUMMER"},
                                       .originRegion = "REGION1", .destinationRegions = {"REGION2"}};
-  ASSERT_TRUE(copyitems::QuickCopyTimeSliceItemsToRegions(TheModel(), copy, {.component = "W"}, log,
+  ASSERT_TRUE(copyitems::QuickCopyTimeSliceItemsToRegions(prompt, TheModel(), copy, {.component = "W"}, log,
                                                           Readings({0.0, 0.5})));
   EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT Component || ' ' || Description FROM tblITEMS WHERE "
                                            "Region = 'REGION2' AND Item = 'SUMMER'"),

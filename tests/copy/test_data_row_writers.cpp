@@ -60,9 +60,10 @@ class DataRowWriters : public copytest::CopyModelTest {
   }
   // Declares the items in the destination as a bulk copy does before it copies their rows.
   void Declare(const DataRowCopy& copy) {
-    ASSERT_TRUE(copyitems::UpdateOrAddNewTblItems(Db(), false, copy.originRegion, copy.items, copy.destinationRegion));
-    ASSERT_TRUE(copyitems::UpdateOrAddNewTblSets(Db(), false, copy.originScenario, copy.originRegion, copy.items,
-                                                 copy.destinationScenario, copy.destinationRegion));
+    ASSERT_TRUE(
+        copyitems::UpdateOrAddNewTblItems(prompt, Db(), false, copy.originRegion, copy.items, copy.destinationRegion));
+    ASSERT_TRUE(copyitems::UpdateOrAddNewTblSets(prompt, Db(), false, copy.originScenario, copy.originRegion,
+                                                 copy.items, copy.destinationScenario, copy.destinationRegion));
   }
 };
 
@@ -70,7 +71,7 @@ TEST_F(DataRowWriters, CommodityRowsFollowTheGlobalRuleAndTheirItems) {
   const auto commodities = [&](const DataRowCopy& copy, copyitems::CopyTables tables, bool declare = false) {
     return [this, copy, tables, declare] {
       if (declare) Declare(copy);
-      EXPECT_TRUE(copyitems::UpdateOrAddNewTblTorTIDCommodityData(Db(), tables, copy));
+      EXPECT_TRUE(copyitems::UpdateOrAddNewTblTorTIDCommodityData(prompt, Db(), tables, copy));
     };
   };
   copyitems::CopyTables noIE = Tables();
@@ -106,7 +107,8 @@ TEST_F(DataRowWriters, CommodityRowsFollowTheGlobalRuleAndTheirItems) {
 
 TEST_F(DataRowWriters, ProcessRowsFollowTheSecondRegionAndTheUserValueRules) {
   const auto processes = [&](const DataRowCopy& copy) {
-    return [this, copy] { EXPECT_TRUE(copyitems::UpdateOrAddNewTblTorTIDTechnologyData(Db(), Tables(), copy)); };
+    return
+        [this, copy] { EXPECT_TRUE(copyitems::UpdateOrAddNewTblTorTIDTechnologyData(prompt, Db(), Tables(), copy)); };
   };
   DataRowCopy updateOnly = Processes("REGION1", "REGION2", false);
   updateOnly.updateOnly = true;
@@ -147,7 +149,8 @@ TEST_F(DataRowWriters, AnUnexpectedErrorEndsTheWriterWithItsWarningAndTheCallerR
   {
     dao::TransactionGuard copy(Db());
     Db().Execute("UPDATE tblTDATA SET T2005 = 99 WHERE Region = 'REGION2'");
-    ok = copyitems::UpdateOrAddNewTblTorTIDTechnologyData(Db(), Tables(), Processes("REGION1", "REGION2", false));
+    ok = copyitems::UpdateOrAddNewTblTorTIDTechnologyData(prompt, Db(), Tables(),
+                                                          Processes("REGION1", "REGION2", false));
   }
   EXPECT_FALSE(ok);
   ASSERT_EQ(prompt.Messages().size(), 1u);

@@ -47,8 +47,8 @@ class RegionCopyDialogModel : public ::testing::Test {
     return setup;
   }
   RegionCopyDialog& Shown(const RegionCopySetup& setup) {
-    dialog =
-        std::make_unique<RegionCopyDialog>(Db(), setup.timesFamily, database::kDefaultItemNameWidth, setup.variant);
+    dialog = std::make_unique<RegionCopyDialog>(prompt, Db(), setup.timesFamily, database::kDefaultItemNameWidth,
+                                                setup.variant);
     copyitems::ApplyRegionCopySetup(*dialog, setup);
     dialog->Activate();
     return *dialog;

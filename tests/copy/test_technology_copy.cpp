@@ -55,7 +55,7 @@ TEST_F(TechnologyCopy, OperatorRulesFromTheLibraryIntoTwoRegions) {
   BuildWorkTables();
   CopyLog log;
   bool ambiguity = false;
-  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(Db(), Tables(), FromLibrary({"REGION1", "REGION2"}),
+  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(prompt, Db(), Tables(), FromLibrary({"REGION1", "REGION2"}),
                                                            ambiguity, log, Readings({1.0, 2.25, 3.0, 4.5})));
   EXPECT_TRUE(ambiguity);
 
@@ -105,8 +105,8 @@ TEST_F(TechnologyCopy, AnOperatorWithoutAnyValueLeavesTheRowAndItsTag) {
   BuildWorkTables();
   CopyLog log;
   bool ambiguity = false;
-  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(Db(), Tables(), FromLibrary({"REGION1"}), ambiguity, log,
-                                                           Readings({0.0, 0.5})));
+  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(prompt, Db(), Tables(), FromLibrary({"REGION1"}), ambiguity,
+                                                           log, Readings({0.0, 0.5})));
   EXPECT_EQ(Child("REGION1", "PNOVAL"), "L 10 20");
   EXPECT_EQ(LinesWith(log, "OPNOVAL('+') has no value").size(), 2u);
 }
@@ -115,8 +115,8 @@ TEST_F(TechnologyCopy, SixCountLinesPerRegionAndNoneOutsideTheLibrary) {
   BuildWorkTables();
   CopyLog log;
   bool ambiguity = false;
-  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(Db(), Tables(), FromLibrary({"REGION1"}), ambiguity, log,
-                                                           Readings({0.0, 0.5})));
+  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(prompt, Db(), Tables(), FromLibrary({"REGION1"}), ambiguity,
+                                                           log, Readings({0.0, 0.5})));
   std::vector<std::string> passes;
   for (const std::string& line : LinesWith(log, "lCountMain")) passes.push_back(line.substr(0, line.find(": ")));
   const std::string times = copytest::kMultiply;
@@ -136,7 +136,7 @@ TEST_F(TechnologyCopy, SixCountLinesPerRegionAndNoneOutsideTheLibrary) {
   local.originRegion = "REGION1";
   CopyLog localLog;
   ambiguity = true;
-  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(Db(), Tables(), local, ambiguity, localLog,
+  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(prompt, Db(), Tables(), local, ambiguity, localLog,
                                                            Readings({2.0, 3.25})));
   EXPECT_FALSE(ambiguity);
   EXPECT_EQ(localLog.Lines(),
@@ -149,7 +149,7 @@ TEST_F(TechnologyCopy, SixCountLinesPerRegionAndNoneOutsideTheLibrary) {
 TEST_F(TechnologyCopy, NoDestinationRegionWritesTheTotalOnly) {
   CopyLog log;
   bool ambiguity = true;
-  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(Db(), Tables(), FromLibrary({}), ambiguity, log,
+  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(prompt, Db(), Tables(), FromLibrary({}), ambiguity, log,
                                                            Readings({})));
   EXPECT_FALSE(ambiguity);
   copytest::ExpectGolden("technology_copy_no_region.log", log.Text());
@@ -183,7 +183,8 @@ TEST_F(TechnologyCopy, APassTouchesOnlyRowsOfTheLibraryOrOfItsOwnKind) {
     const copyitems::OperatorPass pass{.indent = true, .timeIndependent = false, .itemPos = "1", .op = "+",
                                        .destinationRegion = "REGION1", .destinationScenario = "BASE",
                                        .items = {"PADD"}};
-    ASSERT_TRUE(copyitems::UpdateTblTIDorTDataForOperator(Db(), {"T2005", "T2010"}, pass, ambiguity, log, rules));
+    ASSERT_TRUE(
+        copyitems::UpdateTblTIDorTDataForOperator(prompt, Db(), {"T2005", "T2010"}, pass, ambiguity, log, rules));
     EXPECT_EQ(Child("REGION1", "PADD"), c.after);
     EXPECT_EQ(ambiguity, c.tag == Value(times) || c.tag == Value("O"));
     EXPECT_EQ(log.Lines().back(), "    UpdateDataForOperator '+' - TS records: lCountMain = 7,  lCountEdit = " +
@@ -199,7 +200,7 @@ TEST_F(TechnologyCopy, AFailingPassEndsTheCopyWithBothWarnings) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   CopyLog log;
   bool ambiguity = false;
-  EXPECT_FALSE(copyitems::QuickCopyTechnologyItemsToRegions(Db(), Tables(), FromLibrary({"REGION1", "REGION2"}),
+  EXPECT_FALSE(copyitems::QuickCopyTechnologyItemsToRegions(prompt, Db(), Tables(), FromLibrary({"REGION1", "REGION2"}),
                                                             ambiguity, log, Readings({0.0, 1.0, 2.0, 3.0})));
   EXPECT_EQ(prompt.Texts(),
             (std::vector<std::string>{"Unexpected error in CSelector::UpdateTblTIDorTDataForOperator: 3317 - refused",
@@ -224,7 +225,7 @@ TEST_F(TechnologyCopy, TheMoveDeletesMembershipsAndRowsOfTheOriginScenarioOnly) 
           {region, scenario});
     }
   CopyLog log;
-  ASSERT_TRUE(copyitems::QuickDeleteTechnologyItemsFromRegion(Db(), log, Readings({5.0, 5.5}), "BASE", {"PADD"},
+  ASSERT_TRUE(copyitems::QuickDeleteTechnologyItemsFromRegion(prompt, Db(), log, Readings({5.0, 5.5}), "BASE", {"PADD"},
                                                               "REGION1"));
   const auto left = [&](const std::string& table, const std::string& itemColumn) {
     return testsupport::QueryColumn(Db(),

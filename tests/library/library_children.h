@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "copy/declaration_writers.h"
+#include "platform/prompt/prompt.h"
 #include "support/model_fixture.h"
 
 namespace librarytest {
@@ -21,8 +22,8 @@ inline void Parent(testsupport::ModelFixture& model, const std::string& componen
 // memberships there, as the program's copy from the library region does.
 inline void CopyFromLibraryRegion(dao::Database& db, const std::vector<std::string>& items, const std::string& region,
                                   const std::string& scenario = "BASE") {
-  if (!copyitems::UpdateOrAddNewTblItems(db, false, "_LIBRARY", items, region) ||
-      !copyitems::UpdateOrAddNewTblSets(db, false, "BASE", "_LIBRARY", items, scenario, region))
+  if (!copyitems::UpdateOrAddNewTblItems(ui::CurrentPrompt(), db, false, "_LIBRARY", items, region) ||
+      !copyitems::UpdateOrAddNewTblSets(ui::CurrentPrompt(), db, false, "BASE", "_LIBRARY", items, scenario, region))
     throw std::runtime_error("the copy from _LIBRARY into " + region + " failed");
 }
 

@@ -20,7 +20,7 @@ TEST_F(DemoChildrenCheckTest, ThePlantedChildrenGiveTheKeptLogAndEveryKindOfStat
   Open();
   prompt.Press(ui::Answer::OK);
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities(TheModel(), /*timesFamily=*/true);
-  formview::PlantLibraryChildren(Db());
+  formview::PlantLibraryChildren(prompt, Db());
 
   library::LibraryCheck check;
   check.clock = [] { return QDateTime(QDate(2026, 12, 13), QTime(10, 0, 0)); };

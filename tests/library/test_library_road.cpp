@@ -51,7 +51,9 @@ class LibraryRoad : public librarytest::LibraryModelTest {
                       .DestinationScenarioSelected = "BASE", .RegionsSelected = {"REGION1"}, .ItemList = items,
                       .NoItemsInList = static_cast<std::int32_t>(items.size())};
     copyitems::CopyLog log;
-    ASSERT_EQ(copyitems::RunBulkCopy(TheModel(), request, log, [] { return 0.0; }, nullptr).outcome,
+    ASSERT_EQ(copyitems::RunBulkCopy(
+                  prompt, TheModel(), request, log, [] { return 0.0; }, nullptr)
+                  .outcome,
               copyitems::BulkCopyOutcome::Committed);
   }
   void Refresh() {

@@ -39,7 +39,7 @@ void ShowCopyMoveAcrossScenarios(formview::FormContext& context, const std::stri
   facts.selection.text = "((Region=?AND (Item2 IN (" +
                          dao::BindInList(FirstEnergyCommodities(context.Db(), 2), facts.selection.params) + "))))";
   if (const auto setup = items::CopyMoveAcrossScenariosSetupOf(facts))
-    copyitems::ShowCopyMoveAcrossScenarios(context.model, *setup);
+    copyitems::ShowCopyMoveAcrossScenarios(context.services.Prompt(), context.model, *setup);
 }
 
 // The mode (default 4) of a bulk copy from REGION1 in BASE, as the item popup sets it up.
@@ -63,7 +63,7 @@ void ShowRegionCopy(formview::FormContext& context, copyitems::RegionCopyVariant
   setup.preserveChildParamCheckBoxVisible = variant == copyitems::RegionCopyVariant::frmCopyWithSelectRegions2;
   for (const std::string& item : FirstEnergyCommodities(context.Db(), 2))
     setup.items.push_back({item + "!REGION1", true});
-  frmCopyWithSelectRegions::Show(model, setup);
+  frmCopyWithSelectRegions::Show(context.services.Prompt(), model, setup);
 }
 
 [[maybe_unused]] const bool copyFormsRegistered = formview::RegisterForms({

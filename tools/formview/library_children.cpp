@@ -10,7 +10,7 @@
 
 namespace formview {
 
-void PlantLibraryChildren(dao::Database& db) {
+void PlantLibraryChildren(ui::Prompt& prompt, dao::Database& db) {
   const std::vector<std::string> processes{"PPCOAL", "PPGAS", "CHPBIO"};
   dao::Params names;
   const std::string in = "(" + dao::BindInList(processes, names) + ")";
@@ -33,7 +33,7 @@ void PlantLibraryChildren(dao::Database& db) {
   }
   // The region's own processes become their children as a copy from the library region makes them.
   for (const char* region : {"REGION1", "REGION2"})
-    if (!copyitems::UpdateOrAddNewTblItems(db, true, "_LIBRARY", processes, region))
+    if (!copyitems::UpdateOrAddNewTblItems(prompt, db, true, "_LIBRARY", processes, region))
       throw std::runtime_error("the processes could not be copied from _LIBRARY");
   db.Execute("UPDATE tblITEMS SET Description = 'Gas turbine plant' WHERE Region = 'REGION2' AND Item = 'PPGAS'");
   db.Execute("UPDATE tblTIDDATA SET Value = 2 * Value WHERE Region = 'REGION2' AND Item1 = 'PPGAS' AND "

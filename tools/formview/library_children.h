@@ -5,6 +5,9 @@
 namespace dao {
 class Database;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace formview {
 
@@ -13,6 +16,7 @@ namespace formview {
 // and their namesakes of REGION1 and REGION2 children. REGION1's children take their rows as
 // their parents' ("L"); REGION2's keep their own rows tagged "N", PPGAS there gets a description
 // and a PRC_CAPACT of its own, and PPCOAL's POLICY bound there is tagged "L" though no parent has it.
-void PlantLibraryChildren(dao::Database& db);
+// A failed copy has said so through `prompt`.
+void PlantLibraryChildren(ui::Prompt& prompt, dao::Database& db);
 
 }  // namespace formview

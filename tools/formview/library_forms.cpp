@@ -105,7 +105,7 @@ void ShowCheckLibrary(formview::FormContext& context, const std::string& argumen
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities(context.model, core::IsTimesFamily(context.settings.Family));
   const bool refresh = argument == "refresh" || argument == "refresh-run";
   if (argument == "refresh-run") GiveChildren(context.Db());
-  if (argument.empty() || argument == "check") formview::PlantLibraryChildren(context.Db());
+  if (argument.empty() || argument == "check") formview::PlantLibraryChildren(context.services.Prompt(), context.Db());
   FormviewCheckWindow window(context.services, argument != "refresh", refresh);
   formview::LinkedLibrary linked;
   if (argument == "before" && !linked.Link(context)) return;

@@ -51,8 +51,8 @@ BulkCopyFacts FactsOf(const database::OpenModel& model, const scenarios::Selecti
           .lastCopyDestinations = selection.gcolLastCopyDestinationRegions()};
 }
 
-void Refuse(const BulkCopyRefusal& refusal) {
-  ui::CurrentPrompt().Say(refusal.text, ui::Buttons::OK, refusal.icon, refusal.title);
+void Refuse(ui::Prompt& prompt, const BulkCopyRefusal& refusal) {
+  prompt.Say(refusal.text, ui::Buttons::OK, refusal.icon, refusal.title);
 }
 
 BulkCopyTab TabOf(const CSelector& tab) { return {tab.Component(), tab.Cluster(), tab.ClusterItemPos()}; }
@@ -79,17 +79,17 @@ long long SelectedLocalItemRegions(const std::vector<ItemListEntry>& entries) {
 
 }  // namespace
 
-void CopyLibraryOrLocalItemsToRegions(CopyDialogs& dialogs, database::OpenModel& model,
+void CopyLibraryOrLocalItemsToRegions(ui::Prompt& prompt, CopyDialogs& dialogs, database::OpenModel& model,
                                       scenarios::Selection& selection, const core::Settings& settings, CSelector& tab,
                                       CSelector* commodityTab, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly) {
   const bool timesFamily = core::IsTimesFamily(settings.Family);
   BulkCopySetup setup = BulkCopySetupOf(model, FactsOf(model, selection, timesFamily, tab, nCopyOrUpdateMode, true));
-  if (setup.refusal) return Refuse(*setup.refusal);
+  if (setup.refusal) return Refuse(prompt, *setup.refusal);
   setup.dialog.selectedScenarios = selection.SelectedScenarioNames();
   const RegionCopyResult chosen = dialogs.ShowRegionCopyDialog(model, setup.dialog);
   if (!chosen.OKPressed) return;
 
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(prompt);
   RememberCopyDestinations(selection, nCopyOrUpdateMode, chosen.RegionsSelected);
   BulkCopyRequest request{.mode = nCopyOrUpdateMode, .updateOnly = bUpdateOnly, .timesFamily = timesFamily,
                           .tab = TabOf(tab), .chosen = chosen, .refreshList = [&tab] { tab.ChangeGroup(); }};
@@ -99,17 +99,18 @@ void CopyLibraryOrLocalItemsToRegions(CopyDialogs& dialogs, database::OpenModel&
   {
     frmShowProgress progress(QApplication::activeWindow());
     progress.ShowWindowModal(setup.dialog.operation, true);
-    result = RunBulkCopy(model, request, log, SteadyCopyClock(), &progress);
+    result = RunBulkCopy(prompt, model, request, log, SteadyCopyClock(), &progress);
   }
   const std::string path = WorkFile(settings, kLogName);
   SaveLog(path, log);
   if (result.outcome != BulkCopyOutcome::Committed) return;
   if (result.commoditiesCopied && commodityTab) commodityTab->SetIsDirty(true);
-  ShowBulkCopyNotes(result, {.mode = nCopyOrUpdateMode, .timesFamily = timesFamily,
-                             .timeSliceTab = tab.IsOnTimeSliceTab(), .logPath = path});
+  ShowBulkCopyNotes(
+      prompt, result,
+      {.mode = nCopyOrUpdateMode, .timesFamily = timesFamily, .timeSliceTab = tab.IsOnTimeSliceTab(), .logPath = path});
 }
 
-void CopyOrMoveItemsAcrossScenariosOld(items::ItemPopupCommands& popup, database::OpenModel& model,
+void CopyOrMoveItemsAcrossScenariosOld(ui::Prompt& prompt, items::ItemPopupCommands& popup, database::OpenModel& model,
                                        const scenarios::Selection& selection, const core::Settings& settings,
                                        CSelector& tab, std::int32_t nCopyOrUpdateMode) {
   if (nCopyOrUpdateMode != 0 && nCopyOrUpdateMode != 1) return;
@@ -117,7 +118,7 @@ void CopyOrMoveItemsAcrossScenariosOld(items::ItemPopupCommands& popup, database
     const BulkCopyFacts facts =
         FactsOf(model, selection, core::IsTimesFamily(settings.Family), tab, nCopyOrUpdateMode, false);
     const BulkCopySetup setup = BulkCopySetupOf(model, facts);
-    if (setup.refusal) return Refuse(*setup.refusal);
+    if (setup.refusal) return Refuse(prompt, *setup.refusal);
     const items::CopyMoveAcrossScenariosChoice choice = popup.frmCopyMoveAcrossScenarios(
         model, {.SetOperation = setup.dialog.operation,
                 .InitialOriginScenarioSelected = setup.dialog.initialOriginScenario,
@@ -126,7 +127,7 @@ void CopyOrMoveItemsAcrossScenariosOld(items::ItemPopupCommands& popup, database
                 .CSelm_s1 = tab.m_s1,
                 .Component = tab.Component()});
     if (!choice.OKPressed) return;
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     CopyLog log;
     log.Heading(setup.dialog.operation);
     log.Line("No. of Item-Region combinations Selected (Region <> _LIBRARY) = " +
@@ -136,7 +137,7 @@ void CopyOrMoveItemsAcrossScenariosOld(items::ItemPopupCommands& popup, database
     basGlob::StampScenarioModified(database::DatabaseOf(model), choice.DestinationScenarioSelected);
     SaveLog(WorkFile(settings, kOldLogName), log);
   } catch (const std::exception& e) {
-    ShowCopyFailure("CSelector::CopyOrMoveItemsAcrossScenariosOld", e);
+    ShowCopyFailure(prompt, "CSelector::CopyOrMoveItemsAcrossScenariosOld", e);
   }
 }
 

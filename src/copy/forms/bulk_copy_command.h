@@ -20,15 +20,19 @@ class ItemPopupCommands;
 namespace scenarios {
 class Selection;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace copyitems {
 
 class CopyDialogs;
 
-// The copy shows the region copy dialog of `dialogs`, runs in the model, remembers its destinations
-// in the selection and writes its log in the settings' work folder. `commodityTab`, the data
-// page's commodity tab (none without one), lists the commodities the copy brings along.
-void CopyLibraryOrLocalItemsToRegions(CopyDialogs& dialogs, database::OpenModel& model,
+// The copy speaks through `prompt`, shows the region copy dialog of `dialogs`, runs in the model,
+// remembers its destinations in the selection and writes its log in the settings' work folder.
+// `commodityTab`, the data page's commodity tab (none without one), lists the commodities the copy
+// brings along.
+void CopyLibraryOrLocalItemsToRegions(ui::Prompt& prompt, CopyDialogs& dialogs, database::OpenModel& model,
                                       scenarios::Selection& selection, const core::Settings& settings, CSelector& tab,
                                       CSelector* commodityTab, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly);
 
@@ -36,7 +40,7 @@ void CopyLibraryOrLocalItemsToRegions(CopyDialogs& dialogs, database::OpenModel&
 // across-scenarios dialog of `popup`, and after OK writes only the heading of
 // "CopyOrMoveItemsAcrossScenariosOld.log" in the work folder, rebuilds the tab's list and stamps
 // the destination scenario. It copies nothing.
-void CopyOrMoveItemsAcrossScenariosOld(items::ItemPopupCommands& popup, database::OpenModel& model,
+void CopyOrMoveItemsAcrossScenariosOld(ui::Prompt& prompt, items::ItemPopupCommands& popup, database::OpenModel& model,
                                        const scenarios::Selection& selection, const core::Settings& settings,
                                        CSelector& tab, std::int32_t nCopyOrUpdateMode);
 

@@ -37,7 +37,7 @@ ScenarioCopyTab TabOf(dao::Database& db, const CSelector& selector, bool wholeIt
 
 }  // namespace
 
-items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(database::OpenModel& model,
+items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(ui::Prompt& prompt, database::OpenModel& model,
                                                                  const items::CopyMoveAcrossScenariosSetup& setup) {
   AcrossScenariosDialog& values = DialogValues();
   values.SetOperation(setup.SetOperation);
@@ -47,7 +47,7 @@ items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(database::OpenM
   values.SQLRegionItemsForSpreadRecordSource = setup.SQLRegionItemsForSpreadRecordSource;
   values.CSelm_s1 = setup.CSelm_s1;
   values.Component = setup.Component;
-  frmCopyMoveAcrossScenarios window(database::DatabaseOf(model), model.ItemNameWidth, values,
+  frmCopyMoveAcrossScenarios window(prompt, database::DatabaseOf(model), model.ItemNameWidth, values,
                                     QApplication::activeWindow());
   window.Form_Activate();
   window.exec();
@@ -58,23 +58,24 @@ items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(database::OpenM
 }
 
 RegionCopyResult RegionCopyWindow::ShowRegionCopyDialog(database::OpenModel& model, const RegionCopySetup& setup) {
-  return frmCopyWithSelectRegions::Show(model, setup);
+  return frmCopyWithSelectRegions::Show(prompt_, model, setup);
 }
 
-void QuickCopyItemsOfTab(database::OpenModel& model, CSelector& selector, const std::string& origin,
+void QuickCopyItemsOfTab(ui::Prompt& prompt, database::OpenModel& model, CSelector& selector, const std::string& origin,
                          const std::string& destination, const dao::BoundSql& selection, bool declarationOnly,
                          bool wholeItems) {
   dao::Database& db = database::DatabaseOf(model);
-  if (!QuickCopyItemAcrossScenarios(db, CopyTablesOf(model), TabOf(db, selector, wholeItems), origin, destination,
-                                    selection, declarationOnly))
+  if (!QuickCopyItemAcrossScenarios(prompt, db, CopyTablesOf(model), TabOf(db, selector, wholeItems), origin,
+                                    destination, selection, declarationOnly))
     throw core::ReportedFailure();
 }
 
 // Only a move deletes, and it takes whole items.
-void QuickDeleteItemsOfTab(database::OpenModel& model, CSelector& selector, const std::string& scenario,
-                           const dao::BoundSql& selection) {
+void QuickDeleteItemsOfTab(ui::Prompt& prompt, database::OpenModel& model, CSelector& selector,
+                           const std::string& scenario, const dao::BoundSql& selection) {
   dao::Database& db = database::DatabaseOf(model);
-  if (!QuickDeleteItemFromScenario(db, TabOf(db, selector, true), scenario, selection)) throw core::ReportedFailure();
+  if (!QuickDeleteItemFromScenario(prompt, db, TabOf(db, selector, true), scenario, selection))
+    throw core::ReportedFailure();
 }
 
 }  // namespace copyitems

@@ -7,9 +7,10 @@
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
 
-frmCopyMoveAcrossScenarios::frmCopyMoveAcrossScenarios(dao::Database& db, int nameWidth,
+frmCopyMoveAcrossScenarios::frmCopyMoveAcrossScenarios(ui::Prompt& prompt, dao::Database& db, int nameWidth,
                                                        copyitems::AcrossScenariosDialog& model, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       db_(db),
       nameWidth_(nameWidth),
       model_(model),
@@ -33,7 +34,7 @@ frmCopyMoveAcrossScenarios::~frmCopyMoveAcrossScenarios() = default;
 
 void frmCopyMoveAcrossScenarios::Form_Activate() {
   setWindowTitle(QString::fromStdString(model_.Caption()));
-  model_.Activate(db_, nameWidth_);
+  model_.Activate(prompt_, db_, nameWidth_);
   ListUtils::ShowScenarioComboEntries(ui_->cboOriginScenario, model_.OriginEntries());
   ListUtils::ShowScenarioComboEntries(ui_->cboDestinationScenario, model_.DestinationEntries());
   ShowCheckBox();
@@ -46,7 +47,7 @@ void frmCopyMoveAcrossScenarios::ShowCheckBox() {
 }
 
 void frmCopyMoveAcrossScenarios::cmdOK_Click() {
-  if (model_.OK(db_)) return accept();
+  if (model_.OK(prompt_, db_)) return accept();
   if (model_.FocusOriginAfterRefusal() && ui_->cboOriginScenario->isVisible() &&
       ui_->cboOriginScenario->isEnabled())
     ui_->cboOriginScenario->setFocus();

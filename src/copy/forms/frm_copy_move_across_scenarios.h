@@ -18,9 +18,9 @@ class frmCopyMoveAcrossScenarios : public QDialog {
 
  public:
   // The dialog offers the scenarios of `db`, their names padded to `nameWidth`, and checks the
-  // choice there.
-  frmCopyMoveAcrossScenarios(dao::Database& db, int nameWidth, copyitems::AcrossScenariosDialog& model,
-                             QWidget* parent = nullptr);
+  // choice there, speaking through `prompt`.
+  frmCopyMoveAcrossScenarios(ui::Prompt& prompt, dao::Database& db, int nameWidth,
+                             copyitems::AcrossScenariosDialog& model, QWidget* parent = nullptr);
   ~frmCopyMoveAcrossScenarios() override;
 
   // Activates the model and shows its lists; the caption is the model's operation.
@@ -34,6 +34,7 @@ class frmCopyMoveAcrossScenarios : public QDialog {
   void ShowCheckBox();
   void cmdOK_Click();
 
+  ui::Prompt& prompt_;
   dao::Database& db_;
   int nameWidth_;
   copyitems::AcrossScenariosDialog& model_;

@@ -153,9 +153,9 @@ void frmCopyWithSelectRegions::done(int result) {
   QDialog::done(result);
 }
 
-copyitems::RegionCopyResult frmCopyWithSelectRegions::Show(database::OpenModel& model,
+copyitems::RegionCopyResult frmCopyWithSelectRegions::Show(ui::Prompt& prompt, database::OpenModel& model,
                                                            const copyitems::RegionCopySetup& setup) {
-  copyitems::RegionCopyDialog dialog(database::DatabaseOf(model), setup.timesFamily, model.ItemNameWidth,
+  copyitems::RegionCopyDialog dialog(prompt, database::DatabaseOf(model), setup.timesFamily, model.ItemNameWidth,
                                      setup.variant);
   copyitems::ApplyRegionCopySetup(dialog, setup);
   frmCopyWithSelectRegions window(dialog, QApplication::activeWindow());

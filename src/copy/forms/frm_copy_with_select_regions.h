@@ -27,8 +27,10 @@ class frmCopyWithSelectRegions : public QDialog {
   void Form_Activate();
   Ui::frmCopyWithSelectRegions& Controls() { return *ui_; }
 
-  // Shows a dialog of the set-up's variant modally and gives what it holds when it has closed.
-  static copyitems::RegionCopyResult Show(database::OpenModel& model, const copyitems::RegionCopySetup& setup);
+  // Shows a dialog of the set-up's variant modally, speaking through `prompt`, and gives what it
+  // holds when it has closed.
+  static copyitems::RegionCopyResult Show(ui::Prompt& prompt, database::OpenModel& model,
+                                          const copyitems::RegionCopySetup& setup);
 
  protected:
   void done(int result) override;
