@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
 
   // The read and the two listings take turns, so that all three meet the machine in the same state;
   // each keeps its best time.
-  benchmark::RegisterBenchmark("read and listings, in turn", [&opened, &settings, &prompt](benchmark::State& s) {
+  benchmark::RegisterBenchmark("read and listings, in turn", [&opened, &settings, &prompt,
+                                                              &launch](benchmark::State& s) {
     dao::Database& db = opened.Db();
     const auto timed = [](const std::string& name, const auto& work) {
       const auto start = std::chrono::steady_clock::now();
@@ -127,13 +128,13 @@ int main(int argc, char** argv) {
     };
     for (auto _ : s) {
       timed("read/plain", [&db] { PlainRead(db); });
-      timed("check/ts-tid", [&db, &settings, &prompt] {
-        modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, db, kWorkFolder, settings.TextEditorPath,
-                                                                  {"BASE"}, g_regions, false);
+      timed("check/ts-tid", [&db, &settings, &prompt, &launch] {
+        modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, launch, db, kWorkFolder,
+                                                                  settings.TextEditorPath, {"BASE"}, g_regions, false);
       });
-      timed("check/com_gmap", [&db, &settings, &prompt] {
+      timed("check/com_gmap", [&db, &settings, &prompt, &launch] {
         modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-            prompt, db, kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
+            prompt, launch, db, kWorkFolder, settings.TextEditorPath, {"BASE"}, g_regions, false);
       });
     }
   })->Iterations(3);

@@ -10,9 +10,10 @@ namespace {
 
 using launcher::Failure;
 
-void ShowPdfFailure(const launcher::Result& result) {
-  core::ShowWarning("Unexpected error in modFormUtilities::DisplayPDFReader\nError No. " + std::to_string(result.number) +
-                    " - " + result.description + "\nPlease contact Veltrane!");
+void ShowPdfFailure(ui::Prompt& prompt, const launcher::Result& result) {
+  core::ShowWarning(prompt, "Unexpected error in modFormUtilities::DisplayPDFReader\nError No. " +
+                                std::to_string(result.number) + " - " + result.description +
+                                "\nPlease contact Veltrane!");
 }
 
 std::string EditorNotFoundText(const std::string& editor) {
@@ -23,10 +24,9 @@ std::string EditorNotFoundText(const std::string& editor) {
 
 }  // namespace
 
-void DisplayPDFReader(const std::string& path) {
+void DisplayPDFReader(ui::Prompt& prompt, launcher::Launcher& launcher, const std::string& path) {
   if (path.empty()) return;
-  ui::Prompt& prompt = ui::CurrentPrompt();
-  const launcher::Result result = launcher::CurrentLauncher().OpenDocument(path);
+  const launcher::Result result = launcher.OpenDocument(path);
   switch (result.failure) {
     case Failure::None:
       return;
@@ -39,28 +39,37 @@ void DisplayPDFReader(const std::string& path) {
     case Failure::NoProgram:
       if (prompt.Say("It appears that you do not have a PDF reader installed. Do you want to download Adobe Reader now?",
                      ui::Buttons::YesNo, ui::Icon::Question, "Download Adobe Reader?") == ui::Answer::Yes) {
-        const launcher::Result download = launcher::CurrentLauncher().OpenUrl(kPdfReaderDownloadPage);
-        if (!download.Ok()) ShowPdfFailure(download);
+        const launcher::Result download = launcher.OpenUrl(kPdfReaderDownloadPage);
+        if (!download.Ok()) ShowPdfFailure(prompt, download);
       }
       return;
     case Failure::Other:
-      ShowPdfFailure(result);
+      ShowPdfFailure(prompt, result);
       return;
   }
 }
 
-void DisplayTextEditor(const std::string& editor, const std::string& path) {
+void DisplayTextEditor(ui::Prompt& prompt, launcher::Launcher& launcher, const std::string& editor,
+                       const std::string& path) {
   const bool useEditor = !editor.empty();
-  launcher::Launcher& launch = launcher::CurrentLauncher();
-  const launcher::Result result = useEditor ? launch.StartProgram(editor + " \"" + path + "\"") : launch.OpenDocument(path);
+  const launcher::Result result =
+      useEditor ? launcher.StartProgram(editor + " \"" + path + "\"") : launcher.OpenDocument(path);
   if (result.Ok()) return;
   // No editor to start: the configured one is missing, or none is configured and the desktop has none.
   if (result.failure == (useEditor ? Failure::FileNotFound : Failure::NoProgram)) {
-    core::ShowWarning(EditorNotFoundText(editor));
+    core::ShowWarning(prompt, EditorNotFoundText(editor));
     return;
   }
-  ui::CurrentPrompt().Say("Error in modFormUtilities::DisplayTextEditor: " + std::to_string(result.number) + " " +
-                          result.description);
+  prompt.Say("Error in modFormUtilities::DisplayTextEditor: " + std::to_string(result.number) + " " +
+             result.description);
+}
+
+void DisplayPDFReader(const std::string& path) {
+  DisplayPDFReader(ui::CurrentPrompt(), launcher::CurrentLauncher(), path);
+}
+
+void DisplayTextEditor(const std::string& editor, const std::string& path) {
+  DisplayTextEditor(ui::CurrentPrompt(), launcher::CurrentLauncher(), editor, path);
 }
 
 }  // namespace modFormUtilities

@@ -84,8 +84,8 @@ void WarnLogNotWritten(ui::Prompt& prompt, const TopologyLog& log, bool deleting
                                 (deleting ? std::string("\n") + kNothingDeleted : ""));
 }
 
-void Report(ui::Prompt& prompt, const CheckKind& kind, const TopologyLog& log, const std::string& textEditor,
-            long long count, bool scanned, bool deleting) {
+void Report(ui::Prompt& prompt, launcher::Launcher& launcher, const CheckKind& kind, const TopologyLog& log,
+            const std::string& textEditor, long long count, bool scanned, bool deleting) {
   if (count == 0) {
     // After a failed scan, whose warning has been shown, nothing is known to match.
     if (scanned) prompt.Say(kind.allMatchText, ui::Buttons::OK, ui::Icon::Information);
@@ -96,11 +96,11 @@ void Report(ui::Prompt& prompt, const CheckKind& kind, const TopologyLog& log, c
                      "Do you wish to display the logfile showing the parameter instances that were deleted?",
                  ui::Buttons::YesNo, ui::Icon::Question, "Display logfile of parameters deleted?") != ui::Answer::Yes)
     return;
-  modFormUtilities::DisplayTextEditor(textEditor, log.Path());
+  modFormUtilities::DisplayTextEditor(prompt, launcher, textEditor, log.Path());
 }
 
-void RunCheck(ui::Prompt& prompt, dao::Database& db, std::string_view workFolder, const std::string& textEditor,
-              const CheckKind& kind, const std::vector<std::string>& scenarios,
+void RunCheck(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db, std::string_view workFolder,
+              const std::string& textEditor, const CheckKind& kind, const std::vector<std::string>& scenarios,
               const dao::KeyedCollection<std::string>& regions, bool deleting, const Scans& scans) {
   if (deleting && prompt.Say(std::string(kind.confirmText) + "\nYou will not be able to undo these deletions.",
                              ui::Buttons::OKCancel, ui::Icon::Question, kind.confirmTitle) != ui::Answer::OK)
@@ -145,16 +145,16 @@ void RunCheck(ui::Prompt& prompt, dao::Database& db, std::string_view workFolder
                                   (deleting ? std::string("\n") + kNothingDeleted : ""));
     return;
   }
-  Report(prompt, kind, log, textEditor, count, scanned, deleting);
+  Report(prompt, launcher, kind, log, textEditor, count, scanned, deleting);
 }
 
 }  // namespace
 
-void ListOrDeleteParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Database& db, std::string_view workFolder,
-                                                  const std::string& textEditor,
+void ListOrDeleteParamsNotMatchingProcessTopology(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                                                  std::string_view workFolder, const std::string& textEditor,
                                                   const std::vector<std::string>& scenarios,
                                                   const dao::KeyedCollection<std::string>& regions, bool deleting) {
-  RunCheck(prompt, db, workFolder, textEditor, kParamsCheck, scenarios, regions, deleting,
+  RunCheck(prompt, launcher, db, workFolder, textEditor, kParamsCheck, scenarios, regions, deleting,
            [&prompt](dao::Database& db, const Scope& scope, bool del, long long& count, TopologyLog& log) {
              const bool timeSeries = DisplayParamsNotMatchingProcessTopology(
                  prompt, db, ParamDataTable::TimeSeries, scope.scenarios, scope.regions, del, count, log);
@@ -166,12 +166,13 @@ void ListOrDeleteParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Datab
            });
 }
 
-void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Database& db,
-                                                          std::string_view workFolder, const std::string& textEditor,
+void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(ui::Prompt& prompt, launcher::Launcher& launcher,
+                                                          dao::Database& db, std::string_view workFolder,
+                                                          const std::string& textEditor,
                                                           const std::vector<std::string>& scenarios,
                                                           const dao::KeyedCollection<std::string>& regions,
                                                           bool deleting) {
-  RunCheck(prompt, db, workFolder, textEditor, kCOM_GMAPCheck, scenarios, regions, deleting,
+  RunCheck(prompt, launcher, db, workFolder, textEditor, kCOM_GMAPCheck, scenarios, regions, deleting,
            [&prompt](dao::Database& db, const Scope&, bool del, long long& count, TopologyLog& log) {
              return DeleteCOM_GMAPParamsNotMatchingProcessTopology(prompt, db, del, count, log);
            });

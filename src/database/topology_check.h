@@ -16,19 +16,24 @@
 #include "platform/dao/keyed_collection.h"
 #include "platform/prompt/prompt.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace modDatabase {
 
 // Time-series and time-independent rows of `db`. `scenarios`: the names of the selected scenarios;
 // `regions` the regions to check; `workFolder` the work folder's name under the program folder,
-// where the log is written; `textEditor` the user's text editor, which shows it.
-void ListOrDeleteParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Database& db, std::string_view workFolder,
-                                                  const std::string& textEditor,
+// where the log is written; `textEditor` the user's text editor, which `launcher` starts to show it.
+void ListOrDeleteParamsNotMatchingProcessTopology(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                                                  std::string_view workFolder, const std::string& textEditor,
                                                   const std::vector<std::string>& scenarios,
                                                   const dao::KeyedCollection<std::string>& regions, bool deleting);
 
 // COM_GMAP rows of the commodity groups that the processes' data rows name.
-void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(ui::Prompt& prompt, dao::Database& db,
-                                                          std::string_view workFolder, const std::string& textEditor,
+void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(ui::Prompt& prompt, launcher::Launcher& launcher,
+                                                          dao::Database& db, std::string_view workFolder,
+                                                          const std::string& textEditor,
                                                           const std::vector<std::string>& scenarios,
                                                           const dao::KeyedCollection<std::string>& regions,
                                                           bool deleting);

@@ -49,7 +49,8 @@ void PrintSubset(dao::Database& db, core::ColumnLineWriter& file, const selector
 
 }  // namespace
 
-void PrintItemSubsets(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly) {
+void PrintItemSubsets(launcher::Launcher& launcher, dao::Database& db, const selector::PrintoutInputs& inputs,
+                      bool libraryOnly) {
   const bool allSubsets = inputs.setFlag == 1 && AskForAllSubsets(inputs.componentDescription);
   const std::string path = PrintoutPath(inputs, kItemSubsetsFile);
   std::string text;
@@ -60,7 +61,7 @@ void PrintItemSubsets(dao::Database& db, const selector::PrintoutInputs& inputs,
     WarnPrintoutFailed(path, error);
     return;
   }
-  SaveAndShowPrintout(inputs, path, text);
+  SaveAndShowPrintout(launcher, inputs, path, text);
 }
 
 std::string ItemSubsetsText(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly,

@@ -10,13 +10,18 @@
 #include "platform/dao/database.h"
 #include "selector/printout_inputs.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace items {
 
 inline constexpr const char* kItemSubsetsFile = "ItemSubsets.prt";
 
 // Asks, for the set of all items (flag 1), whether every other set is printed too; writes the
-// printout in the work folder and shows it in the text editor.
-void PrintItemSubsets(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly);
+// printout in the work folder and shows it in the text editor, which `launcher` starts.
+void PrintItemSubsets(launcher::Launcher& launcher, dao::Database& db, const selector::PrintoutInputs& inputs,
+                      bool libraryOnly);
 
 // The whole text of the printout; failures of its queries reach the caller.
 std::string ItemSubsetsText(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly,

@@ -173,7 +173,8 @@ void PrintItemHeaderAndComments(dao::Database& db, core::ColumnLineWriter& file,
 
 }  // namespace
 
-void PrintItemsData(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly) {
+void PrintItemsData(launcher::Launcher& launcher, dao::Database& db, const selector::PrintoutInputs& inputs,
+                    bool libraryOnly) {
   if (inputs.timesFamily) {
     ui::CurrentPrompt().Say("Right now the 'File, Print Item(s) Data...' facility doesn't work in ZORVEL-TIMES.",
                             ui::Buttons::OK, ui::Icon::Information);
@@ -188,7 +189,7 @@ void PrintItemsData(dao::Database& db, const selector::PrintoutInputs& inputs, b
     WarnPrintoutFailed(path, error);
     return;
   }
-  SaveAndShowPrintout(inputs, path, text);
+  SaveAndShowPrintout(launcher, inputs, path, text);
 }
 
 std::string ItemsDataText(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly) {

@@ -11,6 +11,10 @@
 #include "platform/dao/value.h"
 #include "selector/printout_inputs.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace items {
 
 inline constexpr const char* kItemsDataFile = "ItemsData.prt";
@@ -18,8 +22,9 @@ inline constexpr const char* kItemsDataFile = "ItemsData.prt";
 inline constexpr int kItemsDataValueWidth = 11;
 
 // In the TIMES family only tells that it does not work there; else writes the printout in the
-// work folder and shows it in the text editor.
-void PrintItemsData(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly);
+// work folder and shows it in the text editor, which `launcher` starts.
+void PrintItemsData(launcher::Launcher& launcher, dao::Database& db, const selector::PrintoutInputs& inputs,
+                    bool libraryOnly);
 
 // The whole text of the printout; failures of its queries reach the caller.
 std::string ItemsDataText(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly);

@@ -5,6 +5,7 @@
 #include "core/text_helpers.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/text_files.h"
+#include "platform/prompt/prompt.h"
 
 namespace items {
 
@@ -24,13 +25,14 @@ std::string PrintoutPath(const selector::PrintoutInputs& inputs, const std::stri
   return folders::JoinPath(inputs.workFolder, fileName);
 }
 
-void SaveAndShowPrintout(const selector::PrintoutInputs& inputs, const std::string& path, const std::string& text) {
+void SaveAndShowPrintout(launcher::Launcher& launcher, const selector::PrintoutInputs& inputs, const std::string& path,
+                         const std::string& text) {
   std::string error;
   if (!folders::WriteWholeFile(path, text, error)) {
     WarnPrintoutFailed(path, error);
     return;
   }
-  modFormUtilities::DisplayTextEditor(inputs.textEditor, path);
+  modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), launcher, inputs.textEditor, path);
 }
 
 void WarnPrintoutFailed(const std::string& path, const std::string& error) {

@@ -10,6 +10,10 @@
 #include "platform/dao/value.h"
 #include "selector/printout_inputs.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace items {
 
 class Printout {
@@ -36,8 +40,10 @@ std::string TrimmedOrNull(const dao::Value& value);
 std::string PrintoutPath(const selector::PrintoutInputs& inputs, const std::string& fileName);
 
 // Puts the text under the path (an older file stays until the new one is whole) and shows it in
-// the inputs' text editor. A failure is told in one warning naming the file; no editor is started.
-void SaveAndShowPrintout(const selector::PrintoutInputs& inputs, const std::string& path, const std::string& text);
+// the inputs' text editor, which `launcher` starts. A failure is told in one warning naming the
+// file; no editor is started.
+void SaveAndShowPrintout(launcher::Launcher& launcher, const selector::PrintoutInputs& inputs, const std::string& path,
+                         const std::string& text);
 
 // The warning of a printout that could not be made.
 void WarnPrintoutFailed(const std::string& path, const std::string& error);

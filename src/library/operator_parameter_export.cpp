@@ -51,7 +51,8 @@ void ExportOperatorParameters(dao::Database& db, const std::string& path) {
                           ui::Buttons::OK, ui::Icon::Information);
 }
 
-void PrintOperatorParameterDetails(dao::Database& db, const core::Settings& settings, const QDateTime& now) {
+void PrintOperatorParameterDetails(launcher::Launcher& launcher, dao::Database& db, const core::Settings& settings,
+                                   const QDateTime& now) {
   const std::string path = folders::JoinPath(folders::ProgramPath(settings.WorkFolder), "OperatorParameterDetails.prt");
   try {
     std::string text;
@@ -74,11 +75,11 @@ void PrintOperatorParameterDetails(dao::Database& db, const core::Settings& sett
     core::ShowWarning(core::UnexpectedErrorText("modOperatorParameter::PrintOperatorParameterDetails", failure));
     return;
   }
-  modFormUtilities::DisplayTextEditor(settings.TextEditorPath, path);
+  modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), launcher, settings.TextEditorPath, path);
 }
 
-void PrintOperatorParameterDetails(dao::Database& db, const core::Settings& settings) {
-  PrintOperatorParameterDetails(db, settings, QDateTime::currentDateTime());
+void PrintOperatorParameterDetails(launcher::Launcher& launcher, dao::Database& db, const core::Settings& settings) {
+  PrintOperatorParameterDetails(launcher, db, settings, QDateTime::currentDateTime());
 }
 
 }  // namespace modOperatorParameter

@@ -16,6 +16,10 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace modOperatorParameter {
 
 inline constexpr const char* kParamOperatorParamsSection = "PARAM-OPERATOR-PARAMS";
@@ -33,8 +37,9 @@ void ImportOperatorParameters(database::OpenModel& model, const std::string& pat
                               const std::string& textEditor);
 
 // "OperatorParameterDetails.prt" in the work folder of `settings`, dated `now`, shown in their text
-// editor.
-void PrintOperatorParameterDetails(dao::Database& db, const core::Settings& settings, const QDateTime& now);
-void PrintOperatorParameterDetails(dao::Database& db, const core::Settings& settings);
+// editor, which `launcher` starts.
+void PrintOperatorParameterDetails(launcher::Launcher& launcher, dao::Database& db, const core::Settings& settings,
+                                   const QDateTime& now);
+void PrintOperatorParameterDetails(launcher::Launcher& launcher, dao::Database& db, const core::Settings& settings);
 
 }  // namespace modOperatorParameter

@@ -428,11 +428,11 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
   switch (index) {
     case 0:
       if (const auto inputs = Page().CurrentTabPrintoutInputs())
-        items::PrintItemSubsets(database::DatabaseOf(Model()), *inputs, false);
+        items::PrintItemSubsets(Services().Launcher(), database::DatabaseOf(Model()), *inputs, false);
       break;
     case 1:
       if (const auto inputs = Page().CurrentTabPrintoutInputs())
-        items::PrintItemsData(database::DatabaseOf(Model()), *inputs, false);
+        items::PrintItemsData(Services().Launcher(), database::DatabaseOf(Model()), *inputs, false);
       break;
     case 2:
       Inform("The 'Print Item Subsets for Library Items' facility is pending.");
@@ -442,7 +442,8 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
       break;
     case 4:
       WarnWithoutLibraryRegion(Model());
-      modOperatorParameter::PrintOperatorParameterDetails(database::DatabaseOf(Model()), ProgramSettings());
+      modOperatorParameter::PrintOperatorParameterDetails(Services().Launcher(), database::DatabaseOf(Model()),
+                                                          ProgramSettings());
       break;
   }
 }
@@ -511,13 +512,13 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   const std::string& workFolder = ProgramSettings().WorkFolder;
   const std::string& textEditor = ProgramSettings().TextEditorPath;
   if (processTopology)
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(Services().Prompt(), db, workFolder, textEditor,
-                                                              Selection().SelectedScenarioNames(),
-                                                              openModel.gcolInternalRegions, deleting);
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
+        Services().Prompt(), Services().Launcher(), db, workFolder, textEditor, Selection().SelectedScenarioNames(),
+        openModel.gcolInternalRegions, deleting);
   else
-    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(Services().Prompt(), db, workFolder, textEditor,
-                                                                      Selection().SelectedScenarioNames(),
-                                                                      openModel.gcolInternalRegions, deleting);
+    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
+        Services().Prompt(), Services().Launcher(), db, workFolder, textEditor, Selection().SelectedScenarioNames(),
+        openModel.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
   const std::optional<selector::SelectorFacts> now = Page().CurrentSelectorFacts();
@@ -535,7 +536,8 @@ void frmHome::EditTemplate(const std::string& fileName) {
   try {
     std::string path;
     if (ListUtils::CreateMissingTemplateFromDefault(ProgramSettings().GamsSourceFolder, fileName, path))
-      modFormUtilities::DisplayTextEditor(ProgramSettings().TextEditorPath, path);
+      modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), Services().Launcher(), ProgramSettings().TextEditorPath,
+                                          path);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Beep();
@@ -566,7 +568,8 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
 
 void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
   if (core::IsTimesFamily(ProgramSettings().Family))
-    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(ui::CurrentPrompt(), Model(), ProgramSettings());
+    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(ui::CurrentPrompt(), Services().Launcher(), Model(),
+                                                  ProgramSettings());
   else
     EditTemplate("RegionTemplate.RPT");
 }
@@ -643,7 +646,8 @@ void frmHome::mnuHelpItem_Click(int index) {
         "\r\n\r\nRefer to the ZORVEL User Manual for up-to-date information!",
         ui::Buttons::OK, ui::Icon::Exclamation, "Online Help is out-of-date");
   } else if (const char* manual = ManualOf(index)) {
-    modFormUtilities::DisplayPDFReader(folders::ProgramPath(std::string("UserManuals/") + manual));
+    modFormUtilities::DisplayPDFReader(ui::CurrentPrompt(), Services().Launcher(),
+                                       folders::ProgramPath(std::string("UserManuals/") + manual));
   } else if (index == 9) {
     frmAbout(ProgramSettings(), OpenModelOrNull(), this).exec();
   } else if (index == 11) {

@@ -26,7 +26,8 @@ std::string LogText(const IntegrityLog& log) {
 
 }  // namespace
 
-void CheckTimeSliceIntegrity(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings) {
+void CheckTimeSliceIntegrity(ui::Prompt& prompt, launcher::Launcher& launcher, const database::OpenModel& model,
+                             const core::Settings& settings) {
   const std::string path = folders::JoinPath(folders::ProgramPath(settings.WorkFolder), "TimeSliceIntegrityCheck.log");
   bool passed = false;
   {
@@ -50,7 +51,7 @@ void CheckTimeSliceIntegrity(ui::Prompt& prompt, const database::OpenModel& mode
                           ui::Icon::Question, "All TimeSlice Integrity Checks Passed", 2)
              : prompt.Say("This database fails some of the TimeSlice Integrity Checks." + question, ui::Buttons::YesNo,
                           ui::Icon::Question, "Some TimeSlice Integrity Checks Failed", 1);
-  if (answer == ui::Answer::Yes) modFormUtilities::DisplayTextEditor(settings.TextEditorPath, path);
+  if (answer == ui::Answer::Yes) modFormUtilities::DisplayTextEditor(prompt, launcher, settings.TextEditorPath, path);
 }
 
 }  // namespace modNewTimeSliceTIMES

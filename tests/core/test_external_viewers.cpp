@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/launcher/scripted_launcher.h"
-#include "support/strict_prompt.h"
+#include <functional>
+#include <stdexcept>
+
 #include "core/external_viewers.h"
+#include "platform/launcher/scripted_launcher.h"
+#include "services/services.h"
+#include "support/strict_prompt.h"
 
 namespace {
 
@@ -35,7 +39,7 @@ TEST(DisplayPDFReader, MissingFileOrFolderIsNamedInItsOwnBox) {
     ScriptedLauncher launcher;
     launcher.Answer({c.failure, c.number, "Access denied"});
     prompt.Press(ui::Answer::OK);
-    modFormUtilities::DisplayPDFReader(kManual);
+    modFormUtilities::DisplayPDFReader(prompt, launcher, kManual);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
     EXPECT_EQ(prompt.Messages()[0].title, c.title);
@@ -50,7 +54,7 @@ TEST(DisplayPDFReader, WithoutAReaderOffersTheDownloadPage) {
     ScriptedLauncher launcher;
     launcher.Answer({Failure::NoProgram, 31, ""});
     prompt.Press(answer);
-    modFormUtilities::DisplayPDFReader(kManual);
+    modFormUtilities::DisplayPDFReader(prompt, launcher, kManual);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     const ui::Message& question = prompt.Messages()[0];
     EXPECT_EQ(question.text,
@@ -67,7 +71,7 @@ TEST(DisplayPDFReader, WithoutAReaderOffersTheDownloadPage) {
 TEST(DisplayPDFReader, EmptyPathDoesNothing) {
   testsupport::StrictPrompt prompt;
   ScriptedLauncher launcher;
-  modFormUtilities::DisplayPDFReader("");
+  modFormUtilities::DisplayPDFReader(prompt, launcher, "");
   EXPECT_TRUE(launcher.Requests().empty());
 }
 
@@ -75,8 +79,8 @@ TEST(DisplayTextEditor, StartsTheEditorCommandWithOnlyTheFileQuoted) {
   testsupport::StrictPrompt prompt;
   ScriptedLauncher launcher;
   const std::string editor = "/opt/My Editor/edit";
-  modFormUtilities::DisplayTextEditor(editor, "/w/Zor_WrkTI/Topology Check.log");
-  modFormUtilities::DisplayTextEditor(editor);
+  modFormUtilities::DisplayTextEditor(prompt, launcher, editor, "/w/Zor_WrkTI/Topology Check.log");
+  modFormUtilities::DisplayTextEditor(prompt, launcher, editor);
   EXPECT_EQ(launcher.Requests(),
             (std::vector<Request>{{Kind::Program, "/opt/My Editor/edit \"/w/Zor_WrkTI/Topology Check.log\""},
                                   {Kind::Program, "/opt/My Editor/edit \"\""}}));
@@ -85,7 +89,7 @@ TEST(DisplayTextEditor, StartsTheEditorCommandWithOnlyTheFileQuoted) {
 TEST(DisplayTextEditor, WithoutAnEditorUsesTheDesktopsProgramForTheFile) {
   testsupport::StrictPrompt prompt;
   ScriptedLauncher launcher;
-  modFormUtilities::DisplayTextEditor("", "/w/run.log");
+  modFormUtilities::DisplayTextEditor(prompt, launcher, "", "/w/run.log");
   EXPECT_EQ(launcher.Requests(), (std::vector<Request>{{Kind::Document, "/w/run.log"}}));
 }
 
@@ -109,32 +113,32 @@ TEST(DisplayTextEditor, FailuresGiveTheEditorMessageOrThePlainError) {
     ScriptedLauncher launcher;
     launcher.Answer(c.result);
     prompt.Press(ui::Answer::OK);
-    modFormUtilities::DisplayTextEditor(c.editor, "/w/run.log");
+    modFormUtilities::DisplayTextEditor(prompt, launcher, c.editor, "/w/run.log");
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
     EXPECT_EQ(prompt.Messages()[0].icon, c.icon);
   }
 }
 
-// The tools install no launcher: a viewer says that nothing could be started, and the caller goes on.
-TEST(NoLauncher, TheViewersSaySoAndGoOn) {
-  ASSERT_EQ(launcher::InstalledLauncher(), nullptr);
-  const std::string noLauncher = "No program can be started here: no launcher is installed.";
-  for (const std::string editor : {"/opt/ed", ""}) {
-    SCOPED_TRACE(editor);
-    testsupport::StrictPrompt prompt;
-    prompt.Press(ui::Answer::OK);
-    modFormUtilities::DisplayTextEditor(editor, "/w/check.log");
-    ASSERT_EQ(prompt.Messages().size(), 1u);
-    EXPECT_EQ(prompt.Messages()[0].text, "Error in modFormUtilities::DisplayTextEditor: 0 " + noLauncher);
-  }
+// A tool provides no launcher: a viewer reached through its services raises naming the launcher,
+// having said nothing, instead of answering as if the program had started.
+TEST(NoLauncher, TheViewersRaiseNamingIt) {
   testsupport::StrictPrompt prompt;
-  prompt.Press(ui::Answer::OK);
-  modFormUtilities::DisplayPDFReader(kManual);
-  ASSERT_EQ(prompt.Messages().size(), 1u);
-  EXPECT_EQ(prompt.Messages()[0].text,
-            "Unexpected error in modFormUtilities::DisplayPDFReader\nError No. 0 - " + noLauncher +
-                "\nPlease contact Veltrane!");
+  const services::Services tool{.prompt = &prompt};
+  const std::function<void()> views[] = {
+      [&] { modFormUtilities::DisplayTextEditor(tool.Prompt(), tool.Launcher(), "/opt/ed", "/w/check.log"); },
+      [&] { modFormUtilities::DisplayTextEditor(tool.Prompt(), tool.Launcher(), "", "/w/check.log"); },
+      [&] { modFormUtilities::DisplayPDFReader(tool.Prompt(), tool.Launcher(), kManual); },
+  };
+  for (const auto& view : views) {
+    try {
+      view();
+      ADD_FAILURE() << "a viewer without a launcher went on";
+    } catch (const std::logic_error& error) {
+      EXPECT_STREQ(error.what(), "No Launcher is provided");
+    }
+  }
+  EXPECT_TRUE(prompt.Messages().empty());
 }
 
 }  // namespace

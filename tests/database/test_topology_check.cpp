@@ -29,12 +29,12 @@ std::vector<std::string> Without(std::vector<std::string> rows, const std::vecto
 class TopologyCheck : public topologytest::TopologyModelTest {
  protected:
   void ListParams(bool deleting = false) {
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, Db(), topologytest::kWorkFolder,
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, launch, Db(), topologytest::kWorkFolder,
                                                               Settings().TextEditorPath, selected, regions, deleting);
   }
   void ListMemberships(bool deleting = false) {
     modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-        prompt, Db(), topologytest::kWorkFolder, Settings().TextEditorPath, selected, regions, deleting);
+        prompt, launch, Db(), topologytest::kWorkFolder, Settings().TextEditorPath, selected, regions, deleting);
   }
   ScriptedLauncher::Request Opened(const std::string& log) const {
     return {ScriptedLauncher::Kind::Document, LogPath(log)};

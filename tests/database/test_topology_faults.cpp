@@ -24,9 +24,9 @@ class TopologyFaults : public topologytest::TopologyModelTest {
   void Check(bool memberships, bool deleting) {
     if (memberships)
       modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-          prompt, Db(), topologytest::kWorkFolder, Settings().TextEditorPath, selected, regions, deleting);
+          prompt, launch, Db(), topologytest::kWorkFolder, Settings().TextEditorPath, selected, regions, deleting);
     else
-      modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, Db(), topologytest::kWorkFolder,
+      modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, launch, Db(), topologytest::kWorkFolder,
                                                                 Settings().TextEditorPath, selected, regions, deleting);
   }
   // Every data row, to compare before and after.

@@ -221,7 +221,8 @@ TEST_F(OperatorParameterFile, ThePrintoutListsTheMapRowsInColumnsAndOpensInTheEd
   Open();
   AddTwoOperatorParameters();
   launcher::ScriptedLauncher launch;
-  modOperatorParameter::PrintOperatorParameterDetails(Db(), settings, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+  modOperatorParameter::PrintOperatorParameterDetails(launch, Db(), settings,
+                                                      QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
   const std::string path = WorkFile("OperatorParameterDetails.prt");
   std::string expected = Expected("OperatorParameterDetails.prt");
   expected.replace(expected.find("<database>"), 10, Db().Path());

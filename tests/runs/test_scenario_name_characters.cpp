@@ -88,8 +88,8 @@ class ScenarioNameCharacters : public ::testing::Test {
             AsPolicy(testsupport::ReadFile(file.path()), scenario);
 
     const std::string& workFolder = settings.WorkFolder;
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, database::DatabaseOf(openModel), workFolder,
-                                                              settings.TextEditorPath, selected,
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(prompt, launch, database::DatabaseOf(openModel),
+                                                              workFolder, settings.TextEditorPath, selected,
                                                               openModel.gcolInternalRegions, false);
     finds.topologyLog = AsPolicy(
         testsupport::ReadFile(modDatabase::TopologyLogPath(workFolder, modDatabase::kTopologyLogName)), scenario);

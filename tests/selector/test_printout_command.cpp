@@ -20,7 +20,8 @@ TEST_F(PrintoutCommand, TheCommodityTabOfTheDemonstrationModelPrintsItsCommoditi
   testsupport::TempDir folder;
   const std::string demo = folder.File("DemoModel.mdb");
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-  shelltest::ProgramHome home;
+  launcher::ScriptedLauncher launch;
+  shelltest::ProgramHome home(&launch);
   prompt.Press(ui::Answer::OK);  // the database status, shown at a database's first open
   session::OpenDatabase(home.Session(), demo);
   home.ProgramSettings().TextEditorPath = "editor";
@@ -29,7 +30,6 @@ TEST_F(PrintoutCommand, TheCommodityTabOfTheDemonstrationModelPrintsItsCommoditi
   home.MenuEntry("mnuNavComponent(" + std::to_string(kCommoditiesTab) + ")")->trigger();
   ASSERT_EQ(home.DataPageController().Current()->Component(), "E");
 
-  launcher::ScriptedLauncher launch;
   prompt.Press(ui::Answer::No);  // the set of all commodities: not every other set
   home.UpdateMenus();
   QAction* entry = home.MenuEntry("mnuFilePrintItemSubsets(0)");

@@ -40,7 +40,7 @@ class HomeCommands : public shelltest::ShellTest {
   // The main window with the fixture as its open model.
   frmHome& OpenModel() {
     model.Close();
-    home_ = std::make_unique<shelltest::ProgramHome>();
+    home_ = std::make_unique<shelltest::ProgramHome>(&launch);
     testsupport::OpenModelFile(home_->Session(), model.Path());
     return *home_;
   }
@@ -56,6 +56,7 @@ class HomeCommands : public shelltest::ShellTest {
   }
 
   testsupport::ModelFixture model;
+  launcher::ScriptedLauncher launch;
   std::unique_ptr<shelltest::ProgramHome> home_;
 };
 
@@ -201,7 +202,6 @@ TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
   frmHome& home = OpenModel();
   home.ProgramSettings().GamsSourceFolder = "Gams_SrcTI";
   home.ProgramSettings().TextEditorPath = "editor";
-  launcher::ScriptedLauncher launcher;
   // A fresh program root gets the template that comes with the program and its default copy; a
   // user may remove both.
   ASSERT_TRUE(fs::remove(Root() / "Gams_SrcTI" / "Template.GEN"));
@@ -214,7 +214,7 @@ TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
             "Your Template.GEN and default Template.GEN files are both missing from the current Gams Source folder "
             "Gams_SrcTI. Check your current File Location settings. If unable to resolve problem, contact Veltrane!");
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Critical);
-  EXPECT_TRUE(launcher.Requests().empty());
+  EXPECT_TRUE(launch.Requests().empty());
 
   prompt.Clear();
   std::ofstream(Root() / "Gams_SrcTI" / "DefaultTemplate.GEN") << "$TITLE";
@@ -225,13 +225,13 @@ TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
             "Your Template.GEN file was missing from the current Gams Source folder Gams_SrcTI! A new version has "
             "been created by copying the default Template.GEN file.");
   EXPECT_TRUE(fs::exists(Root() / "Gams_SrcTI" / "Template.GEN"));
-  ASSERT_EQ(launcher.Requests().size(), 1u);
-  EXPECT_NE(launcher.Requests()[0].target.find("Template.GEN"), std::string::npos);
+  ASSERT_EQ(launch.Requests().size(), 1u);
+  EXPECT_NE(launch.Requests()[0].target.find("Template.GEN"), std::string::npos);
 
   prompt.Clear();
   Run(home, "mnuEditGenTemplate");
   EXPECT_TRUE(prompt.Messages().empty());
-  EXPECT_EQ(launcher.Requests().size(), 2u);
+  EXPECT_EQ(launch.Requests().size(), 2u);
 }
 
 TEST_F(HomeCommands, StatusWithoutADatabaseAndSystemTablesOnTheDataPage) {

@@ -99,7 +99,7 @@ class IntegrityCommand : public IntegrityCheck {
 TEST_F(IntegrityCommand, TheQuestionAndTheLog) {
   const std::string question = "\r\n\r\nDo you wish to see the TimeSliceIntegrityCheck logfile?";
   prompt.Press(ui::Answer::No);
-  modNewTimeSliceTIMES::CheckTimeSliceIntegrity(prompt, Opened(), root.FolderSettings());
+  modNewTimeSliceTIMES::CheckTimeSliceIntegrity(prompt, launch, Opened(), root.FolderSettings());
   EXPECT_EQ(prompt.Messages().at(0).text, "This database passes all the TimeSlice Integrity Checks." + question);
   EXPECT_EQ(prompt.Messages().at(0).title, "All TimeSlice Integrity Checks Passed");
   EXPECT_EQ(prompt.Messages().at(0).defaultButton, 2);
@@ -109,7 +109,7 @@ TEST_F(IntegrityCommand, TheQuestionAndTheLog) {
 
   Db().Execute("DELETE FROM tblTIDDATA WHERE Region = 'R2' AND Item5 = 'W' AND Parameter = 'TS_PARENT'");
   prompt.Press(ui::Answer::Yes);
-  modNewTimeSliceTIMES::CheckTimeSliceIntegrity(prompt, Opened(), root.FolderSettings());
+  modNewTimeSliceTIMES::CheckTimeSliceIntegrity(prompt, launch, Opened(), root.FolderSettings());
   EXPECT_EQ(prompt.Messages().at(1).text, "This database fails some of the TimeSlice Integrity Checks." + question);
   EXPECT_EQ(prompt.Messages().at(1).title, "Some TimeSlice Integrity Checks Failed");
   EXPECT_EQ(prompt.Messages().at(1).defaultButton, 1);
@@ -122,7 +122,7 @@ TEST_F(IntegrityCommand, AReadErrorLeavesTheOlderLog) {
   testsupport::WriteFile(LogPath(), "older\n");
   Db().Execute("ALTER TABLE tblTIDDATA RENAME TO tblTIDDATAGone");
   prompt.Press(ui::Answer::OK);
-  modNewTimeSliceTIMES::CheckTimeSliceIntegrity(prompt, Opened(), root.FolderSettings());
+  modNewTimeSliceTIMES::CheckTimeSliceIntegrity(prompt, launch, Opened(), root.FolderSettings());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with("Unexpected error in modNewTimeSliceTIMES::CheckTimeSliceIntegrity: "))
       << prompt.Messages()[0].text;
