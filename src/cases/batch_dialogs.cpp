@@ -170,7 +170,7 @@ void EditBatchModel::Move(int step, const char* refusal) {
   if (!current_) return;
   const size_t row = *current_;
   if ((step < 0 && row == 0) || (step > 0 && row + 1 == rows_.size())) {
-    ui::CurrentPrompt().Say(refusal, ui::Buttons::OK, ui::Icon::Information);
+    prompt_.Say(refusal, ui::Buttons::OK, ui::Icon::Information);
     return;
   }
   const size_t to = step < 0 ? row - 1 : row + 1;
@@ -189,16 +189,16 @@ bool EditBatchModel::cmdOK_Click(dao::Database& db) {
   bool stored = false;
   switch (mode_) {
     case kNewBatchMode:
-      stored = modBatchManagement::NewBatch(db, cases, Name, Description, Comment);
+      stored = modBatchManagement::NewBatch(prompt_, db, cases, Name, Description, Comment);
       break;
     case kCopyBatchMode:
-      stored = modBatchManagement::CopyBatch(db, cases, initialName_, Name, Description, Comment);
+      stored = modBatchManagement::CopyBatch(prompt_, db, cases, initialName_, Name, Description, Comment);
       break;
     case kEditBatchMode:
-      stored = modBatchManagement::EditBatch(db, cases, initialName_, Name, Description, Comment);
+      stored = modBatchManagement::EditBatch(prompt_, db, cases, initialName_, Name, Description, Comment);
       break;
     default:
-      stored = modBatchManagement::SaveBatch(db, cases, initialName_, Name, Description, Comment);
+      stored = modBatchManagement::SaveBatch(prompt_, db, cases, initialName_, Name, Description, Comment);
       break;
   }
   if (mode_ != kNewBatchMode && mode_ != kCopyBatchMode) batchNameChanged_ = initialName_ != Name;
@@ -213,7 +213,7 @@ bool EditBatchModel::cmdOK_Click(dao::Database& db) {
 void ManageBatchesModel::Load(dao::Database& db) {
   BatchAdded = false;
   PopulateLvBatches(db);
-  modBatchManagement::PurgeTblBatchesCasesOfDeletedCases(db);
+  modBatchManagement::PurgeTblBatchesCasesOfDeletedCases(prompt_, db);
 }
 
 std::string ManageBatchesModel::Caption() const {
@@ -291,16 +291,17 @@ void ManageBatchesModel::cmdDelete_Click(dao::Database& db) {
   if (!selected_) return;
   const size_t position = *selected_;
   const std::string name = rows_[position].name;
-  if (ui::CurrentPrompt().Say("Confirm deletion of the stored Batch of Cases '" + name + "'.", ui::Buttons::OKCancel,
-                              ui::Icon::Question, "Confirm Deletion of Batch of Cases '" + name + "'") != ui::Answer::OK)
+  if (prompt_.Say("Confirm deletion of the stored Batch of Cases '" + name + "'.", ui::Buttons::OKCancel,
+                  ui::Icon::Question, "Confirm Deletion of Batch of Cases '" + name + "'") != ui::Answer::OK)
     return;
   try {
-    if (!modBatchManagement::DeleteBatch(db, name)) return;
+    if (!modBatchManagement::DeleteBatch(prompt_, db, name)) return;
     PopulateLvBatches(db);
     SelectBatchByIndex(position);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in frmManageBatchesOfRuns while attempting delete of Batch of Cases '" + name +
+    core::ShowWarning(prompt_,
+                      "Unexpected error in frmManageBatchesOfRuns while attempting delete of Batch of Cases '" + name +
                           "' - " + std::to_string(info.number) + " " + info.description,
                       "Please contact Veltrane!");
   }
@@ -319,8 +320,8 @@ bool ManageBatchesModel::cmdLoadOrSave_Click(dao::Database& db, const EditBatchO
   PopulateLvBatches(db);
   SelectBatchByName(*stored);
   BatchAdded = true;
-  ui::CurrentPrompt().Say("The Cases from the Batch Run form have been Saved with Name '" + *stored + "'.",
-                          ui::Buttons::OK, ui::Icon::Information);
+  prompt_.Say("The Cases from the Batch Run form have been Saved with Name '" + *stored + "'.", ui::Buttons::OK,
+              ui::Icon::Information);
   return true;
 }
 

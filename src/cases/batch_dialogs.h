@@ -17,6 +17,7 @@
 
 #include "cases/case_dialogs.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace cases {
 
@@ -43,6 +44,9 @@ struct BatchCaseRow {
 
 class EditBatchModel {
  public:
+  // The dialog's refusals and the store's failures are told through `prompt`.
+  explicit EditBatchModel(ui::Prompt& prompt) : prompt_(prompt) {}
+
   // SetupAndShow's preparation: the mode, the initial values (the stored comment in modes 1 to 3),
   // the caption and instruction, and the case rows (the stored batch's in modes 0 to 2, the Batch
   // Run form's `casesToAdd` in modes 3 and 4). OKPressed becomes False.
@@ -89,6 +93,7 @@ class EditBatchModel {
   BatchCaseRow RowOf(dao::Database& db, const std::string& name, const std::string& description) const;
   void Move(int step, const char* refusal);
 
+  ui::Prompt& prompt_;
   int mode_ = kNewBatchMode;
   std::string caption_ = "Edit Batch";
   std::string title_;
@@ -116,6 +121,9 @@ using EditBatchOpener = std::function<std::optional<std::string>(
 
 class ManageBatchesModel {
  public:
+  // The confirmations, reports and failures are told through `prompt`.
+  explicit ManageBatchesModel(ui::Prompt& prompt) : prompt_(prompt) {}
+
   // Set by the caller before the dialog loads.
   int CallingButton = kManageBatchesButton;
   std::vector<std::string> CollectionOfCasesToAdd;
@@ -155,6 +163,7 @@ class ManageBatchesModel {
   void OpenEdit(dao::Database& db, const EditBatchOpener& edit, int mode, const std::string& name,
                 const std::string& description);
 
+  ui::Prompt& prompt_;
   std::vector<StoredBatchRow> rows_;
   std::optional<size_t> selected_;
   bool rowCommandsEnabled_ = false;

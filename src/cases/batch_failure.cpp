@@ -4,9 +4,10 @@
 
 namespace modBatchManagement {
 
-void ShowBatchFailure(const std::string& fixedText, const std::exception& error) {
+void ShowBatchFailure(ui::Prompt& prompt, const std::string& fixedText, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  core::ShowWarning(fixedText + std::to_string(info.number) + " " + info.description + "\nPlease contact Veltrane!");
+  core::ShowWarning(prompt,
+                    fixedText + std::to_string(info.number) + " " + info.description + "\nPlease contact Veltrane!");
 }
 
 }  // namespace modBatchManagement

@@ -5,8 +5,10 @@
 #include <exception>
 #include <string>
 
+#include "platform/prompt/prompt.h"
+
 namespace modBatchManagement {
 
-void ShowBatchFailure(const std::string& fixedText, const std::exception& error);
+void ShowBatchFailure(ui::Prompt& prompt, const std::string& fixedText, const std::exception& error);
 
 }  // namespace modBatchManagement

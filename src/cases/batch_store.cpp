@@ -25,7 +25,7 @@ bool IsDuplicateName(const std::exception& error) {
 
 // Runs the change in one transaction; a failure is told (a taken batch name as such when
 // `nameTaken` applies) and rolled back.
-bool InTransaction(dao::Database& db, const std::string& failureText, bool nameTaken,
+bool InTransaction(ui::Prompt& prompt, dao::Database& db, const std::string& failureText, bool nameTaken,
                    const std::function<void()>& change) {
   try {
     dao::TransactionGuard transaction(db);
@@ -35,9 +35,9 @@ bool InTransaction(dao::Database& db, const std::string& failureText, bool nameT
   } catch (const AlreadyTold&) {
   } catch (const std::exception& error) {
     if (nameTaken && IsDuplicateName(error))
-      core::ShowWarning(kNameInUse, "Batch Name Already Being Used");
+      core::ShowWarning(prompt, kNameInUse, "Batch Name Already Being Used");
     else
-      ShowBatchFailure(failureText, error);
+      ShowBatchFailure(prompt, failureText, error);
   }
   return false;
 }
@@ -51,53 +51,54 @@ void InsertBatchRow(dao::Database& db, const std::string& name, const std::strin
              {name, description, now, now, comment});
 }
 
-void WriteCaseRows(dao::Database& db, const std::vector<std::string>& cases, const std::string& newName,
-                   const std::string& oldName) {
-  if (!AddCasesFromLvCasesToTblBatchesCases(db, cases, newName, oldName)) throw AlreadyTold{};
+void WriteCaseRows(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases,
+                   const std::string& newName, const std::string& oldName) {
+  if (!AddCasesFromLvCasesToTblBatchesCases(prompt, db, cases, newName, oldName)) throw AlreadyTold{};
 }
 
 }  // namespace
 
-bool NewBatch(dao::Database& db, const std::vector<std::string>& cases, const std::string& name,
+bool NewBatch(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases, const std::string& name,
               const std::string& description, const std::string& comment) {
-  return InTransaction(db, "Unexpected error in modBatchManagement::NewBatch trying to add to tblBatches - ", true, [&] {
-    InsertBatchRow(db, name, description, comment);
-    WriteCaseRows(db, cases, name, "");
-  });
-}
-
-bool CopyBatch(dao::Database& db, const std::vector<std::string>& cases, const std::string&, const std::string& newName,
-               const std::string& description, const std::string& comment) {
-  return InTransaction(db, "Unexpected error in modBatchManagement::CopyBatch trying to add to tblBatches - ", true,
-                       [&] {
-                         InsertBatchRow(db, newName, description, comment);
-                         WriteCaseRows(db, cases, newName, "");
+  return InTransaction(prompt, db, "Unexpected error in modBatchManagement::NewBatch trying to add to tblBatches - ",
+                       true, [&] {
+                         InsertBatchRow(db, name, description, comment);
+                         WriteCaseRows(prompt, db, cases, name, "");
                        });
 }
 
-bool EditBatch(dao::Database& db, const std::vector<std::string>& cases, const std::string& oldName,
+bool CopyBatch(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases, const std::string&,
+               const std::string& newName, const std::string& description, const std::string& comment) {
+  return InTransaction(prompt, db, "Unexpected error in modBatchManagement::CopyBatch trying to add to tblBatches - ",
+                       true, [&] {
+                         InsertBatchRow(db, newName, description, comment);
+                         WriteCaseRows(prompt, db, cases, newName, "");
+                       });
+}
+
+bool EditBatch(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases, const std::string& oldName,
                const std::string& newName, const std::string& description, const std::string& comment) {
   return InTransaction(
-      db, "Unexpected error in modBatchManagement::EditBatch trying to update tblBatches - ", true, [&] {
+      prompt, db, "Unexpected error in modBatchManagement::EditBatch trying to update tblBatches - ", true, [&] {
         db.Execute("UPDATE tblBatches SET BatchDesc = ?, ModifyDate = Now(), BatchName = ?, Comment = ? "
                    "WHERE BatchName = ?",
                    {description, newName, NullWhenEmpty(comment), oldName});
-        WriteCaseRows(db, cases, newName, oldName);
+        WriteCaseRows(prompt, db, cases, newName, oldName);
       });
 }
 
-bool SaveBatch(dao::Database& db, const std::vector<std::string>& cases, const std::string& oldName,
+bool SaveBatch(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases, const std::string& oldName,
                const std::string& newName, const std::string& description, const std::string& comment) {
-  if (newName != oldName) return NewBatch(db, cases, newName, description, comment);
-  return EditBatch(db, cases, oldName, newName, description, comment);
+  if (newName != oldName) return NewBatch(prompt, db, cases, newName, description, comment);
+  return EditBatch(prompt, db, cases, oldName, newName, description, comment);
 }
 
-bool DeleteBatch(dao::Database& db, const std::string& name) {
-  return InTransaction(db, "Unexpected error in modBatchManagement::DeleteBatch trying to delete Batch of Cases - ",
-                       false, [&] {
-                         db.Execute("DELETE FROM tblBatches WHERE BatchName = ?", {name});
-                         db.Execute("DELETE FROM tblBatchesCases WHERE BatchName = ?", {name});
-                       });
+bool DeleteBatch(ui::Prompt& prompt, dao::Database& db, const std::string& name) {
+  return InTransaction(
+      prompt, db, "Unexpected error in modBatchManagement::DeleteBatch trying to delete Batch of Cases - ", false, [&] {
+        db.Execute("DELETE FROM tblBatches WHERE BatchName = ?", {name});
+        db.Execute("DELETE FROM tblBatchesCases WHERE BatchName = ?", {name});
+      });
 }
 
 std::int16_t CountBatches(dao::Database& db) {
@@ -112,11 +113,12 @@ std::vector<std::string> GetCasesOfBatch(dao::Database& db, const std::string& n
   return cases;
 }
 
-bool AddCasesFromLvCasesToTblBatchesCases(dao::Database& db, const std::vector<std::string>& cases,
+bool AddCasesFromLvCasesToTblBatchesCases(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases,
                                           const std::string& newName, const std::string& oldName) {
-  return InTransaction(db, "Unexpected error in modBatchManagement::AddCasesFromLvCasesToTblBatchesCases - ", false,
-                       [&] {
-                         if (oldName != newName) db.Execute("DELETE FROM tblBatchesCases WHERE BatchName = ?", {oldName});
+  return InTransaction(prompt, db, "Unexpected error in modBatchManagement::AddCasesFromLvCasesToTblBatchesCases - ",
+                       false, [&] {
+                         if (oldName != newName)
+                           db.Execute("DELETE FROM tblBatchesCases WHERE BatchName = ?", {oldName});
                          db.Execute("DELETE FROM tblBatchesCases WHERE BatchName = ?", {newName});
                          dao::Statement insert =
                              db.Prepare("INSERT INTO tblBatchesCases (BatchName, CaseName, CaseOrder) VALUES (?, ?, ?)");
@@ -128,21 +130,25 @@ bool AddCasesFromLvCasesToTblBatchesCases(dao::Database& db, const std::vector<s
                        });
 }
 
-bool UpdateTblBatchesCases(dao::Database& db, const std::string& oldCaseName, const std::string& newCaseName) {
+bool UpdateTblBatchesCases(ui::Prompt& prompt, dao::Database& db, const std::string& oldCaseName,
+                           const std::string& newCaseName) {
   if (!db.TableExists("tblBatchesCases")) return false;
   return InTransaction(
-      db,
-      "Unexpected error in modBatchManagement::UpdateTblBatchesCases trying to update for change of CaseName - ",
-      false, [&] { db.Execute("UPDATE tblBatchesCases SET CaseName = ? WHERE CaseName = ?", {newCaseName, oldCaseName}); });
+      prompt, db,
+      "Unexpected error in modBatchManagement::UpdateTblBatchesCases trying to update for change of CaseName - ", false,
+      [&] {
+        db.Execute("UPDATE tblBatchesCases SET CaseName = ? WHERE CaseName = ?", {newCaseName, oldCaseName});
+      });
 }
 
-bool PurgeTblBatchesCasesOfDeletedCases(dao::Database& db) {
+bool PurgeTblBatchesCasesOfDeletedCases(ui::Prompt& prompt, dao::Database& db) {
   return InTransaction(
-      db,
+      prompt, db,
       "Unexpected error in modBatchManagement::PurgeTblBatchesCasesOfDeletedCases trying to delete non-existing "
       "Cases - ",
-      false,
-      [&] { db.Execute("DELETE FROM tblBatchesCases WHERE CaseName NOT IN (SELECT DISTINCT CaseName FROM tblCases)"); });
+      false, [&] {
+        db.Execute("DELETE FROM tblBatchesCases WHERE CaseName NOT IN (SELECT DISTINCT CaseName FROM tblCases)");
+      });
 }
 
 }  // namespace modBatchManagement

@@ -11,22 +11,23 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modBatchManagement {
 
 // `cases` are the batch's case names in run order; they become CaseOrder 1 to n.
-bool NewBatch(dao::Database& db, const std::vector<std::string>& cases, const std::string& name,
+bool NewBatch(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases, const std::string& name,
               const std::string& description, const std::string& comment);
 // A new batch of the listed cases; the copied batch (`oldName`) is left as it was.
-bool CopyBatch(dao::Database& db, const std::vector<std::string>& cases, const std::string& oldName,
+bool CopyBatch(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases, const std::string& oldName,
                const std::string& newName, const std::string& description, const std::string& comment);
 // Keeps CreateDate, stamps ModifyDate, renames when the names differ; an empty comment is stored Null.
-bool EditBatch(dao::Database& db, const std::vector<std::string>& cases, const std::string& oldName,
+bool EditBatch(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases, const std::string& oldName,
                const std::string& newName, const std::string& description, const std::string& comment);
 // The Batch Run form's save: a new batch when the name differs from the old one in any way, else an edit.
-bool SaveBatch(dao::Database& db, const std::vector<std::string>& cases, const std::string& oldName,
+bool SaveBatch(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases, const std::string& oldName,
                const std::string& newName, const std::string& description, const std::string& comment);
-bool DeleteBatch(dao::Database& db, const std::string& name);
+bool DeleteBatch(ui::Prompt& prompt, dao::Database& db, const std::string& name);
 
 // These two raise their errors to the caller.
 std::int16_t CountBatches(dao::Database& db);
@@ -34,11 +35,12 @@ std::int16_t CountBatches(dao::Database& db);
 std::vector<std::string> GetCasesOfBatch(dao::Database& db, const std::string& name);
 
 // Replaces the case rows of `oldName` (when it differs) and of `newName` by the listed cases.
-bool AddCasesFromLvCasesToTblBatchesCases(dao::Database& db, const std::vector<std::string>& cases,
+bool AddCasesFromLvCasesToTblBatchesCases(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& cases,
                                           const std::string& newName, const std::string& oldName);
 // A renamed case keeps its place in every batch; False, silently, without tblBatchesCases.
-bool UpdateTblBatchesCases(dao::Database& db, const std::string& oldCaseName, const std::string& newCaseName);
+bool UpdateTblBatchesCases(ui::Prompt& prompt, dao::Database& db, const std::string& oldCaseName,
+                           const std::string& newCaseName);
 // Removes the case rows of deleted cases; the others keep their CaseOrder, batches stay.
-bool PurgeTblBatchesCasesOfDeletedCases(dao::Database& db);
+bool PurgeTblBatchesCasesOfDeletedCases(ui::Prompt& prompt, dao::Database& db);
 
 }  // namespace modBatchManagement

@@ -62,37 +62,39 @@ dao::TableDef BatchesCasesTable(int caseNameWidth) {
 }
 
 // Creates the table when it is missing; a failure is told with the procedure's own text.
-void CreateTable(dao::Database& database, const dao::TableDef& table, const std::string& failureText) {
+void CreateTable(ui::Prompt& prompt, dao::Database& database, const dao::TableDef& table,
+                 const std::string& failureText) {
   try {
     core::CreateTableIfMissing(database, table);
   } catch (const std::exception& error) {
-    ShowBatchFailure(failureText, error);
+    ShowBatchFailure(prompt, failureText, error);
     throw TableNotMade{};
   }
 }
 
 }  // namespace
 
-bool AddBatchManagementTablesToDatabase(const database::OpenModel& model) {
+bool AddBatchManagementTablesToDatabase(ui::Prompt& prompt, const database::OpenModel& model) {
   try {
     dao::Database& database = database::DatabaseOf(model);
     if (database.TableExists("tblBatches") && database.TableExists("tblBatchesCases")) return true;
     dao::TransactionGuard transaction(database);
-    CreateTable(database, BatchesTable(), "Unexpected error in modBatchManagement::CreateTblBatches - ");
-    CreateTable(database, BatchesCasesTable(model.ScenarioNameWidth),
+    CreateTable(prompt, database, BatchesTable(), "Unexpected error in modBatchManagement::CreateTblBatches - ");
+    CreateTable(prompt, database, BatchesCasesTable(model.ScenarioNameWidth),
                 "Unexpected error in modBatchManagement::CreateTblBatchesCases - ");
     transaction.Commit();
   } catch (const TableNotMade&) {
     return false;
   } catch (const std::exception& error) {
     ShowBatchFailure(
+        prompt,
         "Unexpected error in modBatchManagement::AddBatchManagementTablesToDatabase trying to make database Batch "
         "Management aware - ",
         error);
     return false;
   }
-  ui::CurrentPrompt().Say("This ZORVEL database has been updated to have Batch Management facilities.", ui::Buttons::OK,
-                          ui::Icon::Information, "Database now has Batch Management facilities");
+  prompt.Say("This ZORVEL database has been updated to have Batch Management facilities.", ui::Buttons::OK,
+             ui::Icon::Information, "Database now has Batch Management facilities");
   return true;
 }
 

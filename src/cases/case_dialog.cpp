@@ -70,14 +70,14 @@ bool CaseDialogState::BeforeShow(const database::OpenModel& model, int mode, con
   mbCancelled = false;
   givenName_ = mode == kNewCaseMode ? std::string() : caseName;
   const std::optional<modCaseAndRunModelUtils::CaseAttributes> attributes =
-      modCaseAndRunModelUtils::GetCaseAttributes(db, givenName_);
+      modCaseAndRunModelUtils::GetCaseAttributes(prompt_, db, givenName_);
   if (!attributes) {
     mbCancelled = true;
     return false;
   }
   if (mode == kEditCaseMode && !attributes->StateOfWorld.empty()) {
-    ui::CurrentPrompt().Say("Right now, Edit Case cannot be applied to a Stochastic Case. Instead use Run Model.",
-                            ui::Buttons::OK, ui::Icon::Information, "Cannot do Edit Case for a Stochastic Case");
+    prompt_.Say("Right now, Edit Case cannot be applied to a Stochastic Case. Instead use Run Model.", ui::Buttons::OK,
+                ui::Icon::Information, "Cannot do Edit Case for a Stochastic Case");
     mbCancelled = true;
     return false;
   }
@@ -121,7 +121,7 @@ bool CaseDialogState::BeforeShow(const database::OpenModel& model, int mode, con
   storedRegions_.clear();
   if (mode == kEditCaseMode) {
     storedMilestoneYears_ = MilestoneYears;
-    storedScenarioOrder_ = modCaseAndRunModelUtils::BuildScenarioOrderCollection(db, givenName_);
+    storedScenarioOrder_ = modCaseAndRunModelUtils::BuildScenarioOrderCollection(prompt_, db, givenName_);
     storedRegions_ = Regions;
   }
   FillScenarios(db);
@@ -147,7 +147,8 @@ void CaseDialogState::FillScenarios(dao::Database& db) {
     }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error in frmCase.PopulateCaseScenarios: " + std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(
+        prompt_, "Error in frmCase.PopulateCaseScenarios: " + std::to_string(info.number) + " " + info.description);
   }
   Scenarios.SetCurrent(std::nullopt);
 }
@@ -190,7 +191,7 @@ std::optional<CaseRefusal> CaseDialogState::CheckInput(const database::OpenModel
            db.Scalar("SELECT Count(*) FROM tblCases WHERE CaseName = ?", {Name}).ToLong() > 0)
     refusal = CaseRefusal{"This Case Name is already being used.\r\nPlease enter another Name.", ui::Icon::Information,
                           CaseCheckAction::FocusName};
-  if (refusal) ui::CurrentPrompt().Say(refusal->text, ui::Buttons::OK, refusal->icon);
+  if (refusal) prompt_.Say(refusal->text, ui::Buttons::OK, refusal->icon);
   return refusal;
 }
 
@@ -201,7 +202,7 @@ void CaseDialogState::StoreNew(const database::OpenModel& model, bool stochastic
                                Variant.DiscountSetting, scenarios::CaseStatus::RememberedCaseDefn};
   dao::DateTime created{};
   Step(ListUtils::AddNewCase(model, {Name}, record, MilestoneYears, stochastic, created));
-  Step(modCaseAndRunModelUtils::AddNewCaseScenarios(db, Scenarios, {Name}));
+  Step(modCaseAndRunModelUtils::AddNewCaseScenarios(prompt_, db, Scenarios, {Name}));
   ListUtils::AddNewCaseRegions(db, {Name}, Regions);
 }
 
@@ -224,19 +225,19 @@ void CaseDialogState::StoreEdit(dao::Database& db, bool timesFamily, bool stocha
   // replaced under the case's present name.
   const std::string caseName = renamed ? Name : givenName_;
   if (milestonesChanged) {
-    Step(modCaseAndRunModelUtils::DeleteCaseMileStoneYears(db, caseName));
+    Step(modCaseAndRunModelUtils::DeleteCaseMileStoneYears(prompt_, db, caseName));
     ListUtils::AddNewCaseMilestoneYears(db, {caseName}, MilestoneYears);
   }
   if (regionsChanged) {
-    Step(modCaseAndRunModelUtils::DeleteCaseRegions(db, {caseName}));
+    Step(modCaseAndRunModelUtils::DeleteCaseRegions(prompt_, db, {caseName}));
     ListUtils::AddNewCaseRegions(db, {caseName}, Regions);
   }
   if (orderChanged) {
-    Step(modCaseAndRunModelUtils::DeleteCaseScenarios(db, {caseName}));
-    Step(modCaseAndRunModelUtils::AddNewCaseScenarios(db, Scenarios, {caseName}));
+    Step(modCaseAndRunModelUtils::DeleteCaseScenarios(prompt_, db, {caseName}));
+    Step(modCaseAndRunModelUtils::AddNewCaseScenarios(prompt_, db, Scenarios, {caseName}));
   }
   if (renamed && db.TableExists("tblBatchesCases"))
-    Step(modBatchManagement::UpdateTblBatchesCases(db, givenName_, Name));
+    Step(modBatchManagement::UpdateTblBatchesCases(prompt_, db, givenName_, Name));
 }
 
 bool CaseDialogState::Store(const database::OpenModel& model, bool timesFamily, const dao::DateTime& now) {
@@ -252,7 +253,7 @@ bool CaseDialogState::Store(const database::OpenModel& model, bool timesFamily, 
     return true;
   } catch (const AlreadyTold&) {
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmCase::cmdOK_Click", error));
+    core::ShowWarning(prompt_, core::UnexpectedErrorText("frmCase::cmdOK_Click", error));
   }
   return false;
 }

@@ -37,6 +37,9 @@ struct CaseRefusal {
 
 class CaseDialogState {
  public:
+  // The refusals and failures are told through `prompt`.
+  explicit CaseDialogState(ui::Prompt& prompt) : prompt_(prompt) {}
+
   // Preparation for the mode and case (empty for New) on the model, with the milestone years the
   // window read (the database's defaults for New, the case's otherwise). False when the case cannot
   // be edited here (a stochastic case, told) or could not be read (told): the dialog stays
@@ -83,6 +86,7 @@ class CaseDialogState {
   void StoreNew(const database::OpenModel& model, bool stochastic);
   void StoreEdit(dao::Database& db, bool timesFamily, bool stochastic, const dao::DateTime& now);
 
+  ui::Prompt& prompt_;
   int mode_ = kNewCaseMode;
   std::string givenName_;
   std::string title_;

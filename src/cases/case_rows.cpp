@@ -15,13 +15,13 @@ namespace modCaseAndRunModelUtils {
 
 namespace {
 
-void WarnOfFailure(std::string_view procedure, const std::exception& error) {
+void WarnOfFailure(ui::Prompt& prompt, std::string_view procedure, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  core::ShowWarning(core::UnexpectedErrorText("modCaseAndRunModelUtils::" + std::string(procedure), info.number,
-                                              info.description + ".", core::ContactNote::OwnLine));
+  core::ShowWarning(prompt, core::UnexpectedErrorText("modCaseAndRunModelUtils::" + std::string(procedure), info.number,
+                                                      info.description + ".", core::ContactNote::OwnLine));
 }
 
-bool DeleteCaseRows(dao::Database& db, std::string_view procedure, std::string_view table,
+bool DeleteCaseRows(ui::Prompt& prompt, dao::Database& db, std::string_view procedure, std::string_view table,
                     const std::vector<std::string>& caseNames) {
   try {
     dao::Params params;
@@ -29,7 +29,7 @@ bool DeleteCaseRows(dao::Database& db, std::string_view procedure, std::string_v
                params);
     return true;
   } catch (const std::exception& error) {
-    WarnOfFailure(procedure, error);
+    WarnOfFailure(prompt, procedure, error);
     return false;
   }
 }
@@ -40,19 +40,20 @@ std::string ScenarioOrderEntry(const std::string& scenario, long long order) {
 
 }  // namespace
 
-bool DeleteCaseMileStoneYears(dao::Database& db, const std::string& caseName) {
-  return DeleteCaseRows(db, "DeleteCaseMileStoneYears", "tblCasesMilestoneYears", {caseName});
+bool DeleteCaseMileStoneYears(ui::Prompt& prompt, dao::Database& db, const std::string& caseName) {
+  return DeleteCaseRows(prompt, db, "DeleteCaseMileStoneYears", "tblCasesMilestoneYears", {caseName});
 }
 
-bool DeleteCaseScenarios(dao::Database& db, const std::vector<std::string>& caseNames) {
-  return DeleteCaseRows(db, "DeleteCaseScenarios", "tblCasesScenarios", caseNames);
+bool DeleteCaseScenarios(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& caseNames) {
+  return DeleteCaseRows(prompt, db, "DeleteCaseScenarios", "tblCasesScenarios", caseNames);
 }
 
-bool DeleteCaseRegions(dao::Database& db, const std::vector<std::string>& caseNames) {
-  return DeleteCaseRows(db, "DeleteCaseRegions", "tblCasesRegions", caseNames);
+bool DeleteCaseRegions(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& caseNames) {
+  return DeleteCaseRows(prompt, db, "DeleteCaseRegions", "tblCasesRegions", caseNames);
 }
 
-bool AddNewCaseScenarios(dao::Database& db, const CaseScenarioList& list, const std::vector<std::string>& caseNames) {
+bool AddNewCaseScenarios(ui::Prompt& prompt, dao::Database& db, const CaseScenarioList& list,
+                         const std::vector<std::string>& caseNames) {
   try {
     dao::Statement insert =
         db.Prepare("INSERT INTO tblCasesScenarios (CaseName, ScenarioName, ScenarioOrder) VALUES (?, ?, ?)");
@@ -64,12 +65,12 @@ bool AddNewCaseScenarios(dao::Database& db, const CaseScenarioList& list, const 
       }
     return true;
   } catch (const std::exception& error) {
-    WarnOfFailure("AddNewCaseScenarios", error);
+    WarnOfFailure(prompt, "AddNewCaseScenarios", error);
     return false;
   }
 }
 
-std::optional<CaseAttributes> GetCaseAttributes(dao::Database& db, const std::string& caseName) {
+std::optional<CaseAttributes> GetCaseAttributes(ui::Prompt& prompt, dao::Database& db, const std::string& caseName) {
   try {
     CaseAttributes attributes;
     // Each text attribute with its tblCases field and its tblUniversal default ("" for none).
@@ -97,12 +98,13 @@ std::optional<CaseAttributes> GetCaseAttributes(dao::Database& db, const std::st
     attributes.Status = static_cast<scenarios::CaseStatus>(status.ToLong());
     return attributes;
   } catch (const std::exception& error) {
-    WarnOfFailure("GetCaseAttributes", error);
+    WarnOfFailure(prompt, "GetCaseAttributes", error);
     return std::nullopt;
   }
 }
 
-std::vector<std::string> BuildScenarioOrderCollection(dao::Database& db, const std::string& caseName) {
+std::vector<std::string> BuildScenarioOrderCollection(ui::Prompt& prompt, dao::Database& db,
+                                                      const std::string& caseName) {
   std::vector<std::string> entries;
   if (caseName.empty()) return {ScenarioOrderEntry("BASE", 1)};
   try {
@@ -112,8 +114,8 @@ std::vector<std::string> BuildScenarioOrderCollection(dao::Database& db, const s
     while (rows.Next()) entries.push_back(ScenarioOrderEntry(rows.Get(0).TextOr(), rows.Get(1).ToLong()));
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error in modCaseAndRunModelUtils::BuildScenarioOrderCollection: " + std::to_string(info.number) +
-                      " " + info.description);
+    core::ShowWarning(prompt, "Error in modCaseAndRunModelUtils::BuildScenarioOrderCollection: " +
+                                  std::to_string(info.number) + " " + info.description);
   }
   return entries;
 }

@@ -10,15 +10,17 @@
 
 #include "cases/case_scenario_list.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/case_records.h"
 
 namespace modCaseAndRunModelUtils {
 
-bool DeleteCaseMileStoneYears(dao::Database& db, const std::string& caseName);
-bool DeleteCaseScenarios(dao::Database& db, const std::vector<std::string>& caseNames);
-bool DeleteCaseRegions(dao::Database& db, const std::vector<std::string>& caseNames);
+bool DeleteCaseMileStoneYears(ui::Prompt& prompt, dao::Database& db, const std::string& caseName);
+bool DeleteCaseScenarios(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& caseNames);
+bool DeleteCaseRegions(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& caseNames);
 // Appends for every case one tblCasesScenarios row per list row, ScenarioOrder 1 to n.
-bool AddNewCaseScenarios(dao::Database& db, const CaseScenarioList& list, const std::vector<std::string>& caseNames);
+bool AddNewCaseScenarios(ui::Prompt& prompt, dao::Database& db, const CaseScenarioList& list,
+                         const std::vector<std::string>& caseNames);
 
 struct CaseAttributes : ListUtils::CaseRecord {
   std::string StateOfWorld;  // not empty for a case of a stochastic run
@@ -27,11 +29,12 @@ struct CaseAttributes : ListUtils::CaseRecord {
 // The stored case's attributes (Null read as empty text); for a name not stored, or an empty one,
 // the case defaults of tblUniversal and a remembered definition's status. Nothing, after a
 // warning, when the case cannot be read or its status is Null.
-std::optional<CaseAttributes> GetCaseAttributes(dao::Database& db, const std::string& caseName);
+std::optional<CaseAttributes> GetCaseAttributes(ui::Prompt& prompt, dao::Database& db, const std::string& caseName);
 
 // Entries "<scenario>!<order>": the stored run order of the case (BASE in place 1 alone for an
 // empty name; a failure is shown and gives the entries read so far), or that of the list's rows.
-std::vector<std::string> BuildScenarioOrderCollection(dao::Database& db, const std::string& caseName);
+std::vector<std::string> BuildScenarioOrderCollection(ui::Prompt& prompt, dao::Database& db,
+                                                      const std::string& caseName);
 std::vector<std::string> BuildScenarioOrderCollectionFromListview(const CaseScenarioList& list);
 
 }  // namespace modCaseAndRunModelUtils

@@ -64,26 +64,27 @@ void AddScenariosToCaseScenarioList(cases::CaseDialogs& dialogs, dao::Database& 
       if (row.name == name) list.Append({row.name, row.description, row.date, kScenarioIcon});
 }
 
-void RemoveScenariosFromCaseScenarioList(CaseScenarioList& list) {
+void RemoveScenariosFromCaseScenarioList(ui::Prompt& prompt, CaseScenarioList& list) {
   const std::optional<size_t> current = list.Current();
   if (!current) return;
-  if (*current == 0) return ui::Inform("You cannot remove the BASE scenario.");
+  if (*current == 0) return ui::Inform(prompt, "You cannot remove the BASE scenario.");
   list.Remove(*current);
 }
 
-void MoveScenarioUpInCaseScenarioList(CaseScenarioList& list) {
+void MoveScenarioUpInCaseScenarioList(ui::Prompt& prompt, CaseScenarioList& list) {
   const std::optional<size_t> current = list.Current();
   if (!current) return;
-  if (*current == 0) return ui::Inform("You cannot move the BASE scenario higher in the order.");
-  if (*current == 1) return ui::Inform("You cannot move this scenario any higher in the order.");
+  if (*current == 0) return ui::Inform(prompt, "You cannot move the BASE scenario higher in the order.");
+  if (*current == 1) return ui::Inform(prompt, "You cannot move this scenario any higher in the order.");
   list.Move(*current, *current - 1);
 }
 
-void MoveScenarioDownInCaseScenarioList(CaseScenarioList& list) {
+void MoveScenarioDownInCaseScenarioList(ui::Prompt& prompt, CaseScenarioList& list) {
   const std::optional<size_t> current = list.Current();
   if (!current) return;
-  if (*current == 0) return ui::Inform("You cannot move the BASE scenario lower in the order.");
-  if (*current + 1 == list.Rows().size()) return ui::Inform("You cannot move this scenario any lower in the order.");
+  if (*current == 0) return ui::Inform(prompt, "You cannot move the BASE scenario lower in the order.");
+  if (*current + 1 == list.Rows().size())
+    return ui::Inform(prompt, "You cannot move this scenario any lower in the order.");
   list.Move(*current, *current + 1);
 }
 

@@ -10,6 +10,7 @@
 #include "cases/case_dialogs.h"
 #include "cases/case_scen_picker.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modCaseAndRunModelUtils {
 
@@ -53,8 +54,8 @@ std::vector<cases::CaseScenPickerRow> ScenariosToOffer(dao::Database& db, const 
 void AddScenariosToCaseScenarioList(cases::CaseDialogs& dialogs, dao::Database& db, CaseScenarioList& list);
 // The current row, one place down or up, or out of the list; the first row (BASE) is refused with
 // an information message, and so are moves past BASE or past the end. Nothing without a current row.
-void RemoveScenariosFromCaseScenarioList(CaseScenarioList& list);
-void MoveScenarioUpInCaseScenarioList(CaseScenarioList& list);
-void MoveScenarioDownInCaseScenarioList(CaseScenarioList& list);
+void RemoveScenariosFromCaseScenarioList(ui::Prompt& prompt, CaseScenarioList& list);
+void MoveScenarioUpInCaseScenarioList(ui::Prompt& prompt, CaseScenarioList& list);
+void MoveScenarioDownInCaseScenarioList(ui::Prompt& prompt, CaseScenarioList& list);
 
 }  // namespace modCaseAndRunModelUtils

@@ -25,8 +25,8 @@ int ChoiceNumber(int row, int position) { return row * kVariantPositionCount + p
 
 bool IsCheckBoxRowType(int type) { return type >= 1 && type <= 3; }
 
-void ShowIllegalRowType(int type) {
-  ui::CurrentPrompt().Say("tblSingleVariants construction error: Illegal VariantRowType = " + std::to_string(type));
+void ShowIllegalRowType(ui::Prompt& prompt, int type) {
+  prompt.Say("tblSingleVariants construction error: Illegal VariantRowType = " + std::to_string(type));
 }
 
 std::string ConstructionErrorText(int variantNo, int variantPos) {
@@ -38,7 +38,7 @@ std::string ConstructionErrorText(int variantNo, int variantPos) {
 
 }  // namespace
 
-ModelVariantGrid::ModelVariantGrid() { ResetToDesign(); }
+ModelVariantGrid::ModelVariantGrid(ui::Prompt& prompt) : prompt_(prompt) { ResetToDesign(); }
 
 std::string ModelVariantGrid::TitleLine() const {
   const std::string forCase = "Case '" + CaseName + "'";
@@ -128,7 +128,7 @@ bool ModelVariantGrid::BuildVariantFrames() {
   for (const SingleVariantRecord& record : records_) {
     const int row = record.VariantNo, position = record.VariantPos;
     if (row < 0 || row > mnAdditionalVariantFrames || position < 0 || position > mnAdditionalVariantChoices) {
-      ui::CurrentPrompt().Say(ConstructionErrorText(row, position));
+      prompt_.Say(ConstructionErrorText(row, position));
       return false;
     }
     VariantChoice& choice = choices_[static_cast<size_t>(ChoiceNumber(row, position))];
@@ -149,7 +149,7 @@ bool ModelVariantGrid::BuildVariantFrames() {
       box.Enabled = record.Available;
       for (int p = 0; p < kVariantPositionCount; ++p) choices_[static_cast<size_t>(ChoiceNumber(row, p))].Visible = false;
     } else {
-      ShowIllegalRowType(type);
+      ShowIllegalRowType(prompt_, type);
     }
   }
   for (VariantChoice& choice : choices_)
@@ -175,9 +175,9 @@ void ModelVariantGrid::SelectVariantsFromModelDesc(const std::string& modelDesc)
           break;
         }
       if (!found) {
-        ui::CurrentPrompt().Say("Corrupt Variant Description of '" + piece +
-                                    "' will be ignored. Please respecify the Model Variants for this Case!",
-                                ui::Buttons::OK, ui::Icon::Exclamation);
+        prompt_.Say("Corrupt Variant Description of '" + piece +
+                        "' will be ignored. Please respecify the Model Variants for this Case!",
+                    ui::Buttons::OK, ui::Icon::Exclamation);
         continue;
       }
       SelectChoice(ChoiceNumber(found->VariantNo, found->VariantPos));
@@ -207,7 +207,7 @@ void ModelVariantGrid::SelectChoice(int number) {
   if (IsCheckBoxRowType(type)) {
     if (position <= 1) SetRowCheckBox(row, position == 1);
   } else if (type != 0) {
-    ShowIllegalRowType(type);
+    ShowIllegalRowType(prompt_, type);
   }
   if (!preparing_) RefreshModelVariantDescription();
 }
@@ -276,7 +276,7 @@ void ModelVariantGrid::cmdMoreFiles_Click(const std::string& gamsSaveFolder) {
       .confirmCreate = false,
   };
   try {
-    if (const std::optional<std::string> chosen = ui::CurrentPrompt().OpenFile(dialog))
+    if (const std::optional<std::string> chosen = prompt_.OpenFile(dialog))
       SetBoxText(VariantBox::FIXBOHRestartFile, modUtilities::LowerCase(folders::GetFileBaseNameToFirstDot(*chosen)));
   } catch (const std::exception&) {
     // The box keeps its text; the user may browse again.
@@ -287,7 +287,7 @@ std::optional<VariantInputRefusal> ModelVariantGrid::cmdOK_Click(const RestartOp
   std::optional<VariantInputRefusal> refusal = CheckFIXBOHInput();
   if (!refusal) refusal = CheckTimeSteppedInput();
   if (refusal) {
-    ui::CurrentPrompt().Say(refusal->message, ui::Buttons::OK, ui::Icon::Information);
+    prompt_.Say(refusal->message, ui::Buttons::OK, ui::Icon::Information);
     return refusal;
   }
   // Told only once both checks have passed, so that a refused OK followed by Cancel leaves the run
@@ -340,7 +340,7 @@ bool ModelVariantGrid::SupportedCombinationOfVariants(const std::string& modelNa
       if (contains(pairs.Get("VariantName1").ToText()) && contains(pairs.Get("VariantName2").ToText())) return false;
     return true;
   } catch (const std::exception& error) {
-    ui::CurrentPrompt().Say(core::UnexpectedErrorText("frmModelVariantSpec::SupportedCombinationOfVariants", error));
+    prompt_.Say(core::UnexpectedErrorText("frmModelVariantSpec::SupportedCombinationOfVariants", error));
     return true;
   }
 }

@@ -18,6 +18,7 @@
 
 #include "cases/model_variant_spec.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace database {
 struct OpenModel;
@@ -93,7 +94,8 @@ using RestartOptionPort = std::function<void(bool specified, const std::string& 
 
 class ModelVariantGrid {
  public:
-  ModelVariantGrid();
+  // The refusals, the file box and the failures go through `prompt`.
+  explicit ModelVariantGrid(ui::Prompt& prompt);
 
   // --- Set by the caller before BeforeShow ---
   int CallingMode = kRunDialogVariantMode;
@@ -180,6 +182,7 @@ class ModelVariantGrid {
   std::string& Box(VariantBox box) { return boxes_[static_cast<size_t>(box)]; }
   dao::Database& Db() const;  // the database of the last preparation
 
+  ui::Prompt& prompt_;
   const database::OpenModel* model_ = nullptr;
   std::int32_t problemColour_ = 0;
   std::vector<SingleVariantRecord> records_;

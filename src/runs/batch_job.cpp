@@ -68,7 +68,7 @@ bool AddBatchCaseScenarios(dao::Database& db, const std::vector<std::string>& ca
                            const std::vector<std::string>& scenarios) {
   modCaseAndRunModelUtils::CaseScenarioList list;
   for (const std::string& scenario : scenarios) list.Append({.name = scenario});
-  return modCaseAndRunModelUtils::AddNewCaseScenarios(db, list, caseNames);
+  return modCaseAndRunModelUtils::AddNewCaseScenarios(ui::CurrentPrompt(), db, list, caseNames);
 }
 
 modRunModelUtils::RunInputs EntryRunInputs(const BatchCaseEntry& entry) {

@@ -132,7 +132,8 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
   ports.progress.Show("Please wait: Adding records for new Case " + input.caseNames.front(), -1);
   if (!ListUtils::AddNewCase(model, input.caseNames, RecordOf(state), state.RunMilestoneYears, input.stochastic, created))
     return false;
-  if (!modCaseAndRunModelUtils::AddNewCaseScenarios(db, state.Scenarios, input.caseNames)) return false;
+  if (!modCaseAndRunModelUtils::AddNewCaseScenarios(ui::CurrentPrompt(), db, state.Scenarios, input.caseNames))
+    return false;
   ListUtils::AddNewCaseRegions(db, input.caseNames, state.RunRegions);
   if (state.Flag(RunOption::ImportResultsIntoZorvel))
     ListUtils::AddNewCaseItems(model, input.caseNames, state.RunRegions, input.scenarioNames);

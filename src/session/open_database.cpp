@@ -61,7 +61,7 @@ bool IsOfThisFamily(database::OpenModel& model, const std::string& path, bool ti
 // Tables that databases made by earlier versions of the program may lack.
 void AddMissingFacilities(database::OpenModel& model) {
   modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase(model);
-  modBatchManagement::AddBatchManagementTablesToDatabase(model);
+  modBatchManagement::AddBatchManagementTablesToDatabase(ui::CurrentPrompt(), model);
   modItemsFilterManagement::Replace_ALLTECHby_ALLPROC(database::DatabaseOf(model));
   model.Flags.NewGroup =
       modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(ui::CurrentPrompt(), database::DatabaseOf(model));

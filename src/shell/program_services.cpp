@@ -120,7 +120,7 @@ class CaseWindows : public cases::CaseDialogs {
  public:
   explicit CaseWindows(frmHome& home)
       : home_(home),
-        modelVariant_(home.ProgramSettings(), &home),
+        modelVariant_(home.Services().Prompt(), home.ProgramSettings(), &home),
         batchManagement_(home.Services(), &home),
         batchRun_(home.Services(), &home) {}
 

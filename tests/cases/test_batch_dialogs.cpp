@@ -28,7 +28,7 @@ class BatchEditModel : public ::testing::Test {
   }
   EditBatchModel Opened(int mode, const std::string& batch = "", const std::string& description = "",
                         const Strings& casesToAdd = {}) {
-    EditBatchModel edit;
+    EditBatchModel edit(model.prompt);
     edit.Setup(model.Db(), mode, batch, description, "passed note", casesToAdd);
     return edit;
   }
@@ -153,23 +153,23 @@ TEST_F(BatchEditModel, TheCasesChangeByTheirNumberOrOrderAndMovesAreRefusedAtThe
 
   // Remove takes the current row; the row after it, or the new last, becomes current.
   model.Batch("B3", "third", {"C1", "C2", "C3", "C4"});
-  edit = Opened(cases::kEditBatchMode, "B3", "third");
-  edit.SetCurrent(1);
-  edit.cmdRemoveCase_Click();
-  EXPECT_EQ(edit.CaseNames(), (Strings{"C1", "C3", "C4"}));
-  EXPECT_EQ(edit.Current(), 1u);
-  EXPECT_TRUE(edit.CasesChanged());
-  edit.SetCurrent(2);
-  edit.cmdRemoveCase_Click();
-  EXPECT_EQ(edit.Current(), 1u);
-  edit.SetCurrent(std::nullopt);
-  edit.cmdRemoveCase_Click();
-  edit.cmdRemoveAllCases_Click();
-  EXPECT_EQ(edit.CaseNames(), (Strings{"C1", "C3"}));
-  edit.SetCurrent(0);
-  edit.cmdRemoveAllCases_Click();
-  EXPECT_TRUE(edit.CaseNames().empty());
-  EXPECT_EQ(edit.Current(), std::nullopt);
+  EditBatchModel third = Opened(cases::kEditBatchMode, "B3", "third");
+  third.SetCurrent(1);
+  third.cmdRemoveCase_Click();
+  EXPECT_EQ(third.CaseNames(), (Strings{"C1", "C3", "C4"}));
+  EXPECT_EQ(third.Current(), 1u);
+  EXPECT_TRUE(third.CasesChanged());
+  third.SetCurrent(2);
+  third.cmdRemoveCase_Click();
+  EXPECT_EQ(third.Current(), 1u);
+  third.SetCurrent(std::nullopt);
+  third.cmdRemoveCase_Click();
+  third.cmdRemoveAllCases_Click();
+  EXPECT_EQ(third.CaseNames(), (Strings{"C1", "C3"}));
+  third.SetCurrent(0);
+  third.cmdRemoveAllCases_Click();
+  EXPECT_TRUE(third.CaseNames().empty());
+  EXPECT_EQ(third.Current(), std::nullopt);
 }
 
 TEST_F(BatchEditModel, AddOffersTheUnlistedCasesOfNoOrTheFirstWorld) {
@@ -206,12 +206,12 @@ TEST_F(BatchEditModel, ADeletedCaseDropsOutUnchangedAndAnyNumberOfCasesOpens) {
                        {many.back()});
   }
   model.Batch("MANY", "many", many);
-  edit = Opened(cases::kEditBatchMode, "MANY", "many");
-  EXPECT_EQ(edit.CaseNames(), many);
-  EXPECT_FALSE(edit.CasesChanged());
-  edit.SetCurrent(149);
-  edit.cmdRemoveCase_Click();
-  EXPECT_TRUE(edit.CasesChanged());
+  EditBatchModel manyCases = Opened(cases::kEditBatchMode, "MANY", "many");
+  EXPECT_EQ(manyCases.CaseNames(), many);
+  EXPECT_FALSE(manyCases.CasesChanged());
+  manyCases.SetCurrent(149);
+  manyCases.cmdRemoveCase_Click();
+  EXPECT_TRUE(manyCases.CasesChanged());
 }
 
 TEST_F(BatchEditModel, OkStoresByModeAndAFailureKeepsTheDialogOpen) {
@@ -229,28 +229,28 @@ TEST_F(BatchEditModel, OkStoresByModeAndAFailureKeepsTheDialogOpen) {
 
   // Save over B3 with the Batch Run form's cases and the name kept; then as a new batch that
   // takes a used name: refused, the dialog stays, BatchNameChanged set all the same.
-  edit = Opened(cases::kSaveOverBatchMode, "B3", "renamed", {"C4"});
-  ASSERT_TRUE(edit.cmdOK_Click(model.Db()));
-  EXPECT_FALSE(edit.BatchNameChanged());
+  EditBatchModel saveOver = Opened(cases::kSaveOverBatchMode, "B3", "renamed", {"C4"});
+  ASSERT_TRUE(saveOver.cmdOK_Click(model.Db()));
+  EXPECT_FALSE(saveOver.BatchNameChanged());
   EXPECT_EQ(model.CaseRows("B3"), Strings{"C4:1"});
-  edit = Opened(cases::kSaveAsNewBatchMode, "", "", {"C1"});
-  edit.Name = "b3";
-  edit.Description = "new";
+  EditBatchModel saveAsNew = Opened(cases::kSaveAsNewBatchMode, "", "", {"C1"});
+  saveAsNew.Name = "b3";
+  saveAsNew.Description = "new";
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(edit.cmdOK_Click(model.Db()));
-  EXPECT_FALSE(edit.OKPressed());
-  EXPECT_TRUE(edit.BatchNameChanged());
+  EXPECT_FALSE(saveAsNew.cmdOK_Click(model.Db()));
+  EXPECT_FALSE(saveAsNew.OKPressed());
+  EXPECT_TRUE(saveAsNew.BatchNameChanged());
   EXPECT_EQ(model.prompt.Messages().at(0).title, "Batch Name Already Being Used");
-  edit.Name = "B4";
-  ASSERT_TRUE(edit.cmdOK_Click(model.Db()));
+  saveAsNew.Name = "B4";
+  ASSERT_TRUE(saveAsNew.cmdOK_Click(model.Db()));
   EXPECT_EQ(model.Batches(), (Strings{"B3", "B4"}));
 
   // Copy stores the listed cases under the new name and leaves BatchNameChanged as it was.
-  edit = Opened(cases::kCopyBatchMode, "B4", "new");
-  edit.Name = "B5";
-  edit.Description = "copy";
-  ASSERT_TRUE(edit.cmdOK_Click(model.Db()));
-  EXPECT_FALSE(edit.BatchNameChanged());
+  EditBatchModel copied = Opened(cases::kCopyBatchMode, "B4", "new");
+  copied.Name = "B5";
+  copied.Description = "copy";
+  ASSERT_TRUE(copied.cmdOK_Click(model.Db()));
+  EXPECT_FALSE(copied.BatchNameChanged());
   EXPECT_EQ(model.CaseRows("B5"), Strings{"C1:1"});
   EXPECT_EQ(model.CaseRows("B4"), Strings{"C1:1"});
 }
@@ -263,7 +263,7 @@ class BatchManagementModel : public ::testing::Test {
     return [this, storeAs](int mode, const std::string& name, const std::string& description, const Strings& casesToAdd) {
       opened.push_back(std::to_string(mode) + " " + name + " " + description);
       if (!storeAs) return std::optional<std::string>();
-      EditBatchModel edit;
+      EditBatchModel edit(model.prompt);
       edit.Setup(model.Db(), mode, name, description, "", casesToAdd);
       edit.Name = *storeAs;
       if (edit.Description.empty()) edit.Description = "made";
@@ -282,7 +282,7 @@ class BatchManagementModel : public ::testing::Test {
 };
 
 TEST_F(BatchManagementModel, TheListShowsTheBatchesAndAnEmptyOneOffersOnlyNew) {
-  ManageBatchesModel manage;
+  ManageBatchesModel manage(model.prompt);
   manage.BatchAdded = true;
   manage.Load(model.Db());
   EXPECT_FALSE(manage.BatchAdded);
@@ -316,7 +316,7 @@ TEST_F(BatchManagementModel, TheListShowsTheBatchesAndAnEmptyOneOffersOnlyNew) {
 TEST_F(BatchManagementModel, TheStoredBatchIsSelectedAfterNewCopyAndEdit) {
   model.Batch("B1", "first", {"C1"});
   model.Batch("B2", "second", {"C2"});
-  ManageBatchesModel manage;
+  ManageBatchesModel manage(model.prompt);
   manage.Load(model.Db());
   manage.cmdNew_Click(model.Db(), Editor("B3"));
   EXPECT_EQ(manage.Selected(), 2u);
@@ -337,7 +337,7 @@ TEST_F(BatchManagementModel, TheStoredBatchIsSelectedAfterNewCopyAndEdit) {
 TEST_F(BatchManagementModel, DeleteAsksAndSelectsTheRowThatTookThePlace) {
   model.Batch("B1", "first", {"C1"});
   model.Batch("B2", "second", {"C2"});
-  ManageBatchesModel manage;
+  ManageBatchesModel manage(model.prompt);
   manage.Load(model.Db());
   manage.lvBatches_ItemClick(1);
   model.prompt.Press(ui::Answer::Cancel);
@@ -362,7 +362,7 @@ TEST_F(BatchManagementModel, DeleteAsksAndSelectsTheRowThatTookThePlace) {
 }
 
 TEST_F(BatchManagementModel, LoadAndSaveAnswerTheBatchRunForm) {
-  ManageBatchesModel manage;
+  ManageBatchesModel manage(model.prompt);
   manage.CallingButton = cases::kSaveBatchButton;
   manage.CollectionOfCasesToAdd = {"C3", "C1"};
   manage.Load(model.Db());

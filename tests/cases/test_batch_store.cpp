@@ -69,7 +69,7 @@ TEST_F(BatchStore, AnOpenAddsTheMissingTablesAsTheTemplateHasThemAndSaysSoOnce) 
   Db().DropTable("tblBatchesCases");
   Db().DropTable("tblBatches");
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(model.Model()));
+  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(model.prompt, model.Model()));
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_EQ(model.prompt.Messages()[0].text, "This ZORVEL database has been updated to have Batch Management facilities.");
   EXPECT_EQ(model.prompt.Messages()[0].title, "Database now has Batch Management facilities");
@@ -78,11 +78,11 @@ TEST_F(BatchStore, AnOpenAddsTheMissingTablesAsTheTemplateHasThemAndSaysSoOnce) 
   same(Db().GetTableDef("tblBatchesCases"), batchCases);
 
   // A second open is silent; a database with only tblBatches gets the other table and the message.
-  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(model.Model()));
+  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(model.prompt, model.Model()));
   EXPECT_EQ(model.prompt.Messages().size(), 1u);
   Db().DropTable("tblBatchesCases");
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(model.Model()));
+  EXPECT_TRUE(store::AddBatchManagementTablesToDatabase(model.prompt, model.Model()));
   EXPECT_EQ(model.prompt.Messages().size(), 2u);
   same(Db().GetTableDef("tblBatchesCases"), batchCases);
 }
@@ -97,29 +97,86 @@ TEST_F(BatchStore, EachProcedureLeavesItsRowsOrItsMessage) {
     std::vector<std::pair<std::string, Strings>> cases;  // batches whose case rows are checked
   };
   const std::vector<Step> steps = {
-      {"new B1", [&] { return store::NewBatch(Db(), {"C2", "C1"}, "B1", "first", ""); }, true, false, {"B1"},
+      {"new B1",
+       [&] {
+         return store::NewBatch(model.prompt, Db(), {"C2", "C1"}, "B1", "first", "");
+       },
+       true,
+       false,
+       {"B1"},
        {{"B1", {"C2:1", "C1:2"}}}},
-      {"new b1", [&] { return store::NewBatch(Db(), {"C3"}, "b1", "again", ""); }, false, true, {"B1"},
+      {"new b1",
+       [&] { return store::NewBatch(model.prompt, Db(), {"C3"}, "b1", "again", ""); },
+       false,
+       true,
+       {"B1"},
        {{"B1", {"C2:1", "C1:2"}}}},
-      {"copy B1 to B2", [&] { return store::CopyBatch(Db(), {"C3", "C2"}, "B1", "B2", "copy", "note"); }, true, false,
-       {"B1", "B2"}, {{"B1", {"C2:1", "C1:2"}}, {"B2", {"C3:1", "C2:2"}}}},
-      {"copy to a taken name", [&] { return store::CopyBatch(Db(), {"C3"}, "B1", "B2", "copy", ""); }, false, true,
-       {"B1", "B2"}, {{"B2", {"C3:1", "C2:2"}}}},
-      {"edit B1 renamed B3", [&] { return store::EditBatch(Db(), {"C1", "C4"}, "B1", "B3", "third", ""); }, true, false,
-       {"B2", "B3"}, {{"B1", {}}, {"B3", {"C1:1", "C4:2"}}}},
-      {"edit B3 renamed to b2", [&] { return store::EditBatch(Db(), {"C1"}, "B3", "b2", "third", ""); }, false, true,
-       {"B2", "B3"}, {{"B2", {"C3:1", "C2:2"}}, {"B3", {"C1:1", "C4:2"}}}},
-      {"save B3 as itself", [&] { return store::SaveBatch(Db(), {"C2"}, "B3", "B3", "saved", "x"); }, true, false,
-       {"B2", "B3"}, {{"B3", {"C2:1"}}}},
-      {"save B3 as B4", [&] { return store::SaveBatch(Db(), {"C4", "C3"}, "B3", "B4", "fourth", ""); }, true, false,
-       {"B2", "B3", "B4"}, {{"B3", {"C2:1"}}, {"B4", {"C4:1", "C3:2"}}}},
-      {"save B4 as b4", [&] { return store::SaveBatch(Db(), {"C1"}, "B4", "b4", "fourth", ""); }, false, true,
-       {"B2", "B3", "B4"}, {{"B4", {"C4:1", "C3:2"}}}},
-      {"delete B3", [&] { return store::DeleteBatch(Db(), "b3"); }, true, false, {"B2", "B4"}, {{"B3", {}}}},
-      {"rename C3 in every batch", [&] { return store::UpdateTblBatchesCases(Db(), "C3", "C9"); }, true, false,
-       {"B2", "B4"}, {{"B2", {"C9:1", "C2:2"}}, {"B4", {"C4:1", "C9:2"}}}},
-      {"purge of the deleted C9", [&] { return store::PurgeTblBatchesCasesOfDeletedCases(Db()); }, true, false,
-       {"B2", "B4"}, {{"B2", {"C2:2"}}, {"B4", {"C4:1"}}}},
+      {"copy B1 to B2",
+       [&] {
+         return store::CopyBatch(model.prompt, Db(), {"C3", "C2"}, "B1", "B2", "copy", "note");
+       },
+       true,
+       false,
+       {"B1", "B2"},
+       {{"B1", {"C2:1", "C1:2"}}, {"B2", {"C3:1", "C2:2"}}}},
+      {"copy to a taken name",
+       [&] { return store::CopyBatch(model.prompt, Db(), {"C3"}, "B1", "B2", "copy", ""); },
+       false,
+       true,
+       {"B1", "B2"},
+       {{"B2", {"C3:1", "C2:2"}}}},
+      {"edit B1 renamed B3",
+       [&] {
+         return store::EditBatch(model.prompt, Db(), {"C1", "C4"}, "B1", "B3", "third", "");
+       },
+       true,
+       false,
+       {"B2", "B3"},
+       {{"B1", {}}, {"B3", {"C1:1", "C4:2"}}}},
+      {"edit B3 renamed to b2",
+       [&] { return store::EditBatch(model.prompt, Db(), {"C1"}, "B3", "b2", "third", ""); },
+       false,
+       true,
+       {"B2", "B3"},
+       {{"B2", {"C3:1", "C2:2"}}, {"B3", {"C1:1", "C4:2"}}}},
+      {"save B3 as itself",
+       [&] { return store::SaveBatch(model.prompt, Db(), {"C2"}, "B3", "B3", "saved", "x"); },
+       true,
+       false,
+       {"B2", "B3"},
+       {{"B3", {"C2:1"}}}},
+      {"save B3 as B4",
+       [&] {
+         return store::SaveBatch(model.prompt, Db(), {"C4", "C3"}, "B3", "B4", "fourth", "");
+       },
+       true,
+       false,
+       {"B2", "B3", "B4"},
+       {{"B3", {"C2:1"}}, {"B4", {"C4:1", "C3:2"}}}},
+      {"save B4 as b4",
+       [&] { return store::SaveBatch(model.prompt, Db(), {"C1"}, "B4", "b4", "fourth", ""); },
+       false,
+       true,
+       {"B2", "B3", "B4"},
+       {{"B4", {"C4:1", "C3:2"}}}},
+      {"delete B3",
+       [&] { return store::DeleteBatch(model.prompt, Db(), "b3"); },
+       true,
+       false,
+       {"B2", "B4"},
+       {{"B3", {}}}},
+      {"rename C3 in every batch",
+       [&] { return store::UpdateTblBatchesCases(model.prompt, Db(), "C3", "C9"); },
+       true,
+       false,
+       {"B2", "B4"},
+       {{"B2", {"C9:1", "C2:2"}}, {"B4", {"C4:1", "C9:2"}}}},
+      {"purge of the deleted C9",
+       [&] { return store::PurgeTblBatchesCasesOfDeletedCases(model.prompt, Db()); },
+       true,
+       false,
+       {"B2", "B4"},
+       {{"B2", {"C2:2"}}, {"B4", {"C4:1"}}}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -136,20 +193,20 @@ TEST_F(BatchStore, EachProcedureLeavesItsRowsOrItsMessage) {
 }
 
 TEST_F(BatchStore, DatesAndCommentsAreStoredAsEachProcedureSays) {
-  ASSERT_TRUE(store::NewBatch(Db(), {}, "B1", "first", ""));
+  ASSERT_TRUE(store::NewBatch(model.prompt, Db(), {}, "B1", "first", ""));
   EXPECT_EQ(Field("B1", "CreateDate").ToText(), Field("B1", "ModifyDate").ToText());
   EXPECT_EQ(Field("B1", "Comment"), dao::Value(""));
   EXPECT_TRUE(model.CaseRows("B1").empty());
-  ASSERT_TRUE(store::CopyBatch(Db(), {"C1"}, "B1", "B2", "second", ""));
+  ASSERT_TRUE(store::CopyBatch(model.prompt, Db(), {"C1"}, "B1", "B2", "second", ""));
   EXPECT_EQ(Field("B2", "CreateDate").ToText(), Field("B2", "ModifyDate").ToText());
   EXPECT_EQ(Field("B2", "Comment"), dao::Value(""));
 
   Db().Execute("UPDATE tblBatches SET CreateDate = '2020-01-01 00:00:00', ModifyDate = '2020-01-01 00:00:00'");
-  ASSERT_TRUE(store::EditBatch(Db(), {"C1"}, "B2", "B3", "third", ""));
+  ASSERT_TRUE(store::EditBatch(model.prompt, Db(), {"C1"}, "B2", "B3", "third", ""));
   EXPECT_EQ(Field("B3", "CreateDate").ToText(), dao::Value(dao::DateTime::Parse("2020-01-01 00:00:00").value()).ToText());
   EXPECT_NE(Field("B3", "ModifyDate").ToText(), Field("B3", "CreateDate").ToText());
   EXPECT_TRUE(Field("B3", "Comment").IsNull());
-  ASSERT_TRUE(store::EditBatch(Db(), {"C1"}, "B3", "B3", "third", "kept"));
+  ASSERT_TRUE(store::EditBatch(model.prompt, Db(), {"C1"}, "B3", "B3", "third", "kept"));
   EXPECT_EQ(Field("B3", "Comment"), dao::Value("kept"));
 }
 
@@ -160,7 +217,7 @@ TEST_F(BatchStore, CasesComeBackInRunOrderAndAnyNumberIsStored) {
 
   Strings many;
   for (int i = 1; i <= 150; ++i) many.push_back("X" + std::to_string(i));
-  ASSERT_TRUE(store::NewBatch(Db(), many, "MANY", "many", ""));
+  ASSERT_TRUE(store::NewBatch(model.prompt, Db(), many, "MANY", "many", ""));
   EXPECT_EQ(store::GetCasesOfBatch(Db(), "MANY"), many);
   EXPECT_EQ(Db().Scalar("SELECT Max(CaseOrder) FROM tblBatchesCases WHERE BatchName = 'MANY'").ToLong(), 150);
 }
@@ -175,9 +232,18 @@ TEST_F(BatchStore, AFailedCaseRowUndoesTheWholeProcedure) {
     const char* what;
     std::function<bool()> run;
   } runs[] = {
-      {"new", [&] { return store::NewBatch(Db(), {"C1", "C2", "C3"}, "B1", "first", ""); }},
-      {"copy", [&] { return store::CopyBatch(Db(), {"C1", "C2", "C3"}, "OLD", "B1", "first", ""); }},
-      {"edit", [&] { return store::EditBatch(Db(), {"C1", "C2", "C3"}, "OLD", "B1", "first", ""); }},
+      {"new",
+       [&] {
+         return store::NewBatch(model.prompt, Db(), {"C1", "C2", "C3"}, "B1", "first", "");
+       }},
+      {"copy",
+       [&] {
+         return store::CopyBatch(model.prompt, Db(), {"C1", "C2", "C3"}, "OLD", "B1", "first", "");
+       }},
+      {"edit",
+       [&] {
+         return store::EditBatch(model.prompt, Db(), {"C1", "C2", "C3"}, "OLD", "B1", "first", "");
+       }},
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.what);
@@ -196,7 +262,7 @@ TEST_F(BatchStore, AFailedCaseRowUndoesTheWholeProcedure) {
   Db().Execute("CREATE TRIGGER failDelete BEFORE DELETE ON tblBatchesCases BEGIN SELECT RAISE(ABORT, 'kept'); END");
   const testsupport::TableDigests beforeDelete = testsupport::DigestTables(Db());
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(store::DeleteBatch(Db(), "OLD"));
+  EXPECT_FALSE(store::DeleteBatch(model.prompt, Db(), "OLD"));
   ASSERT_EQ(model.prompt.Texts().size(), 1u);
   EXPECT_TRUE(model.prompt.Texts()[0].starts_with(
       "Unexpected error in modBatchManagement::DeleteBatch trying to delete Batch of Cases - "));
@@ -205,7 +271,7 @@ TEST_F(BatchStore, AFailedCaseRowUndoesTheWholeProcedure) {
 
 TEST_F(BatchStore, ACaseRenameWithoutTheTableDoesNothing) {
   Db().DropTable("tblBatchesCases");
-  EXPECT_FALSE(store::UpdateTblBatchesCases(Db(), "C1", "C9"));
+  EXPECT_FALSE(store::UpdateTblBatchesCases(model.prompt, Db(), "C1", "C9"));
 }
 
 }  // namespace

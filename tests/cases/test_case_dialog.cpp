@@ -65,7 +65,7 @@ class CaseDialogTest : public ::testing::Test {
 
   dao::Database& Db() { return opened->Db(); }
   CaseDialogState Prepared(int mode, const std::string& caseName) {
-    CaseDialogState dialog;
+    CaseDialogState dialog(prompt);
     EXPECT_TRUE(dialog.BeforeShow(opened->Model(), mode, caseName,
                                   mode == cases::kNewCaseMode ? kDefaultYears : kC1Years));
     return dialog;
@@ -252,15 +252,15 @@ TEST_F(CaseDialogTest, ARenameCarriesEveryChildRowAndTheBatchEntry) {
   EXPECT_EQ(Rows("SELECT CaseName FROM tblBatchesCases ORDER BY CaseOrder"), (Strings{"C0", "C3"}));
 
   // Only the letter case changed: no check, no rename, the name as typed.
-  dialog = Prepared(cases::kEditCaseMode, "C3");
-  dialog.Name = "c3";
-  ASSERT_TRUE(Ok(dialog));
-  EXPECT_EQ(dialog.SelectedCase, "c3");
+  CaseDialogState lettersOnly = Prepared(cases::kEditCaseMode, "C3");
+  lettersOnly.Name = "c3";
+  ASSERT_TRUE(Ok(lettersOnly));
+  EXPECT_EQ(lettersOnly.SelectedCase, "c3");
   EXPECT_EQ(Rows("SELECT CaseName FROM tblCases WHERE CaseName = 'C3'"), Strings{"C3"});
 }
 
 TEST_F(CaseDialogTest, AStochasticCaseIsNotEditedHere) {
-  CaseDialogState dialog;
+  CaseDialogState dialog(prompt);
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(dialog.BeforeShow(opened->Model(), cases::kEditCaseMode, "S-001", kC1Years));
   EXPECT_TRUE(dialog.mbCancelled);

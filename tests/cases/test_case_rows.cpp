@@ -42,21 +42,22 @@ class CaseRows : public ::testing::Test {
 };
 
 TEST_F(CaseRows, DeletersRemoveOnlyTheNamedCasesRowsAndScenarioRowsFollowTheList) {
-  EXPECT_TRUE(modCaseAndRunModelUtils::DeleteCaseMileStoneYears(model.Db(), "RUN1"));
-  EXPECT_TRUE(modCaseAndRunModelUtils::DeleteCaseRegions(model.Db(), {"RUN1"}));
-  EXPECT_TRUE(modCaseAndRunModelUtils::DeleteCaseScenarios(model.Db(), {"RUN1", "RUN2"}));
+  EXPECT_TRUE(modCaseAndRunModelUtils::DeleteCaseMileStoneYears(prompt, model.Db(), "RUN1"));
+  EXPECT_TRUE(modCaseAndRunModelUtils::DeleteCaseRegions(prompt, model.Db(), {"RUN1"}));
+  EXPECT_TRUE(modCaseAndRunModelUtils::DeleteCaseScenarios(prompt, model.Db(), {"RUN1", "RUN2"}));
   EXPECT_EQ(Column("SELECT CaseName FROM tblCasesMilestoneYears"), "RUN2");
   EXPECT_EQ(Column("SELECT CaseName FROM tblCasesRegions"), "RUN2");
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesScenarios"), "0");
 
-  EXPECT_TRUE(modCaseAndRunModelUtils::AddNewCaseScenarios(model.Db(), ListOf({"BASE", "S2", "S1"}), {"RUN1", "RUN2"}));
+  EXPECT_TRUE(
+      modCaseAndRunModelUtils::AddNewCaseScenarios(prompt, model.Db(), ListOf({"BASE", "S2", "S1"}), {"RUN1", "RUN2"}));
   EXPECT_EQ(Column("SELECT CaseName || ' ' || ScenarioOrder || ' ' || ScenarioName FROM tblCasesScenarios "
                    "ORDER BY CaseName, ScenarioOrder"),
             "RUN1 1 BASE, RUN1 2 S2, RUN1 3 S1, RUN2 1 BASE, RUN2 2 S2, RUN2 3 S1");
 
   // Rows already there: the first failure is reported and ends the writing.
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modCaseAndRunModelUtils::AddNewCaseScenarios(model.Db(), ListOf({"BASE"}), {"RUN1"}));
+  EXPECT_FALSE(modCaseAndRunModelUtils::AddNewCaseScenarios(prompt, model.Db(), ListOf({"BASE"}), {"RUN1"}));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Unexpected error in modCaseAndRunModelUtils::AddNewCaseScenarios: 3022 "))
       << prompt.Texts()[0];
@@ -66,7 +67,7 @@ TEST_F(CaseRows, DeletersRemoveOnlyTheNamedCasesRowsAndScenarioRowsFollowTheList
 TEST_F(CaseRows, AttributesOfAStoredCaseOrTheDefaultsOfANewOne) {
   Exec("UPDATE tblCases SET Comment = 'noted', ModelName = 'TIMES', FIXBOH = '2015', StateOfWorld = '01' "
        "WHERE CaseName = 'RUN1'");
-  const auto stored = modCaseAndRunModelUtils::GetCaseAttributes(model.Db(), "RUN1");
+  const auto stored = modCaseAndRunModelUtils::GetCaseAttributes(prompt, model.Db(), "RUN1");
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->Description, "first run");
   EXPECT_EQ(stored->Comment, "noted");
@@ -82,7 +83,7 @@ TEST_F(CaseRows, AttributesOfAStoredCaseOrTheDefaultsOfANewOne) {
        "WHEN 'DefaultModelName' THEN 'STD' ELSE [Value] END");
   for (const char* name : {"UNKNOWN", ""}) {
     SCOPED_TRACE(name);
-    const auto defaults = modCaseAndRunModelUtils::GetCaseAttributes(model.Db(), name);
+    const auto defaults = modCaseAndRunModelUtils::GetCaseAttributes(prompt, model.Db(), name);
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->Description, "");
     EXPECT_EQ(defaults->ModelName, "STD");
@@ -94,7 +95,7 @@ TEST_F(CaseRows, AttributesOfAStoredCaseOrTheDefaultsOfANewOne) {
 
   Exec("UPDATE tblCases SET Status = NULL WHERE CaseName = 'RUN2'");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modCaseAndRunModelUtils::GetCaseAttributes(model.Db(), "RUN2"));
+  EXPECT_FALSE(modCaseAndRunModelUtils::GetCaseAttributes(prompt, model.Db(), "RUN2"));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Unexpected error in modCaseAndRunModelUtils::GetCaseAttributes: 94 "));
 }
@@ -102,9 +103,9 @@ TEST_F(CaseRows, AttributesOfAStoredCaseOrTheDefaultsOfANewOne) {
 TEST_F(CaseRows, TheScenarioOrderCollectionsDifferWhenTheRunOrderChanges) {
   using modCaseAndRunModelUtils::BuildScenarioOrderCollection;
   using modCaseAndRunModelUtils::BuildScenarioOrderCollectionFromListview;
-  const Strings stored = BuildScenarioOrderCollection(model.Db(), "RUN1");
+  const Strings stored = BuildScenarioOrderCollection(prompt, model.Db(), "RUN1");
   EXPECT_EQ(stored, (Strings{"BASE!1", "S1!2", "S2!3"}));
-  EXPECT_EQ(BuildScenarioOrderCollection(model.Db(), ""), Strings{"BASE!1"});
+  EXPECT_EQ(BuildScenarioOrderCollection(prompt, model.Db(), ""), Strings{"BASE!1"});
   EXPECT_TRUE(modUtilities::CollectionsHaveSameItems(
       stored, BuildScenarioOrderCollectionFromListview(ListOf({"BASE", "S1", "S2"}))));
   const Strings swapped = BuildScenarioOrderCollectionFromListview(ListOf({"BASE", "S2", "S1"}));

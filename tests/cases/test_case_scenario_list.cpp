@@ -31,7 +31,7 @@ std::vector<int> Icons(const CaseScenarioList& list) {
 }
 
 TEST(CaseScenarioList, RemoveAndMovesKeepBaseFirstAndTellWhatTheyRefuse) {
-  using Operation = void (*)(CaseScenarioList&);
+  using Operation = void (*)(ui::Prompt&, CaseScenarioList&);
   const Operation remove = modCaseAndRunModelUtils::RemoveScenariosFromCaseScenarioList;
   const Operation up = modCaseAndRunModelUtils::MoveScenarioUpInCaseScenarioList;
   const Operation down = modCaseAndRunModelUtils::MoveScenarioDownInCaseScenarioList;
@@ -67,7 +67,7 @@ TEST(CaseScenarioList, RemoveAndMovesKeepBaseFirstAndTellWhatTheyRefuse) {
     if (*c.message) prompt.Press(ui::Answer::OK);
     CaseScenarioList list = ListOf(c.rows, c.current);
     const CaseScenarioList before = list;
-    c.operation(list);
+    c.operation(prompt, list);
     EXPECT_EQ(list.Names(), c.after);
     EXPECT_EQ(list.Current(), c.currentAfter);
     if (*c.message) {
@@ -78,9 +78,10 @@ TEST(CaseScenarioList, RemoveAndMovesKeepBaseFirstAndTellWhatTheyRefuse) {
     }
   }
   // A moved row carries its description, date and icon along.
+  testsupport::StrictPrompt prompt;
   CaseScenarioList list = ListOf({"BASE", "S1", "S2"}, 2);
   const CaseScenarioRow moved = list.Rows()[2];
-  modCaseAndRunModelUtils::MoveScenarioUpInCaseScenarioList(list);
+  modCaseAndRunModelUtils::MoveScenarioUpInCaseScenarioList(prompt, list);
   EXPECT_EQ(list.Rows()[1], moved);
   EXPECT_EQ(Icons(list), (std::vector<int>{15, 18, 17}));
 }

@@ -43,7 +43,7 @@ class BatchWindows : public ::testing::Test {
 
   casestest::BatchTestModel model;
   casestest::CaseDialogsDouble caseDialogs;
-  services::Services services{.caseDialogs = &caseDialogs};
+  services::Services services{.prompt = &model.prompt, .caseDialogs = &caseDialogs};
   frmManageBatchesOfRuns form{services};
 };
 

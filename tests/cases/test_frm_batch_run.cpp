@@ -84,8 +84,11 @@ class BatchRunWindow : public ::testing::Test {
   std::unique_ptr<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
   casestest::CaseDialogsDouble caseDialogs;
-  services::Services services{
-      .runStarter = &starter, .homePage = &home, .runWatcher = &watcher, .caseDialogs = &caseDialogs};
+  services::Services services{.prompt = &prompt,
+                              .runStarter = &starter,
+                              .homePage = &home,
+                              .runWatcher = &watcher,
+                              .caseDialogs = &caseDialogs};
   testsupport::StrictPrompt prompt;
   QuietMainWindow mainWindow{settings, home};
   runs::RunWatcher watcher{mainWindow, std::chrono::milliseconds(5)};

@@ -59,7 +59,7 @@ class ModelVariantWindow : public ::testing::Test {
 
   casestest::VariantTestModel model;
   const core::Settings settings = model.root.FolderSettings();
-  frmModelVariantSpec form{settings};
+  frmModelVariantSpec form{model.prompt, settings};
   casestest::CaseDialogsDouble caseDialogs;
 };
 
@@ -247,7 +247,7 @@ TEST_F(ModelVariantWindow, OpensCentredOverItsWindowEveryTime) {
   QWidget home;
   home.setGeometry(40, 30, 1200, 900);
   home.show();
-  frmModelVariantSpec dialog(settings, &home);
+  frmModelVariantSpec dialog(model.prompt, settings, &home);
   for (const QPoint left : {QPoint(0, 0), QPoint(500, 400)}) {
     dialog.show();
     EXPECT_LE((dialog.frameGeometry().center() - home.frameGeometry().center()).manhattanLength(), 2);

@@ -75,7 +75,7 @@ class ModelVariantGridTest : public ::testing::Test {
   }
 
   casestest::VariantTestModel model;
-  ModelVariantGrid grid;
+  ModelVariantGrid grid{model.prompt};
   ModelVariantValues values;
 };
 

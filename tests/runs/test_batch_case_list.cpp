@@ -156,7 +156,7 @@ TEST_F(BatchCaseListTest, StoredBatchesAreLoadedAndSavedThroughTheManagementDial
   EXPECT_EQ(prompt.Messages().at(0).text, "There are no stored Batches of Cases to Load.");
   EXPECT_TRUE(opened.empty());
 
-  ASSERT_TRUE(modBatchManagement::NewBatch(Db(), {"C3", "C1"}, "B1", "first", ""));
+  ASSERT_TRUE(modBatchManagement::NewBatch(prompt, Db(), {"C3", "C1"}, "B1", "first", ""));
   picked = Strings{"C1"};
   runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, std::nullopt);
   answer.SelectedBatchForLoad = "B1";

@@ -42,7 +42,8 @@ class RunDialogWindow : public ::testing::Test {
 
   RunDialogModel model{BuildGamsModel};
   casestest::CaseDialogsDouble caseDialogs;
-  const services::Services services{.caseDialogs = &caseDialogs};  // the launch is the test's own
+  const services::Services services{.prompt = &model.prompt,
+                                    .caseDialogs = &caseDialogs};  // the launch is the test's own
   runs::RunDialogLaunch launch;  // what OK hands its state to, set by a test
   frmGAMS form{services, model.Model(), model.ProgramSettings(),
                [this](runs::RunDialogState& state, runs::LaunchPorts& ports) { return launch(state, ports); }};

@@ -6,7 +6,7 @@ namespace formview {
 
 CaseDialogWindows::CaseDialogWindows(FormContext& context)
     : context_(context),
-      modelVariant_(context.settings),
+      modelVariant_(context.services.Prompt(), context.settings),
       batchManagement_(context.services),
       batchRun_(context.services) {}
 

@@ -52,20 +52,21 @@ void ShowModelVariantSpec(formview::FormContext& context, const std::string& arg
 }
 
 // Two batches of the database's cases: all of them in name order, and the first alone.
-void StoreDemoBatches(dao::Database& db) {
+void StoreDemoBatches(ui::Prompt& prompt, dao::Database& db) {
   std::vector<std::string> cases;
   for (dao::Recordset rows = db.OpenSnapshot("SELECT CaseName FROM tblCases ORDER BY CaseName"); !rows.Eof();
        rows.MoveNext())
     cases.push_back(rows.Get(0).ToText());
   if (modBatchManagement::CountBatches(db) > 0) return;
-  modBatchManagement::NewBatch(db, cases, kAllCasesBatch, "Every case of the model", "");
-  modBatchManagement::NewBatch(db, {cases.begin(), cases.begin() + std::min<std::ptrdiff_t>(1, std::ssize(cases))},
+  modBatchManagement::NewBatch(prompt, db, cases, kAllCasesBatch, "Every case of the model", "");
+  modBatchManagement::NewBatch(prompt, db,
+                               {cases.begin(), cases.begin() + std::min<std::ptrdiff_t>(1, std::ssize(cases))},
                                kFirstCaseBatch, "The first case alone", "The case to try first");
 }
 
 void ShowManageBatchesOfRuns(formview::FormContext& context, const std::string&) {
   try {
-    StoreDemoBatches(context.Db());
+    StoreDemoBatches(context.services.Prompt(), context.Db());
     context.services.CaseDialogs().ManageBatches(cases::kManageBatchesButton, {});
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmManageBatchesOfRuns", error));
@@ -74,7 +75,7 @@ void ShowManageBatchesOfRuns(formview::FormContext& context, const std::string&)
 
 void ShowEditBatch(formview::FormContext& context, const std::string& argument) {
   try {
-    StoreDemoBatches(context.Db());
+    StoreDemoBatches(context.services.Prompt(), context.Db());
     const std::string batch = argument.empty() ? kAllCasesBatch : argument;
     const std::string description =
         context.Db().Scalar("SELECT BatchDesc FROM tblBatches WHERE BatchName = ?", {batch}).TextOr();

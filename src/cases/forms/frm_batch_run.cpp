@@ -177,8 +177,8 @@ void frmBatchRun::SetRunning(bool running) {
 
 void frmBatchRun::cmdRun_Click() {
   if (ui_->lvCases->topLevelItemCount() == 0) {
-    ui::CurrentPrompt().Say("You cannot do 'Run Batch' when there are no Cases!", ui::Buttons::OK,
-                            ui::Icon::Exclamation);
+    services_.Prompt().Say("You cannot do 'Run Batch' when there are no Cases!", ui::Buttons::OK,
+                           ui::Icon::Exclamation);
     return;
   }
   widgets::RunTellingFailure("frmBatchRun::cmdRun_Click", [this] { runs::SaveBatchRunOptions(options_); });
@@ -261,7 +261,7 @@ void frmBatchRun::resizeEvent(QResizeEvent* event) {
 
 void frmBatchRun::done(int result) {
   if (Running()) {
-    ui::CurrentPrompt().Say(std::string("Click on the '") + kStopRun + "' button if you wish to exit this form.");
+    services_.Prompt().Say(std::string("Click on the '") + kStopRun + "' button if you wish to exit this form.");
     return;
   }
   runs::RunState& run = runs::CurrentRunState();

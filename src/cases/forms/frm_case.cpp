@@ -37,7 +37,13 @@ using widgets::Q;
 
 frmCase::frmCase(const services::Services& services, ModelOf model, const core::ProgramOptions& options,
                  const core::FamilyConstants& family, QWidget* parent)
-    : QDialog(parent), services_(services), model_(std::move(model)), options_(options), family_(family), ui_(std::make_unique<Ui::frmCase>()) {
+    : QDialog(parent),
+      services_(services),
+      model_(std::move(model)),
+      options_(options),
+      family_(family),
+      ui_(std::make_unique<Ui::frmCase>()),
+      state_(services.Prompt()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -72,13 +78,16 @@ void frmCase::ConnectControls() {
     });
   });
   connect(ui.cmdRemoveScen, &QPushButton::clicked, this, [this] {
-    Run("cmdRemoveScen_Click", [this] { modCaseAndRunModelUtils::RemoveScenariosFromCaseScenarioList(state_.Scenarios); });
+    Run("cmdRemoveScen_Click",
+        [this] { modCaseAndRunModelUtils::RemoveScenariosFromCaseScenarioList(services_.Prompt(), state_.Scenarios); });
   });
   connect(ui.cmdMoveUp, &QPushButton::clicked, this, [this] {
-    Run("cmdMoveUp_Click", [this] { modCaseAndRunModelUtils::MoveScenarioUpInCaseScenarioList(state_.Scenarios); });
+    Run("cmdMoveUp_Click",
+        [this] { modCaseAndRunModelUtils::MoveScenarioUpInCaseScenarioList(services_.Prompt(), state_.Scenarios); });
   });
   connect(ui.cmdMoveDown, &QPushButton::clicked, this, [this] {
-    Run("cmdMoveDown_Click", [this] { modCaseAndRunModelUtils::MoveScenarioDownInCaseScenarioList(state_.Scenarios); });
+    Run("cmdMoveDown_Click",
+        [this] { modCaseAndRunModelUtils::MoveScenarioDownInCaseScenarioList(services_.Prompt(), state_.Scenarios); });
   });
   connect(ui.cmdSpecifyModelVariant, &QPushButton::clicked, this, &frmCase::cmdSpecifyModelVariant_Click);
   connect(ui.cmdSpecifyMilestoneYears, &QPushButton::clicked, this, &frmCase::cmdSpecifyMilestoneYears_Click);
@@ -104,7 +113,7 @@ void frmCase::BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCa
     if (!state_.BeforeShow(model, mode, sCaseName, years)) return;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Error in frmCase BeforeShow: " + std::to_string(info.number) + " " + info.description);
+    services_.Prompt().Say("Error in frmCase BeforeShow: " + std::to_string(info.number) + " " + info.description);
     state_.mbCancelled = true;
     return;
   }

@@ -17,7 +17,7 @@
 #include "widgets/twips.h"
 
 frmEditBatch::frmEditBatch(const services::Services& services, QWidget* parent)
-    : QDialog(parent), services_(services), ui_(std::make_unique<Ui::frmEditBatch>()) {
+    : QDialog(parent), services_(services), ui_(std::make_unique<Ui::frmEditBatch>()), model_(services.Prompt()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -75,7 +75,8 @@ bool frmEditBatch::Setup(const database::OpenModel& model, int mode, const std::
   try {
     model_.Setup(database::DatabaseOf(model), mode, batch, description, comment, casesToAdd);
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmEditBatch::SetupAndShow", error, core::ContactNote::OwnLine));
+    core::ShowWarning(services_.Prompt(),
+                      core::UnexpectedErrorText("frmEditBatch::SetupAndShow", error, core::ContactNote::OwnLine));
     return false;
   }
   showing_ = true;

@@ -14,7 +14,8 @@
 frmManageBatchesOfRuns::frmManageBatchesOfRuns(const services::Services& services, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::frmManageBatchesOfRuns>()),
-      editBatch_(std::make_unique<frmEditBatch>(services, this)) {
+      editBatch_(std::make_unique<frmEditBatch>(services, this)),
+      model_(services.Prompt()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ConnectControls();

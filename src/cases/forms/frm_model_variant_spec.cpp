@@ -42,8 +42,12 @@ void ShowText(QLineEdit* box, const std::string& text) {
 
 }  // namespace
 
-frmModelVariantSpec::frmModelVariantSpec(const core::Settings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings), ui_(std::make_unique<Ui::frmModelVariantSpec>()) {
+frmModelVariantSpec::frmModelVariantSpec(ui::Prompt& prompt, const core::Settings& settings, QWidget* parent)
+    : QDialog(parent),
+      prompt_(prompt),
+      settings_(settings),
+      ui_(std::make_unique<Ui::frmModelVariantSpec>()),
+      model_(prompt) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   for (int n = 0; n < cases::kVariantChoiceCount; ++n)
@@ -120,7 +124,7 @@ std::optional<cases::ModelVariantValues> frmModelVariantSpec::Show(const databas
   try {
     prepared = BeforeShow(model, problemColour, request.Values);
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmModelVariantSpec::BeforeShow", error));
+    core::ShowWarning(prompt_, core::UnexpectedErrorText("frmModelVariantSpec::BeforeShow", error));
     return std::nullopt;
   }
   if (!prepared) return std::nullopt;

@@ -33,8 +33,8 @@ class frmModelVariantSpec : public QDialog {
   Q_OBJECT
 
  public:
-  // "More Files..." browses the settings' GAMS save folder.
-  explicit frmModelVariantSpec(const core::Settings& settings, QWidget* parent = nullptr);
+  // "More Files..." browses the settings' GAMS save folder; the dialog speaks through `prompt`.
+  frmModelVariantSpec(ui::Prompt& prompt, const core::Settings& settings, QWidget* parent = nullptr);
   ~frmModelVariantSpec() override;
 
   // The whole use, as cases::CaseDialogs::ShowModelVariantSpec asks for it: prepares the dialog
@@ -73,6 +73,7 @@ class frmModelVariantSpec : public QDialog {
   void PlaceRow(int row);
   QLineEdit* Box(cases::VariantBox box) const;
 
+  ui::Prompt& prompt_;
   const core::Settings& settings_;
   std::unique_ptr<Ui::frmModelVariantSpec> ui_;
   cases::ModelVariantGrid model_;

@@ -289,17 +289,17 @@ void frmGAMS::cmdAddScen_Click() {
 }
 
 void frmGAMS::cmdRemoveScen_Click() {
-  modCaseAndRunModelUtils::RemoveScenariosFromCaseScenarioList(state_.Scenarios);
+  modCaseAndRunModelUtils::RemoveScenariosFromCaseScenarioList(services_.Prompt(), state_.Scenarios);
   ShowScenarioList();
 }
 
 void frmGAMS::cmdMoveUp_Click() {
-  modCaseAndRunModelUtils::MoveScenarioUpInCaseScenarioList(state_.Scenarios);
+  modCaseAndRunModelUtils::MoveScenarioUpInCaseScenarioList(services_.Prompt(), state_.Scenarios);
   ShowScenarioList();
 }
 
 void frmGAMS::cmdMoveDown_Click() {
-  modCaseAndRunModelUtils::MoveScenarioDownInCaseScenarioList(state_.Scenarios);
+  modCaseAndRunModelUtils::MoveScenarioDownInCaseScenarioList(services_.Prompt(), state_.Scenarios);
   ShowScenarioList();
 }
 
