@@ -45,10 +45,11 @@ bool NameAndDescriptionEntered(const std::string& component, const std::string& 
   return !name.empty() && (component == "S" || !description.empty());
 }
 
-AddItemState::AddItemState(const database::OpenModel& model, const scenarios::Selection& selection,
+AddItemState::AddItemState(ui::Prompt& prompt, const database::OpenModel& model, const scenarios::Selection& selection,
                            const core::FamilyConstants& family)
     : sets(processes::GeneralItemSetPolicy()),
-      units(family.CapacityParameter, selection),
+      units(prompt, family.CapacityParameter, selection),
+      prompt_(prompt),
       model_(model),
       selection_(selection),
       family_(family) {
@@ -68,7 +69,7 @@ bool AddItemState::BeforeShow(dao::Database& db, const std::string& sComponent, 
                               const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,
                               std::int32_t lGroupFlag) {
   if (!IsModeShown(nMode)) {
-    core::ShowWarning("Error in frmAddItem.BeforeShow: bad value for nMode - " + std::to_string(nMode));
+    core::ShowWarning(prompt_, "Error in frmAddItem.BeforeShow: bad value for nMode - " + std::to_string(nMode));
     return false;
   }
   mbIsLibraryTechnology = false;
@@ -182,8 +183,8 @@ bool AddItemState::SaveUnitDefaultsOnOK(dao::Database& db) {
     save.Commit();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in frmAddItem::SaveUnitDefaults: " + std::to_string(info.number) + " " +
-                      info.description);
+    core::ShowWarning(prompt_, "Unexpected error in frmAddItem::SaveUnitDefaults: " + std::to_string(info.number) +
+                                   " " + info.description);
     return false;
   }
   m_bAdded = true;
@@ -191,16 +192,15 @@ bool AddItemState::SaveUnitDefaultsOnOK(dao::Database& db) {
 }
 
 bool AddItemState::AcceptNodeClick(const selector::SetTreeNode& node, bool ownSelection) const {
-  ui::Prompt& prompt = ui::CurrentPrompt();
   if (TimesFamily() && component_ == "D" && node.value != kTrueCommodityGroupNode) {
     if (treeVisible && treeVisible())
-      prompt.Say("On the CommGroup tab, True Commodity Group is the only allowable Set Membership for New/Copy/Edit.",
-                 ui::Buttons::OK, ui::Icon::Information, "Only True Commodity Group is allowed");
+      prompt_.Say("On the CommGroup tab, True Commodity Group is the only allowable Set Membership for New/Copy/Edit.",
+                  ui::Buttons::OK, ui::Icon::Information, "Only True Commodity Group is allowed");
     return false;
   }
   if (component_ == "S" && !ownSelection && (m_nMode == items::kEditItem || m_nMode == items::kCopyItem)) {
-    prompt.Say("Changes to Set Memberships are not allowed when Copying/Editing a Stochastic Item.", ui::Buttons::OK,
-               ui::Icon::Information, "Changes to Set Memberships not allowed");
+    prompt_.Say("Changes to Set Memberships are not allowed when Copying/Editing a Stochastic Item.", ui::Buttons::OK,
+                ui::Icon::Information, "Changes to Set Memberships not allowed");
     return false;
   }
   return true;
@@ -215,7 +215,7 @@ bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entri
   if (!OtherFamilyTimeSliceRules() || entries[index].state != selector::SetEntryState::Empty) return true;
   if (!modNewTimeSlice::YNITEOptionButtonIsSelected(entries, model_.OtherFamilyTimeSliceLevelFlags[kYniteLevel]))
     return true;
-  ui::CurrentPrompt().Say(
+  prompt_.Say(
       "The YBAS checkbox is not appropriate when the YNITE radio button is selected. It may be appropriate when the "
       "YDAY radio button is selected.",
       ui::Buttons::OK, ui::Icon::Information);

@@ -17,6 +17,7 @@
 #include "itemdialog/item_units.h"
 #include "items/item_dialog.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "processes/item_dialog_model.h"
 #include "processes/set_memberships.h"
 
@@ -54,8 +55,8 @@ class AddItemState : public processes::ItemDialogModel {
  public:
   // The dialog of an item of `model`, written to the editable scenario of `selection`, with the
   // rules of `family` (which outlives the state); a stored technology's capacity value is its
-  // factor of the family's capacity parameter.
-  AddItemState(const database::OpenModel& model, const scenarios::Selection& selection,
+  // factor of the family's capacity parameter. The state speaks through `prompt`.
+  AddItemState(ui::Prompt& prompt, const database::OpenModel& model, const scenarios::Selection& selection,
                const core::FamilyConstants& family);
   AddItemState(const AddItemState&) = delete;
   AddItemState& operator=(const AddItemState&) = delete;
@@ -120,6 +121,7 @@ class AddItemState : public processes::ItemDialogModel {
   void AfterEntryClick(std::vector<selector::SetEntry>& entries, size_t index) const;
   bool OtherFamilyTimeSliceRules() const;
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   const scenarios::Selection& selection_;
   const core::FamilyConstants& family_;

@@ -123,12 +123,11 @@ void IOCommodityGrid::SetTechnology(const std::string& technology) {
   for (int row = 2; row <= grid_.MaxRows(); row += 2) grid_.SetCellText(4, row, technology);
 }
 
-bool IOCommodityGrid::CheckVasIOCDuplicateCommodities() {
+bool IOCommodityGrid::CheckVasIOCDuplicateCommodities(ui::Prompt& prompt) {
   const std::optional<DuplicateCommodities> duplicates = FindDuplicateCommodities(LocalChoices());
   if (!duplicates) return true;
   grid_.SetActiveCell(kCommodityColumn, 2 * static_cast<int>(duplicates->firstDuplicate) + 2);
-  ui::CurrentPrompt().Say(duplicates->text, ui::Buttons::OK, ui::Icon::Exclamation,
-                          "Duplicate Commodities for same I/O Parameter");
+  prompt.Say(duplicates->text, ui::Buttons::OK, ui::Icon::Exclamation, "Duplicate Commodities for same I/O Parameter");
   grid_.SetFocus();
   return false;
 }

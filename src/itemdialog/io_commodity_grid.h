@@ -13,6 +13,7 @@
 #include "database/open_model.h"
 #include "grid/sheet_grid.h"
 #include "itemdialog/library_technology.h"
+#include "platform/prompt/prompt.h"
 
 namespace itemdialog {
 
@@ -56,7 +57,7 @@ class IOCommodityGrid : public grid::SheetGridListener {
   void SetTechnology(const std::string& technology);
   // OK's check: false, after the box with the first repeat made the active cell, when a commodity
   // is chosen twice for one parameter.
-  bool CheckVasIOCDuplicateCommodities();
+  bool CheckVasIOCDuplicateCommodities(ui::Prompt& prompt);
 
   // After each change of the choices.
   std::function<void()> changed;

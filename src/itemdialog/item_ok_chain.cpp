@@ -30,9 +30,9 @@ constexpr const char* kBase = "BASE";
 constexpr size_t kSliceNameWidth = 3;
 constexpr size_t kSliceDescriptionWidth = 40;
 
-ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1,
+ui::Answer Ask(ui::Prompt& prompt, const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1,
                const std::string& title = {}) {
-  return ui::CurrentPrompt().Say(text, buttons, icon, title, defaultButton);
+  return prompt.Say(text, buttons, icon, title, defaultButton);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ std::string ItemOkChain::Description() const { return view_.DescriptionText(); }
 bool ItemOkChain::IsOtherFamilyTimeSlice() const { return !state_.TimesFamily() && state_.Component() == "W"; }
 
 bool ItemOkChain::Refuse(const std::string& text, OkControl focus) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information);
+  prompt_.Say(text, ui::Buttons::OK, ui::Icon::Information);
   view_.FocusControl(focus);
   return false;
 }
@@ -75,7 +75,7 @@ bool ItemOkChain::cmdOK_Click(bool capUnitValueBoxUsable) {
         close_ = WriteItem();
     }
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmAddItem::cmdOK_Click", error));
+    core::ShowWarning(prompt_, core::UnexpectedErrorText("frmAddItem::cmdOK_Click", error));
     return false;
   }
   return close_;
@@ -108,8 +108,8 @@ bool ItemOkChain::ConfirmMasterCommodityEdit() {
   std::string tradeProcesses;
   if (!modTradeProcessTIMES::IsMasterCommodity(db_, state_.OldItem(), tradeProcesses)) return true;
   master_ = true;
-  return Ask(MasterCommodityQuestion(state_.OldItem(), tradeProcesses), ui::Buttons::YesNo, ui::Icon::Question, 2,
-             "Rename Master Commodity?") == ui::Answer::Yes;
+  return Ask(prompt_, MasterCommodityQuestion(state_.OldItem(), tradeProcesses), ui::Buttons::YesNo, ui::Icon::Question,
+             2, "Rename Master Commodity?") == ui::Answer::Yes;
 }
 
 bool ItemOkChain::CheckMasterCommodityNameAndDescription() {
@@ -124,7 +124,7 @@ bool ItemOkChain::CheckStochasticName() {
   if (const std::optional<StochasticName> valid = StochasticNameOf(Name())) view_.SetDescriptionText(valid->description);
   const std::optional<std::string> refusal = StochasticNameRefusal(Name(), selected);
   if (!refusal) return true;
-  ui::CurrentPrompt().Say(*refusal, ui::Buttons::OK, ui::Icon::Information);
+  prompt_.Say(*refusal, ui::Buttons::OK, ui::Icon::Information);
   return false;
 }
 
@@ -194,11 +194,11 @@ bool ItemOkChain::CheckNameAndDescriptionAcrossScenarios() {
       if (!dao::EqualsNoCase(state_.OldScenario(), EditScenario()) && name == item) {
         if (state_.m_nMode == items::kCopyItem && dao::EqualsNoCase(state_.OldScenario(), kBase) &&
             !state_.m_bCopyDeclarationOnly &&
-            Ask(processes::RedundantCopyQuestion(desc), ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) !=
+            Ask(prompt_, processes::RedundantCopyQuestion(desc), ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) !=
                 ui::Answer::OK)
           return false;
         if (description == state_.m_sDescription) return true;
-        if (Ask(processes::KeepOriginDescriptionQuestion(), ui::Buttons::OKCancel, ui::Icon::Question) !=
+        if (Ask(prompt_, processes::KeepOriginDescriptionQuestion(), ui::Buttons::OKCancel, ui::Icon::Question) !=
             ui::Answer::OK) {
           view_.FocusControl(OkControl::txtDescription);
           return false;
@@ -218,9 +218,10 @@ bool ItemOkChain::NameTest(const std::string& name) {
   const std::optional<processes::NameHolder> holder = processes::NameHolderInRegion(db_, name, region);
   if (!holder) return true;
   const std::string D = basGlob::GetComponentDescription(model_, holder->component);
-  core::ShowWarning("This Name is already being used as a " + D + " name in Region " + region + " in Scenario(s) " +
-                    holder->scenarios + "!  Either enter another Name, or Copy/Move this " + D +
-                    " from one of these Scenarios.");
+  core::ShowWarning(prompt_, "This Name is already being used as a " + D + " name in Region " + region +
+                                 " in Scenario(s) " + holder->scenarios +
+                                 "!  Either enter another Name, or Copy/Move this " + D +
+                                 " from one of these Scenarios.");
   view_.FocusControl(OkControl::txtName);
   return false;
 }
@@ -229,7 +230,7 @@ bool ItemOkChain::DescriptionTest(const std::string& description) {
   const std::string& region = state_.OldRegion();
   const std::optional<std::string> other =
       processes::DescriptionHolderInRegion(db_, state_.Component(), description, region, state_.OldItem());
-  if (!other || Ask(processes::DescriptionInUseQuestion(state_.ComponentDescription(), *other, region),
+  if (!other || Ask(prompt_, processes::DescriptionInUseQuestion(state_.ComponentDescription(), *other, region),
                     ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
     return true;
   view_.FocusControl(OkControl::txtDescription);
@@ -241,7 +242,7 @@ bool ItemOkChain::CheckSeasonTimeOfDayLength() {
   if (modNewTimeSlice::HoldsSet(state_.sets.GroupFlags(), modNewTimeSlice::SetFlags(model_).zy)) return true;
   const bool nameTooLong = Name().size() > kSliceNameWidth;
   if (!nameTooLong && Description().size() <= kSliceDescriptionWidth) return true;
-  ui::CurrentPrompt().Say(
+  prompt_.Say(
       "Name is restricted to 3 characters, and Description is restricted to 40 characters, for both Season (Z) and "
       "Time of Day (Y) timeslices. Please shorten the Name and/or Description.",
       ui::Buttons::OK, ui::Icon::Information, "Name/Description too long for Season/Time of Day Timeslice");
@@ -259,12 +260,12 @@ bool ItemOkChain::ConfirmLocalTechnology() {
                             .ToLong() > 0;
   const LocalTechnologyQuestion question =
       ConfirmLocalTechnologyQuestion(state_.m_nMode, declaredElsewhere, Name() == state_.OldItem());
-  return Ask(question.text, ui::Buttons::YesNo, ui::Icon::Question, 1, question.title) == ui::Answer::Yes;
+  return Ask(prompt_, question.text, ui::Buttons::YesNo, ui::Icon::Question, 1, question.title) == ui::Answer::Yes;
 }
 
 bool ItemOkChain::CheckLibraryTechnologyOnOK() {
   if (state_.Component() != "T" || !state_.IsLibraryTechnology() || !state_.ioGrid) return true;
-  return state_.ioGrid->CheckVasIOCDuplicateCommodities();
+  return state_.ioGrid->CheckVasIOCDuplicateCommodities(prompt_);
 }
 
 bool ItemOkChain::ConfirmSetMembershipChange() {
@@ -276,12 +277,13 @@ bool ItemOkChain::ConfirmSetMembershipChange() {
       processes::GetOtherScenariosOfItem(db_, EditScenario(), name, state_.OldRegion());
   const ui::Answer answer =
       others.names.empty()
-          ? Ask("Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question)
-          : Ask(processes::MembershipChangeQuestion(state_.ComponentDescription(), name, state_.OldRegion(), others,
+          ? Ask(prompt_, "Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question)
+          : Ask(prompt_,
+                processes::MembershipChangeQuestion(state_.ComponentDescription(), name, state_.OldRegion(), others,
                                                     EditScenario()),
                 ui::Buttons::OKCancel, ui::Icon::Question, 2);
   if (answer == ui::Answer::OK) return true;
-  if (Ask("Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+  if (Ask(prompt_, "Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
     state_.sets.RestoreGroupFlags(state_.m_lIniGroupFlags);
     state_.units.RevertUnits(db_);
   }
@@ -299,11 +301,11 @@ bool ItemOkChain::CheckTimeSliceSets() {
   const std::int32_t flags = state_.sets.GroupFlags();
   const modNewTimeSlice::TimeSliceSetFlags sets = modNewTimeSlice::SetFlags(model);
   bool go = true;
-  modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(ui::CurrentPrompt(), model, state_.m_nMode == items::kCopyItem,
-                                                   region, name, state_.m_lIniGroupFlags, flags, go);
+  modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(prompt_, model, state_.m_nMode == items::kCopyItem, region, name,
+                                                   state_.m_lIniGroupFlags, flags, go);
   const bool makesSlices = modNewTimeSlice::HoldsSet(flags, sets.season) || modNewTimeSlice::HoldsSet(flags, sets.timeOfDay);
   if (go && makesSlices && name != state_.OldItem())
-    modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(ui::CurrentPrompt(), model, region, name, Description(), flags, go);
+    modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(prompt_, model, region, name, Description(), flags, go);
   return go;
 }
 
@@ -361,7 +363,7 @@ bool ItemOkChain::WriteItem() {
     if (item.libraryTechnology && item.component == "T") WriteLibraryTechnologyRows(item.name, item.region);
     savepoint.Commit();
   } catch (const processes::DeclarationStepFailed& failed) {
-    core::ShowWarning("Unexpected error in frmAddItem::WriteItem: " + failed.writer + " did not complete.");
+    core::ShowWarning(prompt_, "Unexpected error in frmAddItem::WriteItem: " + failed.writer + " did not complete.");
     return false;
   }
   Written();
@@ -384,7 +386,7 @@ void ItemOkChain::WriteLibraryTechnologyRows(const std::string& name, const std:
     UpdateMapFromVasIOCommodities(db_, choices);
   } else if (state_.m_nMode == items::kEditItem && state_.ioGrid) {
     UpdateMapFromVasIOCommodities(db_, choices);
-    UpdateFromVasIOCommoditiesForLibraryTechnology(db_, scenario, name, region, choices,
+    UpdateFromVasIOCommoditiesForLibraryTechnology(prompt_, db_, scenario, name, region, choices,
                                                    state_.ioGrid->InitialCommodities());
   }
 }
@@ -398,12 +400,12 @@ bool ItemOkChain::WriteTimeSliceItem() {
   switch (state_.m_nMode) {
     case items::kNewItem:
     case items::kCopyItem:
-      written = modNewTimeSlice::AddNewTimeSliceItemToAllRegions(ui::CurrentPrompt(), db_, state_.TimesFamily(), name,
-                                                                 description, state_.sets.GroupFlags(), comment);
+      written = modNewTimeSlice::AddNewTimeSliceItemToAllRegions(prompt_, db_, state_.TimesFamily(), name, description,
+                                                                 state_.sets.GroupFlags(), comment);
       break;
     case items::kEditItem:
       written = modNewTimeSlice::EditTimeSliceItemInAllRegions(
-          ui::CurrentPrompt(), db_, state_.TimesFamily(), state_.OldItem(), name, state_.m_sDescription, description,
+          prompt_, db_, state_.TimesFamily(), state_.OldItem(), name, state_.m_sDescription, description,
           state_.m_lIniGroupFlags, state_.sets.GroupFlags(), state_.InitialComment(), comment);
       break;
     default: break;
@@ -428,7 +430,7 @@ bool ItemOkChain::WriteMasterCommodityEdit() {
   edit.groupFlags = state_.sets.GroupFlags();
   edit.oldComment = state_.InitialComment();
   edit.newComment = view_.CommentText();
-  const bool written = itemdialog::WriteMasterCommodityEdit(db_, edit, [&] {
+  const bool written = itemdialog::WriteMasterCommodityEdit(prompt_, db_, edit, [&] {
     return state_.units.UpdateChangedItemUnits(db_, capacityParameter_, edit.newName, state_.OldRegion());
   });
   if (written) state_.wrote = true;

@@ -11,6 +11,7 @@
 #include "database/open_model.h"
 #include "itemdialog/add_item_state.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "processes/item_dialog_view.h"
 
 namespace itemdialog {
@@ -18,10 +19,12 @@ namespace itemdialog {
 class ItemOkChain {
  public:
   // Writes in `model`, declaring the item in `editScenario`; a commodity's unit change writes the
-  // capacity values of its technologies as rows of `capacityParameter`.
-  ItemOkChain(database::OpenModel& model, std::string editScenario, std::string capacityParameter,
+  // capacity values of its technologies as rows of `capacityParameter`. The chain speaks through
+  // `prompt`.
+  ItemOkChain(ui::Prompt& prompt, database::OpenModel& model, std::string editScenario, std::string capacityParameter,
               AddItemState& state, processes::ItemDialogView& view)
-      : model_(model),
+      : prompt_(prompt),
+        model_(model),
         db_(database::DatabaseOf(model)),
         editScenario_(std::move(editScenario)),
         capacityParameter_(std::move(capacityParameter)),
@@ -68,6 +71,7 @@ class ItemOkChain {
 
   const std::string& EditScenario() const { return editScenario_; }
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   dao::Database& db_;
   std::string editScenario_;

@@ -78,8 +78,9 @@ std::string CommodityUnitComponent(const std::string& component) {
   return "COMM";
 }
 
-ItemUnits::ItemUnits(std::string capacityParameter, const scenarios::Selection& selection)
-    : capacityParameter_(std::move(capacityParameter)),
+ItemUnits::ItemUnits(ui::Prompt& prompt, std::string capacityParameter, const scenarios::Selection& selection)
+    : prompt_(prompt),
+      capacityParameter_(std::move(capacityParameter)),
       selection_(selection),
       rows_{processes::UnitComboModel("COMM"), processes::UnitComboModel("TACT"), processes::UnitComboModel("TCAP")} {}
 
@@ -175,7 +176,7 @@ void ItemUnits::ClickUnitComboByName(dao::Database& db, const std::string& combo
                       : comboName == "cboTechCapUnits" ? kCapacityRow
                                                         : kValueRow;
   if (row == kValueRow) {
-    core::ShowWarning("Called cbo_Click with bad argument");
+    core::ShowWarning(prompt_, "Called cbo_Click with bad argument");
     return;
   }
   rows_[row].Select(db, rows_[row].Selected());
@@ -218,15 +219,15 @@ void ItemUnits::cmdChangeUnits_Click() {
 void ItemUnits::txtCapUnitValue_LostFocus(bool focusGoesToCancel) {
   if (checkingValue_ || focusGoesToCancel || items::IsFactorNumber(m_sCapUnitValue_)) return;
   checkingValue_ = true;
-  ui::CurrentPrompt().Beep();
-  core::ShowWarning("CAPUNIT value is not a valid number!");
+  prompt_.Beep();
+  core::ShowWarning(prompt_, "CAPUNIT value is not a valid number!");
   if (enabled_[kValueRow] && view_) view_->FocusCapUnitValue();
   checkingValue_ = false;
 }
 
 bool ItemUnits::CheckCapUnitValue(bool boxUsable) {
   if (!boxUsable || items::IsFactorNumber(m_sCapUnitValue_)) return true;
-  core::ShowWarning("CAPUNIT value is not a valid number!");
+  core::ShowWarning(prompt_, "CAPUNIT value is not a valid number!");
   if (view_) view_->FocusCapUnitValue();
   return false;
 }

@@ -13,6 +13,7 @@
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "processes/commodity_unit_change.h"
 #include "processes/unit_combo.h"
 #include "scenarios/selection/selection.h"
@@ -61,8 +62,8 @@ class ItemUnitsView {
 class ItemUnits {
  public:
   // A stored technology's capacity value is its factor of `capacityParameter`, the family's, in
-  // the selection's editable scenario.
-  ItemUnits(std::string capacityParameter, const scenarios::Selection& selection);
+  // the selection's editable scenario. The units speak through `prompt`.
+  ItemUnits(ui::Prompt& prompt, std::string capacityParameter, const scenarios::Selection& selection);
 
   void SetView(ItemUnitsView* view) { view_ = view; }
   // frmCOMMtoTECHUnit, asked when a commodity's unit change concerns its technologies' capacity;
@@ -138,6 +139,7 @@ class ItemUnits {
   void ShowEnabled();
   void ShowAll();
 
+  ui::Prompt& prompt_;
   std::string capacityParameter_;
   const scenarios::Selection& selection_;
   ItemUnitsView* view_ = nullptr;

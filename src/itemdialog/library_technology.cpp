@@ -183,12 +183,12 @@ void UpdateMapFromVasIOCommodities(dao::Database& db, const std::vector<LocalCho
         dao::ExecOption::NoFail);
 }
 
-bool UpdateFromVasIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& scenario,
+bool UpdateFromVasIOCommoditiesForLibraryTechnology(ui::Prompt& prompt, dao::Database& db, const std::string& scenario,
                                                     const std::string& technology, const std::string& region,
                                                     const std::vector<LocalChoice>& rows,
                                                     const std::vector<std::string>& initial) {
   if (!rows.empty() && (rows[0].scenario != scenario || rows[0].technology != technology)) {
-    ui::CurrentPrompt().Say(std::string(kRewriteProcedure) + " - unexpected error");
+    prompt.Say(std::string(kRewriteProcedure) + " - unexpected error");
     return false;
   }
   std::optional<basGlob::StagedCommodityRewrite> rewrite;
@@ -199,18 +199,18 @@ bool UpdateFromVasIOCommoditiesForLibraryTechnology(dao::Database& db, const std
       change.parameter = rows[i].parameter;
       change.oldCommodity = initial[i];
       change.newCommodity = rows[i].commodity;
-      if (!rewrite) rewrite.emplace(ui::CurrentPrompt(), db, scenario, technology);
+      if (!rewrite) rewrite.emplace(prompt, db, scenario, technology);
       for (const bool tid : {false, true}) {
         change.timeIndependent = tid;
         if (const auto error = rewrite->Stage(change))
-          basGlob::ShowCommodityChangeError(ui::CurrentPrompt(), kRewriteProcedure, *error, change);
+          basGlob::ShowCommodityChangeError(prompt, kRewriteProcedure, *error, change);
       }
     }
     if (rewrite) rewrite->Finish();
   } catch (const core::ReportedFailure&) {
     return false;
   } catch (const std::exception& error) {
-    basGlob::ShowCommodityChangeError(ui::CurrentPrompt(), kRewriteProcedure, core::ErrorOf(error), change);
+    basGlob::ShowCommodityChangeError(prompt, kRewriteProcedure, core::ErrorOf(error), change);
     return false;
   }
   return true;

@@ -11,6 +11,7 @@
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace itemdialog {
 
@@ -103,7 +104,7 @@ void UpdateMapFromVasIOCommodities(dao::Database& db, const std::vector<LocalCho
 // filled. An instance that cannot be rewritten is told and keeps its commodity; a rewrite that
 // cannot end is undone whole and told. False when nothing was rewritten because of an error of the
 // rewrite as a whole (a logic error, a work scenario that holds rows, a failed move back).
-bool UpdateFromVasIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& scenario,
+bool UpdateFromVasIOCommoditiesForLibraryTechnology(ui::Prompt& prompt, dao::Database& db, const std::string& scenario,
                                                     const std::string& technology, const std::string& region,
                                                     const std::vector<LocalChoice>& rows,
                                                     const std::vector<std::string>& initial);

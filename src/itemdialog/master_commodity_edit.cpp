@@ -44,18 +44,18 @@ std::optional<FoundItem> FirstItem(dao::Database& db, const std::string& where, 
 }
 
 template <typename Work>
-void Step(const std::string& procedure, core::ContactNote note, Work&& work) {
+void Step(ui::Prompt& prompt, const std::string& procedure, core::ContactNote note, Work&& work) {
   try {
     work();
   } catch (const Shown&) {
     throw;
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText(procedure, error, note));
+    core::ShowWarning(prompt, core::UnexpectedErrorText(procedure, error, note));
     throw Shown();
   }
 }
 
-void EditMasterCommodityInAllRegions(dao::Database& db, const MasterCommodityEdit& e) {
+void EditMasterCommodityInAllRegions(ui::Prompt& prompt, dao::Database& db, const MasterCommodityEdit& e) {
   try {
     if (e.newName != e.oldName || e.newDescription != e.oldDescription)
       db.Execute("UPDATE tblITEMS SET Item = ?, Description = ? WHERE Item = ? AND Component = 'E'",
@@ -81,8 +81,9 @@ void EditMasterCommodityInAllRegions(dao::Database& db, const MasterCommodityEdi
     }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("frmAddItem::EditMasterCommodityInAllRegions - unexpected error " + std::to_string(info.number) +
-                      " " + info.description + "." + kLineBreak + "Please contact Veltrane!");
+    core::ShowWarning(prompt, "frmAddItem::EditMasterCommodityInAllRegions - unexpected error " +
+                                  std::to_string(info.number) + " " + info.description + "." + kLineBreak +
+                                  "Please contact Veltrane!");
     throw Shown();
   }
 }
@@ -101,13 +102,13 @@ std::vector<std::string> CommodityRegions(dao::Database& db, const std::string& 
 // Every position of the table that names the commodity in a region where it is declared, whatever
 // the parameter's component there (a commodity may stand for its own group), as a region's rename
 // does.
-void RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(dao::Database& db, const std::string& table,
-                                                                         const std::string& definitions, bool dataTable,
-                                                                         const std::vector<std::string>& regions,
-                                                                         const std::string& oldName,
-                                                                         const std::string& newName) {
-  Step("frmAddItem::RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent when attempting rename for "
-       "table " + table,
+void RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(
+    ui::Prompt& prompt, dao::Database& db, const std::string& table, const std::string& definitions, bool dataTable,
+    const std::vector<std::string>& regions, const std::string& oldName, const std::string& newName) {
+  Step(prompt,
+       "frmAddItem::RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent when attempting rename for "
+       "table " +
+           table,
        core::ContactNote::None, [&] {
          for (const std::string& region : regions)
            modDatabase::RenameRegionItemPositions(db, "", dataTable, table, definitions, kCommodity, region, oldName,
@@ -156,7 +157,7 @@ std::optional<MasterCommodityRefusal> MasterCommodityRefusalOf(const database::O
   return std::nullopt;
 }
 
-bool WriteMasterCommodityEdit(dao::Database& db, const MasterCommodityEdit& edit,
+bool WriteMasterCommodityEdit(ui::Prompt& prompt, dao::Database& db, const MasterCommodityEdit& edit,
                               const std::function<bool()>& writeUnits) {
   struct Renamed {
     const char* table;
@@ -169,23 +170,23 @@ bool WriteMasterCommodityEdit(dao::Database& db, const MasterCommodityEdit& edit
                                          {"tblTIDResults", "tblParamResults", false}};
   try {
     dao::TransactionGuard savepoint(db);
-    EditMasterCommodityInAllRegions(db, edit);
+    EditMasterCommodityInAllRegions(prompt, db, edit);
     if (!writeUnits()) throw Shown();
     if (edit.newName != edit.oldName) {
       const std::vector<std::string> regions = CommodityRegions(db, edit.newName);
       for (const Renamed& t : kRenamed)
-        RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(db, t.table, t.definitions, t.dataTable,
-                                                                           regions, edit.oldName, edit.newName);
-      Step("frmAddItem::RenameMasterCommodityInCasesItems", core::ContactNote::None, [&] {
+        RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(
+            prompt, db, t.table, t.definitions, t.dataTable, regions, edit.oldName, edit.newName);
+      Step(prompt, "frmAddItem::RenameMasterCommodityInCasesItems", core::ContactNote::None, [&] {
         for (const std::string& region : regions)
           modDatabase::RenameCaseItemRows(db, region, edit.oldName, edit.newName);
       });
-      Step("frmAddItem::RenameMasterCommodityInTradeProcessAttributes", core::ContactNote::None, [&] {
+      Step(prompt, "frmAddItem::RenameMasterCommodityInTradeProcessAttributes", core::ContactNote::None, [&] {
         db.Execute("UPDATE tblTradeProcessAttributes SET MasterCommodity = ? WHERE MasterCommodity = ?",
                    {dao::Value(edit.newName), dao::Value(edit.oldName)});
       });
     }
-    Step("frmAddItem::FinishMasterCommodityEdit", core::ContactNote::None, [&] { savepoint.Commit(); });
+    Step(prompt, "frmAddItem::FinishMasterCommodityEdit", core::ContactNote::None, [&] { savepoint.Commit(); });
     return true;
   } catch (const Shown&) {
     return false;

@@ -13,6 +13,7 @@
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace itemdialog {
 
@@ -42,7 +43,7 @@ struct MasterCommodityEdit {
 // region; false when it has warned of a failure), the renames in the data and results tables and in
 // the trade processes' attributes: all in one savepoint. False after the failing step's warning,
 // nothing changed.
-bool WriteMasterCommodityEdit(dao::Database& db, const MasterCommodityEdit& edit,
+bool WriteMasterCommodityEdit(ui::Prompt& prompt, dao::Database& db, const MasterCommodityEdit& edit,
                               const std::function<bool()>& writeUnits);
 
 }  // namespace itemdialog

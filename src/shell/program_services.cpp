@@ -70,7 +70,7 @@ class ItemWindows : public items::ItemDialogs {
       case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
         return std::make_unique<frmAddItemTIMESTimeSlice>(model, selection, settings.Family, &home_);
       case items::ItemDialogKind::frmAddItem:
-        return std::make_unique<frmAddItem>(model, selection, settings, &home_);
+        return std::make_unique<frmAddItem>(home_.Services().Prompt(), model, selection, settings, &home_);
     }
     return nullptr;
   }

@@ -76,7 +76,7 @@ class ItemOkTest : public coretest::HandedModelTest {
   void Open(const std::string& component, std::int32_t mode, const std::string& item, const std::string& listed,
             const std::string& edit, const std::string& region = "REGION1") {
     selection.SetEditScenarioName(edit);
-    state = std::make_unique<itemdialog::AddItemState>(TheModel(), selection, settings.Family);
+    state = std::make_unique<itemdialog::AddItemState>(prompt, TheModel(), selection, settings.Family);
     ASSERT_TRUE(state->BeforeShow(Db(), component, item, item.empty() ? "" : region, listed, mode, 0));
     if (mode == items::kNewItem) state->cboRegion_Click(region);
     if (mode != items::kNewItem) state->ReadItem(Db());
@@ -102,8 +102,8 @@ class ItemOkTest : public coretest::HandedModelTest {
     view.description = description;
   }
   bool OK() {
-    return itemdialog::ItemOkChain(TheModel(), selection.EditScenarioName(),
-                                   settings.Family.CapacityParameter, *state, view)
+    return itemdialog::ItemOkChain(prompt, TheModel(), selection.EditScenarioName(), settings.Family.CapacityParameter,
+                                   *state, view)
         .cmdOK_Click(false);
   }
 

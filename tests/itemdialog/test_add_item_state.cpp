@@ -105,7 +105,7 @@ TEST_F(AddItemStateTest, BeforeShowLoadsTheItemOfEachMode) {
            {items::kEditItem, "S", "S2", "_GLOBAL", "BASE", 3, "3S", "stage 2", "", 3},
        }) {
     SCOPED_TRACE(c.component + " " + std::to_string(c.mode) + " " + c.item + " " + c.scenario);
-    AddItemState state(TheModel(), selection, settings.Family);
+    AddItemState state(prompt, TheModel(), selection, settings.Family);
     Prepare(state, c.component, c.mode, c.item, c.region, c.scenario);
     EXPECT_EQ(state.m_lIniGroupFlags, c.iniFlags);
     EXPECT_EQ(Selected(state), c.node);
@@ -118,17 +118,17 @@ TEST_F(AddItemStateTest, BeforeShowLoadsTheItemOfEachMode) {
 }
 
 TEST_F(AddItemStateTest, EditDefaultUnitsReadsItsOwnTreeAndModeFiveIsRefused) {
-  AddItemState units(TheModel(), selection, settings.Family);
+  AddItemState units(prompt, TheModel(), selection, settings.Family);
   Prepare(units, "C", items::kEditDefaultUnits);
   ASSERT_EQ(units.sets.Tree().size(), 1u);
   EXPECT_EQ(Selected(units), "1C");
   EXPECT_TRUE(units.sets.Entries().empty());  // the item dialogs' tree would offer three ticks here
-  AddItemState energy(TheModel(), selection, settings.Family);
+  AddItemState energy(prompt, TheModel(), selection, settings.Family);
   Prepare(energy, "E", items::kEditDefaultUnits);
   EXPECT_EQ(energy.sets.Tree().size(), 6u);
   EXPECT_EQ(Selected(energy), "");
 
-  AddItemState refused(TheModel(), selection, settings.Family);
+  AddItemState refused(prompt, TheModel(), selection, settings.Family);
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(refused.BeforeShow(Db(), "E", "", "", "", items::kCopyFromLibrary, 0));
   ASSERT_EQ(prompt.Texts().size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(AddItemStateTest, OkIsEnabledByModeAtAnEndNodeOnly) {
            {"default units unchanged", items::kEditDefaultUnits, "C", "", "", OkInputs(), "", false},
        }) {
     SCOPED_TRACE(c.what);
-    AddItemState state(TheModel(), selection, settings.Family);
+    AddItemState state(prompt, TheModel(), selection, settings.Family);
     Prepare(state, c.component, c.mode, c.item, c.item.empty() ? "" : "REGION1", c.scenario);
     if (!c.node.empty()) state.sets.tvSets_NodeClick(Node(state, c.node));
     EXPECT_EQ(state.IsOKEnabled(c.in), c.enabled);
@@ -185,7 +185,7 @@ TEST_F(AddItemStateTest, OkIsEnabledByModeAtAnEndNodeOnly) {
 }
 
 TEST_F(AddItemStateTest, OkFollowsTheUnits) {
-  AddItemState edit(TheModel(), selection, settings.Family);
+  AddItemState edit(prompt, TheModel(), selection, settings.Family);
   Prepare(edit, "E", items::kEditItem, "ELC", "REGION1", "BASE");
   const OkInputs elc = Boxes("ELC", "electricity", "first line\r\nsecond");
   EXPECT_FALSE(edit.IsOKEnabled(elc));
@@ -196,14 +196,14 @@ TEST_F(AddItemStateTest, OkFollowsTheUnits) {
 
   // A new commodity of a type without a default unit waits for one.
   Exec({"DELETE FROM tblUNITDEFAULTS WHERE Component = 'E' AND GroupFlags = 2"});
-  AddItemState fresh(TheModel(), selection, settings.Family);
+  AddItemState fresh(prompt, TheModel(), selection, settings.Family);
   Prepare(fresh, "E", items::kNewItem);
   fresh.sets.tvSets_NodeClick(Node(fresh, "3E"));
   EXPECT_FALSE(fresh.IsOKEnabled(Boxes("NEW", "new")));
   fresh.units.cboCommUnits_Click(TheModel(), kt);
   EXPECT_TRUE(fresh.IsOKEnabled(Boxes("NEW", "new")));
 
-  AddItemState defaults(TheModel(), selection, settings.Family);
+  AddItemState defaults(prompt, TheModel(), selection, settings.Family);
   Prepare(defaults, "E", items::kEditDefaultUnits);
   defaults.sets.tvSets_NodeClick(Node(defaults, "5E"));
   EXPECT_FALSE(defaults.IsOKEnabled(OkInputs()));
@@ -212,7 +212,7 @@ TEST_F(AddItemStateTest, OkFollowsTheUnits) {
 }
 
 TEST_F(AddItemStateTest, TheCommodityGroupAndStochasticRules) {
-  AddItemState group(TheModel(), selection, settings.Family);
+  AddItemState group(prompt, TheModel(), selection, settings.Family);
   group.treeVisible = [] { return true; };
   Prepare(group, "D", items::kNewItem);
   ASSERT_EQ(Selected(group), "3D");
@@ -227,7 +227,7 @@ TEST_F(AddItemStateTest, TheCommodityGroupAndStochasticRules) {
   // Editing and copying a stochastic item refuse every click of the user; moving it accepts them.
   for (std::int32_t mode : {items::kEditItem, items::kCopyItem, items::kMoveItem}) {
     SCOPED_TRACE(mode);
-    AddItemState stochastic(TheModel(), selection, settings.Family);
+    AddItemState stochastic(prompt, TheModel(), selection, settings.Family);
     Prepare(stochastic, "S", mode, "S2", "_GLOBAL", "BASE");
     ASSERT_EQ(Selected(stochastic), "3S");
     const bool refused = mode != items::kMoveItem;
@@ -244,7 +244,7 @@ TEST_F(AddItemStateTest, TheCommodityGroupAndStochasticRules) {
 
 TEST_F(AddItemStateTest, ALeafKeepsItsTicksAndChoosesOneOption) {
   Exec({"UPDATE tblCREATEITEM SET FlagsNext3 = 64 + 128 WHERE Component = 'E' AND FlagsSelected = 3"});
-  AddItemState state(TheModel(), selection, settings.Family);
+  AddItemState state(prompt, TheModel(), selection, settings.Family);
   Prepare(state, "E", items::kEditItem, "ELC", "REGION1", "BASE");
   EXPECT_EQ(StateOf(state, 64), SetEntryState::Ticked);
   state.sets.lvSets_ItemClick(Entry(state, 8192));
@@ -270,7 +270,7 @@ TEST_F(AddItemStateTest, TheOtherFamilysYniteAndYbasRulesOnlyWhereTheFlagsExist)
     TheModel().Flags.FlexTSLAware = flexible;
     TheModel().OtherFamilyTimeSliceLevelFlags = flexible ? std::array<std::int32_t, 5>{2, 4, 8, 32, 64}
                                                          : std::array<std::int32_t, 5>{};
-    AddItemState state(TheModel(), selection, settings.Family);
+    AddItemState state(prompt, TheModel(), selection, settings.Family);
     Prepare(state, "W", items::kNewItem);
     state.sets.tvSets_NodeClick(Node(state, "3W"));
     state.sets.lvSets_ItemClick(Entry(state, 32));

@@ -81,7 +81,7 @@ class ItemUnitsTest : public processestest::ProcessUnitsTest {
            row(filled.capacity, kCapacityRow) + "|" + (filled.value ? units.m_sCapUnitValue() : "-");
   }
 
-  ItemUnits units{"PRC_CAPACT", selection};
+  ItemUnits units{prompt, "PRC_CAPACT", selection};
   UnitsView view;
   CapacityQuestion question;
 };
@@ -242,7 +242,7 @@ TEST_F(ItemUnitsTest, DefaultsAreSavedUnderTheHighestBitOfTheFlags) {
 
 TEST_F(ItemUnitsTest, AFailedSaveOfTheDefaultsChangesNothing) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblCAPUNITDEFAULTS BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  itemdialog::AddItemState state(TheModel(), selection, settings.Family);
+  itemdialog::AddItemState state(prompt, TheModel(), selection, settings.Family);
   ASSERT_TRUE(state.BeforeShow(Db(), "T", "", "", "", items::kEditDefaultUnits, 0));
   state.PopulateSetTree();
   state.units.cboTechActUnits_Click(Db(), Entry(state.units, kActivityRow, "Ton's"));

@@ -107,11 +107,11 @@ TEST_F(DialogLibraryTechnology, TheMapRowsOfACopyTakeTheChosenCommoditiesAndAnEx
 TEST_F(DialogLibraryTechnology, AnEditsChoicesReachTheDataRowsThroughTheWorkScenario) {
   // A and B exchanged; the instance with a third index keeps its commodity.
   EXPECT_TRUE(itemdialog::UpdateFromVasIOCommoditiesForLibraryTechnology(
-      Db(), "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B"), Choice("TOP-IN", "LB", "A")}, {"A", "B"}));
+      prompt, Db(), "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B"), Choice("TOP-IN", "LB", "A")}, {"A", "B"}));
   EXPECT_EQ(DataRows(), (Strings{"BASE A - L 2.0", "BASE A X L 3.0", "BASE B - L 1.0", "BASE C - N 9.0"}));
   // B to C replaces the plain local row of C.
   EXPECT_TRUE(itemdialog::UpdateFromVasIOCommoditiesForLibraryTechnology(
-      Db(), "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "A"), Choice("TOP-IN", "LB", "C")}, {"A", "B"}));
+      prompt, Db(), "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "A"), Choice("TOP-IN", "LB", "C")}, {"A", "B"}));
   EXPECT_EQ(DataRows(), (Strings{"BASE A - L 2.0", "BASE A X L 3.0", "BASE C - L 1.0"}));
 }
 
@@ -121,7 +121,7 @@ TEST_F(DialogLibraryTechnology, ARewriteThatCannotEndChangesNothing) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(itemdialog::UpdateFromVasIOCommoditiesForLibraryTechnology(
-      Db(), "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B"), Choice("TOP-IN", "LB", "A")}, {"A", "B"}));
+      prompt, Db(), "BASE", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B"), Choice("TOP-IN", "LB", "A")}, {"A", "B"}));
   EXPECT_EQ(prompt.Messages().back().title, "Error Updating Parameter Instance");
   EXPECT_EQ(prompt.Messages().back().text.rfind(
                 "frmAddItem::UpdateFromVasIOCommoditiesForLibraryTechnology - unexpected error ", 0),
@@ -131,8 +131,8 @@ TEST_F(DialogLibraryTechnology, ARewriteThatCannotEndChangesNothing) {
 
   // Rows of another scenario in the grid are a logic error: nothing is staged.
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(itemdialog::UpdateFromVasIOCommoditiesForLibraryTechnology(
-      Db(), "S2", "TECH", "REGION1", {Choice("TOP-IN", "LA", "B")}, {"A"}));
+  EXPECT_FALSE(itemdialog::UpdateFromVasIOCommoditiesForLibraryTechnology(prompt, Db(), "S2", "TECH", "REGION1",
+                                                                          {Choice("TOP-IN", "LA", "B")}, {"A"}));
   EXPECT_EQ(prompt.Texts().back(), "frmAddItem::UpdateFromVasIOCommoditiesForLibraryTechnology - unexpected error");
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
 }

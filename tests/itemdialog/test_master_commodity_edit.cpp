@@ -170,12 +170,13 @@ TEST_F(MasterCommodityEdit, AFailedRenameLeavesEveryTableAsBefore) {
 // On the demonstration model ELC is TRDELC's master commodity and, in both regions, its activity
 // group: after the rename no row names ELC, nor any other item that does not exist.
 TEST(MasterCommodityOnDemo, ARenameLeavesNoRowNamingAMissingItem) {
+  testsupport::StrictPrompt prompt;
   testsupport::ModelFixture demo({.templateFile = "DemoModel.mdb", .years = {}});
   dao::Database& db = demo.Db();
   ASSERT_EQ(testsupport::RowsNamingMissingItems(db), std::vector<std::string>{});
   const itemdialog::MasterCommodityEdit rename{
       .oldName = "ELC", .newName = "ELEC", .oldDescription = "Electricity", .newDescription = "Electricity"};
-  ASSERT_TRUE(itemdialog::WriteMasterCommodityEdit(db, rename, [] { return true; }));
+  ASSERT_TRUE(itemdialog::WriteMasterCommodityEdit(prompt, db, rename, [] { return true; }));
   EXPECT_EQ(QueryColumn(db, "SELECT Region || ' ' || Item1 || ' ' || Item3 FROM tblTIDDATA "
                             "WHERE Parameter = 'PRC_ACTUNT' AND Item1 = 'TRDELC' ORDER BY 1"),
             (std::vector<std::string>{"REGION1 TRDELC ELEC", "REGION2 TRDELC ELEC"}));

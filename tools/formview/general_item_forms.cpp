@@ -73,7 +73,7 @@ void ShowGeneralItemDialog(formview::FormContext& context, const std::string& ar
     if (!linked.Link(context)) return;
     MakeLibraryTechnology(context.Db(), item, region);
   }
-  frmAddItem dialog(context.model, context.selection, context.settings);
+  frmAddItem dialog(context.services.Prompt(), context.model, context.selection, context.settings);
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
   if (mode == core::kEditDefaultUnits) {
     // The first leaf chosen and its units unlocked, as a modeller about to change them sees them.

@@ -35,13 +35,14 @@ QString QText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& selection,
+frmAddItem::frmAddItem(ui::Prompt& prompt, database::OpenModel& model, const scenarios::Selection& selection,
                        core::Settings& settings, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       model_(model),
       selection_(selection),
       ui_(std::make_unique<Ui::frmAddItem>()),
-      state_(model, selection, settings.Family),
+      state_(prompt, model, selection, settings.Family),
       otherFamily_(settings.Family.ModelFamilyName == core::kMarkalFamilyName),
       capacityParameter_(settings.Family.CapacityParameter),
       capacityQuestion_(database::DatabaseOf(model), settings.Family.CapacityParameterCaption, this) {
@@ -148,7 +149,7 @@ void frmAddItem::StochasticNameKeyPress(int& code) {
   ui_->txtDescription->setText(QText(key.description));
   if (!key.accepted) {
     code = 0;
-    ui::CurrentPrompt().Say(*key.refusal, ui::Buttons::OK, ui::Icon::Information);
+    prompt_.Say(*key.refusal, ui::Buttons::OK, ui::Icon::Information);
     return;
   }
   if (key.nodeFlags && state_.m_nMode == items::kNewItem) state_.sets.SelectSetNodeOfFlags(*key.nodeFlags);
@@ -332,7 +333,8 @@ void frmAddItem::UpdateOKButton() {
 
 void frmAddItem::cmdOK_Click() {
   const bool valueBoxUsable = ui_->txtCapUnitValue->isVisibleTo(this) && ui_->txtCapUnitValue->isEnabled();
-  if (itemdialog::ItemOkChain(model_, selection_.EditScenarioName(), capacityParameter_, state_, *this).cmdOK_Click(valueBoxUsable))
+  if (itemdialog::ItemOkChain(prompt_, model_, selection_.EditScenarioName(), capacityParameter_, state_, *this)
+          .cmdOK_Click(valueBoxUsable))
     accept();
 }
 
@@ -475,7 +477,7 @@ void frmAddItem::chkCopyAsLocalTechnology_Click() {
     return;
   if (!box->isChecked()) state_.sets.CalculateGroupFlags();
   if (!box->isChecked() && state_.sets.GroupFlags() != state_.m_lIniGroupFlags) {
-    ui::CurrentPrompt().Say(
+    prompt_.Say(
         "Since you are no longer Copying as/Changing to a Local Technology, Set Memberships will revert to those for "
         "the Library Technology being copied/edited.",
         ui::Buttons::OK, ui::Icon::Information);

@@ -15,6 +15,7 @@
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/forms/item_units_binding.h"
 #include "items/item_dialog.h"
+#include "platform/prompt/prompt.h"
 #include "processes/item_dialog_view.h"
 #include "processes/forms/capacity_unit_question.h"
 #include "processes/forms/set_membership_binding.h"
@@ -32,9 +33,9 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
  public:
   // An item of `model`, written to the editable scenario of `selection`; `settings` give the capacity
   // parameter, its caption and the data grids' column widths, which the dialog loads when no data
-  // grid has.
-  frmAddItem(database::OpenModel& model, const scenarios::Selection& selection, core::Settings& settings,
-             QWidget* parent = nullptr);
+  // grid has. The dialog speaks through `prompt`.
+  frmAddItem(ui::Prompt& prompt, database::OpenModel& model, const scenarios::Selection& selection,
+             core::Settings& settings, QWidget* parent = nullptr);
   ~frmAddItem() override;
 
   // items::ItemDialog. A refused mode leaves a dialog that ShowModal does not open; any other
@@ -96,6 +97,7 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   void PopulateScenarioCombo(const std::string& scenario);
   void SetInputOutputTabVisibility();
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmAddItem> ui_;
