@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   fs::copy_file(model, floorModel);
   ui::ScriptedPrompt prompt;
   core::Settings settings;
-  bench::ProgramModel opened(model.string(), folder.string(), settings);
+  bench::ProgramModel opened(prompt, model.string(), folder.string(), settings);
   dao::Database& db = opened.Db();
   sqlite3* floor = nullptr;
   sqlite3_open(floorModel.c_str(), &floor);

@@ -234,7 +234,7 @@ void Import(core::Settings& settings) {
   const fs::path model = f / "Imported.mdb";
   fs::remove(model);
   fs::copy_file(g_setup.yearsModel, model);
-  bench::ProgramModel opened(model.string(), f.string(), settings);
+  bench::ProgramModel opened(g_prompt, model.string(), f.string(), settings);
   const auto start = std::chrono::steady_clock::now();
   Convert();
   const bool committed = newdb::ImportDDScenarioFile(

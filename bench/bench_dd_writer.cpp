@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
   Build(*dao::Database::Open(model.string()));
   // The open and the writer answer their messages as the headless tools do.
   ui::ScriptedPrompt prompt;
-  bench::ProgramModel opened(model.string(), g_folder.string(), settings);
+  bench::ProgramModel opened(prompt, model.string(), g_folder.string(), settings);
   settings.GamsWorkFolder = kGamsWork;
 
   benchmark::RegisterBenchmark("dump/csv", [&opened](benchmark::State& s) {

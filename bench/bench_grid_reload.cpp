@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
 
   ui::ScriptedPrompt prompt;
   core::Settings settings;
-  bench::ProgramModel opened(model.string(), folder.string(), settings);
+  bench::ProgramModel opened(prompt, model.string(), folder.string(), settings);
   scenarios::Selection selection;
   selection.SetSelectedScenarioNames({"BASE"});
   selection.SetParamsDisplayMode(1);

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   ui::ScriptedPrompt prompt;  // the checks' messages are answered with their default button
   launcher::ScriptedLauncher launch;
   core::Settings settings;
-  bench::ProgramModel opened(model.string(), folder.string(), settings);
+  bench::ProgramModel opened(prompt, model.string(), folder.string(), settings);
   for (const char* region : kRegions) g_regions.Add(region, region);
 
   // The read and the two listings take turns, so that all three meet the machine in the same state;

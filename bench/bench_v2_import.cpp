@@ -85,7 +85,7 @@ std::string ImportOnce(double& seconds) {
   const std::string path = (work / "import.mdb").string();
   fs::copy_file(g_setup->model, path);
   core::Settings settings;
-  bench::ProgramModel opened(path, work.string(), settings);
+  bench::ProgramModel opened(ui::CurrentPrompt(), path, work.string(), settings);
 
   DataImport::ExcelImportOptions options;
   options.TargetScenario = "BENCH";

@@ -15,8 +15,10 @@ namespace bench {
 
 class ProgramModel {
  public:
-  // Throws with the open's reason when it refused the file.
-  ProgramModel(const std::string& path, const std::string& folder, core::Settings& settings) : session_(settings) {
+  // Throws with the open's reason when it refused the file. The open and the close speak through
+  // `prompt`.
+  ProgramModel(ui::Prompt& prompt, const std::string& path, const std::string& folder, core::Settings& settings)
+      : session_(prompt, settings) {
     std::ostringstream why;
     if (!xchg::OpenModel(session_.Session(), path, true, folder, why))
       throw std::runtime_error(path + ": " + why.str());

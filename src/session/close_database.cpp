@@ -15,16 +15,16 @@ void IgnoringFailure(Step step) {
   }
 }
 
-void WriteBackSettings(database::OpenModel& state) {
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), state, "TechnologyLibraryFilename",
+void WriteBackSettings(ui::Prompt& prompt, database::OpenModel& state) {
+  basGlob::SetTblUniversalValue(prompt, state, "TechnologyLibraryFilename",
                                 dao::Value(state.TechnologyLibraryFile));
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), state, "TechnologyLibraryInUse",
+  basGlob::SetTblUniversalValue(prompt, state, "TechnologyLibraryInUse",
                                 dao::Value(state.TechnologyLibraryLinked));
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), state, "AutoDBCompactFrequency",
+  basGlob::SetTblUniversalValue(prompt, state, "AutoDBCompactFrequency",
                                 dao::Value(state.AutoCompact.AutoDBCompactFrequency));
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), state, "AutoDBCompactSize",
+  basGlob::SetTblUniversalValue(prompt, state, "AutoDBCompactSize",
                                 dao::Value(state.AutoCompact.AutoDBCompactSize));
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), state, "CreateRunModelTimingLog",
+  basGlob::SetTblUniversalValue(prompt, state, "CreateRunModelTimingLog",
                                 dao::Value(state.AutoCompact.CreateRunModelTimingLog));
 }
 
@@ -32,7 +32,7 @@ void WriteBackSettings(database::OpenModel& state) {
 
 void CloseDatabase(MainWindowSession& session) {
   if (session.IsOpen()) {
-    IgnoringFailure([&] { WriteBackSettings(session.Model()); });
+    IgnoringFailure([&] { WriteBackSettings(session.Prompt(), session.Model()); });
     IgnoringFailure([&] { session.Home().SaveSelectedScenariosAndCases(); });
   }
   ReleaseDatabase(session);

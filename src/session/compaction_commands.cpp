@@ -28,15 +28,15 @@ std::string MediumDate(const dao::DateTime& date) {
   return text;
 }
 
-void ReportCompactionFailure(const std::exception& error) {
+void ReportCompactionFailure(ui::Prompt& prompt, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
   if (info.number == dao::err::kFileLocked || info.number == dao::err::kFileInUse)
-    core::ShowWarning(
-        "Unable to repair and compact this database because it is currently open. Please close the database and try "
-        "again!");
+    core::ShowWarning(prompt,
+                      "Unable to repair and compact this database because it is currently open. Please close the "
+                      "database and try again!");
   else
-    core::ShowWarning("Unable to repair and compact the database: " + std::to_string(info.number) + " " +
-                      info.description);
+    core::ShowWarning(prompt, "Unable to repair and compact the database: " + std::to_string(info.number) + " " +
+                                  info.description);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void PromptToCompactThenCloseDB(MainWindowSession& session) {
   const long long size = database::FileSizeInMegabytes(path);
   const std::string limit = std::to_string(compactSize);
   if (size <= compactSize) return;
-  ui::Prompt& prompt = ui::CurrentPrompt();
+  ui::Prompt& prompt = session.Prompt();
   const ui::Answer answer =
       prompt.Say("The size of the database " + path + " that you just closed is " + std::to_string(size) + "MB.\n" +
                      "This exceeds the size of " + limit + "MB at which Automatic Repair and Compact is suggested.\n" +
@@ -68,36 +68,37 @@ void PromptToCompactThenCloseDB(MainWindowSession& session) {
 bool CompactAndRepairZorvelDatabase(MainWindowSession& session, bool blnReopenAfterCompact, bool bNoMsgbox,
                                     const std::string& strFilenameOfClosedDatabaseToBeCompacted,
                                     const dao::CompactOptions& options) {
+  ui::Prompt& prompt = session.Prompt();
   const bool wasOpen = session.IsOpen();
   std::string path;
   if (wasOpen) {
     database::OpenModel& model = session.Model();
-    basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "DateLastCompacted",
+    basGlob::SetTblUniversalValue(prompt, model, "DateLastCompacted",
                                   dao::Value(MediumDate(dao::DateTime::Now())));
     path = model.ModelDatabasePath;
-    modDatabase::DeleteAllRecordsFromAllTempTables(ui::CurrentPrompt(), database::DatabaseOf(model), path);
+    modDatabase::DeleteAllRecordsFromAllTempTables(prompt, database::DatabaseOf(model), path);
     CloseDatabase(session);
   } else {
     path = strFilenameOfClosedDatabaseToBeCompacted;
     if (path.empty()) {
       const std::optional<std::string> chosen =
-          ui::CurrentPrompt().OpenFile(DatabaseFileDialog("Repair and Compact Database",
-                                                           session.Home().ProgramSettings().Family.DefaultDatabasesFolder));
+          prompt.OpenFile(DatabaseFileDialog("Repair and Compact Database",
+                                             session.Home().ProgramSettings().Family.DefaultDatabasesFolder));
       if (!chosen) return false;
       path = *chosen;
     }
-    modDatabase::OpenDatabaseDeleteRecordsFromTempTablesCloseDatabase(ui::CurrentPrompt(), path);
+    modDatabase::OpenDatabaseDeleteRecordsFromTempTablesCloseDatabase(prompt, path);
   }
 
   try {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     database::CompactDatabaseFile(path, options);
   } catch (const std::exception& error) {
-    ReportCompactionFailure(error);
+    ReportCompactionFailure(prompt, error);
     return false;
   }
   if (!bNoMsgbox)
-    ui::CurrentPrompt().Say("The database has been Repaired and Compacted.", ui::Buttons::OK, ui::Icon::Information);
+    prompt.Say("The database has been Repaired and Compacted.", ui::Buttons::OK, ui::Icon::Information);
   if (blnReopenAfterCompact && wasOpen) OpenDatabase(session, path);
   return true;
 }

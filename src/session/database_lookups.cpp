@@ -6,12 +6,12 @@
 
 namespace basGlob {
 
-void LoadDatabaseLookups(database::OpenModel& model, bool timesFamily) {
+void LoadDatabaseLookups(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily) {
   ResetTblUniversalCache(model);
   LoadComponentLookups(model);
   modMultiRegion::LoadRegionCollections(model, timesFamily);
-  model.TimeSliceRelabel.loaded = modRelabelTimeSlices::LoadTimeSliceRelabelMaps(
-      ui::CurrentPrompt(), database::DatabaseOf(model), model.TimeSliceRelabel);
+  model.TimeSliceRelabel.loaded =
+      modRelabelTimeSlices::LoadTimeSliceRelabelMaps(prompt, database::DatabaseOf(model), model.TimeSliceRelabel);
 }
 
 void ResetTblUniversalCache(database::OpenModel& model) { model.TblUniversalCache.Clear(); }

@@ -36,7 +36,7 @@ void ShowOpenDatabaseDialog(MainWindowSession& session) {
   openDialogShowing = true;
   std::optional<std::string> chosen;
   try {
-    chosen = ui::CurrentPrompt().OpenFile(
+    chosen = session.Prompt().OpenFile(
         DatabaseFileDialog("Open Database", home.ProgramSettings().Family.DefaultDatabasesFolder));
   } catch (...) {
   }

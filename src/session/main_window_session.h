@@ -9,18 +9,21 @@
 
 #include "database/open_model.h"
 #include "database/session_port.h"
+#include "platform/prompt/prompt.h"
 #include "session/main_window_port.h"
 
 namespace session {
 
 class MainWindowSession : public database::SessionPort {
  public:
-  explicit MainWindowSession(MainWindowPort& home) : home_(home) {}
+  // The open, the close and the compaction speak through `prompt`.
+  MainWindowSession(ui::Prompt& prompt, MainWindowPort& home) : prompt_(prompt), home_(home) {}
   MainWindowSession(const MainWindowSession&) = delete;
   MainWindowSession& operator=(const MainWindowSession&) = delete;
 
   // The window the open, the close and the compaction fill and empty.
   MainWindowPort& Home() const { return home_; }
+  ui::Prompt& Prompt() const { return prompt_; }
   // The open model, which the open makes and the close ends: null while none is open; Model()
   // raises error 91 then. IsOpen: a model is open and so is its database. A reopen makes a new
   // model: read it here again afterwards.
@@ -38,6 +41,7 @@ class MainWindowSession : public database::SessionPort {
   database::OpenModel* RunWithModelDatabaseClosed(const std::function<void()>& work) override;
 
  private:
+  ui::Prompt& prompt_;
   MainWindowPort& home_;
   std::unique_ptr<database::OpenModel> model_;
 };

@@ -46,40 +46,39 @@ std::string UnrecognisedDatabaseText(const core::Settings& settings) {
 }
 
 // A TIMES database holds the settings key IsTIMESDatabase; the other family's databases do not.
-bool IsOfThisFamily(database::OpenModel& model, const std::string& path, bool timesFamily) {
+bool IsOfThisFamily(ui::Prompt& prompt, database::OpenModel& model, const std::string& path, bool timesFamily) {
   const bool timesDatabase = !basGlob::LookupValue(database::DatabaseOf(model), "tblUniversal", "Key",
                                                    dao::Value("IsTIMESDatabase"), "Key")
                                    .TextOr("")
                                    .empty();
   if (timesDatabase == timesFamily) return true;
-  core::ShowWarning(timesFamily
-                        ? path + " is an ZORVEL-MARKAL database. You cannot open it with an ZORVEL-TIMES exe!"
-                        : path + " is an ZORVEL-TIMES database. You cannot open it with an ZORVEL-MARKAL exe!");
+  core::ShowWarning(prompt, timesFamily
+                                ? path + " is an ZORVEL-MARKAL database. You cannot open it with an ZORVEL-TIMES exe!"
+                                : path + " is an ZORVEL-TIMES database. You cannot open it with an ZORVEL-MARKAL exe!");
   return false;
 }
 
 // Tables that databases made by earlier versions of the program may lack.
-void AddMissingFacilities(database::OpenModel& model) {
+void AddMissingFacilities(ui::Prompt& prompt, database::OpenModel& model) {
   modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase(model);
   modBatchManagement::AddBatchManagementTablesToDatabase(ui::CurrentPrompt(), model);
   modItemsFilterManagement::Replace_ALLTECHby_ALLPROC(database::DatabaseOf(model));
-  model.Flags.NewGroup =
-      modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(ui::CurrentPrompt(), database::DatabaseOf(model));
+  model.Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(prompt, database::DatabaseOf(model));
   modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters(model);
   modRunModelUtils::AddDataDictionaryIndexes(database::DatabaseOf(model));
 }
 
 // The database's version must be known and at least the program's minimum database version.
-bool HasSupportedVersion(database::OpenModel& model, const core::Settings& settings) {
+bool HasSupportedVersion(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings) {
   const dao::Value version = basGlob::GetTblUniversalValue(model, "DbValue");
   if (version.IsNullOrEmpty()) {
-    core::ShowWarning(UnrecognisedDatabaseText(settings));
+    core::ShowWarning(prompt, UnrecognisedDatabaseText(settings));
     return false;
   }
   const std::string& minimum = settings.MinDatabaseVersion;
   if (modDatabase::GetVersionNumber(version.ToText()) >= modDatabase::GetVersionNumber(minimum)) return true;
-  core::ShowWarning("This version of ZORVEL requires version " + minimum + " databases (or higher).\n" +
-                    "However, this database is version " + version.ToText());
+  core::ShowWarning(prompt, "This version of ZORVEL requires version " + minimum + " databases (or higher).\n" +
+                                "However, this database is version " + version.ToText());
   return false;
 }
 
@@ -105,54 +104,53 @@ void ReadAutoCompactSettings(database::OpenModel& model) {
 }
 
 // The Excel import dialog starts in the work folder until the user chooses another.
-void SetDefaultExcelImportFolder(database::OpenModel& model, const std::string& workFolder) {
+void SetDefaultExcelImportFolder(ui::Prompt& prompt, database::OpenModel& model, const std::string& workFolder) {
   if (!basGlob::GetTblUniversalValue(model, "ImportDataFromExcelPath").IsNullOrEmpty()) return;
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "ImportDataFromExcelPath",
+  basGlob::SetTblUniversalValue(prompt, model, "ImportDataFromExcelPath",
                                 dao::Value(folders::JoinPath(folders::ProgramRoot(), workFolder)));
 }
 
-void ShowStatusTheFirstTime(database::OpenModel& model, bool timesFamily) {
+void ShowStatusTheFirstTime(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily) {
   if (!basGlob::GetTblUniversalValue(model, "DatabaseStatusMessageDisplayed").IsNullOrEmpty()) return;
-  database::ShowDatabaseStatus(ui::CurrentPrompt(), model, timesFamily, true);
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "DatabaseStatusMessageDisplayed", dao::Value(true));
+  database::ShowDatabaseStatus(prompt, model, timesFamily, true);
+  basGlob::SetTblUniversalValue(prompt, model, "DatabaseStatusMessageDisplayed", dao::Value(true));
 }
 
 }  // namespace
 
-bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& openModel, const std::string& path) {
+bool SetUpOpenedDatabase(ui::Prompt& prompt, MainWindowPort& home, database::OpenModel& openModel,
+                         const std::string& path) {
   core::Settings& settings = home.ProgramSettings();
   const bool times = core::IsTimesFamily(settings.Family);
-  if (!IsOfThisFamily(openModel, path, times)) return false;
-  modDatabase::DeleteRelationshipsFrom(ui::CurrentPrompt(), database::DatabaseOf(openModel), "tblGroups");
-  openModel.LibraryRegionDatabase =
-      basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(ui::CurrentPrompt(), openModel);
-  if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(ui::CurrentPrompt(), openModel,
-                                                              modDatabase::kSchemaVersion))
+  if (!IsOfThisFamily(prompt, openModel, path, times)) return false;
+  modDatabase::DeleteRelationshipsFrom(prompt, database::DatabaseOf(openModel), "tblGroups");
+  openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(prompt, openModel);
+  if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(prompt, openModel, modDatabase::kSchemaVersion))
     return false;
   dao::Database& database = database::DatabaseOf(openModel);  // the upgrade may have opened it anew
 
-  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(ui::CurrentPrompt(), database);
+  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(prompt, database);
   modRunModelUtils::GetTIMESModelDefaults(openModel);
-  database::LoadNameAndDescriptionWidths(ui::CurrentPrompt(), openModel);
-  AddMissingFacilities(openModel);
+  database::LoadNameAndDescriptionWidths(prompt, openModel);
+  AddMissingFacilities(prompt, openModel);
   openModel.Flags.IsGlobalParam = basGlob::FieldExists(database, "tblParamData", "IsGlobalParam");
   openModel.Flags.GlobalRegion =
       basGlob::LookupValue(database, "tblRegions", "Region", dao::Value("_GLOBAL"), "Region").TextOr("") == "_GLOBAL";
 
   basGlob::DeleteObsoleteBAndEParameters(database);
-  basGlob::OpenRecordsets(ui::CurrentPrompt(), openModel, times);
-  basGlob::LoadDatabaseLookups(openModel, times);
+  basGlob::OpenRecordsets(prompt, openModel, times);
+  basGlob::LoadDatabaseLookups(prompt, openModel, times);
   openModel.gcolSelectedRegions = openModel.gcolRegions;
-  modDatabase::EnsureProcPCGInEachInternalRegion(ui::CurrentPrompt(), openModel);
+  modDatabase::EnsureProcPCGInEachInternalRegion(prompt, openModel);
   openModel.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&
                                     basGlob::TableExists(database, "tblImportFromExcelFiles");
 
-  if (!HasSupportedVersion(openModel, settings) || !LogonPasswordGiven(home, openModel)) return false;
+  if (!HasSupportedVersion(prompt, openModel, settings) || !LogonPasswordGiven(home, openModel)) return false;
   if (home.StopUpload("Opening this database") != static_cast<int>(ui::Answer::OK)) return false;
 
-  std::optional<ui::BusyCursor> busy(std::in_place);
+  std::optional<ui::BusyCursor> busy(std::in_place, prompt);
   home.SetCaption("");
-  basGlob::UpdateDatabaseDMDandPRC_CommUnits(ui::CurrentPrompt(), database);
+  basGlob::UpdateDatabaseDMDandPRC_CommUnits(prompt, database);
   basGlob::AddTmpScenIfMissing(database);
   openModel.Flags.HideForSingleRegion =
       basGlob::IsTrueText(basGlob::GetTblUniversalValue(openModel, "HideForSingleRegion"));
@@ -160,18 +158,17 @@ bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& openModel, c
       basGlob::TableExists(database, "tblInterExtrapolateOptions") &&
       basGlob::FieldExists(database, "tblTData", "IEOptCode");
   if (openModel.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes(openModel);
-  modDatabase::EnsureProcPCGInEachInternalRegion(ui::CurrentPrompt(), openModel);
+  modDatabase::EnsureProcPCGInEachInternalRegion(prompt, openModel);
   openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, times);
-  basGlob::SetGlobalVariables(openModel, settings);
+  basGlob::SetGlobalVariables(prompt, openModel, settings);
   modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(openModel);
-  openModel.LibraryRegionDatabase =
-      basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(ui::CurrentPrompt(), openModel);
+  openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(prompt, openModel);
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription(openModel);
   bool rulesTableReady = false;  // the open goes on without it, as it always has
   std::string rulesTableMessage;
   modItemsFilterManagement::CreateTblRulesTempXXXIfNotExist(openModel, "tblRulesTemp", rulesTableReady,
                                                             rulesTableMessage);
-  SetDefaultExcelImportFolder(openModel, settings.WorkFolder);
+  SetDefaultExcelImportFolder(prompt, openModel, settings.WorkFolder);
 
   home.ResetDataPage();
   home.FillScenarioAndCaseLists();
@@ -182,10 +179,10 @@ bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& openModel, c
   home.ShowRecentFiles(UpdateRecentFiles(path));
 
   library::AttachLinkedTablesQuietly(database);
-  RelinkTechnologyLibrary(home.LibraryDialogs(), openModel, settings);
+  RelinkTechnologyLibrary(prompt, home.LibraryDialogs(), openModel, settings);
   ReadAutoCompactSettings(openModel);
   home.SetCaption("");
-  ShowStatusTheFirstTime(openModel, times);
+  ShowStatusTheFirstTime(prompt, openModel, times);
   return true;
 }
 
@@ -194,18 +191,20 @@ void OpenDatabase(MainWindowSession& session, const std::string& sName) {
   CloseModelHandles(session);
   database::OpenModel& state = session.Begin(std::make_unique<database::OpenModel>());
   MainWindowPort& home = session.Home();
+  ui::Prompt& prompt = session.Prompt();
 
   try {
     state.ModelDatabase = dao::Database::Open(sName, dao::OpenMode::Exclusive);
   } catch (const std::exception&) {
-    core::ShowWarning("Unable to open " + sName + ". Perhaps it is not an Access database, or it is already in use?");
+    core::ShowWarning(prompt,
+                      "Unable to open " + sName + ". Perhaps it is not an Access database, or it is already in use?");
     ReleaseDatabase(session);
     return;
   }
   if (dao::OpenedReadOnly(*state.ModelDatabase)) {
     // Opening repairs and upgrades the file: refused before the first of them writes.
-    core::ShowWarning(sName + " is read-only: ZORVEL cannot write to it. Copy it to a folder where you may write, "
-                              "or change its permissions, and open it again.");
+    core::ShowWarning(prompt, sName + " is read-only: ZORVEL cannot write to it. Copy it to a folder where you may "
+                                      "write, or change its permissions, and open it again.");
     ReleaseDatabase(session);
     return;
   }
@@ -213,9 +212,9 @@ void OpenDatabase(MainWindowSession& session, const std::string& sName) {
 
   bool opened = false;
   try {
-    opened = SetUpOpenedDatabase(home, state, sName);
+    opened = SetUpOpenedDatabase(prompt, home, state, sName);
   } catch (const std::exception&) {
-    core::ShowWarning(UnrecognisedDatabaseText(home.ProgramSettings()));
+    core::ShowWarning(prompt, UnrecognisedDatabaseText(home.ProgramSettings()));
   }
   if (!opened) ReleaseDatabase(session);
 }

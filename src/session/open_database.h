@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 #include "session/main_window_session.h"
 
 namespace session {
@@ -20,6 +21,7 @@ void OpenDatabase(MainWindowSession& session, const std::string& sName);
 // The open's steps after the file was opened, run on a model whose database is open at `path`:
 // OpenDatabase runs them on the session's new open model. False when the database was refused (and
 // why was said) or the user cancelled; a failure reaches the caller, who closes the model.
-bool SetUpOpenedDatabase(MainWindowPort& home, database::OpenModel& model, const std::string& path);
+bool SetUpOpenedDatabase(ui::Prompt& prompt, MainWindowPort& home, database::OpenModel& model,
+                         const std::string& path);
 
 }  // namespace session

@@ -17,11 +17,11 @@ namespace {
 constexpr double kReservedSetFlag = 1073741824;
 
 template <class Step>
-void RunReported(Step step) {
+void RunReported(ui::Prompt& prompt, Step step) {
   try {
     step();
   } catch (const std::exception& error) {
-    ui::CurrentPrompt().Say(core::UnexpectedErrorText("basGlob::SetGlobalVariables", error));
+    prompt.Say(core::UnexpectedErrorText("basGlob::SetGlobalVariables", error));
   }
 }
 
@@ -39,45 +39,45 @@ void SetExtractColumnDisplayModes(database::OpenModel& model, bool times) {
 
 }  // namespace
 
-void SetGlobalVariables(database::OpenModel& model, core::Settings& settings) {
+void SetGlobalVariables(ui::Prompt& prompt, database::OpenModel& model, core::Settings& settings) {
   const bool times = core::IsTimesFamily(settings.Family);
-  RunReported([&] { model.ReservedSetFlag = kReservedSetFlag; });
-  RunReported([&] {
+  RunReported(prompt, [&] { model.ReservedSetFlag = kReservedSetFlag; });
+  RunReported(prompt, [&] {
     model.Flags.SameTimeSlicesInEveryRegion = SettingIsTrue(model, "SameTimeSlicesInEveryRegion");
     model.Flags.FlexTSLAware = SettingIsTrue(model, "FlexTSLAware");
     model.Flags.BiTradeTabAware = SettingIsTrue(model, "BiTradeTabAware");
   });
-  RunReported([&] {
+  RunReported(prompt, [&] {
     if (times)
       model.StorageProcessSetFlags = {1048576, 2048, 524288};
     else if (model.Flags.FlexTSLAware)
       model.OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
   });
-  RunReported([&] {
+  RunReported(prompt, [&] {
     model.Flags.RATRULEAware = SettingIsTrue(model, "RATRULEAware");
     if (model.Flags.RATRULEAware)
       modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(database::DatabaseOf(model),
                                                                                  model.Flags.NewGroup);
   });
-  RunReported([&] { model.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
-  RunReported([&] { SetFileLocations(ui::CurrentPrompt(), model, settings, times); });
-  RunReported([&] {
+  RunReported(prompt, [&] { model.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
+  RunReported(prompt, [&] { SetFileLocations(prompt, model, settings, times); });
+  RunReported(prompt, [&] {
     if (times) {
       model.CaseMilestoneYearsInUse = true;
       model.SrcencpSetFlag = 1;
       SetUnitKindSetFlags(model);
       return;
     }
-    SetTechnologyAndCommodityFlags(ui::CurrentPrompt(), model);
+    SetTechnologyAndCommodityFlags(prompt, model);
     model.CaseMilestoneYearsInUse = false;
     model.SrcencpSetFlag =
         LookupValue(database::DatabaseOf(model), "tblGroups", "Group", dao::Value("SRCENCP"), "Flag").ToInt32();
   });
-  RunReported([&] {
+  RunReported(prompt, [&] {
     model.BatchRunCount = 0;
     model.CurrentRowCompOption = "Show All Rows";
   });
-  RunReported([&] { SetExtractColumnDisplayModes(model, times); });
+  RunReported(prompt, [&] { SetExtractColumnDisplayModes(model, times); });
 }
 
 }  // namespace basGlob

@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace basGlob {
 
@@ -11,6 +12,6 @@ namespace basGlob {
 // ensures the default process items filter of a rule-aware database and resolves the folders.
 // A step that fails is reported and the next one runs. Needs the long-lived recordsets and the
 // lookups loaded. The family is the settings'; the folders of the database become theirs.
-void SetGlobalVariables(database::OpenModel& model, core::Settings& settings);
+void SetGlobalVariables(ui::Prompt& prompt, database::OpenModel& model, core::Settings& settings);
 
 }  // namespace basGlob

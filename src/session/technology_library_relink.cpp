@@ -6,7 +6,7 @@
 
 namespace session {
 
-void RelinkTechnologyLibrary(library::LibraryDialogs& dialogs, database::OpenModel& state,
+void RelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& state,
                              const core::Settings& settings) {
   state.TechnologyLibraryFile = basGlob::GetTblUniversalValue(state, "TechnologyLibraryFilename").TextOr("");
   const bool wasInUse = basGlob::IsTrueText(basGlob::GetTblUniversalValue(state, "TechnologyLibraryInUse"));
@@ -14,7 +14,6 @@ void RelinkTechnologyLibrary(library::LibraryDialogs& dialogs, database::OpenMod
   const std::string& file = state.TechnologyLibraryFile;
   if (file.empty()) return;
 
-  ui::Prompt& prompt = ui::CurrentPrompt();
   const bool inUse =
       wasInUse || prompt.Say("Do you wish to re-establish the link to the Technology Library Database '" + file + "'?",
                              ui::Buttons::YesNo, ui::Icon::Question,

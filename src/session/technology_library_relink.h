@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace library {
 class LibraryDialogs;
@@ -15,7 +16,7 @@ namespace session {
 // `dialogs` when the library changed, and reports the outcome. TechnologyLibraryLinked is True
 // only when the link was made. The settings give the work folder and the text editor of the
 // link's report.
-void RelinkTechnologyLibrary(library::LibraryDialogs& dialogs, database::OpenModel& model,
+void RelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& model,
                              const core::Settings& settings);
 
 }  // namespace session

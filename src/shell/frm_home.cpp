@@ -78,7 +78,8 @@ void IgnoringErrors(Step step) {
 
 }  // namespace
 
-frmHome::frmHome(services::Services& services, QWidget* parent) : QMainWindow(parent), services_(services) {
+frmHome::frmHome(services::Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), session_(services.Prompt(), *this) {
   setObjectName("frmHome");
   client_ = new QWidget;
   client_->setObjectName("clientArea");

@@ -303,8 +303,9 @@ class frmHome : public QMainWindow,
   std::array<SortMemory, 4> sortMemory_{};
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
-  // The open model's owner, installed for the subsystems for the window's life.
-  session::MainWindowSession session_{*this};
+  // The open model's owner, installed for the subsystems for the window's life; it speaks through
+  // the services' prompt.
+  session::MainWindowSession session_;
   std::unique_ptr<selector::DataPage> dataPage_;
   // Empties the data tabs' item lists and updates the menus after each change of the selected lists.
   std::unique_ptr<scenarios::HomePageListener> selectionListener_;

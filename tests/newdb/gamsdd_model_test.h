@@ -56,7 +56,7 @@ class GamsDDModelTest : public GamsDDTest {
   }
 
   xchg::QuietPort home{settings};
-  session::MainWindowSession session{home};
+  session::MainWindowSession session{prompt, home};
 };
 
 }  // namespace gamsddtest

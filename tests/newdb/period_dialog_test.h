@@ -20,6 +20,8 @@ namespace newdbtest {
 // its own session.
 class PeriodDialogsPort : public sessiontest::RecordingPort {
  public:
+  explicit PeriodDialogsPort(ui::Prompt& prompt) : session{prompt, *this} {}
+
   bool ShowDatabaseChangeDialog(session::DatabaseChange change) override {
     calls.push_back("ShowDatabaseChangeDialog");
     const auto closeGrids = [this] { CloseGridDataControls(); };
@@ -28,7 +30,7 @@ class PeriodDialogsPort : public sessiontest::RecordingPort {
                : newdb::ShowDeletePeriods(session.Model(), settings, closeGrids);
   }
 
-  session::MainWindowSession session{*this};
+  session::MainWindowSession session;
 };
 
 class PeriodDialogTest : public sessiontest::OpenTest {

@@ -282,7 +282,7 @@ TEST_F(AddPeriodsDialog, AFailedAdditionIsToldAndChangesNoTable) {
 }
 
 TEST_F(AddPeriodsDialog, TheFileMenuReopensTheDatabaseWithTheNewPeriodsOnlyAfterAnAddition) {
-  newdbtest::PeriodDialogsPort port;
+  newdbtest::PeriodDialogsPort port{prompt};
   ReopenIn(port);
   testsupport::WhenModalShows<frmAddPeriodsToDatabase>([](frmAddPeriodsToDatabase& shown) {
     Select(shown.Side(kDataSide).Controls().lstSource, {"2012"});

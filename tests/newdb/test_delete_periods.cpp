@@ -118,7 +118,7 @@ TEST_F(DeletePeriodsDialog, RefusingAnyQuestionChangesNothing) {
 }
 
 TEST_F(DeletePeriodsDialog, TheFileMenuReopensTheDatabaseWithoutTheDeletedPeriods) {
-  newdbtest::PeriodDialogsPort port;
+  newdbtest::PeriodDialogsPort port{prompt};
   ReopenIn(port);
   testsupport::WhenModalShows<frmDeletePeriodsFromDatabase>([](frmDeletePeriodsFromDatabase& shown) {
     Tick(shown.Side(kDataSide), {"2030", "2015"});

@@ -203,12 +203,14 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
 // own session.
 class NewDatabaseDialogPort : public sessiontest::RecordingPort {
  public:
+  explicit NewDatabaseDialogPort(ui::Prompt& prompt) : session{prompt, *this} {}
+
   std::optional<std::string> ShowNewDatabaseDialog() override {
     calls.push_back("ShowNewDatabaseDialog");
     return newdb::ShowNewDatabase(settings, session.CurrentModel());
   }
 
-  session::MainWindowSession session{*this};
+  session::MainWindowSession session;
 };
 
 class OtherFamilyFileNewDatabase : public sessiontest::OpenTest {};
@@ -229,7 +231,7 @@ TEST_F(OtherFamilyFileNewDatabase, OpensTheDatabaseTheDialogMade) {
     shown.Controls().lstModel->setCurrentRow(2);  // Other...
     shown.Controls().cmdOK->click();
   });
-  NewDatabaseDialogPort port;
+  NewDatabaseDialogPort port{prompt};
   port.settings = home.settings;
   ReopenIn(port.session);
   modMARKAL_TIMES::SetModelFamily(port.settings.Family, true);

@@ -41,7 +41,7 @@ class CaseDeletionCompaction : public sessiontest::OpenTest {
 
   scenariotest::HomePageDouble lists;
   ListFillingPort window;
-  session::MainWindowSession windowSession{window};
+  session::MainWindowSession windowSession{prompt, window};
   CompactingDialog dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
   services::Services services{.session = &windowSession, .homePage = &lists, .scenarioDialogs = &dialogs};

@@ -52,7 +52,7 @@ class OpenGlobalsTest : public OpenedTemplateTest {
     TheModel().ItemNameWidth = 16;
     TheModel().ScenarioNameWidth = 12;
     basGlob::OpenRecordsets(prompt, TheModel(), core::IsTimesFamily(settings.Family));
-    basGlob::LoadDatabaseLookups(TheModel(), core::IsTimesFamily(settings.Family));
+    basGlob::LoadDatabaseLookups(prompt, TheModel(), core::IsTimesFamily(settings.Family));
   }
   std::filesystem::path ProgramPath(const std::string& name) const { return programFolder.Path() / name; }
 

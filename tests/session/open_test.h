@@ -97,7 +97,7 @@ class OpenTest : public ProgramTest {
   }
 
   // Owns the model the open makes, and ends it with the test.
-  session::MainWindowSession session{home};
+  session::MainWindowSession session{prompt, home};
 };
 
 // A model of the test's own (a HandedModel on a fixture's file) prepared by the open's steps, as
@@ -139,10 +139,12 @@ class HandedOpenTest : public ProgramTest {
   bool ModelIsOpen() const { return handed_.has_value(); }
   database::OpenModel& TheModel() const { return handed_->Model(); }
   dao::Database& Db() override { return handed_->Db(); }
+  // What the open says goes to the fixture's strict prompt, or to the test's own user.
+  virtual ui::Prompt& OpenPrompt() { return prompt; }
 
  private:
   bool SetUpHandedModel(const std::string& path) {
-    const bool opened = session::SetUpOpenedDatabase(home, TheModel(), path);
+    const bool opened = session::SetUpOpenedDatabase(OpenPrompt(), home, TheModel(), path);
     if (!opened) CloseModel();
     return opened;
   }

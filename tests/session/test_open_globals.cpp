@@ -55,7 +55,7 @@ TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
 TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
   OpenModel();
   TheModel().TblUniversalCache.Add("Stale", Value("left from another database"));
-  basGlob::LoadDatabaseLookups(TheModel(), core::IsTimesFamily(settings.Family));
+  basGlob::LoadDatabaseLookups(prompt, TheModel(), core::IsTimesFamily(settings.Family));
   EXPECT_TRUE(TheModel().TblUniversalCache.Empty());
   EXPECT_EQ(basGlob::GetComponentDescription(TheModel(), "T"), "Process");
   EXPECT_EQ(basGlob::GetComponentPlural(TheModel(), "D"), "CommGroups");
@@ -65,11 +65,11 @@ TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
 
 TEST_F(OpenGlobals, LookupsLoadTheTimeSliceRelabelMapsIntoTheModel) {
   OpenModel();
-  basGlob::LoadDatabaseLookups(TheModel(), core::IsTimesFamily(settings.Family));
+  basGlob::LoadDatabaseLookups(prompt, TheModel(), core::IsTimesFamily(settings.Family));
   EXPECT_FALSE(TheModel().TimeSliceRelabel.loaded);
   Exec({"CREATE TABLE tblMapTimeSlice (UserTimeSlice TEXT, GamsTimeSlice TEXT)",
         "INSERT INTO tblMapTimeSlice VALUES ('SUMMER', 'S')"});
-  basGlob::LoadDatabaseLookups(TheModel(), core::IsTimesFamily(settings.Family));
+  basGlob::LoadDatabaseLookups(prompt, TheModel(), core::IsTimesFamily(settings.Family));
   const database::RelabelMaps& maps = TheModel().TimeSliceRelabel;
   EXPECT_TRUE(maps.loaded);
   EXPECT_EQ(maps.userToGams.Item("summer"), "S");
@@ -78,7 +78,7 @@ TEST_F(OpenGlobals, LookupsLoadTheTimeSliceRelabelMapsIntoTheModel) {
 
 TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {
   Load();
-  basGlob::SetGlobalVariables(TheModel(), settings);
+  basGlob::SetGlobalVariables(prompt, TheModel(), settings);
   const database::OpenModel& state = TheModel();
   EXPECT_TRUE(state.Flags.FlexTSLAware);
   EXPECT_TRUE(state.Flags.BiTradeTabAware);
@@ -98,8 +98,8 @@ TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {
 TEST_F(OpenGlobals, ARuleAwareDatabaseGetsTheDefaultItemsFilterOnce) {
   model.Region("REGION2");
   Load();
-  basGlob::SetGlobalVariables(TheModel(), settings);
-  basGlob::SetGlobalVariables(TheModel(), settings);
+  basGlob::SetGlobalVariables(prompt, TheModel(), settings);
+  basGlob::SetGlobalVariables(prompt, TheModel(), settings);
   EXPECT_EQ(testsupport::QueryColumn(Db(),
                                      "SELECT Region FROM tblITEMS WHERE Item = '_ALLPROC' AND Component = '1' "
                                      "AND Description = 'All Processes' ORDER BY Region"),

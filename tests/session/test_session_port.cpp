@@ -16,8 +16,9 @@ TEST(SessionPortGiven, ASubsystemWithoutASessionRaisesNamingIt) {
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "No Session is provided");
   }
+  testsupport::StrictPrompt prompt;
   sessiontest::RecordingPort home;
-  session::MainWindowSession given(home);
+  session::MainWindowSession given(prompt, home);
   EXPECT_EQ(&database::RequiredSession(&given), &given);
 }
 

@@ -118,6 +118,7 @@ class OverwriteRefusals : public sessiontest::HandedOpenTest {
     fs::copy_file(model.Path(), WorkFile(name));
     Open(WorkFile(name));
   }
+  ui::Prompt& OpenPrompt() override { return user; }
 
   UserWhoSaysYes user;
   std::string inUse;  // the file that the road must not replace

@@ -48,7 +48,7 @@ class ToolDatabase {
   OwnFolder work_;
   ConsolePrompt prompt_;
   ConsolePort home_;
-  session::MainWindowSession session_{home_};  // owns the model the open made
+  session::MainWindowSession session_{prompt_, home_};  // owns the model the open made
   services::Services services_{.prompt = &prompt_};
   bool copied_ = false;
 };

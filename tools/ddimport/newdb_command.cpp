@@ -334,8 +334,8 @@ void PrintRows(database::OpenModel& model, std::ostream& out) {
 }
 
 // Makes the database under its temporary name; true when every file was imported.
-bool MakeDatabase(const Request& request, const Installation& installation, const NewDatabaseTarget& target,
-                  core::Settings& settings, std::ostream& out) {
+bool MakeDatabase(ui::Prompt& prompt, const Request& request, const Installation& installation,
+                  const NewDatabaseTarget& target, core::Settings& settings, std::ostream& out) {
   const std::vector<PlannedFile> planned =
       ConvertModel(request.files, Definitions::Load(installation.templatePath));
   const Conversion check = ModelCheck(planned);
@@ -349,7 +349,7 @@ bool MakeDatabase(const Request& request, const Installation& installation, cons
   const std::string building = target.Building().string();
   CreateDatabase(building, settings.Family, installation, planned.front(), longest);
   std::ostringstream opening;
-  xchg::ToolSession session(settings);  // closes the model database, whatever happened while it was open
+  xchg::ToolSession session(prompt, settings);  // closes the model database, whatever happened while it was open
   database::OpenModel* model = xchg::OpenModel(session.Session(), building, true, target.Work().string(), opening);
   if (!model) throw std::runtime_error("The new database did not open: " + opening.str());
   bool imported = true;
@@ -382,7 +382,7 @@ int NewDatabaseCommand(const std::vector<std::string>& arguments, const Installa
     // The messages name the database and the log as they stay, not as they are in the work folder.
     prompt.NameAs((target.Work() / kImportLog).string(), KeptLog(target).string());
     prompt.NameAs(target.Building().string(), target.Final().string());
-    if (!MakeDatabase(request, installation, target, settings, out)) {
+    if (!MakeDatabase(prompt, request, installation, target, settings, out)) {
       errors << "zor_ddimport: " << target.Final().string() << " was not made: a file was not imported.\n";
       return 1;
     }

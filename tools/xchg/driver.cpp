@@ -288,7 +288,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   AnswersPrompt openPrompt;  // what the open shows is not the command's
   ui::SetCurrentPrompt(&openPrompt);
   core::Settings settings;
-  ToolSession session{settings};
+  ToolSession session{openPrompt, settings};
   int code = kUnexpected;
   if (database::OpenModel* model =
           OpenModel(session.Session(), arguments.database, arguments.inPlace, work.string(), out)) {

@@ -8,16 +8,19 @@
 #include <iostream>
 
 #include "core/settings.h"
+#include "xchg/answers_prompt.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
 #include "xchg/tool_session.h"
 
 namespace {
 
-// The settings and the session that owns the model, kept for the program's life.
+// The settings, the prompt of the open and the session that owns the model, kept for the program's
+// life.
 struct FuzzProgram {
   core::Settings settings;
-  xchg::ToolSession session{settings};
+  xchg::AnswersPrompt prompt;
+  xchg::ToolSession session{prompt, settings};
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // at the latest when it goes.
 
 #include "core/settings.h"
+#include "platform/prompt/prompt.h"
 #include "session/close_database.h"
 #include "session/main_window_session.h"
 #include "xchg/quiet_port.h"
@@ -12,7 +13,8 @@ namespace xchg {
 
 class ToolSession {
  public:
-  explicit ToolSession(core::Settings& settings) : home_(settings) {}
+  // The open and the close speak through `prompt`.
+  ToolSession(ui::Prompt& prompt, core::Settings& settings) : home_(settings), session_(prompt, home_) {}
   ~ToolSession() { Close(); }
   ToolSession(const ToolSession&) = delete;
   ToolSession& operator=(const ToolSession&) = delete;
@@ -25,7 +27,7 @@ class ToolSession {
 
  private:
   QuietPort home_;
-  session::MainWindowSession session_{home_};
+  session::MainWindowSession session_;
 };
 
 }  // namespace xchg
