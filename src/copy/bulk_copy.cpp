@@ -76,7 +76,7 @@ void BuildLibraryWorkTables(const database::OpenModel& model, const CopyTables& 
   readings[2] = readings[3] = clock();
   Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(db, periods, false));
   readings[3] = clock();
-  Require(modRatRule::PopulateTblRulesTemp(db, model.Flags.NewGroup, "tblRulesTempOperatorParams",
+  Require(modRatRule::PopulateTblRulesTemp(ui::CurrentPrompt(), db, model.Flags.NewGroup, "tblRulesTempOperatorParams",
                                            {modMultiRegion::kLibraryRegion}, {"BASE"}, {}, nullptr));
 }
 

@@ -18,8 +18,9 @@ std::vector<std::string> ScenarioNamesOf(dao::Database& db) {
 
 }  // namespace
 
-ImportRun::ImportRun(database::OpenModel& model, ImportRunOptions options)
-    : Model(model),
+ImportRun::ImportRun(ui::Prompt& prompt, database::OpenModel& model, ImportRunOptions options)
+    : Prompt(prompt),
+      Model(model),
       Db(database::DatabaseOf(model)),
       Format(options.Format),
       TargetScenario(std::move(options.TargetScenario)),

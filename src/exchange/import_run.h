@@ -24,6 +24,7 @@
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/text_streams.h"
+#include "platform/prompt/prompt.h"
 
 namespace exchange {
 
@@ -58,9 +59,11 @@ struct ImportRunOptions {
 class ImportRun {
  public:
   // Reads the parameter definitions and scenario names of the model's database, and takes its
-  // period columns and capability flags. Raises when the log cannot be created.
-  ImportRun(database::OpenModel& model, ImportRunOptions options);
+  // period columns and capability flags. Raises when the log cannot be created. The run's
+  // warnings and questions go to `prompt`.
+  ImportRun(ui::Prompt& prompt, database::OpenModel& model, ImportRunOptions options);
 
+  ui::Prompt& Prompt;
   database::OpenModel& Model;
   dao::Database& Db;
   int Format;  // a workbook's is known once its sheets are classified

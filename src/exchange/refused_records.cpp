@@ -6,7 +6,7 @@
 namespace exchange {
 
 bool ProceedDespiteRefusedRecords(const ImportRun& run, const std::string& records, const std::string& import) {
-  ui::Prompt& prompt = ui::CurrentPrompt();
+  ui::Prompt& prompt = run.Prompt;
   if (prompt.Say(std::to_string(run.GoodRecordCount) + " " + records + " can be imported, but " +
                      std::to_string(run.BadRecordCount) +
                      " records cannot be imported.\r\nDo you wish to see the error log before deciding whether or "

@@ -155,14 +155,15 @@ std::vector<std::string> RegionsOfFirstLine(const exchange::ImportRecord& record
 ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportScenarioArguments& arguments) {
   dao::Database& db = database::DatabaseOf(model);
   const dao::LargeWorkCache cache(db);
-  exchange::ImportRun run(model, {.Format = arguments.Format,
-                               .TargetScenario = arguments.Scenario,
-                               .LogPath = arguments.LogPath,
-                               .Progress = arguments.Progress,
-                               .StrongChecking = arguments.StrongChecking,
-                               .SelectedRegions = arguments.Regions.value_or(std::vector<std::string>{}),
-                               .Family = arguments.Family,
-                               .TextEditor = arguments.TextEditor});
+  exchange::ImportRun run(ui::CurrentPrompt(), model,
+                          {.Format = arguments.Format,
+                           .TargetScenario = arguments.Scenario,
+                           .LogPath = arguments.LogPath,
+                           .Progress = arguments.Progress,
+                           .StrongChecking = arguments.StrongChecking,
+                           .SelectedRegions = arguments.Regions.value_or(std::vector<std::string>{}),
+                           .Family = arguments.Family,
+                           .TextEditor = arguments.TextEditor});
   run.Sections = exchange::ScenarioFileSections(arguments.Format);
   const std::string fileName = folders::GetFileName(arguments.FilePath);
   ImportScenarioOutcome outcome;

@@ -34,7 +34,7 @@ bool CheckCompulsorySection(exchange::ImportRun& run, int index, int& nextCompul
     const std::string text =
         "Fatal error: " + MissingSectionProblem(run, nextCompulsory) + "\r\nImport Scenario will be cancelled.";
     run.Log.Write(text);
-    core::ShowWarning(text);
+    core::ShowWarning(run.Prompt, text);
     return true;
   }
   if (index == nextCompulsory) {

@@ -233,7 +233,7 @@ bool ImportUnits(database::OpenModel& model, const UnitsImportOptions& options) 
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    exchange::ImportRun run(model,
+    exchange::ImportRun run(ui::CurrentPrompt(), model,
                             {.Format = options.format, .LogPath = options.logPath, .TextEditor = options.textEditor});
     for (const std::string& header : UnitsFileSections()) {
       run.Sections.Keywords.push_back(header);

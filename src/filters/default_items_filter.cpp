@@ -24,7 +24,7 @@ bool FilterCellExists(dao::Database& database) {
 
 }  // namespace
 
-void AddDefaultTechItemsFiltersToDatabaseIfNotPresent(dao::Database& database, bool newGroup) {
+void AddDefaultTechItemsFiltersToDatabaseIfNotPresent(ui::Prompt& prompt, dao::Database& database, bool newGroup) {
   try {
     if (!database.TableExists("tblItemsFiltersCells") || !database.TableExists("tblItemsFilters")) return;
     if (FilterCellExists(database)) return;
@@ -33,8 +33,8 @@ void AddDefaultTechItemsFiltersToDatabaseIfNotPresent(dao::Database& database, b
         "INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) VALUES ('-', ?, 1, 3, True, 'PRC')",
         {dao::Value(kFilter)});
     std::array<std::string, 4> included, excluded;
-    if (!modRatRule::BuildFilter1_To_Filter4(database, newGroup, "-", kFilter, true, included) ||
-        !modRatRule::BuildFilter1_To_Filter4(database, newGroup, "-", kFilter, false, excluded))
+    if (!modRatRule::BuildFilter1_To_Filter4(prompt, database, newGroup, "-", kFilter, true, included) ||
+        !modRatRule::BuildFilter1_To_Filter4(prompt, database, newGroup, "-", kFilter, false, excluded))
       return;
     dao::Params values{dao::Value(kFilter), dao::Value(kDescription)};
     for (const auto* side : {&included, &excluded})
@@ -59,7 +59,8 @@ void AddDefaultTechItemsFiltersToDatabaseIfNotPresent(dao::Database& database, b
     transaction.Commit();
   } catch (const std::exception& error) {
     filters::ShowFilterFailure(
-        "Unexpected error in modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent - ", error);
+        prompt, "Unexpected error in modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent - ",
+        error);
   }
 }
 

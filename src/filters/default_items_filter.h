@@ -2,6 +2,7 @@
 // The default process items filter "_ALLPROC" ("All Processes"), which every rule-aware database holds.
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modItemsFilterManagement {
 
@@ -10,6 +11,6 @@ namespace modItemsFilterManagement {
 // row already there gets those texts), its item of component "1" in every region and the BASE
 // memberships of those items. The texts name sets as the model's `newGroup` flag says. A failure is
 // rolled back and reported; the caller goes on.
-void AddDefaultTechItemsFiltersToDatabaseIfNotPresent(dao::Database& database, bool newGroup);
+void AddDefaultTechItemsFiltersToDatabaseIfNotPresent(ui::Prompt& prompt, dao::Database& database, bool newGroup);
 
 }  // namespace modItemsFilterManagement

@@ -10,8 +10,8 @@ std::string FilterFailureText(std::string_view prefix, const std::exception& err
          "\nPlease contact Veltrane!";
 }
 
-void ShowFilterFailure(std::string_view prefix, const std::exception& error, bool point) {
-  core::ShowWarning(FilterFailureText(prefix, error, point));
+void ShowFilterFailure(ui::Prompt& prompt, std::string_view prefix, const std::exception& error, bool point) {
+  core::ShowWarning(prompt, FilterFailureText(prefix, error, point));
 }
 
 }  // namespace filters

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prompt/prompt.h"
+
 namespace filters {
 
 std::string FilterFailureText(std::string_view prefix, const std::exception& error, bool point = true);
-void ShowFilterFailure(std::string_view prefix, const std::exception& error, bool point = true);
+void ShowFilterFailure(ui::Prompt& prompt, std::string_view prefix, const std::exception& error, bool point = true);
 
 }  // namespace filters

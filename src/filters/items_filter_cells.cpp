@@ -184,24 +184,26 @@ FilterParts BuildFilterPartsFromCellGrid(dao::Database& db, bool newGroup, const
   return parts;
 }
 
-std::string TurnSetMembershipIntoGroupFlagExpression(dao::Database& db, bool newGroup, std::string_view field,
-                                                     std::string_view setText, std::string_view component) {
+std::string TurnSetMembershipIntoGroupFlagExpression(ui::Prompt& prompt, dao::Database& db, bool newGroup,
+                                                     std::string_view field, std::string_view setText,
+                                                     std::string_view component) {
   if (setText.empty()) return {};
   try {
     return SetTest(ReadSetCell(db, newGroup, setText, component), field, std::string(field)).stored;
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modRatRule::TurnSetMembershipIntoGroupFlagExpression ", error);
+    filters::ShowFilterFailure(prompt, "Unexpected error in modRatRule::TurnSetMembershipIntoGroupFlagExpression ",
+                               error);
     return {};
   }
 }
 
-bool BuildFilter1_To_Filter4(dao::Database& db, bool newGroup, std::string_view region, std::string_view filter,
-                             bool included, std::array<std::string, 4>& parts) {
+bool BuildFilter1_To_Filter4(ui::Prompt& prompt, dao::Database& db, bool newGroup, std::string_view region,
+                             std::string_view filter, bool included, std::array<std::string, 4>& parts) {
   try {
     parts = BuildFilterPartsFromCellGrid(db, newGroup, ReadFilterCellGrid(db, region, filter, included)).stored;
     return true;
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modRatRule::BuildFilter1_To_Filter4 ", error);
+    filters::ShowFilterFailure(prompt, "Unexpected error in modRatRule::BuildFilter1_To_Filter4 ", error);
     return false;
   }
 }

@@ -14,6 +14,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
+#include "platform/prompt/prompt.h"
 
 namespace modRatRule {
 
@@ -55,11 +56,12 @@ FilterParts BuildFilterPartsFromCellGrid(dao::Database& db, bool newGroup, const
 // The stored test of a set cell on `field` for sets of `component`: "((([GroupFlags]\8) Mod 2) = 1)"
 // per set, joined by " AND ", inside "NOT (...)" for a cell led by "NOT "; empty when no name is a
 // set of the component. Set names are looked up as above.
-std::string TurnSetMembershipIntoGroupFlagExpression(dao::Database& db, bool newGroup, std::string_view field,
-                                                     std::string_view setText, std::string_view component);
+std::string TurnSetMembershipIntoGroupFlagExpression(ui::Prompt& prompt, dao::Database& db, bool newGroup,
+                                                     std::string_view field, std::string_view setText,
+                                                     std::string_view component);
 
 // The stored texts of the filter's included (or excluded) cells. False after its message.
-bool BuildFilter1_To_Filter4(dao::Database& db, bool newGroup, std::string_view region, std::string_view filter,
-                             bool included, std::array<std::string, 4>& parts);
+bool BuildFilter1_To_Filter4(ui::Prompt& prompt, dao::Database& db, bool newGroup, std::string_view region,
+                             std::string_view filter, bool included, std::array<std::string, 4>& parts);
 
 }  // namespace modRatRule

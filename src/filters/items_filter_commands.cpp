@@ -25,10 +25,12 @@ constexpr const char* kRuleRowsOf = " AND Parameter IN (SELECT Parameter FROM tb
 bool HasOperatorMap(dao::Database& db) { return db.TableExists(kOperatorMapTable); }
 
 // The eight condition texts of the filter's stored cells; none after the builder's message.
-std::optional<std::array<std::string, 8>> BuildTexts(dao::Database& db, bool newGroup, const std::string& name) {
+std::optional<std::array<std::string, 8>> BuildTexts(ui::Prompt& prompt, dao::Database& db, bool newGroup,
+                                                     const std::string& name) {
   std::array<std::string, 4> included, excluded;
-  if (!modRatRule::BuildFilter1_To_Filter4(db, newGroup, kItemsFilterRegion, name, true, included)) return std::nullopt;
-  if (!modRatRule::BuildFilter1_To_Filter4(db, newGroup, kItemsFilterRegion, name, false, excluded))
+  if (!modRatRule::BuildFilter1_To_Filter4(prompt, db, newGroup, kItemsFilterRegion, name, true, included))
+    return std::nullopt;
+  if (!modRatRule::BuildFilter1_To_Filter4(prompt, db, newGroup, kItemsFilterRegion, name, false, excluded))
     return std::nullopt;
   std::array<std::string, 8> texts;
   for (int i = 0; i < 4; ++i) {
@@ -39,35 +41,36 @@ std::optional<std::array<std::string, 8>> BuildTexts(dao::Database& db, bool new
 }
 
 // Replaces the filter's cells by the grids (under `name`) and builds their texts.
-std::optional<std::array<std::string, 8>> StoreCells(const database::OpenModel& model,
+std::optional<std::array<std::string, 8>> StoreCells(ui::Prompt& prompt, const database::OpenModel& model,
                                                      const filters::CriteriaGrid& included,
                                                      const filters::CriteriaGrid& excluded, const std::string& oldName,
                                                      const std::string& name) {
   dao::Database& db = database::DatabaseOf(model);
   db.Execute("DELETE FROM tblItemsFiltersCells WHERE Region = ? AND Item = ?", {dao::Value(kItemsFilterRegion), oldName});
-  if (!SaveSpreadContents(db, included, true, kItemsFilterRegion, name)) return std::nullopt;
-  if (!SaveSpreadContents(db, excluded, false, kItemsFilterRegion, name)) return std::nullopt;
-  return BuildTexts(db, model.Flags.NewGroup, name);
+  if (!SaveSpreadContents(prompt, db, included, true, kItemsFilterRegion, name)) return std::nullopt;
+  if (!SaveSpreadContents(prompt, db, excluded, false, kItemsFilterRegion, name)) return std::nullopt;
+  return BuildTexts(prompt, db, model.Flags.NewGroup, name);
 }
 
-void ShowCommandFailure(std::string_view prefix, const std::exception& error) {
+void ShowCommandFailure(ui::Prompt& prompt, std::string_view prefix, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
   if (info.number == dao::err::kDuplicateKey || info.number == kDuplicateInIndex)
     core::ShowWarning(
+        prompt,
         "The Items Filter Name you have chosen is already being used. Please choose a different Name and try again.",
         "Items Filter Name Already Being Used");
   else
-    filters::ShowFilterFailure(prefix, error, false);
+    filters::ShowFilterFailure(prompt, prefix, error, false);
 }
 
 // Creates the filter (New and Copy): cells, texts, definition row, items and BASE set rows.
-bool CreateFilter(const database::OpenModel& model, std::string_view failurePrefix,
+bool CreateFilter(ui::Prompt& prompt, const database::OpenModel& model, std::string_view failurePrefix,
                   const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded, const std::string& name,
                   const std::string& description, const std::string& comment) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     dao::TransactionGuard transaction(db);
-    const auto texts = StoreCells(model, included, excluded, name, name);
+    const auto texts = StoreCells(prompt, model, included, excluded, name, name);
     if (!texts) return false;
     dao::Params values{dao::Value(name), dao::Value(description), dao::Value(comment)};
     for (const std::string& text : *texts) values.emplace_back(text);
@@ -84,7 +87,7 @@ bool CreateFilter(const database::OpenModel& model, std::string_view failurePref
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {
-    ShowCommandFailure(failurePrefix, error);
+    ShowCommandFailure(prompt, failurePrefix, error);
     return false;
   }
 }
@@ -100,31 +103,32 @@ bool ListRows(dao::Reader rows, std::string& list) {
 
 }  // namespace
 
-bool NewItemsFilter(const database::OpenModel& model, const filters::CriteriaGrid& included,
+bool NewItemsFilter(ui::Prompt& prompt, const database::OpenModel& model, const filters::CriteriaGrid& included,
                     const filters::CriteriaGrid& excluded, const std::string& name, const std::string& description,
                     const std::string& comment) {
-  return CreateFilter(model,
+  return CreateFilter(prompt, model,
                       "Unexpected error in modItemsFilterManagement::NewItemsFilter trying to add new Items Filter - ",
                       included, excluded, name, description, comment);
 }
 
-bool CopyItemsFilter(const database::OpenModel& model, const filters::CriteriaGrid& included,
+bool CopyItemsFilter(ui::Prompt& prompt, const database::OpenModel& model, const filters::CriteriaGrid& included,
                      const filters::CriteriaGrid& excluded, const std::string& copiedName, const std::string& name,
                      const std::string& description, const std::string& comment) {
-  return CreateFilter(model,
+  return CreateFilter(prompt, model,
                       "Unexpected error in modItemsFilterManagement::CopyItemsFilter trying to add new Items Filter - ",
                       included, excluded, name, description, comment);
 }
 
-bool EditItemsFilter(const database::OpenModel& model, bool timesFamily, const filters::CriteriaGrid& included,
-                     const filters::CriteriaGrid& excluded, const std::string& oldName, const std::string& newName,
-                     const std::string& description, const std::string& comment) {
+bool EditItemsFilter(ui::Prompt& prompt, const database::OpenModel& model, bool timesFamily,
+                     const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
+                     const std::string& oldName, const std::string& newName, const std::string& description,
+                     const std::string& comment) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     const bool rename = oldName != newName;
     const std::string renameClause = rename ? "Item = ?, " : "";
     dao::TransactionGuard transaction(db);
-    const auto texts = StoreCells(model, included, excluded, oldName, newName);
+    const auto texts = StoreCells(prompt, model, included, excluded, oldName, newName);
     if (!texts) return false;
 
     dao::Params values;
@@ -150,13 +154,14 @@ bool EditItemsFilter(const database::OpenModel& model, bool timesFamily, const f
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {
-    ShowCommandFailure("Unexpected error in modItemsFilterManagement::EditItemsFilter trying to update Items Filter - ",
+    ShowCommandFailure(prompt,
+                       "Unexpected error in modItemsFilterManagement::EditItemsFilter trying to update Items Filter - ",
                        error);
     return false;
   }
 }
 
-bool DeleteItemsFilter(dao::Database& db, bool timesFamily, const std::string& name) {
+bool DeleteItemsFilter(ui::Prompt& prompt, dao::Database& db, bool timesFamily, const std::string& name) {
   try {
     const dao::Params params{dao::Value(name)};
     constexpr auto kNoFail = dao::ExecOption::NoFail;
@@ -174,12 +179,13 @@ bool DeleteItemsFilter(dao::Database& db, bool timesFamily, const std::string& n
     return true;
   } catch (const std::exception& error) {
     filters::ShowFilterFailure(
-        "Unexpected error in modItemsFilterManagement::DeleteItemsFilter trying to delete Items Filter - ", error, false);
+        prompt, "Unexpected error in modItemsFilterManagement::DeleteItemsFilter trying to delete Items Filter - ",
+        error, false);
     return false;
   }
 }
 
-bool DeleteItemsFilterAll(dao::Database& db, bool timesFamily) {
+bool DeleteItemsFilterAll(ui::Prompt& prompt, dao::Database& db, bool timesFamily) {
   try {
     constexpr auto kNoFail = dao::ExecOption::NoFail;
     dao::TransactionGuard transaction(db);
@@ -192,14 +198,15 @@ bool DeleteItemsFilterAll(dao::Database& db, bool timesFamily) {
     return true;
   } catch (const std::exception& error) {
     filters::ShowFilterFailure(
+        prompt,
         "Unexpected error in modItemsFilterManagement::DeleteItemsFilterAll trying to delete All Items Filters - ",
         error, false);
     return false;
   }
 }
 
-bool SaveSpreadContents(dao::Database& db, const filters::CriteriaGrid& grid, bool included, const std::string& region,
-                        const std::string& name) {
+bool SaveSpreadContents(ui::Prompt& prompt, dao::Database& db, const filters::CriteriaGrid& grid, bool included,
+                        const std::string& region, const std::string& name) {
   try {
     dao::Statement add = db.Prepare(
         "INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) VALUES (?, ?, ?, ?, ?, ?)");
@@ -217,13 +224,13 @@ bool SaveSpreadContents(dao::Database& db, const filters::CriteriaGrid& grid, bo
     }
     return true;
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::SaveSpreadContents - ", error);
+    filters::ShowFilterFailure(prompt, "Unexpected error in modItemsFilterManagement::SaveSpreadContents - ", error);
     return false;
   }
 }
 
-bool FilterInUseForRuleBasedConstraints(dao::Database& db, const core::FamilyConstants& family, const std::string& name,
-                                        std::string& list) {
+bool FilterInUseForRuleBasedConstraints(ui::Prompt& prompt, dao::Database& db, const core::FamilyConstants& family,
+                                        const std::string& name, std::string& list) {
   try {
     const std::string constraint = dao::QuoteIdent(family.RuleConstraintColumn);
     return ListRows(db.OpenReader("SELECT DISTINCT " + constraint + " FROM tblTDATA WHERE " +
@@ -232,13 +239,14 @@ bool FilterInUseForRuleBasedConstraints(dao::Database& db, const core::FamilyCon
                                   {dao::Value(name), dao::Value(family.RuleParameterPattern)}),
                     list);
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::FilterInUseForRuleBasedConstraints - ",
-                               error);
+    filters::ShowFilterFailure(
+        prompt, "Unexpected error in modItemsFilterManagement::FilterInUseForRuleBasedConstraints - ", error);
     return true;
   }
 }
 
-bool FilterInUseForOperatorParameters(dao::Database& db, const std::string& name, std::string& list) {
+bool FilterInUseForOperatorParameters(ui::Prompt& prompt, dao::Database& db, const std::string& name,
+                                      std::string& list) {
   try {
     if (!HasOperatorMap(db)) return false;
     return ListRows(db.OpenReader("SELECT OperatorParameter FROM tblMapOperatorParamsToTIMESParams "
@@ -246,13 +254,14 @@ bool FilterInUseForOperatorParameters(dao::Database& db, const std::string& name
                                   {dao::Value(name)}),
                     list);
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::FilterInUseForOperatorParameters - ",
-                               error);
+    filters::ShowFilterFailure(
+        prompt, "Unexpected error in modItemsFilterManagement::FilterInUseForOperatorParameters - ", error);
     return true;
   }
 }
 
-bool NameAlreadyUsedInDatabase(const database::OpenModel& model, const std::string& name, std::string& list) {
+bool NameAlreadyUsedInDatabase(ui::Prompt& prompt, const database::OpenModel& model, const std::string& name,
+                               std::string& list) {
   bool found = false;
   try {
     std::string components;
@@ -265,7 +274,8 @@ bool NameAlreadyUsedInDatabase(const database::OpenModel& model, const std::stri
     if (found) list = components;
     return found;
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::NameAlreadyUsedInDatabase - ", error);
+    filters::ShowFilterFailure(prompt, "Unexpected error in modItemsFilterManagement::NameAlreadyUsedInDatabase - ",
+                               error);
     return found;
   }
 }

@@ -12,6 +12,7 @@
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
+#include "platform/prompt/prompt.h"
 
 namespace filters {
 
@@ -24,39 +25,42 @@ using CriteriaGrid = std::vector<std::array<std::string, 9>>;
 namespace modItemsFilterManagement {
 
 // The filter's texts name sets as the model's NewGroup flag says.
-bool NewItemsFilter(const database::OpenModel& model, const filters::CriteriaGrid& included,
+bool NewItemsFilter(ui::Prompt& prompt, const database::OpenModel& model, const filters::CriteriaGrid& included,
                     const filters::CriteriaGrid& excluded, const std::string& name, const std::string& description,
                     const std::string& comment);
 // As NewItemsFilter: the grids hold the copied filter's cells as the editor shows them.
-bool CopyItemsFilter(const database::OpenModel& model, const filters::CriteriaGrid& included,
+bool CopyItemsFilter(ui::Prompt& prompt, const database::OpenModel& model, const filters::CriteriaGrid& included,
                      const filters::CriteriaGrid& excluded, const std::string& copiedName, const std::string& name,
                      const std::string& description, const std::string& comment);
 // Renames the filter when the new name differs in any character, letter case included; a rename
 // carries the operator-parameter mappings and, in the TIMES family, the rule-based constraint rows
 // that name it.
-bool EditItemsFilter(const database::OpenModel& model, bool timesFamily, const filters::CriteriaGrid& included,
-                     const filters::CriteriaGrid& excluded, const std::string& oldName, const std::string& newName,
-                     const std::string& description, const std::string& comment);
+bool EditItemsFilter(ui::Prompt& prompt, const database::OpenModel& model, bool timesFamily,
+                     const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
+                     const std::string& oldName, const std::string& newName, const std::string& description,
+                     const std::string& comment);
 // Removes the filter, its items and (in the TIMES family) its rule rows; the operator parameters it
 // limited then act on "_ALLPROC".
-bool DeleteItemsFilter(dao::Database& db, bool timesFamily, const std::string& name);
+bool DeleteItemsFilter(ui::Prompt& prompt, dao::Database& db, bool timesFamily, const std::string& name);
 // Removes every filter but "_ALLPROC".
-bool DeleteItemsFilterAll(dao::Database& db, bool timesFamily);
+bool DeleteItemsFilterAll(ui::Prompt& prompt, dao::Database& db, bool timesFamily);
 
 // Stores the non-empty cells of the grid as cells of one side of the filter, untrimmed, its rows
 // numbered from 1 without the empty ones; inside the caller's transaction. False after its message.
-bool SaveSpreadContents(dao::Database& db, const filters::CriteriaGrid& grid, bool included, const std::string& region,
-                        const std::string& name);
+bool SaveSpreadContents(ui::Prompt& prompt, dao::Database& db, const filters::CriteriaGrid& grid, bool included,
+                        const std::string& region, const std::string& name);
 
 // True when rule-based constraint rows (in the family's rule columns) name the filter; `list` then
 // holds the constraints, sorted, joined by ", ".
-bool FilterInUseForRuleBasedConstraints(dao::Database& db, const core::FamilyConstants& family, const std::string& name,
-                                        std::string& list);
+bool FilterInUseForRuleBasedConstraints(ui::Prompt& prompt, dao::Database& db, const core::FamilyConstants& family,
+                                        const std::string& name, std::string& list);
 // True when operator parameters are limited by the filter; `list` then holds them, one per mapping.
-bool FilterInUseForOperatorParameters(dao::Database& db, const std::string& name, std::string& list);
+bool FilterInUseForOperatorParameters(ui::Prompt& prompt, dao::Database& db, const std::string& name,
+                                      std::string& list);
 // True when an item of any component has the name; `list` then holds the components' descriptions
 // in the order of their letters.
-bool NameAlreadyUsedInDatabase(const database::OpenModel& model, const std::string& name, std::string& list);
+bool NameAlreadyUsedInDatabase(ui::Prompt& prompt, const database::OpenModel& model, const std::string& name,
+                               std::string& list);
 // The filter's stored comment (possibly Null); the empty text when there is no such filter.
 dao::Value GetItemsFilterComment(dao::Database& db, const std::string& region, const std::string& name);
 

@@ -57,7 +57,7 @@ void ItemsFilterEditor::SetUp(const database::OpenModel& model, bool timesFamily
           cells.IsNull(3) ? std::string() : std::string(cells.GetText(3));
     }
   } catch (const std::exception& error) {
-    ShowFilterFailure("Unexpected error in frmItemsFilter::PopulateSpreadCellsFromDatabase - ", error);
+    ShowFilterFailure(prompt_, "Unexpected error in frmItemsFilter::PopulateSpreadCellsFromDatabase - ", error);
   }
 }
 
@@ -107,7 +107,7 @@ ItemsFilterEditor::OkOutcome ItemsFilterEditor::OK(CriteriaCells& cells, std::st
 
   std::string components;
   if ((mode_ != ItemsFilterDialogMode::Edit || name != name_) &&
-      modItemsFilterManagement::NameAlreadyUsedInDatabase(*model_, name, components))
+      modItemsFilterManagement::NameAlreadyUsedInDatabase(prompt_, *model_, name, components))
     return {false,
             std::string("The Items Filter Name you have chosen is already being used ") +
                 "in the database for the following components:" + kLineBreak + kLineBreak + components + kLineBreak +
@@ -118,13 +118,15 @@ ItemsFilterEditor::OkOutcome ItemsFilterEditor::OK(CriteriaCells& cells, std::st
   bool saved = false;
   switch (mode_) {
     case ItemsFilterDialogMode::New:
-      saved = modItemsFilterManagement::NewItemsFilter(*model_, included, excluded, name, description, comment);
+      saved =
+          modItemsFilterManagement::NewItemsFilter(prompt_, *model_, included, excluded, name, description, comment);
       break;
     case ItemsFilterDialogMode::Copy:
-      saved = modItemsFilterManagement::CopyItemsFilter(*model_, included, excluded, name_, name, description, comment);
+      saved = modItemsFilterManagement::CopyItemsFilter(prompt_, *model_, included, excluded, name_, name, description,
+                                                        comment);
       break;
     case ItemsFilterDialogMode::Edit:
-      saved = modItemsFilterManagement::EditItemsFilter(*model_, timesFamily_, included, excluded, name_, name,
+      saved = modItemsFilterManagement::EditItemsFilter(prompt_, *model_, timesFamily_, included, excluded, name_, name,
                                                         description, comment);
       break;
   }
@@ -137,9 +139,9 @@ ItemsFilterEditor::OkOutcome ItemsFilterEditor::OK(CriteriaCells& cells, std::st
 
 bool ItemsFilterEditor::ConfirmCancel(const CriteriaCells& cells) const {
   if (Snapshot(cells) == snapshot_) return true;
-  return ui::CurrentPrompt().Say("Changes have been made to the Filter. Are you sure you want to close without saving first?",
-                                 ui::Buttons::YesNo, ui::Icon::Question,
-                                 "Close without Saving Changes made to Filter?") == ui::Answer::Yes;
+  return prompt_.Say("Changes have been made to the Filter. Are you sure you want to close without saving first?",
+                     ui::Buttons::YesNo, ui::Icon::Question,
+                     "Close without Saving Changes made to Filter?") == ui::Answer::Yes;
 }
 
 std::string ItemsFilterEditor::Snapshot(const CriteriaCells& cells) {

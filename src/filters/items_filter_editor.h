@@ -45,6 +45,9 @@ class ItemsFilterEditor {
     Focus focus = Focus::None;
   };
 
+  // Speaks through `prompt`: the failures of the read and the save, and Cancel's question.
+  explicit ItemsFilterEditor(ui::Prompt& prompt) : prompt_(prompt) {}
+
   // Set by the caller before SetUp: the text of the label lblTechFilterElsewhere.
   std::string TechFiltersElsewhere;
 
@@ -79,6 +82,7 @@ class ItemsFilterEditor {
   static std::string Snapshot(const CriteriaCells& cells);
 
  private:
+  ui::Prompt& prompt_;
   const database::OpenModel* model_ = nullptr;  // the model of the last SetUp
   bool timesFamily_ = true;
   ItemsFilterDialogMode mode_ = ItemsFilterDialogMode::New;

@@ -86,17 +86,18 @@ dao::BoundSql PartSelect(int mode, int part, const dao::BoundSql& condition, con
   return select;
 }
 
-void RefillCommodityTable(dao::Database& db, int mode, bool isInput, const ItemsFilterLists& lists) {
+void RefillCommodityTable(ui::Prompt& prompt, dao::Database& db, int mode, bool isInput,
+                          const ItemsFilterLists& lists) {
   db.Execute(isInput ? "DELETE FROM tblInputCommoditiesTemp" : "DELETE FROM tblOutputCommoditiesTemp");
-  BuildTblInputOrOutputCommoditiesTemp(db, mode, isInput, lists);
+  BuildTblInputOrOutputCommoditiesTemp(prompt, db, mode, isInput, lists);
 }
 
 const char* OwnerColumn(int mode) { return mode == kCaseList ? "CaseName" : "ScenarioName"; }
 
 }  // namespace
 
-void BuildTblInputOrOutputCommoditiesTemp(dao::Database& db, int mode, bool isInput, const ItemsFilterLists& lists,
-                                          const std::vector<std::string>& item3) {
+void BuildTblInputOrOutputCommoditiesTemp(ui::Prompt& prompt, dao::Database& db, int mode, bool isInput,
+                                          const ItemsFilterLists& lists, const std::vector<std::string>& item3) {
   try {
     dao::Params params;
     std::string sql = std::string("INSERT INTO ") +
@@ -116,26 +117,29 @@ void BuildTblInputOrOutputCommoditiesTemp(dao::Database& db, int mode, bool isIn
     sql += "AND (tblTIDDATA.ScenarioName " + InList(lists.scenarios, params) + ")";
     db.Execute(sql, params);
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modRatRule::BuildTblInputOrOutputCommoditiesTemp - ", error);
+    filters::ShowFilterFailure(prompt, "Unexpected error in modRatRule::BuildTblInputOrOutputCommoditiesTemp - ",
+                               error);
   }
 }
 
-void BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(dao::Database& db, int mode, std::string_view filter,
-                                                               const ItemsFilterLists& lists) {
+void BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(ui::Prompt& prompt, dao::Database& db, int mode,
+                                                               std::string_view filter, const ItemsFilterLists& lists) {
   try {
     const modRatRule::FilterCellGrid included = modRatRule::ReadFilterCellGrid(db, kItemsFilterRegion, filter, true);
     const modRatRule::FilterCellGrid excluded = modRatRule::ReadFilterCellGrid(db, kItemsFilterRegion, filter, false);
-    if (included.HasCellsIn(4, 6) || excluded.HasCellsIn(4, 6)) RefillCommodityTable(db, mode, true, lists);
-    if (included.HasCellsIn(7, 9) || excluded.HasCellsIn(7, 9)) RefillCommodityTable(db, mode, false, lists);
+    if (included.HasCellsIn(4, 6) || excluded.HasCellsIn(4, 6)) RefillCommodityTable(prompt, db, mode, true, lists);
+    if (included.HasCellsIn(7, 9) || excluded.HasCellsIn(7, 9)) RefillCommodityTable(prompt, db, mode, false, lists);
   } catch (const std::exception& error) {
     filters::ShowFilterFailure(
+        prompt,
         "Unexpected error in modItemsFilterManagement::BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter - ",
         error);
   }
 }
 
-dao::BoundSql BuildItemsFilterUnionSQL(dao::Database& db, bool newGroup, int mode, std::string_view filter,
-                                       bool included, const ItemsFilterLists& lists, bool& ok) {
+dao::BoundSql BuildItemsFilterUnionSQL(ui::Prompt& prompt, dao::Database& db, bool newGroup, int mode,
+                                       std::string_view filter, bool included, const ItemsFilterLists& lists,
+                                       bool& ok) {
   try {
     const modRatRule::FilterParts parts = modRatRule::BuildFilterPartsFromCellGrid(
         db, newGroup, modRatRule::ReadFilterCellGrid(db, kItemsFilterRegion, filter, included), MembershipTable(mode));
@@ -150,13 +154,14 @@ dao::BoundSql BuildItemsFilterUnionSQL(dao::Database& db, bool newGroup, int mod
     if (!query.text.empty()) Append(query, OrderOf(mode));
     return query;
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::BuildItemsFilterUnionSQL - ", error);
+    filters::ShowFilterFailure(prompt, "Unexpected error in modItemsFilterManagement::BuildItemsFilterUnionSQL - ",
+                               error);
     ok = false;
     return {};
   }
 }
 
-bool PopulateTblItemsFilterApplyTemp(dao::Database& db, int mode, const dao::BoundSql& included) {
+bool PopulateTblItemsFilterApplyTemp(ui::Prompt& prompt, dao::Database& db, int mode, const dao::BoundSql& included) {
   try {
     db.Execute(std::string("INSERT INTO tblItemsFilterApplyTemp "
                            "(Component, ScenarioOrCaseName, Region, Item, Description, IsLibraryTechnology, GroupFlags) "
@@ -168,18 +173,19 @@ bool PopulateTblItemsFilterApplyTemp(dao::Database& db, int mode, const dao::Bou
                included.params);
     return true;
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::PopulateTblItemsFilterApplyTemp - ",
-                               error);
+    filters::ShowFilterFailure(
+        prompt, "Unexpected error in modItemsFilterManagement::PopulateTblItemsFilterApplyTemp - ", error);
     return false;
   }
 }
 
-std::string BuildSQLForIncludedMinusExcluded(dao::Database& db, int mode, const dao::BoundSql& included,
-                                             const dao::BoundSql& excluded) {
+std::string BuildSQLForIncludedMinusExcluded(ui::Prompt& prompt, dao::Database& db, int mode,
+                                             const dao::BoundSql& included, const dao::BoundSql& excluded) {
   try {
     db.Execute("DELETE FROM tblItemsFilterApplyTemp");
-    if (!PopulateTblItemsFilterApplyTemp(db, mode, included)) {
+    if (!PopulateTblItemsFilterApplyTemp(prompt, db, mode, included)) {
       core::ShowWarning(
+          prompt,
           "Unexpected error in modItemsFilterManagement::BuildSQLForIncludedMinusExcluded trying to populate "
           "tblItemsFilterApplyTemp.\nPlease contact Veltrane!");
       return {};
@@ -214,21 +220,21 @@ std::string BuildSQLForIncludedMinusExcluded(dao::Database& db, int mode, const 
            ", IsLibraryTechnology FROM tblItemsFilterApplyTemp AS TIFAT "
            "ORDER BY TIFAT.Item, TIFAT.Region, TIFAT.ScenarioOrCaseName";
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::BuildSQLForIncludedMinusExcluded - ",
-                               error);
+    filters::ShowFilterFailure(
+        prompt, "Unexpected error in modItemsFilterManagement::BuildSQLForIncludedMinusExcluded - ", error);
     return {};
   }
 }
 
-dao::BoundSql BuildItemsFilterListSQL(dao::Database& db, bool newGroup, int mode, std::string_view filter,
-                                      const ItemsFilterLists& lists, bool& ok) {
+dao::BoundSql BuildItemsFilterListSQL(ui::Prompt& prompt, dao::Database& db, bool newGroup, int mode,
+                                      std::string_view filter, const ItemsFilterLists& lists, bool& ok) {
   ok = true;
-  BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(db, mode, filter, lists);
-  dao::BoundSql included = BuildItemsFilterUnionSQL(db, newGroup, mode, filter, true, lists, ok);
+  BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(prompt, db, mode, filter, lists);
+  dao::BoundSql included = BuildItemsFilterUnionSQL(prompt, db, newGroup, mode, filter, true, lists, ok);
   if (!ok || included.text.empty()) return included;
-  const dao::BoundSql excluded = BuildItemsFilterUnionSQL(db, newGroup, mode, filter, false, lists, ok);
+  const dao::BoundSql excluded = BuildItemsFilterUnionSQL(prompt, db, newGroup, mode, filter, false, lists, ok);
   if (!ok || excluded.text.empty()) return included;
-  const std::string remaining = BuildSQLForIncludedMinusExcluded(db, mode, included, excluded);
+  const std::string remaining = BuildSQLForIncludedMinusExcluded(prompt, db, mode, included, excluded);
   ok = !remaining.empty();
   return {remaining, {}};
 }

@@ -10,6 +10,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
+#include "platform/prompt/prompt.h"
 
 namespace modItemsFilterManagement {
 
@@ -31,14 +32,14 @@ struct ItemsFilterLists {
 // time-independent input (output) rows; `item3` (mode 0 only, empty for none) restricts the data
 // rows by their third item. A commodity without a description gets the empty text. Shows its
 // failure.
-void BuildTblInputOrOutputCommoditiesTemp(dao::Database& db, int mode, bool isInput, const ItemsFilterLists& lists,
-                                          const std::vector<std::string>& item3 = {});
+void BuildTblInputOrOutputCommoditiesTemp(ui::Prompt& prompt, dao::Database& db, int mode, bool isInput,
+                                          const ItemsFilterLists& lists, const std::vector<std::string>& item3 = {});
 
 // Empties and refills each commodity work table that the filter's cells need (input when a row of
 // either grid has input commodity criteria, output likewise); leaves the others alone. Shows its
 // failure.
-void BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(dao::Database& db, int mode, std::string_view filter,
-                                                               const ItemsFilterLists& lists);
+void BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(ui::Prompt& prompt, dao::Database& db, int mode,
+                                                               std::string_view filter, const ItemsFilterLists& lists);
 
 // The union query of the processes that pass the filter's included (or excluded) grid; empty for a
 // grid without cells. Mode 0 gives Item, Region in region, item order; modes 1 and 2 Item, Region,
@@ -46,22 +47,22 @@ void BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(dao::Database& db
 // scenario (case) order; modes 3 and 4 InnerItem, InnerRegion unordered. Set names are looked up
 // as the model's `newGroup` flag says (modRatRule::BuildFilterPartsFromCellGrid). A failure is
 // shown, `ok` set false and the query empty.
-dao::BoundSql BuildItemsFilterUnionSQL(dao::Database& db, bool newGroup, int mode, std::string_view filter,
-                                       bool included, const ItemsFilterLists& lists, bool& ok);
+dao::BoundSql BuildItemsFilterUnionSQL(ui::Prompt& prompt, dao::Database& db, bool newGroup, int mode,
+                                       std::string_view filter, bool included, const ItemsFilterLists& lists, bool& ok);
 
 // Copies the rows of the included query (mode 1 or 2) into tblItemsFilterApplyTemp. False after
 // its message.
-bool PopulateTblItemsFilterApplyTemp(dao::Database& db, int mode, const dao::BoundSql& included);
+bool PopulateTblItemsFilterApplyTemp(ui::Prompt& prompt, dao::Database& db, int mode, const dao::BoundSql& included);
 
 // Fills tblItemsFilterApplyTemp with the included rows, removes those whose item, region and
 // scenario (case) the excluded query holds, and returns the query of what is left, with the
 // columns and order of the union query of the mode (1 or 2). Empty after its message.
-std::string BuildSQLForIncludedMinusExcluded(dao::Database& db, int mode, const dao::BoundSql& included,
-                                             const dao::BoundSql& excluded);
+std::string BuildSQLForIncludedMinusExcluded(ui::Prompt& prompt, dao::Database& db, int mode,
+                                             const dao::BoundSql& included, const dao::BoundSql& excluded);
 
 // The item list query of a filter (mode 1 or 2): the included query, less the excluded one when
 // the filter has excluded criteria. `ok` false (after the message) when it could not be built.
-dao::BoundSql BuildItemsFilterListSQL(dao::Database& db, bool newGroup, int mode, std::string_view filter,
-                                      const ItemsFilterLists& lists, bool& ok);
+dao::BoundSql BuildItemsFilterListSQL(ui::Prompt& prompt, dao::Database& db, bool newGroup, int mode,
+                                      std::string_view filter, const ItemsFilterLists& lists, bool& ok);
 
 }  // namespace modItemsFilterManagement

@@ -45,8 +45,8 @@ std::string ParameterTabPlaces(const CurrentPlaces& places) {
 
 std::string Place(bool current, const char* text) { return current ? text : ""; }
 
-void Inform(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+void Inform(ui::Prompt& prompt, const std::string& text, const std::string& title) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Information, title);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void ItemsFilterManager::cmdEdit_Click(const ItemsFilterEditorOpener& edit, cons
   if (!selected_) return;
   const ItemsFilterRow row = rows_[*selected_];
   if (row.name == kDefaultItemsFilter) {
-    Inform(std::string("Editing of the Filter '") + kDefaultItemsFilter + "' is not allowed.",
+    Inform(prompt_, std::string("Editing of the Filter '") + kDefaultItemsFilter + "' is not allowed.",
            std::string("Editing of Filter '") + kDefaultItemsFilter + "' not allowed");
     return;
   }
@@ -173,11 +173,11 @@ void ItemsFilterManager::cmdDelete_Click() {
   const std::string name = rows_[position].name;
   const std::string refusedTitle = "Deletion of Filter '" + name + "' not allowed";
   if (name == kDefaultItemsFilter) {
-    Inform("Deletion of the Filter '" + name + "' is not allowed.", refusedTitle);
+    Inform(prompt_, "Deletion of the Filter '" + name + "' is not allowed.", refusedTitle);
     return;
   }
   if (const std::string refusal = DeletionRefusal(name); !refusal.empty()) {
-    Inform("Deletion of the Filter '" + name + refusal, refusedTitle);
+    Inform(prompt_, "Deletion of the Filter '" + name + refusal, refusedTitle);
     return;
   }
   try {
@@ -186,27 +186,28 @@ void ItemsFilterManager::cmdDelete_Click() {
     std::string list;
     std::string text;
     int defaultButton = 2;
-    if (modItemsFilterManagement::FilterInUseForRuleBasedConstraints(db_, family_, name, list))
+    if (modItemsFilterManagement::FilterInUseForRuleBasedConstraints(prompt_, db_, family_, name, list))
       text = usedIn + "Rule-based Constraints:" + kLineBreak + kLineBreak + list + kLineBreak + kLineBreak +
              "If you delete this Filter, you will damage these Constraints. " + question;
-    else if (modItemsFilterManagement::FilterInUseForOperatorParameters(db_, name, list))
+    else if (modItemsFilterManagement::FilterInUseForOperatorParameters(prompt_, db_, name, list))
       text = usedIn + "Operator Parameters:" + kLineBreak + kLineBreak + list + kLineBreak + kLineBreak +
              "If you delete this Filter, you will also damage these Operator Parameters. " + question;
     else {
       text = "Confirm deletion of the Process Items Filter '" + name + "'.";
       defaultButton = 1;
     }
-    if (ui::CurrentPrompt().Say(text, ui::Buttons::OKCancel, ui::Icon::Question,
-                                std::string("Confirm Deletion of ") + kKindWord + " Items Filter",
-                                defaultButton) != ui::Answer::OK)
+    if (prompt_.Say(text, ui::Buttons::OKCancel, ui::Icon::Question,
+                    std::string("Confirm Deletion of ") + kKindWord + " Items Filter", defaultButton) != ui::Answer::OK)
       return;
-    if (!modItemsFilterManagement::DeleteItemsFilter(db_, core::IsTimesFamily(family_), name)) return;
+    if (!modItemsFilterManagement::DeleteItemsFilter(prompt_, db_, core::IsTimesFamily(family_), name)) return;
     RefillFilterList();
     SelectFilterByIndex(position);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(std::string("Unexpected error in frmItemsFilterManagement while attempting delete of ") + kKindWord +
-                          " Items Filter '" + name + "' - " + std::to_string(info.number) + " " + info.description,
+    core::ShowWarning(prompt_,
+                      std::string("Unexpected error in frmItemsFilterManagement while attempting delete of ") +
+                          kKindWord + " Items Filter '" + name + "' - " + std::to_string(info.number) + " " +
+                          info.description,
                       "Please contact Veltrane!");
   }
 }

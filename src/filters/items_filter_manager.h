@@ -48,9 +48,10 @@ class ItemsFilterManager {
   static constexpr const char* kKindWord = "Process";
 
   // The list of the filters in `db`; the selection holds the technology tab's current filter, the
-  // family's rule columns the rule-based constraints that may use a filter.
-  ItemsFilterManager(dao::Database& db, scenarios::Selection& selection, const core::FamilyConstants& family)
-      : db_(db), selection_(selection), family_(family) {}
+  // family's rule columns the rule-based constraints that may use a filter. Speaks through `prompt`.
+  ItemsFilterManager(ui::Prompt& prompt, dao::Database& db, scenarios::Selection& selection,
+                     const core::FamilyConstants& family)
+      : prompt_(prompt), db_(db), selection_(selection), family_(family) {}
 
   // Set by the caller before Load; SelectedItem also answers the filter selected at the close.
   std::string ComponentTabCalling;
@@ -93,6 +94,7 @@ class ItemsFilterManager {
   // The text after the name of the refusal to delete a filter current elsewhere; empty when allowed.
   std::string DeletionRefusal(const std::string& name) const;
 
+  ui::Prompt& prompt_;
   dao::Database& db_;
   scenarios::Selection& selection_;
   const core::FamilyConstants& family_;

@@ -10,7 +10,7 @@
 
 namespace modItemsFilterManagement {
 
-bool OKUpdateTblItemsAndTblSetsForTechFilters(dao::Database& db) {
+bool OKUpdateTblItemsAndTblSetsForTechFilters(ui::Prompt& prompt, dao::Database& db) {
   try {
     std::string quoted;
     const std::vector<std::string> regions = modMultiRegion::GetAllRegionsWithQuotedList(db, quoted);
@@ -36,8 +36,9 @@ bool OKUpdateTblItemsAndTblSetsForTechFilters(dao::Database& db) {
       }
     return true;
   } catch (const std::exception& error) {
-    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::OKUpdateTblItemsAndTblSetsForTechFilters - ",
-                               error, false);
+    filters::ShowFilterFailure(
+        prompt, "Unexpected error in modItemsFilterManagement::OKUpdateTblItemsAndTblSetsForTechFilters - ", error,
+        false);
     return false;
   }
 }

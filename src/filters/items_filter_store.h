@@ -3,11 +3,12 @@
 // component "1" in every region, declared in BASE.
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modItemsFilterManagement {
 
 // Adds each filter's missing item (with the filter's description) and BASE set row in every region
 // of tblRegions; rows already there are left as they are. False after its message.
-bool OKUpdateTblItemsAndTblSetsForTechFilters(dao::Database& db);
+bool OKUpdateTblItemsAndTblSetsForTechFilters(ui::Prompt& prompt, dao::Database& db);
 
 }  // namespace modItemsFilterManagement

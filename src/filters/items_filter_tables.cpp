@@ -15,9 +15,9 @@ namespace modItemsFilterManagement {
 
 namespace {
 
-void ReportFailure(const char* procedure, const std::exception& error) {
-  filters::ShowFilterFailure(std::string("Unexpected error in modItemsFilterManagement::") + procedure + " - ", error,
-                             false);
+void ReportFailure(ui::Prompt& prompt, const char* procedure, const std::exception& error) {
+  filters::ShowFilterFailure(prompt, std::string("Unexpected error in modItemsFilterManagement::") + procedure + " - ",
+                             error, false);
 }
 
 // Filter texts of older databases name the commodity work tables; the queries name them by alias.
@@ -106,15 +106,15 @@ dao::TableDef RulesTable(int itemWidth, std::string_view name) {
 
 }  // namespace
 
-void AddTblItemsFilterApplyTempToDatabase(const database::OpenModel& model) {
+void AddTblItemsFilterApplyTempToDatabase(ui::Prompt& prompt, const database::OpenModel& model) {
   try {
     core::CreateTableIfMissing(database::DatabaseOf(model), ItemsFilterApplyTable(model));
   } catch (const std::exception& error) {
-    ReportFailure("AddTblItemsFilterApplyTempToDatabase", error);
+    ReportFailure(prompt, "AddTblItemsFilterApplyTempToDatabase", error);
   }
 }
 
-void Replace_ALLTECHby_ALLPROC(dao::Database& database) {
+void Replace_ALLTECHby_ALLPROC(ui::Prompt& prompt, dao::Database& database) {
   try {
     dao::Recordset cells = database.OpenTable("tblItemsFiltersCells", "PrimaryKey");
     cells.Seek("=", {dao::Value("-"), dao::Value("_ALLPROC"), dao::Value(1), dao::Value(3), dao::Value(true)});
@@ -139,11 +139,11 @@ void Replace_ALLTECHby_ALLPROC(dao::Database& database) {
     }
     transaction.Commit();
   } catch (const std::exception& error) {
-    ReportFailure("Replace_ALLTECHby_ALLPROC", error);
+    ReportFailure(prompt, "Replace_ALLTECHby_ALLPROC", error);
   }
 }
 
-bool UpdateDatabaseForEnhancedProcessItemsFilters(const database::OpenModel& model) {
+bool UpdateDatabaseForEnhancedProcessItemsFilters(ui::Prompt& prompt, const database::OpenModel& model) {
   try {
     dao::Database& database = database::DatabaseOf(model);
     if (database.FieldExists("tblInputCommoditiesTemp", "Description2")) return true;
@@ -155,17 +155,18 @@ bool UpdateDatabaseForEnhancedProcessItemsFilters(const database::OpenModel& mod
     if (!ReplaceCommodityTableNamesInFilters(database) || !MoveFilterCellsColumn5To7(database)) {
       transaction.Rollback();
       core::ShowWarning(
+          prompt,
           "Errors were detected while trying to update the current ZORVEL-TIMES database to provide Enhanced Process "
           "Items Filters, and no updating was carried out.");
       return false;
     }
     transaction.Commit();
   } catch (const std::exception& error) {
-    ReportFailure("UpdateDatabaseForEnhancedProcessItemsFilters", error);
+    ReportFailure(prompt, "UpdateDatabaseForEnhancedProcessItemsFilters", error);
     return false;
   }
-  ui::CurrentPrompt().Say("The current ZORVEL-TIMES database has been updated to provide Enhanced Process Items Filters.",
-                          ui::Buttons::OK, ui::Icon::Information);
+  prompt.Say("The current ZORVEL-TIMES database has been updated to provide Enhanced Process Items Filters.",
+             ui::Buttons::OK, ui::Icon::Information);
   return true;
 }
 

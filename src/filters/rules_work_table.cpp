@@ -30,23 +30,25 @@ std::vector<std::string> FiltersToResolve(dao::Database& db, bool all, const std
   return filters;
 }
 
-void RebuildCommodityTables(dao::Database& db, const ItemsFilterLists& lists, const std::vector<std::string>& item3) {
+void RebuildCommodityTables(ui::Prompt& prompt, dao::Database& db, const ItemsFilterLists& lists,
+                            const std::vector<std::string>& item3) {
   db.Execute("DELETE FROM tblInputCommoditiesTemp");
   db.Execute("DELETE FROM tblOutputCommoditiesTemp");
-  modItemsFilterManagement::BuildTblInputOrOutputCommoditiesTemp(db, kRulesMode, true, lists, item3);
-  modItemsFilterManagement::BuildTblInputOrOutputCommoditiesTemp(db, kRulesMode, false, lists, item3);
+  modItemsFilterManagement::BuildTblInputOrOutputCommoditiesTemp(prompt, db, kRulesMode, true, lists, item3);
+  modItemsFilterManagement::BuildTblInputOrOutputCommoditiesTemp(prompt, db, kRulesMode, false, lists, item3);
 }
 
 // Writes the processes of the filter: its included rows less those of the same region and process
 // that its excluded criteria select.
-void ResolveFilter(dao::Database& db, bool newGroup, const std::string& filter, const ItemsFilterLists& lists,
-                   dao::Statement& insert) {
+void ResolveFilter(ui::Prompt& prompt, dao::Database& db, bool newGroup, const std::string& filter,
+                   const ItemsFilterLists& lists, dao::Statement& insert) {
   bool ok = true;
   const dao::BoundSql included =
-      modItemsFilterManagement::BuildItemsFilterUnionSQL(db, newGroup, kRulesMode, filter, true, lists, ok);
+      modItemsFilterManagement::BuildItemsFilterUnionSQL(prompt, db, newGroup, kRulesMode, filter, true, lists, ok);
   dao::BoundSql excluded;
   if (ok)
-    excluded = modItemsFilterManagement::BuildItemsFilterUnionSQL(db, newGroup, kRulesMode, filter, false, lists, ok);
+    excluded =
+        modItemsFilterManagement::BuildItemsFilterUnionSQL(prompt, db, newGroup, kRulesMode, filter, false, lists, ok);
   if (!ok) throw dao::DbError(dao::err::kSyntaxError, "The query of items filter " + filter + " cannot be built");
   if (included.text.empty()) return;  // a grid without cells selects nothing
 
@@ -73,7 +75,7 @@ void ResolveFilter(dao::Database& db, bool newGroup, const std::string& filter, 
 
 }  // namespace
 
-bool PopulateTblRulesTemp(dao::Database& db, bool newGroup, std::string_view workTable,
+bool PopulateTblRulesTemp(ui::Prompt& prompt, dao::Database& db, bool newGroup, std::string_view workTable,
                           const std::vector<std::string>& regions, const std::vector<std::string>& scenarios,
                           const std::vector<std::string>& filters, core::Progress* progress,
                           const std::vector<std::string>& item3) {
@@ -83,10 +85,10 @@ bool PopulateTblRulesTemp(dao::Database& db, bool newGroup, std::string_view wor
     if (progress) progress->Show(kCaption, -1);
     dao::TransactionGuard transaction(db);
     if (!all && filters.size() == 1)
-      modItemsFilterManagement::BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(db, kRulesMode,
+      modItemsFilterManagement::BuildTblInputAndOrCommoditiesTempIfNeededForCurrentFilter(prompt, db, kRulesMode,
                                                                                           filters.front(), lists);
     else
-      RebuildCommodityTables(db, lists, item3);
+      RebuildCommodityTables(prompt, db, lists, item3);
 
     const std::string table = dao::QuoteIdent(workTable);
     db.Execute("DELETE FROM " + table);
@@ -95,14 +97,14 @@ bool PopulateTblRulesTemp(dao::Database& db, bool newGroup, std::string_view wor
     for (const std::string& filter : FiltersToResolve(db, all, filters)) {
       if (++count % 10 == 0 && progress)
         progress->Show(std::string(kCaption) + "\nNo. of Items Filters processed so far = " + std::to_string(count), -1);
-      ResolveFilter(db, newGroup, filter, lists, insert);
+      ResolveFilter(prompt, db, newGroup, filter, lists, insert);
     }
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in modRatRule::PopulateTblRulesTemp - Error No. " +
-                      std::to_string(info.number) + " " + info.description + ". Please contact Veltrane!");
+    core::ShowWarning(prompt, "Unexpected error in modRatRule::PopulateTblRulesTemp - Error No. " +
+                                  std::to_string(info.number) + " " + info.description + ". Please contact Veltrane!");
     return false;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "core/progress.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modRatRule {
 
@@ -18,7 +19,7 @@ namespace modRatRule {
 // every tenth filter to `progress`. One transaction (a savepoint inside the caller's): false after
 // its message, the previous resolution left as it was. Set names are looked up as the model's
 // `newGroup` flag says.
-bool PopulateTblRulesTemp(dao::Database& db, bool newGroup, std::string_view workTable,
+bool PopulateTblRulesTemp(ui::Prompt& prompt, dao::Database& db, bool newGroup, std::string_view workTable,
                           const std::vector<std::string>& regions, const std::vector<std::string>& scenarios,
                           const std::vector<std::string>& filters, core::Progress* progress,
                           const std::vector<std::string>& item3 = {});

@@ -84,8 +84,8 @@ bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
   }
   // Rules left by an earlier resolution would send the operator passes to the wrong rows.
   start = check.seconds();
-  if (!modRatRule::PopulateTblRulesTemp(db, check.CheckedModel().Flags.NewGroup, "tblRulesTemp", {"_LIBRARY"}, {"BASE"},
-                                        {}, nullptr)) {
+  if (!modRatRule::PopulateTblRulesTemp(ui::CurrentPrompt(), db, check.CheckedModel().Flags.NewGroup, "tblRulesTemp",
+                                        {"_LIBRARY"}, {"BASE"}, {}, nullptr)) {
     check.PrintToRefreshLog("ERROR building tblRulesTemp");
     return false;
   }

@@ -117,7 +117,7 @@ void ImportOperatorParameters(database::OpenModel& model, const std::string& pat
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    exchange::ImportRun run(model, {.LogPath = logPath, .TextEditor = textEditor});
+    exchange::ImportRun run(ui::CurrentPrompt(), model, {.LogPath = logPath, .TextEditor = textEditor});
     run.Sections.Keywords = {kParamOperatorParamsSection, kMapOperatorParamsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;

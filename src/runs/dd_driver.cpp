@@ -226,8 +226,9 @@ class Driver {
     std::vector<std::string> dueRegions;
     for (size_t r : due) dueRegions.push_back(plan.run.regions[r]);
     LineProgress resolution(scope_.progress);
-    const bool resolved = modRatRule::PopulateTblRulesTemp(scope_.db, model_.Flags.NewGroup, "tblRulesTemp", dueRegions,
-                                                           plan.scenarios, {}, progress_ ? &resolution : nullptr);
+    const bool resolved =
+        modRatRule::PopulateTblRulesTemp(ui::CurrentPrompt(), scope_.db, model_.Flags.NewGroup, "tblRulesTemp",
+                                         dueRegions, plan.scenarios, {}, progress_ ? &resolution : nullptr);
     scope_.progress.Caption("");
     if (!resolved) return false;
     const std::string caseName = plan.run.name + (plan.run.stochastic ? "-001" : "");

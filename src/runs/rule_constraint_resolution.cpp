@@ -249,8 +249,8 @@ Resolution ResolveRuleBasedConstraint(database::OpenModel& model, bool timesFami
   }
   const std::vector<std::string> filters = BuildRuleFilterList(db, constraint, region);
   // The rules of an earlier resolution, left when this one fails, must not be read as this one's.
-  if (!filters.empty() && !modRatRule::PopulateTblRulesTemp(db, model.Flags.NewGroup, "tblRulesTemp", {region},
-                                                            scenarios, filters, nullptr)) {
+  if (!filters.empty() && !modRatRule::PopulateTblRulesTemp(ui::CurrentPrompt(), db, model.Flags.NewGroup,
+                                                            "tblRulesTemp", {region}, scenarios, filters, nullptr)) {
     resolution.outcome = Resolution::Outcome::Failed;
     return resolution;
   }

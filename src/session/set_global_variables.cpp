@@ -56,8 +56,8 @@ void SetGlobalVariables(ui::Prompt& prompt, database::OpenModel& model, core::Se
   RunReported(prompt, [&] {
     model.Flags.RATRULEAware = SettingIsTrue(model, "RATRULEAware");
     if (model.Flags.RATRULEAware)
-      modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(database::DatabaseOf(model),
-                                                                                 model.Flags.NewGroup);
+      modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(
+          prompt, database::DatabaseOf(model), model.Flags.NewGroup);
   });
   RunReported(prompt, [&] { model.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
   RunReported(prompt, [&] { SetFileLocations(prompt, model, settings, times); });

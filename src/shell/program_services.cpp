@@ -147,10 +147,12 @@ class CaseWindows : public cases::CaseDialogs {
 class FilterWindows : public filters::FilterDialogs {
  public:
   FilterWindows(frmHome& home, filters::SelectorRefresh tabs)
-      : home_(home), management_(home.ProgramSettings().Options.SpreadTextTipDelay, std::move(tabs), &home) {}
+      : home_(home),
+        management_(home.Services().Prompt(), home.ProgramSettings().Options.SpreadTextTipDelay, std::move(tabs),
+                    &home) {}
 
   void ShowExportItemsFilters() override {
-    frmExpTechItemsFilters dialog(home_.Model(), home_.ProgramSettings(), &home_);
+    frmExpTechItemsFilters dialog(home_.Services().Prompt(), home_.Model(), home_.ProgramSettings(), &home_);
     dialog.FormLoad();
     dialog.exec();
   }

@@ -38,6 +38,7 @@ class EngineTestOn : public Opening {
   using Opening::model;
   using Opening::ModelIsOpen;
   using Opening::OpenFirstTime;
+  using Opening::prompt;
   using Opening::TheModel;
 
   void SetUp() override {
@@ -57,13 +58,13 @@ class EngineTestOn : public Opening {
   exchange::ImportRun& NewRun(int format = exchange::kNewLayout, bool strongChecking = false,
                               const std::string& target = kTarget) {
     run.reset();
-    run = std::make_unique<exchange::ImportRun>(
-        TheModel(), exchange::ImportRunOptions{.Format = format,
-                                               .TargetScenario = target,
-                                               .LogPath = logFolder.File("import.log"),
-                                               .StrongChecking = strongChecking,
-                                               .SelectedRegions = {"REGION1", "REGION2"},
-                                               .Family = home.settings.Family});
+    run = std::make_unique<exchange::ImportRun>(prompt, TheModel(),
+                                                exchange::ImportRunOptions{.Format = format,
+                                                                           .TargetScenario = target,
+                                                                           .LogPath = logFolder.File("import.log"),
+                                                                           .StrongChecking = strongChecking,
+                                                                           .SelectedRegions = {"REGION1", "REGION2"},
+                                                                           .Family = home.settings.Family});
     run->RecordNumber = 7;
     return *run;
   }

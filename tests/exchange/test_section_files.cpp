@@ -40,8 +40,9 @@ class SectionFiles : public ::testing::Test {
     const std::string input = folder.File("input.imp");
     testsupport::WriteFile(input, bytes);
     run = std::make_unique<exchange::ImportRun>(
-        model.Model(), exchange::ImportRunOptions{.TargetScenario = "BASE", .LogPath = LogPath(), .Progress = &display,
-                                             .SelectedRegions = {}});
+        prompt, model.Model(),
+        exchange::ImportRunOptions{
+            .TargetScenario = "BASE", .LogPath = LogPath(), .Progress = &display, .SelectedRegions = {}});
     run->Sections.Keywords = std::move(keywords);
     run->Sections.Compulsory.assign(run->Sections.Keywords.size(), false);
     run->Sections.Compulsory[0] = run->Sections.Compulsory[1] = true;

@@ -39,7 +39,7 @@ class DialogTest : public ::testing::Test {
                                           std::pair{"F3", "= \"P1\""}, std::pair{"_ALLPROC", "Like \"*\""}}) {
       filters::CriteriaGrid included(7);
       included[0][0] = criterion;
-      ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(TheModel(), included, {}, name,
+      ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(prompt, TheModel(), included, {}, name,
                                                            std::string("Filter ") + name, ""));
     }
     selection.SetCurrentNamedFilterName("F1");

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
-        model, core::IsTimesFamily(settings.Family), argv[2],
+        prompt, model, core::IsTimesFamily(settings.Family), argv[2],
         std::string(argv[3]) + "/ImportTechnologyItemsFilters.log", settings.TextEditorPath);
     return outcome == modItemsFilterManagement::ImportOutcome::Committed ? 0 : 1;
   });

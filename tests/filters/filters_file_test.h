@@ -40,9 +40,9 @@ class FilterFileTest : public ::testing::Test {
     second[0][0] = "= \"P2\"";
     all[0][2] = "PRC";
     ASSERT_TRUE(
-        modItemsFilterManagement::NewItemsFilter(TheModel(), included, excluded, "F1", "Filter one", kComment));
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(TheModel(), second, {}, "F2", "Filter two", ""));
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(TheModel(), all, {}, "_ALLPROC", "All Processes", ""));
+        modItemsFilterManagement::NewItemsFilter(prompt, TheModel(), included, excluded, "F1", "Filter one", kComment));
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(prompt, TheModel(), second, {}, "F2", "Filter two", ""));
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(prompt, TheModel(), all, {}, "_ALLPROC", "All Processes", ""));
     Db().Execute("UPDATE tblItemsFilters SET ModifyDate = '2024-05-06 07:08:09'");
   }
   static void Open(testsupport::ModelFixture& fixture) {

@@ -44,9 +44,9 @@ class StoreTest : public ::testing::Test {
                  "Parameter VARCHAR(30) COLLATE NOCASE, TechFilter VARCHAR(16) COLLATE NOCASE)");
     Db().Execute("INSERT INTO tblMapOperatorParamsToTIMESParams VALUES ('OP_B', 'NCAP_COST', 'F1'), "
                  "('OP_A', 'ACT_COST', 'F1')");
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(TheModel(), Grid({{1, "= \"P1\""}}), {}, "F1",
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(prompt, TheModel(), Grid({{1, "= \"P1\""}}), {}, "F1",
                                                          "Filter one", ""));
-    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(TheModel(), Grid({{1, "= \"P2\""}}), {}, "F2",
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(prompt, TheModel(), Grid({{1, "= \"P2\""}}), {}, "F2",
                                                          "Filter two", ""));
   }
   database::OpenModel& TheModel() const { return handed.Model(); }

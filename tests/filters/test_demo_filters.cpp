@@ -9,6 +9,7 @@
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
+#include "support/strict_prompt.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ TEST(DemoItemsFilters, StoreTheTextsTheirCellsGive) {
   database::OpenModel& model = demo.Model();
   model.Flags.NewGroup = true;
   dao::Database& db = demo.Db();
+  testsupport::StrictPrompt prompt;
   const auto filters = testsupport::QueryRows(
       db, "SELECT Item, IncFilter1, IncFilter2, IncFilter3, IncFilter4, ExcFilter1, ExcFilter2, ExcFilter3, "
           "ExcFilter4 FROM tblItemsFilters ORDER BY Item");
@@ -26,7 +28,8 @@ TEST(DemoItemsFilters, StoreTheTextsTheirCellsGive) {
     SCOPED_TRACE(filter[0]);
     for (bool included : {true, false}) {
       std::array<std::string, 4> parts;
-      ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(db, model.Flags.NewGroup, "-", filter[0], included, parts));
+      ASSERT_TRUE(
+          modRatRule::BuildFilter1_To_Filter4(prompt, db, model.Flags.NewGroup, "-", filter[0], included, parts));
       for (int part = 0; part < 4; ++part) EXPECT_EQ(parts[part], filter[(included ? 1 : 5) + part]);
     }
   }

@@ -68,7 +68,7 @@ class ResolveDialog : public ::testing::Test {
   scenarios::Selection selection;
   testsupport::StrictPrompt prompt;
   casestest::CaseDialogsDouble caseDialogs;  // a picker only where a test gives one
-  services::Services services{.caseDialogs = &caseDialogs};
+  services::Services services{.prompt = &prompt, .caseDialogs = &caseDialogs};
   std::unique_ptr<frmResolveRuleBasedConstraint> dialog;  // made on the model SetUp opens
 };
 

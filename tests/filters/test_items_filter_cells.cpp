@@ -25,12 +25,13 @@ class FilterCellsToParts : public filterstest::FilterModelTest {
  protected:
   void SetUp() override {
     FilterModelTest::SetUp();
-    for (bool input : {true, false}) mif::BuildTblInputOrOutputCommoditiesTemp(Db(), mif::kRulesMode, input, lists);
+    for (bool input : {true, false})
+      mif::BuildTblInputOrOutputCommoditiesTemp(prompt, Db(), mif::kRulesMode, input, lists);
   }
   std::vector<std::string> Selected(const std::string& filter) {
     bool ok = true;
-    const dao::BoundSql query =
-        mif::BuildItemsFilterUnionSQL(Db(), TheModel().Flags.NewGroup, mif::kRulesMode, filter, true, lists, ok);
+    const dao::BoundSql query = mif::BuildItemsFilterUnionSQL(prompt, Db(), TheModel().Flags.NewGroup, mif::kRulesMode,
+                                                              filter, true, lists, ok);
     EXPECT_TRUE(ok);
     std::vector<std::string> items;
     for (const testsupport::TextRow& row : Rows(query)) items.push_back(row[0]);
@@ -87,7 +88,7 @@ TEST_F(FilterCellsToParts, EachGridGivesItsStoredTextsAndSelectsWhatTheyMean) {
     const std::string name = "F" + std::to_string(++n);
     AddFilter(name, c.cells);
     std::array<std::string, 4> parts;
-    ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(Db(), TheModel().Flags.NewGroup, "-", name, true, parts));
+    ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(prompt, Db(), TheModel().Flags.NewGroup, "-", name, true, parts));
     EXPECT_EQ(parts, c.stored);
     EXPECT_EQ(Selected(name), c.selected);
   }
@@ -101,7 +102,7 @@ TEST_F(FilterCellsToParts, GridReaderCountsToTheHighestRowAndRefusesCellsOutside
   AddFilter("WIDE", {{1, 10, "= \"P1\""}});
   prompt.Press(ui::Answer::OK);
   std::array<std::string, 4> parts;
-  EXPECT_FALSE(modRatRule::BuildFilter1_To_Filter4(Db(), TheModel().Flags.NewGroup, "-", "WIDE", true, parts));
+  EXPECT_FALSE(modRatRule::BuildFilter1_To_Filter4(prompt, Db(), TheModel().Flags.NewGroup, "-", "WIDE", true, parts));
   EXPECT_EQ(prompt.Texts().back(),
             "Unexpected error in modRatRule::BuildFilter1_To_Filter4 9 Subscript out of range.\nPlease contact Veltrane!");
 }

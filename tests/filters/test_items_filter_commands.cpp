@@ -52,7 +52,7 @@ class ItemsFilterCommands : public filterstest::StoreTest {
     for (bool included : {true, false}) {
       std::array<std::string, 4> parts;
       EXPECT_TRUE(
-          modRatRule::BuildFilter1_To_Filter4(Db(), TheModel().Flags.NewGroup, "-", filter, included, parts));
+          modRatRule::BuildFilter1_To_Filter4(prompt, Db(), TheModel().Flags.NewGroup, "-", filter, included, parts));
       texts.insert(texts.end(), parts.begin(), parts.end());
     }
     return texts;
@@ -62,7 +62,7 @@ class ItemsFilterCommands : public filterstest::StoreTest {
 TEST_F(ItemsFilterCommands, NewStoresTheCellsWithoutGapsTheirTextsAndTheItemsOfEveryRegion) {
   filters::CriteriaGrid excluded(7);
   excluded[1][3] = "= \"COA\"";
-  ASSERT_TRUE(mif::NewItemsFilter(TheModel(), Grid({{1, "Like \"P*\""}, {3, " = \"P2\""}}), excluded, "F3",
+  ASSERT_TRUE(mif::NewItemsFilter(prompt, TheModel(), Grid({{1, "Like \"P*\""}, {3, " = \"P2\""}}), excluded, "F3",
                                   "Third", "Note"));
   EXPECT_EQ(Cells("F3"), (std::vector<std::string>{"1 1 1 Like \"P*\"", "2 1 1  = \"P2\"", "1 4 0 = \"COA\""}));
   EXPECT_EQ(StoredTexts("F3"), BuiltTexts("F3"));
@@ -76,20 +76,20 @@ TEST_F(ItemsFilterCommands, NewStoresTheCellsWithoutGapsTheirTextsAndTheItemsOfE
 TEST_F(ItemsFilterCommands, NewRefusesANameThatAnItemHoldsAndReplacesStrayCells) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(mif::NewItemsFilter(TheModel(), Grid({{1, "= \"P1\""}}), {}, "P1", "Clash", ""));
+  EXPECT_FALSE(mif::NewItemsFilter(prompt, TheModel(), Grid({{1, "= \"P1\""}}), {}, "P1", "Clash", ""));
   EXPECT_EQ(prompt.Messages().back().text, kClash);
   EXPECT_EQ(prompt.Messages().back().title, "Items Filter Name Already Being Used");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 
   Db().Execute("INSERT INTO tblItemsFiltersCells VALUES ('-', 'F4', 5, 2, True, 'Like \"x*\"')");
-  ASSERT_TRUE(mif::NewItemsFilter(TheModel(), Grid({{1, "= \"P2\""}}), {}, "F4", "Fourth", ""));
+  ASSERT_TRUE(mif::NewItemsFilter(prompt, TheModel(), Grid({{1, "= \"P2\""}}), {}, "F4", "Fourth", ""));
   EXPECT_EQ(Cells("F4"), std::vector<std::string>{"1 1 1 = \"P2\""});
 }
 
 TEST_F(ItemsFilterCommands, EditWithoutRenameRewritesTheFilterAndTouchesNoDataRow) {
   Db().Execute("UPDATE tblItemsFilters SET ModifyDate = '2001-01-01 00:00:00' WHERE Item = 'F1'");
   const std::vector<std::string> rules = RuleRows();
-  ASSERT_TRUE(mif::EditItemsFilter(TheModel(), TimesFamily(), Grid({{1, "= \"P2\""}}), {}, "F1", "F1",
+  ASSERT_TRUE(mif::EditItemsFilter(prompt, TheModel(), TimesFamily(), Grid({{1, "= \"P2\""}}), {}, "F1", "F1",
                                    "Quote ' and \" kept", "It's \"new\""));
   EXPECT_EQ(Cells("F1"), std::vector<std::string>{"1 1 1 = \"P2\""});
   EXPECT_EQ(StoredTexts("F1")[0], "((tblITEMS.Item = \"P2\"))");
@@ -107,7 +107,7 @@ TEST_F(ItemsFilterCommands, EditRenamingCarriesCellsItemsSetsRuleRowsAndMappings
     SCOPED_TRACE(name);
     const std::string old = Column("SELECT Item FROM tblItemsFilters WHERE Item = 'F1' OR Item = 'F3'").at(0);
     ASSERT_TRUE(
-        mif::EditItemsFilter(TheModel(), TimesFamily(), Grid({{1, "= \"P1\""}}), {}, old, name, "Renamed", ""));
+        mif::EditItemsFilter(prompt, TheModel(), TimesFamily(), Grid({{1, "= \"P1\""}}), {}, old, name, "Renamed", ""));
     EXPECT_EQ(Column("SELECT Item FROM tblItemsFilters ORDER BY 1"), (std::vector<std::string>{"F2", name}));
     EXPECT_EQ(Column("SELECT DISTINCT Item FROM tblItemsFiltersCells WHERE Item <> 'F2'"), std::vector<std::string>{name});
     EXPECT_EQ(Column("SELECT DISTINCT Item FROM tblITEMS WHERE Component = '1' AND Item <> 'F2'"),
@@ -124,18 +124,18 @@ TEST_F(ItemsFilterCommands, EditRenamingOntoAnotherFilterLeavesBothUnchanged) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(
-      mif::EditItemsFilter(TheModel(), TimesFamily(), {}, Grid({{1, "= \"P1\""}}), "F1", "F2", "Onto", ""));
+      mif::EditItemsFilter(prompt, TheModel(), TimesFamily(), {}, Grid({{1, "= \"P1\""}}), "F1", "F2", "Onto", ""));
   EXPECT_EQ(prompt.Messages().back().text, kClash);
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(
-      mif::EditItemsFilter(TheModel(), TimesFamily(), Grid({{1, "= \"P1\""}}), {}, "F1", "F2", "Onto", ""));
+      mif::EditItemsFilter(prompt, TheModel(), TimesFamily(), Grid({{1, "= \"P1\""}}), {}, "F1", "F2", "Onto", ""));
   EXPECT_TRUE(prompt.Messages().back().text.starts_with(
       "Unexpected error in modItemsFilterManagement::SaveSpreadContents - 3022 "));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }
 
 TEST_F(ItemsFilterCommands, DeleteRemovesTheFilterAndItsRuleRowsAndHandsItsMappingsToTheDefault) {
-  ASSERT_TRUE(mif::DeleteItemsFilter(Db(), TimesFamily(), "F1"));
+  ASSERT_TRUE(mif::DeleteItemsFilter(prompt, Db(), TimesFamily(), "F1"));
   EXPECT_EQ(Column("SELECT Item FROM tblItemsFilters"), std::vector<std::string>{"F2"});
   EXPECT_EQ(Cells("F1"), std::vector<std::string>{});
   EXPECT_EQ(Regions("tblITEMS", "F1"), std::vector<std::string>{});
@@ -145,8 +145,8 @@ TEST_F(ItemsFilterCommands, DeleteRemovesTheFilterAndItsRuleRowsAndHandsItsMappi
 }
 
 TEST_F(ItemsFilterCommands, DeleteAllKeepsOnlyTheDefaultFilter) {
-  ASSERT_TRUE(mif::NewItemsFilter(TheModel(), {{"", "", "PRC"}}, {}, "_ALLPROC", "All Processes", ""));
-  ASSERT_TRUE(mif::DeleteItemsFilterAll(Db(), TimesFamily()));
+  ASSERT_TRUE(mif::NewItemsFilter(prompt, TheModel(), {{"", "", "PRC"}}, {}, "_ALLPROC", "All Processes", ""));
+  ASSERT_TRUE(mif::DeleteItemsFilterAll(prompt, Db(), TimesFamily()));
   EXPECT_EQ(Column("SELECT Item FROM tblItemsFilters"), std::vector<std::string>{"_ALLPROC"});
   EXPECT_EQ(Column("SELECT DISTINCT Item FROM tblItemsFiltersCells"), std::vector<std::string>{"_ALLPROC"});
   EXPECT_EQ(Column("SELECT DISTINCT Item FROM tblITEMS WHERE Component = '1'"), std::vector<std::string>{"_ALLPROC"});
@@ -160,7 +160,7 @@ TEST_F(ItemsFilterCommands, AFailureHalfWayLeavesEveryTableAsItWas) {
                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(mif::NewItemsFilter(TheModel(), Grid({{1, "= \"P1\""}}), {}, "F5", "Fifth", ""));
+  EXPECT_FALSE(mif::NewItemsFilter(prompt, TheModel(), Grid({{1, "= \"P1\""}}), {}, "F5", "Fifth", ""));
   EXPECT_TRUE(prompt.Messages().back().text.starts_with(
       "Unexpected error in modItemsFilterManagement::NewItemsFilter trying to add new Items Filter - "));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
@@ -168,20 +168,20 @@ TEST_F(ItemsFilterCommands, AFailureHalfWayLeavesEveryTableAsItWas) {
 
 TEST_F(ItemsFilterCommands, InUseChecksAndTheNameCheckListWhatNamesTheFilter) {
   std::string list = "untouched";
-  EXPECT_TRUE(mif::FilterInUseForRuleBasedConstraints(Db(), settings.Family, "F1", list));
+  EXPECT_TRUE(mif::FilterInUseForRuleBasedConstraints(prompt, Db(), settings.Family, "F1", list));
   EXPECT_EQ(list, "U1, U2");
-  EXPECT_TRUE(mif::FilterInUseForOperatorParameters(Db(), "F1", list));
+  EXPECT_TRUE(mif::FilterInUseForOperatorParameters(prompt, Db(), "F1", list));
   EXPECT_EQ(list, "OP_A, OP_B");
   list = "untouched";
-  EXPECT_FALSE(mif::FilterInUseForRuleBasedConstraints(Db(), settings.Family, "F2", list));
-  EXPECT_FALSE(mif::FilterInUseForOperatorParameters(Db(), "F2", list));
+  EXPECT_FALSE(mif::FilterInUseForRuleBasedConstraints(prompt, Db(), settings.Family, "F2", list));
+  EXPECT_FALSE(mif::FilterInUseForOperatorParameters(prompt, Db(), "F2", list));
   EXPECT_EQ(list, "untouched");
 
   Db().Execute("UPDATE tblITEMS SET Component = 'E' WHERE Item = 'P1' AND Region = 'R2'");  // a commodity there
-  EXPECT_TRUE(mif::NameAlreadyUsedInDatabase(TheModel(), "P1", list));
+  EXPECT_TRUE(mif::NameAlreadyUsedInDatabase(prompt, TheModel(), "P1", list));
   EXPECT_EQ(list, basGlob::GetComponentDescription(TheModel(), "E") + ", " +
                       basGlob::GetComponentDescription(TheModel(), "T"));
-  EXPECT_FALSE(mif::NameAlreadyUsedInDatabase(TheModel(), "NOSUCH", list));
+  EXPECT_FALSE(mif::NameAlreadyUsedInDatabase(prompt, TheModel(), "NOSUCH", list));
   EXPECT_EQ(mif::GetItemsFilterComment(Db(), "-", "NOSUCH").ToText(), "");
 }
 

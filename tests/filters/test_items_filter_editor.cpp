@@ -53,7 +53,7 @@ class ItemsFilterEditorTest : public filterstest::DialogTest {
     grid.UserRightClick(col, row, 0, 0);
   }
 
-  frmItemsFilter form{settings.Options.SpreadTextTipDelay};
+  frmItemsFilter form{prompt, settings.Options.SpreadTextTipDelay};
 };
 
 TEST_F(ItemsFilterEditorTest, TheModesNameTheDialogAndFillItsBoxesAndGrids) {

@@ -26,13 +26,13 @@ class ItemsFilterFile : public filterstest::FilterFileTest {
  protected:
   std::string Import(const std::string& text, bool deleteAll = false) {
     testsupport::WriteFile(file_, text);
-    outcome_ = modItemsFilterManagement::ImportTechFilters(TheModel(), core::IsTimesFamily(settings.Family),
+    outcome_ = modItemsFilterManagement::ImportTechFilters(prompt, TheModel(), core::IsTimesFamily(settings.Family),
                                                            file_, log_, settings.TextEditorPath, deleteAll);
     return testsupport::ReadFile(log_);
   }
   std::string Exported() {
     prompt.Press(Answer::OK);
-    EXPECT_TRUE(modItemsFilterManagement::ExportTechFilters(Db(), file_));
+    EXPECT_TRUE(modItemsFilterManagement::ExportTechFilters(prompt, Db(), file_));
     return testsupport::ReadFile(file_);
   }
 

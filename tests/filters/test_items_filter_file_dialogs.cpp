@@ -36,7 +36,7 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
 
   scenarios::Selection selection;
   scenariotest::ScenarioDialogsDouble dialogs;  // the password refused unless scripted
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.prompt = &prompt, .scenarioDialogs = &dialogs};
   std::string Work() const { return root.Work().string(); }
 
   testsupport::RunRoot root{"Root A"};
@@ -44,7 +44,7 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
 
 TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWorkFolder) {
   TheModel().ModelDatabasePath = "/somewhere/Demo.Model.mdb";
-  frmExpTechItemsFilters dialog(TheModel(), settings);
+  frmExpTechItemsFilters dialog(prompt, TheModel(), settings);
   dialog.FormLoad();
   Ui::frmExpTechItemsFilters& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Process Items Filters");
@@ -61,7 +61,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
   EXPECT_NE(Work().find("Root A"), std::string::npos);
 
   testsupport::WriteFile(Work() + "/Other.FIL", "");
-  frmExpTechItemsFilters again(TheModel(), settings);
+  frmExpTechItemsFilters again(prompt, TheModel(), settings);
   again.FormLoad();
   ASSERT_EQ(again.Controls().filTechFilterFiles->count(), 2);
   again.Controls().filTechFilterFiles->item(0)->setSelected(true);

@@ -26,7 +26,7 @@ class ItemsFilterItemLists : public filterstest::FilterModelTest {
     const mif::ItemsFilterLists lists{c.regions, {"BASE", "S1", "S2"}, {"C1"}};
     bool ok = false;
     const dao::BoundSql query =
-        mif::BuildItemsFilterListSQL(Db(), TheModel().Flags.NewGroup, c.mode, filter, lists, ok);
+        mif::BuildItemsFilterListSQL(prompt, Db(), TheModel().Flags.NewGroup, c.mode, filter, lists, ok);
     EXPECT_TRUE(ok);
     std::vector<std::string> keys;
     for (const testsupport::TextRow& row : Rows(query)) keys.push_back(row[0] + "!" + row[1] + "!" + row[4]);
@@ -75,7 +75,7 @@ TEST_F(ItemsFilterItemLists, ListsTheIncludedProcessesLessTheExcludedPerScenario
 TEST_F(ItemsFilterItemLists, KeyQueryListsTheIncludedProcessesOnce) {
   AddFilter("K", {{1, 1, "= \"P4\""}}, {{1, 3, "DMD"}});
   bool ok = true;
-  const dao::BoundSql keys = mif::BuildItemsFilterUnionSQL(Db(), TheModel().Flags.NewGroup, mif::kScenarioKeys,
+  const dao::BoundSql keys = mif::BuildItemsFilterUnionSQL(prompt, Db(), TheModel().Flags.NewGroup, mif::kScenarioKeys,
                                                            "K", true, {{"R1", "R2"}, {"BASE", "S1", "S2"}, {}}, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(keys.text.find("ORDER BY"), std::string::npos);
@@ -87,15 +87,16 @@ TEST_F(ItemsFilterItemLists, AFilterWithoutIncludedCellsListsNothingAndACriterio
   AddFilter("EMPTY", {}, {{1, 1, "= \"P1\""}});
   bool ok = false;
   EXPECT_TRUE(
-      mif::BuildItemsFilterListSQL(Db(), TheModel().Flags.NewGroup, 1, "EMPTY", {{"R1"}, {"BASE"}, {}}, ok)
+      mif::BuildItemsFilterListSQL(prompt, Db(), TheModel().Flags.NewGroup, 1, "EMPTY", {{"R1"}, {"BASE"}, {}}, ok)
           .text.empty());
   EXPECT_TRUE(ok);
 
   Db().Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) "
                "VALUES ('-', 'BAD', 1, 1, True, 'In ()')");
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(mif::BuildItemsFilterListSQL(Db(), TheModel().Flags.NewGroup, 1, "BAD", {{"R1"}, {"BASE"}, {}}, ok)
-                  .text.empty());
+  EXPECT_TRUE(
+      mif::BuildItemsFilterListSQL(prompt, Db(), TheModel().Flags.NewGroup, 1, "BAD", {{"R1"}, {"BASE"}, {}}, ok)
+          .text.empty());
   EXPECT_FALSE(ok);
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0],

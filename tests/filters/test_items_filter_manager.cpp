@@ -29,7 +29,7 @@ using filters::ItemsFilterDialogMode;
 class ItemsFilterManagerTest : public filterstest::DialogTest {
  protected:
   filters::ItemsFilterManager Loaded(const std::string& caller, const std::string& selected) {
-    filters::ItemsFilterManager manager(Db(), selection, settings.Family);
+    filters::ItemsFilterManager manager(prompt, Db(), selection, settings.Family);
     manager.ComponentTabCalling = caller;
     manager.SelectedItem = selected;
     manager.Load();
@@ -57,7 +57,7 @@ class ItemsFilterManagerTest : public filterstest::DialogTest {
     ASSERT_EQ(manager.Rows()[*manager.Selected()].name, name);
   }
 
-  frmItemsFilter editor{settings.Options.SpreadTextTipDelay};
+  frmItemsFilter editor{prompt, settings.Options.SpreadTextTipDelay};
 };
 
 TEST_F(ItemsFilterManagerTest, TheListSelectsTheGivenFilterAndTheDefaultFilterCannotBeChanged) {
@@ -165,7 +165,7 @@ TEST_F(ItemsFilterManagerTest, TheElsewhereTextNamesThePlacesOtherThanTheCaller)
   for (const Case& c : cases) {
     state.CurrentParameterDataFilterName = c.data ? "F1" : "F2";
     state.CurrentParameterResultsFilterName = c.results ? "F1" : "";
-    filters::ItemsFilterManager manager(Db(), selection, settings.Family);
+    filters::ItemsFilterManager manager(prompt, Db(), selection, settings.Family);
     manager.ComponentTabCalling = c.caller;
     EXPECT_EQ(manager.BuildFilterElsewhereText("F1"), c.expected) << c.caller << c.data << c.results;
   }
@@ -199,7 +199,7 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
 }
 
 TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFilter) {
-  frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay, {}};
+  frmItemsFilterManagement form{prompt, settings.Options.SpreadTextTipDelay, {}};
   filterstest::FilterDialogsDouble dialogs;
   dialogs.management = [this, &form](const std::string& selected, const std::string& caller) {
     return form.Show(TheModel(), selection, settings.Family, selected, caller);
@@ -232,7 +232,7 @@ TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFi
 // The row the user reaches in the list by the keyboard, as by a click, is the filter that the
 // buttons are enabled for and that Delete, Edit... and "Close & Apply" act on.
 TEST_F(ItemsFilterManagerTest, TheCommandsActOnTheRowReachedByTheKeyboard) {
-  frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay, {}};
+  frmItemsFilterManagement form{prompt, settings.Options.SpreadTextTipDelay, {}};
   enum class Command { Apply, Delete, Edit };
   struct Case {
     const char* clicked;
@@ -302,7 +302,7 @@ TEST_F(ItemsFilterManagerTest, TheCommandsActOnTheRowReachedByTheKeyboard) {
 TEST_F(ItemsFilterManagerTest, OpeningTheListChangesNothingAndItsRowsHoldTheirText) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   for (int opening = 0; opening < 2; ++opening) {
-    frmItemsFilterManagement form{settings.Options.SpreadTextTipDelay, {}};
+    frmItemsFilterManagement form{prompt, settings.Options.SpreadTextTipDelay, {}};
     testsupport::WhenModalShows<frmItemsFilterManagement>([](frmItemsFilterManagement& dialog) {
       QTreeWidget* list = dialog.Controls().lvItemsFilters;
       QTreeWidgetItem* first = list->topLevelItem(0);

@@ -37,12 +37,12 @@ class ItemsFilterUpgrades : public filterstest::StoreTest {
 TEST_F(ItemsFilterUpgrades, TheRepairAddsTheItemsOfANewRegionOnce) {
   Db().Execute("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', 'R3', 'Third', 3)");
   Db().Execute("DELETE FROM tblSETS WHERE Item = 'F2' AND Region = 'R1'");
-  ASSERT_TRUE(mif::OKUpdateTblItemsAndTblSetsForTechFilters(Db()));
+  ASSERT_TRUE(mif::OKUpdateTblItemsAndTblSetsForTechFilters(prompt, Db()));
   EXPECT_EQ(Column("SELECT Item || ' ' || Description FROM tblITEMS WHERE Region = 'R3' AND Component = '1' ORDER BY 1"),
             (std::vector<std::string>{"F1 Filter one", "F2 Filter two"}));
   EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'F2' AND Region IN ('R1', 'R3')"), 2);
   const long long items = Count("SELECT count(*) FROM tblITEMS"), sets = Count("SELECT count(*) FROM tblSETS");
-  ASSERT_TRUE(mif::OKUpdateTblItemsAndTblSetsForTechFilters(Db()));
+  ASSERT_TRUE(mif::OKUpdateTblItemsAndTblSetsForTechFilters(prompt, Db()));
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS"), items);
   EXPECT_EQ(Count("SELECT count(*) FROM tblSETS"), sets);
 }
@@ -50,7 +50,7 @@ TEST_F(ItemsFilterUpgrades, TheRepairAddsTheItemsOfANewRegionOnce) {
 TEST_F(ItemsFilterUpgrades, TheEnhancedFiltersUpgradeRewritesTextsAndMovesCellsInOneStep) {
   MakeOlderLayout();
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(mif::UpdateDatabaseForEnhancedProcessItemsFilters(TheModel()));
+  ASSERT_TRUE(mif::UpdateDatabaseForEnhancedProcessItemsFilters(prompt, TheModel()));
   EXPECT_EQ(prompt.Messages().back().text,
             "The current ZORVEL-TIMES database has been updated to provide Enhanced Process Items Filters.");
   for (const char* table : {"tblInputCommoditiesTemp", "tblOutputCommoditiesTemp"})
@@ -61,14 +61,14 @@ TEST_F(ItemsFilterUpgrades, TheEnhancedFiltersUpgradeRewritesTextsAndMovesCellsI
                                   "(INPCOM OUTCOM TBLINPUTCOMMODITIESTEMP)", ""}));
   EXPECT_EQ(Column("SELECT Row || ' ' || Col || ' ' || Included FROM tblItemsFiltersCells WHERE Item = 'F1' ORDER BY 1"),
             (std::vector<std::string>{"1 1 1", "1 7 1", "2 7 0"}));
-  EXPECT_TRUE(mif::UpdateDatabaseForEnhancedProcessItemsFilters(TheModel()));  // done: nothing more, no message
+  EXPECT_TRUE(mif::UpdateDatabaseForEnhancedProcessItemsFilters(prompt, TheModel()));  // done: nothing more, no message
 }
 
 TEST_F(ItemsFilterUpgrades, ACellInTheWayRollsTheUpgradeBack) {
   MakeOlderLayout();
   Db().Execute("INSERT INTO tblItemsFiltersCells VALUES ('-', 'F1', 2, 7, False, '= \"OIL\"')");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(mif::UpdateDatabaseForEnhancedProcessItemsFilters(TheModel()));
+  EXPECT_FALSE(mif::UpdateDatabaseForEnhancedProcessItemsFilters(prompt, TheModel()));
   EXPECT_EQ(prompt.Messages().back().text,
             "Errors were detected while trying to update the current ZORVEL-TIMES database to provide Enhanced Process "
             "Items Filters, and no updating was carried out.");
@@ -79,9 +79,9 @@ TEST_F(ItemsFilterUpgrades, ACellInTheWayRollsTheUpgradeBack) {
 }
 
 TEST_F(ItemsFilterUpgrades, TheOldDefaultFilterIsRenamedOrHandsItsRuleRowsToTheDefault) {
-  ASSERT_TRUE(modItemsFilterManagement::EditItemsFilter(TheModel(), core::IsTimesFamily(settings.Family),
+  ASSERT_TRUE(modItemsFilterManagement::EditItemsFilter(prompt, TheModel(), core::IsTimesFamily(settings.Family),
                                                         {{"", "", "PRC"}}, {}, "F1", "_ALLTECH", "Old default", ""));
-  mif::Replace_ALLTECHby_ALLPROC(Db());
+  mif::Replace_ALLTECHby_ALLPROC(prompt, Db());
   EXPECT_EQ(Column("SELECT Item || ' ' || Description FROM tblItemsFilters ORDER BY 1"),
             (std::vector<std::string>{"F2 Filter two", "_ALLPROC All Processes"}));
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = '_ALLPROC' AND Description = 'All Processes'"),
@@ -91,13 +91,13 @@ TEST_F(ItemsFilterUpgrades, TheOldDefaultFilterIsRenamedOrHandsItsRuleRowsToTheD
   EXPECT_EQ(Count("SELECT count(*) FROM tblTDATA WHERE Item3 = '_ALLPROC'"), 4);
 
   // Both present: the old one goes, its rows name the default where it has no row of that key.
-  ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(TheModel(), {{"", "", "PRC"}}, {}, "_ALLTECH",
+  ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(prompt, TheModel(), {{"", "", "PRC"}}, {}, "_ALLTECH",
                                                        "Old default", ""));
   Db().Execute("UPDATE tblTDATA SET Item3 = '_ALLTECH' WHERE Item1 = 'U2'");
   Db().Execute("UPDATE tblTDATA SET T2005 = 7 WHERE Item1 = 'U1' AND ScenarioName = 'BASE'");
   Db().Execute("INSERT INTO tblTDATA (Region, Item1, Item3, ScenarioName, Parameter, T2005) "
                "VALUES ('R1', 'U1', '_ALLTECH', 'BASE', 'UCRULE_ACT', 9)");
-  mif::Replace_ALLTECHby_ALLPROC(Db());
+  mif::Replace_ALLTECHby_ALLPROC(prompt, Db());
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = '_ALLTECH'") +
                 Count("SELECT count(*) FROM tblItemsFilters WHERE Item = '_ALLTECH'") +
                 Count("SELECT count(*) FROM tblItemsFiltersCells WHERE Item = '_ALLTECH'") +
@@ -109,7 +109,7 @@ TEST_F(ItemsFilterUpgrades, TheOldDefaultFilterIsRenamedOrHandsItsRuleRowsToTheD
 }
 
 TEST_F(ItemsFilterUpgrades, TheDefaultFilterIsCreatedWithItsTextsAndCompletedOnce) {
-  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(Db(), TheModel().Flags.NewGroup);
+  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(prompt, Db(), TheModel().Flags.NewGroup);
   EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT Description, FilterFlags, Comment, IncFilter1, ExcFilter1 "
                                          "FROM tblItemsFilters WHERE Item = '_ALLPROC'"),
             (std::vector<testsupport::TextRow>{{"All Processes", "1", "", "((((([GroupFlags]\\1) Mod 2) = 1)))", ""}}));
@@ -118,8 +118,8 @@ TEST_F(ItemsFilterUpgrades, TheDefaultFilterIsCreatedWithItsTextsAndCompletedOnc
   Db().Execute("DELETE FROM tblItemsFiltersCells WHERE Item = '_ALLPROC'");
   Db().Execute("UPDATE tblItemsFilters SET IncFilter1 = '' WHERE Item = '_ALLPROC'");
   mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(
-      Db(), TheModel().Flags.NewGroup);  // no message: the definition row is completed
-  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(Db(), TheModel().Flags.NewGroup);
+      prompt, Db(), TheModel().Flags.NewGroup);  // no message: the definition row is completed
+  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(prompt, Db(), TheModel().Flags.NewGroup);
   EXPECT_EQ(Count("SELECT count(*) FROM tblItemsFiltersCells WHERE Item = '_ALLPROC'"), 1);
   EXPECT_EQ(Column("SELECT IncFilter1 FROM tblItemsFilters WHERE Item = '_ALLPROC'"),
             std::vector<std::string>{"((((([GroupFlags]\\1) Mod 2) = 1)))"});

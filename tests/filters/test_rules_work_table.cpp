@@ -28,8 +28,8 @@ class RulesWorkTable : public filterstest::FilterModelTest {
   }
   bool Populate(const std::vector<std::string>& filters, const std::string& table = "tblRulesTemp",
                 const std::vector<std::string>& item3 = {}, core::Progress* progress = nullptr) {
-    return modRatRule::PopulateTblRulesTemp(Db(), TheModel().Flags.NewGroup, table, {"R1", "R2"}, {"BASE", "S1"},
-                                            filters, progress, item3);
+    return modRatRule::PopulateTblRulesTemp(prompt, Db(), TheModel().Flags.NewGroup, table, {"R1", "R2"},
+                                            {"BASE", "S1"}, filters, progress, item3);
   }
   std::vector<std::string> Resolved(const std::string& table = "tblRulesTemp") {
     std::vector<std::string> rows;

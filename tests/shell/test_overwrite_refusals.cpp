@@ -215,13 +215,12 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
                      [](OverwriteRefusals& t) {
                        return std::make_unique<frmExportDataXL>(t.TheModel(), t.home.settings, t.home.selection);
                      }),
-      TypedModelRoad("units export", ".unt", &Ui::frmExportUnits::txtUnitsFile,
-                     [](OverwriteRefusals& t) {
-                       return std::make_unique<frmExportUnits>(t.TheModel(), t.home.settings);
-                     }),
+      TypedModelRoad(
+          "units export", ".unt", &Ui::frmExportUnits::txtUnitsFile,
+          [](OverwriteRefusals& t) { return std::make_unique<frmExportUnits>(t.TheModel(), t.home.settings); }),
       TypedModelRoad("filter file export", ".fil", &Ui::frmExpTechItemsFilters::txtTechFilterFile,
                      [](OverwriteRefusals& t) {
-                       return std::make_unique<frmExpTechItemsFilters>(t.TheModel(), t.home.settings);
+                       return std::make_unique<frmExpTechItemsFilters>(t.user, t.TheModel(), t.home.settings);
                      }),
       SavedModelRoad("GEN editor, Save As", ".gen",
                      [](OverwriteRefusals& t) {
@@ -239,10 +238,10 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
                        newdb::ShowNewDatabase(t.home.settings, &t.TheModel());
                      }),
       // The DD import shows the dialog with the files it reads added to the model's.
-      Road{"new database of the DD import", "m.dd", ".dd",
-           [](const std::string& given, const std::string& inUse) {
-             return InUseRefusal(given, "the DD file", inUse);
-           },
+      Road{"new database of the DD import",
+           "m.dd",
+           ".dd",
+           [](const std::string& given, const std::string& inUse) { return InUseRefusal(given, "the DD file", inUse); },
            [](OverwriteRefusals& t, const std::string& folder, const std::string& name) {
              frmNewDatabaseTIMES dialog(t.home.settings.Family);
              dialog.SetCalledForImportTIMESGamsDD(true);
@@ -251,7 +250,8 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
              t.user.paths.push_back(folder + "/" + name + ".dd");
              t.Command([&] { CreateDatabase(dialog); });
            },
-           {Naming::Path, Naming::SecondPath, Naming::Link, Naming::HardLink}, true},
+           {Naming::Path, Naming::SecondPath, Naming::Link, Naming::HardLink},
+           true},
       SavedModelRoad("new database of the other family", ".mdb",
                      [templateCopy](OverwriteRefusals& t) {
                        core::FamilyConstants family;
@@ -265,7 +265,9 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
                      }),
       // It took the open database by its path and links already; a hard link passed for another
       // database, which the exclusive open then refused as held elsewhere.
-      Road{"region data export to another database", "m.mdb", ".mdb",
+      Road{"region data export to another database",
+           "m.mdb",
+           ".mdb",
            [](const std::string&, const std::string&) {
              return ui::Message{"You cannot export to the currently open ZORVEL database.",
                                 "Cannot Use Current Database"};
@@ -278,7 +280,9 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
            },
            {Naming::HardLink}},
       // The run deletes the logs of the last run, then writes its own, in the work folder.
-      Road{"Excel import", "ImportDataExcel.log", ".log",
+      Road{"Excel import",
+           "ImportDataExcel.log",
+           ".log",
            [this](const std::string& given, const std::string&) {
              return InUseRefusal(WorkFile("ImportDataExcel.log"), "a workbook to be imported", given);
            },
@@ -295,7 +299,8 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
              exchange::ImportDataXLRun run(services, t.TheModel(), t.home.settings, t.home.selection, dialog);
              t.Command([&] { run.cmdOK_Click(); });
            },
-           {Naming::Path, Naming::SecondPath, Naming::Link, Naming::HardLink}, true},
+           {Naming::Path, Naming::SecondPath, Naming::Link, Naming::HardLink},
+           true},
   };
 
   for (const Road& road : roads)

@@ -5,10 +5,10 @@
 namespace formview {
 
 FilterDialogWindows::FilterDialogWindows(FormContext& context)
-    : context_(context), management_(context.settings.Options.SpreadTextTipDelay, {}) {}
+    : context_(context), management_(context.services.Prompt(), context.settings.Options.SpreadTextTipDelay, {}) {}
 
 void FilterDialogWindows::ShowExportItemsFilters() {
-  frmExpTechItemsFilters dialog(context_.model, context_.settings);
+  frmExpTechItemsFilters dialog(context_.services.Prompt(), context_.model, context_.settings);
   dialog.FormLoad();
   dialog.exec();
 }

@@ -36,7 +36,7 @@ void ShowItemsFilter(formview::FormContext& context, const std::string& argument
       "SELECT Item, Description FROM tblItemsFilters WHERE Region = '-' AND (Item = ? OR ? = '') ORDER BY Item",
       {dao::Value(argument), dao::Value(argument)});
   if (!filter.Next()) return;
-  frmItemsFilter dialog(context.settings.Options.SpreadTextTipDelay);
+  frmItemsFilter dialog(context.services.Prompt(), context.settings.Options.SpreadTextTipDelay);
   dialog.SetupAndShow(context.model, core::IsTimesFamily(context.settings.Family),
                       filters::ItemsFilterDialogMode::Edit, filter.Get(0).TextOr(), filter.Get(1).TextOr(), "");
 }
@@ -79,7 +79,7 @@ void ShowExportItemsFilters(formview::FormContext& context, const std::string&) 
 void ShowImportItemsFilters(formview::FormContext& context, const std::string&) {
   std::error_code ignored;
   std::filesystem::create_directories(exchange::WorkFolderPath(context.settings), ignored);
-  modItemsFilterManagement::ExportTechFilters(context.Db(),
+  modItemsFilterManagement::ExportTechFilters(context.services.Prompt(), context.Db(),
                                               exchange::WorkFolderPath(context.settings) + "/demofilters.fil");
   context.services.FilterDialogs().ShowImportItemsFilters();
 }

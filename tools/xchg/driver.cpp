@@ -137,9 +137,12 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
   if (const auto refused = InputFileRefusal(operands[0])) return Refused(*refused);
   const std::string logPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   const int format = context.layout != 0 ? context.layout : LayoutOfFile(operands[0]);
-  exchange::ImportRun run(context.model, {.Format = format, .TargetScenario = "BASE",
-                                       .LogPath = logPath, .Progress = &context.progress,
-                                       .Family = context.settings.Family});
+  exchange::ImportRun run(context.services.Prompt(), context.model,
+                          {.Format = format,
+                           .TargetScenario = "BASE",
+                           .LogPath = logPath,
+                           .Progress = &context.progress,
+                           .Family = context.settings.Family});
   run.Sections = exchange::ScenarioFileSections(run.Format);
   std::string error;
   if (!run.OpenInput(operands[0], error)) throw std::runtime_error(error);

@@ -51,9 +51,10 @@ void SetFuzzSettings(const core::Settings* settings);
 // Runs the work in a transaction that is rolled back, with dialogs answered by their safe button,
 // and raises a broken invariant when the transaction does not come out whole.
 void RunRolledBack(const std::function<void(dao::Database&)>& work);
-// The same with the questions given the answers first; the work sees what the prompt was shown.
+// The same with the questions given the answers first; the work speaks through the prompt and sees
+// what it was shown.
 void RunRolledBack(const std::vector<std::string>& answers,
-                   const std::function<void(dao::Database&, const AnswersPrompt&)>& work);
+                   const std::function<void(dao::Database&, AnswersPrompt&)>& work);
 // The registered target of that name; nullptr when there is none.
 FuzzTarget FindFuzzTarget(const std::string& name);
 

@@ -43,7 +43,7 @@ template <typename Export>
 std::string Exported(const std::string& name, Export write) {
   const std::string path = (FuzzScratchFolder() / name).string();
   fs::remove(path);
-  RunRolledBack([&](dao::Database& db) { write(db, path); });
+  RunRolledBack({}, [&](dao::Database& db, AnswersPrompt& prompt) { write(db, prompt, path); });
   return ReadWholeFile(path);
 }
 
@@ -53,17 +53,17 @@ const std::vector<std::string> kFilterTables{"tblItemsFilters", "tblItemsFilters
 
 // The model's items filters as the export writes them.
 std::vector<std::string> FiltersSeeds(dao::Database&, std::uint64_t) {
-  return {Exported("seed.fil", [](dao::Database& db, const std::string& path) {
-    modItemsFilterManagement::ExportTechFilters(db, path);
+  return {Exported("seed.fil", [](dao::Database& db, ui::Prompt& prompt, const std::string& path) {
+    modItemsFilterManagement::ExportTechFilters(prompt, db, path);
   })};
 }
 
 int FiltersTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("input.fil", data, size);
-  RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt&) {
+  RunRolledBack(Answers(size), [&](dao::Database& db, AnswersPrompt& prompt) {
     const TableContents before = ContentsOf(db, kFilterTables);
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
-        FuzzModel(), core::IsTimesFamily(FuzzSettings().Family), path,
+        prompt, FuzzModel(), core::IsTimesFamily(FuzzSettings().Family), path,
         (FuzzScratchFolder() / "filters.log").string(), FuzzSettings().TextEditorPath);
     if (outcome != modItemsFilterManagement::ImportOutcome::Committed)
       Require(ChangedTables(before, ContentsOf(db, kFilterTables)).empty(), "a refused import changed nothing");
@@ -85,7 +85,7 @@ std::vector<std::string> OperatorParamsSeeds(dao::Database&, std::uint64_t) {
       !modLibraryUtils::CreateTblParamOperatorParams(model).ok ||
       !modLibraryUtils::CreateOperatorParamsRelationship(model).ok)
     return {};
-  return {Exported("seed.opp", [](dao::Database& db, const std::string& path) {
+  return {Exported("seed.opp", [](dao::Database& db, ui::Prompt&, const std::string& path) {
     const std::string filter = db.Scalar("SELECT Item FROM tblItemsFilters ORDER BY Item").TextOr();
     for (const auto& operatorParameter : {std::pair{"OPADD", "+"}, std::pair{"OPMULT", modOperatorParameter::kMultiply}}) {
       const auto& [name, type] = operatorParameter;
@@ -111,7 +111,7 @@ std::vector<std::string> OperatorParamsSeeds(dao::Database&, std::uint64_t) {
 // The import ends in one message: a success commits, anything else leaves the tables as they were.
 int OperatorParamsTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("OperatorParams.opp", data, size);
-  RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt& prompt) {
+  RunRolledBack(Answers(size), [&](dao::Database& db, AnswersPrompt& prompt) {
     const TableContents before = ContentsOf(db, kOperatorTables);
     modOperatorParameter::ImportOperatorParameters(FuzzModel(), path, (FuzzScratchFolder() / "operator.log").string(),
                                                    FuzzSettings().TextEditorPath);

@@ -52,7 +52,7 @@ void InRolledBackTransaction(const std::vector<std::string>& answers, Work work)
 
 template <typename Work>
 void InRolledBackTransaction(Work work) {
-  InRolledBackTransaction({}, [&](dao::Database& db, const AnswersPrompt&) { work(db); });
+  InRolledBackTransaction({}, [&](dao::Database& db, AnswersPrompt&) { work(db); });
 }
 
 void CheckRun(exchange::ImportRun& run, bool logExpected) {
@@ -66,9 +66,12 @@ int SectionsTarget(const std::uint8_t* data, std::size_t size) {
   const fs::path folder = FuzzScratchFolder();
   const std::string input = (folder / "input.imp").string();
   std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  InRolledBackTransaction([&](dao::Database& db) {
-    exchange::ImportRun run(FuzzModel(), {.Format = LayoutOfFile(input), .TargetScenario = "BASE",
-                                 .LogPath = (folder / "sections.log").string(), .Family = FuzzSettings().Family});
+  InRolledBackTransaction({}, [&](dao::Database& db, AnswersPrompt& prompt) {
+    exchange::ImportRun run(prompt, FuzzModel(),
+                            {.Format = LayoutOfFile(input),
+                             .TargetScenario = "BASE",
+                             .LogPath = (folder / "sections.log").string(),
+                             .Family = FuzzSettings().Family});
     run.Sections = exchange::ScenarioFileSections(run.Format);
     std::string error;
     Require(run.OpenInput(input, error), "the input opens: " + error);
@@ -82,16 +85,19 @@ int SectionsTarget(const std::uint8_t* data, std::size_t size) {
 int RecordsTarget(const std::uint8_t* data, std::size_t size) {
   const fs::path folder = FuzzScratchFolder();
   const std::string text(reinterpret_cast<const char*>(data), size);
-  InRolledBackTransaction([&](dao::Database& db) {
+  InRolledBackTransaction({}, [&](dao::Database& db, AnswersPrompt& prompt) {
     std::vector<std::string> regions;
     for (auto row = db.OpenReader("SELECT Region FROM tblRegions WHERE Region <> '-' ORDER BY Region");
          row.Next() && regions.size() < 2;)
       regions.push_back(row.Get(0).TextOr());
     if (regions.empty()) return;
     for (const int format : {exchange::kOldLayout, exchange::kNewLayout}) {
-      exchange::ImportRun run(FuzzModel(), {.Format = format, .TargetScenario = "BASE",
-                                   .LogPath = (folder / "records.log").string(), .SelectedRegions = regions,
-                                   .Family = FuzzSettings().Family});
+      exchange::ImportRun run(prompt, FuzzModel(),
+                              {.Format = format,
+                               .TargetScenario = "BASE",
+                               .LogPath = (folder / "records.log").string(),
+                               .SelectedRegions = regions,
+                               .Family = FuzzSettings().Family});
       std::size_t start = 0;
       while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -123,7 +129,7 @@ int RecordsTarget(const std::uint8_t* data, std::size_t size) {
 void RunRolledBack(const std::function<void(dao::Database&)>& work) { InRolledBackTransaction(work); }
 
 void RunRolledBack(const std::vector<std::string>& answers,
-                   const std::function<void(dao::Database&, const AnswersPrompt&)>& work) {
+                   const std::function<void(dao::Database&, AnswersPrompt&)>& work) {
   InRolledBackTransaction(answers, work);
 }
 

@@ -51,13 +51,14 @@ class WorkbookImport {
   WorkbookImport(database::OpenModel& model, const std::string& path, const ExcelImportOptions& options,
                  modNewImportExcel::ImportLookups& lookups, const SheetReaders& readers)
       : db_(database::DatabaseOf(model)), path_(path), options_(options), lookups_(lookups), readers_(readers),
-        run_(model, {.Format = options.Format,
-                  .TargetScenario = options.TargetScenario,
-                  .LogPath = options.LogPath,
-                  .Progress = options.Progress,
-                  .StrongChecking = options.StrongChecking,
-                  .SelectedRegions = options.SelectedRegions,
-                  .Family = options.Family}) {
+        run_(ui::CurrentPrompt(), model,
+             {.Format = options.Format,
+              .TargetScenario = options.TargetScenario,
+              .LogPath = options.LogPath,
+              .Progress = options.Progress,
+              .StrongChecking = options.StrongChecking,
+              .SelectedRegions = options.SelectedRegions,
+              .Family = options.Family}) {
     run_.LibraryOperatorInfo = options.LibraryOperatorInfo;
     if (dao::Recordset* unitGroups = lookups.ImportUnitGroupsLookup()) run_.ShareUnitGroups(*unitGroups);
     result_.Format = options.Format;

@@ -11,6 +11,7 @@
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modItemsFilterManagement {
 
@@ -20,7 +21,7 @@ inline constexpr const char* kItemsFiltersCellsSection = "ITEMS FILTERS CELLS";
 // Writes the filters of `db` to the file under a temporary name and puts it under `path` once
 // complete (an older file of that name is replaced), then confirms it. A failure is shown in place
 // of the confirmation. True when written.
-bool ExportTechFilters(dao::Database& db, const std::string& path);
+bool ExportTechFilters(ui::Prompt& prompt, dao::Database& db, const std::string& path);
 
 enum class ImportOutcome {
   Committed,
@@ -33,8 +34,8 @@ enum class ImportOutcome {
 // Filters of the file replace those of the same name with their cells; refused lines and fields go
 // to the log at `logPath`, and the user decides on a partly refused import. Whatever is not
 // committed leaves the database as it was. The log opens in `textEditor` when the user asks.
-ImportOutcome ImportTechFilters(database::OpenModel& model, bool timesFamily, const std::string& path,
-                                const std::string& logPath, const std::string& textEditor,
+ImportOutcome ImportTechFilters(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily,
+                                const std::string& path, const std::string& logPath, const std::string& textEditor,
                                 bool deleteAllFirst = false);
 
 }  // namespace modItemsFilterManagement

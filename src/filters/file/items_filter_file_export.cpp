@@ -43,7 +43,7 @@ void WriteSections(dao::Database& db, folders::SavedTextFile& file) {
 
 }  // namespace
 
-bool ExportTechFilters(dao::Database& db, const std::string& path) {
+bool ExportTechFilters(ui::Prompt& prompt, dao::Database& db, const std::string& path) {
   try {
     folders::SavedTextFile file;
     std::string error;
@@ -51,11 +51,12 @@ bool ExportTechFilters(dao::Database& db, const std::string& path) {
     WriteSections(db, file);
     if (!file.Commit(error)) throw dao::DbError(kFileAccessError, error);
   } catch (const std::exception& failure) {
-    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::ExportTechFilters - ", failure, false);
+    filters::ShowFilterFailure(prompt, "Unexpected error in modItemsFilterManagement::ExportTechFilters - ", failure,
+                               false);
     return false;
   }
-  ui::CurrentPrompt().Say("Process Items Filters exported to disk as text file " + path + ".", ui::Buttons::OK,
-                          ui::Icon::Information);
+  prompt.Say("Process Items Filters exported to disk as text file " + path + ".", ui::Buttons::OK,
+             ui::Icon::Information);
   return true;
 }
 

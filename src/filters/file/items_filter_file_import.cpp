@@ -28,10 +28,6 @@ constexpr const char* kOlderLayoutMarker = "*** ITEMS FILTERS ***";
 constexpr int kFiltersSection = 0;
 constexpr int kComponentColumn = 3;
 
-void Inform(const std::string& text, const std::string& title = {}) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
-}
-
 std::string Cancelled() { return std::string("Import ") + kKind + " Items Filters cancelled."; }
 
 // The lines of the two sections, read into the run's transaction.
@@ -78,7 +74,7 @@ class FiltersFileReader {
     const bool exists = FilterExists(region, name);
     if (!exists) {
       std::string components;
-      if (NameAlreadyUsedInDatabase(run_.Model, name, components)) {
+      if (NameAlreadyUsedInDatabase(run_.Prompt, run_.Model, name, components)) {
         Refuse(Record() + " cannot be added to tblItemsFilters because the Filter Name is already being used in the "
                           "database for components:\r\n    " + components,
                line);
@@ -133,31 +129,32 @@ class FiltersFileReader {
 bool Conclude(const exchange::ImportRun& run) {
   const std::string imported = std::to_string(run.GoodRecordCount);
   if (run.BadRecordCount == 0) {
-    Inform("All " + imported + " " + kKind + " Items Filters records were successfully imported.");
+    ui::Inform(run.Prompt, "All " + imported + " " + kKind + " Items Filters records were successfully imported.");
     return true;
   }
   if (!exchange::ProceedDespiteRefusedRecords(run, std::string(kKind) + " Items Filters records",
                                               std::string("Import ") + kKind + " Items Filters")) {
-    Inform(Cancelled());
+    ui::Inform(run.Prompt, Cancelled());
     return false;
   }
-  Inform(imported + " " + kKind + " Items Filters records were successfully imported.");
+  ui::Inform(run.Prompt, imported + " " + kKind + " Items Filters records were successfully imported.");
   return true;
 }
 
 }  // namespace
 
-ImportOutcome ImportTechFilters(database::OpenModel& model, bool timesFamily, const std::string& path,
-                                const std::string& logPath, const std::string& textEditor, bool deleteAllFirst) {
+ImportOutcome ImportTechFilters(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily,
+                                const std::string& path, const std::string& logPath, const std::string& textEditor,
+                                bool deleteAllFirst) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    if (deleteAllFirst && !DeleteItemsFilterAll(db, timesFamily)) {
+    if (deleteAllFirst && !DeleteItemsFilterAll(prompt, db, timesFamily)) {
       transaction.Rollback();
       return ImportOutcome::DeletionFailed;
     }
-    exchange::ImportRun run(model, {.LogPath = logPath, .TextEditor = textEditor});
+    exchange::ImportRun run(prompt, model, {.LogPath = logPath, .TextEditor = textEditor});
     run.Sections.Keywords = {kItemsFiltersSection, kItemsFiltersCellsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;
@@ -167,8 +164,9 @@ ImportOutcome ImportTechFilters(database::OpenModel& model, bool timesFamily, co
     if (index == run.Sections.NotFound() && run.Record.Text.find(kOlderLayoutMarker) != std::string::npos) {
       transaction.Rollback();
       if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
-      Inform(std::string("This ") + kKind + " Items Filters File has been created by an older version of ZORVEL-TIMES " +
-             "and cannot be imported into the current ZORVEL-TIMES database.");
+      ui::Inform(prompt, std::string("This ") + kKind +
+                             " Items Filters File has been created by an older version of ZORVEL-TIMES " +
+                             "and cannot be imported into the current ZORVEL-TIMES database.");
       return ImportOutcome::NotImported;
     }
     FiltersFileReader reader(run);
@@ -179,13 +177,13 @@ ImportOutcome ImportTechFilters(database::OpenModel& model, bool timesFamily, co
       if (!fatal) index = reader.ReadSection(index);
     }
     if (!fatal) fatal = ListUtils::CheckCompulsorySection(run, index, expected);
-    const bool updated = fatal || OKUpdateTblItemsAndTblSetsForTechFilters(db);
+    const bool updated = fatal || OKUpdateTblItemsAndTblSetsForTechFilters(prompt, db);
     if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
     if (fatal || !updated) {
       transaction.Rollback();
       const std::string lead = fatal ? "Fatal error: compulsory section " + run.Sections.Keywords[static_cast<size_t>(expected)] + " is missing!"
                                      : std::string("Error updating tblItems or tblSets for ") + kKind + " Filters!";
-      core::ShowWarning(lead + "\r\nImport " + kKind + " Items Filters will be cancelled.");
+      core::ShowWarning(prompt, lead + "\r\nImport " + kKind + " Items Filters will be cancelled.");
       return ImportOutcome::NotImported;
     }
     if (!Conclude(run)) {
@@ -195,7 +193,8 @@ ImportOutcome ImportTechFilters(database::OpenModel& model, bool timesFamily, co
     transaction.Commit();
     return ImportOutcome::Committed;
   } catch (const std::exception& failure) {
-    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::ImportTechFilters - ", failure, false);
+    filters::ShowFilterFailure(prompt, "Unexpected error in modItemsFilterManagement::ImportTechFilters - ", failure,
+                               false);
     return ImportOutcome::NotImported;
   }
 }

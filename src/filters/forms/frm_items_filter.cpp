@@ -83,8 +83,8 @@ class frmItemsFilter::CriteriaListener : public grid::SheetGridListener {
   grid::SheetGrid& grid_;
 };
 
-frmItemsFilter::frmItemsFilter(int spreadTextTipDelay, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmItemsFilter>()) {
+frmItemsFilter::frmItemsFilter(ui::Prompt& prompt, int spreadTextTipDelay, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), ui_(std::make_unique<Ui::frmItemsFilter>()), editor_(prompt) {
   ui_->setupUi(this);
   setMinimumSize(size());
   setWindowModality(Qt::ApplicationModal);
@@ -263,7 +263,7 @@ void frmItemsFilter::cmdOK_Click() {
     ui_->txtName->setCursorPosition(0);
     ui_->txtName->setFocus();
   }
-  if (!outcome.text.empty()) ui::CurrentPrompt().Say(outcome.text, ui::Buttons::OK, outcome.icon, outcome.title);
+  if (!outcome.text.empty()) prompt_.Say(outcome.text, ui::Buttons::OK, outcome.icon, outcome.title);
   if (outcome.saved) accept();
 }
 

@@ -30,8 +30,8 @@ class frmItemsFilter : public QDialog, private filters::CriteriaCells {
   static constexpr int kColumns = 9;
 
   // The grids show a criterion's whole text after `spreadTextTipDelay` milliseconds (the default
-  // delay for 0 or less).
-  explicit frmItemsFilter(int spreadTextTipDelay, QWidget* parent = nullptr);
+  // delay for 0 or less). The dialog and its editor speak through `prompt`.
+  frmItemsFilter(ui::Prompt& prompt, int spreadTextTipDelay, QWidget* parent = nullptr);
   ~frmItemsFilter() override;
 
   // Sets the dialog up on the model, in the family given, for the mode, shows it modally and answers
@@ -78,6 +78,7 @@ class frmItemsFilter : public QDialog, private filters::CriteriaCells {
   void ShowPopup(grid::SheetGrid& grid, int col, int row);
   void UpdateOKEnabled();
 
+  ui::Prompt& prompt_;
   const database::OpenModel* model_ = nullptr;  // the model of the last set-up
   bool timesFamily_ = true;                      // its family
   std::unique_ptr<Ui::frmItemsFilter> ui_;

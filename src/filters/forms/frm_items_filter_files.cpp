@@ -35,16 +35,20 @@ void ReplaceInText(QWidget* control, const char* from) {
 std::string FileName(const std::string& path) { return dao::FoldedKey(folders::GetFileBaseNameToFirstDot(path)); }
 
 // The import given up before it began; the dialog stays open.
-void SayImportCancelled() {
-  ui::CurrentPrompt().Say(std::string("Import ") + kKind + " Items Filters cancelled.", ui::Buttons::OK,
-                          ui::Icon::Information, "Import Cancelled");
+void SayImportCancelled(ui::Prompt& prompt) {
+  prompt.Say(std::string("Import ") + kKind + " Items Filters cancelled.", ui::Buttons::OK, ui::Icon::Information,
+             "Import Cancelled");
 }
 
 }  // namespace
 
-frmExpTechItemsFilters::frmExpTechItemsFilters(database::OpenModel& model, const core::Settings& settings,
-                                               QWidget* parent)
-    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmExpTechItemsFilters>()) {
+frmExpTechItemsFilters::frmExpTechItemsFilters(ui::Prompt& prompt, database::OpenModel& model,
+                                               const core::Settings& settings, QWidget* parent)
+    : QDialog(parent),
+      prompt_(prompt),
+      model_(model),
+      settings_(settings),
+      ui_(std::make_unique<Ui::frmExpTechItemsFilters>()) {
   ui_->setupUi(this);
   widgets::InstallNameWithSpacesFilter(ui_->txtTechFilterFile);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtTechFilterFile);
@@ -81,10 +85,10 @@ void frmExpTechItemsFilters::filTechFilterFiles_Click() {
 void frmExpTechItemsFilters::cmdOK_Click() {
   const std::string path = exchange::ExportFilePath(exchange::WorkFolderPath(settings_),
                                                     ui_->txtTechFilterFile->text().toStdString(), kExtension);
-  if (database::RefusedOverwrite(ui::CurrentPrompt(), path, database::FilesInUse(&model_))) return;
+  if (database::RefusedOverwrite(prompt_, path, database::FilesInUse(&model_))) return;
   {
-    ui::BusyCursor busy;
-    modItemsFilterManagement::ExportTechFilters(database::DatabaseOf(model_), path);
+    ui::BusyCursor busy(prompt_);
+    modItemsFilterManagement::ExportTechFilters(prompt_, database::DatabaseOf(model_), path);
   }
   accept();
 }
@@ -131,7 +135,7 @@ void frmImpTechItemsFilters::filTechFilterFiles_Click() {
 }
 
 void frmImpTechItemsFilters::cmdOK_Click() {
-  ui::Prompt& prompt = ui::CurrentPrompt();
+  ui::Prompt& prompt = services_.Prompt();
   if (!ListUtils::MayChangeBase(services_.ScenarioDialogs(), database::DatabaseOf(model_), selection_)) {
     prompt.Beep();
     prompt.Say(std::string("Importing ") + kKind + " Items Filters is not permitted if you do not know the password.",
@@ -145,16 +149,15 @@ void frmImpTechItemsFilters::cmdOK_Click() {
                                   "\r\n\r\nAre you sure that you wish to wish to delete All " + kind + " Items Filters?",
                               ui::Buttons::OKCancel, ui::Icon::Exclamation,
                               "Confirm Deletion of All " + kind + " Items Filters", 2) != ui::Answer::OK)
-    return SayImportCancelled();
+    return SayImportCancelled(prompt);
   modItemsFilterManagement::ImportOutcome outcome;
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     const std::string folder = exchange::WorkFolderPath(settings_);
-    outcome = modItemsFilterManagement::ImportTechFilters(model_, core::IsTimesFamily(settings_.Family),
-                                                          folders::JoinPath(folder, SelectedFile()),
-                                                          folders::JoinPath(folder, kImportLog),
-                                                          settings_.TextEditorPath, deleteAll);
+    outcome = modItemsFilterManagement::ImportTechFilters(
+        prompt, model_, core::IsTimesFamily(settings_.Family), folders::JoinPath(folder, SelectedFile()),
+        folders::JoinPath(folder, kImportLog), settings_.TextEditorPath, deleteAll);
   }
-  if (outcome == modItemsFilterManagement::ImportOutcome::DeletionFailed) return SayImportCancelled();
+  if (outcome == modItemsFilterManagement::ImportOutcome::DeletionFailed) return SayImportCancelled(prompt);
   accept();
 }

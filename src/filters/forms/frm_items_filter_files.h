@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/selection/selection.h"
 #include "services/services.h"
 
@@ -22,8 +23,9 @@ class frmExpTechItemsFilters : public QDialog {
   Q_OBJECT
 
  public:
-  // A dialog on the model, exporting to the work folder of `settings`.
-  frmExpTechItemsFilters(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
+  // A dialog on the model, exporting to the work folder of `settings`, speaking through `prompt`.
+  frmExpTechItemsFilters(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
+                         QWidget* parent = nullptr);
   ~frmExpTechItemsFilters() override;
 
   // The texts, the database's name as the name to export under, and the folder's files.
@@ -35,6 +37,7 @@ class frmExpTechItemsFilters : public QDialog {
  private:
   void ShowExportAsPath();
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   std::unique_ptr<Ui::frmExpTechItemsFilters> ui_;

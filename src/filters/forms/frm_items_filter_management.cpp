@@ -26,11 +26,12 @@ filters::SelectorRefresh SelectorsToRefresh(const services::Services& services) 
           }};
 }
 
-frmItemsFilterManagement::frmItemsFilterManagement(int spreadTextTipDelay, filters::SelectorRefresh tabs,
-                                                   QWidget* parent)
+frmItemsFilterManagement::frmItemsFilterManagement(ui::Prompt& prompt, int spreadTextTipDelay,
+                                                   filters::SelectorRefresh tabs, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       ui_(std::make_unique<Ui::frmItemsFilterManagement>()),
-      editor_(std::make_unique<frmItemsFilter>(spreadTextTipDelay, this)),
+      editor_(std::make_unique<frmItemsFilter>(prompt, spreadTextTipDelay, this)),
       tabs_(std::move(tabs)) {
   ui_->setupUi(this);
   setMinimumSize(size());
@@ -79,7 +80,7 @@ void frmItemsFilterManagement::Load(database::OpenModel& openModel, scenarios::S
                                     const std::string& callerCode) {
   openModel_ = &openModel;
   timesFamily_ = core::IsTimesFamily(family);
-  model_.emplace(database::DatabaseOf(openModel), selection, family);
+  model_.emplace(prompt_, database::DatabaseOf(openModel), selection, family);
   model_->SelectedItem = selectedItem;
   model_->ComponentTabCalling = callerCode;
   model_->Load();

@@ -34,8 +34,9 @@ class frmItemsFilterManagement : public QDialog {
  public:
   // Its editor's grids show a criterion's whole text after `spreadTextTipDelay` milliseconds; an
   // edited filter puts the data tabs out of date through `tabs` (SelectorsToRefresh; none in a
-  // tool without data tabs).
-  frmItemsFilterManagement(int spreadTextTipDelay, filters::SelectorRefresh tabs, QWidget* parent = nullptr);
+  // tool without data tabs). The list and its editor speak through `prompt`.
+  frmItemsFilterManagement(ui::Prompt& prompt, int spreadTextTipDelay, filters::SelectorRefresh tabs,
+                           QWidget* parent = nullptr);
   ~frmItemsFilterManagement() override;
 
   // Loads the list of the model's filters for the caller with the filter selected, shows it
@@ -68,6 +69,7 @@ class frmItemsFilterManagement : public QDialog {
   void ShowButtons();
   void SizeColumns();
 
+  ui::Prompt& prompt_;
   std::unique_ptr<Ui::frmItemsFilterManagement> ui_;
   std::unique_ptr<frmItemsFilter> editor_;
   filters::SelectorRefresh tabs_;

@@ -40,14 +40,6 @@ constexpr grid::KeyColumn kKeys[kKeyColumns] = {{"Scenario", 1}, {"Parameter", 2
 
 using widgets::Q;
 
-void Inform(const std::string& text, const std::string& title = {}) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
-}
-
-void Warn(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
-}
-
 }  // namespace
 
 frmResolveRuleBasedConstraint::frmResolveRuleBasedConstraint(const services::Services& services,
@@ -119,7 +111,8 @@ void frmResolveRuleBasedConstraint::done(int result) {
   try {
     runs::CloseResolveCase(model_, CaseName());
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmResolveRuleBasedConstraint::Form_Unload", error));
+    core::ShowWarning(services_.Prompt(),
+                      core::UnexpectedErrorText("frmResolveRuleBasedConstraint::Form_Unload", error));
   }
   modFormUtilities::SaveFormPosition(this);
   QDialog::done(result);
@@ -129,9 +122,10 @@ void frmResolveRuleBasedConstraint::cmdSelectCase_Click() {
   try {
     std::vector<cases::CaseScenPickerRow> rows = runs::CasesInvolvingRegion(database::DatabaseOf(model_), region_);
     if (rows.empty()) {
-      Inform("There are no Cases that involve the Region " + region_ + ". To resolve this Rule-based Constraint, " +
-                 "you must first create a Case that involves Region " + region_ + ".",
-             "No Cases involve Region " + region_);
+      services_.Prompt().Say("There are no Cases that involve the Region " + region_ +
+                                 ". To resolve this Rule-based Constraint, " +
+                                 "you must first create a Case that involves Region " + region_ + ".",
+                             ui::Buttons::OK, ui::Icon::Information, "No Cases involve Region " + region_);
       return;
     }
     const std::optional<std::vector<std::string>> picked = services_.CaseDialogs().PickCasesOrScenarios(
@@ -143,22 +137,24 @@ void frmResolveRuleBasedConstraint::cmdSelectCase_Click() {
          .nameToSelect = CaseName()});
     if (!picked) return;
     if (picked->empty()) {
-      Inform("When you did 'Select Case' and clicked 'OK', you did not have any Case selected.");
+      ui::Inform(services_.Prompt(),
+                 "When you did 'Select Case' and clicked 'OK', you did not have any Case selected.");
       return;
     }
     ShowCase(runs::ResolveCaseOf(database::DatabaseOf(model_), picked->front()));
     ui_->cmdResolve->setFocus();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Error in frmResolveRuleBasedConstraint::cmdSelectCase: " + std::to_string(info.number) +
-                            " " + info.description);
+    services_.Prompt().Say("Error in frmResolveRuleBasedConstraint::cmdSelectCase: " + std::to_string(info.number) +
+                           " " + info.description);
   }
 }
 
 void frmResolveRuleBasedConstraint::cmdCaseScenarioDetails_Click() {
   const std::string caseName = CaseName();
   if (caseName.empty()) {
-    Warn("You must have a Case selected before you can display its Scenario details!", kMustSelectCase);
+    ui::Warn(services_.Prompt(), "You must have a Case selected before you can display its Scenario details!",
+             kMustSelectCase);
     ui_->cmdSelectCase->setFocus();
     return;
   }
@@ -168,7 +164,8 @@ void frmResolveRuleBasedConstraint::cmdCaseScenarioDetails_Click() {
 void frmResolveRuleBasedConstraint::cmdResolve_Click() {
   const std::string caseName = CaseName();
   if (caseName.empty()) {
-    Warn("You must have a Case selected before you can resolve the Rule-based Constraint!", kMustSelectCase);
+    ui::Warn(services_.Prompt(), "You must have a Case selected before you can resolve the Rule-based Constraint!",
+             kMustSelectCase);
     ui_->cmdSelectCase->setFocus();
     return;
   }
@@ -184,21 +181,22 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
     Grid().WidenColumnsToText(1, Grid().MaxCols());
     switch (resolved.outcome) {
       case runs::Resolution::Outcome::NoConstraintRows:
-        Inform(runs::NoConstraintRowsText(item_, region_, scenarios, caseName));
+        ui::Inform(services_.Prompt(), runs::NoConstraintRowsText(item_, region_, scenarios, caseName));
         break;
       case runs::Resolution::Outcome::NoParameters:
-        Warn(runs::NoParametersText(item_, region_, scenarios), runs::kNoParametersTitle);
+        ui::Warn(services_.Prompt(), runs::NoParametersText(item_, region_, scenarios), runs::kNoParametersTitle);
         ui_->cmdSelectCase->setFocus();
         break;
       case runs::Resolution::Outcome::Failed:
         break;
       case runs::Resolution::Outcome::Rows:
-        if (resolved.leftOutCount > 0) Warn(runs::LeftOutRowsText(resolved.leftOutCount), runs::kLeftOutRowsTitle);
+        if (resolved.leftOutCount > 0)
+          ui::Warn(services_.Prompt(), runs::LeftOutRowsText(resolved.leftOutCount), runs::kLeftOutRowsTitle);
         break;
     }
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmResolveRuleBasedConstraint::cmdResolve_Click", error,
-                                                core::ContactNote::OwnLine));
+    core::ShowWarning(services_.Prompt(), core::UnexpectedErrorText("frmResolveRuleBasedConstraint::cmdResolve_Click",
+                                                                    error, core::ContactNote::OwnLine));
   }
 }
 

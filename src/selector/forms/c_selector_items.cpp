@@ -115,9 +115,11 @@ std::optional<dao::BoundSql> CSelector::ListQuery(const selector::ItemListInputs
   dao::Database& db = Db();
   const bool newGroup = m_frmHome.Model().Flags.NewGroup;
   bool ok = true;
-  dao::BoundSql query = mif::BuildItemsFilterListSQL(db, newGroup, mode, msNamedGroupsFilterName, lists, ok);
+  dao::BoundSql query =
+      mif::BuildItemsFilterListSQL(ui::CurrentPrompt(), db, newGroup, mode, msNamedGroupsFilterName, lists, ok);
   if (ok)
-    m_sqlItemKeys = mif::BuildItemsFilterUnionSQL(db, newGroup, mode + 2, msNamedGroupsFilterName, true, lists, ok);
+    m_sqlItemKeys = mif::BuildItemsFilterUnionSQL(ui::CurrentPrompt(), db, newGroup, mode + 2, msNamedGroupsFilterName,
+                                                  true, lists, ok);
   if (!ok) throw dao::DbError(dao::err::kSyntaxError, "Items filter " + msNamedGroupsFilterName + " cannot be applied");
   return query;
 }
