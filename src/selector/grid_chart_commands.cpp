@@ -20,59 +20,57 @@ namespace {
 
 bool ExtractionRefusal(long number) { return number == 40001 || number == kExtractNoSelection || number == 40004; }
 
-void Warn(const std::string& text, const std::string& title = {}) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
-}
-
-void RefuseSelection(const std::string& command) {
-  Warn("The '" + command + "' function can only be performed on rectangular selections", "Invalid Selection");
+void RefuseSelection(ui::Prompt& prompt, const std::string& command) {
+  ui::Warn(prompt, "The '" + command + "' function can only be performed on rectangular selections",
+           "Invalid Selection");
 }
 
 // The chart commands' common steps: the selection checked and extracted, the options chosen, then
 // `show` draws the chart.
-void ChartSelection(GridPage& page, ChartPort& charts, const std::string& command,
+void ChartSelection(ui::Prompt& prompt, GridPage& page, ChartPort& charts, const std::string& command,
                     const std::function<void(const ChartSettings&, const ChartData&)>& show) {
   GridTarget* grid = ActiveGrid(page);
   if (!grid) return;
   try {
     std::unique_ptr<SpreadExtract> extract = charts.NewExtract(grid->id());
     if (!extract->IsRectangularSelection()) {
-      RefuseSelection(command);
+      RefuseSelection(prompt, command);
       return;
     }
     ChartData data;
     {
-      ui::BusyCursor busy;
+      ui::BusyCursor busy(prompt);
       data = extract->Extract();
     }
     const std::optional<ChartSettings> chosen = charts.ChooseChartOptions(extract->Proposals());
     page.Repaint();
     if (!chosen) return;
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     show(*chosen, data);
   } catch (const core::ReportedFailure&) {
     // shown by the extraction already
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     if (ExtractionRefusal(info.number))
-      Warn(info.description, "Charting Error");
+      ui::Warn(prompt, info.description, "Charting Error");
     else
-      Warn("Charting Error: " + std::to_string(info.number) + " " + info.description);
+      ui::Warn(prompt, "Charting Error: " + std::to_string(info.number) + " " + info.description, "");
   }
 }
 
 }  // namespace
 
-void mnuToolsChart_Click(GridPage& page, ChartPort& charts) {
-  ChartSelection(page, charts, "Chart", [&charts](const auto& s, const auto& d) { charts.ShowChartWindow(s, d); });
+void mnuToolsChart_Click(ui::Prompt& prompt, GridPage& page, ChartPort& charts) {
+  ChartSelection(prompt, page, charts, "Chart",
+                 [&charts](const auto& s, const auto& d) { charts.ShowChartWindow(s, d); });
 }
 
-void mnuToolsChartExcel_Click(GridPage& page, ChartPort& charts) {
-  ChartSelection(page, charts, "Chart With Excel",
+void mnuToolsChartExcel_Click(ui::Prompt& prompt, GridPage& page, ChartPort& charts) {
+  ChartSelection(prompt, page, charts, "Chart With Excel",
                  [&charts](const auto& s, const auto& d) { charts.ExcelChart(s, d); });
 }
 
-void mnuToolsExport_Click(GridPage& page, ChartPort& charts) {
+void mnuToolsExport_Click(ui::Prompt& prompt, GridPage& page, ChartPort& charts) {
   GridTarget* grid = ActiveGrid(page);
   if (!grid || !page.CurrentSelector()) return;
   try {
@@ -80,12 +78,11 @@ void mnuToolsExport_Click(GridPage& page, ChartPort& charts) {
     bool wholeGrid = false;
     if (extract->IsBlockSelected()) {
       if (!extract->IsRectangularSelection()) {
-        RefuseSelection("Analyze With Excel");
+        RefuseSelection(prompt, "Analyze With Excel");
         return;
       }
-    } else if (ui::CurrentPrompt().Say(
-                   "You have not made a selection, would you like to export the entire spread sheet?",
-                   ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+    } else if (prompt.Say("You have not made a selection, would you like to export the entire spread sheet?",
+                          ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
       wholeGrid = true;
     } else {
       throw dao::DbError(kExtractDeclined, "There is no data selected on the spread sheet!");
@@ -98,7 +95,7 @@ void mnuToolsExport_Click(GridPage& page, ChartPort& charts) {
     page.Repaint();
     if (!accepted) return;
     modes = chosen;
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     charts.ExcelSheet(extract->ExportExtract(modes, wholeGrid));
   } catch (const core::ReportedFailure&) {
     // shown by the extraction already
@@ -106,9 +103,9 @@ void mnuToolsExport_Click(GridPage& page, ChartPort& charts) {
     const core::ErrorInfo info = core::ErrorOf(error);
     if (info.number == kExtractDeclined) return;
     if (info.number == 40001 || info.number == kExtractNoSelection)
-      Warn(info.description);
+      ui::Warn(prompt, info.description, "");
     else
-      Warn("Export Error: " + std::to_string(info.number) + " " + info.description);
+      ui::Warn(prompt, "Export Error: " + std::to_string(info.number) + " " + info.description, "");
   }
 }
 

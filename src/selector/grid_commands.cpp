@@ -43,9 +43,9 @@ void Grid_Change(GridPage& page, GridSide side, int Col, int Row) {
   if (GridTarget* grid = GridOf(page, side)) grid->ChangeData(Col, Col, Row);
 }
 
-void Grid_Click(GridPage& page, GridSide side, int Col, int Row) {
+void Grid_Click(ui::Prompt& prompt, GridPage& page, GridSide side, int Col, int Row) {
   if (GridTarget* grid = GridOf(page, side)) {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     grid->Click(Col, Row);
   }
 }
@@ -69,14 +69,15 @@ void Grid_KeyDown(GridPage& page, GridSide side, int& KeyCode, int Shift) {
   if (GridTarget* grid = GridOf(page, side)) grid->KeyDown(KeyCode, Shift);
 }
 
-void Grid_RightClick(GridPage& page, GridSide side, int ClickType, int Col, int Row, int MouseX, int MouseY) {
+void Grid_RightClick(ui::Prompt& prompt, GridPage& page, GridSide side, int ClickType, int Col, int Row, int MouseX,
+                     int MouseY) {
   GridTarget* grid = GridOf(page, side);
   if (!grid || ClickType != 0) return;
   try {
     grid->RightClick(Col, Row, MouseX, MouseY);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say(
+    prompt.Say(
         "On some machines, RightClicking on the TS or TID data spread generates an error:\n    Error number: " +
             std::to_string(info.number) + "  Error description: " + info.description +
             "\nVeltrane has spent considerable resources trying to track down this error, without success thus far.",
@@ -102,11 +103,11 @@ void mnuPopupTableDetails_Click(GridPage& page) {
   if (GridTarget* grid = ActiveGrid(page)) grid->SetPopupAction(kDetails);
 }
 
-void mnuPopupTableSize_Click(GridPage& page) {
+void mnuPopupTableSize_Click(ui::Prompt& prompt, GridPage& page) {
   GridTarget* grid = ActiveGrid(page);
   if (!grid) return;
-  Grid_Click(page, grid == GridOf(page, GridSide::TimeSeries) ? GridSide::TimeSeries : GridSide::TimeIndependent, 0,
-             0);
+  Grid_Click(prompt, page,
+             grid == GridOf(page, GridSide::TimeSeries) ? GridSide::TimeSeries : GridSide::TimeIndependent, 0, 0);
 }
 
 void mnuPopupTableHideEmptyNumericColumns_Click(GridPage& page) {
@@ -156,7 +157,7 @@ void mnuPopupTableDelete_Click(GridPage& page) {
 
 // --- Functions ---
 
-void mnuFunctionsItem_Click(GridPage& page, int index) {
+void mnuFunctionsItem_Click(ui::Prompt& prompt, GridPage& page, int index) {
   const int entry = index == kFunctionsMenuAddConstant ? 8 : index;
   const bool bothGrids = entry >= kFirstFunctionOfBothGrids;
   int key = kFirstFunctionKey + entry;
@@ -168,11 +169,12 @@ void mnuFunctionsItem_Click(GridPage& page, int index) {
       if (bothGrids)
         Grid_KeyDown(page, GridSide::TimeIndependent, key, 0);
       else
-        ui::Inform("This function is not valid for Time Independent Data!");
+        ui::Inform(prompt, "This function is not valid for Time Independent Data!");
       break;
     case GridFocus::None:
-      ui::Inform(bothGrids ? "Neither data grid has not got the focus. Click directly on either grid and retry."
-                       : "The Time Series data grid has not got the focus. Click directly on it and retry.");
+      ui::Inform(prompt, bothGrids
+                             ? "Neither data grid has not got the focus. Click directly on either grid and retry."
+                             : "The Time Series data grid has not got the focus. Click directly on it and retry.");
       break;
   }
 }

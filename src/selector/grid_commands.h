@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/prompt/prompt.h"
+
 namespace selector {
 
 class GridPage;
@@ -18,19 +20,20 @@ GridTarget* ActiveGrid(GridPage& page);
 // --- The events of vasT and vasTID, each passed to its grid's controller ---
 enum class GridSide { TimeSeries, TimeIndependent };
 void Grid_Change(GridPage& page, GridSide side, int Col, int Row);
-void Grid_Click(GridPage& page, GridSide side, int Col, int Row);
+void Grid_Click(ui::Prompt& prompt, GridPage& page, GridSide side, int Col, int Row);
 void Grid_ColWidthChange(GridPage& page, GridSide side, int Col1, int Col2);
 void Grid_DataFill(GridPage& page, GridSide side, int Col, int Row, int DataType, bool GetData, bool& Cancel);
 void Grid_DblClick(GridPage& page, GridSide side, int Col, int Row);
 void Grid_KeyDown(GridPage& page, GridSide side, int& KeyCode, int Shift);
 // Only ClickType 0; an error is shown and the handler ends.
-void Grid_RightClick(GridPage& page, GridSide side, int ClickType, int Col, int Row, int MouseX, int MouseY);
+void Grid_RightClick(ui::Prompt& prompt, GridPage& page, GridSide side, int ClickType, int Col, int Row, int MouseX,
+                     int MouseY);
 void Grid_TextTipFetch(GridPage& page, GridSide side, int Col, int Row, std::string& TipText, bool& ShowTip);
 
 // --- The grid popup's own entries ---
 void mnuPopupTableViewDirect_Click(GridPage& page);
 void mnuPopupTableView_Click(GridPage& page);
-void mnuPopupTableSize_Click(GridPage& page);
+void mnuPopupTableSize_Click(ui::Prompt& prompt, GridPage& page);
 void mnuPopupTableHideEmptyNumericColumns_Click(GridPage& page);
 void mnuPopupTableHideIEColumn_Click(GridPage& page);
 void mnuPopupTableHideRegionColumn_Click(GridPage& page);

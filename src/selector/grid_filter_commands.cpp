@@ -60,13 +60,13 @@ void RemoveFilter(const CurrentTab& tab) {
 
 }  // namespace
 
-void ApplyOrRemoveGridFilter(GridPage& page) {
+void ApplyOrRemoveGridFilter(ui::Prompt& prompt, GridPage& page) {
   if (m_bSettingFilterButton) return;
   const std::optional<CurrentTab> tab = Tab(page);
   if (!tab) return;
   bool offerForm = false;
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     if (tab->page->ToolsFilterCaption() != kApplyFilterCaption) {
       RemoveFilter(*tab);
       return;
@@ -80,12 +80,11 @@ void ApplyOrRemoveGridFilter(GridPage& page) {
       return;
     }
     tab->page->SetFilterButtonPressed(false);
-    ui::Prompt& user = ui::CurrentPrompt();
-    user.Beep();
-    offerForm = user.Say("No filter has been specified " + *missing + ", would you like to specify one?",
-                         ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
+    prompt.Beep();
+    offerForm = prompt.Say("No filter has been specified " + *missing + ", would you like to specify one?",
+                           ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
   }
-  if (offerForm) mnuToolsFilterByForm_Click(page);
+  if (offerForm) mnuToolsFilterByForm_Click(prompt, page);
 }
 
 void SetGridFilterButtonState(GridPage& page, bool applied, bool updateSelector, bool refresh) {
@@ -100,14 +99,14 @@ void SetGridFilterButtonState(GridPage& page, bool applied, bool updateSelector,
   selector->SetDisableFilterRefresh(false);
 }
 
-void mnuToolsFilterByForm_Click(GridPage& page) {
+void mnuToolsFilterByForm_Click(ui::Prompt& prompt, GridPage& page) {
   const std::optional<CurrentTab> tab = Tab(page);
   if (!tab) return;
   const std::optional<FilterFormResult> result = tab->page->ShowFilterForm(tab->selector->mbAllItemsSelected);
   if (!result) return;
   tab->page->Model().CurrentRowCompOption = result->rowCompOption;
   tab->page->Repaint();
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(prompt);
   SetGridFilterButtonState(page, true, true, true);
   if (result->selectAll) tab->page->SelectAllItems();
 }
@@ -120,10 +119,11 @@ std::optional<std::string> ShowFilterFormForSelectAll(GridPage& page) {
   return result->rowCompOption;
 }
 
-void mnuToolsResetCol_Click(GridPage& page, std::array<double, 18>& columnWidths, const database::OpenModel* model) {
+void mnuToolsResetCol_Click(ui::Prompt& prompt, GridPage& page, std::array<double, 18>& columnWidths,
+                            const database::OpenModel* model) {
   const std::optional<CurrentTab> tab = Tab(page);
   if (!tab) return;
-  const ui::Answer answer = ui::CurrentPrompt().Say(
+  const ui::Answer answer = prompt.Say(
       "Reset the column widths by clicking on:\n    'Yes' to give standard ZORVEL settings\n"
       "    'No' to restore settings in place when you opened ZORVEL.",
       ui::Buttons::YesNoCancel, ui::Icon::Question);

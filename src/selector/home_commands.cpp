@@ -12,16 +12,16 @@
 
 namespace selector {
 
-void RestoreMissingZYsRegIndependent(DataPagePort& page, const database::OpenModel& model,
+void RestoreMissingZYsRegIndependent(ui::Prompt& prompt, DataPagePort& page, const database::OpenModel& model,
                                      const std::string& editScenario) {
   RestoreMissingZYsRegIndependent(
-      page, database::DatabaseOf(model), editScenario,
-      [&model](dao::Database&, const std::string& region, std::string& restored, bool& failed) {
-        return modNewTimeSlice::MissingZYItemsToRestore(ui::CurrentPrompt(), model, region, restored, &failed);
+      prompt, page, database::DatabaseOf(model), editScenario,
+      [&prompt, &model](dao::Database&, const std::string& region, std::string& restored, bool& failed) {
+        return modNewTimeSlice::MissingZYItemsToRestore(prompt, model, region, restored, &failed);
       });
 }
-void RestoreMissingZYsRegIndependent(DataPagePort& page, dao::Database& db, const std::string& editScenario,
-                                     const ZYRestore& restore) {
+void RestoreMissingZYsRegIndependent(ui::Prompt& prompt, DataPagePort& page, dao::Database& db,
+                                     const std::string& editScenario, const ZYRestore& restore) {
   const std::optional<PrintoutInputs> tab = page.CurrentTabPrintoutInputs();
   if (!tab || tab->component != "W") return;
   std::string restored;
@@ -39,17 +39,17 @@ void RestoreMissingZYsRegIndependent(DataPagePort& page, dao::Database& db, cons
     transaction.Commit();
   } catch (const std::exception& error) {
     transaction.Rollback();
-    core::ShowWarning(core::UnexpectedErrorText("CSelector::RestoreMissingZYsRegIndependent", error));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("CSelector::RestoreMissingZYsRegIndependent", error));
     return;
   }
   if (!done) {
-    ui::CurrentPrompt().Say("There are no missing Season-Time of Day Time Slices to restore.", ui::Buttons::OK,
-                            ui::Icon::Information, "No missing Season-Time of Day TimeSlices");
+    prompt.Say("There are no missing Season-Time of Day Time Slices to restore.", ui::Buttons::OK,
+               ui::Icon::Information, "No missing Season-Time of Day TimeSlices");
     return;
   }
   page.ChangeCurrentGroup();
-  ui::CurrentPrompt().Say("The following missing Season-Time of Day Time Slices have been restored: " + restored,
-                          ui::Buttons::OK, ui::Icon::Information, "Restored missing Season-Time of Day Time Slices");
+  prompt.Say("The following missing Season-Time of Day Time Slices have been restored: " + restored, ui::Buttons::OK,
+             ui::Icon::Information, "Restored missing Season-Time of Day Time Slices");
 }
 void RefreshTimeSliceOrParameterList() {}
 void ReloadGridsAfterTopologyDelete(bool commodityGroupsOnly) {}

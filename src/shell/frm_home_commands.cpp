@@ -296,22 +296,24 @@ void frmHome::ConnectCommands() {
   connect(comboMemory, &QAction::triggered, this, [comboMemory](bool checkedNow) { comboMemory->setChecked(!checkedNow); });
   On("mnuToolsAddRowComboMemory", [this] { selector::mnuToolsAddRowComboMemory_Click(services_.GridPage()); });
   for (const char* name : {"mnuToolsChart", "keyChart"})
-    On(name, [this] { selector::mnuToolsChart_Click(services_.GridPage(), services_.Charts()); });
+    On(name, [this] { selector::mnuToolsChart_Click(services_.Prompt(), services_.GridPage(), services_.Charts()); });
   for (const char* name : {"mnuToolsChartExcel", "keyExcel"})
-    On(name, [this] { selector::mnuToolsChartExcel_Click(services_.GridPage(), services_.Charts()); });
+    On(name,
+       [this] { selector::mnuToolsChartExcel_Click(services_.Prompt(), services_.GridPage(), services_.Charts()); });
   for (const char* name : {"mnuToolsExport", "keyExcelExport"})
-    On(name, [this] { selector::mnuToolsExport_Click(services_.GridPage(), services_.Charts()); });
+    On(name, [this] { selector::mnuToolsExport_Click(services_.Prompt(), services_.GridPage(), services_.Charts()); });
   for (const char* name : {"mnuToolsFilterByForm", "keyFilterForm"})
-    On(name, [this] { selector::mnuToolsFilterByForm_Click(services_.GridPage()); });
+    On(name, [this] { selector::mnuToolsFilterByForm_Click(services_.Prompt(), services_.GridPage()); });
   for (const char* name : {"mnuToolsFilter", "keyFilter"})
-    On(name, [this] { selector::ApplyOrRemoveGridFilter(services_.GridPage()); });
+    On(name, [this] { selector::ApplyOrRemoveGridFilter(services_.Prompt(), services_.GridPage()); });
   On("mnuToolsResetCol", [this] {
-    selector::mnuToolsResetCol_Click(services_.GridPage(), ProgramSettings().gdColWidths, OpenModelOrNull());
+    selector::mnuToolsResetCol_Click(services_.Prompt(), services_.GridPage(), ProgramSettings().gdColWidths,
+                                     OpenModelOrNull());
   });
   On("mnuToolsOptions", [this] { mnuToolsOptions_Click(); });
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
     On(IndexedName("mnuFunctionsItem", i).c_str(),
-       [this, i] { selector::mnuFunctionsItem_Click(services_.GridPage(), i); });
+       [this, i] { selector::mnuFunctionsItem_Click(services_.Prompt(), services_.GridPage(), i); });
 
   // Help.
   for (int i = 0; i <= 11; ++i) On(IndexedName("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
@@ -494,7 +496,7 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
 void frmHome::mnuEditRestoreMissingZYs_Click() {
   if (EditingBase(Selection(),
                   "You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!"))
-    selector::RestoreMissingZYsRegIndependent(Page(), Model(), Selection().EditScenarioName());
+    selector::RestoreMissingZYsRegIndependent(services_.Prompt(), Page(), Model(), Selection().EditScenarioName());
 }
 
 void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {

@@ -28,10 +28,10 @@ class GridEvents : public grid::SheetGridListener {
   GridEvents(const services::Services& services, GridSide side) : services_(services), side_(side) {}
 
   void Change(int col, int row) override { selector::Grid_Change(Page(), side_, col, row); }
-  void Click(int col, int row) override { selector::Grid_Click(Page(), side_, col, row); }
+  void Click(int col, int row) override { selector::Grid_Click(services_.Prompt(), Page(), side_, col, row); }
   void DblClick(int col, int row) override { selector::Grid_DblClick(Page(), side_, col, row); }
   void RightClick(int clickType, int col, int row, int x, int y) override {
-    selector::Grid_RightClick(Page(), side_, clickType, col, row, x, y);
+    selector::Grid_RightClick(services_.Prompt(), Page(), side_, clickType, col, row, x, y);
   }
   void KeyDown(int& keyCode, int shift) override { selector::Grid_KeyDown(Page(), side_, keyCode, shift); }
   void ColWidthChange(int col1, int col2) override { selector::Grid_ColWidthChange(Page(), side_, col1, col2); }
@@ -61,12 +61,9 @@ void frmHome::ConnectGridEvents() {
   const std::pair<const char*, void (*)(selector::GridPage&)> entries[] = {
       {"mnuPopupTableViewDirect", selector::mnuPopupTableViewDirect_Click},
       {"mnuPopupTableView", selector::mnuPopupTableView_Click},
-      {"mnuPopupTableSize", selector::mnuPopupTableSize_Click},
       {"mnuPopupTableHideEmptyNumericColumns", selector::mnuPopupTableHideEmptyNumericColumns_Click},
       {"mnuPopupTableHideIEColumn", selector::mnuPopupTableHideIEColumn_Click},
       {"mnuPopupTableHideRegionColumn", selector::mnuPopupTableHideRegionColumn_Click},
-      {"mnuPopupTSTIDFilterForm", selector::mnuToolsFilterByForm_Click},
-      {"mnuPopupApplyRemoveFilter", selector::ApplyOrRemoveGridFilter},
       {"mnuPopupTableChangeUtoLforLibParams", selector::mnuPopupTableChangeUtoLforLibParams_Click},
       {"mnuPopupTableCopyLocalParamsToRegions", selector::mnuPopupTableCopyLocalParamsToRegions_Click},
       {"mnuPopupTableEditLibTechParams", selector::mnuPopupTableEditLibTechParams_Click},
@@ -74,20 +71,28 @@ void frmHome::ConnectGridEvents() {
       {"mnuPopupTableDelete", selector::mnuPopupTableDelete_Click},
       {"mnuPopupTableDetails", selector::mnuPopupTableDetails_Click}};
   for (const auto& [name, command] : entries) On(name, [this, run = command] { run(services_.GridPage()); });
-  const std::pair<const char*, void (*)(selector::GridPage&, selector::ChartPort&)> charts[] = {
+  const std::pair<const char*, void (*)(ui::Prompt&, selector::GridPage&)> speaking[] = {
+      {"mnuPopupTableSize", selector::mnuPopupTableSize_Click},
+      {"mnuPopupTSTIDFilterForm", selector::mnuToolsFilterByForm_Click},
+      {"mnuPopupApplyRemoveFilter", selector::ApplyOrRemoveGridFilter}};
+  for (const auto& [name, command] : speaking)
+    On(name, [this, run = command] { run(services_.Prompt(), services_.GridPage()); });
+  const std::pair<const char*, void (*)(ui::Prompt&, selector::GridPage&, selector::ChartPort&)> charts[] = {
       {"mnuPopupTableChart", selector::mnuToolsChart_Click},
       {"mnuPopupTableChartExcel", selector::mnuToolsChartExcel_Click},
       {"mnuPopupTableExport", selector::mnuToolsExport_Click}};
   for (const auto& [name, command] : charts)
-    On(name, [this, run = command] { run(services_.GridPage(), services_.Charts()); });
-  On("mnuPopupTableResetCol",
-     [this] { selector::mnuToolsResetCol_Click(services_.GridPage(), settings_.gdColWidths, OpenModelOrNull()); });
+    On(name, [this, run = command] { run(services_.Prompt(), services_.GridPage(), services_.Charts()); });
+  On("mnuPopupTableResetCol", [this] {
+    selector::mnuToolsResetCol_Click(services_.Prompt(), services_.GridPage(), settings_.gdColWidths,
+                                     OpenModelOrNull());
+  });
   for (int i = 0; i < 6; ++i)
     On(IndexedName("mnuPopupTableFilterParamRecordsOptions", i).c_str(),
        [this, i] { selector::mnuPopupTableFilterParamRecordsOptions_Click(services_.GridPage(), i); });
   for (int i = 0; i < 9; ++i)
     On(IndexedName("mnuPopupTableFunctionsItem", i).c_str(),
-       [this, i] { selector::mnuFunctionsItem_Click(services_.GridPage(), i); });
+       [this, i] { selector::mnuFunctionsItem_Click(services_.Prompt(), services_.GridPage(), i); });
 }
 
 void frmHome::ShowGridPopup(const grid::PopupState& state) {

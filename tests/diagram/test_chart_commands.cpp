@@ -20,7 +20,7 @@ using diagramtest::ChartCommandsTest;
 TEST_F(ChartCommandsTest, RefusalsEndTheCommandWithTheirMessage) {
   struct Case {
     const char* what;
-    void (*command)(selector::GridPage&, selector::ChartPort&);
+    void (*command)(ui::Prompt&, selector::GridPage&, selector::ChartPort&);
     std::vector<grid::Block> blocks;
     std::string text, title;
   } cases[] = {
@@ -36,7 +36,7 @@ TEST_F(ChartCommandsTest, RefusalsEndTheCommandWithTheirMessage) {
     prompt.Press(ui::Answer::OK);
     const QPointer<QTimer> poll = testsupport::WhenModalShows<frmChartOptions>(
         [&](frmChartOptions&) { ADD_FAILURE() << "options shown: " << c.what; });
-    c.command(page, port);
+    c.command(prompt, page, port);
     delete poll.data();
     ASSERT_EQ(prompt.Messages().size(), 1u) << c.what;
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
@@ -57,7 +57,7 @@ TEST_F(ChartCommandsTest, TheOptionsShowTheProposalsAndCancelEndsQuietly) {
     dialog.Controls().cboSubTitle->setEditText("Cancelled");
     dialog.Controls().cmdCancel->click();
   });
-  selector::mnuToolsChart_Click(page, port);
+  selector::mnuToolsChart_Click(prompt, page, port);
   EXPECT_EQ(shownTitle, "Region: R1");
   EXPECT_EQ(shownY, "Petajoules");
   EXPECT_EQ(shownStyle, 1);  // the proposed stacked columns
@@ -85,7 +85,7 @@ TEST_F(ChartCommandsTest, AFailureTheExtractReportedEndsTheCommandQuietly) {
   prompt.Press(ui::Answer::OK);
   const QPointer<QTimer> poll =
       testsupport::WhenModalShows<frmChartOptions>([](frmChartOptions&) { ADD_FAILURE() << "options shown"; });
-  selector::mnuToolsChartExcel_Click(page, port);
+  selector::mnuToolsChartExcel_Click(prompt, page, port);
   delete poll.data();
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0].rfind("Extraction Error: 3078  ", 0), 0u) << prompt.Texts()[0];

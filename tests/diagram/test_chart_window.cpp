@@ -165,7 +165,7 @@ TEST_F(ChartCommandsWindow, EachChartCommandOpensAWindowWithTheOptionsChosen) {
       dialog.Controls().cboStyle->setCurrentIndex(5);  // "Scatter Plot"
       dialog.Controls().cmdOK->click();
     });
-    selector::mnuToolsChart_Click(page, port);
+    selector::mnuToolsChart_Click(prompt, page, port);
   }
   const std::vector<frmChartForm*> windows = ChartWindows();
   ASSERT_EQ(windows.size(), 2u);

@@ -46,7 +46,7 @@ TEST_F(ExcelCommandsTest, AnalyzeWithExcelWritesTheChosenColumns) {
     options.SetComboChoice(1, 1, 0);  // the scenario hidden
     dialog.Controls().cmdOK->click();
   });
-  selector::mnuToolsExport_Click(page, port);
+  selector::mnuToolsExport_Click(prompt, page, port);
   EXPECT_EQ(headings, (std::vector<std::string>{"Scenario", "Parameter", "Region", "Region2", "Item1", "Item2",
                                                 "Item3", "Item4", "Item5", "Item6"}));
   EXPECT_TRUE(prompt.Messages().empty());
@@ -71,7 +71,7 @@ TEST_F(ExcelCommandsTest, CancelKeepsTheModesAndNoLeavesQuietly) {
     dialog.Controls().cmdCancel->click();
   });
   grid.SetSelection({12, 1, 13, 2});
-  selector::mnuToolsExport_Click(page, port);
+  selector::mnuToolsExport_Click(prompt, page, port);
   EXPECT_EQ(state.ExtractColumnDisplayModes[2], 1);
   EXPECT_TRUE(Workbooks().empty());
 
@@ -79,7 +79,7 @@ TEST_F(ExcelCommandsTest, CancelKeepsTheModesAndNoLeavesQuietly) {
   prompt.Press(ui::Answer::No);
   const QPointer<QTimer> poll =
       testsupport::WhenModalShows<frmExtract>([](frmExtract&) { ADD_FAILURE() << "column dialog shown"; });
-  selector::mnuToolsExport_Click(page, port);
+  selector::mnuToolsExport_Click(prompt, page, port);
   delete poll.data();
   EXPECT_EQ(prompt.Texts(),
             std::vector<std::string>{"You have not made a selection, would you like to export the entire spread sheet?"});
@@ -89,7 +89,7 @@ TEST_F(ExcelCommandsTest, CancelKeepsTheModesAndNoLeavesQuietly) {
 TEST_F(ExcelCommandsTest, YesExportsTheWholeGrid) {
   prompt.Press(ui::Answer::Yes);
   testsupport::WhenModalShows<frmExtract>([](frmExtract& dialog) { dialog.Controls().cmdOK->click(); });
-  selector::mnuToolsExport_Click(page, port);
+  selector::mnuToolsExport_Click(prompt, page, port);
   ASSERT_EQ(Workbooks().size(), 1u);
   EXPECT_EQ(workbook::Open((work / *Workbooks().begin()).string())->ReadSheet(0).Rows(), 4);
 }
@@ -100,7 +100,7 @@ TEST_F(ExcelCommandsTest, AnExportFailureIsShownOnceAndWritesNothing) {
   Db().Execute("DROP TABLE tblRegions");
   prompt.Press(ui::Answer::OK);
   testsupport::WhenModalShows<frmExtract>([](frmExtract& dialog) { dialog.Controls().cmdOK->click(); });
-  selector::mnuToolsExport_Click(page, port);
+  selector::mnuToolsExport_Click(prompt, page, port);
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0].rfind("Export Extraction Error: 3078  ", 0), 0u) << prompt.Texts()[0];
   EXPECT_TRUE(Workbooks().empty());
@@ -109,7 +109,7 @@ TEST_F(ExcelCommandsTest, AnExportFailureIsShownOnceAndWritesNothing) {
 TEST_F(ExcelCommandsTest, ChartWithExcelWritesTheChartWorkbook) {
   grid.SetSelection({12, 1, 14, 3});
   testsupport::WhenModalShows<frmChartOptions>([](frmChartOptions& dialog) { dialog.Controls().cmdOK->click(); });
-  selector::mnuToolsChartExcel_Click(page, port);
+  selector::mnuToolsChartExcel_Click(prompt, page, port);
   EXPECT_TRUE(prompt.Messages().empty());
   ASSERT_EQ(Workbooks().size(), 1u);
   EXPECT_EQ(Workbooks().begin()->rfind("ChartWithExcel_", 0), 0u);

@@ -94,15 +94,15 @@ TEST_F(TimeSliceDeletionCommand, TheOtherFamilysDeleteAndRestore) {
 
   prompt.Clear();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  selector::RestoreMissingZYsRegIndependent(Page(), Page().Model(), Page().Selection().EditScenarioName());
+  selector::RestoreMissingZYsRegIndependent(prompt, Page(), Page().Model(), Page().Selection().EditScenarioName());
   deletiontest::MarkList(tab);
-  selector::RestoreMissingZYsRegIndependent(Page(), database::DatabaseOf(Page().Model()),
-                                            Page().Selection().EditScenarioName(),
-                                            [](dao::Database&, const std::string& region, std::string& restored, bool&) {
-    EXPECT_EQ(region, "-");
-    restored = "'S-D', 'W-D'";
-    return true;
-  });
+  selector::RestoreMissingZYsRegIndependent(
+      prompt, Page(), database::DatabaseOf(Page().Model()), Page().Selection().EditScenarioName(),
+      [](dao::Database&, const std::string& region, std::string& restored, bool&) {
+        EXPECT_EQ(region, "-");
+        restored = "'S-D', 'W-D'";
+        return true;
+      });
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[0].title, "No missing Season-Time of Day TimeSlices");
   EXPECT_EQ(prompt.Messages()[0].text, "There are no missing Season-Time of Day Time Slices to restore.");

@@ -98,9 +98,9 @@ class TestSelector : public selector::SelectorState {
 // form's answer scripted.
 class FakePage : public selector::GridPage {
  public:
-  // Its selector of the family given, over the model given.
-  FakePage(const core::FamilyConstants& family, database::OpenModel& model)
-      : selector(family, dataMode), model_(model) {}
+  // Its selector of the family given, over the model given; the row question goes to `prompt`.
+  FakePage(const core::FamilyConstants& family, database::OpenModel& model, ui::Prompt& prompt)
+      : selector(family, dataMode), model_(model), prompt_(prompt) {}
 
   RecordingGrid* ts = nullptr;
   RecordingGrid* tid = nullptr;
@@ -130,7 +130,7 @@ class FakePage : public selector::GridPage {
   ui::Answer CountSpreadRecordsReturnedAndPromptUser(const std::string& question, ui::Buttons buttons,
                                                      int defaultButton, ui::Answer within) override {
     if (!overRowLimit) return within;
-    return ui::CurrentPrompt().Say(question, buttons, ui::Icon::Question, "Max Rows", defaultButton);
+    return prompt_.Say(question, buttons, ui::Icon::Question, "Max Rows", defaultButton);
   }
   void ShowFilterState(bool applied) override {
     pressed = applied;
@@ -150,6 +150,7 @@ class FakePage : public selector::GridPage {
 
  private:
   database::OpenModel& model_;
+  ui::Prompt& prompt_;
 };
 
 class GridCommands : public ::testing::Test {
@@ -167,13 +168,13 @@ class GridCommands : public ::testing::Test {
     page.calls.clear();
   }
 
+  ui::ScriptedPrompt prompt;
   // The program's settings, in the main window's place.
   core::Settings settings;
   RecordingGrid ts{"vasT"};
   RecordingGrid tid{"vasTID"};
   testsupport::HandedModel model;  // the data page's commands work on its model
-  FakePage page{settings.Family, model.Model()};
-  ui::ScriptedPrompt prompt;
+  FakePage page{settings.Family, model.Model(), prompt};
 };
 
 // --- Events ---
@@ -186,7 +187,7 @@ TEST_F(GridCommands, EachEventReachesTheControllerOfItsGridWithItsArguments) {
   };
   const std::vector<Case> cases = {
       {"Change", [this](GridSide s) { selector::Grid_Change(page, s, 14, 3); }, "ChangeData 14 14 3"},
-      {"Click", [this](GridSide s) { selector::Grid_Click(page, s, 2, 5); }, "Click 2 5"},
+      {"Click", [this](GridSide s) { selector::Grid_Click(prompt, page, s, 2, 5); }, "Click 2 5"},
       {"DataFill",
        [this](GridSide s) {
          bool cancel = false;
@@ -202,7 +203,7 @@ TEST_F(GridCommands, EachEventReachesTheControllerOfItsGridWithItsArguments) {
          EXPECT_EQ(key, 0);
        },
        "KeyDown 46 1"},
-      {"RightClick", [this](GridSide s) { selector::Grid_RightClick(page, s, 0, 12, 3, 40, 50); },
+      {"RightClick", [this](GridSide s) { selector::Grid_RightClick(prompt, page, s, 0, 12, 3, 40, 50); },
        "RightClick 12 3 40 50"},
       {"TextTipFetch",
        [this](GridSide s) {
@@ -230,11 +231,13 @@ TEST_F(GridCommands, AClickRunsUnderTheBusyCursor) {
   class BusyProbe : public RecordingGrid {
    public:
     using RecordingGrid::RecordingGrid;
+    const ui::ScriptedPrompt* prompt = nullptr;
     int depth = -1;
-    void Click(int, int) override { depth = static_cast<ui::ScriptedPrompt&>(ui::CurrentPrompt()).BusyDepth(); }
+    void Click(int, int) override { depth = prompt->BusyDepth(); }
   } probe("vasT");
+  probe.prompt = &prompt;
   page.ts = &probe;
-  selector::Grid_Click(page, GridSide::TimeSeries, 1, 1);
+  selector::Grid_Click(prompt, page, GridSide::TimeSeries, 1, 1);
   EXPECT_EQ(probe.depth, 1);
   EXPECT_EQ(prompt.BusyDepth(), 0);
 }
@@ -246,12 +249,12 @@ TEST_F(GridCommands, AWidthChangeReachesBothGridsRecordedOnlyOnTheFiringOne) {
 }
 
 TEST_F(GridCommands, RightClicksOfAnotherTypeAreIgnoredAndErrorsAreShown) {
-  selector::Grid_RightClick(page, GridSide::TimeSeries, 1, 2, 2, 0, 0);
+  selector::Grid_RightClick(prompt, page, GridSide::TimeSeries, 1, 2, 2, 0, 0);
   EXPECT_TRUE(ts.calls.empty());
 
   tid.failRightClick = true;
   prompt.Press(ui::Answer::OK);
-  selector::Grid_RightClick(page, GridSide::TimeIndependent, 0, 2, 2, 0, 0);
+  selector::Grid_RightClick(prompt, page, GridSide::TimeIndependent, 0, 2, 2, 0, 0);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "On some machines, RightClicking on the TS or TID data spread generates an error:\n"
@@ -264,7 +267,7 @@ TEST_F(GridCommands, AfterATabChangeTheEventsReachTheNewPair) {
   RecordingGrid otherTS("vasT"), otherTID("vasTID");
   page.ts = &otherTS;
   page.tid = &otherTID;
-  selector::Grid_Click(page, GridSide::TimeSeries, 1, 1);
+  selector::Grid_Click(prompt, page, GridSide::TimeSeries, 1, 1);
   selector::Grid_DblClick(page, GridSide::TimeIndependent, 0, 1);
   EXPECT_TRUE(ts.calls.empty());
   EXPECT_TRUE(tid.calls.empty());
@@ -278,7 +281,7 @@ TEST_F(GridCommands, PopupEntriesActOnTheActiveGrid) {
   struct Case {
     const char* entry;
     std::int64_t tsClicked, tidClicked;
-    void (*run)(selector::GridPage&);
+    std::function<void(selector::GridPage&)> run;
     Calls onTS, onTID;
   };
   const std::vector<Case> cases = {
@@ -288,16 +291,33 @@ TEST_F(GridCommands, PopupEntriesActOnTheActiveGrid) {
       {"&View Descriptions (key cell)", 1, 2, selector::mnuPopupTableViewDirect_Click, {}, {"SetPopupAction 2"}},
       {"&View Descriptions (add row)", 2, 1, selector::mnuPopupTableView_Click, {"SetPopupAction 1"}, {}},
       {"Parameter De&tails...", 1, 2, selector::mnuPopupTableDetails_Click, {}, {"SetPopupAction 3"}},
-      {"&Toggle Size", 1, 2, selector::mnuPopupTableSize_Click, {}, {"Click 0 0"}},
+      {"&Toggle Size",
+       1,
+       2,
+       [this](selector::GridPage& p) { selector::mnuPopupTableSize_Click(prompt, p); },
+       {},
+       {"Click 0 0"}},
       {"&Hide Region Column", 1, 2, selector::mnuPopupTableHideRegionColumn_Click, {}, {"PopupHideRegionCol"}},
-      {"Hide Empty &Numeric Columns from TID", 1, 2, selector::mnuPopupTableHideEmptyNumericColumns_Click,
-       {"PopupHideEmptyNumericColumns"}, {}},
+      {"Hide Empty &Numeric Columns from TID",
+       1,
+       2,
+       selector::mnuPopupTableHideEmptyNumericColumns_Click,
+       {"PopupHideEmptyNumericColumns"},
+       {}},
       {"Hide &I/E Column from TID", 1, 2, selector::mnuPopupTableHideIEColumn_Click, {"PopupHideIEColumn"}, {}},
       {"&Add", 1, 2, selector::mnuPopupTableAdd_Click, {}, {"SpreadDblClick 0 7"}},
       {"Change &U to L", 1, 2, selector::mnuPopupTableChangeUtoLforLibParams_Click, {}, {"ChangeUtoLforLibParams"}},
-      {"Copy Parameter(s)", 2, 1, selector::mnuPopupTableCopyLocalParamsToRegions_Click,
-       {"CopyLocalParamsToRegions"}, {}},
-      {"Edit Library Item Parameters", 1, 2, selector::mnuPopupTableEditLibTechParams_Click, {},
+      {"Copy Parameter(s)",
+       2,
+       1,
+       selector::mnuPopupTableCopyLocalParamsToRegions_Click,
+       {"CopyLocalParamsToRegions"},
+       {}},
+      {"Edit Library Item Parameters",
+       1,
+       2,
+       selector::mnuPopupTableEditLibTechParams_Click,
+       {},
        {"EditLibraryTechParams"}},
   };
   for (const Case& c : cases) {
@@ -348,7 +368,7 @@ TEST_F(GridCommands, FunctionsSendTheirKeyToTheFocusedGrid) {
       prompt.Clear();
       page.focus = c.focus;
       if (!c.messages.empty()) prompt.Press(ui::Answer::OK);
-      selector::mnuFunctionsItem_Click(page, index);
+      selector::mnuFunctionsItem_Click(prompt, page, index);
       EXPECT_EQ(ts.calls, c.onTS) << index;
       EXPECT_EQ(tid.calls, c.onTID) << index;
       EXPECT_EQ(prompt.Texts(), c.messages) << index;
@@ -389,7 +409,7 @@ TEST_F(GridCommands, ApplyingTheFilter) {
     ts.filterEmpty = c.tsEmpty;
     tid.filterEmpty = c.tidEmpty;
     if (c.reply) prompt.Press(*c.reply);
-    selector::ApplyOrRemoveGridFilter(page);
+    selector::ApplyOrRemoveGridFilter(prompt, page);
     EXPECT_EQ(page.pressed, c.applied) << c.name;
     EXPECT_EQ(page.toolsCaption, c.applied ? kRemove : kApply) << c.name;
     EXPECT_EQ(page.popupCaption, page.toolsCaption) << c.name;
@@ -424,7 +444,7 @@ TEST_F(GridCommands, RemovingTheFilter) {
     page.pressed = false;  // the user's click released the button
     page.overRowLimit = c.overLimit;
     if (c.reply) prompt.Press(*c.reply);
-    selector::ApplyOrRemoveGridFilter(page);
+    selector::ApplyOrRemoveGridFilter(prompt, page);
     EXPECT_EQ(page.pressed, c.stillApplied) << c.name;
     EXPECT_EQ(page.toolsCaption, c.stillApplied ? kRemove : kApply) << c.name;
     EXPECT_EQ(page.calls, c.stillApplied ? Calls{} : Calls{"SetFilterApplied off reload"}) << c.name;
@@ -463,14 +483,14 @@ TEST_F(GridCommands, TheButtonStateTellsTheSelectorAsAsked) {
 
 TEST_F(GridCommands, TheFilterFormAppliesWhatItReturns) {
   page.selector.mbAllItemsSelected = true;
-  selector::mnuToolsFilterByForm_Click(page);  // cancelled
+  selector::mnuToolsFilterByForm_Click(prompt, page);  // cancelled
   EXPECT_EQ(page.calls, Calls{"ShowFilterForm all"});
   EXPECT_EQ(page.toolsCaption, kApply);
 
   ClearCalls();
   page.selector.mbAllItemsSelected = false;
   page.formResult = selector::FilterFormResult{"Hide Identical Rows", true};
-  selector::mnuToolsFilterByForm_Click(page);
+  selector::mnuToolsFilterByForm_Click(prompt, page);
   EXPECT_EQ(model.Model().CurrentRowCompOption, "Hide Identical Rows");
   EXPECT_EQ(page.calls, (Calls{"ShowFilterForm", "Repaint", "SetFilterApplied on reload", "SelectAllItems"}));
   EXPECT_EQ(page.toolsCaption, kRemove);
@@ -494,7 +514,7 @@ TEST_F(GridCommands, ResetColumnWidths) {
     prompt.Clear();
     settings.gdColWidths[2] = 21;
     prompt.Press(c.reply);
-    selector::mnuToolsResetCol_Click(page, settings.gdColWidths, &model.Model());
+    selector::mnuToolsResetCol_Click(prompt, page, settings.gdColWidths, &model.Model());
     EXPECT_EQ(settings.gdColWidths[2], c.parameterWidth);
     const Calls reapplied = c.applied ? Calls{"ColWidthChange 0 0"} : Calls{};
     EXPECT_EQ(ts.calls, reapplied);
@@ -597,7 +617,7 @@ class ChartCommands : public GridCommands {
 TEST_F(ChartCommands, ChartAndChartWithExcel) {
   struct Case {
     const char* name;
-    void (*command)(selector::GridPage&, selector::ChartPort&);
+    void (*command)(ui::Prompt&, selector::GridPage&, selector::ChartPort&);
     ScriptedCharts::Script script;
     Calls calls;
     std::vector<std::pair<std::string, std::string>> messages;  // text, title
@@ -625,7 +645,7 @@ TEST_F(ChartCommands, ChartAndChartWithExcel) {
     charts.script = c.script;
     prompt.Clear();
     if (!c.messages.empty()) prompt.Press(ui::Answer::OK);
-    c.command(page, charts);
+    c.command(prompt, page, charts);
     EXPECT_EQ(charts.calls, c.calls) << c.name;
     std::vector<std::pair<std::string, std::string>> shown;
     for (const ui::Message& m : prompt.Messages()) {
@@ -669,7 +689,7 @@ TEST_F(ChartCommands, AnalyzeWithExcel) {
     prompt.Clear();
     if (c.reply) prompt.Press(*c.reply);
     if (c.messages.size() > (c.reply ? 1u : 0u)) prompt.Press(ui::Answer::OK);
-    selector::mnuToolsExport_Click(page, charts);
+    selector::mnuToolsExport_Click(prompt, page, charts);
     EXPECT_EQ(charts.calls, c.calls) << c.name;
     EXPECT_EQ(prompt.Texts(), c.messages) << c.name;
     EXPECT_EQ(prompt.BusyDepth(), 0) << c.name;
@@ -684,14 +704,14 @@ TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
   };
   class TradePage : public FakePage {
    public:
-    TradePage(const core::FamilyConstants& family, database::OpenModel& model)
-        : FakePage(family, model), trade(family, dataMode) {}
+    TradePage(const core::FamilyConstants& family, database::OpenModel& model, ui::Prompt& prompt)
+        : FakePage(family, model, prompt), trade(family, dataMode) {}
     TradeSelector trade;
     bool onTrade = false;
     selector::SelectorState* CurrentSelector() override {
       return onTrade ? static_cast<selector::SelectorState*>(&trade) : &selector;
     }
-  } tradePage{settings.Family, model.Model()};
+  } tradePage{settings.Family, model.Model(), prompt};
   tradePage.dataMode = page.dataMode;
   tradePage.ts = &ts;
   tradePage.tid = &tid;
@@ -713,7 +733,7 @@ TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
     tradePage.onTrade = step.trade;
     charts.modesChosen = step.choose;
     charts.modesShown.clear();
-    selector::mnuToolsExport_Click(tradePage, charts);
+    selector::mnuToolsExport_Click(prompt, tradePage, charts);
     ASSERT_EQ(charts.modesShown.size(), 1u);
     EXPECT_EQ(charts.modesShown[0], step.expectShown);
   }
@@ -721,9 +741,9 @@ TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
 
 TEST_F(ChartCommands, CancelledDialogsEndTheCommandsAfterTheirChecks) {
   charts.script = {.optionsCancelled = true, .columnsCancelled = true};
-  selector::mnuToolsChart_Click(page, charts);
-  selector::mnuToolsChartExcel_Click(page, charts);
-  selector::mnuToolsExport_Click(page, charts);
+  selector::mnuToolsChart_Click(prompt, page, charts);
+  selector::mnuToolsChartExcel_Click(prompt, page, charts);
+  selector::mnuToolsExport_Click(prompt, page, charts);
   EXPECT_TRUE(prompt.Messages().empty());
   EXPECT_EQ(page.calls, (Calls{"Repaint", "Repaint", "Repaint"}));
   EXPECT_EQ(prompt.BusyDepth(), 0);
