@@ -201,7 +201,7 @@ void CaseDialogState::StoreNew(const database::OpenModel& model, bool stochastic
                                Variant.FIXBOHRestartFile, Variant.TimeStep, Variant.Overlap, Variant.ObjSetting,
                                Variant.DiscountSetting, scenarios::CaseStatus::RememberedCaseDefn};
   dao::DateTime created{};
-  Step(ListUtils::AddNewCase(model, {Name}, record, MilestoneYears, stochastic, created));
+  Step(ListUtils::AddNewCase(prompt_, model, {Name}, record, MilestoneYears, stochastic, created));
   Step(modCaseAndRunModelUtils::AddNewCaseScenarios(prompt_, db, Scenarios, {Name}));
   ListUtils::AddNewCaseRegions(db, {Name}, Regions);
 }
@@ -220,7 +220,7 @@ void CaseDialogState::StoreEdit(dao::Database& db, bool timesFamily, bool stocha
   const ListUtils::CaseRecord record{Description, Comment, Variant.ModelName, Variant.ModelDesc, Variant.FIXBOH,
                                      Variant.FIXBOHRestartFile, Variant.TimeStep, Variant.Overlap, Variant.ObjSetting,
                                      Variant.DiscountSetting, status};
-  Step(ListUtils::EditCase(db, renamed, givenName_, {Name}, record, stochastic, now));
+  Step(ListUtils::EditCase(prompt_, db, renamed, givenName_, {Name}, record, stochastic, now));
   // The child rows followed a rename through the template's cascades: every changed set is
   // replaced under the case's present name.
   const std::string caseName = renamed ? Name : givenName_;

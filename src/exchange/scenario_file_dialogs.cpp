@@ -220,7 +220,8 @@ bool RunScenarioImportCommand(const services::Services& services, database::Open
     model.gcolSelectedRegions = selectedBefore;
     modMultiRegion::LoadRegionCollections(model, timesFamily);
     if (scenarioCreated)
-      scenarios::ShowScenarioGone(services.HomePage(), database::DatabaseOf(model), selection, target);
+      scenarios::ShowScenarioGone(services.Prompt(), services.HomePage(), database::DatabaseOf(model), selection,
+                                  target);
   };
   try {
     if (command.NewScenario) {

@@ -238,8 +238,8 @@ bool HandleBatchCase(const database::OpenModel& model, bool timesFamily, BatchCa
       scenarios::DeleteCaseRows(db, timesFamily, modUtilities::TrimBlanks(caseName), false, progress);
     if (progress) progress->Show("Please wait: Adding records for new Case " + entry.CaseName, -1);
     dao::DateTime created;
-    if (!ListUtils::AddNewCase(model, change.created, EntryCaseRecord(entry), entry.MilestoneYears, entry.IsStochastic,
-                               created))
+    if (!ListUtils::AddNewCase(ui::CurrentPrompt(), model, change.created, EntryCaseRecord(entry), entry.MilestoneYears,
+                               entry.IsStochastic, created))
       return false;
     entry.CreateDate = dao::Value(created);
     if (!AddBatchCaseScenarios(db, change.created, scenarioNames)) return false;

@@ -32,11 +32,13 @@ void SortCaseList(scenarios::HomePage& home) {
 
 void ShowLaunchedCases(scenarios::HomePage& home, dao::Database& db, const std::vector<std::string>& deleted,
                        const std::vector<LaunchedCases>& runs, bool running) {
-  for (const std::string& caseName : deleted) scenarios::UpdateListsAfterCaseDeleted(home, caseName, false);
+  for (const std::string& caseName : deleted)
+    scenarios::UpdateListsAfterCaseDeleted(ui::CurrentPrompt(), home, caseName, false);
   const scenarios::CaseStatusLook look =
       scenarios::LookOf(running ? scenarios::CaseStatus::GamsRunning : scenarios::CaseStatus::RunPending);
   for (const LaunchedCases& run : runs)
-    ListUtils::AddCasesToCasesListView(home, db, run.names, run.description, run.created, look.icon, look.text);
+    ListUtils::AddCasesToCasesListView(ui::CurrentPrompt(), home, db, run.names, run.description, run.created,
+                                       look.icon, look.text);
   SortCaseList(home);
 }
 

@@ -151,7 +151,8 @@ bool CreateFileFromTemplate(const database::OpenModel& model, bool timesFamily, 
 bool CreateTIMESGenFile(const database::OpenModel& model, const core::Settings& settings, const RunInputs& run) {
   try {
     std::string templatePath;
-    if (!ListUtils::CreateMissingTemplateFromDefault(settings.GamsSourceFolder, "Template.GEN", templatePath))
+    if (!ListUtils::CreateMissingTemplateFromDefault(ui::CurrentPrompt(), settings.GamsSourceFolder, "Template.GEN",
+                                                     templatePath))
       return false;
     return CreateFileFromTemplate(model, core::IsTimesFamily(settings.Family), templatePath,
                                   runs::GamsWorkFile(settings, run.runName + ".GEN"), run);

@@ -33,7 +33,7 @@ void ShowRunStatus(scenarios::HomePage& home, const std::vector<std::string>& ca
     list.SetColumnText(*row, scenarios::kCaseStatusColumn, look.text);
   }
   if (!cases.empty() && list.Snapshot().HasKey(cases.front()))
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(home, cases.front());
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(ui::CurrentPrompt(), home, cases.front());
 }
 
 }  // namespace runs

@@ -130,7 +130,8 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
     scenarios::DeleteCaseRows(db, core::IsTimesFamily(settings.Family), caseName, false, &ports.progress);
 
   ports.progress.Show("Please wait: Adding records for new Case " + input.caseNames.front(), -1);
-  if (!ListUtils::AddNewCase(model, input.caseNames, RecordOf(state), state.RunMilestoneYears, input.stochastic, created))
+  if (!ListUtils::AddNewCase(ui::CurrentPrompt(), model, input.caseNames, RecordOf(state), state.RunMilestoneYears,
+                             input.stochastic, created))
     return false;
   if (!modCaseAndRunModelUtils::AddNewCaseScenarios(ui::CurrentPrompt(), db, state.Scenarios, input.caseNames))
     return false;

@@ -123,7 +123,7 @@ void RunWatcher::ImportBatchResults() {
     const std::string& caseName = state.BatchRunTables.at(static_cast<size_t>(run - 1)).caseName;
     std::string line;
     if (AwaitsImport(window_.Home(), caseName)) {
-      scenarios::SetCaseAsSingleSelectedCaseInCasesListview(window_.Home(), caseName);
+      scenarios::SetCaseAsSingleSelectedCaseInCasesListview(ui::CurrentPrompt(), window_.Home(), caseName);
       state.BatchImport = state.AutomaticImport = true;
       window_.ImportSelectedCase();
       state.BatchImport = state.AutomaticImport = false;

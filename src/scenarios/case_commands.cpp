@@ -27,25 +27,25 @@ std::optional<std::string> RunCaseDialog(const services::Services& services, Cas
 }
 
 // The key of the first highlighted case; nothing, after the warning, when no case is highlighted.
-std::optional<std::string> HighlightedCase(HomePage& home) {
+std::optional<std::string> HighlightedCase(ui::Prompt& prompt, HomePage& home) {
   if (home.CaseFlags().mbCaseSelected)
     if (const std::optional<int> row = GetFirstSelectedCase(home)) return home.lvCases().Snapshot().rows[*row].key;
-  core::ShowWarning("There is no Case selected!");
+  core::ShowWarning(prompt, "There is no Case selected!");
   return std::nullopt;
 }
 
 // After the dialog stored the case `name` (edited from `editedCase`): the case list is read again
 // with the case its current, only highlighted row as if clicked; after an edit its selected copy
 // follows it while it is imported; then the case selection and the move buttons.
-void CaseStored(HomePage& home, dao::Database& db, Selection& selection, const std::string& name,
+void CaseStored(ui::Prompt& prompt, HomePage& home, dao::Database& db, Selection& selection, const std::string& name,
                 const std::optional<std::string>& editedCase = std::nullopt) {
   ListView& cases = home.lvCases();
-  ListUtils::PopulateCasesListView(db, cases);
+  ListUtils::PopulateCasesListView(prompt, db, cases);
   const std::optional<int> row = cases.Snapshot().Find(name);
   if (row) {
     cases.SetCurrentRow(row);
     SelectOnlyCase(home, row);
-    lvCases_ItemClick(home, *row);
+    lvCases_ItemClick(prompt, home, *row);
   }
   if (editedCase) {
     if (row && cases.Snapshot().rows[*row].icon == icon::kImportedCase) {
@@ -63,30 +63,30 @@ void CaseStored(HomePage& home, dao::Database& db, Selection& selection, const s
 void NewCaseCommand(const services::Services& services, dao::Database& db, Selection& selection) {
   HomePage& home = services.HomePage();
   if (const std::optional<std::string> stored = RunCaseDialog(services, CaseDialogMode::New, ""))
-    CaseStored(home, db, selection, *stored);
+    CaseStored(services.Prompt(), home, db, selection, *stored);
 }
 
 void CopyCaseCommand(const services::Services& services, dao::Database& db, Selection& selection) {
   HomePage& home = services.HomePage();
-  const std::optional<std::string> source = HighlightedCase(home);
+  const std::optional<std::string> source = HighlightedCase(services.Prompt(), home);
   if (!source) return;
   if (const std::optional<std::string> stored = RunCaseDialog(services, CaseDialogMode::Copy, *source))
-    CaseStored(home, db, selection, *stored);
+    CaseStored(services.Prompt(), home, db, selection, *stored);
 }
 
 void EditCaseCommand(const services::Services& services, dao::Database& db, Selection& selection) {
   HomePage& home = services.HomePage();
-  const std::optional<std::string> oldName = HighlightedCase(home);
+  const std::optional<std::string> oldName = HighlightedCase(services.Prompt(), home);
   if (!oldName) return;
   if (const std::optional<std::string> stored = RunCaseDialog(services, CaseDialogMode::Edit, *oldName))
-    CaseStored(home, db, selection, *stored, oldName);
+    CaseStored(services.Prompt(), home, db, selection, *stored, oldName);
 }
 
 void ReplaceCaseInSelectedCases(ListView& cases, ListView& selectedCases, const std::string& oldName) {
   const std::optional<int> row = selectedCases.Snapshot().Find(oldName);
   if (!row) return;
   selectedCases.RemoveRow(*row);
-  AddSelectedCaseToSelectedCases(cases, selectedCases, "");
+  AddSelectedCaseToSelectedCases(cases, selectedCases, std::nullopt);
 }
 
 }  // namespace scenarios

@@ -46,7 +46,7 @@ void DeleteCases(const services::Services& services, dao::Database& db, Selectio
   RefreshCaseSelectionFlags(home);
   const std::vector<std::string> names = GetSelectedCaseNames(home);
   if (names.empty()) {
-    core::ShowWarning("You have not selected a Case to delete!");
+    core::ShowWarning(services.Prompt(), "You have not selected a Case to delete!");
     return;
   }
   if (static_cast<int>(names.size()) == home.lvCases().Snapshot().Size()) {
@@ -63,20 +63,23 @@ void DeleteCases(const services::Services& services, dao::Database& db, Selectio
   const DeleteCaseChoice choice = services.ScenarioDialogs().DeleteCase().Show(request);
   if (choice.Cancel) return;
 
-  ui::BusyCursor busy;
-  if (!ListUtils::DeleteCasesInList(home, db, core::IsTimesFamily(family), names, choice.RememberCaseDefn)) return;
+  ui::BusyCursor busy(services.Prompt());
+  if (!ListUtils::DeleteCasesInList(services.Prompt(), home, db, core::IsTimesFamily(family), names,
+                                    choice.RememberCaseDefn))
+    return;
   ListUtils::BuildSelectedCasesSqlLists(home, db, selection, home.lvSelectedCases());
   EnableCaseMoveButtons(home, true);
   if (!choice.AutoRepairAndCompact) return;
   const std::string compacted = RepairAndCompact(services.Session());
-  ui::Inform("The selected Case(s) " + ListUtils::BuildQuotedSqlList(names, false, true) + " have been Deleted" +
-         (choice.RememberCaseDefn ? kRememberedWords : "") + "." + compacted);
+  ui::Inform(services.Prompt(), "The selected Case(s) " + ListUtils::BuildQuotedSqlList(names, false, true) +
+                                    " have been Deleted" + (choice.RememberCaseDefn ? kRememberedWords : "") + "." +
+                                    compacted);
 }
 
 void DeleteAllCases(const services::Services& services, dao::Database& db, Selection& selection,
                     const core::FamilyConstants& family) {
   if (db.Scalar("SELECT COUNT(*) FROM tblCases").ToLong() < 1) {
-    core::ShowWarning("There are no Cases to delete!", "No Cases to delete");
+    core::ShowWarning(services.Prompt(), "There are no Cases to delete!", "No Cases to delete");
     return;
   }
   HomePage& home = services.HomePage();
@@ -87,13 +90,13 @@ void DeleteAllCases(const services::Services& services, dao::Database& db, Selec
 
   std::string text;
   {
-    ui::BusyCursor busy;
-    if (!ListUtils::DeleteAllCases(db, core::IsTimesFamily(family), choice.RememberCaseDefn)) return;
+    ui::BusyCursor busy(services.Prompt());
+    if (!ListUtils::DeleteAllCases(services.Prompt(), db, core::IsTimesFamily(family), choice.RememberCaseDefn)) return;
     UpdateAllCasesInLvCases(home, db, selection, choice.RememberCaseDefn);
     text = std::string("All Cases have been Deleted") + (choice.RememberCaseDefn ? kRememberedWords : "") + ".";
     if (choice.AutoRepairAndCompact) text += RepairAndCompact(services.Session());
   }
-  ui::Inform(text);
+  ui::Inform(services.Prompt(), text);
 }
 
 }  // namespace scenarios

@@ -34,21 +34,21 @@ void DeleteInBlocks(dao::Database& db, const std::string& table, const std::stri
   }
 }
 
-void ShowCaseDeleteError(const std::exception& error) {
+void ShowCaseDeleteError(ui::Prompt& prompt, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  core::ShowWarning("Case Delete Error: " + std::to_string(info.number) + " " + info.description);
+  core::ShowWarning(prompt, "Case Delete Error: " + std::to_string(info.number) + " " + info.description);
 }
 
 // The database parts of the cases in one transaction: false, with the message, when one failed.
-bool DeleteCasesInOneTransaction(dao::Database& db, bool timesFamily, const std::vector<std::string>& caseNames,
-                                 bool remember, core::Progress* progress) {
+bool DeleteCasesInOneTransaction(ui::Prompt& prompt, dao::Database& db, bool timesFamily,
+                                 const std::vector<std::string>& caseNames, bool remember, core::Progress* progress) {
   try {
     dao::TransactionGuard transaction(db);
     for (const std::string& caseName : caseNames) DeleteCaseRows(db, timesFamily, caseName, remember, progress);
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {
-    ShowCaseDeleteError(error);
+    ShowCaseDeleteError(prompt, error);
     return false;
   }
 }
@@ -85,7 +85,7 @@ void DeleteAllCaseRows(dao::Database& db, bool timesFamily, bool remember) {
     db.Execute(std::string("DELETE FROM ") + table);
 }
 
-void UpdateListsAfterCaseDeleted(HomePage& home, const std::string& caseName, bool remember) {
+void UpdateListsAfterCaseDeleted(ui::Prompt& prompt, HomePage& home, const std::string& caseName, bool remember) {
   ListView& cases = home.lvCases();
   ListView& selectedCases = home.lvSelectedCases();
   if (const std::optional<int> row = selectedCases.Snapshot().Find(caseName)) selectedCases.RemoveRow(*row);
@@ -107,13 +107,13 @@ void UpdateListsAfterCaseDeleted(HomePage& home, const std::string& caseName, bo
   const int next = std::min(*row, left - 1);
   cases.SetCurrentRow(next);
   SelectOnlyCase(home, next);
-  lvCases_ItemClick(home, next);
+  lvCases_ItemClick(prompt, home, next);
 }
 
-bool DeleteCase(HomePage& home, dao::Database& db, bool timesFamily, const std::string& caseName, bool remember,
-                core::Progress* progress) {
-  if (!DeleteCasesInOneTransaction(db, timesFamily, {caseName}, remember, progress)) return false;
-  UpdateListsAfterCaseDeleted(home, caseName, remember);
+bool DeleteCase(ui::Prompt& prompt, HomePage& home, dao::Database& db, bool timesFamily, const std::string& caseName,
+                bool remember, core::Progress* progress) {
+  if (!DeleteCasesInOneTransaction(prompt, db, timesFamily, {caseName}, remember, progress)) return false;
+  UpdateListsAfterCaseDeleted(prompt, home, caseName, remember);
   return true;
 }
 
@@ -141,14 +141,15 @@ void UpdateAllCasesInLvCases(HomePage& home, dao::Database& db, Selection& selec
 
 namespace ListUtils {
 
-bool DeleteCasesInList(scenarios::HomePage& home, dao::Database& db, bool timesFamily,
+bool DeleteCasesInList(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db, bool timesFamily,
                        const std::vector<std::string>& caseNames, bool remember) {
-  if (!scenarios::DeleteCasesInOneTransaction(db, timesFamily, caseNames, remember, nullptr)) return false;
-  for (const std::string& caseName : caseNames) scenarios::UpdateListsAfterCaseDeleted(home, caseName, remember);
+  if (!scenarios::DeleteCasesInOneTransaction(prompt, db, timesFamily, caseNames, remember, nullptr)) return false;
+  for (const std::string& caseName : caseNames)
+    scenarios::UpdateListsAfterCaseDeleted(prompt, home, caseName, remember);
   return true;
 }
 
-bool DeleteAllCases(dao::Database& db, bool timesFamily, bool remember) {
+bool DeleteAllCases(ui::Prompt& prompt, dao::Database& db, bool timesFamily, bool remember) {
   try {
     dao::TransactionGuard transaction(db);
     scenarios::DeleteAllCaseRows(db, timesFamily, remember);
@@ -156,8 +157,8 @@ bool DeleteAllCases(dao::Database& db, bool timesFamily, bool remember) {
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in ListUtils::DeleteAllCases - " + std::to_string(info.number) + " " +
-                      info.description);
+    core::ShowWarning(prompt, "Unexpected error in ListUtils::DeleteAllCases - " + std::to_string(info.number) + " " +
+                                  info.description);
     return false;
   }
 }

@@ -12,6 +12,7 @@
 
 #include "core/progress.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"
 
@@ -31,23 +32,23 @@ void DeleteAllCaseRows(dao::Database& db, bool timesFamily, bool remember);
 // The home page after the case's deletion: a remembered case shows icon 34 and its status text in
 // lvCases and leaves lvSelectedCases; a deleted one leaves both lists, its neighbour (or the new
 // last row) becomes the highlighted case as if clicked, and an emptied list leaves only New on.
-void UpdateListsAfterCaseDeleted(HomePage& home, const std::string& caseName, bool remember);
+void UpdateListsAfterCaseDeleted(ui::Prompt& prompt, HomePage& home, const std::string& caseName, bool remember);
 
 // One case: deleted in one transaction (a savepoint inside the caller's), then the lists. A
 // failure is shown as "Case Delete Error: ..." and changes nothing: false.
-bool DeleteCase(HomePage& home, dao::Database& db, bool timesFamily, const std::string& caseName, bool remember = false,
-                core::Progress* progress = nullptr);
+bool DeleteCase(ui::Prompt& prompt, HomePage& home, dao::Database& db, bool timesFamily, const std::string& caseName,
+                bool remember = false, core::Progress* progress = nullptr);
 
 }  // namespace scenarios
 
 namespace ListUtils {
 
 // The cases in order, all in one transaction, then the lists. Failures as DeleteCase.
-bool DeleteCasesInList(scenarios::HomePage& home, dao::Database& db, bool timesFamily,
+bool DeleteCasesInList(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db, bool timesFamily,
                        const std::vector<std::string>& caseNames, bool remember = false);
 // Every case, in one transaction; the lists are left to the caller (UpdateAllCasesInLvCases). A
 // failure is shown as "Unexpected error in ListUtils::DeleteAllCases - ..." and changes nothing.
-bool DeleteAllCases(dao::Database& db, bool timesFamily, bool remember);
+bool DeleteAllCases(ui::Prompt& prompt, dao::Database& db, bool timesFamily, bool remember);
 
 }  // namespace ListUtils
 

@@ -46,8 +46,9 @@ std::string CaseRecordErrorText(std::string_view procedure, const std::exception
 
 }  // namespace
 
-bool AddNewCase(const database::OpenModel& model, const std::vector<std::string>& caseNames, const CaseRecord& record,
-                const std::vector<std::string>& milestoneYears, bool stochastic, dao::DateTime& createDate) {
+bool AddNewCase(ui::Prompt& prompt, const database::OpenModel& model, const std::vector<std::string>& caseNames,
+                const CaseRecord& record, const std::vector<std::string>& milestoneYears, bool stochastic,
+                dao::DateTime& createDate) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     dao::Recordset cases = db.OpenTable("tblCases");
@@ -61,13 +62,14 @@ bool AddNewCase(const database::OpenModel& model, const std::vector<std::string>
     }
     return true;
   } catch (const std::exception& error) {
-    core::ShowWarning(CaseRecordErrorText("AddNewCase - ", error));
+    core::ShowWarning(prompt, CaseRecordErrorText("AddNewCase - ", error));
     return false;
   }
 }
 
-bool EditCase(dao::Database& db, bool rename, const std::string& key, const std::vector<std::string>& newCaseNames,
-              const CaseRecord& record, bool stochastic, const dao::DateTime& createDate) {
+bool EditCase(ui::Prompt& prompt, dao::Database& db, bool rename, const std::string& key,
+              const std::vector<std::string>& newCaseNames, const CaseRecord& record, bool stochastic,
+              const dao::DateTime& createDate) {
   try {
     dao::Recordset cases = db.OpenTable("tblCases");
     for (const std::string& caseName : newCaseNames) {
@@ -83,7 +85,7 @@ bool EditCase(dao::Database& db, bool rename, const std::string& key, const std:
     }
     return true;
   } catch (const std::exception& error) {
-    core::ShowWarning(CaseRecordErrorText("EditCase ", error) + ".\nPlease contact Veltrane!");
+    core::ShowWarning(prompt, CaseRecordErrorText("EditCase ", error) + ".\nPlease contact Veltrane!");
     return false;
   }
 }

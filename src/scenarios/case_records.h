@@ -8,6 +8,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/case_status.h"
 
 namespace database {
@@ -37,14 +38,16 @@ struct CaseRecord {
 // `stochastic`, else Null. `createDate` receives the CreateDate the database gave the last row.
 // The first failure is shown ("Unexpected error in ListUtils::AddNewCase - ...") and ends the
 // procedure with False: the caller rolls back.
-bool AddNewCase(const database::OpenModel& model, const std::vector<std::string>& caseNames, const CaseRecord& record,
-                const std::vector<std::string>& milestoneYears, bool stochastic, dao::DateTime& createDate);
+bool AddNewCase(ui::Prompt& prompt, const database::OpenModel& model, const std::vector<std::string>& caseNames,
+                const CaseRecord& record, const std::vector<std::string>& milestoneYears, bool stochastic,
+                dao::DateTime& createDate);
 
 // Rewrites the tblCases row keyed `key` once per new name (a row is added when the key is not
 // found), renaming it to the name when `rename` (the child rows follow by the template's
 // cascades). Touches no other table. The first failure is shown and gives False.
-bool EditCase(dao::Database& db, bool rename, const std::string& key, const std::vector<std::string>& newCaseNames,
-              const CaseRecord& record, bool stochastic, const dao::DateTime& createDate);
+bool EditCase(ui::Prompt& prompt, dao::Database& db, bool rename, const std::string& key,
+              const std::vector<std::string>& newCaseNames, const CaseRecord& record, bool stochastic,
+              const dao::DateTime& createDate);
 
 // One tblCasesMilestoneYears row per case and entry: an entry is the milestone year, its beginning
 // and its ending year, four characters each ("200520032007"); the option entry (its code and eight

@@ -10,7 +10,7 @@
 
 namespace ListUtils {
 
-bool EmptyDeletedScenario(dao::Database& db) {
+bool EmptyDeletedScenario(ui::Prompt& prompt, dao::Database& db) {
   try {
     dao::TransactionGuard savepoint(db);
     // The item-regions that no case lists (but "-none-"), and those that another scenario declares
@@ -37,16 +37,16 @@ bool EmptyDeletedScenario(dao::Database& db) {
         DeleteItemKeepingRowsOfDeclaredItems(db, kDeletedScenario, each.item, each.region, each.libraryTechnology);
       else
         DeleteItemFromScenario(db, kDeletedScenario, each.item, each.region, each.libraryTechnology, false);
-    if (!DeleteOrphanedItems(db)) return false;
+    if (!DeleteOrphanedItems(prompt, db)) return false;
     savepoint.Commit();
     return true;
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("ListUtils::EmptyDeletedScenario", error));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("ListUtils::EmptyDeletedScenario", error));
     return false;
   }
 }
 
-bool DeleteOrphanedItems(dao::Database& db, long long* deleted) {
+bool DeleteOrphanedItems(ui::Prompt& prompt, dao::Database& db, long long* deleted) {
   if (deleted) *deleted = 0;
   try {
     dao::TransactionGuard savepoint(db);
@@ -59,7 +59,8 @@ bool DeleteOrphanedItems(dao::Database& db, long long* deleted) {
     if (deleted) *deleted = count;
     return true;
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("ListUtils::DeleteOrphanedItems", error) + " Please contact Veltrane!");
+    core::ShowWarning(prompt,
+                      core::UnexpectedErrorText("ListUtils::DeleteOrphanedItems", error) + " Please contact Veltrane!");
     return false;
   }
 }

@@ -19,7 +19,7 @@ namespace {
 template <class Take>
 void CopyAllRows(ListView& source, ListView& target, Take take) {
   for (const ListRow& row : source.Snapshot().rows)
-    if (take(row)) ListUtils::AddCopyOfRow(target, SelectedCopyOf(row), {});
+    if (take(row)) ListUtils::AddCopyOfRow(target, SelectedCopyOf(row));
   ListUtils::TidyUpTarget(target);
 }
 
@@ -47,9 +47,9 @@ bool RemoveCurrentRow(ListView& list) {
 
 }  // namespace
 
-void cmdAddScen_Click(HomePage& home, Selection& selection) {
+void cmdAddScen_Click(ui::Prompt& prompt, HomePage& home, Selection& selection) {
   ListUtils::CopySelectedRowToList(home.lvScenarios(), home.lvSelectedScenarios(),
-                                   "This scenario has already been selected!");
+                                   ListUtils::DuplicateWarning{prompt, "This scenario has already been selected!"});
   ScenariosMoved(home, selection, false);
 }
 
@@ -58,12 +58,12 @@ void cmdAddAllScen_Click(HomePage& home, Selection& selection) {
   ScenariosMoved(home, selection, false);
 }
 
-void cmdRemoveScen_Click(HomePage& home, Selection& selection) {
+void cmdRemoveScen_Click(ui::Prompt& prompt, HomePage& home, Selection& selection) {
   ListView& selected = home.lvSelectedScenarios();
   const ListSnapshot rows = selected.Snapshot();
   if (rows.current && rows.rows[*rows.current].key == "BASE") {
-    ui::CurrentPrompt().Beep();
-    core::ShowWarning("You cannot remove the BASE scenario!");
+    prompt.Beep();
+    core::ShowWarning(prompt, "You cannot remove the BASE scenario!");
     return;
   }
   RemoveCurrentRow(selected);
@@ -82,16 +82,18 @@ void cmdRemoveAllScen_Click(HomePage& home, Selection& selection) {
   ScenariosMoved(home, selection, true);
 }
 
-void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases, const std::string& duplicateMessage) {
+void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases,
+                                    const ListUtils::OptionalWarning& duplicate) {
   const ListSnapshot rows = cases.Snapshot();
   if (!rows.current) return;
   if (const std::optional<int> first = rows.FirstHighlighted())
-    ListUtils::AddCopyOfRow(selectedCases, SelectedCopyOf(rows.rows[*first]), duplicateMessage);
+    ListUtils::AddCopyOfRow(selectedCases, SelectedCopyOf(rows.rows[*first]), duplicate);
   ListUtils::TidyUpTarget(selectedCases);
 }
 
-void cmdAddCase_Click(HomePage& home, dao::Database& db, Selection& selection) {
-  AddSelectedCaseToSelectedCases(home.lvCases(), home.lvSelectedCases(), "This case has already been selected!");
+void cmdAddCase_Click(ui::Prompt& prompt, HomePage& home, dao::Database& db, Selection& selection) {
+  AddSelectedCaseToSelectedCases(home.lvCases(), home.lvSelectedCases(),
+                                 ListUtils::DuplicateWarning{prompt, "This case has already been selected!"});
   CasesMoved(db, selection, home);
 }
 
@@ -112,7 +114,7 @@ void cmdRemoveAllCase_Click(HomePage& home, dao::Database& db, Selection& select
   CasesMoved(db, selection, home);
 }
 
-void cmdHomeSyncScen_Click(HomePage& home, Selection& selection) {
+void cmdHomeSyncScen_Click(ui::Prompt& prompt, HomePage& home, Selection& selection) {
   ListView& selected = home.lvSelectedScenarios();
   std::optional<ListRow> editable;
   for (const ListRow& row : selected.Snapshot().rows)
@@ -125,35 +127,36 @@ void cmdHomeSyncScen_Click(HomePage& home, Selection& selection) {
   const ListSnapshot all = home.lvScenarios().Snapshot();
   for (const std::string& name : selection.SelectedCasesScenarioNames()) {
     if (dao::EqualsNoCase(name, "_DELETED") || selected.Snapshot().HasKey(name)) continue;
-    if (const std::optional<int> row = all.Find(name)) ListUtils::AddCopyOfRow(selected, SelectedCopyOf(all.rows[*row]), {});
+    if (const std::optional<int> row = all.Find(name))
+      ListUtils::AddCopyOfRow(selected, SelectedCopyOf(all.rows[*row]));
   }
   if (editable)
     if (const std::optional<int> row = selected.Snapshot().Find(editable->key)) selected.SetIcon(*row, editable->icon);
 
   ListUtils::TidyUpTarget(selected);
   ScenariosMoved(home, selection, true);  // the editable scenario, out of the list meanwhile, is back in the caption
-  ui::CurrentPrompt().Say("Selected Scenarios are synchronised with Selected Cases.", ui::Buttons::OK,
-                          ui::Icon::Information, "Scenarios Synchronised");
+  prompt.Say("Selected Scenarios are synchronised with Selected Cases.", ui::Buttons::OK, ui::Icon::Information,
+             "Scenarios Synchronised");
 }
 
-void FillScenarioAndCaseLists(HomePage& home, dao::Database& db, Selection& selection) {
-  ListUtils::PopulateScenariosListView(db, home.lvScenarios());
-  ListUtils::PopulateScenariosListView(db, home.lvSelectedScenarios());
+void FillScenarioAndCaseLists(ui::Prompt& prompt, HomePage& home, dao::Database& db, Selection& selection) {
+  ListUtils::PopulateScenariosListView(prompt, db, home.lvScenarios());
+  ListUtils::PopulateScenariosListView(prompt, db, home.lvSelectedScenarios());
   ListUtils::BuildSelectedScenariosSqlLists(home, selection, home.lvSelectedScenarios());
   if (const std::optional<int> base = home.lvScenarios().Snapshot().Find("BASE")) {
     home.lvScenarios().SetHighlighted(*base, true);
     home.lvScenarios().SetCurrentRow(base);
     lvScenarios_ItemClick(home, selection, *base);
   }
-  ListUtils::PopulateCasesListView(db, home.lvCases());
-  ListUtils::PopulateCasesListView(db, home.lvSelectedCases());
+  ListUtils::PopulateCasesListView(prompt, db, home.lvCases());
+  ListUtils::PopulateCasesListView(prompt, db, home.lvSelectedCases());
   ListUtils::BuildSelectedCasesSqlLists(home, db, selection, home.lvSelectedCases());
   home.lvCases().SetCurrentRow(std::nullopt);
 }
 
-void SaveSelectedScenariosAndCases(HomePage& home, dao::Database& db) {
-  ListUtils::SaveSelectedScenariosAndCases(db, home.lvSelectedScenarios());
-  ListUtils::SaveSelectedScenariosAndCases(db, home.lvSelectedCases());
+void SaveSelectedScenariosAndCases(ui::Prompt& prompt, HomePage& home, dao::Database& db) {
+  ListUtils::SaveSelectedScenariosAndCases(prompt, db, home.lvSelectedScenarios());
+  ListUtils::SaveSelectedScenariosAndCases(prompt, db, home.lvSelectedCases());
 }
 
 }  // namespace scenarios

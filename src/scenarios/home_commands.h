@@ -8,8 +8,10 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/dao/database.h"
-#include "scenarios/list_view.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/home_page.h"
+#include "scenarios/list_view.h"
+#include "scenarios/row_copies.h"
 #include "scenarios/selection/selection.h"
 #include "services/services.h"
 
@@ -34,9 +36,10 @@ void cmdHomeDeleteScen_Click(const services::Services& services, database::OpenM
 void cmdHomeEditScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection);
 // A scenario whose creation was undone: out of every list, its neighbour the current row as if
 // clicked, the selections rebuilt.
-void ShowScenarioGone(HomePage& home, dao::Database& db, Selection& selection, const std::string& scenario);
+void ShowScenarioGone(ui::Prompt& prompt, HomePage& home, dao::Database& db, Selection& selection,
+                      const std::string& scenario);
 // The return to the home page: the "Modified" columns of both scenario lists read again.
-void RefreshModifyDates(HomePage& home, dao::Database& db);
+void RefreshModifyDates(ui::Prompt& prompt, HomePage& home, dao::Database& db);
 
 // The case deletions of the case buttons and of the Edit menu (New, Copy and Edit are in
 // case_commands.h): "Delete..." for the highlighted cases (all of them: as Delete All), and
@@ -51,26 +54,27 @@ void DeleteAllCases(const services::Services& services, dao::Database& db, Selec
 // The move buttons between each list and its selected list, on the home page. Each ends
 // with the selection rebuilt (the cases' from the scenarios they run in `db`) and the move buttons
 // set again.
-void cmdAddScen_Click(HomePage& home, Selection& selection);
+void cmdAddScen_Click(ui::Prompt& prompt, HomePage& home, Selection& selection);
 void cmdAddAllScen_Click(HomePage& home, Selection& selection);
-void cmdRemoveScen_Click(HomePage& home, Selection& selection);     // BASE is never removed
+void cmdRemoveScen_Click(ui::Prompt& prompt, HomePage& home, Selection& selection);  // BASE is never removed
 void cmdRemoveAllScen_Click(HomePage& home, Selection& selection);  // BASE stays, with its picture
-void cmdAddCase_Click(HomePage& home, dao::Database& db, Selection& selection);
+void cmdAddCase_Click(ui::Prompt& prompt, HomePage& home, dao::Database& db, Selection& selection);
 void cmdAddAllCase_Click(HomePage& home, dao::Database& db, Selection& selection);  // the imported cases only
 void cmdRemoveCase_Click(HomePage& home, dao::Database& db, Selection& selection);
 void cmdRemoveAllCase_Click(HomePage& home, dao::Database& db, Selection& selection);
 // "Sync. Scen." and View, "Synchronise Selected Scenarios with Selected Cases": the selected
 // scenarios become BASE and the scenarios the selected cases run (never _DELETED); the editable
 // scenario keeps its mark when it is among them.
-void cmdHomeSyncScen_Click(HomePage& home, Selection& selection);
+void cmdHomeSyncScen_Click(ui::Prompt& prompt, HomePage& home, Selection& selection);
 // The case ">": copies the first highlighted case, whatever its status, when `cases` has a current row.
-void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases, const std::string& duplicateMessage);
+void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases,
+                                    const ListUtils::OptionalWarning& duplicate);
 
 // Fills the four lists of the home page for the newly opened database: BASE is the current,
 // highlighted scenario as if clicked; no case is current.
-void FillScenarioAndCaseLists(HomePage& home, dao::Database& db, Selection& selection);
+void FillScenarioAndCaseLists(ui::Prompt& prompt, HomePage& home, dao::Database& db, Selection& selection);
 // Stores the Selected flags of scenarios, then of cases, from the selected lists; a failure of the
 // one does not keep the other from being stored.
-void SaveSelectedScenariosAndCases(HomePage& home, dao::Database& db);
+void SaveSelectedScenariosAndCases(ui::Prompt& prompt, HomePage& home, dao::Database& db);
 
 }  // namespace scenarios

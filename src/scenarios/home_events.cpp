@@ -46,13 +46,13 @@ bool ToggleEditableMark(ScenarioDialogs& dialogs, dao::Database& db, ListView& l
 
 }  // namespace
 
-void ReportingFailure(const char* handler, const std::function<void()>& body) {
+void ReportingFailure(ui::Prompt& prompt, const char* handler, const std::function<void()>& body) {
   try {
     body();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(std::string("Unexpected error in frmHome::") + handler + " - " + std::to_string(info.number) +
-                      " " + info.description + ".\nPlease contact Veltrane!");
+    core::ShowWarning(prompt, std::string("Unexpected error in frmHome::") + handler + " - " +
+                                  std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!");
   }
 }
 
@@ -85,11 +85,11 @@ void SelectOnlyCase(HomePage& home, std::optional<int> only) {
   RefreshCaseSelectionFlags(home);
 }
 
-void SetCaseAsSingleSelectedCaseInCasesListview(HomePage& home, const std::string& caseName) {
+void SetCaseAsSingleSelectedCaseInCasesListview(ui::Prompt& prompt, HomePage& home, const std::string& caseName) {
   const std::optional<int> row = home.lvCases().Snapshot().Find(caseName);
   if (!row) throw dao::DbError(dao::err::kNotInCollection, "No row of the case list has the key " + caseName + ".");
   SelectOnlyCase(home, row);
-  lvCases_ItemClick(home, *GetFirstSelectedCase(home));
+  lvCases_ItemClick(prompt, home, *GetFirstSelectedCase(home));
 }
 
 void EnableCaseButtonsByStatus(HomePage& home, const std::string& status) {
@@ -136,16 +136,16 @@ void lvSelectedScenarios_ItemClick(HomePage& home) {
   SetRunCommands(home, true, true, true);
 }
 
-void lvCases_ItemClick(HomePage& home, int row) {
-  ReportingFailure("lvCases_ItemClick", [&home, row] {
+void lvCases_ItemClick(ui::Prompt& prompt, HomePage& home, int row) {
+  ReportingFailure(prompt, "lvCases_ItemClick", [&home, row] {
     RefreshCaseSelectionFlags(home);
     EnableCaseButtonsByStatus(home, StatusOf(home.lvCases().Snapshot(), row));
     EnableCaseMoveButtons(home, true);
   });
 }
 
-void lvCases_MouseUp(HomePage& home, std::optional<int> rowUnderMouse) {
-  ReportingFailure("lvCases_MouseUp", [&home, rowUnderMouse] {
+void lvCases_MouseUp(ui::Prompt& prompt, HomePage& home, std::optional<int> rowUnderMouse) {
+  ReportingFailure(prompt, "lvCases_MouseUp", [&home, rowUnderMouse] {
     ListView& cases = home.lvCases();
     if (rowUnderMouse && cases.Snapshot().rows.at(*rowUnderMouse).highlighted) return;
     RefreshCaseSelectionFlags(home);
@@ -165,7 +165,7 @@ void lvSelectedScenarios_DblClick(const services::Services& services, dao::Datab
   ListView& list = home.lvSelectedScenarios();
   const ListSnapshot rows = list.Snapshot();
   if (!rows.current)
-    ui::CurrentPrompt().Beep();
+    services.Prompt().Beep();
   else if (!ToggleEditableMark(services.ScenarioDialogs(), db, list, rows, *rows.current))
     return;
   ListUtils::BuildSelectedScenariosSqlLists(home, selection, list);

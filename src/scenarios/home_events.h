@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"
 #include "services/services.h"
@@ -18,7 +19,7 @@ namespace scenarios {
 
 // Runs a handler of lvCases: a failure is shown as "Unexpected error in frmHome::<handler> - ..."
 // instead of being passed on.
-void ReportingFailure(const char* handler, const std::function<void()>& body);
+void ReportingFailure(ui::Prompt& prompt, const char* handler, const std::function<void()>& body);
 
 // Recounts the two case-selection flags from the highlighted rows of lvCases.
 void RefreshCaseSelectionFlags(HomePage& home);
@@ -30,7 +31,7 @@ std::vector<std::string> GetSelectedCaseNames(HomePage& home);
 void SelectOnlyCase(HomePage& home, std::optional<int> row);
 // Makes the case the single highlighted row of lvCases and runs the case-list click for it. A name
 // that is no row of lvCases raises.
-void SetCaseAsSingleSelectedCaseInCasesListview(HomePage& home, const std::string& caseName);
+void SetCaseAsSingleSelectedCaseInCasesListview(ui::Prompt& prompt, HomePage& home, const std::string& caseName);
 
 // The enabling rules of scenarios::enabling, applied to the home page with the flags and lists it
 // holds now.
@@ -46,9 +47,9 @@ void SetRunCommands(HomePage& home, bool button, bool menu, bool options);
 // lvScenarios makes the row the selection's current scenario.
 void lvScenarios_ItemClick(HomePage& home, Selection& selection, int row);
 void lvSelectedScenarios_ItemClick(HomePage& home);
-void lvCases_ItemClick(HomePage& home, int row);
+void lvCases_ItemClick(ui::Prompt& prompt, HomePage& home, int row);
 // A mouse button released over lvCases, over the row given or over no row.
-void lvCases_MouseUp(HomePage& home, std::optional<int> rowUnderMouse);
+void lvCases_MouseUp(ui::Prompt& prompt, HomePage& home, std::optional<int> rowUnderMouse);
 void lvSelectedCases_ItemClick(HomePage& home);
 // A double-click in lvSelectedScenarios: its current row becomes the editable scenario, or plain
 // again when it was the editable one; any other editable row becomes plain. BASE becomes editable

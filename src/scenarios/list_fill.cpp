@@ -21,13 +21,13 @@ using scenarios::ListRow;
 constexpr const char* kDateFormat = "yyyy/mm/dd hh:nn";
 
 // Runs one step of a fill; a failure is shown after `prefix` and the fill goes on.
-bool Guarded(const char* prefix, const std::function<void()>& step) {
+bool Guarded(ui::Prompt& prompt, const char* prefix, const std::function<void()>& step) {
   try {
     step();
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(prefix + std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(prompt, prefix + std::to_string(info.number) + " " + info.description);
     return false;
   }
 }
@@ -51,20 +51,20 @@ RowStep DateColumn(size_t column, const char* dateField) {
 // Reads the rows of `sql`, sets the columns, and adds a row for each record that `startRow` takes
 // (giving it key, text and picture), with the columns that `columnSteps` write. Every step under
 // its own guard, so that a row whose column failed is still added with the others.
-void Fill(dao::Database& db, scenarios::ListView& list, const char* prefix, const std::string& sql,
+void Fill(ui::Prompt& prompt, dao::Database& db, scenarios::ListView& list, const char* prefix, const std::string& sql,
           const std::function<bool(dao::Recordset&, ListRow&)>& startRow, const std::vector<RowStep>& columnSteps) {
   std::optional<dao::Recordset> records;
-  Guarded(prefix, [&] { records = db.OpenSnapshot(sql); });
-  Guarded(prefix, [&] { list.SetColumns(scenarios::ColumnsOf(list.Name())); });
+  Guarded(prompt, prefix, [&] { records = db.OpenSnapshot(sql); });
+  Guarded(prompt, prefix, [&] { list.SetColumns(scenarios::ColumnsOf(list.Name())); });
   if (!records) return;
   const size_t columns = scenarios::ColumnsOf(list.Name()).size();
   for (; !records->Eof(); records->MoveNext()) {
     ListRow row;
     row.columns.resize(columns);
     bool take = false;
-    if (!Guarded(prefix, [&] { take = startRow(*records, row); }) || !take) continue;
-    for (const RowStep& step : columnSteps) Guarded(prefix, [&] { step(*records, row); });
-    Guarded(prefix, [&] { Add(list, row); });
+    if (!Guarded(prompt, prefix, [&] { take = startRow(*records, row); }) || !take) continue;
+    for (const RowStep& step : columnSteps) Guarded(prompt, prefix, [&] { step(*records, row); });
+    Guarded(prompt, prefix, [&] { Add(list, row); });
   }
 }
 
@@ -86,14 +86,14 @@ std::string Joined(const std::vector<std::string>& names, std::string_view separ
 
 }  // namespace
 
-void PopulateScenariosListView(dao::Database& db, scenarios::ListView& list) {
+void PopulateScenariosListView(ui::Prompt& prompt, dao::Database& db, scenarios::ListView& list) {
   constexpr const char* kPrefix = "Scenario Error:";
   const bool selectedKind = list.Name() == scenarios::kSelectedScenarioList;
   const char* sql = selectedKind
                         ? "SELECT * FROM tblScenarios WHERE Selected = True OR ScenarioName = 'BASE' ORDER BY ScenarioName"
                         : "SELECT * FROM tblScenarios ORDER BY ScenarioName";
   Fill(
-      db, list, kPrefix, sql,
+      prompt, db, list, kPrefix, sql,
       [](dao::Recordset& record, ListRow& row) {
         const std::string name = record.Get("ScenarioName").TextOr();
         if (name == "_TMPSCEN") return false;
@@ -105,13 +105,13 @@ void PopulateScenariosListView(dao::Database& db, scenarios::ListView& list) {
                    : std::vector<RowStep>{Description, DateColumn(2, "CreateDate"), DateColumn(3, "ModifyDate")});
 }
 
-void PopulateCasesListView(dao::Database& db, scenarios::ListView& list) {
+void PopulateCasesListView(ui::Prompt& prompt, dao::Database& db, scenarios::ListView& list) {
   constexpr const char* kPrefix = "Case Error:";
   const bool selectedKind = list.Name() == scenarios::kSelectedCaseList;
   const char* sql = selectedKind ? "SELECT * FROM tblCases WHERE Selected = True ORDER BY CaseName"
                                  : "SELECT * FROM tblCases ORDER BY CaseName";
   Fill(
-      db, list, kPrefix, sql,
+      prompt, db, list, kPrefix, sql,
       [](dao::Recordset& record, ListRow& row) {
         row.key = row.columns[0] = record.Get("CaseName").TextOr();
         row.icon = scenarios::LookOfStoredStatus(record.Get("Status")).icon;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/list_view.h"
 
 namespace ListUtils {
@@ -14,10 +15,10 @@ namespace ListUtils {
 // Refills lvScenarios (every scenario but _TMPSCEN) or, for the list named lvSelectedScenarios,
 // the scenarios stored as selected and BASE. A failing step is reported with "Scenario Error:" and
 // the fill goes on with the next.
-void PopulateScenariosListView(dao::Database& db, scenarios::ListView& list);
+void PopulateScenariosListView(ui::Prompt& prompt, dao::Database& db, scenarios::ListView& list);
 // Refills lvCases (every case) or, for the list named lvSelectedCases, the cases stored as
 // selected. A failing step is reported with "Case Error:" and the fill goes on with the next.
-void PopulateCasesListView(dao::Database& db, scenarios::ListView& list);
+void PopulateCasesListView(ui::Prompt& prompt, dao::Database& db, scenarios::ListView& list);
 
 // The case's scenarios in run order.
 std::vector<std::string> GetCaseScenarioNames(dao::Database& db, std::string_view caseName);

@@ -47,10 +47,10 @@ void UpdateCaseListsForScenario(dao::Database& db, ListView& cases, ListView& se
     if (const std::optional<int> selected = selectedCases.Snapshot().FindExactly(key)) selectedCases.RemoveRow(*selected);
 }
 
-void RefreshScenarioListsAndSelect(scenarios::HomePage& home, dao::Database& db, scenarios::Selection& selection,
-                                   const std::string& scenarioName) {
+void RefreshScenarioListsAndSelect(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
+                                   scenarios::Selection& selection, const std::string& scenarioName) {
   ListView& all = home.lvScenarios();
-  PopulateScenariosListView(db, all);
+  PopulateScenariosListView(prompt, db, all);
   const std::optional<int> row = all.Snapshot().Find(scenarioName);
   if (!row)
     throw dao::DbError(dao::err::kNotInCollection, "No row of the scenario list has the key " + scenarioName + ".");
@@ -60,15 +60,15 @@ void RefreshScenarioListsAndSelect(scenarios::HomePage& home, dao::Database& db,
   UpdateSelectedScenarioRow(all, home.lvSelectedScenarios(), scenarioName, ScenarioChange::Renamed);
 }
 
-void AddCasesToCasesListView(scenarios::HomePage& home, dao::Database& db, const std::vector<std::string>& caseNames,
-                             const std::string& description, const dao::DateTime& createDate, int icon,
-                             const std::string& statusText) {
+void AddCasesToCasesListView(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
+                             const std::vector<std::string>& caseNames, const std::string& description,
+                             const dao::DateTime& createDate, int icon, const std::string& statusText) {
   ListView& cases = home.lvCases();
   const std::string created = dao::FormatValue(dao::Value(createDate), "yyyy/mm/dd hh:nn");
   for (const std::string& name : caseNames) {
     const ListRow row{name, {name, description, GetCaseScenarioList(db, name, "+"), created, statusText}, icon};
     if (!cases.AddRow(row)) return;
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(home, name);
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home, name);
   }
 }
 

@@ -7,8 +7,9 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
-#include "scenarios/list_view.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/home_page.h"
+#include "scenarios/list_view.h"
 #include "scenarios/selection/selection.h"
 
 namespace ListUtils {
@@ -28,14 +29,14 @@ void UpdateCaseListsForScenario(dao::Database& db, scenarios::ListView& cases, s
 // After an import into the scenario: refills the scenario list, makes the scenario its current,
 // highlighted row as if clicked (the selection's current scenario), and renews its selected copy,
 // if any.
-void RefreshScenarioListsAndSelect(scenarios::HomePage& home, dao::Database& db, scenarios::Selection& selection,
-                                   const std::string& scenarioName);
+void RefreshScenarioListsAndSelect(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
+                                   scenarios::Selection& selection, const std::string& scenarioName);
 // Appends newly stored cases to lvCases, all with the same description, creation date, picture and
 // status text, each in turn made the single highlighted case. Stops quietly at a name that is
 // already a row.
-void AddCasesToCasesListView(scenarios::HomePage& home, dao::Database& db, const std::vector<std::string>& caseNames,
-                             const std::string& description, const dao::DateTime& createDate, int icon,
-                             const std::string& statusText);
+void AddCasesToCasesListView(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
+                             const std::vector<std::string>& caseNames, const std::string& description,
+                             const dao::DateTime& createDate, int icon, const std::string& statusText);
 
 // True when "+" + name + "+" occurs in the "+"-joined list followed by "+", letter case ignored:
 // the first member of the list (BASE for a case's scenarios) is never found.

@@ -1,7 +1,6 @@
 #include "scenarios/row_copies.h"
 
 #include "core/error_text.h"
-#include "platform/prompt/prompt.h"
 
 namespace ListUtils {
 
@@ -9,11 +8,11 @@ using scenarios::ListRow;
 using scenarios::ListSnapshot;
 using scenarios::ListView;
 
-bool AddCopyOfRow(ListView& target, const ListRow& copy, const std::string& duplicateMessage) {
+bool AddCopyOfRow(ListView& target, const ListRow& copy, const OptionalWarning& duplicate) {
   if (target.AddRow(copy)) return true;
-  if (!duplicateMessage.empty()) {
-    ui::CurrentPrompt().Beep();
-    core::ShowWarning(duplicateMessage);
+  if (duplicate) {
+    duplicate->prompt.Beep();
+    core::ShowWarning(duplicate->prompt, duplicate->message);
   }
   return false;
 }
@@ -23,12 +22,12 @@ void TidyUpTarget(ListView& target) {
   if (rows.current && !rows.rows[*rows.current].highlighted) target.SetCurrentRow(std::nullopt);
 }
 
-void CopySelectedRowToList(ListView& source, ListView& target, const std::string& duplicateMessage,
+void CopySelectedRowToList(ListView& source, ListView& target, const OptionalWarning& duplicate,
                            std::optional<int> icon, bool select) {
   const ListSnapshot rows = source.Snapshot();
   if (!rows.current) return;
   const ListRow copy = scenarios::SelectedCopyOf(rows.rows[*rows.current], icon);
-  if (!AddCopyOfRow(target, copy, duplicateMessage)) return;
+  if (!AddCopyOfRow(target, copy, duplicate)) return;
   if (select) {
     const std::optional<int> added = target.Snapshot().FindExactly(copy.key);
     target.SetHighlighted(*added, true);
@@ -37,10 +36,10 @@ void CopySelectedRowToList(ListView& source, ListView& target, const std::string
   TidyUpTarget(target);
 }
 
-void CopyBaseRowToList(ListView& source, ListView& target, const std::string& duplicateMessage) {
+void CopyBaseRowToList(ListView& source, ListView& target, const OptionalWarning& duplicate) {
   const ListSnapshot rows = source.Snapshot();
   const std::optional<int> base = rows.Find("BASE");
-  if (!base || !AddCopyOfRow(target, scenarios::SelectedCopyOf(rows.rows[*base]), duplicateMessage)) return;
+  if (!base || !AddCopyOfRow(target, scenarios::SelectedCopyOf(rows.rows[*base]), duplicate)) return;
   TidyUpTarget(target);
 }
 

@@ -15,12 +15,11 @@ constexpr const char* kSettingsAdvice =
 
 }  // namespace
 
-bool CreateMissingTemplateFromDefault(const std::string& gamsSourceFolder, const std::string& fileName,
-                                      std::string& outputPath) {
+bool CreateMissingTemplateFromDefault(ui::Prompt& prompt, const std::string& gamsSourceFolder,
+                                      const std::string& fileName, std::string& outputPath) {
   const std::string& folder = gamsSourceFolder;
   const std::string folderPath = folders::ProgramPath(folder);
   outputPath = modUtilities::CombinePath(folderPath, fileName);
-  ui::Prompt& prompt = ui::CurrentPrompt();
   try {
     if (modUtilities::FileExists(outputPath)) return true;
     const std::string defaultPath = modUtilities::CombinePath(folderPath, "Default" + fileName);

@@ -50,8 +50,9 @@ bool RunScenarioDialog(ScenarioDialog& dialog, database::OpenModel& model, Scena
 
 // The written scenario becomes the current, highlighted row of the refilled scenario list, as if
 // clicked; the scenario selection is rebuilt and the move buttons set.
-void ShowWrittenScenario(HomePage& home, dao::Database& db, Selection& selection, const std::string& written) {
-  ListUtils::RefreshScenarioListsAndSelect(home, db, selection, written);
+void ShowWrittenScenario(ui::Prompt& prompt, HomePage& home, dao::Database& db, Selection& selection,
+                         const std::string& written) {
+  ListUtils::RefreshScenarioListsAndSelect(prompt, home, db, selection, written);
   ListUtils::BuildSelectedScenariosSqlLists(home, selection, home.lvSelectedScenarios());
   SelectScenControlEnable(home, true);
 }
@@ -69,8 +70,8 @@ std::string DeleteConfirmation(dao::Database& db, const std::string& scenario, c
 }
 
 // Step 4 of the deletion, in one transaction: false when it failed (reported) and nothing changed.
-bool DeleteScenarioRows(HomePage& home, database::OpenModel& model, bool timesFamily, const std::string& scenario,
-                        const std::vector<std::string>& cases) {
+bool DeleteScenarioRows(ui::Prompt& prompt, HomePage& home, database::OpenModel& model, bool timesFamily,
+                        const std::string& scenario, const std::vector<std::string>& cases) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     dao::TransactionGuard transaction(db);
@@ -84,30 +85,30 @@ bool DeleteScenarioRows(HomePage& home, database::OpenModel& model, bool timesFa
     }
     for (const char* table : tables)
       db.Execute(std::string("DELETE FROM ") + table + " WHERE ScenarioName = ?", {scenario});
-    if (!ListUtils::EmptyDeletedScenario(db)) return false;
+    if (!ListUtils::EmptyDeletedScenario(prompt, db)) return false;
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error deleting the scenario: " + std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(prompt, "Error deleting the scenario: " + std::to_string(info.number) + " " + info.description);
     return false;
   }
 }
 
 // Step 5 of the deletion: the neighbour of the deleted row (or the new last row) as if clicked, the
 // scenario and its cases out of every list, the selections rebuilt.
-void ShowScenarioDeleted(HomePage& home, dao::Database& db, Selection& selection, const std::string& scenario,
-                         const std::vector<std::string>& cases) {
+void ShowScenarioDeleted(ui::Prompt& prompt, HomePage& home, dao::Database& db, Selection& selection,
+                         const std::string& scenario, const std::vector<std::string>& cases) {
   ListView& all = home.lvScenarios();
   const int position = all.Snapshot().current.value_or(0);
-  ListUtils::PopulateScenariosListView(db, all);
+  ListUtils::PopulateScenariosListView(prompt, db, all);
   if (const int size = all.Snapshot().Size(); size > 0) {
     const int row = std::min(position, size - 1);
     all.SetHighlighted(row, true);
     all.SetCurrentRow(row);
     lvScenarios_ItemClick(home, selection, row);
   }
-  for (const std::string& caseName : cases) UpdateListsAfterCaseDeleted(home, caseName, false);
+  for (const std::string& caseName : cases) UpdateListsAfterCaseDeleted(prompt, home, caseName, false);
   ListUtils::UpdateSelectedScenarioRow(all, home.lvSelectedScenarios(), scenario, ListUtils::ScenarioChange::Deleted);
   ListUtils::UpdateCaseListsForScenario(db, home.lvCases(), home.lvSelectedCases(), scenario,
                                         ListUtils::ScenarioChange::Deleted);
@@ -128,13 +129,14 @@ bool NewScenario(const services::Services& services, database::OpenModel& model,
   if (!RunScenarioDialog(services.ScenarioDialogs().Scenario(), model, ScenarioDialogMode::New, sScenario, sDescription,
                          {}, written))
     return false;
-  ShowWrittenScenario(home, database::DatabaseOf(model), selection, written);
+  ShowWrittenScenario(services.Prompt(), home, database::DatabaseOf(model), selection, written);
   home.FocusCommand("cmdAddScen");
   return true;
 }
 
-void ShowScenarioGone(HomePage& home, dao::Database& db, Selection& selection, const std::string& scenario) {
-  ShowScenarioDeleted(home, db, selection, scenario, {});
+void ShowScenarioGone(ui::Prompt& prompt, HomePage& home, dao::Database& db, Selection& selection,
+                      const std::string& scenario) {
+  ShowScenarioDeleted(prompt, home, db, selection, scenario, {});
 }
 
 void cmdHomeCreateScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection) {
@@ -144,7 +146,7 @@ void cmdHomeCreateScen_Click(const services::Services& services, database::OpenM
 void cmdHomeCopyScen_Click(const services::Services& services, database::OpenModel& model, Selection& selection) {
   const std::string source = selection.CurrentScenarioName();
   if (source == "BASE") {
-    core::ShowWarning("You cannot copy the BASE scenario!");
+    core::ShowWarning(services.Prompt(), "You cannot copy the BASE scenario!");
     return;
   }
   HomePage& home = services.HomePage();
@@ -152,7 +154,7 @@ void cmdHomeCopyScen_Click(const services::Services& services, database::OpenMod
   if (!RunScenarioDialog(services.ScenarioDialogs().Scenario(), model, ScenarioDialogMode::Copy, source, "", {},
                          written))
     return;
-  ShowWrittenScenario(home, database::DatabaseOf(model), selection, written);
+  ShowWrittenScenario(services.Prompt(), home, database::DatabaseOf(model), selection, written);
   home.FocusCommand("cmdAddScen");
 }
 
@@ -168,7 +170,7 @@ void cmdHomeEditScen_Click(const services::Services& services, database::OpenMod
                          written))
     return;
   dao::Database& db = database::DatabaseOf(model);
-  ListUtils::RefreshScenarioListsAndSelect(home, db, selection, written);
+  ListUtils::RefreshScenarioListsAndSelect(services.Prompt(), home, db, selection, written);
   ListUtils::UpdateSelectedScenarioRow(home.lvScenarios(), home.lvSelectedScenarios(), former,
                                        ListUtils::ScenarioChange::Renamed);
   ListUtils::UpdateCaseListsForScenario(db, home.lvCases(), home.lvSelectedCases(), former,
@@ -185,23 +187,24 @@ void cmdHomeDeleteScen_Click(const services::Services& services, database::OpenM
   if (scenario.empty()) return;
   HomePage& home = services.HomePage();
   if (dao::EqualsNoCase(scenario, "BASE") || dao::EqualsNoCase(scenario, "_DELETED")) {
-    core::ShowWarning("You cannot delete the " + scenario + " scenario!");
+    core::ShowWarning(services.Prompt(), "You cannot delete the " + scenario + " scenario!");
     return;
   }
   dao::Database& db = database::DatabaseOf(model);
   const std::string caseList = ListUtils::GetCasesOfScenario(db, scenario, ",");
-  if (ui::CurrentPrompt().Say(DeleteConfirmation(db, scenario, caseList), ui::Buttons::OKCancel,
-                              ui::Icon::Exclamation) != ui::Answer::OK)
+  ui::Prompt& prompt = services.Prompt();
+  if (prompt.Say(DeleteConfirmation(db, scenario, caseList), ui::Buttons::OKCancel, ui::Icon::Exclamation) !=
+      ui::Answer::OK)
     return;
   const std::vector<std::string> cases = ListUtils::SplitCommaList(caseList);
   {
-    ui::BusyCursor busy;
-    if (!DeleteScenarioRows(home, model, core::IsTimesFamily(family), scenario, cases)) return;
+    ui::BusyCursor busy(prompt);
+    if (!DeleteScenarioRows(prompt, home, model, core::IsTimesFamily(family), scenario, cases)) return;
   }
-  ShowScenarioDeleted(home, db, selection, scenario, cases);
+  ShowScenarioDeleted(prompt, home, db, selection, scenario, cases);
 }
 
-void RefreshModifyDates(HomePage& home, dao::Database& db) {
+void RefreshModifyDates(ui::Prompt& prompt, HomePage& home, dao::Database& db) {
   try {
     dao::Reader rows = db.OpenReader("SELECT ScenarioName, ModifyDate FROM tblScenarios");
     const ListSnapshot all = home.lvScenarios().Snapshot();
@@ -216,7 +219,7 @@ void RefreshModifyDates(HomePage& home, dao::Database& db) {
     }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Refresh date error: " + std::to_string(info.number) + " " + info.description);
+    prompt.Say("Refresh date error: " + std::to_string(info.number) + " " + info.description);
   }
 }
 

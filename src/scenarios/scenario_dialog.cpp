@@ -115,8 +115,7 @@ bool ScenarioDialogLogic::EnableOK(const ScenarioBoxes& boxes) const {
   return true;
 }
 
-ScenarioOkOutcome ScenarioDialogLogic::cmdOK_Click(const ScenarioBoxes& boxes) {
-  ui::Prompt& prompt = ui::CurrentPrompt();
+ScenarioOkOutcome ScenarioDialogLogic::cmdOK_Click(ui::Prompt& prompt, const ScenarioBoxes& boxes) {
   const std::string name = modUtilities::TrimBlanks(boxes.name);
   if (dao::Value(name).IsNumeric()) {
     prompt.Say("A Scenario Name that comprises only numeric characters is not allowed! Please change the Scenario "
@@ -147,7 +146,7 @@ ScenarioOkOutcome ScenarioDialogLogic::cmdOK_Click(const ScenarioBoxes& boxes) {
   } catch (const AlreadyReported&) {
     return {};
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmScenario::cmdOK_Click", error));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("frmScenario::cmdOK_Click", error));
     return {};
   }
   m_sNewScenario = newName ? name : openingName_;

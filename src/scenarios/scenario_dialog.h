@@ -10,6 +10,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace scenarios {
 
@@ -68,7 +69,7 @@ class ScenarioDialogLogic {
   // or a copy into every table that depends on its name, all in one transaction. A refusal or a
   // failure is shown and leaves the dialog open with nothing written. A name changed only in letter
   // case is no rename: the stored spelling stays.
-  ScenarioOkOutcome cmdOK_Click(const ScenarioBoxes& boxes);
+  ScenarioOkOutcome cmdOK_Click(ui::Prompt& prompt, const ScenarioBoxes& boxes);
   void cmdCancel_Click() { m_bCancelled = true; }
 
   bool m_bCancelled = true;

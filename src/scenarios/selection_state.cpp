@@ -43,7 +43,7 @@ void BuildSelectedCasesSqlLists(scenarios::HomePage& home, dao::Database& db, sc
       home, selection.SetCases(std::move(rebuilt.names), std::move(rebuilt.scenarioNames), rebuilt.selected));
 }
 
-void SaveSelectedScenariosAndCases(dao::Database& db, const scenarios::ListView& selectedList) {
+void SaveSelectedScenariosAndCases(ui::Prompt& prompt, dao::Database& db, const scenarios::ListView& selectedList) {
   const bool cases = selectedList.Name() == scenarios::kSelectedCaseList;
   const std::string table = cases ? "tblCases" : "tblScenarios";
   try {
@@ -59,8 +59,8 @@ void SaveSelectedScenariosAndCases(dao::Database& db, const scenarios::ListView&
     transaction.Commit();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error updating the selected cases or scenarios: " + std::to_string(info.number) + " " +
-                      info.description);
+    core::ShowWarning(prompt, "Error updating the selected cases or scenarios: " + std::to_string(info.number) + " " +
+                                  info.description);
   }
 }
 

@@ -22,6 +22,6 @@ void BuildSelectedCasesSqlLists(scenarios::HomePage& home, dao::Database& db, sc
 // Stores the Selected flags of tblCases (for the list named lvSelectedCases) or tblScenarios (any
 // other list): True for the list's rows, False for the others, in one transaction. A failure is
 // shown as a warning and leaves the stored flags as they were.
-void SaveSelectedScenariosAndCases(dao::Database& db, const scenarios::ListView& selectedList);
+void SaveSelectedScenariosAndCases(ui::Prompt& prompt, dao::Database& db, const scenarios::ListView& selectedList);
 
 }  // namespace ListUtils

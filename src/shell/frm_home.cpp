@@ -130,7 +130,9 @@ selector::DataPagePort& frmHome::Page() const { return services_.dataPage ? *ser
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 
-void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(*this, database::DatabaseOf(Model())); }
+void frmHome::RefreshModifyDates() {
+  scenarios::RefreshModifyDates(services_.Prompt(), *this, database::DatabaseOf(Model()));
+}
 
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);

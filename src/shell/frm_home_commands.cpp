@@ -236,11 +236,10 @@ void frmHome::ConnectCommands() {
   // View, and the home-page buttons of the data page. The data page wires the entries of the tabs,
   // of the clusters and of the unit defaults, which it makes.
   for (const char* name : {"mnuNavigateHome", "keyHome"}) On(name, [this] { Page().mnuNavigateHome_Click(); });
-  const std::function<void()> pages[] = {[this] { Page().cmdHomeDataEdit_Click(); },
-                                         [this] { Page().cmdHomeDataBrowse_Click(); },
-                                         [this] { Page().cmdHomeResults_Click(); },
-                                         [this] { Page().cmdHomeResultsData_Click(); },
-                                         [this] { scenarios::cmdHomeSyncScen_Click(*this, Selection()); }};
+  const std::function<void()> pages[] = {
+      [this] { Page().cmdHomeDataEdit_Click(); }, [this] { Page().cmdHomeDataBrowse_Click(); },
+      [this] { Page().cmdHomeResults_Click(); }, [this] { Page().cmdHomeResultsData_Click(); },
+      [this] { scenarios::cmdHomeSyncScen_Click(services_.Prompt(), *this, Selection()); }};
   const char* pageButtons[] = {"cmdHomeDataEdit", "cmdHomeDataBrowse", "cmdHomeResults", "cmdHomeResultsData",
                                "cmdHomeSyncScen"};
   for (int i = 0; i < 5; ++i) {
@@ -322,20 +321,16 @@ void frmHome::ConnectCommands() {
   On("cmdBatchManagement", [this] { runs::cmdBatchManagement_Click(Services().CaseDialogs()); });
   On("cmdHomeImportCase",
      [this] { runs::cmdHomeImportCase_Click(*this, Model(), ProgramSettings(), Selection(), session_); });
-  const std::pair<const char*, void (*)(scenarios::HomePage&, scenarios::Selection&)> scenarioMoves[] = {
-      {"cmdAddScen", scenarios::cmdAddScen_Click},
-      {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},
-      {"cmdRemoveScen", scenarios::cmdRemoveScen_Click},
-      {"cmdRemoveAllScen", scenarios::cmdRemoveAllScen_Click}};
-  for (const auto& [name, move] : scenarioMoves)
-    On(name, [this, run = move] { run(*this, Selection()); });
-  const std::pair<const char*, void (*)(scenarios::HomePage&, dao::Database&, scenarios::Selection&)> caseMoves[] = {
-      {"cmdAddCase", scenarios::cmdAddCase_Click},
-      {"cmdAddAllCase", scenarios::cmdAddAllCase_Click},
-      {"cmdRemoveCase", scenarios::cmdRemoveCase_Click},
-      {"cmdRemoveAllCase", scenarios::cmdRemoveAllCase_Click}};
-  for (const auto& [name, move] : caseMoves)
-    On(name, [this, run = move] { run(*this, database::DatabaseOf(Model()), Selection()); });
+  On("cmdAddScen", [this] { scenarios::cmdAddScen_Click(services_.Prompt(), *this, Selection()); });
+  On("cmdAddAllScen", [this] { scenarios::cmdAddAllScen_Click(*this, Selection()); });
+  On("cmdRemoveScen", [this] { scenarios::cmdRemoveScen_Click(services_.Prompt(), *this, Selection()); });
+  On("cmdRemoveAllScen", [this] { scenarios::cmdRemoveAllScen_Click(*this, Selection()); });
+  On("cmdAddCase",
+     [this] { scenarios::cmdAddCase_Click(services_.Prompt(), *this, database::DatabaseOf(Model()), Selection()); });
+  On("cmdAddAllCase", [this] { scenarios::cmdAddAllCase_Click(*this, database::DatabaseOf(Model()), Selection()); });
+  On("cmdRemoveCase", [this] { scenarios::cmdRemoveCase_Click(*this, database::DatabaseOf(Model()), Selection()); });
+  On("cmdRemoveAllCase",
+     [this] { scenarios::cmdRemoveAllCase_Click(*this, database::DatabaseOf(Model()), Selection()); });
   On("cmdEnhanceSubsetItems", [this] { Page().cmdEnhanceSubsetItems_Click(); });
   On("cmdEditNamedFilter", [this] { Page().cmdEditNamedFilter_Click(); });
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
@@ -484,7 +479,7 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
       ui::Buttons::OKCancel, ui::Icon::Question, "Empty Deleted Scenario?");
   if (answer != ui::Answer::OK) return;
   dao::Database& db = database::DatabaseOf(Model());
-  if (!ListUtils::EmptyDeletedScenario(db)) return;
+  if (!ListUtils::EmptyDeletedScenario(services_.Prompt(), db)) return;
   const long long stillNeeded =
       db.Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
   if (stillNeeded > 0)
@@ -537,7 +532,8 @@ void frmHome::mnuEditUnits_Click() {
 void frmHome::EditTemplate(const std::string& fileName) {
   try {
     std::string path;
-    if (ListUtils::CreateMissingTemplateFromDefault(ProgramSettings().GamsSourceFolder, fileName, path))
+    if (ListUtils::CreateMissingTemplateFromDefault(services_.Prompt(), ProgramSettings().GamsSourceFolder, fileName,
+                                                    path))
       modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), Services().Launcher(), ProgramSettings().TextEditorPath,
                                           path);
   } catch (const std::exception& error) {

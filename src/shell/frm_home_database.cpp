@@ -56,7 +56,7 @@ void frmHome::ResetDataPage() {
 }
 
 void frmHome::FillScenarioAndCaseLists() {
-  scenarios::FillScenarioAndCaseLists(*this, database::DatabaseOf(Model()), Selection());
+  scenarios::FillScenarioAndCaseLists(services_.Prompt(), *this, database::DatabaseOf(Model()), Selection());
 }
 
 void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& commands) {
@@ -88,7 +88,8 @@ void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& comman
 void frmHome::SetupTabsAndCsels() { Page().SetupTabsAndCsels(); }
 
 void frmHome::SaveSelectedScenariosAndCases() {
-  if (DatabaseIsOpen()) scenarios::SaveSelectedScenariosAndCases(*this, database::DatabaseOf(Model()));
+  if (DatabaseIsOpen())
+    scenarios::SaveSelectedScenariosAndCases(services_.Prompt(), *this, database::DatabaseOf(Model()));
 }
 
 void frmHome::CloseGridDataControls() {

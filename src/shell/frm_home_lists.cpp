@@ -27,7 +27,8 @@ void frmHome::ConnectListEvents() {
           [this](int row) { scenarios::lvScenarios_ItemClick(*this, Selection(), row); });
   onClick(*lvSelectedScenarios_, "lvSelectedScenarios_ItemClick",
           [this](int) { scenarios::lvSelectedScenarios_ItemClick(*this); });
-  onClick(*lvCases_, "lvCases_ItemClick", [this](int row) { scenarios::lvCases_ItemClick(*this, row); });
+  onClick(*lvCases_, "lvCases_ItemClick",
+          [this](int row) { scenarios::lvCases_ItemClick(services_.Prompt(), *this, row); });
   onClick(*lvSelectedCases_, "lvSelectedCases_ItemClick", [this](int) { scenarios::lvSelectedCases_ItemClick(*this); });
   for (shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get(), lvCases_.get()})
     list->View()->viewport()->installEventFilter(this);
@@ -48,7 +49,7 @@ void frmHome::ConnectColumnClicks() {
       const auto sort = [&] { ListUtils::SortListViewByColumn(view, column, memory.column, memory.order); };
       // lvCases reports its own failures; the other lists' go the way of every command.
       if (view == lvCases_->View())
-        scenarios::ReportingFailure(handler, sort);
+        scenarios::ReportingFailure(services_.Prompt(), handler, sort);
       else
         widgets::RunTellingFailure(std::string("frmHome::") + handler, sort);
     });
@@ -64,7 +65,8 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
       std::optional<int> row;
       if (QTreeWidgetItem* item = cases->itemAt(mouse->position().toPoint())) row = cases->indexOfTopLevelItem(item);
       // After the list has handled the release, and with it its click.
-      QMetaObject::invokeMethod(this, [this, row] { scenarios::lvCases_MouseUp(*this, row); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, row] { scenarios::lvCases_MouseUp(services_.Prompt(), *this, row); }, Qt::QueuedConnection);
     }
     for (QTreeWidget* list : scenarioLists)
       if (watched == list->viewport() && mouse->button() == Qt::RightButton && list->currentItem())

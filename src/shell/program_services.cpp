@@ -97,10 +97,11 @@ class ScenarioWindows : public scenarios::ScenarioDialogs {
  public:
   explicit ScenarioWindows(frmHome& home)
       : home_(home),
-        scenario_(&home),
+        scenario_(home.Services().Prompt(), &home),
         deleteCase_(&home),
-        case_(home.Services(), [&home]() -> database::OpenModel& { return home.Model(); },
-              home.ProgramSettings().Options, home.ProgramSettings().Family, &home) {}
+        case_(
+            home.Services(), [&home]() -> database::OpenModel& { return home.Model(); }, home.ProgramSettings().Options,
+            home.ProgramSettings().Family, &home) {}
 
   scenarios::CaseDialog& Case() override { return case_; }
   scenarios::DeleteCaseDialog& DeleteCase() override { return deleteCase_; }

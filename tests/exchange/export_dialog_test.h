@@ -17,7 +17,7 @@ class ExportDialogTest : public ScenarioImportTest {
     ScenarioImportTest::SetUp();
     home.settings.WorkFolder = "Work";
     std::filesystem::create_directories(Work());
-    scenarios::FillScenarioAndCaseLists(page, Db(), home.selection);
+    scenarios::FillScenarioAndCaseLists(prompt, page, Db(), home.selection);
   }
 
   scenariotest::HomePageDouble page;

@@ -139,9 +139,9 @@ class ImportRunTest : public ImportDialogTest {
   }
 
   scenariotest::HomePageDouble page;
-  scenariotest::ScriptedScenarioDialog scenarioDialog;
+  scenariotest::ScriptedScenarioDialog scenarioDialog{prompt};
   scenariotest::ScenarioDialogsDouble dialogs{&scenarioDialog};  // the password refused unless scripted
-  services::Services services{.homePage = &page, .scenarioDialogs = &dialogs};
+  services::Services services{.prompt = &prompt, .homePage = &page, .scenarioDialogs = &dialogs};
   std::map<std::string, SheetEffect> effects;
   CloseButton close;
   std::vector<EngineCall> calls;

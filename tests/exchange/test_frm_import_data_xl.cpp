@@ -34,7 +34,7 @@ class ImportDataXLWindow : public ImportDialogTest {
 
   scenariotest::HomePageDouble page;
   scenariotest::ScenarioDialogsDouble dialogs;
-  services::Services services{.homePage = &page, .scenarioDialogs = &dialogs};
+  services::Services services{.prompt = &prompt, .homePage = &page, .scenarioDialogs = &dialogs};
   std::unique_ptr<frmImportDataXL> window;
 };
 

@@ -99,9 +99,9 @@ class ScenarioFileDialogs : public ExportDialogTest {
     return lines;
   }
 
-  scenariotest::ScriptedScenarioDialog scenarioDialog;
+  scenariotest::ScriptedScenarioDialog scenarioDialog{prompt};
   scenariotest::ScenarioDialogsDouble dialogs{&scenarioDialog};  // the password refused unless scripted
-  services::Services services{.homePage = &page, .scenarioDialogs = &dialogs};
+  services::Services services{.prompt = &prompt, .homePage = &page, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(ScenarioFileDialogs, ExaminationOfFiles) {
@@ -469,7 +469,7 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
     EXPECT_EQ(prompt.Messages()[0].title, "No Regions Selected");
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
-  scenarios::FillScenarioAndCaseLists(page, Db(), home.selection);
+  scenarios::FillScenarioAndCaseLists(prompt, page, Db(), home.selection);
   modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
   prompt.Clear();
   frmExportScenario dialog{TheModel(), home.settings, home.selection};

@@ -29,7 +29,7 @@ class TargetScenarioCases : public EngineTest {
            {dao::Value(name)});
     }
     Exec("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('RUN2', 'REGION1', 'DEMT', 3)");
-    scenarios::FillScenarioAndCaseLists(home, Db(), selection);
+    scenarios::FillScenarioAndCaseLists(prompt, home, Db(), selection);
     tabs.Add("E", selector::ReadTabClusters(Db(), "E"));
   }
 

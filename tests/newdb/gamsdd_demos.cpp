@@ -402,9 +402,9 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
   fs::path folder;
   TotalsByParameter templateRows;  // BASE of the new database before the import
   scenariotest::HomePageDouble page;
-  scenariotest::ScriptedScenarioDialog scenarioDialog;
+  scenariotest::ScriptedScenarioDialog scenarioDialog{prompt};
   scenariotest::ScenarioDialogsDouble dialogs{&scenarioDialog};
-  services::Services services{.homePage = &page, .scenarioDialogs = &dialogs};
+  services::Services services{.prompt = &prompt, .homePage = &page, .scenarioDialogs = &dialogs};
   scenarios::Selection selection;  // what the home page's lists select, in the main window's place
 };
 

@@ -151,14 +151,14 @@ TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
 }
 
 // S1 renamed as the scenario dialog renames it: its rows and the cases that run it follow.
-void RenameS1(database::OpenModel& model, const std::string& name) {
+void RenameS1(ui::Prompt& prompt, database::OpenModel& model, const std::string& name) {
   scenarios::ScenarioDialogLogic dialog;
   dialog.BeforeShow(model, scenarios::ScenarioDialogMode::Edit, "S1", "");
-  ASSERT_TRUE(dialog.cmdOK_Click({name, "S1 renamed", ""}).close);
+  ASSERT_TRUE(dialog.cmdOK_Click(prompt, {name, "S1 renamed", ""}).close);
 }
 
 TEST_F(BatchJob, AScenarioNameWithACommaAndAQuoteRunsUnderItsName) {
-  RenameS1(TheModel(), "O'NEIL,X");
+  RenameS1(prompt, TheModel(), "O'NEIL,X");
   List({"C2"});
   ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
   EXPECT_EQ(Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = 'C2' ORDER BY ScenarioOrder"),
@@ -176,7 +176,7 @@ TEST_F(BatchJob, AScenarioNameWithACommaAndAQuoteRunsUnderItsName) {
 // A case whose scenario name cannot stand in the name of its files is kept as it is, and the
 // others run.
 TEST_F(BatchJob, AScenarioNameThatCannotNameAFileKeepsItsCaseFromTheBatch) {
-  RenameS1(TheModel(), "POLICY A");
+  RenameS1(prompt, TheModel(), "POLICY A");
   Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");
   const std::string c2 = "SELECT Status || ' ' || CreateDate FROM tblCases WHERE CaseName = 'C2'";
   const Strings before = Column(c2);

@@ -242,7 +242,7 @@ class RunFileViewers : public WatcherTest {
     for (const char* name : {"C1", "S-001", "S-002"}) home.cases.AddRow(scenariotest::CaseRow(name, "Imported...", 12));
   }
   void Choose(const std::string& caseName) {
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(home, caseName);
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home, caseName);
   }
   ScriptedLauncher::Request Editor(const std::string& file) {
     return {ScriptedLauncher::Kind::Program, "/usr/bin/editor \"" + (root.GamsWork() / file).string() + "\""};

@@ -112,7 +112,7 @@ TEST_F(ScenarioNameCharacters, AQuoteAndACommaInTheNameFindTheSameRows) {
 
   scenarios::ScenarioDialogLogic dialog;
   dialog.BeforeShow(demo.Model(), scenarios::ScenarioDialogMode::Edit, "POLICY", "");
-  ASSERT_TRUE(dialog.cmdOK_Click({kOddName, "Policy scenario renamed", ""}).close);
+  ASSERT_TRUE(dialog.cmdOK_Click(prompt, {kOddName, "Policy scenario renamed", ""}).close);
   ASSERT_EQ(demo.Db().Scalar("SELECT COUNT(*) FROM tblTDATA WHERE ScenarioName = ?", {kOddName}).ToLong(), 6);
 
   const Finds odd = Find(kOddName);

@@ -57,7 +57,7 @@ class CaseCommands : public coretest::HandedModelTest {
     model.SelectCase("IMP").SelectCase("PEND");
     OpenModel();
     listener.emplace(Selection(), home);
-    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(prompt, home, Db(), Selection());
   }
   // Highlights the case as a click does.
   void Click(const std::string& name) {
@@ -84,7 +84,7 @@ class CaseCommands : public coretest::HandedModelTest {
   std::optional<scenarios::HomePageListener> listener;  // made once the model's selection is there
   ScriptedCaseDialog dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, &dialog};
-  services::Services services{.homePage = &home, .scenarioDialogs = &dialogs};
+  services::Services services{.prompt = &prompt, .homePage = &home, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
@@ -132,7 +132,7 @@ TEST_F(CaseCommands, AnEditedCaseStaysSelectedOnlyWhileItIsImported) {
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
-    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(prompt, home, Db(), Selection());
     Click(edit.edited);
     dialog.prepared.clear();
     dialog.store = Rename(edit.edited, edit.newName);
@@ -169,8 +169,8 @@ TEST_F(CaseCommands, WithoutItsServicesACommandRaisesNamingThem) {
   const struct {
     services::Services services;
     const char* missing;
-  } cases[] = {{{.homePage = &home}, "No ScenarioDialogs is provided"},
-               {{.scenarioDialogs = &dialogs}, "No HomePage is provided"}};
+  } cases[] = {{{.prompt = &prompt, .homePage = &home}, "No ScenarioDialogs is provided"},
+               {{.prompt = &prompt, .scenarioDialogs = &dialogs}, "No HomePage is provided"}};
   for (const auto& c : cases)
     for (const auto& command : {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::EditCaseCommand}) {
       try {

@@ -54,7 +54,7 @@ class CaseDeletion : public coretest::HandedModelTest {
     }
     model.Case("DEFN", 5, {"BASE"}, "DEFN description").SelectCase("RUN1").SelectCase("RUN2");
     OpenModel();
-    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(prompt, home, Db(), Selection());
   }
 
   // `series` time-series results and the case's other rows.
@@ -94,7 +94,8 @@ class CaseDeletion : public coretest::HandedModelTest {
   HomePageDouble home;
   ScriptedDeleteCaseDialog dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
-  services::Services services{.homePage = &home, .scenarioDialogs = &dialogs};  // none of these deletions compacts
+  services::Services services{
+      .prompt = &prompt, .homePage = &home, .scenarioDialogs = &dialogs};  // none of these deletions compacts
 };
 
 // Deleted wholly (false) or down to the remembered definition (true).
@@ -104,7 +105,7 @@ TEST_P(OneCaseDeletion, RemovesTheRowsOfItsKindAndUpdatesTheLists) {
   const bool remember = GetParam();
   const auto before = AllRows();
   const long long kept = remember ? 1 : 0;
-  EXPECT_TRUE(scenarios::DeleteCase(home, Db(), core::IsTimesFamily(Settings().Family), "RUN1", remember));
+  EXPECT_TRUE(scenarios::DeleteCase(prompt, home, Db(), core::IsTimesFamily(Settings().Family), "RUN1", remember));
   EXPECT_EQ(RowsOf("RUN1"), (std::map<std::string, long long>{{"tblTRESULTS", 0},
                                                                {"tblTIDRESULTS", 0},
                                                                {"tblCasesItems", 0},
@@ -131,10 +132,10 @@ TEST_P(OneCaseDeletion, RemovesTheRowsOfItsKindAndUpdatesTheLists) {
 INSTANTIATE_TEST_SUITE_P(RememberOrNot, OneCaseDeletion, ::testing::Bool());
 
 TEST_F(CaseDeletion, DeletingTheLastRowSelectsTheNewLastAndTheOnlyCaseLeavesOnlyNew) {
-  ASSERT_TRUE(ListUtils::DeleteCasesInList(home, Db(), core::IsTimesFamily(Settings().Family), {"RUN3"}));
+  ASSERT_TRUE(ListUtils::DeleteCasesInList(prompt, home, Db(), core::IsTimesFamily(Settings().Family), {"RUN3"}));
   EXPECT_EQ(home.cases.Highlighted(), Strings{"RUN2"});
-  ASSERT_TRUE(
-      ListUtils::DeleteCasesInList(home, Db(), core::IsTimesFamily(Settings().Family), {"RUN1", "RUN2", "DEFN"}));
+  ASSERT_TRUE(ListUtils::DeleteCasesInList(prompt, home, Db(), core::IsTimesFamily(Settings().Family),
+                                           {"RUN1", "RUN2", "DEFN"}));
   EXPECT_TRUE(home.cases.Keys().empty());
   EXPECT_TRUE(home.On("cmdEditCase(0)") && home.On("mnuEditCase(0)"));
   for (const char* off : {"cmdEditCase(1)", "cmdEditCase(2)", "cmdEditCase(3)", "mnuEditCase(1)", "mnuEditCase(2)",
@@ -150,7 +151,8 @@ TEST_F(CaseDeletion, TimeSeriesResultsGoInBlocksWithTheCountAfterEachFullOne) {
                  "Item6) VALUES ('RUN2', 'VAR_ACT', 'REGION1', '-', ?, '-', '-', '-', '-', '-')",
                  {"P" + std::to_string(i)});
   RecordedProgress progress;
-  EXPECT_TRUE(scenarios::DeleteCase(home, Db(), core::IsTimesFamily(Settings().Family), "RUN2", false, &progress));
+  EXPECT_TRUE(
+      scenarios::DeleteCase(prompt, home, Db(), core::IsTimesFamily(Settings().Family), "RUN2", false, &progress));
   const std::string step = "Please wait: Deleting TS Results records for Case RUN2";
   EXPECT_EQ(progress.texts,
             (Strings{step, step + "\nNo. of records deleted so far = 500", step + "\nNo. of records deleted so far = 1000",

@@ -19,10 +19,11 @@ class ListFillingPort : public sessiontest::RecordingPort {
  public:
   void FillScenarioAndCaseLists() override {
     RecordingPort::FillScenarioAndCaseLists();
-    scenarios::FillScenarioAndCaseLists(*home, database::DatabaseOf(session->Model()), Selection());
+    scenarios::FillScenarioAndCaseLists(*prompt, *home, database::DatabaseOf(session->Model()), Selection());
   }
   session::MainWindowSession* session = nullptr;
   scenarios::HomePage* home = nullptr;  // whose lists it fills
+  ui::Prompt* prompt = nullptr;         // through which the fill tells a failure
 };
 
 class CompactingDialog : public scenarios::DeleteCaseDialog {
@@ -36,6 +37,7 @@ class CaseDeletionCompaction : public sessiontest::OpenTest {
     OpenTest::SetUp();
     window.session = &windowSession;
     window.home = &lists;
+    window.prompt = &prompt;
   }
   dao::Database& Db() override { return database::DatabaseOf(windowSession.Model()); }
 
@@ -44,7 +46,8 @@ class CaseDeletionCompaction : public sessiontest::OpenTest {
   session::MainWindowSession windowSession{prompt, window};
   CompactingDialog dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
-  services::Services services{.session = &windowSession, .homePage = &lists, .scenarioDialogs = &dialogs};
+  services::Services services{
+      .prompt = &prompt, .session = &windowSession, .homePage = &lists, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilledFromIt) {

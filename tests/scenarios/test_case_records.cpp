@@ -42,7 +42,7 @@ class CaseRecords : public ::testing::Test {
   bool Add(const Strings& names, const CaseRecord& record = Standard(), const Strings& milestones = {},
            bool stochastic = false) {
     dao::DateTime created;
-    return ListUtils::AddNewCase(open.Model(), names, record, milestones, stochastic, created);
+    return ListUtils::AddNewCase(prompt, open.Model(), names, record, milestones, stochastic, created);
   }
 
   testsupport::ModelFixture model;
@@ -57,7 +57,7 @@ TEST_F(CaseRecords, NewCasesStoreTheirAttributesStateOfWorldAndMilestoneYears) {
   record.FIXBOH = "2010";
   record.Status = scenarios::CaseStatus::RunPending;
   dao::DateTime created;
-  ASSERT_TRUE(ListUtils::AddNewCase(open.Model(), {"STOCH-001", "STOCH-002"}, record,
+  ASSERT_TRUE(ListUtils::AddNewCase(prompt, open.Model(), {"STOCH-001", "STOCH-002"}, record,
                                     {"201020082012", "202020132027", "203020282032", "990100000000"}, true, created));
   ASSERT_TRUE(Add({"PLAIN-001"}));
 
@@ -103,19 +103,19 @@ TEST_F(CaseRecords, AnEditRewritesTheRowAndARenameTakesTheChildRowsAlong) {
   CaseRecord edited = Standard("Stochastic TIMES");
   edited.Description = "edited";
   edited.Status = scenarios::CaseStatus::Imported;
-  ASSERT_TRUE(ListUtils::EditCase(Db(), false, "S-001", {"S-001"}, edited, true, when));
+  ASSERT_TRUE(ListUtils::EditCase(prompt, Db(), false, "S-001", {"S-001"}, edited, true, when));
   EXPECT_EQ(Column("SELECT Description || '|' || StateOfWorld || '|' || Status || '|' || "
                    "coalesce(ObjSetting, '<null>') || '|' || CreateDate FROM tblCases"),
             "edited|01|0|<null>|2024-03-01 10:20:00");
 
-  ASSERT_TRUE(ListUtils::EditCase(Db(), true, "S-001", {"RENAMED"}, Standard(), false, when));
+  ASSERT_TRUE(ListUtils::EditCase(prompt, Db(), true, "S-001", {"RENAMED"}, Standard(), false, when));
   EXPECT_EQ(Column("SELECT CaseName || '|' || coalesce(StateOfWorld, '<null>') FROM tblCases"), "RENAMED|<null>");
   for (const char* child : {"tblCasesScenarios", "tblCasesRegions"})
     EXPECT_EQ(Column(std::string("SELECT DISTINCT CaseName FROM ") + child), "RENAMED") << child;
 
   // Without the rename flag an unknown key gives a row without a name, which is refused.
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(ListUtils::EditCase(Db(), false, "UNKNOWN", {"UNKNOWN"}, Standard(), false, when));
+  EXPECT_FALSE(ListUtils::EditCase(prompt, Db(), false, "UNKNOWN", {"UNKNOWN"}, Standard(), false, when));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Unexpected error in ListUtils::EditCase 3314 ")) << prompt.Texts()[0];
   EXPECT_TRUE(prompt.Texts()[0].ends_with(".\nPlease contact Veltrane!")) << prompt.Texts()[0];

@@ -201,37 +201,37 @@ TEST_F(ListClicks, AScenarioClickRemembersTheScenarioForItsCommands) {
 TEST_F(ListClicks, ACtrlClickThatTakesTheLastHighlightIsUndoneByTheRelease) {
   home.cases.SetHighlighted(0, true);
   home.cases.SetCurrentRow(0);
-  scenarios::lvCases_ItemClick(home, 0);
+  scenarios::lvCases_ItemClick(prompt, home, 0);
   EXPECT_TRUE(home.On("cmdEditCase(1)") && home.On("cmdViewLst"));
   EXPECT_FALSE(home.On("cmdHomeImportCase") || home.On("mnuViewCaseFile"));
 
   home.cases.SetHighlighted(0, false);  // the Ctrl-click
-  scenarios::lvCases_ItemClick(home, 0);
+  scenarios::lvCases_ItemClick(prompt, home, 0);
   EXPECT_TRUE(home.On("cmdEditCase(0)"));
   EXPECT_FALSE(home.On("cmdEditCase(1)") || home.On("cmdEditCase(2)"));
-  scenarios::lvCases_MouseUp(home, 0);
+  scenarios::lvCases_MouseUp(prompt, home, 0);
   EXPECT_EQ(home.cases.Highlighted(), std::vector<std::string>{"FAILED"});
   EXPECT_EQ(home.flags, (CaseSelectionFlags{.mbCaseSelected = true}));
   EXPECT_TRUE(home.On("cmdEditCase(1)") && home.On("cmdEditCase(2)"));
 
-  scenarios::lvCases_MouseUp(home, std::nullopt);  // the empty part of the list: no case command changes
+  scenarios::lvCases_MouseUp(prompt, home, std::nullopt);  // the empty part of the list: no case command changes
   EXPECT_TRUE(home.On("cmdEditCase(1)"));
   EXPECT_TRUE(home.enabled.contains("cmdAddCase"));
 }
 
 TEST_F(ListClicks, SelectingOneCaseByNameClicksIt) {
   home.cases.SetHighlighted(0, true);
-  scenarios::SetCaseAsSingleSelectedCaseInCasesListview(home, "remeMB");
+  scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home, "remeMB");
   EXPECT_EQ(home.cases.Highlighted(), std::vector<std::string>{"REMEMB"});
   EXPECT_EQ(scenarios::GetSelectedCaseNames(home), std::vector<std::string>{"REMEMB"});
   EXPECT_TRUE(home.On("cmdEditCase(3)"));
   EXPECT_FALSE(home.On("cmdViewQC"));  // a remembered definition has no run files
-  EXPECT_THROW(scenarios::SetCaseAsSingleSelectedCaseInCasesListview(home, "NONE"), std::exception);
+  EXPECT_THROW(scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home, "NONE"), std::exception);
 }
 
 TEST_F(ListClicks, TheCaseClickTellsItsOwnFailure) {
   prompt.Press(ui::Answer::OK);
-  scenarios::lvCases_ItemClick(home, 5);
+  scenarios::lvCases_ItemClick(prompt, home, 5);
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in frmHome::lvCases_ItemClick - ", 0), 0u);
   EXPECT_NE(prompt.Texts()[0].find(".\nPlease contact Veltrane!"), std::string::npos);

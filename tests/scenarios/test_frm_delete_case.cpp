@@ -24,7 +24,7 @@ class FrmDeleteCase : public coretest::HandedModelTest {
     HandedModelTest::SetUp();
     model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"});
     OpenModel();
-    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(prompt, home, Db(), Selection());
   }
   void Highlight(const std::string& name) {
     const int row = *home.cases.list.Find(name);
@@ -37,7 +37,8 @@ class FrmDeleteCase : public coretest::HandedModelTest {
   scenariotest::HomePageDouble home;
   frmDeleteCase dialog;
   scenariotest::ScenarioDialogsDouble dialogs{nullptr, nullptr, &dialog};
-  services::Services services{.homePage = &home, .scenarioDialogs = &dialogs};  // the deletions here do not compact
+  services::Services services{
+      .prompt = &prompt, .homePage = &home, .scenarioDialogs = &dialogs};  // the deletions here do not compact
 };
 
 TEST_F(FrmDeleteCase, ShowsTheRequestAndGivesTheChoice) {

@@ -25,7 +25,7 @@ class FrmScenario : public coretest::HandedModelTest {
 };
 
 TEST_F(FrmScenario, ShowsTheModeAndLetsOkFollowTheBoxes) {
-  frmScenario dialog;
+  frmScenario dialog{prompt};
   Ui::frmScenario& ui = dialog.Controls();
   dialog.BeforeShow(TheModel(), scenarios::ScenarioDialogMode::Edit, "S1", "");
   EXPECT_EQ(dialog.windowTitle(), "Edit Scenario");
@@ -47,7 +47,7 @@ TEST_F(FrmScenario, ShowsTheModeAndLetsOkFollowTheBoxes) {
 }
 
 TEST_F(FrmScenario, OkWritesAndCloses) {
-  frmScenario dialog;
+  frmScenario dialog{prompt};
   Ui::frmScenario& ui = dialog.Controls();
   dialog.BeforeShow(TheModel(), scenarios::ScenarioDialogMode::New, "S9", "Ninth");
   ASSERT_TRUE(ui.cmdOK->isEnabled());

@@ -238,7 +238,7 @@ TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
     const std::string region = std::string(item) == "TPL" ? "-" : "REGION1";
     ListUtils::MoveItemToDeletedScenario(Db(), commodityTab, "S1", item, region, false);
   }
-  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(Db()));
+  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(prompt, Db()));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED' ORDER BY Item"),
             (std::vector<std::string>{"-none-", "ONLY", "TPL"}));
   EXPECT_FALSE(Declared("REGION1", "FREE"));
@@ -248,7 +248,7 @@ TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
   EXPECT_TRUE(Declared("REGION1", "<ProcPCG>"));  // an orphan that is never purged
 
   Exec({"DELETE FROM tblCases WHERE CaseName = 'C1'"});
-  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(Db()));
+  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(prompt, Db()));
   // "-none-" survives the first purge and region "-" every purge.
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED' ORDER BY Item"),
             (std::vector<std::string>{"-none-", "TPL"}));
@@ -259,10 +259,10 @@ TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
   // Declared again by another scenario, "-none-" leaves _DELETED.
   Exec({"INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S2', 'REGION1', '-none-', 1)"});
   long long deleted = -1;
-  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(Db()));
+  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(prompt, Db()));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED' ORDER BY Item"),
             (std::vector<std::string>{"TPL"}));
-  ASSERT_TRUE(ListUtils::DeleteOrphanedItems(Db(), &deleted));
+  ASSERT_TRUE(ListUtils::DeleteOrphanedItems(prompt, Db(), &deleted));
   EXPECT_EQ(deleted, 0);
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -275,7 +275,7 @@ TEST_F(DeletedScenario, AnItemDeclaredAgainLeavesWithoutTheRowsOfTheItemsKept) {
   Exec({"INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('_DELETED', 'REGION1', 'GAS', 5)",
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "T2005) VALUES ('REGION1', '-', '-', 'GAS', '-', '-', '-', '-', '_DELETED', 'COM_PROJ', 7)"});
-  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(Db()));
+  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(prompt, Db()));
   EXPECT_EQ(Sets("GAS"), std::vector<std::string>{"BASE REGION1 GAS"});
   EXPECT_EQ(DataOf("PRC"), (std::vector<std::string>{"_DELETED REGION1 NCAP_COST 2.0", "_DELETED REGION1 TOP-IN 3.0",
                                                      "_DELETED REGION1 UC_CAP 4.0"}));
@@ -290,7 +290,7 @@ TEST_F(DeletedScenario, AFailingOrphanPurgeLeavesDeletedAndTheItemsAsTheyWere) {
   Exec({"CREATE TEMP TRIGGER planted BEFORE DELETE ON tblITEMS BEGIN SELECT RAISE(ABORT, 'planted failure'); END"});
   prompt.Press(ui::Answer::OK);
 
-  EXPECT_FALSE(ListUtils::EmptyDeletedScenario(Db()));
+  EXPECT_FALSE(ListUtils::EmptyDeletedScenario(prompt, Db()));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   const std::string& text = prompt.Messages()[0].text;
   EXPECT_EQ(text.rfind("Unexpected error in ListUtils::DeleteOrphanedItems: ", 0), 0u) << text;

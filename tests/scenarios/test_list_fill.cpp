@@ -36,7 +36,7 @@ class ListFill : public coretest::HandedModelTest {
 };
 
 TEST_F(ListFill, OpeningFillsTheFourListsFromTheDatabase) {
-  scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
+  scenarios::FillScenarioAndCaseLists(prompt, home, Db(), Selection());
 
   EXPECT_EQ(home.scenarios.columns, (Strings{"Name", "Description", "Created", "Modified"}));
   EXPECT_EQ(home.scenarios.Keys(), (Strings{"_DELETED", "BASE", "S1"}));  // _TMPSCEN is never listed
@@ -78,7 +78,7 @@ TEST_F(ListFill, OpeningFillsTheFourListsFromTheDatabase) {
 TEST_F(ListFill, AFailingStepIsReportedAndTheFillGoesOn) {
   Db().Execute("DROP TABLE tblCasesScenarios");
   for (int i = 0; i < 8; ++i) prompt.Press(ui::Answer::OK);
-  ListUtils::PopulateCasesListView(Db(), home.cases);
+  ListUtils::PopulateCasesListView(prompt, Db(), home.cases);
   ASSERT_EQ(prompt.Texts().size(), 8u);  // each case's scenario list
   EXPECT_EQ(prompt.Texts()[0].rfind("Case Error:3078 ", 0), 0u) << prompt.Texts()[0];
   ASSERT_EQ(home.cases.list.Size(), 8);

@@ -23,11 +23,11 @@ class ListUpkeep : public coretest::HandedModelTest {
     model.Case("RUN1", 0, {"BASE", "S1"}).Case("RUN2", 0, {"BASE", "S2", "S1"}).Case("BASEONLY", 1, {"BASE"});
     model.SelectScenario("S1").SelectScenario("S2").SelectCase("RUN1").SelectCase("RUN2").SelectCase("BASEONLY");
     OpenModel();
-    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(prompt, home, Db(), Selection());
   }
   // As the scenario commands call the upkeep: the scenario list refilled, the scenario current.
   void RefillWithCurrent(const std::string& scenario) {
-    ListUtils::PopulateScenariosListView(Db(), home.scenarios);
+    ListUtils::PopulateScenariosListView(prompt, Db(), home.scenarios);
     home.scenarios.SetCurrentRow(home.scenarios.list.Find(scenario));
   }
 
@@ -77,7 +77,7 @@ TEST_F(ListUpkeep, BaseIsNeverFoundInACaseScenarioList) {
 
 TEST_F(ListUpkeep, AnImportRefreshesTheScenarioAndSelectsIt) {
   Exec({"UPDATE tblScenarios SET ModifyDate = '2031-02-03 04:05:06' WHERE ScenarioName = 'S2'"});
-  ListUtils::RefreshScenarioListsAndSelect(home, Db(), Selection(), "S2");
+  ListUtils::RefreshScenarioListsAndSelect(prompt, home, Db(), Selection(), "S2");
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{"S2"});
   EXPECT_EQ(home.scenarios.CurrentKey(), "S2");
   EXPECT_EQ(Selection().CurrentScenarioName(), "S2");
@@ -90,14 +90,15 @@ TEST_F(ListUpkeep, NewCasesAreAppendedAndTheLastOneIsTheHighlightedCase) {
         "INSERT INTO tblCasesScenarios (CaseName, ScenarioName, ScenarioOrder) VALUES ('NEW2', 'BASE', 1), "
         "('NEW2', 'S2', 2)"});
   const dao::DateTime created{2030, 1, 2, 3, 4, 5};
-  ListUtils::AddCasesToCasesListView(home, Db(), {"NEW1", "RUN1", "NEW2"}, "Batch", created, 14, "GAMS Running...");
+  ListUtils::AddCasesToCasesListView(prompt, home, Db(), {"NEW1", "RUN1", "NEW2"}, "Batch", created, 14,
+                                     "GAMS Running...");
   EXPECT_EQ(home.cases.Keys(), (Strings{"BASEONLY", "RUN1", "RUN2", "NEW1"}));  // stops at a case listed already
   EXPECT_EQ(home.cases.list.rows[3].columns, (Strings{"NEW1", "Batch", "", "2030/01/02 03:04", "GAMS Running..."}));
   EXPECT_EQ(home.cases.Highlighted(), Strings{"NEW1"});
   EXPECT_EQ(home.flags, (scenarios::CaseSelectionFlags{.mbCaseSelected = true}));
   EXPECT_TRUE(home.On("cmdHomeImportCase"));
 
-  ListUtils::AddCasesToCasesListView(home, Db(), {"NEW2"}, "Batch", created, 14, "GAMS Running...");
+  ListUtils::AddCasesToCasesListView(prompt, home, Db(), {"NEW2"}, "Batch", created, 14, "GAMS Running...");
   EXPECT_EQ(home.cases.list.rows[4].columns[2], "BASE+S2");
   EXPECT_EQ(home.cases.Highlighted(), Strings{"NEW2"});
 }

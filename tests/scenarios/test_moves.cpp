@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/open_model.h"
@@ -43,20 +44,27 @@ void Click(RowList& list, const std::string& key) {
 void Icon(RowList& list, const std::string& key, int icon) { list.SetIcon(*list.list.Find(key), icon); }
 
 // A move as the main window runs it, on its home page, the selection and, for cases, the model's
-// database.
-template <void (*Move)(scenarios::HomePage&, scenarios::Selection&)>
-void OnSelection(scenarios::HomePage& home, dao::Database&, scenarios::Selection& selection) {
-  Move(home, selection);
+// database; the moves that can refuse speak through the prompt.
+template <auto Move>
+void OnSelection(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database&, scenarios::Selection& selection) {
+  if constexpr (std::is_invocable_v<decltype(Move), ui::Prompt&, scenarios::HomePage&, scenarios::Selection&>)
+    Move(prompt, home, selection);
+  else
+    Move(home, selection);
 }
-template <void (*Move)(scenarios::HomePage&, dao::Database&, scenarios::Selection&)>
-void OnModel(scenarios::HomePage& home, dao::Database& db, scenarios::Selection& selection) {
-  Move(home, db, selection);
+template <auto Move>
+void OnModel(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db, scenarios::Selection& selection) {
+  if constexpr (std::is_invocable_v<decltype(Move), ui::Prompt&, scenarios::HomePage&, dao::Database&,
+                                    scenarios::Selection&>)
+    Move(prompt, home, db, selection);
+  else
+    Move(home, db, selection);
 }
 
 struct Move {
   std::string name;
   std::function<void(HomePageDouble&)> setUp;
-  void (*command)(scenarios::HomePage&, dao::Database&, scenarios::Selection&);
+  void (*command)(ui::Prompt&, scenarios::HomePage&, dao::Database&, scenarios::Selection&);
   RowList HomePageDouble::*list;  // the selected list the move changes
   Strings keys;
   std::vector<int> icons;
@@ -181,7 +189,7 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
        {12, 12}},
       {"case < removes the current selected case",
        [this](HomePageDouble& h) {
-         OnModel<scenarios::cmdAddAllCase_Click>(h, Db(), Selection());
+         OnModel<scenarios::cmdAddAllCase_Click>(prompt, h, Db(), Selection());
          Click(h.selectedCases, "IMP2");
        },
        OnModel<scenarios::cmdRemoveCase_Click>,
@@ -189,7 +197,7 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
        {"IMP"},
        {12}},
       {"case << removes all",
-       [this](HomePageDouble& h) { OnModel<scenarios::cmdAddAllCase_Click>(h, Db(), Selection()); },
+       [this](HomePageDouble& h) { OnModel<scenarios::cmdAddAllCase_Click>(prompt, h, Db(), Selection()); },
        OnModel<scenarios::cmdRemoveAllCase_Click>,
        &HomePageDouble::selectedCases,
        {},
@@ -204,7 +212,7 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
     ListUtils::BuildSelectedCasesSqlLists(home, Db(), Selection(), home.selectedCases);
     move.setUp(home);
     for (size_t i = 0; i < move.messages.size(); ++i) prompt.Press(ui::Answer::OK);
-    move.command(home, Db(), Selection());
+    move.command(prompt, home, Db(), Selection());
     const RowList& list = home.*move.list;
     EXPECT_EQ(list.Keys(), move.keys);
     EXPECT_EQ(list.Icons(), move.icons);
@@ -227,20 +235,20 @@ TEST_F(Moves, ACopiedRowTakesItsColumnsFromTheSourceAndTheButtonsFollow) {
   HomePageDouble home;
   Standard(home);
   Click(home.scenarios, "S2");
-  OnSelection<scenarios::cmdAddScen_Click>(home, Db(), Selection());
+  OnSelection<scenarios::cmdAddScen_Click>(prompt, home, Db(), Selection());
   EXPECT_EQ(home.selectedScenarios.list.rows[2].columns, (Strings{"S2", "S2 description", "2024/05/06 07:08"}));
   EXPECT_FALSE(home.On("cmdAddScen"));
   EXPECT_TRUE(home.On("cmdAddAllScen"));
 
   Click(home.cases, "IMP");
-  OnModel<scenarios::cmdAddCase_Click>(home, Db(), Selection());
+  OnModel<scenarios::cmdAddCase_Click>(prompt, home, Db(), Selection());
   EXPECT_EQ(home.selectedCases.list.rows[0].columns, (Strings{"IMP", "IMP description", "2024/03/04 05:06"}));
   EXPECT_FALSE(home.On("cmdRemoveCase"));
   EXPECT_TRUE(home.On("cmdRemoveAllCase"));
   EXPECT_TRUE(home.On("cmdAddAllCase"));
 
   Click(home.selectedScenarios, "S1");
-  OnSelection<scenarios::cmdRemoveScen_Click>(home, Db(), Selection());
+  OnSelection<scenarios::cmdRemoveScen_Click>(prompt, home, Db(), Selection());
   EXPECT_FALSE(home.selectedScenarios.list.current);
   EXPECT_EQ(home.captions, 1);  // the removed row may have been the editable scenario
 }

@@ -22,7 +22,7 @@ std::string Read(const fs::path& path) {
 class RunTemplates : public ::testing::Test {
  protected:
   bool Check(const std::string& fileName) {
-    return ListUtils::CreateMissingTemplateFromDefault(folder, fileName, path);
+    return ListUtils::CreateMissingTemplateFromDefault(prompt, folder, fileName, path);
   }
 
   testsupport::RunRoot root;

@@ -33,13 +33,15 @@ using Strings = std::vector<std::string>;
 // The dialog's own logic with the boxes the test gives, OK pressed when there are any.
 class ScriptedScenarioDialog : public scenarios::ScenarioDialog {
  public:
+  explicit ScriptedScenarioDialog(ui::Prompt& prompt) : prompt_(prompt) {}
+
   void BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode nMode, const std::string& sScenario,
                   const std::string& sDescription) override {
     opened.push_back({nMode, sScenario});
     logic.BeforeShow(model, nMode, sScenario, sDescription);
   }
   void Show() override {
-    if (boxes) logic.cmdOK_Click(*boxes);
+    if (boxes) logic.cmdOK_Click(prompt_, *boxes);
   }
   bool m_bCancelled() const override { return logic.m_bCancelled; }
   std::string m_sNewScenario() const override { return logic.m_sNewScenario; }
@@ -47,6 +49,9 @@ class ScriptedScenarioDialog : public scenarios::ScenarioDialog {
   std::optional<scenarios::ScenarioBoxes> boxes;
   std::vector<std::pair<scenarios::ScenarioDialogMode, std::string>> opened;
   scenarios::ScenarioDialogLogic logic;
+
+ private:
+  ui::Prompt& prompt_;
 };
 
 class ScenarioCommands : public coretest::HandedModelTest {
@@ -60,7 +65,7 @@ class ScenarioCommands : public coretest::HandedModelTest {
                        "'ELC', 5)");
     OpenModel();
     home.tabs.Add("E", selector::ReadTabClusters(Db(), "E"));
-    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(prompt, home, Db(), Selection());
   }
   // The scenario as the user clicks it in lvScenarios.
   void Click(const std::string& name) {
@@ -79,9 +84,9 @@ class ScenarioCommands : public coretest::HandedModelTest {
   }
 
   HomePageDouble home;
-  ScriptedScenarioDialog dialog;
+  ScriptedScenarioDialog dialog{prompt};
   scenariotest::ScenarioDialogsDouble dialogs{&dialog};
-  services::Services services{.homePage = &home, .scenarioDialogs = &dialogs};
+  services::Services services{.prompt = &prompt, .homePage = &home, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(ScenarioCommands, CopyRefusesBaseButNotDeleted) {
@@ -127,7 +132,7 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
       {"NOCASE", "Confirm deletion of Scenario\n\n    NOCASE: Unused\n"},
   };
   Exec({"INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('NOCASE', 'Unused')"});
-  ListUtils::PopulateScenariosListView(Db(), home.scenarios);
+  ListUtils::PopulateScenariosListView(prompt, Db(), home.scenarios);
   for (const Case& c : cases) {
     Click(c.clicked);
     home.scenarios.SetCurrentRow(*home.scenarios.list.Find("S1"));  // the list's row differs from the click
@@ -200,7 +205,7 @@ TEST_F(ScenarioCommands, BaseDeletedAndNoClickAreRefusedOrIgnored) {
 
 TEST_F(ScenarioCommands, RefreshModifyDatesRewritesBothDateColumns) {
   Exec({"UPDATE tblScenarios SET ModifyDate = '2031-02-03 04:05:06'"});
-  scenarios::RefreshModifyDates(home, Db());
+  scenarios::RefreshModifyDates(prompt, home, Db());
   for (const scenarios::ListRow& row : home.scenarios.list.rows) EXPECT_EQ(row.Column(3), "2031/02/03 04:05") << row.key;
   for (const scenarios::ListRow& row : home.selectedScenarios.list.rows)
     EXPECT_EQ(row.Column(2), "2031/02/03 04:05") << row.key;
@@ -208,7 +213,7 @@ TEST_F(ScenarioCommands, RefreshModifyDatesRewritesBothDateColumns) {
 
 TEST_F(ScenarioCommands, NewWithProposedValuesOpensWithOkAndCancelGivesFalse) {
   testsupport::TempSettings settings;
-  frmScenario window;
+  frmScenario window{prompt};
   const services::ScopedMember<scenarios::ScenarioDialog> shown(dialogs.scenarioDialog, window);
   bool okEnabled = false;
   testsupport::WhenModalShows<QDialog>([&](QDialog&) {
@@ -249,7 +254,7 @@ TEST_F(ScenarioCommands, ScenarioComboEntriesSelectByPrefixAndLeaveOutTheWorkSce
   }
   TheModel().ItemNameWidth = 16;
   QComboBox combo;
-  ListUtils::PopulateScenarioCombo(TheModel(), &combo, "S1", {}, true, false);
+  ListUtils::PopulateScenarioCombo(prompt, TheModel(), &combo, "S1", {}, true, false);
   const std::string padded = "S1" + std::string(14, ' ') + " First";
   EXPECT_EQ(combo.currentText().toStdString(), padded);
 }

@@ -127,7 +127,7 @@ TEST_F(ScenarioDialog, OkRefusesNumericAndTakenNamesAndTakenDescriptions) {
     prompt.Clear();
     if (!c.message.empty()) prompt.Press(ui::Answer::OK);
     dialog.BeforeShow(TheModel(), c.mode, c.scenario, "");
-    const auto outcome = dialog.cmdOK_Click(c.boxes);
+    const auto outcome = dialog.cmdOK_Click(prompt, c.boxes);
     EXPECT_EQ(outcome.close, c.message.empty());
     EXPECT_EQ(outcome.focus, c.focus);
     EXPECT_EQ(dialog.m_bCancelled, !c.message.empty());
@@ -147,7 +147,7 @@ TEST_F(ScenarioDialog, OkRefusesNumericAndTakenNamesAndTakenDescriptions) {
 
 TEST_F(ScenarioDialog, ARenameCarriesEveryTableToTheNewName) {
   dialog.BeforeShow(TheModel(), ScenarioDialogMode::Edit, "S1", "");
-  ASSERT_TRUE(dialog.cmdOK_Click({"S1NEW", "S1 description", "Why it exists"}).close);
+  ASSERT_TRUE(dialog.cmdOK_Click(prompt, {"S1NEW", "S1 description", "Why it exists"}).close);
   EXPECT_EQ(dialog.m_sNewScenario, "S1NEW");
   for (const auto& t : scenariotest::ScenarioTables()) {
     EXPECT_FALSE(scenariotest::RowsOf(Db(), t.table, "S1NEW").empty()) << t.table;
@@ -159,7 +159,7 @@ TEST_F(ScenarioDialog, WithoutTheImportTablesTheRestIsRenamed) {
   Exec({"DROP TABLE tblImportFromExcelFiles", "DROP TABLE tblImportFromExcelSettings"});
   TheModel().Flags.ExcelImportSettings = false;
   dialog.BeforeShow(TheModel(), ScenarioDialogMode::Edit, "S1", "");
-  ASSERT_TRUE(dialog.cmdOK_Click({"S1NEW", "S1 description", "Why it exists"}).close);
+  ASSERT_TRUE(dialog.cmdOK_Click(prompt, {"S1NEW", "S1 description", "Why it exists"}).close);
   for (const auto& t : scenariotest::ScenarioTables()) {
     if (Db().TableExists(t.table)) {
       EXPECT_TRUE(scenariotest::RowsOf(Db(), t.table, "S1").empty()) << t.table;
@@ -170,14 +170,14 @@ TEST_F(ScenarioDialog, WithoutTheImportTablesTheRestIsRenamed) {
 TEST_F(ScenarioDialog, ALetterCaseChangeOfTheNameIsNoRename) {
   const auto before = Snapshot({"S1", "s1"});
   dialog.BeforeShow(TheModel(), ScenarioDialogMode::Edit, "S1", "");
-  ASSERT_TRUE(dialog.cmdOK_Click({"s1", "S1 description", "Why it exists"}).close);
+  ASSERT_TRUE(dialog.cmdOK_Click(prompt, {"s1", "S1 description", "Why it exists"}).close);
   EXPECT_EQ(dialog.m_sNewScenario, "S1");
   EXPECT_EQ(Snapshot({"S1", "s1"}), before);
 }
 
 TEST_F(ScenarioDialog, ACopyHoldsTheSourcesRowsButItsTradeAttributes) {
   dialog.BeforeShow(TheModel(), ScenarioDialogMode::Copy, "S1", "");
-  ASSERT_TRUE(dialog.cmdOK_Click({"S1COPY", "Copied", "Copied comment"}).close);
+  ASSERT_TRUE(dialog.cmdOK_Click(prompt, {"S1COPY", "Copied", "Copied comment"}).close);
   const char* copied[] = {"tblSETS",           "tblItemsComments",          "tblTDATA",
                           "tblTDataComments",  "tblTIDDATA",                "tblTIDDataComments",
                           "tblImportFromExcelSettings", "tblImportFromExcelFiles"};
@@ -211,7 +211,7 @@ TEST_F(ScenarioDialog, AFailureAtTheLastStepLeavesEveryTableAsItWas) {
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
     dialog.BeforeShow(TheModel(), c.mode, "S1", "");
-    const auto outcome = dialog.cmdOK_Click({c.newName, "Another", ""});
+    const auto outcome = dialog.cmdOK_Click(prompt, {c.newName, "Another", ""});
     EXPECT_FALSE(outcome.close);
     EXPECT_TRUE(dialog.m_bCancelled);
     ASSERT_EQ(prompt.Messages().size(), 1u);

@@ -93,7 +93,7 @@ class SelectionState : public coretest::HandedModelTest {
     model.Case("ONLYBASE", 0, {"BASE"}).Case("RUN1", 0, {"BASE", "S2", "S1"}).Case("RUN2", 0, {"base", "S1"});
     OpenModel();
     listener.emplace(Selection(), home);
-    scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
+    scenarios::FillScenarioAndCaseLists(prompt, home, Db(), Selection());
   }
   std::string Selected(const std::string& table, const std::string& key) {
     return Db().Scalar("SELECT group_concat(" + key + ", ',') FROM (SELECT " + key + " FROM " + table +
@@ -108,7 +108,7 @@ class SelectionState : public coretest::HandedModelTest {
   HomePageDouble home;
   std::optional<scenarios::HomePageListener> listener;  // made once the model's selection is there
   scenariotest::ScenarioDialogsDouble dialogs;
-  services::Services services{.homePage = &home, .scenarioDialogs = &dialogs};
+  services::Services services{.prompt = &prompt, .homePage = &home, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithoutBase) {
@@ -160,31 +160,31 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
 TEST_F(SelectionState, TheSelectionIsStoredAtCloseAndReadBackAtTheNextOpen) {
   Select(home.selectedScenarios, {"S2"});
   Select(home.selectedCases, {"RUN1", "RUN2"});
-  scenarios::SaveSelectedScenariosAndCases(home, Db());
+  scenarios::SaveSelectedScenariosAndCases(prompt, home, Db());
   EXPECT_EQ(Selected("tblScenarios", "ScenarioName"), "S2");
   EXPECT_EQ(Selected("tblCases", "CaseName"), "RUN1,RUN2");
 
-  scenarios::FillScenarioAndCaseLists(home, Db(), Selection());
+  scenarios::FillScenarioAndCaseLists(prompt, home, Db(), Selection());
   EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S2"}));  // BASE always
   EXPECT_EQ(home.selectedCases.Keys(), (Strings{"RUN1", "RUN2"}));
   EXPECT_EQ(Selection().SelectedScenarioNames(), (Strings{"BASE", "S2"}));
 
   Select(home.selectedCases, {});
-  scenarios::SaveSelectedScenariosAndCases(home, Db());
+  scenarios::SaveSelectedScenariosAndCases(prompt, home, Db());
   EXPECT_EQ(Selected("tblCases", "CaseName"), "");
 }
 
 TEST_F(SelectionState, AFailureInTheSecondStatementKeepsTheStoredSelection) {
   Select(home.selectedScenarios, {"BASE", "S1"});
   Select(home.selectedCases, {"RUN1"});
-  scenarios::SaveSelectedScenariosAndCases(home, Db());
+  scenarios::SaveSelectedScenariosAndCases(prompt, home, Db());
   Exec({"CREATE TRIGGER refuse AFTER UPDATE OF Selected ON tblCases WHEN NEW.Selected "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
 
   Select(home.selectedScenarios, {"BASE", "S2"});
   Select(home.selectedCases, {"RUN2"});
   prompt.Press(ui::Answer::OK);
-  scenarios::SaveSelectedScenariosAndCases(home, Db());
+  scenarios::SaveSelectedScenariosAndCases(prompt, home, Db());
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Error updating the selected cases or scenarios: ")) << prompt.Texts()[0];
   EXPECT_EQ(Selected("tblCases", "CaseName"), "RUN1");              // as before

@@ -86,7 +86,7 @@ TEST_F(GridReload, TheDemonstrationModelShowsTheRowsOfTheSelectedScenarios) {
 
   Home().MenuEntry("mnuNavigateHome")->trigger();
   page.lvSelectedScenarios().SetCurrentRow(1);
-  scenarios::cmdRemoveScen_Click(page, Selection());
+  scenarios::cmdRemoveScen_Click(prompt, page, Selection());
   ShowProcesses().SelectSingleLVItem("CHPBIO!REGION1", false);
   EXPECT_EQ(TimeSeriesRows(), std::vector<std::string>{"BASE NCAP_COST REGION1 CHPBIO"});
 }

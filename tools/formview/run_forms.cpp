@@ -60,8 +60,9 @@ void ShowEditor(formview::FormContext& context, const std::string& argument) {
   const modRunModelUtils::RunInputs run = RunControlInputs(dialog);
 
   std::string templatePath = argument;
-  if (templatePath.empty() && !ListUtils::CreateMissingTemplateFromDefault(context.settings.GamsSourceFolder,
-                                                                           "Template.GEN", templatePath))
+  if (templatePath.empty() &&
+      !ListUtils::CreateMissingTemplateFromDefault(context.services.Prompt(), context.settings.GamsSourceFolder,
+                                                   "Template.GEN", templatePath))
     return;
   const QTemporaryDir folder;
   if (!folder.isValid()) return;

@@ -21,7 +21,7 @@ void HeldRows::SetColumnText(int row, int column, const std::string& text) {
 }
 
 HeadlessHome::HeadlessHome(services::Services& services)
-    : provided_(services.homePage, *this), dialogs_(services.scenarioDialogs, *this) {}
+    : services_(services), provided_(services.homePage, *this), dialogs_(services.scenarioDialogs, *this) {}
 
 scenarios::CaseDialog& HeadlessHome::Case() { services::NotProvided("CaseDialog"); }
 
@@ -33,6 +33,6 @@ void HeadlessHome::BeforeShow(database::OpenModel& model, scenarios::ScenarioDia
   boxes_ = {name, description.empty() ? name : description, ""};
 }
 
-void HeadlessHome::Show() { logic_.cmdOK_Click(boxes_); }
+void HeadlessHome::Show() { logic_.cmdOK_Click(services_.Prompt(), boxes_); }
 
 }  // namespace xchg

@@ -68,6 +68,7 @@ class HeadlessHome : public scenarios::HomePage, public scenarios::ScenarioDialo
   scenarios::CaseSelectionFlags flags_;
   scenarios::ScenarioDialogLogic logic_;
   scenarios::ScenarioBoxes boxes_;
+  services::Services& services_;
   services::ScopedMember<scenarios::HomePage> provided_;
   services::ScopedMember<scenarios::ScenarioDialogs> dialogs_;
 };

@@ -69,7 +69,7 @@ CommandResult NewScenarioCommand(Context& context, const std::vector<std::string
     return Refused(*refused);
   if (const auto refused = scenarios::ScenarioDescriptionRefusal(context.model, boxes.description))
     return Refused(*refused);
-  dialog.cmdOK_Click(boxes);
+  dialog.cmdOK_Click(context.services.Prompt(), boxes);
   if (dialog.m_bCancelled) return Refused("the scenario dialog did not accept " + name);
   CommandResult result;
   result.committed = true;

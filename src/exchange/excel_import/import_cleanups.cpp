@@ -15,7 +15,7 @@ namespace {
 // savepoint undoes the rest.
 long long DeleteOrphanedItems(dao::Database& db) {
   long long deleted = 0;
-  if (!ListUtils::DeleteOrphanedItems(db, &deleted))
+  if (!ListUtils::DeleteOrphanedItems(ui::CurrentPrompt(), db, &deleted))
     throw std::runtime_error("the orphaned items could not be deleted");
   return deleted;
 }

@@ -140,9 +140,9 @@ void ImportDataXLRun::cmdOK_Click() {
 void ImportDataXLRun::Undo() {
   modMultiRegion::LoadRegionCollections(model_, core::IsTimesFamily(settings_.Family));
   if (casesDeleted_ || listChanged_)
-    scenarios::FillScenarioAndCaseLists(services_.HomePage(), db_, selection_);
+    scenarios::FillScenarioAndCaseLists(services_.Prompt(), services_.HomePage(), db_, selection_);
   else if (scenarioCreated_)
-    scenarios::ShowScenarioGone(services_.HomePage(), db_, selection_, target_);
+    scenarios::ShowScenarioGone(services_.Prompt(), services_.HomePage(), db_, selection_, target_);
 }
 
 ImportDataXLRun::Step ImportDataXLRun::Prepare() {
@@ -423,7 +423,7 @@ std::string ImportDataXLRun::ResultText(const std::string& fileName, const DataI
   }
   anyCommitted_ = true;
   basGlob::StampScenarioModified(db_, target_);
-  ListUtils::RefreshScenarioListsAndSelect(services_.HomePage(), db_, selection_, target_);
+  ListUtils::RefreshScenarioListsAndSelect(services_.Prompt(), services_.HomePage(), db_, selection_, target_);
   listChanged_ = true;
   if (result.ErrorCount != 0 || result.SkippedSheets != 0) {
     ++counts_.ImportedWithProblems;

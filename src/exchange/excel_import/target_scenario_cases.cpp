@@ -27,14 +27,15 @@ void DeleteCasesAndResultsForTargetScenario(scenarios::HomePage& home, dao::Data
         scenarios::DeleteCaseRows(db, timesFamily, caseName, kRememberCaseDefinitions, nullptr);
       ListUtils::MoveCaseItemsOfScenarioToDeleted(db, target, tabs);
     }
-    if (!ListUtils::EmptyDeletedScenario(db)) throw std::runtime_error("the scenario _DELETED could not be emptied");
+    if (!ListUtils::EmptyDeletedScenario(ui::CurrentPrompt(), db))
+      throw std::runtime_error("the scenario _DELETED could not be emptied");
     transaction.Commit();
   }
   if (base) {
     scenarios::UpdateAllCasesInLvCases(home, db, selection, kRememberCaseDefinitions);
   } else {
     for (const std::string& caseName : caseNames)
-      scenarios::UpdateListsAfterCaseDeleted(home, caseName, kRememberCaseDefinitions);
+      scenarios::UpdateListsAfterCaseDeleted(ui::CurrentPrompt(), home, caseName, kRememberCaseDefinitions);
   }
 }
 

@@ -62,8 +62,8 @@ frmExportDataXL::~frmExportDataXL() = default;
 
 void frmExportDataXL::FormLoad() {
   modFormUtilities::CentreForm(this);
-  ListUtils::PopulateScenarioCombo(model_, ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
-                                   false);
+  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboScenario, selection_.CurrentScenarioName(), {},
+                                   false, false);
   cboScenario_Click();
   exchange::OfferAllPeriods(model_.Periods, *ui_->cboStartYear, *ui_->cboFinalYear);
   ShowExportFilePath();

@@ -95,8 +95,8 @@ void frmImportScenario::RefreshFileList() {
 }
 
 void frmImportScenario::FillScenarioCombo() {
-  ListUtils::PopulateScenarioCombo(model_, ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
-                                   false);
+  ListUtils::PopulateScenarioCombo(services_.Prompt(), model_, ui_->cboScenario, selection_.CurrentScenarioName(), {},
+                                   false, false);
 }
 
 void frmImportScenario::filScenarios_Click() {
@@ -177,7 +177,8 @@ void frmImportScenario::cmdOK_Click() {
   arguments.TextEditor = settings_.TextEditorPath;
   arguments.Progress = &progress;
   arguments.RefreshScenarioLists = [this](const std::string& imported) {
-    ListUtils::RefreshScenarioListsAndSelect(services_.HomePage(), database::DatabaseOf(model_), selection_, imported);
+    ListUtils::RefreshScenarioListsAndSelect(services_.Prompt(), services_.HomePage(), database::DatabaseOf(model_),
+                                             selection_, imported);
   };
   SetRunning(true);
   std::string target;

@@ -80,7 +80,7 @@ void frmImportTIMESGAMSDD::Form_Load() {
   ui_->optNewDatabase->setChecked(true);
   // The dialog may import into a new database while none is open.
   if (const database::OpenModel* model = model_())
-    ListUtils::PopulateScenarioCombo(*model, ui_->cboScenario, "BASE", {}, false, false);
+    ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), *model, ui_->cboScenario, "BASE", {}, false, false);
   else
     ui_->cboScenario->clear();
   ui_->cboScenario->setEnabled(false);

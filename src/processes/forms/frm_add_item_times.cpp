@@ -162,7 +162,8 @@ void frmAddItemTIMES::SetUpForCopyOrMove() {
   }
   dialog_.ReadDescription(db);
   const bool deletedOffered = !(dialog_.Component() == "T" && model_.TechnologyLibraryLinked);
-  ListUtils::PopulateScenarioCombo(model_, ui_->cboOriginScenario, dialog_.OldScenario(), {}, true, deletedOffered);
+  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboOriginScenario, dialog_.OldScenario(), {}, true,
+                                   deletedOffered);
   // A scenario not offered (_DELETED with the library linked) stays the origin, with the item opened on.
   if (ui_->cboOriginScenario->currentIndex() >= 0) cboOriginScenario_Click();
   ui_->lblOriginItem->setText("Name, Desc:");
@@ -183,7 +184,7 @@ void frmAddItemTIMES::ShowRetainOption() {
 }
 
 void frmAddItemTIMES::PopulateScenarioCombo(const std::string& scenario) {
-  ListUtils::PopulateScenarioCombo(model_, ui_->cboScenario, scenario, {scenario}, true, false);
+  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboScenario, scenario, {scenario}, true, false);
 }
 
 void frmAddItemTIMES::ApplyModeControls() {

@@ -67,9 +67,9 @@ void ShowCasesImported(scenarios::HomePage& home, dao::Database& db, scenarios::
                        const std::vector<std::string>& cases) {
   for (const std::string& caseName : cases) {
     ShowCaseStatus(home, db, caseName, scenarios::CaseStatus::Imported);
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(home, caseName);
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(ui::CurrentPrompt(), home, caseName);
     scenarios::EnableCaseMoveButtons(home, true);
-    scenarios::cmdAddCase_Click(home, db, selection);
+    scenarios::cmdAddCase_Click(ui::CurrentPrompt(), home, db, selection);
   }
 }
 

@@ -9,7 +9,8 @@
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 
-frmScenario::frmScenario(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmScenario>()) {
+frmScenario::frmScenario(ui::Prompt& prompt, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), ui_(std::make_unique<Ui::frmScenario>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ui_->picTitleBand->setBackgroundRole(QPalette::Base);
@@ -56,7 +57,7 @@ scenarios::ScenarioBoxes frmScenario::Boxes() const {
 void frmScenario::EnableOK() { ui_->cmdOK->setEnabled(logic_.EnableOK(Boxes())); }
 
 void frmScenario::cmdOK_Click() {
-  const scenarios::ScenarioOkOutcome outcome = logic_.cmdOK_Click(Boxes());
+  const scenarios::ScenarioOkOutcome outcome = logic_.cmdOK_Click(prompt_, Boxes());
   if (outcome.close) return accept();
   QLineEdit* box = outcome.focus == scenarios::ScenarioBox::Name          ? ui_->txtName
                    : outcome.focus == scenarios::ScenarioBox::Description ? ui_->txtDescription

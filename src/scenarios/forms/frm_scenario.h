@@ -15,7 +15,8 @@ class frmScenario;
 
 class frmScenario : public QDialog, public scenarios::ScenarioDialog {
  public:
-  explicit frmScenario(QWidget* parent = nullptr);
+  // OK's refusals and failures are told through `prompt`.
+  explicit frmScenario(ui::Prompt& prompt, QWidget* parent = nullptr);
   ~frmScenario() override;
 
   void BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode nMode, const std::string& sScenario,
@@ -38,6 +39,7 @@ class frmScenario : public QDialog, public scenarios::ScenarioDialog {
   void EnableOK();
   void cmdOK_Click();
 
+  ui::Prompt& prompt_;
   std::unique_ptr<Ui::frmScenario> ui_;
   scenarios::ScenarioDialogLogic logic_;
 };

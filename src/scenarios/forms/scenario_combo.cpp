@@ -3,13 +3,13 @@
 #include <QSignalBlocker>
 
 #include "core/error_text.h"
-#include "platform/prompt/prompt.h"
 #include "scenarios/scenario_combo_entries.h"
 
 namespace ListUtils {
 
-void PopulateScenarioCombo(const database::OpenModel& model, QComboBox* cbo, const std::string& sScenarioToSelect,
-                           const std::vector<std::string>& scenarioNames, bool bWithDescription, bool bIncludeDeleted) {
+void PopulateScenarioCombo(ui::Prompt& prompt, const database::OpenModel& model, QComboBox* cbo,
+                           const std::string& sScenarioToSelect, const std::vector<std::string>& scenarioNames,
+                           bool bWithDescription, bool bIncludeDeleted) {
   cbo->clear();
   try {
     const scenarios::ScenarioComboEntries entries = scenarios::ScenarioComboEntriesOf(
@@ -18,7 +18,7 @@ void PopulateScenarioCombo(const database::OpenModel& model, QComboBox* cbo, con
     ShowScenarioComboEntries(cbo, entries);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say(std::to_string(info.number) + " " + info.description);
+    prompt.Say(std::to_string(info.number) + " " + info.description);
   }
 }
 

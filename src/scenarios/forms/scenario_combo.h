@@ -3,11 +3,11 @@
 // line up only in a fixed-pitch font.
 
 #include <QComboBox>
-
 #include <string>
 #include <vector>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/scenario_combo_entries.h"
 
 namespace ListUtils {
@@ -16,8 +16,9 @@ namespace ListUtils {
 // name; `scenarioNames` empty lists every scenario. The entry beginning
 // with `sScenarioToSelect` is selected, none when no entry does. A failure is shown as its number
 // and description and leaves the combo empty.
-void PopulateScenarioCombo(const database::OpenModel& model, QComboBox* cbo, const std::string& sScenarioToSelect,
-                           const std::vector<std::string>& scenarioNames, bool bWithDescription, bool bIncludeDeleted);
+void PopulateScenarioCombo(ui::Prompt& prompt, const database::OpenModel& model, QComboBox* cbo,
+                           const std::string& sScenarioToSelect, const std::vector<std::string>& scenarioNames,
+                           bool bWithDescription, bool bIncludeDeleted);
 
 // Empties the combo and shows the entries, each keeping its scenario's name, with the entry to
 // select; no event is raised.

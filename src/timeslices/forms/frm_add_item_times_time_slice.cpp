@@ -163,7 +163,7 @@ void frmAddItemTIMESTimeSlice::ShowCaptions(const timeslices::DialogCaptions& ca
 
 void frmAddItemTIMESTimeSlice::FillScenarioCombo(const std::string& listed, const std::string& toSelect) {
   const QSignalBlocker blocker(ui_->cboScenario);
-  ListUtils::PopulateScenarioCombo(model_, ui_->cboScenario, toSelect, {listed}, true, false);
+  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboScenario, toSelect, {listed}, true, false);
   ui_->cboScenario->setEnabled(ui_->cboScenario->count() > 1);
 }
 

@@ -116,7 +116,8 @@ void frmAddItemTIMESTradeProcess::BeforeShow(std::string& sComponent, std::strin
     ui.lblMessage->setText(Q(captions->message));
   }
   const std::string& scenario = dialog_.ScenarioShown();
-  if (!scenario.empty()) ListUtils::PopulateScenarioCombo(model_, ui.cboScenario, scenario, {scenario}, true, false);
+  if (!scenario.empty())
+    ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui.cboScenario, scenario, {scenario}, true, false);
   ui.cboScenario->setEnabled(ui.cboScenario->count() > 1);
   ui.txtName->setText(Q(dialog_.state.msIniItem));
   ui.txtDescription->setText(Q(dialog_.state.msIniDescription));
