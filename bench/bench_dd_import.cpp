@@ -224,7 +224,7 @@ void CreateYearsModel(core::Settings& settings) {
   creation.SetMilestoneYearsResults(YearTexts(g_setup.conversion.milestoneYears));
   creation.SetCreateInitialRegion(false);
   creation.SetSameTimeSlicesInEveryRegion(true);
-  creation.CreateDatabase(settings.Family);
+  creation.CreateDatabase(g_prompt, settings.Family);
 }
 
 // The conversion and the import into a copy of the new model database; the copy and its opening
@@ -238,7 +238,7 @@ void Import(core::Settings& settings) {
   const auto start = std::chrono::steady_clock::now();
   Convert();
   const bool committed = newdb::ImportDDScenarioFile(
-      *opened, {.impFile = (f / "BASE.IMP").string(),
+      g_prompt, *opened, {.impFile = (f / "BASE.IMP").string(),
                 .scenario = "BASE",
                 .logFolder = f.string(),
                 .moneyUnit = g_setup.conversion.money,

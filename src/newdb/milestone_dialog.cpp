@@ -19,10 +19,13 @@ std::string FailureSummary(BandERule rule) {
   return {};
 }
 
-CheckResult Generate(MilestoneGrid& grid) {
+CheckResult Generate(ui::Prompt& prompt, MilestoneGrid& grid) {
   switch (grid.rule) {
     case BandERule::Halfway: return GenerateHalfwayBandE(grid);
-    case BandERule::ETSAP: return GenerateETSAPBandE(grid);
+    case BandERule::ETSAP: {
+      ui::BusyCursor busy(prompt);  // the search may take a while
+      return GenerateETSAPBandE(grid);
+    }
     case BandERule::Alternative: return GenerateAlternativeBandE(grid);
     case BandERule::None: break;
   }
@@ -58,8 +61,8 @@ std::optional<MilestoneCell> MilestoneYearsDialog::FirstB() const {
 void MilestoneYearsDialog::cmdAutoGenerateBandE_Click() {
   const BandERule rule = grid_.rule;
   if (rule == BandERule::None) return;
-  if (CheckResult failure = Generate(grid_)) {
-    ui::Inform(FailureSummary(rule) + "\n\n" + failure->message);
+  if (CheckResult failure = Generate(prompt_, grid_)) {
+    ui::Inform(prompt_, FailureSummary(rule) + "\n\n" + failure->message);
     FocusOn(rule == BandERule::Alternative ? failure->cell : FirstB());
     generationFailed_ = true;
     return;
@@ -68,7 +71,7 @@ void MilestoneYearsDialog::cmdAutoGenerateBandE_Click() {
   if (rule != BandERule::Alternative) return;
   const CheckResult condition = CheckETSAPCondition(grid_);
   if (!condition) return;
-  const ui::Answer answer = ui::CurrentPrompt().Say(
+  const ui::Answer answer = prompt_.Say(
       "Auto-generation has been successful, but these B and E do not satisfy the official ETSAP condition.\n\n" +
           condition->message + "\n\nDo you want to proceed with these B and E?",
       ui::Buttons::YesNo, ui::Icon::Question, {}, 2);
@@ -85,7 +88,7 @@ bool MilestoneYearsDialog::AutoGenerateSucceeded() {
 // A list without its option entry would lose its last milestone year in every reader.
 bool MilestoneYearsDialog::RuleSelected() {
   if (grid_.rule != BandERule::None) return true;
-  ui::Inform("Please select one of the Beginning Year and Ending Year options.");
+  ui::Inform(prompt_, "Please select one of the Beginning Year and Ending Year options.");
   return false;
 }
 
@@ -100,7 +103,7 @@ void MilestoneYearsDialog::cmdSaveAsDefaultMYears_Click(const database::OpenMode
   if (!RuleSelected() || !AutoGenerateSucceeded()) return;
   MilestoneYearsBandE = BuildEntriesFromGrid(grid_);
   if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(database::DatabaseOf(model), MilestoneYearsBandE))
-    ui::Inform("Current Milestone Years, B and E have been saved as Defaults for this database.");
+    ui::Inform(prompt_, "Current Milestone Years, B and E have been saved as Defaults for this database.");
 }
 
 void MilestoneYearsDialog::cmdLoadDefaultMYears_Click(const database::OpenModel& model) {

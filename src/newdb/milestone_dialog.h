@@ -15,6 +15,7 @@
 
 #include "database/open_model.h"
 #include "newdb/milestone_grid.h"
+#include "platform/prompt/prompt.h"
 
 namespace newdb {
 
@@ -28,6 +29,9 @@ struct MilestoneFocus {
 
 class MilestoneYearsDialog {
  public:
+  // The commands speak through `prompt`.
+  explicit MilestoneYearsDialog(ui::Prompt& prompt) : prompt_(prompt) {}
+
   // --- Set by the caller before Load ---
   std::string CaseName;
   int CallingMode = 0;
@@ -71,6 +75,7 @@ class MilestoneYearsDialog {
   void FocusOn(std::optional<MilestoneCell> cell) { focus_ = MilestoneFocus{cell}; }
   std::optional<MilestoneCell> FirstB() const;
 
+  ui::Prompt& prompt_;
   MilestoneGrid grid_;
   bool generationFailed_ = false;
   std::optional<MilestoneFocus> focus_;

@@ -3,8 +3,6 @@
 #include <map>
 #include <string>
 
-#include "platform/prompt/prompt.h"
-
 namespace newdb {
 
 namespace {
@@ -111,7 +109,6 @@ CheckResult GenerateHalfwayBandE(MilestoneGrid& grid) {
 }
 
 CheckResult GenerateETSAPBandE(MilestoneGrid& grid) {
-  ui::BusyCursor busy;
   if (CheckResult failure = CheckFirstB(grid)) return failure;
   const std::vector<size_t> ticked = TickedColumns(grid);
   std::vector<long long> years;

@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "platform/dao/value.h"
+#include "platform/prompt/prompt.h"
 
 namespace newdb {
 
@@ -75,8 +76,8 @@ class NewDatabase {
   // The target is replaced only by a complete new database: on any failure it is as it was, no
   // temporary file is left and the error reaches the caller. A target that is the template itself
   // is refused. The open model database is never touched. The family decides the layout and gives
-  // the default folders written into the new database.
-  void CreateDatabase(const core::FamilyConstants& family);
+  // the default folders written into the new database. What the creation tells goes to `prompt`.
+  void CreateDatabase(ui::Prompt& prompt, const core::FamilyConstants& family);
 
  private:
   std::string filename_;

@@ -111,7 +111,7 @@ void SaveOtherFamilySettings(const NewDatabase& creation) {
 
 }  // namespace
 
-void NewDatabase::CreateDatabase(const core::FamilyConstants& family) {
+void NewDatabase::CreateDatabase(ui::Prompt& prompt, const core::FamilyConstants& family) {
   const bool times = family.ModelFamilyName == core::kTimesFamilyName;
   if (folders::IsSameFile(filename_, templateFilename_))
     throw dao::DbError(dao::err::kGeneric, TargetIsTemplateText(templateFilename_), filename_);
@@ -136,7 +136,7 @@ void NewDatabase::CreateDatabase(const core::FamilyConstants& family) {
       WriteUniversal(universal, "IsLibraryDatabase", dao::Value(isLibraryDatabase_));
     }
     if (scenCaseMaxLen_ != kTemplateNameWidth)
-      modDatabase::IncreaseScenarioAndCaseNameLength(ui::CurrentPrompt(), db, scenCaseMaxLen_, {}, true);
+      modDatabase::IncreaseScenarioAndCaseNameLength(prompt, db, scenCaseMaxLen_, {}, true);
     if (times) {
       dao::Recordset universal = db.OpenTable("tblUniversal");
       WriteUniversal(universal, "SameTimeSlicesInEveryRegion", dao::Value(sameTimeSlicesInEveryRegion_));
@@ -157,8 +157,7 @@ void NewDatabase::CreateDatabase(const core::FamilyConstants& family) {
                                               : NoInternalRegionsMessage(isLibraryDatabase_));
   });
 
-  for (const Message& message : messages)
-    modDatabase::ShowInformation(ui::CurrentPrompt(), message.text, message.title);
+  for (const Message& message : messages) modDatabase::ShowInformation(prompt, message.text, message.title);
   if (!times) SaveOtherFamilySettings(*this);
 }
 

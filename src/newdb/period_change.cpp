@@ -48,9 +48,9 @@ std::string SecondConfirmationText(const std::string& confirmation) {
   return modUtilities::ReplaceAll(confirmation, "Please confirm", "Please confirm for the second time");
 }
 
-PeriodChangeAnswer AskPeriodChange(const PeriodChangeTexts& texts, const std::vector<std::string>& dataYears,
+PeriodChangeAnswer AskPeriodChange(ui::Prompt& prompt, const PeriodChangeTexts& texts,
+                                   const std::vector<std::string>& dataYears,
                                    const std::vector<std::string>& resultsYears) {
-  ui::Prompt& prompt = ui::CurrentPrompt();
   if (dataYears.empty() && resultsYears.empty()) {
     const ui::Answer leave = prompt.Say(texts.nothingQuestion, ui::Buttons::YesNo, ui::Icon::Question, texts.nothingTitle);
     return leave == ui::Answer::Yes ? PeriodChangeAnswer::Close : PeriodChangeAnswer::Stay;
@@ -64,11 +64,11 @@ PeriodChangeAnswer AskPeriodChange(const PeriodChangeTexts& texts, const std::ve
   return PeriodChangeAnswer::Change;
 }
 
-bool RunPeriodChange(const PeriodChangeTexts& texts, const std::function<bool()>& work) {
+bool RunPeriodChange(ui::Prompt& prompt, const PeriodChangeTexts& texts, const std::function<bool()>& work) {
   try {
     return work();
   } catch (const std::exception& error) {
-    modDatabase::ShowInformation(ui::CurrentPrompt(), core::UnexpectedErrorText(texts.form + "::cmdOK_Click", error));
+    modDatabase::ShowInformation(prompt, core::UnexpectedErrorText(texts.form + "::cmdOK_Click", error));
     return false;
   }
 }

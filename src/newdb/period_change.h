@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/prompt/prompt.h"
+
 namespace newdb {
 
 struct PeriodChangeTexts {
@@ -35,12 +37,13 @@ enum class PeriodChangeAnswer {
   Change,  // confirmed twice
 };
 
-// Asks the questions of OK through the current prompt.
-PeriodChangeAnswer AskPeriodChange(const PeriodChangeTexts& texts, const std::vector<std::string>& dataYears,
+// Asks the questions of OK.
+PeriodChangeAnswer AskPeriodChange(ui::Prompt& prompt, const PeriodChangeTexts& texts,
+                                   const std::vector<std::string>& dataYears,
                                    const std::vector<std::string>& resultsYears);
 
 // Runs the schema work; a failure is shown as "Unexpected error in <form>::cmdOK_Click: <number>
 // <description>" (information icon) and gives false, as does a cancelled work (which returns false).
-bool RunPeriodChange(const PeriodChangeTexts& texts, const std::function<bool()>& work);
+bool RunPeriodChange(ui::Prompt& prompt, const PeriodChangeTexts& texts, const std::function<bool()>& work);
 
 }  // namespace newdb

@@ -13,39 +13,41 @@ namespace {
 const std::vector<std::string> kDatabaseFilters = {"Access Database (*.mdb)|*.mdb", "All Files (*.*)|*"};
 
 // The open-file box of "Other...", proposing the template's name in the program folder.
-std::optional<std::string> PickTemplate(const char* proposedName) {
+std::optional<std::string> PickTemplate(ui::Prompt& prompt, const char* proposedName) {
   ui::FileDialog box;
   box.title = "Select ZORVEL Database Template";
   box.folder = folders::ProgramRoot();
   box.fileName = proposedName;
   box.filters = kDatabaseFilters;
   box.refuseReadOnly = true;
-  return ui::CurrentPrompt().OpenFile(box);
+  return prompt.OpenFile(box);
 }
 
 }  // namespace
 
-std::optional<std::string> ChooseTemplate(int choice, bool& isLibraryDatabase) {
+std::optional<std::string> ChooseTemplate(ui::Prompt& prompt, int choice, bool& isLibraryDatabase) {
   const ModelChoice& model = kModelChoices.at(static_cast<size_t>(choice));
-  if (!model.templateFile) return PickTemplate("TemplateTIMESMultiV6.mdb");
+  if (!model.templateFile) return PickTemplate(prompt, "TemplateTIMESMultiV6.mdb");
   isLibraryDatabase = model.isLibraryDatabase;
   return folders::ProgramPath(model.templateFile);
 }
 
-std::optional<std::string> ChooseOtherFamilyTemplate(int choice) {
+std::optional<std::string> ChooseOtherFamilyTemplate(ui::Prompt& prompt, int choice) {
   const ModelChoice& model = kOtherFamilyModelChoices.at(static_cast<size_t>(choice));
-  if (!model.templateFile) return PickTemplate(kOtherFamilyModelChoices[kDefaultOtherFamilyModelChoice].templateFile);
+  if (!model.templateFile)
+    return PickTemplate(prompt, kOtherFamilyModelChoices[kDefaultOtherFamilyModelChoice].templateFile);
   return folders::ProgramPath(model.templateFile);
 }
 
-std::optional<std::string> ChooseNewDatabaseFile(const core::FamilyConstants& family, const std::string& description) {
+std::optional<std::string> ChooseNewDatabaseFile(ui::Prompt& prompt, const core::FamilyConstants& family,
+                                                 const std::string& description) {
   ui::FileDialog box;
   box.title = "New Database";
   box.folder = folders::ProgramPath(family.DefaultDatabasesFolder);
   box.fileName = description;
   box.filters = kDatabaseFilters;
   box.confirmCreate = true;
-  return ui::CurrentPrompt().SaveFile(box);
+  return prompt.SaveFile(box);
 }
 
 int TemplateItemWidth(const std::string& templatePath) {

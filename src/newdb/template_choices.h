@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace newdb {
 
@@ -43,13 +44,14 @@ int TemplateItemWidth(const std::string& templatePath);
 // The template of a model-list entry: the entry's file in the program folder, which also sets
 // `isLibraryDatabase`; for "Other..." the file chosen in an open-file box, `isLibraryDatabase`
 // kept. Nothing when that box is cancelled.
-std::optional<std::string> ChooseTemplate(int choice, bool& isLibraryDatabase);
+std::optional<std::string> ChooseTemplate(ui::Prompt& prompt, int choice, bool& isLibraryDatabase);
 // The same for the other family's versions; "Other..." proposes the rule-based template.
-std::optional<std::string> ChooseOtherFamilyTemplate(int choice);
+std::optional<std::string> ChooseOtherFamilyTemplate(ui::Prompt& prompt, int choice);
 
 // The new database's file, chosen in a save-file box in the family's databases folder that proposes
 // the description as its name; used as chosen, without an extension added. Nothing when cancelled.
-std::optional<std::string> ChooseNewDatabaseFile(const core::FamilyConstants& family, const std::string& description);
+std::optional<std::string> ChooseNewDatabaseFile(ui::Prompt& prompt, const core::FamilyConstants& family,
+                                                 const std::string& description);
 
 // The longest description the dialogs' description box takes: the open model's description width of
 // scenarios, 0 (no limit) while no model is open (`openModel` null).

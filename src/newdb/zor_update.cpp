@@ -18,8 +18,8 @@ namespace newdb {
 
 namespace {
 
-void Refuse(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
+void Refuse(ui::Prompt& prompt, const std::string& text, const std::string& title) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
 }
 
 struct Widening {
@@ -91,7 +91,8 @@ void ZorUpdateRun::CloseUpdateObjects() {
 
 bool ZorUpdateRun::OpenAndCheckDatabase(const std::string& file, const std::string& minDatabaseVersion) {
   if (!FileExists(file)) {
-    Refuse("The specified ZORVEL Database does not exist. Please provide a valid ZORVEL Database filename.",
+    Refuse(prompt_,
+           "The specified ZORVEL Database does not exist. Please provide a valid ZORVEL Database filename.",
            "ZORVEL Database does not exist");
     return false;
   }
@@ -101,19 +102,20 @@ bool ZorUpdateRun::OpenAndCheckDatabase(const std::string& file, const std::stri
     version = basGlob::GetTblUniversalValueFromDatabase(*target_, "DbValue");
   } catch (const std::exception&) {
     CloseUpdateObjects();
-    Refuse("Unable to open " + file + ". Perhaps it is not an Access database, or it is already in use?",
+    Refuse(prompt_, "Unable to open " + file + ". Perhaps it is not an Access database, or it is already in use?",
            "Not Access Database");
     return false;
   }
   const std::optional<std::int32_t> number = VersionOf(version);
   if (!number) {
     CloseUpdateObjects();
-    Refuse("I can't recognise this as an ZORVEL database!", "Not Zorvel Database");
+    Refuse(prompt_, "I can't recognise this as an ZORVEL database!", "Not Zorvel Database");
     return false;
   }
   if (*number < modDatabase::GetVersionNumber(minDatabaseVersion)) {
     CloseUpdateObjects();
-    Refuse("This ZORVEL database is version " + version.ToText() + ". The database must be version " +
+    Refuse(prompt_,
+           "This ZORVEL database is version " + version.ToText() + ". The database must be version " +
                minDatabaseVersion + " or greater.",
            "Incorrect Database Version");
     return false;
@@ -129,7 +131,8 @@ bool ZorUpdateRun::WidenColumns(const std::string& file) {
     else if (!target_->FieldExists(widening.table, widening.field))
       reason = "the field does not exist";
     if (!reason.empty()) {
-      Refuse("Unable to widen " + std::string(widening.table) + "." + widening.field + " of " + file + ": " + reason,
+      Refuse(prompt_,
+             "Unable to widen " + std::string(widening.table) + "." + widening.field + " of " + file + ": " + reason,
              "Unable to widen columns");
       return false;
     }
@@ -139,7 +142,8 @@ bool ZorUpdateRun::WidenColumns(const std::string& file) {
       if (target_->FieldSize(widening.table, widening.field) < widening.size)
         target_->ResizeTextField(widening.table, widening.field, widening.size);
     } catch (const std::exception& error) {
-      Refuse("Unable to widen " + std::string(widening.table) + "." + widening.field + " of " + file + ": " +
+      Refuse(prompt_,
+             "Unable to widen " + std::string(widening.table) + "." + widening.field + " of " + file + ": " +
                  core::ErrorOf(error).description,
              "Unable to widen columns");
       return false;
@@ -150,7 +154,8 @@ bool ZorUpdateRun::WidenColumns(const std::string& file) {
 
 bool ZorUpdateRun::OpenUpdateWorkbook(const std::string& file) {
   if (!FileExists(file)) {
-    Refuse("The specified Excel Update File does not exist. Please provide a valid Excel Update filename.",
+    Refuse(prompt_,
+           "The specified Excel Update File does not exist. Please provide a valid Excel Update filename.",
            "Excel Update file does not exist");
     return false;
   }
@@ -160,7 +165,7 @@ bool ZorUpdateRun::OpenUpdateWorkbook(const std::string& file) {
     date1904_ = book->Date1904();
     return true;
   } catch (const std::exception&) {
-    Refuse("'" + file + "' does not appear to be a valid Excel Workbook.", "Not Excel Workbook");
+    Refuse(prompt_, "'" + file + "' does not appear to be a valid Excel Workbook.", "Not Excel Workbook");
     return false;
   }
 }
@@ -179,12 +184,10 @@ void ZorUpdateRun::ProcessUpdateWorkbook(const std::string& logPath, const std::
   const std::optional<std::string> logFailure =
       update.LogText().empty() ? std::nullopt : WriteLog(logPath, update.LogText());
   const UpdateCounts& counts = update.Counts();
-  const ui::Answer answer =
-      ui::CurrentPrompt().Say(UpdateSummaryText(counts, update.LastRow()), ui::Buttons::YesNo, ui::Icon::Question,
-                              "Update Completed", UpdateSummaryDefaultButton(counts));
+  const ui::Answer answer = prompt_.Say(UpdateSummaryText(counts, update.LastRow()), ui::Buttons::YesNo,
+                                        ui::Icon::Question, "Update Completed", UpdateSummaryDefaultButton(counts));
   if (logFailure)
-    ui::CurrentPrompt().Say("The log " + logPath + " could not be written: " + *logFailure, ui::Buttons::OK,
-                            ui::Icon::Exclamation);
+    prompt_.Say("The log " + logPath + " could not be written: " + *logFailure, ui::Buttons::OK, ui::Icon::Exclamation);
   else if (answer == ui::Answer::Yes && FileExists(logPath))
     modFormUtilities::DisplayTextEditor(textEditor, logPath);
 }

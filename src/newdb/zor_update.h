@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "platform/workbook/sheet.h"
 
 namespace newdb {
@@ -28,6 +29,9 @@ enum class UpdateOutcome {
 
 class ZorUpdateRun {
  public:
+  // The refusals, the summary and its offer speak through `prompt`.
+  explicit ZorUpdateRun(ui::Prompt& prompt) : prompt_(prompt) {}
+
   // Checks, widens, reads and applies; the summary, with its offer to show the log, ends a
   // completed run. The settings' MinDatabaseVersion is the lowest DbValue taken ("6.3"); the log goes
   // to their work folder.
@@ -42,6 +46,7 @@ class ZorUpdateRun {
   bool OpenUpdateWorkbook(const std::string& file);
   void ProcessUpdateWorkbook(const std::string& logPath, const std::string& textEditor);
 
+  ui::Prompt& prompt_;
   std::unique_ptr<dao::Database> target_;
   std::optional<workbook::Sheet> sheet_;
   bool date1904_ = false;

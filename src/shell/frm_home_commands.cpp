@@ -381,7 +381,7 @@ void frmHome::mnuFileExportTechFilters_Click() {
 }
 
 void frmHome::mnuFileImportGAMSDD_Click() {
-  newdb::ShowImportTIMESGAMSDD(ProgramSettings(), [this] { return OpenModelOrNull(); }, session_,
+  newdb::ShowImportTIMESGAMSDD(Services().Prompt(), ProgramSettings(), [this] { return OpenModelOrNull(); }, session_,
                                Services().RunStarter());
   unsetCursor();
   Page().MarkAllSelectorsDirty();
@@ -469,7 +469,8 @@ void frmHome::mnuFileUpdateSysTables_Click() {
   if (DataMode() > 0)
     MenuEntry("mnuFileUpdateSysTables")->setEnabled(false);
   else
-    newdb::ShowZorUpdate(DatabaseIsOpen() ? ModelPath() : std::string(), session_, ProgramSettings());
+    newdb::ShowZorUpdate(Services().Prompt(), DatabaseIsOpen() ? ModelPath() : std::string(), session_,
+                         ProgramSettings());
 }
 
 void frmHome::mnuEmptyDeletedScenario_Click() {
@@ -623,7 +624,8 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
 
 void frmHome::mnuMappingNullsInDD_Click() {
   core::NullMappings mappings = ProgramSettings().NullMaps;
-  if (newdb::ShowMappingNullsInDD(ProgramSettings().Family, mappings)) ProgramSettings().NullMaps = mappings;
+  if (newdb::ShowMappingNullsInDD(Services().Prompt(), ProgramSettings().Family, mappings))
+    ProgramSettings().NullMaps = mappings;
 }
 
 void frmHome::mnuToolsItem_Click(int index) {

@@ -118,17 +118,18 @@ void frmHome::DisableDatabaseCommands() {
 }
 
 std::optional<std::string> frmHome::ShowNewDatabaseDialog() {
-  return newdb::ShowNewDatabase(settings_, OpenModelOrNull());
+  return newdb::ShowNewDatabase(Services().Prompt(), settings_, OpenModelOrNull());
 }
 
 bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
+  ui::Prompt& prompt = Services().Prompt();
   switch (change) {
     case session::DatabaseChange::AddPeriods:
-      return newdb::ShowAddPeriods(Model(), ProgramSettings(), [this] { CloseGridDataControls(); });
+      return newdb::ShowAddPeriods(prompt, Model(), ProgramSettings(), [this] { CloseGridDataControls(); });
     case session::DatabaseChange::DeletePeriods:
-      return newdb::ShowDeletePeriods(Model(), ProgramSettings(), [this] { CloseGridDataControls(); });
+      return newdb::ShowDeletePeriods(prompt, Model(), ProgramSettings(), [this] { CloseGridDataControls(); });
     case session::DatabaseChange::IncreaseNameLength:
-      return newdb::ShowIncreaseNameLength(Model(), [this] { CloseGridDataControls(); });
+      return newdb::ShowIncreaseNameLength(prompt, Model(), [this] { CloseGridDataControls(); });
   }
   return false;
 }

@@ -78,7 +78,7 @@ TEST_P(DdImportDriver, EveryFileImportsWithoutABadRecord) {
   creation->SetCreateInitialRegion(false);
   creation->SetScenCaseMaxLen(16);
   prompt.Press(ui::Answer::OK);
-  creation->CreateDatabase(settings.Family);
+  creation->CreateDatabase(prompt, settings.Family);
   prompt.Clear();
 
   Import("base", "BASE", "");

@@ -26,8 +26,8 @@ class PeriodDialogsPort : public sessiontest::RecordingPort {
     calls.push_back("ShowDatabaseChangeDialog");
     const auto closeGrids = [this] { CloseGridDataControls(); };
     return change == session::DatabaseChange::AddPeriods
-               ? newdb::ShowAddPeriods(session.Model(), settings, closeGrids)
-               : newdb::ShowDeletePeriods(session.Model(), settings, closeGrids);
+               ? newdb::ShowAddPeriods(session.Prompt(), session.Model(), settings, closeGrids)
+               : newdb::ShowDeletePeriods(session.Prompt(), session.Model(), settings, closeGrids);
   }
 
   session::MainWindowSession session;

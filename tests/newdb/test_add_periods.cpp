@@ -121,7 +121,7 @@ class AddPeriodsDialog : public newdbtest::PeriodDialogTest {
 
   void SetUp() override {
     PeriodDialogTest::SetUp();
-    dialog = std::make_unique<frmAddPeriodsToDatabase>(TheModel(), home.settings);
+    dialog = std::make_unique<frmAddPeriodsToDatabase>(prompt, TheModel(), home.settings);
   }
 
   std::unique_ptr<frmAddPeriodsToDatabase> dialog;
@@ -236,7 +236,7 @@ TEST_F(AddPeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing listed, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmAddPeriodsToDatabase form{TheModel(), home.settings};
+    frmAddPeriodsToDatabase form{prompt, TheModel(), home.settings};
     form.show();
     if (c.listed) {
       Select(form.Side(kDataSide).Controls().lstSource, {"2012"});
@@ -262,7 +262,7 @@ TEST_F(AddPeriodsDialog, RefusingAnyQuestionChangesNothing) {
 TEST_F(AddPeriodsDialog, AFailedAdditionIsToldAndChangesNoTable) {
   int rebuilds = 0;
   dialog = std::make_unique<frmAddPeriodsToDatabase>(
-      TheModel(), home.settings, nullptr, database::PeriodRebuildOptions{[&](const std::string& table) {
+      prompt, TheModel(), home.settings, nullptr, database::PeriodRebuildOptions{[&](const std::string& table) {
         if (++rebuilds == 2) throw dao::DbError(3051, "The rebuild was made to fail.", table);
       }});
   dialog->Form_Load();

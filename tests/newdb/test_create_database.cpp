@@ -74,7 +74,7 @@ TEST_F(CreateDatabase, EachTemplateGetsTheYearColumnsTheBaseScenarioAndItsKeys) 
     creation->SetIsLibraryDatabase(library);
     creation->SetSameTimeSlicesInEveryRegion(true);
     prompt.Press(ui::Answer::OK);
-    creation->CreateDatabase(settings.Family);
+    creation->CreateDatabase(prompt, settings.Family);
 
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].title, "New Database with single Region REGION1, may need additional TimeSlices");
@@ -124,7 +124,7 @@ TEST_F(CreateDatabase, WithoutTheInitialRegionNoRowNamesItAndTheMessageSaysSo) {
     creation->SetIsLibraryDatabase(library);
     creation->SetCreateInitialRegion(false);
     prompt.Press(ui::Answer::OK);
-    creation->CreateDatabase(settings.Family);
+    creation->CreateDatabase(prompt, settings.Family);
 
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].title, "New Database needs Region(s), may need additional TimeSlices");
@@ -146,7 +146,7 @@ TEST_F(CreateDatabase, ATemplateOfThoseNamedInTheProgramFolderGivesTheFolderKeys
   auto creation = Creation();
   creation->SetTemplateFilename(folders::ProgramPath("TemplateV6.mdb"));
   prompt.Press(ui::Answer::OK);
-  creation->CreateDatabase(settings.Family);
+  creation->CreateDatabase(prompt, settings.Family);
   const auto db = OpenTarget();
   EXPECT_EQ(Universal(*db, "GamsSourcePath"), root.File("Gams_SrcTI"));
   EXPECT_EQ(Universal(*db, "GamsWorkPath"), root.File("Gams_WrkTI"));
@@ -157,7 +157,7 @@ TEST_F(CreateDatabase, AWidthOtherThan12WidensEveryScenarioAndCaseNameColumn) {
   auto creation = Creation();
   creation->SetScenCaseMaxLen(16);
   prompt.Press(ui::Answer::OK);
-  creation->CreateDatabase(settings.Family);
+  creation->CreateDatabase(prompt, settings.Family);
   const auto db = OpenTarget();
   EXPECT_EQ(db->FieldSize("tblScenarios", "ScenarioName"), 16);
   EXPECT_EQ(db->FieldSize("tblTDATA", "ScenarioName"), 16);
@@ -175,7 +175,7 @@ TEST_F(CreateDatabase, AFailedWideningUndoesOnlyItselfAndTheCreationGoesOnAtTheT
   creation->SetTemplateFilename(source);
   creation->SetScenCaseMaxLen(8);
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  creation->CreateDatabase(settings.Family);
+  creation->CreateDatabase(prompt, settings.Family);
 
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with(
@@ -223,7 +223,7 @@ TEST_F(CreateDatabase, AFailureLeavesTheOldTargetByteForByteAndNoOtherFile) {
     creation->SetTemplateFilename(c.templatePath);
     creation->SetMilestoneYears(c.dataYears);
     try {
-      creation->CreateDatabase(settings.Family);
+      creation->CreateDatabase(prompt, settings.Family);
       ADD_FAILURE() << "no error";
     } catch (const dao::DbError& error) {
       EXPECT_EQ(error.Number(), c.error) << error.Description();
@@ -246,7 +246,7 @@ TEST_F(CreateDatabase, ATargetThatIsTheTemplateIsRefusedHoweverItIsNamed) {
     creation->SetTemplateFilename(source);
     creation->SetFilename(target);
     try {
-      creation->CreateDatabase(settings.Family);
+      creation->CreateDatabase(prompt, settings.Family);
       ADD_FAILURE() << "no error";
     } catch (const dao::DbError& error) {
       EXPECT_EQ(error.Description(), "The new database cannot be written over its template '" + source +
@@ -265,7 +265,7 @@ TEST_F(CreateDatabase, TheOtherFamilyTakesTheDataYearsForResultsDropsTimeSlicesA
   creation->SetCreateInitialRegion(false);
   creation->SetStartYear(Value(2005));
   prompt.Press(ui::Answer::OK);
-  creation->CreateDatabase(settings.Family);
+  creation->CreateDatabase(prompt, settings.Family);
 
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "New Database needs TimeSlices specified");

@@ -31,7 +31,7 @@ class DeletePeriodsDialog : public newdbtest::PeriodDialogTest {
  protected:
   void SetUp() override {
     PeriodDialogTest::SetUp();
-    dialog = std::make_unique<frmDeletePeriodsFromDatabase>(TheModel(), home.settings);
+    dialog = std::make_unique<frmDeletePeriodsFromDatabase>(prompt, TheModel(), home.settings);
   }
 
   std::unique_ptr<frmDeletePeriodsFromDatabase> dialog;
@@ -95,7 +95,7 @@ TEST_F(DeletePeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing ticked, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmDeletePeriodsFromDatabase form{TheModel(), home.settings};
+    frmDeletePeriodsFromDatabase form{prompt, TheModel(), home.settings};
     form.show();
     if (c.ticked) Tick(form.Side(kResultsSide), {"2005"});
     prompt.Clear();

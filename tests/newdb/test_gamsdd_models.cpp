@@ -29,7 +29,7 @@ class GamsDDModels : public gamsddtest::GamsDDModelTest {
   }
 
   int creations = 0;  // of a new database: none of these models gets that far
-  newdb::ImportTIMESGAMSDD import{settings, [this] { return session.CurrentModel(); }, &session, starter,
+  newdb::ImportTIMESGAMSDD import{prompt, settings, [this] { return session.CurrentModel(); }, &session, starter,
                                   [this](const newdb::NewDatabaseRequest&) -> std::optional<std::string> {
                                     ++creations;
                                     return std::nullopt;
@@ -104,18 +104,18 @@ TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnits
 
   prompt.Clear();
   prompt.Press(ui::Answer::No).Press(ui::Answer::No);  // no log; do not proceed
-  EXPECT_FALSE(newdb::ImportDDScenarioFile(
-      session.Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(), .moneyUnit = "MEURO05",
-                          .family = settings.Family}));
+  EXPECT_FALSE(newdb::ImportDDScenarioFile(prompt, session.Model(),
+                                           {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(),
+                                            .moneyUnit = "MEURO05", .family = settings.Family}));
   EXPECT_EQ(Rows(), before);
 
   struct Cancel : core::Progress {
     void Show(const std::string&, double) override {}
     bool CancelRequested() override { return true; }
   } cancel;
-  EXPECT_FALSE(newdb::ImportDDScenarioFile(session.Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(),
-                                             .moneyUnit = "MEURO05", .progress = &cancel,
-                                             .family = settings.Family}));
+  EXPECT_FALSE(newdb::ImportDDScenarioFile(prompt, session.Model(),
+                                           {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(),
+                                            .moneyUnit = "MEURO05", .progress = &cancel, .family = settings.Family}));
   EXPECT_EQ(Rows(), before);
 }
 

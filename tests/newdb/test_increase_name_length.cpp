@@ -50,7 +50,7 @@ TEST_F(IncreaseNameLength, TheOptionsFollowTheCurrentLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
     Width(c.length);
-    frmIncreaseScenarioAndCaseNameLength dialog{model.Model()};
+    frmIncreaseScenarioAndCaseNameLength dialog{prompt, model.Model()};
     dialog.Form_Load();
     Ui::frmIncreaseScenarioAndCaseNameLength& ui = dialog.Controls();
     EXPECT_EQ(ui.lblHeaderMessage->text().toStdString(),
@@ -68,7 +68,7 @@ TEST_F(IncreaseNameLength, TheOptionsFollowTheCurrentLength) {
 TEST_F(IncreaseNameLength, AnUnreadableLengthIsWarnedAboutAndCountsAsNothing) {
   Db().Execute("ALTER TABLE tblScenarios RENAME COLUMN ScenarioName TO ScenarioTitle");
   prompt.Press(ui::Answer::OK);
-  frmIncreaseScenarioAndCaseNameLength dialog{model.Model()};
+  frmIncreaseScenarioAndCaseNameLength dialog{prompt, model.Model()};
   dialog.Form_Load();
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind("Unexpected error in basGlob::CurrentFieldSize ", 0), 0u);
@@ -80,7 +80,7 @@ TEST_F(IncreaseNameLength, AnUnreadableLengthIsWarnedAboutAndCountsAsNothing) {
 
 TEST_F(IncreaseNameLength, OkWithoutALongerChoiceClosesAndChangesNothing) {
   Width(10);
-  frmIncreaseScenarioAndCaseNameLength dialog{model.Model()};
+  frmIncreaseScenarioAndCaseNameLength dialog{prompt, model.Model()};
   dialog.Form_Load();
   dialog.cmdOK_Click();
   EXPECT_FALSE(dialog.Cancel());
@@ -89,7 +89,7 @@ TEST_F(IncreaseNameLength, OkWithoutALongerChoiceClosesAndChangesNothing) {
 
 TEST_F(IncreaseNameLength, OkAsksAndWidens) {
   Width(8);
-  frmIncreaseScenarioAndCaseNameLength dialog{model.Model()};
+  frmIncreaseScenarioAndCaseNameLength dialog{prompt, model.Model()};
   dialog.show();
   dialog.Form_Load();
   dialog.Controls().opt16->click();
@@ -118,7 +118,7 @@ TEST_F(IncreaseNameLength, OkAsksAndWidens) {
 TEST_F(IncreaseNameLength, AFailedWideningKeepsTheDialogOpen) {
   Width(12);
   Db().DropTable("tblTResultsTemp");
-  frmIncreaseScenarioAndCaseNameLength dialog{model.Model()};
+  frmIncreaseScenarioAndCaseNameLength dialog{prompt, model.Model()};
   dialog.show();
   dialog.Form_Load();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);

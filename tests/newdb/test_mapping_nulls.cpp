@@ -77,7 +77,7 @@ TEST_F(MappingNulls, StoredTextsSelectTheirOptionsAndOKStoresThemBack) {
     SCOPED_TRACE(c.stored[0] + "|" + c.stored[1] + "|" + c.stored[2] + "|" + c.stored[3]);
     prompt.Clear();
     for (size_t i = 0; i < c.messages.size(); ++i) prompt.Press(ui::Answer::OK);
-    frmMappingNullsInDD dialog(core::IsTimesFamily(settings.Family));
+    frmMappingNullsInDD dialog(prompt, core::IsTimesFamily(settings.Family));
     Load(dialog, c.stored);
     EXPECT_EQ(Checked(dialog), c.checked);
     EXPECT_EQ(prompt.Texts(), c.messages);
@@ -91,13 +91,13 @@ TEST_F(MappingNulls, StoredTextsSelectTheirOptionsAndOKStoresThemBack) {
 TEST_F(MappingNulls, EachFamilyOffersItsOwnOptions) {
   using Row = std::array<bool, 3>;
   {
-    frmMappingNullsInDD dialog(core::IsTimesFamily(settings.Family));
+    frmMappingNullsInDD dialog(prompt, core::IsTimesFamily(settings.Family));
     Load(dialog, {" ", " ", " ", " "});
     EXPECT_EQ(Enabled(dialog), (std::array<Row, 4>{Row{true, true, false}, Row{true, true, false},
                                                    Row{true, true, false}, Row{true, true, false}}));
   }
   modMARKAL_TIMES::SetModelFamily(settings.Family, true);
-  frmMappingNullsInDD dialog(core::IsTimesFamily(settings.Family));
+  frmMappingNullsInDD dialog(prompt, core::IsTimesFamily(settings.Family));
   Load(dialog, {" ", "EPS", "+INF", "+INF"});
   EXPECT_EQ(Checked(dialog), (std::array<int, 4>{1, 3, 3, 3}));
   EXPECT_EQ(Enabled(dialog), (std::array<Row, 4>{Row{true, true, true}, Row{true, true, true},
@@ -121,7 +121,7 @@ TEST_F(MappingNulls, OKCopiesTheChoicesAndCancelOrTheCloseBoxKeepTheMappings) {
     dialog.Controls().Option2_1->setChecked(true);
     dialog.Controls().cmdOK->click();
   });
-  EXPECT_TRUE(newdb::ShowMappingNullsInDD(settings.Family, mappings));
+  EXPECT_TRUE(newdb::ShowMappingNullsInDD(prompt, settings.Family, mappings));
   EXPECT_EQ(mappings.UpperBound, " 0");
   EXPECT_EQ(mappings.LowerBound, " 0");
   EXPECT_EQ(mappings.NotBound, " ");
@@ -133,7 +133,7 @@ TEST_F(MappingNulls, OKCopiesTheChoicesAndCancelOrTheCloseBoxKeepTheMappings) {
       dialog.Controls().Option2_0->setChecked(true);
       closeBox ? (void)dialog.close() : dialog.Controls().cmdCancel->click();
     });
-    EXPECT_FALSE(newdb::ShowMappingNullsInDD(settings.Family, kept));
+    EXPECT_FALSE(newdb::ShowMappingNullsInDD(prompt, settings.Family, kept));
     EXPECT_EQ(kept.NotBound, " ") << closeBox;
   }
 }

@@ -33,9 +33,9 @@ struct Typed {
   std::string b = "";
   std::string e = "";
 };
-MilestoneYearsDialog DialogWith(BandERule rule, const std::vector<Typed>& typed,
+MilestoneYearsDialog DialogWith(ui::Prompt& prompt, BandERule rule, const std::vector<Typed>& typed,
                                 const std::vector<int>& modelYears = kModelYears) {
-  MilestoneYearsDialog dialog;
+  MilestoneYearsDialog dialog(prompt);
   dialog.Load(modelYears);
   for (const Typed& t : typed) {
     newdb::MilestoneYearColumn& column = dialog.Grid().columns[ColumnOf(dialog, t.year)];
@@ -56,6 +56,7 @@ List TickedEntries(const MilestoneYearsDialog& dialog) {
 }
 
 TEST(MilestoneDialog, EachModeHasItsCaptionAndButtons) {
+  testsupport::StrictPrompt prompt;
   struct Case {
     int mode;
     std::string caption;
@@ -69,7 +70,7 @@ TEST(MilestoneDialog, EachModeHasItsCaptionAndButtons) {
       {5, "Default Milestone Years, B and E stored in Database are displayed in Edit mode.", false},
   };
   for (const Case& c : cases) {
-    MilestoneYearsDialog dialog;
+    MilestoneYearsDialog dialog(prompt);
     dialog.CallingMode = c.mode;
     dialog.CaseName = "RUN1";
     EXPECT_EQ(dialog.ModeCaption(), c.caption) << c.mode;
@@ -78,6 +79,7 @@ TEST(MilestoneDialog, EachModeHasItsCaptionAndButtons) {
 }
 
 TEST(MilestoneDialog, LoadingTicksTheModelYearsOfTheEntriesAndSelectsTheRule) {
+  testsupport::StrictPrompt prompt;
   struct Case {
     const char* name;
     List entries;
@@ -97,7 +99,7 @@ TEST(MilestoneDialog, LoadingTicksTheModelYearsOfTheEntriesAndSelectsTheRule) {
       {"nothing", {}, {}, BandERule::None},
   };
   for (const Case& c : cases) {
-    MilestoneYearsDialog dialog;
+    MilestoneYearsDialog dialog(prompt);
     dialog.MilestoneYearsBandE = c.entries;
     dialog.Load(kModelYears);
     EXPECT_EQ(TickedEntries(dialog), c.ticked) << c.name;
@@ -114,21 +116,22 @@ TEST(MilestoneDialog, ACellReadsAsItsLeadingNumberWithHalvesToEven) {
 }
 
 TEST(MilestoneDialog, TheHalfwayRuleFillsTheInnerBoundaries) {
+  testsupport::StrictPrompt prompt;
   MilestoneYearsDialog dialog =
-      DialogWith(BandERule::Halfway, {{2006, "2005"}, {2010}, {2015}, {2020}, {2030, "", "2035"}},
+      DialogWith(prompt, BandERule::Halfway, {{2006, "2005"}, {2010}, {2015}, {2020}, {2030, "", "2035"}},
                  {2006, 2010, 2015, 2020, 2030});
   EXPECT_TRUE(dialog.AutoGenerateSucceeded());
   EXPECT_EQ(TickedEntries(dialog), (List{"2006-2005-2008", "2010-2009-2012", "2015-2013-2017", "2020-2018-2025",
                                          "2030-2026-2035"}));
 
-  MilestoneYearsDialog two = DialogWith(BandERule::Halfway, {{2010, "2008"}, {2015, "", "2017"}});
+  MilestoneYearsDialog two = DialogWith(prompt, BandERule::Halfway, {{2010, "2008"}, {2015, "", "2017"}});
   EXPECT_TRUE(two.AutoGenerateSucceeded());
   EXPECT_EQ(TickedEntries(two), (List{"2010-2008-2012", "2015-2013-2017"}));
 }
 
 TEST(MilestoneDialog, TheEtsapRulePicksTheEvenestPeriods) {
   testsupport::StrictPrompt prompt;  // the busy cursor
-  MilestoneYearsDialog dialog = DialogWith(BandERule::ETSAP, {{2005, "2003"}, {2010}, {2020}, {2030}});
+  MilestoneYearsDialog dialog = DialogWith(prompt, BandERule::ETSAP, {{2005, "2003"}, {2010}, {2020}, {2030}});
   EXPECT_TRUE(dialog.AutoGenerateSucceeded());
   EXPECT_EQ(TickedEntries(dialog), (List{"2005-2003-2007", "2010-2008-2013", "2020-2014-2026", "2030-2027-2034"}));
   const auto solution = newdb::EtsapEndingYears(2003, {2005, 2010, 2020, 2030});
@@ -144,7 +147,7 @@ TEST(MilestoneDialog, TheEtsapRulePicksTheEvenestPeriods) {
 TEST(MilestoneDialog, AnEtsapRuleWithoutSolutionIsToldAndWritesNothing) {
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
-  MilestoneYearsDialog dialog = DialogWith(BandERule::ETSAP, {{2005, "2000"}, {2006}});
+  MilestoneYearsDialog dialog = DialogWith(prompt, BandERule::ETSAP, {{2005, "2000"}, {2006}});
   dialog.cmdAutoGenerateBandE_Click();
   EXPECT_TRUE(dialog.GenerationFailed());
   ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -167,8 +170,9 @@ TEST(MilestoneDialog, TheAlternativeRuleAsksWhenTheEtsapConditionFails) {
   for (ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
     testsupport::StrictPrompt prompt;
     prompt.Press(answer);
-    MilestoneYearsDialog dialog = DialogWith(
-        BandERule::Alternative, {{2005, "2003", "2007"}, {2010, "", "2014"}, {2020, "", "2025"}, {2030, "", "2035"}});
+    MilestoneYearsDialog dialog =
+        DialogWith(prompt, BandERule::Alternative,
+                   {{2005, "2003", "2007"}, {2010, "", "2014"}, {2020, "", "2025"}, {2030, "", "2035"}});
     const bool closes = dialog.cmdOK_Click();
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, question);
@@ -235,7 +239,7 @@ TEST(MilestoneDialog, FailedChecksTellTheRuleAndTheCellAtFault) {
     SCOPED_TRACE(c.name);
     testsupport::StrictPrompt prompt;
     prompt.Press(ui::Answer::OK);
-    MilestoneYearsDialog dialog = DialogWith(c.rule, c.typed);
+    MilestoneYearsDialog dialog = DialogWith(prompt, c.rule, c.typed);
     const List before = TickedEntries(dialog);
     EXPECT_FALSE(dialog.cmdOK_Click());
     EXPECT_TRUE(dialog.GenerationFailed());
@@ -251,7 +255,7 @@ TEST(MilestoneDialog, FailedChecksTellTheRuleAndTheCellAtFault) {
 TEST(MilestoneDialog, ASuccessAfterAFailureLetsOKClose) {
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
-  MilestoneYearsDialog dialog = DialogWith(BandERule::Halfway, {{2010, "1800"}, {2015, "", "2017"}});
+  MilestoneYearsDialog dialog = DialogWith(prompt, BandERule::Halfway, {{2010, "1800"}, {2015, "", "2017"}});
   EXPECT_FALSE(dialog.cmdOK_Click());
   dialog.Grid().columns[ColumnOf(dialog, 2010)].b = "2008";
   dialog.cmdAutoGenerateBandE_Click();
@@ -264,7 +268,7 @@ TEST(MilestoneDialog, ASuccessAfterAFailureLetsOKClose) {
 TEST(MilestoneDialog, WithoutARuleOKAndSaveAsDefaultAskForOne) {
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  MilestoneYearsDialog dialog = DialogWith(BandERule::None, {{2010, "2008", "2012"}});
+  MilestoneYearsDialog dialog = DialogWith(prompt, BandERule::None, {{2010, "2008", "2012"}});
   dialog.MilestoneYearsBandE = {"handed in"};
   EXPECT_FALSE(dialog.cmdOK_Click());
   const database::OpenModel untouched;  // the refusal comes before the model is read
@@ -275,21 +279,25 @@ TEST(MilestoneDialog, WithoutARuleOKAndSaveAsDefaultAskForOne) {
 }
 
 TEST(MilestoneDialog, ClearEmptiesBAndEAndKeepsTicksAndRule) {
-  MilestoneYearsDialog dialog = DialogWith(BandERule::ETSAP, {{2005, "2003", "2007"}, {2010, "2008", "2012"}});
+  testsupport::StrictPrompt prompt;
+  MilestoneYearsDialog dialog =
+      DialogWith(prompt, BandERule::ETSAP, {{2005, "2003", "2007"}, {2010, "2008", "2012"}});
   dialog.cmdClearBandE_Click();
   EXPECT_EQ(TickedEntries(dialog), (List{"2005--", "2010--"}));
   EXPECT_EQ(dialog.Grid().rule, BandERule::ETSAP);
 }
 
 TEST(MilestoneDialog, UntickingEmptiesTheYearsBAndE) {
-  MilestoneYearsDialog dialog = DialogWith(BandERule::Halfway, {{2010, "2008", "2012"}});
+  testsupport::StrictPrompt prompt;
+  MilestoneYearsDialog dialog = DialogWith(prompt, BandERule::Halfway, {{2010, "2008", "2012"}});
   newdb::SetYearTicked(dialog.Grid(), ColumnOf(dialog, 2010), false);
   newdb::SetYearTicked(dialog.Grid(), ColumnOf(dialog, 2010), true);
   EXPECT_EQ(TickedEntries(dialog), List{"2010--"});
 }
 
 TEST(MilestoneDialog, ARuleClickGoesToTheFirstB) {
-  MilestoneYearsDialog dialog = DialogWith(BandERule::None, {{2015}, {2030}});
+  testsupport::StrictPrompt prompt;
+  MilestoneYearsDialog dialog = DialogWith(prompt, BandERule::None, {{2015}, {2030}});
   dialog.RuleClicked(BandERule::Alternative);
   EXPECT_EQ(dialog.Grid().rule, BandERule::Alternative);
   const auto focus = dialog.TakeFocus();
@@ -304,14 +312,14 @@ TEST(MilestoneDialog, SaveAsDefaultStoresTheGridAndLoadDefaultReadsItBack) {
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
 
-  MilestoneYearsDialog saving = DialogWith(BandERule::Halfway, {{2010, "2008"}, {2020, "", "2024"}});
+  MilestoneYearsDialog saving = DialogWith(prompt, BandERule::Halfway, {{2010, "2008"}, {2020, "", "2024"}});
   saving.cmdSaveAsDefaultMYears_Click(opened);
   EXPECT_EQ(prompt.Texts(), List{"Current Milestone Years, B and E have been saved as Defaults for this database."});
   const List saved = {"201020082015", "202020162024", "990100000000"};
   EXPECT_EQ(saving.MilestoneYearsBandE, saved);
   EXPECT_TRUE(saving.Cancel);
 
-  MilestoneYearsDialog loading = DialogWith(BandERule::ETSAP, {{2005, "2003", "2007"}});
+  MilestoneYearsDialog loading = DialogWith(prompt, BandERule::ETSAP, {{2005, "2003", "2007"}});
   loading.cmdLoadDefaultMYears_Click(opened);
   EXPECT_EQ(loading.MilestoneYearsBandE, saved);
   EXPECT_EQ(TickedEntries(loading), (List{"2010-2008-2015", "2020-2016-2024"}));

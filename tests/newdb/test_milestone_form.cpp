@@ -75,7 +75,7 @@ class MilestoneForm : public ::testing::Test {
   testsupport::StrictPrompt prompt;
   testsupport::HandedModel model;  // the dialog is shown for the model's cases
   const core::ProgramOptions options{.BrowseColor = kBrowse, .EditColor = kEdit};
-  frmSpecifyMilestoneYearsBandE form{model.Model(), options};
+  frmSpecifyMilestoneYearsBandE form{prompt, model.Model(), options};
 };
 
 TEST_F(MilestoneForm, LoadsTheModeAndTheListIntoTheYearGrid) {

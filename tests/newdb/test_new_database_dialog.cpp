@@ -61,7 +61,7 @@ class NewDatabaseDialog : public newdbtest::CreationTest {
     return (root.Path() / "Zorvel_Databases" / name).string();
   }
 
-  frmNewDatabaseTIMES dialog{settings.Family};
+  frmNewDatabaseTIMES dialog{prompt, settings.Family};
 };
 
 TEST_F(NewDatabaseDialog, WithoutSettingsBothSidesListNoYearsAndOKWaits) {
@@ -252,7 +252,7 @@ TEST_F(NewDatabaseDialog, OKCreatesTheDatabaseAndTheNextOpeningShowsTheChoicesIt
   EXPECT_EQ(db->GetTableDef("tblTDATA").fields.back().name, "T2010");
   EXPECT_EQ(db->FieldSize("tblScenarios", "ScenarioName"), 16);
 
-  frmNewDatabaseTIMES next(settings.Family);
+  frmNewDatabaseTIMES next(prompt, settings.Family);
   next.BeforeShow();
   const Ui::PeriodSideWidget& nextData = next.Side(kDataSide).Controls();
   EXPECT_TRUE(nextData.optEqual->isChecked());

@@ -18,7 +18,7 @@ TEST_F(OpenNewDatabase, ANewDatabaseOpensThroughTheOpenSequenceWithoutAnUpgrade)
   creation.SetMilestoneYears({"2005", "2010", "2020"});
   creation.SetMilestoneYearsResults({"2005", "2050"});
   prompt.Press(ui::Answer::OK);
-  creation.CreateDatabase(home.settings.Family);
+  creation.CreateDatabase(prompt, home.settings.Family);
 
   prompt.Clear();
   prompt.Press(ui::Answer::OK);

@@ -46,7 +46,7 @@ class OtherFamilyNewDatabase : public newdbtest::CreationTest {
     return path;
   }
 
-  frmNewDatabase dialog{settings.Family, nullptr};
+  frmNewDatabase dialog{prompt, settings.Family, nullptr};
 };
 
 TEST_F(OtherFamilyNewDatabase, WithoutSettingsItShowsTheDefaultsAndOKWaitsForADescription) {
@@ -183,7 +183,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
     shown.Controls().cmdOK->click();
   });
   prompt.Text(Target()).Press(ui::Answer::OK);
-  EXPECT_FALSE(newdb::ShowNewDatabase(settings, nullptr).has_value());
+  EXPECT_FALSE(newdb::ShowNewDatabase(prompt, settings, nullptr).has_value());
   EXPECT_EQ(firstTitle, "New Database");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Error creating the new database: Could not find file.");
@@ -195,7 +195,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
     shownAgain = BoxText(shown.Controls().txtDescription) + " " + BoxText(shown.Controls().txtNumberofPeriods);
     shown.Controls().cmdCancel->click();
   });
-  EXPECT_FALSE(newdb::ShowNewDatabase(settings, nullptr).has_value());
+  EXPECT_FALSE(newdb::ShowNewDatabase(prompt, settings, nullptr).has_value());
   EXPECT_EQ(shownAgain, "Kept model 4");
 }
 
@@ -207,7 +207,7 @@ class NewDatabaseDialogPort : public sessiontest::RecordingPort {
 
   std::optional<std::string> ShowNewDatabaseDialog() override {
     calls.push_back("ShowNewDatabaseDialog");
-    return newdb::ShowNewDatabase(settings, session.CurrentModel());
+    return newdb::ShowNewDatabase(session.Prompt(), settings, session.CurrentModel());
   }
 
   session::MainWindowSession session;

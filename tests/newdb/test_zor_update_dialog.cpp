@@ -66,7 +66,7 @@ class ZorUpdateDialog : public ::testing::Test {
     fs::create_directories(root.Path() / "Zorvel_Work");
     newdbtest::AddKeysTable(model.Db());
     model.Close();
-    dialog = std::make_unique<frmZorUpdate>("", nullptr, settings);
+    dialog = std::make_unique<frmZorUpdate>(prompt, "", nullptr, settings);
   }
   void TearDown() override { folders::SetProgramRoot({}); }
   Ui::frmZorUpdate& Form() { return dialog->Controls(); }
@@ -75,7 +75,7 @@ class ZorUpdateDialog : public ::testing::Test {
   ClosingSession& OpenTheModel() {
     opened.emplace(dao::Database::Open(model.Path(), dao::OpenMode::Exclusive));
     closing.emplace(opened->Model());
-    dialog = std::make_unique<frmZorUpdate>(model.Path(), &*closing, settings);
+    dialog = std::make_unique<frmZorUpdate>(prompt, model.Path(), &*closing, settings);
     return *closing;
   }
   std::string Workbook(const std::vector<BookRow>& rows) {

@@ -235,7 +235,7 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
       SavedModelRoad("new database", ".mdb",
                      [](OverwriteRefusals& t) {
                        testsupport::WhenModalShows<frmNewDatabaseTIMES>(CreateDatabase);
-                       newdb::ShowNewDatabase(t.home.settings, &t.TheModel());
+                       newdb::ShowNewDatabase(t.user, t.home.settings, &t.TheModel());
                      }),
       // The DD import shows the dialog with the files it reads added to the model's.
       Road{"new database of the DD import",
@@ -243,7 +243,7 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
            ".dd",
            [](const std::string& given, const std::string& inUse) { return InUseRefusal(given, "the DD file", inUse); },
            [](OverwriteRefusals& t, const std::string& folder, const std::string& name) {
-             frmNewDatabaseTIMES dialog(t.home.settings.Family);
+             frmNewDatabaseTIMES dialog(t.user, t.home.settings.Family);
              dialog.SetCalledForImportTIMESGamsDD(true);
              dialog.SetFilesInUse(database::FilesInUse(&t.TheModel(), {{t.inUse, "the DD file"}}));
              dialog.BeforeShow();
@@ -256,7 +256,7 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
                      [templateCopy](OverwriteRefusals& t) {
                        core::FamilyConstants family;
                        modMARKAL_TIMES::SetModelFamily(family, true);
-                       frmNewDatabase dialog(family, &t.TheModel());
+                       frmNewDatabase dialog(t.user, family, &t.TheModel());
                        dialog.Form_Load();
                        dialog.Controls().txtDescription->setText("My model");
                        dialog.Controls().lstModel->setCurrentRow(2);  // Other...

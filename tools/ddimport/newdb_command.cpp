@@ -265,8 +265,8 @@ void RefuseWhatCannotBeHeld(const Conversion& check, const NewDatabaseTarget& ta
   throw NewDatabaseRefusal(refusal->title + ": " + refusal->text);
 }
 
-void CreateDatabase(const std::string& path, const core::FamilyConstants& family, const Installation& installation,
-                    const PlannedFile& first, int longestName) {
+void CreateDatabase(ui::Prompt& prompt, const std::string& path, const core::FamilyConstants& family,
+                    const Installation& installation, const PlannedFile& first, int longestName) {
   newdb::NewDatabase creation(family);
   const fs::path templates = fs::path(installation.templatePath).parent_path();
   creation.SetTemplateFilename(
@@ -277,7 +277,7 @@ void CreateDatabase(const std::string& path, const core::FamilyConstants& family
   creation.SetMilestoneYearsResults(YearTexts(first.conversion.milestoneYears));
   creation.SetCreateInitialRegion(false);
   creation.SetSameTimeSlicesInEveryRegion(true);
-  creation.CreateDatabase(family);
+  creation.CreateDatabase(prompt, family);
 }
 
 // A new scenario for a scenario file, as the scenario dialog's OK writes one.
@@ -305,7 +305,7 @@ void PrintLog(std::ostream& out, const fs::path& log) {
 }
 
 // Imports one converted file into its scenario; false when the import was not committed.
-bool ImportFile(database::OpenModel& model, const PlannedFile& file, const std::string& scenario,
+bool ImportFile(ui::Prompt& prompt, database::OpenModel& model, const PlannedFile& file, const std::string& scenario,
                 const ModelFiles& files, const fs::path& work, const std::string& money,
                 const Installation& installation, const core::Settings& settings, std::ostream& out) {
   const std::string imp = (work / (newdb::IMPNameOf(file.path) + ".IMP")).string();
@@ -315,8 +315,9 @@ bool ImportFile(database::OpenModel& model, const PlannedFile& file, const std::
   modelFiles.push_back(file.path);
   ListUtils::ImportScenarioOutcome outcome;
   const bool committed = newdb::ImportDDScenarioFile(
-      model, {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome,
-              settings.Family, settings.TextEditorPath});
+      prompt, model,
+      {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome, settings.Family,
+       settings.TextEditorPath});
   out << "records\t" << outcome.Good + outcome.Bad << '\t' << outcome.Good << '\t' << outcome.Bad << '\n';
   if (outcome.Bad > 0 || !committed) PrintLog(out, work / kImportLog);
   out << "import\t" << (committed ? "committed" : "not committed") << '\n';
@@ -347,7 +348,7 @@ bool MakeDatabase(ui::Prompt& prompt, const Request& request, const Installation
   modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   settings::UseFolder(target.Work().string());
   const std::string building = target.Building().string();
-  CreateDatabase(building, settings.Family, installation, planned.front(), longest);
+  CreateDatabase(prompt, building, settings.Family, installation, planned.front(), longest);
   std::ostringstream opening;
   xchg::ToolSession session(prompt, settings);  // closes the model database, whatever happened while it was open
   database::OpenModel* model = xchg::OpenModel(session.Session(), building, true, target.Work().string(), opening);
@@ -356,7 +357,7 @@ bool MakeDatabase(ui::Prompt& prompt, const Request& request, const Installation
   for (size_t i = 0; i < planned.size() && imported; ++i) {
     const PlannedFile& file = planned[i];
     const std::string scenario = file.intoBase ? "BASE" : AddScenario(*model, file.path);
-    imported = ImportFile(*model, file, scenario, request.files, target.Work(), i == 0 ? check.money : "",
+    imported = ImportFile(prompt, *model, file, scenario, request.files, target.Work(), i == 0 ? check.money : "",
                           installation, settings, out);
   }
   if (imported) {

@@ -18,8 +18,8 @@ void ShowImportWithFiles(formview::FormContext& context, const std::string& argu
   folders::PublishInstallFolder();
   launcher::QtRunStarter starter;
   const services::ScopedMember started(context.services.runStarter, starter);
-  frmImportTIMESGAMSDD dialog(context.settings, [&context] { return &context.model; }, context.services.session,
-                              starter);
+  frmImportTIMESGAMSDD dialog(context.services.Prompt(), context.settings, [&context] { return &context.model; },
+                              context.services.session, starter);
   dialog.Form_Load();
   const size_t bar = argument.find('|');
   if (bar != std::string::npos) {

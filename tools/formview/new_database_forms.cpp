@@ -9,14 +9,14 @@
 namespace {
 
 void ShowIncreaseNameLength(formview::FormContext& context, const std::string&) {
-  frmIncreaseScenarioAndCaseNameLength dialog{context.model};
+  frmIncreaseScenarioAndCaseNameLength dialog{context.services.Prompt(), context.model};
   dialog.Form_Load();
   dialog.exec();
 }
 
 void ShowOtherFamilyNewDatabase(formview::FormContext& context, const std::string&) {
   modMARKAL_TIMES::SetModelFamily(context.settings.Family, true);
-  frmNewDatabase dialog(context.settings.Family, &context.model);
+  frmNewDatabase dialog(context.services.Prompt(), context.settings.Family, &context.model);
   dialog.Form_Load();
   dialog.exec();
   modMARKAL_TIMES::SetModelFamily(context.settings.Family, false);

@@ -11,7 +11,7 @@ namespace {
 
 // `argument` stands for the data years remembered from an earlier addition.
 void ShowAddPeriods(formview::FormContext& context, const std::string& argument) {
-  frmAddPeriodsToDatabase dialog{context.model, context.settings};
+  frmAddPeriodsToDatabase dialog{context.services.Prompt(), context.model, context.settings};
   dialog.Form_Load();
   if (!argument.empty()) {
     const std::vector<std::int32_t>& current = context.model.Periods.PeriodYears;
@@ -22,7 +22,7 @@ void ShowAddPeriods(formview::FormContext& context, const std::string& argument)
 }
 
 void ShowDeletePeriods(formview::FormContext& context, const std::string&) {
-  frmDeletePeriodsFromDatabase dialog{context.model, context.settings};
+  frmDeletePeriodsFromDatabase dialog{context.services.Prompt(), context.model, context.settings};
   dialog.exec();
 }
 

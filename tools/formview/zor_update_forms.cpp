@@ -10,7 +10,8 @@ namespace {
 
 // `argument` is the update workbook's path, shown in its box.
 void ShowZorUpdate(formview::FormContext& context, const std::string& argument) {
-  frmZorUpdate dialog(context.model.ModelDatabasePath, context.services.session, context.settings);
+  frmZorUpdate dialog(context.services.Prompt(), context.model.ModelDatabasePath, context.services.session,
+                      context.settings);
   dialog.Form_Load();
   dialog.Controls().txtXLSFilename->setText(QString::fromStdString(argument.empty() ? "Update.xlsx" : argument));
   dialog.exec();

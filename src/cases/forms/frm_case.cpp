@@ -207,7 +207,7 @@ void frmCase::cmdSpecifyModelVariant_Click() {
 }
 
 void frmCase::cmdSpecifyMilestoneYears_Click() {
-  frmSpecifyMilestoneYearsBandE dialog(model_(), options_, this);
+  frmSpecifyMilestoneYearsBandE dialog(services_.Prompt(), model_(), options_, this);
   dialog.SetCallingMode(state_.SubDialogMode());
   dialog.SetCaseName(state_.GivenName());
   dialog.SetMilestoneYearsBandE(state_.MilestoneYears);

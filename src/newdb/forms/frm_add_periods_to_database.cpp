@@ -19,9 +19,11 @@
 using newdb::kDataSide;
 using newdb::kResultsSide;
 
-frmAddPeriodsToDatabase::frmAddPeriodsToDatabase(database::OpenModel& model, const core::Settings& settings,
-                                                 QWidget* parent, database::PeriodRebuildOptions rebuild)
+frmAddPeriodsToDatabase::frmAddPeriodsToDatabase(ui::Prompt& prompt, database::OpenModel& model,
+                                                 const core::Settings& settings, QWidget* parent,
+                                                 database::PeriodRebuildOptions rebuild)
     : QDialog(parent),
+      prompt_(prompt),
       model_(model),
       settings_(settings),
       rebuild_(std::move(rebuild)),
@@ -72,7 +74,7 @@ void frmAddPeriodsToDatabase::cmdAdd_Click(int kind) {
   AddPeriodsSideWidget& side = Side(kind);
   std::vector<std::string> listed = side.Listed();
   if (auto message = newdb::AddToPeriodsToBeAdded(side.SelectedSourceYears(), listed, Current(kind))) {
-    ui::Inform(*message);
+    ui::Inform(prompt_, *message);
     return;
   }
   side.ShowListed(listed);
@@ -83,7 +85,7 @@ void frmAddPeriodsToDatabase::cmdRemove_Click(int kind) {
   AddPeriodsSideWidget& side = Side(kind);
   std::vector<std::string> listed = side.Listed();
   if (auto message = newdb::RemoveFromPeriodsToBeAdded(side.SelectedListedPositions(), listed)) {
-    ui::Inform(*message);
+    ui::Inform(prompt_, *message);
     return;
   }
   side.ShowListed(listed);
@@ -94,7 +96,7 @@ void frmAddPeriodsToDatabase::cmdAddSelectedToOther_Click(int kind) {
   std::vector<std::string> otherListed = Side(other).Listed();
   if (auto message =
           newdb::AddSelectedToOther(kind, Side(kind).SelectedListedYears(), otherListed, Current(other))) {
-    ui::Inform(*message);
+    ui::Inform(prompt_, *message);
     return;
   }
   Side(other).ShowListed(otherListed);
@@ -106,13 +108,13 @@ void frmAddPeriodsToDatabase::cmdOK_Click() {
   const std::vector<std::string> resultsYears =
       newdb::CollectPeriodsToAdd(Side(kResultsSide).Listed(), Current(kResultsSide));
   const newdb::PeriodChangeTexts& texts = newdb::AddPeriodsTexts();
-  switch (newdb::AskPeriodChange(texts, dataYears, resultsYears)) {
+  switch (newdb::AskPeriodChange(prompt_, texts, dataYears, resultsYears)) {
     case newdb::PeriodChangeAnswer::Close: cmdCancel_Click(); return;
     case newdb::PeriodChangeAnswer::Stay: return;
     case newdb::PeriodChangeAnswer::Change: break;
   }
   const bool added = newdb::RunPeriodChangeWithProgress(
-      this, texts, "Adding Time Periods to the Database", beforeChange_, [&](core::Progress& progress) {
+      prompt_, this, texts, "Adding Time Periods to the Database", beforeChange_, [&](core::Progress& progress) {
         return database::AddPeriodColumns(database::DatabaseOf(model_), newdb::ColumnYears(dataYears),
                                           newdb::ColumnYears(resultsYears),
                                           core::IsTimesFamily(settings_.Family) ? dao::FieldType::Single : dao::FieldType::Double,

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "database/period_columns.h"
+#include "platform/prompt/prompt.h"
 
 namespace Ui {
 class frmAddPeriodsToDatabase;
@@ -25,8 +26,9 @@ class frmAddPeriodsToDatabase : public QDialog {
 
  public:
   // Adds periods to the model, its tables rebuilt with `rebuild`; the grids take the colours of `settings`.
-  frmAddPeriodsToDatabase(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr,
-                          database::PeriodRebuildOptions rebuild = {});
+  // The dialog speaks through `prompt`.
+  frmAddPeriodsToDatabase(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
+                          QWidget* parent = nullptr, database::PeriodRebuildOptions rebuild = {});
   ~frmAddPeriodsToDatabase() override;
 
   // True from load until periods were added; the close box leaves it True.
@@ -55,6 +57,7 @@ class frmAddPeriodsToDatabase : public QDialog {
  private:
   const std::vector<int>& Current(int kind) const { return current_.at(static_cast<size_t>(kind)); }
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   const database::PeriodRebuildOptions rebuild_;

@@ -18,9 +18,13 @@ constexpr const char* kCheckRowHeader = "Select Periods to be Deleted";
 
 }  // namespace
 
-frmDeletePeriodsFromDatabase::frmDeletePeriodsFromDatabase(database::OpenModel& model, const core::Settings& settings,
-                                                           QWidget* parent)
-    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmDeletePeriodsFromDatabase>()) {
+frmDeletePeriodsFromDatabase::frmDeletePeriodsFromDatabase(ui::Prompt& prompt, database::OpenModel& model,
+                                                           const core::Settings& settings, QWidget* parent)
+    : QDialog(parent),
+      prompt_(prompt),
+      model_(model),
+      settings_(settings),
+      ui_(std::make_unique<Ui::frmDeletePeriodsFromDatabase>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   sides_ = {ui_->sideData, ui_->sideResults};
@@ -61,13 +65,13 @@ void frmDeletePeriodsFromDatabase::cmdOK_Click() {
   const std::vector<std::string> dataYears = GetSelectedPeriods(kDataSide);
   const std::vector<std::string> resultsYears = GetSelectedPeriods(kResultsSide);
   const newdb::PeriodChangeTexts& texts = newdb::DeletePeriodsTexts();
-  switch (newdb::AskPeriodChange(texts, dataYears, resultsYears)) {
+  switch (newdb::AskPeriodChange(prompt_, texts, dataYears, resultsYears)) {
     case newdb::PeriodChangeAnswer::Close: cmdCancel_Click(); return;
     case newdb::PeriodChangeAnswer::Stay: return;
     case newdb::PeriodChangeAnswer::Change: break;
   }
   const bool deleted = newdb::RunPeriodChangeWithProgress(
-      this, texts, "Deleting Time Periods from the Database", beforeChange_, [&](core::Progress& progress) {
+      prompt_, this, texts, "Deleting Time Periods from the Database", beforeChange_, [&](core::Progress& progress) {
         return database::DeletePeriodColumns(database::DatabaseOf(model_), newdb::ColumnYears(dataYears),
                                              newdb::ColumnYears(resultsYears), &progress);
       });

@@ -25,7 +25,8 @@ class frmDeletePeriodsFromDatabase : public QDialog {
 
  public:
   // Deletes periods from the model; the grids take the colours of `settings`.
-  frmDeletePeriodsFromDatabase(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
+  frmDeletePeriodsFromDatabase(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
+                               QWidget* parent = nullptr);
   ~frmDeletePeriodsFromDatabase() override;
 
   // True from load until periods were deleted; the close box leaves it True.
@@ -52,6 +53,7 @@ class frmDeletePeriodsFromDatabase : public QDialog {
   void done(int result) override;
 
  private:
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   std::unique_ptr<Ui::frmDeletePeriodsFromDatabase> ui_;

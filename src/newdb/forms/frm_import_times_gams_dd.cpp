@@ -24,14 +24,16 @@ using widgets::BoxText;
 
 }  // namespace
 
-frmImportTIMESGAMSDD::frmImportTIMESGAMSDD(core::Settings& settings, newdb::ImportTIMESGAMSDD::CurrentModelOf model,
+frmImportTIMESGAMSDD::frmImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings,
+                                           newdb::ImportTIMESGAMSDD::CurrentModelOf model,
                                            database::SessionPort* session, launcher::RunStarter& starter,
                                            QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       settings_(settings),
       model_(model),
       ui_(std::make_unique<Ui::frmImportTIMESGAMSDD>()),
-      import_(settings, model, session, starter,
+      import_(prompt, settings, model, session, starter,
               [this](const newdb::NewDatabaseRequest& request) { return CreateNewDatabase(request); }) {
   ui_->setupUi(this);
   progress_ = std::make_unique<LabelProgress>(ui_->lblProgress);
@@ -107,7 +109,7 @@ void frmImportTIMESGAMSDD::Form_Unload() {
 
 void frmImportTIMESGAMSDD::done(int result) {
   tmrImport_.stop();
-  if (import_.Waiting()) ui::CurrentPrompt().SetBusy(false);
+  if (import_.Waiting()) prompt_.SetBusy(false);
   import_.Close();
   Form_Unload();
   QDialog::done(result);
@@ -132,7 +134,7 @@ void frmImportTIMESGAMSDD::AfterStep(newdb::InputFocus focus) {
   if (focus == newdb::InputFocus::BrowseRun) ui_->cmdMoreFilesRun->setFocus();
   ui_->lblProgress->setText(QString::fromStdString(import_.Progress()));
   if (import_.Waiting()) {
-    ui::CurrentPrompt().SetBusy(true);
+    prompt_.SetBusy(true);
     tmrImport_.start();
   }
   EnableStepButtons();
@@ -141,7 +143,7 @@ void frmImportTIMESGAMSDD::AfterStep(newdb::InputFocus focus) {
 void frmImportTIMESGAMSDD::tmrImport_Timer() {
   if (import_.Poll()) {
     tmrImport_.stop();
-    ui::CurrentPrompt().SetBusy(false);
+    prompt_.SetBusy(false);
     (import_.Sparse() ? ui_->optSparseData : ui_->optDenseData)->setChecked(true);
     ui_->lblProgress->setText(QString::fromStdString(import_.Progress()));
     EnableStepButtons();
@@ -160,12 +162,12 @@ void frmImportTIMESGAMSDD::Browse(bool ddFile) {
     dialog.filters = {"RUN File (*.run)|*.run", "All Files (*.*)|*"};
   }
   dialog.refuseReadOnly = true;
-  if (const auto chosen = ui::CurrentPrompt().OpenFile(dialog))
+  if (const auto chosen = prompt_.OpenFile(dialog))
     (ddFile ? ui_->txtGAMSDD : ui_->txtRunFile)->setText(QString::fromStdString(*chosen));
 }
 
 void frmImportTIMESGAMSDD::ShowRegionsNote() {
-  ui::CurrentPrompt().Say(
+  prompt_.Say(
       "Right now, the [Regions...] button is not operational, and the Import TIMES GAMS DD facility will create an IMP "
       "file that contains ALL Regions in the GAMS DD.\r\n\r\nIf you want to import for a subset of Regions in the GAMS "
       "DD, proceed as follows:\r\n*  Respond 'No' when asked 'Proceed with import?' of the IMP file created by the "
@@ -175,7 +177,7 @@ void frmImportTIMESGAMSDD::ShowRegionsNote() {
 }
 
 std::optional<std::string> frmImportTIMESGAMSDD::CreateNewDatabase(const newdb::NewDatabaseRequest& request) {
-  frmNewDatabaseTIMES dialog(settings_.Family, parentWidget());
+  frmNewDatabaseTIMES dialog(prompt_, settings_.Family, parentWidget());
   dialog.SetCalledForImportTIMESGamsDD(true);
   dialog.SetMaxItemLen(static_cast<std::int16_t>(request.maxItemLen));
   dialog.SetInitialDescription(request.initialDescription);
@@ -185,7 +187,7 @@ std::optional<std::string> frmImportTIMESGAMSDD::CreateNewDatabase(const newdb::
   dialog.SetFilesInUse(request.filesInUse);
   dialog.SetTemplateCheck([this](const std::string& templatePath) {
     const auto refusal = import_.TemplateRefusal(newdb::TemplateItemWidth(templatePath));
-    if (refusal) ui::CurrentPrompt().Say(refusal->text, ui::Buttons::OK, ui::Icon::Exclamation, refusal->title);
+    if (refusal) prompt_.Say(refusal->text, ui::Buttons::OK, ui::Icon::Exclamation, refusal->title);
     return !refusal;
   });
   dialog.BeforeShow();

@@ -20,8 +20,9 @@ class frmImportTIMESGAMSDD : public QDialog {
   Q_OBJECT
 
  public:
-  // An import with the program's settings into the open model, or a new database while none is open.
-  frmImportTIMESGAMSDD(core::Settings& settings, newdb::ImportTIMESGAMSDD::CurrentModelOf model,
+  // An import with the program's settings into the open model, or a new database while none is open;
+  // the dialog and its import speak through `prompt`.
+  frmImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings, newdb::ImportTIMESGAMSDD::CurrentModelOf model,
                        database::SessionPort* session, launcher::RunStarter& starter, QWidget* parent = nullptr);
   ~frmImportTIMESGAMSDD() override;
 
@@ -58,6 +59,7 @@ class frmImportTIMESGAMSDD : public QDialog {
     QLabel* label_;
   };
 
+  ui::Prompt& prompt_;
   core::Settings& settings_;
   newdb::ImportTIMESGAMSDD::CurrentModelOf model_;
   std::unique_ptr<Ui::frmImportTIMESGAMSDD> ui_;

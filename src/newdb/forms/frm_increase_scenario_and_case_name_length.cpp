@@ -15,9 +15,13 @@
 #include "widgets/caption_width.h"
 #include "widgets/form_placement.h"
 
-frmIncreaseScenarioAndCaseNameLength::frmIncreaseScenarioAndCaseNameLength(database::OpenModel& model, QWidget* parent,
+frmIncreaseScenarioAndCaseNameLength::frmIncreaseScenarioAndCaseNameLength(ui::Prompt& prompt,
+                                                                           database::OpenModel& model, QWidget* parent,
                                                                            std::function<void()> beforeWidening)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmIncreaseScenarioAndCaseNameLength>()),
+    : QDialog(parent),
+      prompt_(prompt),
+      model_(model),
+      ui_(std::make_unique<Ui::frmIncreaseScenarioAndCaseNameLength>()),
       beforeWidening_(std::move(beforeWidening)) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
@@ -30,8 +34,7 @@ frmIncreaseScenarioAndCaseNameLength::~frmIncreaseScenarioAndCaseNameLength() = 
 void frmIncreaseScenarioAndCaseNameLength::Form_Load() {
   Ui::frmIncreaseScenarioAndCaseNameLength& ui = *ui_;
   cancel_ = true;
-  length_ =
-      basGlob::CurrentFieldSize(ui::CurrentPrompt(), database::DatabaseOf(model_), "tblScenarios", "ScenarioName");
+  length_ = basGlob::CurrentFieldSize(prompt_, database::DatabaseOf(model_), "tblScenarios", "ScenarioName");
   ui.lblHeaderMessage->setText(ui.lblHeaderMessage->text() +
                                QString::fromStdString("  (Current Maximum Length = " + std::to_string(length_) + ")"));
   const newdb::NameLengthChoices choices = newdb::NameLengthChoicesFor(length_);
@@ -51,25 +54,24 @@ void frmIncreaseScenarioAndCaseNameLength::cmdOK_Click() {
       if (!tag && option->isChecked()) tag = option->property("Tag").toString().toStdString();
     const int length = newdb::NewNameLength(tag, length_);
     if (length > length_) {
-      if (ui::CurrentPrompt().Say(newdb::NameLengthConfirmation(length_, length), ui::Buttons::OKCancel,
-                                  ui::Icon::Exclamation, newdb::kNameLengthConfirmationTitle) != ui::Answer::OK)
+      if (prompt_.Say(newdb::NameLengthConfirmation(length_, length), ui::Buttons::OKCancel, ui::Icon::Exclamation,
+                      newdb::kNameLengthConfirmationTitle) != ui::Answer::OK)
         return;
       if (beforeWidening_) beforeWidening_();
       const auto label = [this](const std::string& text) {
         ui_->lblProgress->setText(QString::fromStdString(text));
         ui_->lblProgress->repaint();
       };
-      if (!modDatabase::IncreaseScenarioAndCaseNameLength(ui::CurrentPrompt(), database::DatabaseOf(model_), length,
-                                                          label, false))
+      if (!modDatabase::IncreaseScenarioAndCaseNameLength(prompt_, database::DatabaseOf(model_), length, label, false))
         return;
     }
     cancel_ = false;
     accept();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Unexpected error in frmIncreaseScenarioAndCaseNameLength::cmdOK_Click: " +
-                                std::to_string(info.number) + " " + info.description,
-                            ui::Buttons::OK, ui::Icon::Information);
+    prompt_.Say("Unexpected error in frmIncreaseScenarioAndCaseNameLength::cmdOK_Click: " +
+                    std::to_string(info.number) + " " + info.description,
+                ui::Buttons::OK, ui::Icon::Information);
   }
 }
 

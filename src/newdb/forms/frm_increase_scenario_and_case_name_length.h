@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace Ui {
 class frmIncreaseScenarioAndCaseNameLength;
@@ -21,9 +22,9 @@ class frmIncreaseScenarioAndCaseNameLength : public QDialog {
  public:
   // `beforeWidening` runs just before the columns are widened (the main window closes the record
   // sources of its grids there); it may be empty.
-  // Widens the names of the model's database.
-  explicit frmIncreaseScenarioAndCaseNameLength(database::OpenModel& model, QWidget* parent = nullptr,
-                                                std::function<void()> beforeWidening = {});
+  // Widens the names of the model's database; the dialog speaks through `prompt`.
+  frmIncreaseScenarioAndCaseNameLength(ui::Prompt& prompt, database::OpenModel& model, QWidget* parent = nullptr,
+                                       std::function<void()> beforeWidening = {});
   ~frmIncreaseScenarioAndCaseNameLength() override;
 
   bool Cancel() const { return cancel_; }
@@ -42,6 +43,7 @@ class frmIncreaseScenarioAndCaseNameLength : public QDialog {
   void done(int result) override;
 
  private:
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   std::unique_ptr<Ui::frmIncreaseScenarioAndCaseNameLength> ui_;
   std::function<void()> beforeWidening_;

@@ -10,14 +10,14 @@
 
 namespace {
 
-void ShowLogicErrors(const std::vector<std::string>& messages) {
-  for (const std::string& message : messages) ui::CurrentPrompt().Say(message);
+void ShowLogicErrors(ui::Prompt& prompt, const std::vector<std::string>& messages) {
+  for (const std::string& message : messages) prompt.Say(message);
 }
 
 }  // namespace
 
-frmMappingNullsInDD::frmMappingNullsInDD(bool timesFamily, QWidget* parent)
-    : QDialog(parent), timesFamily_(timesFamily), ui_(std::make_unique<Ui::frmMappingNullsInDD>()) {
+frmMappingNullsInDD::frmMappingNullsInDD(ui::Prompt& prompt, bool timesFamily, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), timesFamily_(timesFamily), ui_(std::make_unique<Ui::frmMappingNullsInDD>()) {
   ui_->setupUi(this);
   widgets::NameIndexedControls(this);
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmMappingNullsInDD::cmdOK_Click);
@@ -62,7 +62,7 @@ void frmMappingNullsInDD::UpdateForm() {
   std::vector<std::string> messages;
   const std::array<int, 4> selected = newdb::NullMappingSelection(texts_, Tags(), messages);
   for (int frame = 0; frame < 4; ++frame) Option(frame, selected[frame])->setChecked(true);
-  ShowLogicErrors(messages);
+  ShowLogicErrors(prompt_, messages);
 }
 
 void frmMappingNullsInDD::UpdateProperties() {
@@ -74,7 +74,7 @@ void frmMappingNullsInDD::UpdateProperties() {
   }
   std::vector<std::string> messages;
   texts_ = newdb::NullMappingTextsOf(Tags(), selected, messages);
-  ShowLogicErrors(messages);
+  ShowLogicErrors(prompt_, messages);
 }
 
 void frmMappingNullsInDD::cmdOK_Click() {

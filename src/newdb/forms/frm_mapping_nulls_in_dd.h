@@ -9,6 +9,7 @@
 #include <string>
 
 #include "newdb/null_mapping_options.h"
+#include "platform/prompt/prompt.h"
 
 namespace Ui {
 class frmMappingNullsInDD;
@@ -19,8 +20,9 @@ class frmMappingNullsInDD : public QDialog {
   Q_OBJECT
 
  public:
-  // The options a bound type may map to follow the model family.
-  explicit frmMappingNullsInDD(bool timesFamily, QWidget* parent = nullptr);
+  // The options a bound type may map to follow the model family; logic errors are said through
+  // `prompt`.
+  frmMappingNullsInDD(ui::Prompt& prompt, bool timesFamily, QWidget* parent = nullptr);
   ~frmMappingNullsInDD() override;
 
   // Set before the dialog shows, read after it has closed.
@@ -51,6 +53,7 @@ class frmMappingNullsInDD : public QDialog {
   void UpdateForm();
   void UpdateProperties();
 
+  ui::Prompt& prompt_;
   const bool timesFamily_;
   std::unique_ptr<Ui::frmMappingNullsInDD> ui_;
   newdb::NullMappingTexts texts_{" ", " ", " ", " "};

@@ -26,9 +26,13 @@ QString TextOf(const dao::Value& value) { return QString::fromStdString(value.To
 
 }  // namespace
 
-frmNewDatabase::frmNewDatabase(const core::FamilyConstants& family, const database::OpenModel* openModel,
-                               QWidget* parent)
-    : QDialog(parent), family_(family), openModel_(openModel), ui_(std::make_unique<Ui::frmNewDatabase>()) {
+frmNewDatabase::frmNewDatabase(ui::Prompt& prompt, const core::FamilyConstants& family,
+                               const database::OpenModel* openModel, QWidget* parent)
+    : QDialog(parent),
+      prompt_(prompt),
+      family_(family),
+      openModel_(openModel),
+      ui_(std::make_unique<Ui::frmNewDatabase>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
@@ -106,8 +110,8 @@ void frmNewDatabase::CheckPeriodBox(QLineEdit* box) {
     else creation_->SetNumberOfPeriods(value);
     CalcEndYear();
   } catch (const dao::DbError& error) {
-    ui::CurrentPrompt().Beep();
-    ui::CurrentPrompt().Say(error.Description(), ui::Buttons::OK, ui::Icon::Exclamation);
+    prompt_.Beep();
+    prompt_.Say(error.Description(), ui::Buttons::OK, ui::Icon::Exclamation);
     box->setFocus();
     QCoreApplication::processEvents();
   }
@@ -128,8 +132,8 @@ void frmNewDatabase::cmdOK_Click() {
   try {
     CreateDatabase();
   } catch (const std::exception& error) {
-    ui::CurrentPrompt().Say("Error creating the new database: " + core::ErrorOf(error).description, ui::Buttons::OK,
-                            ui::Icon::Exclamation);
+    prompt_.Say("Error creating the new database: " + core::ErrorOf(error).description, ui::Buttons::OK,
+                ui::Icon::Exclamation);
     if (isHidden()) {
       creationFailed_ = true;
       cancel_ = true;
@@ -153,10 +157,11 @@ void frmNewDatabase::CreateDatabase() {
   creation_->SetName(BoxText(ui_->txtName));
   FillPeriodFields();
 
-  const std::optional<std::string> templatePath = newdb::ChooseOtherFamilyTemplate(ui_->lstModel->currentRow());
+  const std::optional<std::string> templatePath =
+      newdb::ChooseOtherFamilyTemplate(prompt_, ui_->lstModel->currentRow());
   if (!templatePath) return;
-  const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(family_, description);
-  if (!target || database::RefusedOverwrite(ui::CurrentPrompt(), *target, database::FilesInUse(openModel_))) return;
+  const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(prompt_, family_, description);
+  if (!target || database::RefusedOverwrite(prompt_, *target, database::FilesInUse(openModel_))) return;
 
   hide();
   if (parentWidget()) parentWidget()->repaint();
@@ -166,8 +171,8 @@ void frmNewDatabase::CreateDatabase() {
   creation_->SetTemplateFilename(*templatePath);
   creation_->SetFilename(*target);
   {
-    ui::BusyCursor busy;
-    creation_->CreateDatabase(family_);
+    ui::BusyCursor busy(prompt_);
+    creation_->CreateDatabase(prompt_, family_);
   }
   filename_ = creation_->Filename();
   cancel_ = false;

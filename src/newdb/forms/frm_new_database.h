@@ -25,8 +25,9 @@ class frmNewDatabase : public QDialog {
 
  public:
   // The dialog of the family's databases; the open model (null while none is open) limits the
-  // description.
-  frmNewDatabase(const core::FamilyConstants& family, const database::OpenModel* openModel, QWidget* parent = nullptr);
+  // description. The dialog speaks through `prompt`.
+  frmNewDatabase(ui::Prompt& prompt, const core::FamilyConstants& family, const database::OpenModel* openModel,
+                 QWidget* parent = nullptr);
   ~frmNewDatabase() override;
 
   // Makes the dialog's NewDatabase (its defaults from the settings) and fills the controls from it.
@@ -61,6 +62,7 @@ class frmNewDatabase : public QDialog {
   void CheckPeriodBox(QLineEdit* box);
   void CreateDatabase();
 
+  ui::Prompt& prompt_;
   const core::FamilyConstants& family_;
   const database::OpenModel* openModel_;
   std::unique_ptr<Ui::frmNewDatabase> ui_;

@@ -36,8 +36,8 @@ using widgets::BoxText;
 
 }  // namespace
 
-frmNewDatabaseTIMES::frmNewDatabaseTIMES(const core::FamilyConstants& family, QWidget* parent)
-    : QDialog(parent), family_(family), ui_(std::make_unique<Ui::frmNewDatabaseTIMES>()) {
+frmNewDatabaseTIMES::frmNewDatabaseTIMES(ui::Prompt& prompt, const core::FamilyConstants& family, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), family_(family), ui_(std::make_unique<Ui::frmNewDatabaseTIMES>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
@@ -139,7 +139,7 @@ bool frmNewDatabaseTIMES::CheckBox(int side, PeriodBox kind) {
   }
   // The focus that the message and the box take back leaves other boxes unchecked.
   const bool wasChecking = std::exchange(checkingBox_, true);
-  ui::Inform(*problem);
+  ui::Inform(prompt_, *problem);
   box->setFocus();
   QCoreApplication::processEvents();
   checkingBox_ = wasChecking;
@@ -180,7 +180,7 @@ void frmNewDatabaseTIMES::cmdAdd_Click(int side) {
   PeriodSideWidget& widget = Side(side);
   const std::vector<std::string> selected = widget.SelectedSourceYears();
   if (selected.empty()) {
-    ui::Inform(newdb::NothingToAddText());
+    ui::Inform(prompt_, newdb::NothingToAddText());
   } else {
     widget.AddYears(selected);
     widget.ClearSourceSelection();
@@ -191,7 +191,7 @@ void frmNewDatabaseTIMES::cmdAdd_Click(int side) {
 void frmNewDatabaseTIMES::cmdRemove_Click(int side) {
   PeriodSideWidget& widget = Side(side);
   if (widget.SelectedListedYears().empty()) {
-    ui::Inform(newdb::NothingToRemoveText());
+    ui::Inform(prompt_, newdb::NothingToRemoveText());
   } else {
     widget.RemoveSelectedYears();
   }
@@ -202,7 +202,7 @@ void frmNewDatabaseTIMES::cmdAddSelectedToOther_Click(int side) {
   PeriodSideWidget& widget = Side(side);
   const std::vector<std::string> selected = widget.SelectedListedYears();
   if (selected.empty()) {
-    ui::Inform(newdb::NothingToAddToOtherText(side));
+    ui::Inform(prompt_, newdb::NothingToAddToOtherText(side));
   } else {
     Side(side == kDataSide ? kResultsSide : kDataSide).AddYears(selected);
     widget.ClearListedSelection();
@@ -221,7 +221,7 @@ void frmNewDatabaseTIMES::cmdOK_Click() {
   try {
     CreateDatabase();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmNewDatabaseTIMES::cmdOK_Click", error));
+    core::ShowWarning(prompt_, core::UnexpectedErrorText("frmNewDatabaseTIMES::cmdOK_Click", error));
   }
 }
 
@@ -255,22 +255,22 @@ void frmNewDatabaseTIMES::CreateDatabase() {
   creation.SetMilestoneYearsResults(resultsYears);
   creation.SetDescription(modUtilities::TrimBlanks(description));
   creation.SetName(BoxText(ui_->txtName));
-  const std::optional<std::string> templatePath = newdb::ChooseTemplate(ChosenModel(), isLibraryDatabase_);
+  const std::optional<std::string> templatePath = newdb::ChooseTemplate(prompt_, ChosenModel(), isLibraryDatabase_);
   if (!templatePath) return;
   if (templateCheck_ && !templateCheck_(*templatePath)) return;
   const int descriptionWidth = newdb::TemplateDescriptionWidth(*templatePath);
   if (descriptionWidth > 0 &&
       QString::fromStdString(modUtilities::TrimBlanks(description)).size() > descriptionWidth) {
-    core::ShowWarning(newdb::DescriptionTooLongText(descriptionWidth, *templatePath), "New Database");
+    core::ShowWarning(prompt_, newdb::DescriptionTooLongText(descriptionWidth, *templatePath), "New Database");
     return;
   }
-  const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(family_, description);
+  const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(prompt_, family_, description);
   if (!target) return;
   if (folders::IsSameFile(*target, *templatePath)) {
-    core::ShowWarning(newdb::TargetIsTemplateText(*templatePath), "New Database");
+    core::ShowWarning(prompt_, newdb::TargetIsTemplateText(*templatePath), "New Database");
     return;
   }
-  if (database::RefusedOverwrite(ui::CurrentPrompt(), *target, filesInUse_)) return;
+  if (database::RefusedOverwrite(prompt_, *target, filesInUse_)) return;
 
   hide();
   if (parentWidget()) parentWidget()->repaint();
@@ -280,8 +280,8 @@ void frmNewDatabaseTIMES::CreateDatabase() {
   creation.SetTemplateFilename(*templatePath);
   creation.SetFilename(*target);
   {
-    ui::BusyCursor busy;
-    creation.CreateDatabase(family_);
+    ui::BusyCursor busy(prompt_);
+    creation.CreateDatabase(prompt_, family_);
   }
   filename_ = creation.Filename();
   cancel_ = false;

@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "newdb/period_sides.h"
 #include "platform/folders/files_in_use.h"
+#include "platform/prompt/prompt.h"
 
 namespace Ui {
 class frmNewDatabaseTIMES;
@@ -27,8 +28,8 @@ class frmNewDatabaseTIMES : public QDialog {
   Q_OBJECT
 
  public:
-  // The dialog of the family's databases.
-  explicit frmNewDatabaseTIMES(const core::FamilyConstants& family, QWidget* parent = nullptr);
+  // The dialog of the family's databases; it speaks through `prompt`.
+  frmNewDatabaseTIMES(ui::Prompt& prompt, const core::FamilyConstants& family, QWidget* parent = nullptr);
   ~frmNewDatabaseTIMES() override;
 
   // --- Set by the caller before BeforeShow ---
@@ -91,6 +92,7 @@ class frmNewDatabaseTIMES : public QDialog {
   void LimitDescription();
   void CreateDatabase();
 
+  ui::Prompt& prompt_;
   const core::FamilyConstants& family_;
   std::unique_ptr<Ui::frmNewDatabaseTIMES> ui_;
   std::array<PeriodSideWidget*, 2> sides_{};

@@ -24,9 +24,13 @@ int Row(MilestoneRow row) { return static_cast<int>(row); }
 
 }  // namespace
 
-frmSpecifyMilestoneYearsBandE::frmSpecifyMilestoneYearsBandE(const database::OpenModel& model,
+frmSpecifyMilestoneYearsBandE::frmSpecifyMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model,
                                                              const core::ProgramOptions& options, QWidget* parent)
-    : QDialog(parent), model_(model), options_(options), ui_(std::make_unique<Ui::frmSpecifyMilestoneYearsBandE>()) {
+    : QDialog(parent),
+      model_(model),
+      options_(options),
+      ui_(std::make_unique<Ui::frmSpecifyMilestoneYearsBandE>()),
+      dialog_(prompt) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   YearGrid().SetListener(this);

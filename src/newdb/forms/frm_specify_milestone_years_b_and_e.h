@@ -31,9 +31,9 @@ class frmSpecifyMilestoneYearsBandE : public QDialog, private grid::SheetGridLis
 
  public:
   // The years of the model; its default list is what the two default buttons load and store.
-  // The grid takes its colours from the options.
-  frmSpecifyMilestoneYearsBandE(const database::OpenModel& model, const core::ProgramOptions& options,
-                                QWidget* parent = nullptr);
+  // The grid takes its colours from the options; the commands speak through `prompt`.
+  frmSpecifyMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model,
+                                const core::ProgramOptions& options, QWidget* parent = nullptr);
   ~frmSpecifyMilestoneYearsBandE() override;
 
   void SetCaseName(std::string caseName) { dialog_.CaseName = std::move(caseName); }

@@ -13,11 +13,11 @@ namespace {
 using widgets::BoxText;
 
 // The file chosen in the open dialog into the box; a cancel keeps the box as it is.
-void Browse(QLineEdit* box, ui::FileDialog dialog) {
+void Browse(ui::Prompt& prompt, QLineEdit* box, ui::FileDialog dialog) {
   dialog.fileName = BoxText(box);
   std::optional<std::string> chosen;
   try {
-    chosen = ui::CurrentPrompt().OpenFile(dialog);
+    chosen = prompt.OpenFile(dialog);
   } catch (...) {
   }
   if (chosen) box->setText(QString::fromStdString(*chosen));
@@ -25,9 +25,10 @@ void Browse(QLineEdit* box, ui::FileDialog dialog) {
 
 }  // namespace
 
-frmZorUpdate::frmZorUpdate(std::string openDatabase, database::SessionPort* session, const core::Settings& settings,
-                           QWidget* parent)
+frmZorUpdate::frmZorUpdate(ui::Prompt& prompt, std::string openDatabase, database::SessionPort* session,
+                           const core::Settings& settings, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       openDatabase_(std::move(openDatabase)),
       session_(session),
       settings_(settings),
@@ -71,7 +72,7 @@ void frmZorUpdate::EnableUpdateButton() {
 }
 
 void frmZorUpdate::cmdBrowseMDBs_Click() {
-  Browse(ui_->txtMDBFilename,
+  Browse(prompt_, ui_->txtMDBFilename,
          {.title = "Select ZORVEL Database",
           .folder = folders::JoinPath(folders::ProgramRoot(), settings_.DatabasesFolder),
           .filters = {"ZORVEL Database (*.mdb)|*.mdb", "All Files (*.*)|*.*"}});
@@ -79,20 +80,21 @@ void frmZorUpdate::cmdBrowseMDBs_Click() {
 }
 
 void frmZorUpdate::cmdBrowseXLSs_Click() {
-  Browse(ui_->txtXLSFilename, {.title = "Select Excel Update File",
-                               .folder = folders::ProgramRoot(),
-                               .filters = {"Excel Update File (*.xls*)|*.xls*", "All Files (*.*)|*.*"}});
+  Browse(prompt_, ui_->txtXLSFilename,
+         {.title = "Select Excel Update File",
+          .folder = folders::ProgramRoot(),
+          .filters = {"Excel Update File (*.xls*)|*.xls*", "All Files (*.*)|*.*"}});
   EnableUpdateButton();
 }
 
 void frmZorUpdate::cmdOK_Click() {
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(prompt_);
   newdb::UpdateOutcome outcome = newdb::UpdateOutcome::DatabaseRefused;
   const std::string databaseFile = BoxText(ui_->txtMDBFilename), workbookFile = BoxText(ui_->txtXLSFilename);
   const auto work = [&] {
     outcome = run_.UpdateSystemTables(databaseFile, workbookFile, settings_);
     if (outcome == newdb::UpdateOutcome::Completed)
-      ui::CurrentPrompt().Say("Done!", ui::Buttons::OK, ui::Icon::Exclamation, "Done");
+      prompt_.Say("Done!", ui::Buttons::OK, ui::Icon::Exclamation, "Done");
   };
   try {
     if (databaseWasOpen_)
@@ -100,8 +102,8 @@ void frmZorUpdate::cmdOK_Click() {
     else
       work();
   } catch (const std::exception& error) {
-    ui::CurrentPrompt().Say(core::UnexpectedErrorText("frmZorUpdate::cmdOK_Click", error), ui::Buttons::OK,
-                            ui::Icon::Exclamation);
+    prompt_.Say(core::UnexpectedErrorText("frmZorUpdate::cmdOK_Click", error), ui::Buttons::OK,
+                ui::Icon::Exclamation);
     return;
   }
   switch (outcome) {

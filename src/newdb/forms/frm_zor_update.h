@@ -22,9 +22,9 @@ class frmZorUpdate : public QDialog {
 
  public:
   // `openDatabase` is the open model's database file, "" while none is open; `session` is its
-  // session, which closes it around a run.
-  frmZorUpdate(std::string openDatabase, database::SessionPort* session, const core::Settings& settings,
-               QWidget* parent = nullptr);
+  // session, which closes it around a run. The dialog speaks through `prompt`.
+  frmZorUpdate(ui::Prompt& prompt, std::string openDatabase, database::SessionPort* session,
+               const core::Settings& settings, QWidget* parent = nullptr);
   ~frmZorUpdate() override;
 
   // What loading does: the open database as the fixed target, the Update button's state.
@@ -43,11 +43,12 @@ class frmZorUpdate : public QDialog {
   void done(int result) override;
 
  private:
+  ui::Prompt& prompt_;
   std::string openDatabase_;
   database::SessionPort* session_;
   const core::Settings& settings_;
   std::unique_ptr<Ui::frmZorUpdate> ui_;
-  newdb::ZorUpdateRun run_;
+  newdb::ZorUpdateRun run_{prompt_};
   bool databaseWasOpen_ = false;
   bool loaded_ = false;
 };

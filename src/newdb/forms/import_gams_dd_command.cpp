@@ -7,10 +7,9 @@
 
 namespace newdb {
 
-void ShowImportTIMESGAMSDD(core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model,
+void ShowImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model,
                            database::SessionPort& session, launcher::RunStarter& runStarter) {
-  frmImportTIMESGAMSDD dialog(settings, std::move(model), &session, runStarter,
-                              QApplication::activeWindow());
+  frmImportTIMESGAMSDD dialog(prompt, settings, std::move(model), &session, runStarter, QApplication::activeWindow());
   dialog.Form_Load();
   modFormUtilities::CentreForm(&dialog);
   dialog.exec();

@@ -8,8 +8,9 @@
 namespace newdb {
 
 // The dialog with the program's settings, over the open model or none; `session` opens a database
-// the import creates, `runStarter` starts the import's GAMS helper.
-void ShowImportTIMESGAMSDD(core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model,
+// the import creates, `runStarter` starts the import's GAMS helper. The dialog speaks through
+// `prompt`.
+void ShowImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model,
                            database::SessionPort& session, launcher::RunStarter& runStarter);
 
 }  // namespace newdb

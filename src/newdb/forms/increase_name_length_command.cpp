@@ -6,8 +6,8 @@
 
 namespace newdb {
 
-bool ShowIncreaseNameLength(database::OpenModel& model, std::function<void()> beforeWidening) {
-  frmIncreaseScenarioAndCaseNameLength dialog(model, QApplication::activeWindow(), std::move(beforeWidening));
+bool ShowIncreaseNameLength(ui::Prompt& prompt, database::OpenModel& model, std::function<void()> beforeWidening) {
+  frmIncreaseScenarioAndCaseNameLength dialog(prompt, model, QApplication::activeWindow(), std::move(beforeWidening));
   dialog.Form_Load();
   dialog.exec();
   return !dialog.Cancel();

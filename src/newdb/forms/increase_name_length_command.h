@@ -4,12 +4,13 @@
 #include <functional>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace newdb {
 
 // Shows the name-length dialog over the active window on the model's database; true when it closed
 // through OK, when the caller reopens the database. `beforeWidening` runs just before the columns
-// are widened.
-bool ShowIncreaseNameLength(database::OpenModel& model, std::function<void()> beforeWidening = {});
+// are widened. The dialog speaks through `prompt`.
+bool ShowIncreaseNameLength(ui::Prompt& prompt, database::OpenModel& model, std::function<void()> beforeWidening = {});
 
 }  // namespace newdb

@@ -6,8 +6,8 @@
 
 namespace newdb {
 
-bool ShowMappingNullsInDD(const core::FamilyConstants& family, core::NullMappings& mappings) {
-  frmMappingNullsInDD dialog(core::IsTimesFamily(family), QApplication::activeWindow());
+bool ShowMappingNullsInDD(ui::Prompt& prompt, const core::FamilyConstants& family, core::NullMappings& mappings) {
+  frmMappingNullsInDD dialog(prompt, core::IsTimesFamily(family), QApplication::activeWindow());
   dialog.SetNullNotBound(mappings.NotBound);
   dialog.SetNullLowerBound(mappings.LowerBound);
   dialog.SetNullFixedBound(mappings.FixedBound);

@@ -14,9 +14,9 @@ namespace newdb {
 
 namespace {
 
-std::optional<std::string> ShowNewTimesDatabase(const core::FamilyConstants& family,
+std::optional<std::string> ShowNewTimesDatabase(ui::Prompt& prompt, const core::FamilyConstants& family,
                                                 const database::OpenModel* openModel) {
-  frmNewDatabaseTIMES dialog(family, QApplication::activeWindow());
+  frmNewDatabaseTIMES dialog(prompt, family, QApplication::activeWindow());
   dialog.SetCalledForImportTIMESGamsDD(false);
   dialog.SetFilesInUse(database::FilesInUse(openModel));
   dialog.SetIsLibraryDatabase(false);
@@ -28,13 +28,13 @@ std::optional<std::string> ShowNewTimesDatabase(const core::FamilyConstants& fam
 }
 
 // The dialog of the other family. One whose creation failed is kept, with the values of that
-// attempt, and shown again by the next command.
-std::optional<std::string> ShowNewOtherFamilyDatabase(const core::FamilyConstants& family,
+// attempt and its prompt, and shown again by the next command.
+std::optional<std::string> ShowNewOtherFamilyDatabase(ui::Prompt& prompt, const core::FamilyConstants& family,
                                                       const database::OpenModel* openModel) {
   static QPointer<frmNewDatabase> failed;
   frmNewDatabase* dialog = failed.data();
   if (!dialog) {
-    dialog = new frmNewDatabase(family, openModel, QApplication::activeWindow());
+    dialog = new frmNewDatabase(prompt, family, openModel, QApplication::activeWindow());
     dialog->SetIsLibraryDatabase(false);
     dialog->Controls().chkCreateInitialRegion->setVisible(true);
     dialog->Form_Load();
@@ -54,10 +54,11 @@ std::optional<std::string> ShowNewOtherFamilyDatabase(const core::FamilyConstant
 
 }  // namespace
 
-std::optional<std::string> ShowNewDatabase(const core::Settings& settings, const database::OpenModel* openModel) {
+std::optional<std::string> ShowNewDatabase(ui::Prompt& prompt, const core::Settings& settings,
+                                           const database::OpenModel* openModel) {
   return settings.Family.ModelFamilyName == core::kTimesFamilyName
-             ? ShowNewTimesDatabase(settings.Family, openModel)
-             : ShowNewOtherFamilyDatabase(settings.Family, openModel);
+             ? ShowNewTimesDatabase(prompt, settings.Family, openModel)
+             : ShowNewOtherFamilyDatabase(prompt, settings.Family, openModel);
 }
 
 }  // namespace newdb

@@ -4,13 +4,14 @@
 
 namespace newdb {
 
-bool RunPeriodChangeWithProgress(QWidget* owner, const PeriodChangeTexts& texts, const std::string& heading,
+bool RunPeriodChangeWithProgress(ui::Prompt& prompt, QWidget* owner, const PeriodChangeTexts& texts,
+                                 const std::string& heading,
                                  const std::function<void()>& beforeChange,
                                  const std::function<bool(core::Progress&)>& work) {
   if (beforeChange) beforeChange();
   frmShowProgress progress(owner);
   progress.ShowWindowModal(heading + "\nPlease wait ...", true);
-  const bool done = RunPeriodChange(texts, [&] { return work(progress); });
+  const bool done = RunPeriodChange(prompt, texts, [&] { return work(progress); });
   progress.close();
   return done;
 }

@@ -13,7 +13,8 @@ namespace newdb {
 
 // Runs `beforeChange` (when given), then the work under a progress window over `owner` headed by
 // `heading`; a failure is shown as newdb::RunPeriodChange shows it. True when the work was done.
-bool RunPeriodChangeWithProgress(QWidget* owner, const PeriodChangeTexts& texts, const std::string& heading,
+bool RunPeriodChangeWithProgress(ui::Prompt& prompt, QWidget* owner, const PeriodChangeTexts& texts,
+                                 const std::string& heading,
                                  const std::function<void()>& beforeChange,
                                  const std::function<bool(core::Progress&)>& work);
 

@@ -11,9 +11,9 @@ namespace newdb {
 namespace {
 
 template <class Dialog>
-bool ShowPeriodDialog(database::OpenModel& model, const core::Settings& settings,
+bool ShowPeriodDialog(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
                       const std::function<void()>& beforeChange) {
-  Dialog dialog(model, settings, QApplication::activeWindow());
+  Dialog dialog(prompt, model, settings, QApplication::activeWindow());
   dialog.SetBeforeChange(beforeChange);
   modFormUtilities::CentreForm(&dialog, dialog.parentWidget());
   dialog.exec();
@@ -22,14 +22,14 @@ bool ShowPeriodDialog(database::OpenModel& model, const core::Settings& settings
 
 }  // namespace
 
-bool ShowAddPeriods(database::OpenModel& model, const core::Settings& settings,
+bool ShowAddPeriods(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
                     const std::function<void()>& beforeChange) {
-  return ShowPeriodDialog<frmAddPeriodsToDatabase>(model, settings, beforeChange);
+  return ShowPeriodDialog<frmAddPeriodsToDatabase>(prompt, model, settings, beforeChange);
 }
 
-bool ShowDeletePeriods(database::OpenModel& model, const core::Settings& settings,
+bool ShowDeletePeriods(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
                        const std::function<void()>& beforeChange) {
-  return ShowPeriodDialog<frmDeletePeriodsFromDatabase>(model, settings, beforeChange);
+  return ShowPeriodDialog<frmDeletePeriodsFromDatabase>(prompt, model, settings, beforeChange);
 }
 
 }  // namespace newdb

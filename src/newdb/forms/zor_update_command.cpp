@@ -7,8 +7,9 @@
 
 namespace newdb {
 
-void ShowZorUpdate(const std::string& openDatabase, database::SessionPort& session, const core::Settings& settings) {
-  frmZorUpdate dialog(openDatabase, &session, settings, QApplication::activeWindow());
+void ShowZorUpdate(ui::Prompt& prompt, const std::string& openDatabase, database::SessionPort& session,
+                   const core::Settings& settings) {
+  frmZorUpdate dialog(prompt, openDatabase, &session, settings, QApplication::activeWindow());
   modFormUtilities::CentreForm(&dialog, dialog.parentWidget());
   dialog.exec();
 }

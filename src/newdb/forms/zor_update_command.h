@@ -5,11 +5,13 @@
 
 #include "core/settings.h"
 #include "database/session_port.h"
+#include "platform/prompt/prompt.h"
 
 namespace newdb {
 
 // Shows the system table update dialog over the active window, on the open model's database file
-// ("" while none is open), which `session` closes around a run.
-void ShowZorUpdate(const std::string& openDatabase, database::SessionPort& session, const core::Settings& settings);
+// ("" while none is open), which `session` closes around a run. The dialog speaks through `prompt`.
+void ShowZorUpdate(ui::Prompt& prompt, const std::string& openDatabase, database::SessionPort& session,
+                   const core::Settings& settings);
 
 }  // namespace newdb

@@ -18,10 +18,11 @@ namespace newdb {
 
 namespace {
 
-bool KeepModelCalendar(const database::OpenModel& model, dao::Database& db, const DDScenarioImport& import) {
-  if (!modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(ui::CurrentPrompt(), db, core::IsTimesFamily(import.family),
+bool KeepModelCalendar(ui::Prompt& prompt, const database::OpenModel& model, dao::Database& db,
+                       const DDScenarioImport& import) {
+  if (!modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(prompt, db, core::IsTimesFamily(import.family),
                                                            model.Flags.SameTimeSlicesInEveryRegion) ||
-      !modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(ui::CurrentPrompt(), db, import.calendar.timeSliceOrder))
+      !modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(prompt, db, import.calendar.timeSliceOrder))
     return false;
   const std::vector<int>& milestoneYears = import.calendar.milestoneYears;
   const std::vector<std::int32_t>& resultsYears = model.Periods.ResultsPeriodYears;
@@ -33,7 +34,7 @@ bool KeepModelCalendar(const database::OpenModel& model, dao::Database& db, cons
 
 }  // namespace
 
-bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& import) {
+bool ImportDDScenarioFile(ui::Prompt& prompt, database::OpenModel& model, const DDScenarioImport& import) {
   dao::Database& db = database::DatabaseOf(model);
   const dao::LargeWorkCache cache(db);
   dao::TransactionGuard transaction(db);
@@ -60,7 +61,7 @@ bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& im
   try {
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(model, arguments);
     if (import.outcome) *import.outcome = outcome;
-    if (outcome.Committed && KeepModelCalendar(model, db, import)) {
+    if (outcome.Committed && KeepModelCalendar(prompt, model, db, import)) {
       transaction.Commit();
       return true;
     }

@@ -9,6 +9,7 @@
 #include "database/open_model.h"
 #include "exchange/scenario_import.h"
 #include "newdb/dd_calendar.h"
+#include "platform/prompt/prompt.h"
 
 namespace newdb {
 
@@ -32,7 +33,7 @@ struct DDScenarioImport {
 // model lists them; into BASE, the model's milestone years with their B and E become the database's
 // default milestone years, unless its results years are others. Commits when all of it succeeded,
 // else rolls everything back; true when committed. An unexpected error rolls back and reaches the
-// caller. The file is imported into the model.
-bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& import);
+// caller. The file is imported into the model; what the import tells goes to `prompt`.
+bool ImportDDScenarioFile(ui::Prompt& prompt, database::OpenModel& model, const DDScenarioImport& import);
 
 }  // namespace newdb

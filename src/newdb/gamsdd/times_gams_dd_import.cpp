@@ -42,17 +42,19 @@ void RemoveFile(const std::string& path) {
   fs::remove(path, ignored);
 }
 
-void Say(const std::string& text, const std::string& title, ui::Icon icon) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, icon, title);
+void Say(ui::Prompt& prompt, const std::string& text, const std::string& title, ui::Icon icon) {
+  prompt.Say(text, ui::Buttons::OK, icon, title);
 }
 
-void Show(const Refusal& refusal) { Say(refusal.text, refusal.title, ui::Icon::Exclamation); }
+void Show(ui::Prompt& prompt, const Refusal& refusal) {
+  Say(prompt, refusal.text, refusal.title, ui::Icon::Exclamation);
+}
 
 // The import's unexpected failures are worded with " - " between the procedure and the number.
-void ShowUnexpected(const std::string& procedure, const std::exception& error) {
+void ShowUnexpected(ui::Prompt& prompt, const std::string& procedure, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  core::ShowWarning("Unexpected error in frmImportTIMESGAMSDD::" + procedure + " - " + std::to_string(info.number) +
-                    " " + info.description + "\nPlease contact Veltrane!");
+  core::ShowWarning(prompt, "Unexpected error in frmImportTIMESGAMSDD::" + procedure + " - " +
+                                std::to_string(info.number) + " " + info.description + "\nPlease contact Veltrane!");
 }
 
 std::string YearsJoined(const std::vector<std::int32_t>& years) {
@@ -65,9 +67,11 @@ std::string YearsJoined(const std::vector<std::int32_t>& years) {
 
 std::string RelayFileName(int run) { return run == 1 ? "ZORIMPDD1.CMD" : "ZORIMPDD2.CMD"; }
 
-ImportTIMESGAMSDD::ImportTIMESGAMSDD(core::Settings& settings, CurrentModelOf model, database::SessionPort* session,
-                                     launcher::RunStarter& starter, NewDatabaseChooser chooser)
-    : settings_(settings),
+ImportTIMESGAMSDD::ImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings, CurrentModelOf model,
+                                     database::SessionPort* session, launcher::RunStarter& starter,
+                                     NewDatabaseChooser chooser)
+    : prompt_(prompt),
+      settings_(settings),
       model_(std::move(model)),
       session_(session),
       starter_(starter),
@@ -98,15 +102,15 @@ InputFocus ImportTIMESGAMSDD::StartStep(int step) {
         CheckImportTIMES_GAMS_DDInputs(runs::GamsSourcePath(settings_), folders::ProgramPath(settings_.WorkFolder),
                                        ddText_, runText_);
     if (problem) {
-      Say("Exiting Import Step" + std::to_string(step) + " because " + problem->message, problem->title,
+      Say(prompt_, "Exiting Import Step" + std::to_string(step) + " because " + problem->message, problem->title,
           ui::Icon::Exclamation);
       return problem->focus;
     }
     SetImportFileNames(step);
     InitiateRun(step);
   } catch (const std::exception& error) {
-    ui::CurrentPrompt().SetBusy(false);
-    ShowUnexpected("cmdStep" + std::to_string(step) + "_Click", error);
+    prompt_.SetBusy(false);
+    ShowUnexpected(prompt_, "cmdStep" + std::to_string(step) + "_Click", error);
   }
   return InputFocus::None;
 }
@@ -127,8 +131,9 @@ bool ImportTIMESGAMSDD::InitiateRun(int run) {
                                ddFolder_);
   const char* script = run == 1 ? core::kImportDDScript1 : core::kImportDDScript2;
   if (!modRunModelUtils::CreateZorRunShellFile(settings_, settings_.WorkFolder, relay, script, words, false)) {
-    core::ShowWarning("Exiting InitiateImportTIMES_GAMS_DD_Run" + std::to_string(run) +
-                      " because unable to create command file " + relay + " needed for processing DD file!");
+    core::ShowWarning(prompt_, "Exiting InitiateImportTIMES_GAMS_DD_Run" + std::to_string(run) +
+                                   " because unable to create command file " + relay +
+                                   " needed for processing DD file!");
     return false;
   }
   RemoveFile(folders::JoinPath(workPath_, MarkerName(run)));
@@ -137,8 +142,8 @@ bool ImportTIMESGAMSDD::InitiateRun(int run) {
   RemoveFile(successFile);
   const launcher::RunStart started = starter_.Start(folders::JoinPath(workPath_, relay), workPath_);
   if (!started.Ok()) {
-    core::ShowWarning("Exiting InitiateImportTIMES_GAMS_DD_Run" + std::to_string(run) + " because unable to start " +
-                      relay + ": " + started.error);
+    core::ShowWarning(prompt_, "Exiting InitiateImportTIMES_GAMS_DD_Run" + std::to_string(run) +
+                                   " because unable to start " + relay + ": " + started.error);
     return false;
   }
   importRun_ = run;
@@ -157,7 +162,7 @@ bool ImportTIMESGAMSDD::Poll() {
     run == 1 ? AfterRun1() : AfterRun2();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(prompt_, std::to_string(info.number) + " " + info.description);
   }
   polling_ = false;
   return true;
@@ -167,8 +172,8 @@ void ImportTIMESGAMSDD::AfterRun1() {
   if (!folders::FileExists(maxItemLenFile_)) {
     step1Done_ = false;
     SetProgress("Import TIMES GAMS DD run 1 failed - check file " + folders::JoinPath(workPath_, "RUNIMPDD1.LST") + ".");
-    core::ShowWarning(progress_ + kLineBreak + kLineBreak +
-                      "If unable to resolve why Import TIMES GAMS DD run 1 failed, contact Veltrane!");
+    core::ShowWarning(prompt_, progress_ + kLineBreak + kLineBreak +
+                                   "If unable to resolve why Import TIMES GAMS DD run 1 failed, contact Veltrane!");
     return;
   }
   SetProgress("Finished Import TIMES GAMS DD run 1 to carry out preliminary processing of " +
@@ -179,39 +184,41 @@ void ImportTIMESGAMSDD::AfterRun1() {
 void ImportTIMESGAMSDD::AfterRun2() {
   if (!folders::FileExists(impFile_)) {
     SetProgress("Import TIMES GAMS DD run 2 failed - check file " + folders::JoinPath(workPath_, "RUNIMPDD2.LST") + ".");
-    core::ShowWarning(progress_ + kLineBreak + kLineBreak +
-                      "If unable to resolve why the Import TIMES GAMS DD run 2 failed, contact Veltrane!");
+    core::ShowWarning(prompt_, progress_ + kLineBreak + kLineBreak +
+                                   "If unable to resolve why the Import TIMES GAMS DD run 2 failed, contact Veltrane!");
     return;
   }
   SetProgress("Finished Import TIMES GAMS DD run 2 to carry out processing of " + folders::GetFileName(ddFile_) + ".");
   const std::string listing = folders::JoinPath(workPath_, "RUNIMPDD2.LST");
-  if (const auto warning = NotHeldWarning(NotHeldLines(listing), listing)) Show(*warning);
-  const ui::Answer answer =
-      ui::CurrentPrompt().Say("Text file " + impFile_ + " created on disk for importing into scenario " + scenario_ +
-                                  "." + kLineBreak + "Proceed with import?",
-                              ui::Buttons::YesNo, ui::Icon::Question, "Proceed with import?");
+  if (const auto warning = NotHeldWarning(NotHeldLines(listing), listing)) Show(prompt_, *warning);
+  const ui::Answer answer = prompt_.Say("Text file " + impFile_ + " created on disk for importing into scenario " +
+                                            scenario_ + "." + kLineBreak + "Proceed with import?",
+                                        ui::Buttons::YesNo, ui::Icon::Question, "Proceed with import?");
   if (answer == ui::Answer::Yes) {
     CarryOutImportOfIMPFile();
     return;
   }
-  Say("Use the Import Scenario facility if you later wish to import " + impFile_ + " into ZORVEL.", "",
+  Say(prompt_, "Use the Import Scenario facility if you later wish to import " + impFile_ + " into ZORVEL.", "",
       ui::Icon::Information);
 }
 
 bool ImportTIMESGAMSDD::CompleteImportStep1() {
   std::string message;
   if (!GetInformationFromTIMES_GAMS_DD_Run1(message)) {
-    Say("There was a problem getting information from TIMES GAMS DD Run 1:" + std::string(kLineBreak) + kLineBreak + message,
+    Say(prompt_,
+        "There was a problem getting information from TIMES GAMS DD Run 1:" + std::string(kLineBreak) + kLineBreak +
+            message,
         "Insufficient information available from TIMES GAMS DD Run 1", ui::Icon::Information);
     return false;
   }
   if (const auto refusal = RefusalAfterRun1()) {
-    Show(*refusal);
+    Show(prompt_, *refusal);
     return false;
   }
   if (newDatabase_) {
     if (!CreateNewDatabaseFromDDInfo(message)) {
-      Say("There was a problem Creating the New Database from DD information:" + std::string(kLineBreak) + kLineBreak +
+      Say(prompt_,
+          "There was a problem Creating the New Database from DD information:" + std::string(kLineBreak) + kLineBreak +
               message,
           "Problem Creating New Database", ui::Icon::Information);
       return false;
@@ -233,7 +240,7 @@ bool ImportTIMESGAMSDD::GetInformationFromTIMES_GAMS_DD_Run1(std::string& messag
       if (!error->empty()) message += kLineBreak + *error;
     return message.empty();
   } catch (const std::exception& error) {
-    ShowUnexpected("GetInformationFromTIMES_GAMS_DD_Run1", error);
+    ShowUnexpected(prompt_, "GetInformationFromTIMES_GAMS_DD_Run1", error);
     return false;
   }
 }
@@ -244,7 +251,7 @@ std::optional<Refusal> ImportTIMESGAMSDD::RefusalAfterRun1() {
   check_ = ReadDDCheck(CheckPath());
   const int width =
       newDatabase_ ? kWidestItemTemplate
-                   : basGlob::CurrentFieldSize(ui::CurrentPrompt(), database::DatabaseOf(Model()), "tblItems", "Item");
+                   : basGlob::CurrentFieldSize(prompt_, database::DatabaseOf(Model()), "tblItems", "Item");
   if (auto refusal = NamesRefusal(check_, width, CheckPath())) return refusal;
   return CurrencyRefusal(check_, CheckPath());
 }
@@ -269,9 +276,9 @@ bool ImportTIMESGAMSDD::CreateNewDatabaseFromDDInfo(std::string& message) {
   database::OpenModel* opened = database::RequiredSession(session_).SwitchMainDatabase(*created);
   createdHere_ = true;
   database::OpenModel& model = database::Required(opened);
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "ZorvelWorkPath", dao::Value(workFolder));
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "GamsSourcePath", dao::Value(sourceFolder));
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "GamsWorkPath", dao::Value(gamsWorkFolder));
+  basGlob::SetTblUniversalValue(prompt_, model, "ZorvelWorkPath", dao::Value(workFolder));
+  basGlob::SetTblUniversalValue(prompt_, model, "GamsSourcePath", dao::Value(sourceFolder));
+  basGlob::SetTblUniversalValue(prompt_, model, "GamsWorkPath", dao::Value(gamsWorkFolder));
   settings_.WorkFolder = workFolder;
   settings_.GamsSourceFolder = sourceFolder;
   settings_.GamsWorkFolder = gamsWorkFolder;
@@ -294,28 +301,29 @@ bool ImportTIMESGAMSDD::CompareDDInfoWithCurrentDatabase() {
             "in the TIMES GAMS DD will be ignored and it will be your responsibility to define them " +
             "in the Current Database." + kLineBreak + kLineBreak;
   if (text.empty()) return true;
-  const bool yes = ui::CurrentPrompt().Say(text + "Do you wish to proceed with the Import?", ui::Buttons::YesNo,
-                                           ui::Icon::Information, "Import Warning Message") == ui::Answer::Yes;
+  const bool yes = prompt_.Say(text + "Do you wish to proceed with the Import?", ui::Buttons::YesNo,
+                               ui::Icon::Information, "Import Warning Message") == ui::Answer::Yes;
   if (yes && dataDiffer && sparse_) sparse_ = false;
   return yes;
 }
 
 bool ImportTIMESGAMSDD::CarryOutImportOfIMPFile() {
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(prompt_);
   try {
     // The model's files as run 2 read them: the RUN file's sets, then the DD.
     const dd::ModelCalendar calendar = dd::ReadCalendar(
         {folders::JoinPath(workPath_, "ALL_TS.ZOR"), folders::JoinPath(workPath_, "MILESTONYR.ZOR"), ddFile_});
-    return ImportDDScenarioFile(Model(), {.impFile = impFile_,
-                                          .scenario = scenario_,
-                                          .logFolder = folders::ProgramPath(settings_.WorkFolder),
-                                          .moneyUnit = createdHere_ ? check_.money : "",
-                                          .progress = importProgress_,
-                                          .calendar = calendar,
-                                          .family = settings_.Family,
-                                          .textEditor = settings_.TextEditorPath});
+    return ImportDDScenarioFile(prompt_, Model(),
+                                {.impFile = impFile_,
+                                 .scenario = scenario_,
+                                 .logFolder = folders::ProgramPath(settings_.WorkFolder),
+                                 .moneyUnit = createdHere_ ? check_.money : "",
+                                 .progress = importProgress_,
+                                 .calendar = calendar,
+                                 .family = settings_.Family,
+                                 .textEditor = settings_.TextEditorPath});
   } catch (const std::exception& error) {
-    ShowUnexpected("CarryOutImportOfIMPFile", error);
+    ShowUnexpected(prompt_, "CarryOutImportOfIMPFile", error);
     return false;
   }
 }

@@ -23,6 +23,7 @@
 #include "newdb/gamsdd/dd_import_inputs.h"
 #include "platform/folders/files_in_use.h"
 #include "platform/launcher/run_starter.h"
+#include "platform/prompt/prompt.h"
 
 namespace newdb {
 
@@ -45,9 +46,9 @@ class ImportTIMESGAMSDD {
   using CurrentModelOf = std::function<database::OpenModel*()>;
 
   // An import with the program's settings, whose folders it keeps when it creates a new database;
-  // `session` opens the database it creates in place of the open one.
-  ImportTIMESGAMSDD(core::Settings& settings, CurrentModelOf model, database::SessionPort* session,
-                    launcher::RunStarter& starter, NewDatabaseChooser chooser);
+  // `session` opens the database it creates in place of the open one. It speaks through `prompt`.
+  ImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings, CurrentModelOf model,
+                    database::SessionPort* session, launcher::RunStarter& starter, NewDatabaseChooser chooser);
 
   // --- The dialog's controls ---
   void SetDDText(const std::string& text);
@@ -109,6 +110,7 @@ class ImportTIMESGAMSDD {
   // The open model; raises error 91 while none is open.
   database::OpenModel& Model() const { return database::Required(model_()); }
 
+  ui::Prompt& prompt_;
   core::Settings& settings_;
   CurrentModelOf model_;
   database::SessionPort* session_;

@@ -18,7 +18,7 @@ void mnuRunDefaultMilestoneYearsBandE_Click(const database::OpenModel& model, co
         "No Results Time Periods");
     return;
   }
-  frmSpecifyMilestoneYearsBandE dialog(model, options, QApplication::activeWindow());
+  frmSpecifyMilestoneYearsBandE dialog(ui::CurrentPrompt(), model, options, QApplication::activeWindow());
   dialog.SetCallingMode(newdb::kDefaultMilestoneYearsMode);
   dialog.SetCaseName(modRunModelUtils::kDefaultMilestoneCase);
   dialog.SetMilestoneYearsBandE(modRunModelUtils::GetDefaultMilestoneYearsBandE(model));

@@ -320,7 +320,7 @@ void frmGAMS::cmdRegions_Click() {
 }
 
 void frmGAMS::cmdSpecifyMilestoneYears_Click() {
-  frmSpecifyMilestoneYearsBandE dialog(model_, settings_.Options, this);
+  frmSpecifyMilestoneYearsBandE dialog(services_.Prompt(), model_, settings_.Options, this);
   dialog.SetCallingMode(kRunDialogMilestoneMode);
   dialog.SetCaseName(modUtilities::TrimBlanks(state_.Name));
   dialog.SetMilestoneYearsBandE(state_.RunMilestoneYears);
