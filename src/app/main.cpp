@@ -20,14 +20,14 @@ int main(int argc, char* argv[]) {
   ui::QtPrompt prompt;
   // A test's script stands in for the user from the first message on (app/scripted_run.h).
   const std::unique_ptr<app::ScriptedRun> script = app::ScriptedRun::FromEnvironment();
+  ui::Prompt& userPrompt = script ? script->Prompt() : prompt;
   // Everything the program keeps lives under its root folder: without it, nothing can start.
   if (const std::string problem = folders::PrepareProgramRoot(); !problem.empty()) {
-    ui::CurrentPrompt().Say(problem, ui::Buttons::OK, ui::Icon::Critical);
+    userPrompt.Say(problem, ui::Buttons::OK, ui::Icon::Critical);
     return 1;
   }
   launcher::QtLauncher launcher;
   launcher::QtRunStarter runStarter;
-  ui::Prompt& userPrompt = script ? script->Prompt() : prompt;
   services::Services services{.prompt = &userPrompt, .launcher = &launcher, .runStarter = &runStarter};
   shell::SeedTemplates();
   frmHome home(services);

@@ -49,8 +49,8 @@ bool LinkedLibrary::Link(FormContext& context) {
     MakeLibrary(db, path);
     library::RepointAttachedTables(db, path);
     database::OpenModel& model = context.model;
-    basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "TechnologyLibraryFilename", dao::Value(path));
-    basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "TechnologyLibraryLastUpdated",
+    basGlob::SetTblUniversalValue(context.services.Prompt(), model, "TechnologyLibraryFilename", dao::Value(path));
+    basGlob::SetTblUniversalValue(context.services.Prompt(), model, "TechnologyLibraryLastUpdated",
                                   dao::Value(modLibraryUtils::LibraryChangeStamp(db)));
     model.TechnologyLibraryFile = path;
     NoLibraryDialogs noDialogs;
