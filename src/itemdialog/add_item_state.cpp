@@ -213,7 +213,8 @@ bool AddItemState::OtherFamilyTimeSliceRules() const {
 
 bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entries, size_t index) const {
   if (!OtherFamilyTimeSliceRules() || entries[index].state != selector::SetEntryState::Empty) return true;
-  if (!modNewTimeSlice::YNITEOptionButtonIsSelected(entries, model_.OtherFamilyTimeSliceLevelFlags[kYniteLevel]))
+  if (!modNewTimeSlice::YNITEOptionButtonIsSelected(prompt_, entries,
+                                                    model_.OtherFamilyTimeSliceLevelFlags[kYniteLevel]))
     return true;
   prompt_.Say(
       "The YBAS checkbox is not appropriate when the YNITE radio button is selected. It may be appropriate when the "
@@ -226,7 +227,7 @@ void AddItemState::AfterEntryClick(std::vector<selector::SetEntry>& entries, siz
   if (!OtherFamilyTimeSliceRules()) return;
   const std::int32_t ynite = model_.OtherFamilyTimeSliceLevelFlags[kYniteLevel];
   if (entries[index].key == selector::SetEntryKey(ynite) && entries[index].state == selector::SetEntryState::Chosen)
-    modNewTimeSlice::SetYBASCheckboxToUnchecked(entries, model_.OtherFamilyTimeSliceLevelFlags[kYbasLevel]);
+    modNewTimeSlice::SetYBASCheckboxToUnchecked(prompt_, entries, model_.OtherFamilyTimeSliceLevelFlags[kYbasLevel]);
 }
 
 bool GetIsLibraryTechnology(dao::Database& db, const std::string& item, const std::string& region) {

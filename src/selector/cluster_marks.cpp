@@ -4,13 +4,13 @@
 
 namespace selector {
 
-std::string GetClusterGroupInfo(dao::Database& db, const ApplicabilityInputs& in, int cluster,
+std::string GetClusterGroupInfo(ui::Prompt& prompt, dao::Database& db, const ApplicabilityInputs& in, int cluster,
                                 const SelectionCondition& selection) {
   const std::optional<int> position = ClusterItemPosition(db, cluster, in.component);
   if (!position) {
-    ui::CurrentPrompt().Say("Error in CSelector.GetClusterGroupInfo: Illegal ClusterNo " + std::to_string(cluster) +
-                                " for Component " + in.component,
-                            ui::Buttons::OK, ui::Icon::Exclamation);
+    prompt.Say("Error in CSelector.GetClusterGroupInfo: Illegal ClusterNo " + std::to_string(cluster) +
+                   " for Component " + in.component,
+               ui::Buttons::OK, ui::Icon::Exclamation);
     return "";
   }
   const std::string p = std::to_string(*position);

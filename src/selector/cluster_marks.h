@@ -8,6 +8,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
+#include "platform/prompt/prompt.h"
 #include "selector/parameter_rules.h"
 
 namespace selector {
@@ -16,7 +17,7 @@ namespace selector {
 using SelectionCondition = std::function<dao::BoundSql(const std::string& itemPos)>;
 
 // The mark of `cluster`; the empty text, after its message, when the tab does not offer it.
-std::string GetClusterGroupInfo(dao::Database& db, const ApplicabilityInputs& in, int cluster,
+std::string GetClusterGroupInfo(ui::Prompt& prompt, dao::Database& db, const ApplicabilityInputs& in, int cluster,
                                 const SelectionCondition& selection);
 
 // An entry's text with its first two characters replaced by the mark, padded with blanks or cut

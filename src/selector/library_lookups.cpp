@@ -25,11 +25,12 @@ bool IsLibraryChildItem(dao::Database& db, const std::string& item, const std::s
               .IsEmpty();
 }
 
-dao::Value GetOperatorParam(dao::Database& db, std::string_view field, const std::string& operatorParameter) {
+dao::Value GetOperatorParam(ui::Prompt& prompt, dao::Database& db, std::string_view field,
+                            const std::string& operatorParameter) {
   dao::Recordset row = db.OpenSnapshot("SELECT * FROM tblMapOperatorParamsToTIMESParams WHERE (OperatorParameter = ?)",
                                        {dao::Value(operatorParameter)});
   if (row.Eof()) {
-    core::ShowWarning("Error in CSelector::GetOperatorParam. Please contact Veltrane!");
+    core::ShowWarning(prompt, "Error in CSelector::GetOperatorParam. Please contact Veltrane!");
     return dao::Value();
   }
   return row.Get(field);

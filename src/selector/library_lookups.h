@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace selector {
 
@@ -19,7 +20,8 @@ bool IsLibraryChildItem(dao::Database& db, const std::string& item, const std::s
 
 // The field of the operator parameter's row in tblMapOperatorParamsToTIMESParams; without a row,
 // the warning "Error in CSelector::GetOperatorParam. Please contact Veltrane!" and Empty.
-dao::Value GetOperatorParam(dao::Database& db, std::string_view field, const std::string& operatorParameter);
+dao::Value GetOperatorParam(ui::Prompt& prompt, dao::Database& db, std::string_view field,
+                            const std::string& operatorParameter);
 
 // True when the set flags hold a bit of the process set SRCENCP.
 bool IsInSetSRCENCP(dao::Database& db, std::int32_t groupFlags);

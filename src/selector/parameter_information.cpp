@@ -52,10 +52,11 @@ ParameterInformation ParameterInformationTexts(const ApplicabilityInputs& in, co
   return info;
 }
 
-std::optional<ParameterInformation> GetClusterInfo2(dao::Database& db, const ApplicabilityInputs& in, int cluster) {
+std::optional<ParameterInformation> GetClusterInfo2(ui::Prompt& prompt, dao::Database& db,
+                                                    const ApplicabilityInputs& in, int cluster) {
   const std::optional<int> position = ClusterItemPosition(db, cluster, in.component);
   if (!position) {
-    ui::CurrentPrompt().Say(ClusterError(".", cluster, in.component), ui::Buttons::OK, ui::Icon::Exclamation);
+    prompt.Say(ClusterError(".", cluster, in.component), ui::Buttons::OK, ui::Icon::Exclamation);
     return std::nullopt;
   }
   const std::string p = std::to_string(*position);
@@ -66,7 +67,7 @@ std::optional<ParameterInformation> GetClusterInfo2(dao::Database& db, const App
     if (const std::optional<std::int16_t> parameters = TradeTabParameterCluster(cluster))
       definitionsCluster = *parameters;
     else
-      ui::CurrentPrompt().Say(ClusterError("::", cluster, in.component), ui::Buttons::OK, ui::Icon::Information);
+      prompt.Say(ClusterError("::", cluster, in.component), ui::Buttons::OK, ui::Icon::Information);
   }
   const std::vector<ParameterRule> rules = ReadParameterRules(
       db,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "selector/parameter_rules.h"
 
 namespace selector {
@@ -34,6 +35,7 @@ ParameterInformation ParameterInformationTexts(const ApplicabilityInputs& in, co
 
 // The information for the current item and the entry `cluster`; none, after its message, when
 // the tab does not offer the cluster.
-std::optional<ParameterInformation> GetClusterInfo2(dao::Database& db, const ApplicabilityInputs& in, int cluster);
+std::optional<ParameterInformation> GetClusterInfo2(ui::Prompt& prompt, dao::Database& db,
+                                                    const ApplicabilityInputs& in, int cluster);
 
 }  // namespace selector

@@ -16,19 +16,22 @@ auto FindEntry(Entries& setList, std::int32_t flag) {
 
 }  // namespace
 
-bool YNITEOptionButtonIsSelected(const std::vector<selector::SetEntry>& setList, std::int32_t yniteFlag) {
+bool YNITEOptionButtonIsSelected(ui::Prompt& prompt, const std::vector<selector::SetEntry>& setList,
+                                 std::int32_t yniteFlag) {
   const auto entry = FindEntry(setList, yniteFlag);
   if (entry == setList.end()) {
-    core::ShowWarning("modNewTimeSlice::YNITEOptionButtonIsSelected - Unable to find SET YNITE. Please contact Veltrane!");
+    core::ShowWarning(
+        prompt, "modNewTimeSlice::YNITEOptionButtonIsSelected - Unable to find SET YNITE. Please contact Veltrane!");
     return false;
   }
   return entry->state == selector::SetEntryState::Chosen;
 }
 
-void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList, std::int32_t ybasFlag) {
+void SetYBASCheckboxToUnchecked(ui::Prompt& prompt, std::vector<selector::SetEntry>& setList, std::int32_t ybasFlag) {
   const auto entry = FindEntry(setList, ybasFlag);
   if (entry == setList.end()) {
-    core::ShowWarning("modNewTimeSlice::SetYBASCheckboxToUnchecked - Unable to find SET YBAS. Please contact Veltrane!");
+    core::ShowWarning(
+        prompt, "modNewTimeSlice::SetYBASCheckboxToUnchecked - Unable to find SET YBAS. Please contact Veltrane!");
     return;
   }
   entry->state = selector::SetEntryState::Empty;

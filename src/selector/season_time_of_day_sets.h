@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/prompt/prompt.h"
 #include "selector/set_tree.h"
 
 namespace modNewTimeSlice {
 
 // True when the YNITE entry is chosen; false when it is not, or, after a warning, when the list
 // has no YNITE entry.
-bool YNITEOptionButtonIsSelected(const std::vector<selector::SetEntry>& setList, std::int32_t yniteFlag);
+bool YNITEOptionButtonIsSelected(ui::Prompt& prompt, const std::vector<selector::SetEntry>& setList,
+                                 std::int32_t yniteFlag);
 // The YBAS entry is unticked; a warning when the list has none.
-void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList, std::int32_t ybasFlag);
+void SetYBASCheckboxToUnchecked(ui::Prompt& prompt, std::vector<selector::SetEntry>& setList, std::int32_t ybasFlag);
 
 }  // namespace modNewTimeSlice

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "database/storage_process_sets.h"
-#include "selector/season_time_of_day_sets.h"
 
 namespace selector {
 
@@ -82,6 +81,12 @@ bool HasEntryOf(const std::vector<SetEntry>& entries, std::int32_t flag) {
   return std::any_of(entries.begin(), entries.end(), [&](const SetEntry& each) { return each.key == key; });
 }
 
+bool IsChosenEntryOf(const std::vector<SetEntry>& entries, std::int32_t flag) {
+  const std::string key = SetEntryKey(flag);
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const SetEntry& each) { return each.key == key && each.state == SetEntryState::Chosen; });
+}
+
 std::optional<RefusedTick> RefusalOfTick(const std::vector<SetEntry>& entries, const SetEntry& entry,
                                          const SetListRules& rules) {
   if (rules.storageProcessSets &&
@@ -92,8 +97,7 @@ std::optional<RefusedTick> RefusalOfTick(const std::vector<SetEntry>& entries, c
     if (modNewProcessTIMES::AnyStorageProcessSetChecked(rules.storageProcessSetFlags, ticked))
       return RefusedTick{StorageRefusalText(entry.text), "At most one of NST, STGTSS, STK checkboxes can be checked"};
   }
-  if (rules.yniteFlag != 0 && HasEntryOf(entries, rules.yniteFlag) &&
-      modNewTimeSlice::YNITEOptionButtonIsSelected(entries, rules.yniteFlag))
+  if (rules.yniteFlag != 0 && IsChosenEntryOf(entries, rules.yniteFlag))
     return RefusedTick{"The YBAS checkbox is not appropriate when the YNITE radio button is selected.", ""};
   return std::nullopt;
 }
@@ -232,8 +236,9 @@ std::optional<RefusedTick> ClickSetEntry(std::vector<SetEntry>& entries, size_t 
       for (SetEntry& each : entries)
         if (each.state == SetEntryState::Chosen) each.state = SetEntryState::Unchosen;
       entry.state = SetEntryState::Chosen;
-      if (rules.yniteFlag != 0 && entry.flag == rules.yniteFlag && HasEntryOf(entries, rules.ybasFlag))
-        modNewTimeSlice::SetYBASCheckboxToUnchecked(entries, rules.ybasFlag);
+      if (rules.yniteFlag != 0 && entry.flag == rules.yniteFlag)
+        for (SetEntry& each : entries)
+          if (each.key == SetEntryKey(rules.ybasFlag)) each.state = SetEntryState::Empty;
       break;
     case SetEntryState::Chosen:
       if (!rules.chosenOptionStays) entry.state = SetEntryState::Unchosen;

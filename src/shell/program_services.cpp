@@ -220,8 +220,8 @@ class GridWindows : public grid::GridDialogs {
   explicit GridWindows(frmHome& home) : home_(home) {}
 
   grid::ParameterInfoReply ShowParameterInfo(const grid::ParameterInfoRequest& request) override {
-    const selector::ParameterDetailsAnswer answer =
-        selector::ShowParameterDetails(request.message, request.comment, request.editAllowed);
+    const selector::ParameterDetailsAnswer answer = selector::ShowParameterDetails(
+        home_.Services().Prompt(), request.message, request.comment, request.editAllowed);
     return {answer.cancel, answer.comment};
   }
   // A fresh picker for each pick.

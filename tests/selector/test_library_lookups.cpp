@@ -39,10 +39,10 @@ TEST_F(LibraryLookups, ANamesakeInTheLibraryRegion) {
 }
 
 TEST_F(LibraryLookups, AnOperatorParametersMappingOrTheWarning) {
-  EXPECT_EQ(selector::GetOperatorParam(model.Db(), "Parameter", "OP1").TextOr(), "ACT_BND");
-  EXPECT_TRUE(selector::GetOperatorParam(model.Db(), "TID", "OP1").ToBool());
+  EXPECT_EQ(selector::GetOperatorParam(prompt, model.Db(), "Parameter", "OP1").TextOr(), "ACT_BND");
+  EXPECT_TRUE(selector::GetOperatorParam(prompt, model.Db(), "TID", "OP1").ToBool());
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(selector::GetOperatorParam(model.Db(), "Parameter", "OP9").IsEmpty());
+  EXPECT_TRUE(selector::GetOperatorParam(prompt, model.Db(), "Parameter", "OP9").IsEmpty());
   EXPECT_EQ(prompt.Messages().back().text, "Error in CSelector::GetOperatorParam. Please contact Veltrane!");
 }
 

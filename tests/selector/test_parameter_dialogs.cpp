@@ -23,7 +23,7 @@ using shelltest::ShellTest;
 // --- Parameter Details ---------------------------------------------------------------------------
 
 TEST_F(ShellTest, ParameterDetailsEnablesOKOnlyWhileTheCommentDiffers) {
-  frmParameterInfo dialog;
+  frmParameterInfo dialog(prompt);
   dialog.SetEditAllowed(true);
   dialog.SetMessage("Parameter: ACT_BND");
   dialog.SetComment("given");
@@ -40,7 +40,7 @@ TEST_F(ShellTest, ParameterDetailsEnablesOKOnlyWhileTheCommentDiffers) {
 }
 
 TEST_F(ShellTest, ParameterDetailsReadOnlyLocksTheCommentAndShowsClose) {
-  frmParameterInfo dialog;
+  frmParameterInfo dialog(prompt);
   dialog.SetMessage("Parameter: ACT_BND");
   dialog.SetComment("You cannot enter a comment until the add row has been added to the database!");
   dialog.SetEditAllowed(false);
@@ -51,7 +51,7 @@ TEST_F(ShellTest, ParameterDetailsReadOnlyLocksTheCommentAndShowsClose) {
 }
 
 TEST_F(ShellTest, ParameterDetailsClosedByTheTitleBarIsCancelled) {
-  frmParameterInfo dialog;
+  frmParameterInfo dialog(prompt);
   dialog.SetEditAllowed(true);
   dialog.SetComment("given");
   dialog.SetCancel(false);
@@ -68,7 +68,8 @@ TEST_F(ShellTest, ParameterDetailsAsTheGridOpensIt) {
     shown.Controls().txtComment->setPlainText("new comment");
     shown.cmdOK_Click();
   });
-  const selector::ParameterDetailsAnswer answer = selector::ShowParameterDetails("Parameter: ACT_BND", "old", true);
+  const selector::ParameterDetailsAnswer answer =
+      selector::ShowParameterDetails(prompt, "Parameter: ACT_BND", "old", true);
   EXPECT_FALSE(answer.cancel);
   EXPECT_EQ(answer.comment, "new comment");
 }

@@ -104,18 +104,18 @@ TEST_F(ParameterInformation, ClusterMarks) {
     in.multipleSelected = c.several;
     if (c.dataMode == 3) in.scenarios = {"RUN1"};
     in.item = c.items.front();
-    EXPECT_EQ(selector::GetClusterGroupInfo(model.Db(), in, c.cluster, Items(c.items)), c.mark) << c.what;
+    EXPECT_EQ(selector::GetClusterGroupInfo(prompt, model.Db(), in, c.cluster, Items(c.items)), c.mark) << c.what;
   }
   // Without the illegal parameter's row the walk goes on to the missing one.
   model.Db().Execute("DELETE FROM tblTDATA WHERE Parameter = 'Z_ILLEGAL'");
-  EXPECT_EQ(selector::GetClusterGroupInfo(model.Db(), A1(), 34, Items({"A1"})), "*X");
+  EXPECT_EQ(selector::GetClusterGroupInfo(prompt, model.Db(), A1(), 34, Items({"A1"})), "*X");
   // With every season's row and without the missing parameter: complete.
   model.Db().Execute("DELETE FROM tblPARAMDATA WHERE Parameter = 'Z_MISSING'");
   model.TimeSeries({.parameter = "Z_TSLICE", .items = {"A1", "-", "-", "S1"}}, {1.0});
-  EXPECT_EQ(selector::GetClusterGroupInfo(model.Db(), A1(), 34, Items({"A1"})), "*C");
+  EXPECT_EQ(selector::GetClusterGroupInfo(prompt, model.Db(), A1(), 34, Items({"A1"})), "*C");
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(selector::GetClusterGroupInfo(model.Db(), A1(), 99, Items({"A1"})), "");
+  EXPECT_EQ(selector::GetClusterGroupInfo(prompt, model.Db(), A1(), 99, Items({"A1"})), "");
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Error in CSelector.GetClusterGroupInfo: Illegal ClusterNo 99 "
                                                      "for Component T"});
   EXPECT_EQ(selector::EntryWithMark("    Process parameters", "*"), "*   Process parameters");
@@ -123,7 +123,7 @@ TEST_F(ParameterInformation, ClusterMarks) {
 }
 
 TEST_F(ParameterInformation, TheInformationDialogsTexts) {
-  const std::optional<selector::ParameterInformation> info = selector::GetClusterInfo2(model.Db(), A1(), 34);
+  const std::optional<selector::ParameterInformation> info = selector::GetClusterInfo2(prompt, model.Db(), A1(), 34);
   ASSERT_TRUE(info);
   EXPECT_EQ(info->caption, "Data Parameter Information for A1 for region REGION1 and scenario(s) 'BASE', 'S'");
   EXPECT_EQ(info->textTS,
@@ -166,7 +166,8 @@ TEST_F(ParameterInformation, TheInformationDialogsTexts) {
     in.region = c.region;
     in.dataMode = c.dataMode;
     if (c.dataMode == 3) in.scenarios = {"RUN1"};
-    const std::optional<selector::ParameterInformation> shown = selector::GetClusterInfo2(model.Db(), in, c.cluster);
+    const std::optional<selector::ParameterInformation> shown =
+        selector::GetClusterInfo2(prompt, model.Db(), in, c.cluster);
     ASSERT_TRUE(shown) << c.what;
     EXPECT_EQ(shown->caption, c.caption) << c.what;
     EXPECT_EQ(shown->legend, c.legend) << c.what;
@@ -175,14 +176,14 @@ TEST_F(ParameterInformation, TheInformationDialogsTexts) {
   // The trade tab shows the process clusters: 41 the first.
   ApplicabilityInputs trade = A1();
   trade.component = "H";
-  EXPECT_NE(selector::GetClusterInfo2(model.Db(), trade, 41)->textTID.find("  PRC_CAPACT "), std::string::npos);
+  EXPECT_NE(selector::GetClusterInfo2(prompt, model.Db(), trade, 41)->textTID.find("  PRC_CAPACT "), std::string::npos);
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(selector::GetClusterInfo2(model.Db(), trade, 43));
+  EXPECT_TRUE(selector::GetClusterInfo2(prompt, model.Db(), trade, 43));
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Error in CSelector::GetClusterInfo2: Illegal ClusterNo 43 for "
                                                      "Component H"});
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(selector::GetClusterInfo2(model.Db(), A1(), 99));
+  EXPECT_FALSE(selector::GetClusterInfo2(prompt, model.Db(), A1(), 99));
   EXPECT_EQ(prompt.Messages().back().text, "Error in CSelector.GetClusterInfo2: Illegal ClusterNo 99 for Component T");
   EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Exclamation);
 }

@@ -33,7 +33,7 @@ class SetsFilterDialog : public shelltest::ShellTest {
     handed.emplace(model);
     Model().Flags.NewGroup = true;
     basGlob::LoadComponentLookups(Model());
-    dialog = std::make_unique<frmEnhanceSubsetItems>(Model(), TimesFamily());
+    dialog = std::make_unique<frmEnhanceSubsetItems>(prompt, Model(), TimesFamily());
   }
   void TearDown() override {
     dialog.reset();
@@ -76,7 +76,7 @@ TEST_F(SetsFilterDialog, ANodePlusOneTickIsSavedOnceWithTheNewNames) {
             kDemandAnnual);
 
   // Opened on the saved combination: found, not added twice.
-  frmEnhanceSubsetItems again(Model(), TimesFamily());
+  frmEnhanceSubsetItems again(prompt, Model(), TimesFamily());
   ASSERT_TRUE(again.Populate(258, "E"));
   EXPECT_EQ(ListUtils::ItemKey(again.Controls().tvSets->currentItem()), "3E");
   EXPECT_TRUE(again.Controls().cmdDelete->isEnabled());
@@ -162,7 +162,7 @@ TEST_F(SetsFilterDialog, ProcessesRefuseASecondStorageSetWithItsMessage) {
 TEST_F(SetsFilterDialog, AComponentWithoutASetTreeGivesAMessageAndNoDialog) {
   prompt.Press(ui::Answer::OK);
   const selector::SetsFilterDialogResult result =
-      selector::PopulateAndShowEnhanceSubsetItemsForm(Model(), TimesFamily(), 1, "H");
+      selector::PopulateAndShowEnhanceSubsetItemsForm(prompt, Model(), TimesFamily(), 1, "H");
   EXPECT_EQ(prompt.Messages().back().text, "No set memberships tree is defined for Trade Processes.");
   EXPECT_FALSE(result.OKPressed);
   EXPECT_FALSE(result.DeletePressed);
@@ -175,7 +175,7 @@ TEST_F(SetsFilterDialog, TheTabCommandOpensTheDialogModally) {
     shown.cmdOK_Click();
   });
   const selector::SetsFilterDialogResult result =
-      selector::PopulateAndShowEnhanceSubsetItemsForm(Model(), TimesFamily(), 1, "T");
+      selector::PopulateAndShowEnhanceSubsetItemsForm(prompt, Model(), TimesFamily(), 1, "T");
   EXPECT_TRUE(result.OKPressed);
   EXPECT_EQ(result.CurrentFlagWithoutRootUnlessOnlyRoot, 6);
   EXPECT_EQ(Db().Scalar("SELECT Description FROM tblUserGroups WHERE GroupFlag = 6").TextOr(),

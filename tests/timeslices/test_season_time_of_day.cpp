@@ -204,16 +204,16 @@ TEST_F(SeasonTimeOfDay, TheSetListEntriesOfYNITEAndYBAS) {
       {kYbas, selector::SetEntryKey(kYbas), "YBAS", selector::SetEntryState::Ticked},
       {kYnite, selector::SetEntryKey(kYnite), "YNITE", selector::SetEntryState::Chosen},
   };
-  EXPECT_TRUE(modNewTimeSlice::YNITEOptionButtonIsSelected(entries, kYnite));
-  modNewTimeSlice::SetYBASCheckboxToUnchecked(entries, kYbas);
+  EXPECT_TRUE(modNewTimeSlice::YNITEOptionButtonIsSelected(prompt, entries, kYnite));
+  modNewTimeSlice::SetYBASCheckboxToUnchecked(prompt, entries, kYbas);
   EXPECT_EQ(entries[0].state, selector::SetEntryState::Empty);
   entries[1].state = selector::SetEntryState::Unchosen;
-  EXPECT_FALSE(modNewTimeSlice::YNITEOptionButtonIsSelected(entries, kYnite));
+  EXPECT_FALSE(modNewTimeSlice::YNITEOptionButtonIsSelected(prompt, entries, kYnite));
 
   std::vector<selector::SetEntry> none;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(modNewTimeSlice::YNITEOptionButtonIsSelected(none, kYnite));
-  modNewTimeSlice::SetYBASCheckboxToUnchecked(none, kYbas);
+  EXPECT_FALSE(modNewTimeSlice::YNITEOptionButtonIsSelected(prompt, none, kYnite));
+  modNewTimeSlice::SetYBASCheckboxToUnchecked(prompt, none, kYbas);
   EXPECT_EQ(prompt.Texts(),
             (Names{"modNewTimeSlice::YNITEOptionButtonIsSelected - Unable to find SET YNITE. Please contact Veltrane!",
                    "modNewTimeSlice::SetYBASCheckboxToUnchecked - Unable to find SET YBAS. Please contact Veltrane!"}));

@@ -22,8 +22,8 @@ void ShowSetsFilter(formview::FormContext& context, const std::string& argument)
         "SELECT GroupFlag FROM tblUserGroups WHERE Component = ? ORDER BY UserGroupID", {dao::Value(component)});
     if (!saved.IsNullOrEmpty()) flag = saved.ToInt32();
   }
-  selector::PopulateAndShowEnhanceSubsetItemsForm(
-      context.model, core::IsTimesFamily(context.settings.Family), flag, component);
+  selector::PopulateAndShowEnhanceSubsetItemsForm(context.services.Prompt(), context.model,
+                                                  core::IsTimesFamily(context.settings.Family), flag, component);
 }
 
 // The attributes here are the row's key in plain lines; in the program the grid writes them.
@@ -34,7 +34,7 @@ void ShowParameterInfo(formview::FormContext& context, const std::string&) {
   const std::string message = "Parameter: " + row.Get(0).TextOr() + "\nRegion: " + row.Get(1).TextOr() +
                               "\nScenario: " + row.Get(2).TextOr() + "\nItems: " + row.Get(3).TextOr() + ", " +
                               row.Get(4).TextOr() + ", " + row.Get(5).TextOr();
-  selector::ShowParameterDetails(message, row.Get(6).TextOr(), true);
+  selector::ShowParameterDetails(context.services.Prompt(), message, row.Get(6).TextOr(), true);
 }
 
 [[maybe_unused]] const bool selectorFormsRegistered = formview::RegisterForms({

@@ -287,7 +287,7 @@ void frmItemsFilter::mnuToggleNot_Click() {
 
 void frmItemsFilter::mnuSpecifySetMemberships_Click() {
   if (!popupGrid_ || !model_) return;
-  frmEnhanceSubsetItems sets(*model_, timesFamily_, this);
+  frmEnhanceSubsetItems sets(prompt_, *model_, timesFamily_, this);
   sets.PopulateAndShowEnhanceSubsetItemsForm(1, lastSetColumn_ == 3 ? "T" : "E", true);
   if (!sets.OKPressed()) return;
   const grid::Cell active = popupGrid_->ActiveCell();

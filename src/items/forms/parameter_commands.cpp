@@ -88,11 +88,11 @@ void EditOperatorParameter(ItemDialogs& dialogs, const database::OpenModel& mode
                           modUtilities::TrimBlanks(old.ShortName) + ": " + modUtilities::TrimBlanks(old.Description);
   properties.ShortName = old.ShortName;
   properties.Description = old.Description;
-  properties.OperatorType = selector::GetOperatorParam(db, "OperatorType", old.ShortName).TextOr();
-  const dao::Value tid = selector::GetOperatorParam(db, "TID", old.ShortName);
+  properties.OperatorType = selector::GetOperatorParam(prompt, db, "OperatorType", old.ShortName).TextOr();
+  const dao::Value tid = selector::GetOperatorParam(prompt, db, "TID", old.ShortName);
   properties.TID = !tid.IsNullOrEmpty() && tid.ToBool();
-  properties.MarkalParameter = selector::GetOperatorParam(db, "Parameter", old.ShortName).TextOr();
-  properties.TechFilter = selector::GetOperatorParam(db, "TechFilter", old.ShortName).TextOr();
+  properties.MarkalParameter = selector::GetOperatorParam(prompt, db, "Parameter", old.ShortName).TextOr();
+  properties.TechFilter = selector::GetOperatorParam(prompt, db, "TechFilter", old.ShortName).TextOr();
   properties.DecimalPlaces = old.DecimalPlaces;
   properties.DefaultValue = old.DefaultValue;
   properties.IEOptcodeDefault = old.IEOptcodeDefault;

@@ -21,6 +21,7 @@
 #include "selector/forms/data_page.h"
 #include "selector/item_popup_entries.h"
 #include "selector/tab_clusters.h"
+#include "services/services.h"
 #include "widgets/list_columns.h"
 #include "widgets/twips.h"
 
@@ -238,7 +239,7 @@ void CSelector::ChooseClusterEntry(int k) {
 
 void CSelector::ChangePage() {
   if (!ApplyChosenCluster()) return;
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(Prompt());
   for (const auto& table : m_colCTables) {
     if (IsOnTradeTab())
       table->ChangeItem();
@@ -329,10 +330,11 @@ void CSelector::SetDroppedDown(bool droppedDown) {
 void CSelector::CopyParameterToEditableScenario() {
   if (Component() != "P" || mbMultipleItemsSelected || m_frmHome.DataMode() != selector::kEditData || !mbHasItems)
     return;
-  ui::CurrentPrompt().Say("The Copy Parameter to Editable Scenario feature is pending.\n\nWhen it is implemented, "
-                          "this feature will copy all instances of the selected Parameter " +
-                              msItemRegion + " to the Editable Scenario.",
-                          ui::Buttons::OK, ui::Icon::Information);
+  Prompt().Say(
+      "The Copy Parameter to Editable Scenario feature is pending.\n\nWhen it is implemented, "
+      "this feature will copy all instances of the selected Parameter " +
+          msItemRegion + " to the Editable Scenario.",
+      ui::Buttons::OK, ui::Icon::Information);
 }
 
 // --- The grids shown ---
@@ -351,3 +353,5 @@ void CSelector::ShowSpreadsForDisplayMode(int view) {
   m_cboTypeData->setCurrentIndex(m_cboTypeData->findData(view));
   m_frmHome.SuppressControlEvents = false;
 }
+
+ui::Prompt& CSelector::Prompt() const { return m_frmHome.Services().Prompt(); }

@@ -232,6 +232,9 @@ class CSelector : public selector::SelectorState {
   std::optional<dao::BoundSql> ListQuery(const selector::ItemListInputs& inputs);
   void WriteItemLabel();
 
+  // The prompt of the data page's services, which every message of the selector goes through.
+  ui::Prompt& Prompt() const;
+
   selector::DataPage& m_frmHome;
   QComboBox* m_cboTypeData;
   std::vector<std::unique_ptr<CTable>> m_colCTables;

@@ -64,15 +64,15 @@ void CSelector::SetClusterMark(int entry, const std::string& mark) {
 }
 
 std::string CSelector::GetClusterGroupInfo(int nCluster) {
-  return selector::GetClusterGroupInfo(Db(), ApplicabilityOfCurrentItem(), nCluster,
-                                       [this](const std::string& itemPos) { return BuildSelectedItemsInList(itemPos); });
+  return selector::GetClusterGroupInfo(
+      Prompt(), Db(), ApplicabilityOfCurrentItem(), nCluster,
+      [this](const std::string& itemPos) { return BuildSelectedItemsInList(itemPos); });
 }
 
 std::optional<selector::ParameterInformation> CSelector::GetClusterInfo2() {
   const int entry = m_cboCluster->currentIndex();
   if (entry < 0) return std::nullopt;
-  return selector::GetClusterInfo2(Db(), ApplicabilityOfCurrentItem(),
-                                   m_cboCluster->itemData(entry).toInt());
+  return selector::GetClusterInfo2(Prompt(), Db(), ApplicabilityOfCurrentItem(), m_cboCluster->itemData(entry).toInt());
 }
 
 void CSelector::GetItemInfo() {
@@ -82,7 +82,7 @@ void CSelector::GetItemInfo() {
   if (IsOnCommGroupTab()) {
     const std::string region = FieldText(row, "Region"), item = FieldText(row, "Item");
     if (IsCommodityItem(region, item)) {
-      ui::CurrentPrompt().Say(selector::CommodityNotGroupText(item, region), ui::Buttons::OK, ui::Icon::Information);
+      Prompt().Say(selector::CommodityNotGroupText(item, region), ui::Buttons::OK, ui::Icon::Information);
       return;
     }
   }
@@ -99,7 +99,7 @@ void CSelector::GetItemInfo() {
     in.scenario = FieldText(row, "ScenarioName");
   }
   in.groupFlags = selector::SetWordOf(CurrentGroupFlags());
-  ui::CurrentPrompt().Say(selector::ItemSetsText(db, in), ui::Buttons::OK, ui::Icon::Information);
+  Prompt().Say(selector::ItemSetsText(db, in), ui::Buttons::OK, ui::Icon::Information);
 }
 
 bool CSelector::IsCommodityItem(const std::string& sRegion, const std::string& sItem) const {

@@ -22,14 +22,10 @@
 
 namespace {
 
-void Inform(const std::string& text, const std::string& title = {}) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
-}
-
-void TellFillFailure(const std::string& procedure, const std::exception& error) {
+void TellFillFailure(ui::Prompt& prompt, const std::string& procedure, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  core::ShowWarning("Unexpected error in CSelector::" + procedure + " - " + std::to_string(info.number) + " " +
-                    info.description + ".\nPlease contact Veltrane!");
+  core::ShowWarning(prompt, "Unexpected error in CSelector::" + procedure + " - " + std::to_string(info.number) + " " +
+                                info.description + ".\nPlease contact Veltrane!");
 }
 
 // The combo's entries in the fixed-pitch font that lines the descriptions up.
@@ -67,8 +63,8 @@ bool CSelector::PopulateGroupsComboWithSetsFilters(bool bInitializeListIndexTo0)
     const auto entries = selector::ReadSetsFilterEntries(Db(), Component());
     m_cboGroups->clear();
     if (!entries) {
-      Inform("This database has no Groups defined for Component\n" + ComponentDescription() +
-             ". Unexpected behaviour will occur.");
+      ui::Inform(Prompt(), "This database has no Groups defined for Component\n" + ComponentDescription() +
+                               ". Unexpected behaviour will occur.");
       return false;
     }
     m_cboGroups->setFont(m_groupsFont);
@@ -82,7 +78,7 @@ bool CSelector::PopulateGroupsComboWithSetsFilters(bool bInitializeListIndexTo0)
     }
     return true;
   } catch (const std::exception& error) {
-    TellFillFailure("PopulateGroupsComboWithSetsFilters", error);
+    TellFillFailure(Prompt(), "PopulateGroupsComboWithSetsFilters", error);
     return false;
   }
 }
@@ -104,8 +100,8 @@ bool CSelector::PopulateGroupsComboWithNamedFilters() {
     const std::vector<selector::NamedItemsFilter> filters = selector::ReadNamedItemsFilters(Db());
     m_cboGroups->clear();
     if (filters.empty()) {
-      Inform("This database has no Named Items Filters defined for the " + ComponentDescription() +
-             " component. Unexpected behaviour will occur.");
+      ui::Inform(Prompt(), "This database has no Named Items Filters defined for the " + ComponentDescription() +
+                               " component. Unexpected behaviour will occur.");
       return false;
     }
     m_cboGroups->setFont(FixedPitchFont(m_groupsFont));
@@ -114,7 +110,7 @@ bool CSelector::PopulateGroupsComboWithNamedFilters() {
                                   QString::fromStdString(selector::NamedFilterEntryText(filter, m_frmHome.Model().ItemNameWidth)));
     return true;
   } catch (const std::exception& error) {
-    TellFillFailure("PopulateGroupsComboWithNamedFilters", error);
+    TellFillFailure(Prompt(), "PopulateGroupsComboWithNamedFilters", error);
     return false;
   }
 }
@@ -140,12 +136,13 @@ void CSelector::SelectItemInNamedFilterGroupsCombo(const std::string& sNamedGrou
 void CSelector::EnhanceSubsetItems() {
   if (!IsSetsFilterChosen()) {
     const auto* button = qobject_cast<QAbstractButton*>(m_frmHome.Control("cmdEnhanceSubsetItems"));
-    Inform("The [" + button->text().toStdString() + "] button can only be used when the Items Filter setting is 'Sets'.");
+    ui::Inform(Prompt(), "The [" + button->text().toStdString() +
+                             "] button can only be used when the Items Filter setting is 'Sets'.");
     return;
   }
   const std::int32_t openingFlag = m_cboGroups->currentData().toInt();
-  const selector::SetsFilterDialogResult dialog =
-      selector::PopulateAndShowEnhanceSubsetItemsForm(m_frmHome.Model(), TimesFamily(), openingFlag, Component());
+  const selector::SetsFilterDialogResult dialog = selector::PopulateAndShowEnhanceSubsetItemsForm(
+      Prompt(), m_frmHome.Model(), TimesFamily(), openingFlag, Component());
   const std::int32_t newFlag = dialog.OKPressed ? dialog.CurrentFlagWithoutRootUnlessOnlyRoot : 0;
   if (!dialog.OKPressed && !dialog.DeletePressed) return;
   PopulateGroupsComboWithSetsFilters(false);
@@ -157,11 +154,13 @@ void CSelector::EnhanceSubsetItems() {
 void CSelector::EditNamedFilter() {
   if (IsSetsFilterChosen()) {
     const auto* button = qobject_cast<QAbstractButton*>(m_frmHome.Control("cmdEditNamedFilter"));
-    Inform("The [" + button->text().toStdString() + "] button can only be used when the Items Filter setting is 'Named'.");
+    ui::Inform(Prompt(), "The [" + button->text().toStdString() +
+                             "] button can only be used when the Items Filter setting is 'Named'.");
     return;
   }
   if (!IsOnTechnologyTab()) {
-    Inform("Right now, Named Filters are only available on the Technology tab.", "Named Filters on Technology tab only");
+    Prompt().Say("Right now, Named Filters are only available on the Technology tab.", ui::Buttons::OK,
+                 ui::Icon::Information, "Named Filters on Technology tab only");
     return;
   }
   const std::string current = GetFilterNameOfComboEntry(m_cboGroups, m_cboGroups->currentIndex());

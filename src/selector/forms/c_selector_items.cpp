@@ -55,7 +55,7 @@ selector::ItemListInputs CSelector::ListInputs() const {
 }
 
 void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(Prompt());
   try {
     const bool setsFilter = IsSetsFilterChosen();
     if (setsFilter) {
@@ -71,10 +71,10 @@ void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
       const std::optional<dao::BoundSql> query = ListQuery(inputs);
       if (query && !query->text.empty()) m_rsItems = Db().OpenDynaset(query->text, query->params);
     } catch (const dao::DbError&) {
-      ui::CurrentPrompt().Say("ZORVEL-TIMES Process Filter error for Process Filter " + msNamedGroupsFilterName +
-                                  ".\n\nTo resolve this error, click on the [Named Filter] button, Edit the Process "
-                                  "Filter and click on [OK], after which applying the Filter should be error-free.",
-                              ui::Buttons::OK, ui::Icon::Information);
+      Prompt().Say("ZORVEL-TIMES Process Filter error for Process Filter " + msNamedGroupsFilterName +
+                       ".\n\nTo resolve this error, click on the [Named Filter] button, Edit the Process "
+                       "Filter and click on [OK], after which applying the Filter should be error-free.",
+                   ui::Buttons::OK, ui::Icon::Information);
     }
     // A filter that cannot be applied leaves the list without a query: it ends as an empty list
     // does, with no item current.
@@ -101,7 +101,8 @@ void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
     }
     UpdateItemButtonsEnabling();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("CSelector::ChangeGroup", error) + " Please contact Veltrane!");
+    core::ShowWarning(Prompt(),
+                      core::UnexpectedErrorText("CSelector::ChangeGroup", error) + " Please contact Veltrane!");
   }
   FinishBuild();
 }
@@ -115,11 +116,10 @@ std::optional<dao::BoundSql> CSelector::ListQuery(const selector::ItemListInputs
   dao::Database& db = Db();
   const bool newGroup = m_frmHome.Model().Flags.NewGroup;
   bool ok = true;
-  dao::BoundSql query =
-      mif::BuildItemsFilterListSQL(ui::CurrentPrompt(), db, newGroup, mode, msNamedGroupsFilterName, lists, ok);
+  dao::BoundSql query = mif::BuildItemsFilterListSQL(Prompt(), db, newGroup, mode, msNamedGroupsFilterName, lists, ok);
   if (ok)
-    m_sqlItemKeys = mif::BuildItemsFilterUnionSQL(ui::CurrentPrompt(), db, newGroup, mode + 2, msNamedGroupsFilterName,
-                                                  true, lists, ok);
+    m_sqlItemKeys =
+        mif::BuildItemsFilterUnionSQL(Prompt(), db, newGroup, mode + 2, msNamedGroupsFilterName, true, lists, ok);
   if (!ok) throw dao::DbError(dao::err::kSyntaxError, "Items filter " + msNamedGroupsFilterName + " cannot be applied");
   return query;
 }

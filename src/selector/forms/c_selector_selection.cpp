@@ -92,21 +92,20 @@ void CSelector::ReselectCurrentItemOnly() {
 
 void CSelector::ShowAbsoluteSelectLimitMessage(bool selectAll) const {
   const selector::MessageText message = selector::AbsoluteSelectLimitMessage(selectAll, miNumItemsSelected);
-  ui::CurrentPrompt().Say(message.text, ui::Buttons::OK, ui::Icon::Information, message.title);
+  Prompt().Say(message.text, ui::Buttons::OK, ui::Icon::Information, message.title);
 }
 
 bool CSelector::PromptSelectLimitExceeded(bool selectAll) const {
   const selector::MessageText message =
       selector::SelectLimitPrompt(selectAll, miNumItemsSelected, m_frmHome.ProgramSettings().Options.MaxItemsToSelect);
-  return ui::CurrentPrompt().Say(message.text, ui::Buttons::YesNo, ui::Icon::Question, message.title) ==
-         ui::Answer::Yes;
+  return Prompt().Say(message.text, ui::Buttons::YesNo, ui::Icon::Question, message.title) == ui::Answer::Yes;
 }
 
 // --- Applying the selection ---
 
 void CSelector::UpdateLVSelection(bool bMessageNeededOnNumberOfItemsInLV) {
   const core::Settings& settings = m_frmHome.ProgramSettings();
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(Prompt());
   CollectSelectedItems(false);
   if (miNumItemsSelected == 0 && mbHasItems && mlvItems->currentItem()) {
     mlvItems->currentItem()->setSelected(true);
@@ -236,8 +235,8 @@ bool CSelector::SelectAllItems(bool prompt) {
     UpdateLVSelection(false);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Error selecting all items: " + std::to_string(info.number) + " " + info.description,
-                            ui::Buttons::OK, ui::Icon::Exclamation);
+    Prompt().Say("Error selecting all items: " + std::to_string(info.number) + " " + info.description, ui::Buttons::OK,
+                 ui::Icon::Exclamation);
   }
   return false;
 }
@@ -250,7 +249,7 @@ ui::Answer CSelector::CountSpreadRecordsReturnedAndPromptUser(const std::string&
   const int limit = m_frmHome.ProgramSettings().Options.MaxRecordsToDisplay;
   if (timeSeries + timeIndependent <= limit) return answerWithin;
   const selector::MessageText message = selector::RowsToDisplayPrompt(timeSeries, timeIndependent, limit, question);
-  return ui::CurrentPrompt().Say(message.text, buttons, ui::Icon::Question, message.title, defaultButton);
+  return Prompt().Say(message.text, buttons, ui::Icon::Question, message.title, defaultButton);
 }
 
 // --- The grid filter ---

@@ -258,7 +258,8 @@ void DataPage::BuildTabsAndSelectors() {
     CreateSelectorForTab("R", panels_[i], nullptr, false, FindTabNo("P"));
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error in SetupTabsAndCsels: " + std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(Services().Prompt(),
+                      "Error in SetupTabsAndCsels: " + std::to_string(info.number) + " " + info.description);
   }
 }
 

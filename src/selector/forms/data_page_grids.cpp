@@ -82,7 +82,7 @@ std::optional<FilterFormResult> DataPage::ShowFilterForm(bool selectAll) {
 
 void DataPage::SelectAllItems() {
   if (!m_cselCurrent) return;
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(Services().Prompt());
   m_cselCurrent->SelectAllItems(false);
 }
 

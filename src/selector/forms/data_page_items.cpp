@@ -129,8 +129,9 @@ void DataPage::tmrItemDelay_Timer() {
   } catch (const std::exception& error) {
     tmrItemDelay_->stop();
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in frmHome::tmrItemDelay_Timer - " + std::to_string(info.number) + " " +
-                      info.description + ".\nPlease contact Veltrane!");
+    core::ShowWarning(Services().Prompt(), "Unexpected error in frmHome::tmrItemDelay_Timer - " +
+                                               std::to_string(info.number) + " " + info.description +
+                                               ".\nPlease contact Veltrane!");
   }
 }
 

@@ -58,7 +58,7 @@ void DataPage::ShowComponentTab(int iTab, int iPrevTab) {
   if (SuppressControlEvents) return;
   if (core::IsTimesFamily(ProgramSettings().Family) && tabs_->tabText(iTab) == "BiTrade") {
     Suppressed(*this, [&] { tabs_->setCurrentIndex(iPrevTab); });
-    ui::CurrentPrompt().Say(
+    Services().Prompt().Say(
         "The BiTrade tab is not yet operational in ZORVEL-TIMES.\n\nUse the Parameter tab to define BiTrade "
         "parameters such as TOP_IRE.",
         ui::Buttons::OK, ui::Icon::Information);
@@ -226,7 +226,7 @@ void DataPage::cmdHomeDataEdit_Click() {
   if (home_.EditableScenarioMarked()) {
     ShowHomeOrDataPage(kEditData);
   } else {
-    ui::CurrentPrompt().Say(
+    Services().Prompt().Say(
         "You have not selected a scenario to edit, please double click on the desired scenario and try again!",
         ui::Buttons::OK, ui::Icon::Information);
   }

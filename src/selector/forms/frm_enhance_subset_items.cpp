@@ -18,8 +18,13 @@
 #include "widgets/form_placement.h"
 #include "widgets/list_views.h"
 
-frmEnhanceSubsetItems::frmEnhanceSubsetItems(const database::OpenModel& model, bool timesFamily, QWidget* parent)
-    : QDialog(parent), model_(model), timesFamily_(timesFamily), ui_(std::make_unique<Ui::frmEnhanceSubsetItems>()) {
+frmEnhanceSubsetItems::frmEnhanceSubsetItems(ui::Prompt& prompt, const database::OpenModel& model, bool timesFamily,
+                                             QWidget* parent)
+    : QDialog(parent),
+      prompt_(prompt),
+      model_(model),
+      timesFamily_(timesFamily),
+      ui_(std::make_unique<Ui::frmEnhanceSubsetItems>()) {
   ui_->setupUi(this);
   connect(ui_->tvSets, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { tvSets_NodeClick(node); });
   connect(ui_->lvSets, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* entry) { lvSets_ItemClick(entry); });
@@ -81,8 +86,7 @@ bool frmEnhanceSubsetItems::Populate(std::int32_t originalFlag, const std::strin
   std::vector<selector::SetRow> sets = selector::ReadSetRows(db, component, model_.Flags.NewGroup);
   tree_ = selector::BuildSetTree(sets, selector::ReadSetChoiceRows(db, component), component);
   if (tree_.empty()) {
-    ui::CurrentPrompt().Say("No set memberships tree is defined for " + truePlural_ + ".", ui::Buttons::OK,
-                            ui::Icon::Information);
+    prompt_.Say("No set memberships tree is defined for " + truePlural_ + ".", ui::Buttons::OK, ui::Icon::Information);
     return false;
   }
   sets_ = std::move(sets);
@@ -138,7 +142,7 @@ void frmEnhanceSubsetItems::lvSets_ItemClick(QTreeWidgetItem* entry) {
   const selector::SetListRules rules =
       selector::SetsFilterRules(timesFamily_, component_, sets_, model_.StorageProcessSetFlags);
   if (const auto refused = selector::ClickSetEntry(entries_, static_cast<size_t>(index), rules))
-    ui::CurrentPrompt().Say(refused->text, ui::Buttons::OK, ui::Icon::Information, refused->title);
+    prompt_.Say(refused->text, ui::Buttons::OK, ui::Icon::Information, refused->title);
   selector::ShowSetEntryStates(ui_->lvSets, entries_);
   RecomputeCurrentFlag();
 }
@@ -181,8 +185,8 @@ void frmEnhanceSubsetItems::cmdOK_Click() {
 
 void frmEnhanceSubsetItems::cmdDelete_Click() {
   const std::string description = ui_->txtDescription->text().toStdString();
-  if (ui::CurrentPrompt().Say("Confirm Deletion of Set Membership Filter\n\n'" + description + "'.",
-                              ui::Buttons::OKCancel, ui::Icon::Exclamation, "Confirm Deletion") != ui::Answer::OK)
+  if (prompt_.Say("Confirm Deletion of Set Membership Filter\n\n'" + description + "'.", ui::Buttons::OKCancel,
+                  ui::Icon::Exclamation, "Confirm Deletion") != ui::Answer::OK)
     return;
   selector::DeleteUserCombination(database::DatabaseOf(model_), component_, CurrentFlagWithoutRootUnlessOnlyRoot());
   SetCurrentFlag(RootFlag());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prompt/prompt.h"
 #include "selector/set_tree.h"
 
 class QTreeWidgetItem;
@@ -27,8 +28,10 @@ class frmEnhanceSubsetItems : public QDialog {
   Q_OBJECT
 
  public:
-  // The dialog on the model's sets and saved combinations, with the set rules of the family.
-  frmEnhanceSubsetItems(const database::OpenModel& model, bool timesFamily, QWidget* parent = nullptr);
+  // The dialog on the model's sets and saved combinations, with the set rules of the family,
+  // speaking through `prompt`.
+  frmEnhanceSubsetItems(ui::Prompt& prompt, const database::OpenModel& model, bool timesFamily,
+                        QWidget* parent = nullptr);
   ~frmEnhanceSubsetItems() override;
 
   bool CalledFromFrmItemsFilter() const { return calledFromItemsFilter_; }
@@ -75,6 +78,7 @@ class frmEnhanceSubsetItems : public QDialog {
   bool ApplyIncludeParentRule(std::int32_t value);
   const selector::SetTreeNode* SelectedNode() const;
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   const bool timesFamily_;
   std::unique_ptr<Ui::frmEnhanceSubsetItems> ui_;

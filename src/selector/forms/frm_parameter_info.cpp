@@ -10,7 +10,8 @@
 #include "ui_frmParameterInfo.h"
 #include "widgets/form_placement.h"
 
-frmParameterInfo::frmParameterInfo(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmParameterInfo>()) {
+frmParameterInfo::frmParameterInfo(ui::Prompt& prompt, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), ui_(std::make_unique<Ui::frmParameterInfo>()) {
   ui_->setupUi(this);
   QPalette buttonFace = ui_->txtInfo->palette();
   buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
@@ -62,7 +63,7 @@ bool frmParameterInfo::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_->txtInfo && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && !key->text().isEmpty()) {
-      ui::CurrentPrompt().Beep();
+      prompt_.Beep();
       return true;
     }
   }
@@ -71,8 +72,9 @@ bool frmParameterInfo::eventFilter(QObject* watched, QEvent* event) {
 
 namespace selector {
 
-ParameterDetailsAnswer ShowParameterDetails(const std::string& message, const std::string& comment, bool editAllowed) {
-  frmParameterInfo dialog(QApplication::activeWindow());
+ParameterDetailsAnswer ShowParameterDetails(ui::Prompt& prompt, const std::string& message, const std::string& comment,
+                                            bool editAllowed) {
+  frmParameterInfo dialog(prompt, QApplication::activeWindow());
   dialog.SetEditAllowed(editAllowed);
   dialog.SetMessage(message);
   dialog.SetComment(comment);

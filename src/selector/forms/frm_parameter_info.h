@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/prompt/prompt.h"
+
 namespace Ui {
 class frmParameterInfo;
 }
@@ -17,7 +19,8 @@ class frmParameterInfo : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmParameterInfo(QWidget* parent = nullptr);
+  // A typed character beeps through `prompt`.
+  explicit frmParameterInfo(ui::Prompt& prompt, QWidget* parent = nullptr);
   ~frmParameterInfo() override;
 
   void SetMessage(const std::string& text);
@@ -40,6 +43,7 @@ class frmParameterInfo : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  ui::Prompt& prompt_;
   std::unique_ptr<Ui::frmParameterInfo> ui_;
   std::string comment_;
   bool cancel_ = true;
@@ -55,6 +59,7 @@ struct ParameterDetailsAnswer {
 // Shows "Parameter Details" for a data row as the grid asks for it: the attributes text, the
 // row's comment, and whether the comment may be edited. The answer's comment is the one to keep
 // when `cancel` is False.
-ParameterDetailsAnswer ShowParameterDetails(const std::string& message, const std::string& comment, bool editAllowed);
+ParameterDetailsAnswer ShowParameterDetails(ui::Prompt& prompt, const std::string& message, const std::string& comment,
+                                            bool editAllowed);
 
 }  // namespace selector

@@ -6,9 +6,10 @@
 
 namespace selector {
 
-SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(const database::OpenModel& model, bool timesFamily,
-                                                             std::int32_t originalFlag, const std::string& component) {
-  frmEnhanceSubsetItems dialog(model, timesFamily, QApplication::activeWindow());
+SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(ui::Prompt& prompt, const database::OpenModel& model,
+                                                             bool timesFamily, std::int32_t originalFlag,
+                                                             const std::string& component) {
+  frmEnhanceSubsetItems dialog(prompt, model, timesFamily, QApplication::activeWindow());
   dialog.PopulateAndShowEnhanceSubsetItemsForm(originalFlag, component);
   return {dialog.OKPressed(), dialog.DeletePressed(), dialog.CurrentFlagWithoutRootUnlessOnlyRoot()};
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/prompt/prompt.h"
+
 namespace database {
 struct OpenModel;
 }
@@ -18,7 +20,8 @@ struct SetsFilterDialogResult {
 
 // Shows the dialog on the sets of `component`, opened on `originalFlag`, and returns when it has
 // closed; a component without a set tree answers as if cancelled.
-SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(const database::OpenModel& model, bool timesFamily,
-                                                             std::int32_t originalFlag, const std::string& component);
+SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(ui::Prompt& prompt, const database::OpenModel& model,
+                                                             bool timesFamily, std::int32_t originalFlag,
+                                                             const std::string& component);
 
 }  // namespace selector
