@@ -5,7 +5,8 @@
 
 namespace exchange {
 
-ExportWorkbookFile::ExportWorkbookFile(std::string path) : path_(path), writer_(std::move(path)) {}
+ExportWorkbookFile::ExportWorkbookFile(std::string path, launcher::Launcher& launcher)
+    : path_(path), launcher_(launcher), writer_(std::move(path)) {}
 
 void ExportWorkbookFile::StartSheet(const std::string& name) { writer_.AddSheet(name); }
 
@@ -25,6 +26,6 @@ bool ExportWorkbookFile::Save(const std::string& path, std::string& error) {
   return true;
 }
 
-void ExportWorkbookFile::Show() { launcher::CurrentLauncher().OpenDocument(path_); }
+void ExportWorkbookFile::Show() { launcher_.OpenDocument(path_); }
 
 }  // namespace exchange

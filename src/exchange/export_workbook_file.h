@@ -1,7 +1,7 @@
 #pragma once
 // The scenario export's workbook as a real .xlsx file, written through the program's workbook
 // writer. The writer streams its rows, so the file's name is known from the start; Save puts the
-// finished file there and Show opens it with the desktop's default program.
+// finished file there and Show opens it with the desktop's default program, through `launcher`.
 
 #include <memory>
 #include <string>
@@ -9,11 +9,15 @@
 #include "exchange/scenario_export.h"
 #include "platform/workbook/writer.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace exchange {
 
 class ExportWorkbookFile : public ExportWorkbook {
  public:
-  explicit ExportWorkbookFile(std::string path);
+  ExportWorkbookFile(std::string path, launcher::Launcher& launcher);
 
   void StartSheet(const std::string& name) override;
   void AppendRow(const std::vector<dao::Value>& cells) override;
@@ -24,6 +28,7 @@ class ExportWorkbookFile : public ExportWorkbook {
 
  private:
   std::string path_;
+  launcher::Launcher& launcher_;
   workbook::Writer writer_;
 };
 

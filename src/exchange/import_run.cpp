@@ -28,6 +28,7 @@ ImportRun::ImportRun(ui::Prompt& prompt, database::OpenModel& model, ImportRunOp
       StrongChecking(options.StrongChecking),
       Family(std::move(options.Family)),
       TextEditor(std::move(options.TextEditor)),
+      Launcher(options.Launcher),
       Log(std::move(options.LogPath)),
       parameters_(ParameterDefinitions::Read(Db)),
       scenarioNames_(ScenarioNamesOf(Db)),

@@ -26,6 +26,10 @@
 #include "platform/folders/text_streams.h"
 #include "platform/prompt/prompt.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace exchange {
 
 // Layouts of import records (ExportImportFormat).
@@ -54,6 +58,8 @@ struct ImportRunOptions {
   // of reading workbooks.
   core::FamilyConstants Family;
   std::string TextEditor;  // the user's text editor, which shows the log when asked
+  // Starts the text editor; where none is provided, asking to see the log raises naming it.
+  launcher::Launcher* Launcher = nullptr;
 };
 
 class ImportRun {
@@ -72,6 +78,7 @@ class ImportRun {
   const bool StrongChecking;
   const core::FamilyConstants Family;
   const std::string TextEditor;  // shows the log when the user asks
+  launcher::Launcher* const Launcher;  // starts the text editor
   bool LibraryOperatorInfo = false;  // the records carry a library operator
   bool FileHasIEOptCodes = false;    // time-series records carry an I/E option code behind Item6
   int PeriodsToRead = 0;             // value fields of a time-series record; the period count at first

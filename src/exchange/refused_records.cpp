@@ -2,6 +2,7 @@
 
 #include "core/external_viewers.h"
 #include "platform/prompt/prompt.h"
+#include "services/services.h"
 
 namespace exchange {
 
@@ -12,7 +13,8 @@ bool ProceedDespiteRefusedRecords(const ImportRun& run, const std::string& recor
                      " records cannot be imported.\r\nDo you wish to see the error log before deciding whether or "
                      "not to proceed with the import?",
                  ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(run.TextEditor, run.Log.Path());
+    modFormUtilities::DisplayTextEditor(prompt, services::Need(run.Launcher, "Launcher"), run.TextEditor,
+                                        run.Log.Path());
   return prompt.Say("Proceed with " + import + "?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) == ui::Answer::Yes;
 }
 

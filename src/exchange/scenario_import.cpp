@@ -163,7 +163,8 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
                            .StrongChecking = arguments.StrongChecking,
                            .SelectedRegions = arguments.Regions.value_or(std::vector<std::string>{}),
                            .Family = arguments.Family,
-                           .TextEditor = arguments.TextEditor});
+                           .TextEditor = arguments.TextEditor,
+                           .Launcher = arguments.Launcher});
   run.Sections = exchange::ScenarioFileSections(arguments.Format);
   const std::string fileName = folders::GetFileName(arguments.FilePath);
   ImportScenarioOutcome outcome;

@@ -26,6 +26,7 @@ struct ImportScenarioArguments {
   bool StrongChecking = false;
   core::FamilyConstants Family;  // the model family's, from the settings
   std::string TextEditor;        // the user's text editor, which shows the log when asked
+  launcher::Launcher* Launcher = nullptr;  // starts it
   core::Progress* Progress = nullptr;
   bool NoDescriptionQuestion = false;
   bool RegionsFromFirstLine = false;  // the selected regions are those the file's first line names

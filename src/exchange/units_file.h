@@ -10,6 +10,10 @@
 
 #include "database/open_model.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace ListUtils {
 
 // What a reading of the file came to, for a caller that keeps it.
@@ -41,6 +45,7 @@ struct UnitsImportOptions {
   // Optional: filled once the file has been read.
   UnitsImportCounts* counts = nullptr;
   std::string textEditor;  // the user's text editor, which shows the log when asked
+  launcher::Launcher* launcher = nullptr;  // starts it
 };
 
 // Reads the file into the model's database in one transaction: components, units, groups and defaults

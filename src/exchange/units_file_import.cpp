@@ -234,7 +234,10 @@ bool ImportUnits(database::OpenModel& model, const UnitsImportOptions& options) 
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
     exchange::ImportRun run(ui::CurrentPrompt(), model,
-                            {.Format = options.format, .LogPath = options.logPath, .TextEditor = options.textEditor});
+                            {.Format = options.format,
+                             .LogPath = options.logPath,
+                             .TextEditor = options.textEditor,
+                             .Launcher = options.launcher});
     for (const std::string& header : UnitsFileSections()) {
       run.Sections.Keywords.push_back(header);
       run.Sections.Compulsory.push_back(true);

@@ -13,6 +13,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/workbook/errors.h"
 #include "platform/workbook/workbook.h"
+#include "services/services.h"
 
 namespace exchange {
 
@@ -162,7 +163,8 @@ bool WorkbookDependencyCheck::CheckXLSDependencyAndProceed(const XlsDependencyIn
   if (prompt.Say(std::to_string(problems) + " XLS Dependency problems were detected.\r\nDo you wish to see the "
                  "CheckXLSDependency logfile?",
                  ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(inputs.TextEditor, logPath);
+    modFormUtilities::DisplayTextEditor(prompt, services::Need(inputs.Launcher, "Launcher"), inputs.TextEditor,
+                                        logPath);
   return prompt.Say("Proceed with the Import?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) == ui::Answer::Yes;
 }
 

@@ -32,9 +32,10 @@ void ExportOperatorParameters(dao::Database& db, const std::string& path);
 // Reads the file into both definition tables and the map table in one transaction. Rejected lines
 // go to the log at `logPath` with their line numbers, and the user decides whether the good ones
 // stay. A record named like a model parameter that is no operator parameter is refused. Whatever
-// is not committed leaves the database as it was. The log opens in `textEditor` when the user asks.
-void ImportOperatorParameters(database::OpenModel& model, const std::string& path, const std::string& logPath,
-                              const std::string& textEditor);
+// is not committed leaves the database as it was. The log opens in `textEditor`, which `launcher`
+// starts, when the user asks.
+void ImportOperatorParameters(launcher::Launcher& launcher, database::OpenModel& model, const std::string& path,
+                              const std::string& logPath, const std::string& textEditor);
 
 // "OperatorParameterDetails.prt" in the work folder of `settings`, dated `now`, shown in their text
 // editor, which `launcher` starts.

@@ -111,13 +111,14 @@ bool Conclude(const exchange::ImportRun& run) {
 
 }  // namespace
 
-void ImportOperatorParameters(database::OpenModel& model, const std::string& path, const std::string& logPath,
-                              const std::string& textEditor) {
+void ImportOperatorParameters(launcher::Launcher& launcher, database::OpenModel& model, const std::string& path,
+                              const std::string& logPath, const std::string& textEditor) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    exchange::ImportRun run(ui::CurrentPrompt(), model, {.LogPath = logPath, .TextEditor = textEditor});
+    exchange::ImportRun run(ui::CurrentPrompt(), model,
+                            {.LogPath = logPath, .TextEditor = textEditor, .Launcher = &launcher});
     run.Sections.Keywords = {kParamOperatorParamsSection, kMapOperatorParamsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;

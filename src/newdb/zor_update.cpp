@@ -13,6 +13,7 @@
 #include "platform/folders/text_streams.h"
 #include "platform/prompt/prompt.h"
 #include "platform/workbook/workbook.h"
+#include "services/services.h"
 
 namespace newdb {
 
@@ -189,7 +190,7 @@ void ZorUpdateRun::ProcessUpdateWorkbook(const std::string& logPath, const std::
   if (logFailure)
     prompt_.Say("The log " + logPath + " could not be written: " + *logFailure, ui::Buttons::OK, ui::Icon::Exclamation);
   else if (answer == ui::Answer::Yes && FileExists(logPath))
-    modFormUtilities::DisplayTextEditor(textEditor, logPath);
+    modFormUtilities::DisplayTextEditor(prompt_, services::Need(launcher_, "Launcher"), textEditor, logPath);
 }
 
 }  // namespace newdb

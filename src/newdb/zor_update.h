@@ -13,6 +13,10 @@
 #include "platform/prompt/prompt.h"
 #include "platform/workbook/sheet.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace newdb {
 
 // A regular file of that name (no folder); false for the empty name.
@@ -29,8 +33,9 @@ enum class UpdateOutcome {
 
 class ZorUpdateRun {
  public:
-  // The refusals, the summary and its offer speak through `prompt`.
-  explicit ZorUpdateRun(ui::Prompt& prompt) : prompt_(prompt) {}
+  // The refusals, the summary and its offer speak through `prompt`; `launcher` starts the text
+  // editor that shows the log (none: asking to see it raises naming it).
+  ZorUpdateRun(ui::Prompt& prompt, launcher::Launcher* launcher) : prompt_(prompt), launcher_(launcher) {}
 
   // Checks, widens, reads and applies; the summary, with its offer to show the log, ends a
   // completed run. The settings' MinDatabaseVersion is the lowest DbValue taken ("6.3"); the log goes
@@ -47,6 +52,7 @@ class ZorUpdateRun {
   void ProcessUpdateWorkbook(const std::string& logPath, const std::string& textEditor);
 
   ui::Prompt& prompt_;
+  launcher::Launcher* launcher_;
   std::unique_ptr<dao::Database> target_;
   std::optional<workbook::Sheet> sheet_;
   bool date1904_ = false;

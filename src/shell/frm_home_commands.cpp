@@ -141,7 +141,8 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
   On("mnuFileExportScenario",
      [this] { exchange::ShowExportScenario(Model(), ProgramSettings(), Selection()); });
-  On("mnuFileExportDataXL", [this] { exchange::ShowExportDataXL(Model(), ProgramSettings(), Selection()); });
+  On("mnuFileExportDataXL",
+     [this] { exchange::ShowExportDataXL(Services().Launcher(), Model(), ProgramSettings(), Selection()); });
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [this] { timeslices::ShowExportTimeSliceSettings(Model(), ProgramSettings().WorkFolder); });
@@ -382,7 +383,7 @@ void frmHome::mnuFileExportTechFilters_Click() {
 
 void frmHome::mnuFileImportGAMSDD_Click() {
   newdb::ShowImportTIMESGAMSDD(Services().Prompt(), ProgramSettings(), [this] { return OpenModelOrNull(); }, session_,
-                               Services().RunStarter());
+                               Services().Launcher(), Services().RunStarter());
   unsetCursor();
   Page().MarkAllSelectorsDirty();
 }
@@ -404,7 +405,8 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
   } else {
     ui::BusyCursor busy;
     const std::string log = WorkFile(ProgramSettings().WorkFolder, "ImportOperatorParameters.log");
-    modOperatorParameter::ImportOperatorParameters(Model(), file, log, ProgramSettings().TextEditorPath);
+    modOperatorParameter::ImportOperatorParameters(Services().Launcher(), Model(), file, log,
+                                                   ProgramSettings().TextEditorPath);
   }
   Page().MarkComponentSelectorsDirty("P");
 }
@@ -470,7 +472,7 @@ void frmHome::mnuFileUpdateSysTables_Click() {
     MenuEntry("mnuFileUpdateSysTables")->setEnabled(false);
   else
     newdb::ShowZorUpdate(Services().Prompt(), DatabaseIsOpen() ? ModelPath() : std::string(), session_,
-                         ProgramSettings());
+                         Services().Launcher(), ProgramSettings());
 }
 
 void frmHome::mnuEmptyDeletedScenario_Click() {

@@ -21,6 +21,7 @@
 #include "exchange/scenario_file_dialogs.h"
 #include "scenarios/home_commands.h"
 #include "../scenarios/scripted_scenario_dialog.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "services/services.h"
 #include "support/workbook_builder.h"
 
@@ -141,7 +142,9 @@ class ImportRunTest : public ImportDialogTest {
   scenariotest::HomePageDouble page;
   scenariotest::ScriptedScenarioDialog scenarioDialog{prompt};
   scenariotest::ScenarioDialogsDouble dialogs{&scenarioDialog};  // the password refused unless scripted
-  services::Services services{.prompt = &prompt, .homePage = &page, .scenarioDialogs = &dialogs};
+  launcher::ScriptedLauncher launcher;  // the text editor of the logs
+  services::Services services{
+      .prompt = &prompt, .launcher = &launcher, .homePage = &page, .scenarioDialogs = &dialogs};
   std::map<std::string, SheetEffect> effects;
   CloseButton close;
   std::vector<EngineCall> calls;

@@ -10,6 +10,7 @@
 #include "core/text_helpers.h"
 #include "engine_test.h"
 #include "exchange/scenario_import.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "support/files.h"
 #include "support/table_digests.h"
 
@@ -80,6 +81,7 @@ class ScenarioImportTest : public EngineTest {
     arguments.Progress = &display;
     arguments.Family = home.settings.Family;
     arguments.TextEditor = home.settings.TextEditorPath;
+    arguments.Launcher = &launcher;
     return arguments;
   }
 
@@ -94,6 +96,7 @@ class ScenarioImportTest : public EngineTest {
   }
 
   CaptionsDisplay display;
+  launcher::ScriptedLauncher launcher;  // shows the log when the answers ask for it
 };
 
 }  // namespace exchangetest

@@ -116,7 +116,7 @@ TEST_F(ExportDataXL, PathsCodesAndModes) {
 TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
   testsupport::WriteFile(WorkFile("Demo.V2.XLSX"), "");
   testsupport::WriteFile(WorkFile("old.imp"), "");
-  frmExportDataXL dialog{TheModel(), home.settings, home.selection};
+  frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -158,7 +158,7 @@ TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
 
   // A database with the library-region tables offers the library operators.
   TheModel().LibraryRegionDatabase = true;
-  frmExportDataXL library{TheModel(), home.settings, home.selection};
+  frmExportDataXL library{launcher, TheModel(), home.settings, home.selection};
   library.FormLoad();
   library.show();
   EXPECT_TRUE(library.Controls().chkExportLibraryOperatorInfo->isVisible());
@@ -202,7 +202,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   // Through the dialog: the focus goes to the control to mend, and nothing is written.
   TheModel().gcolRegions.Clear();
   {
-    frmExportDataXL dialog{TheModel(), home.settings, home.selection};
+    frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
     Open(dialog);
     dialog.show();
     prompt.Clear();
@@ -211,7 +211,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
   modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
-  frmExportDataXL dialog{TheModel(), home.settings, home.selection};
+  frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -222,7 +222,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   dialog.cmdOK_Click();
   EXPECT_EQ(dialog.focusWidget(), ui.cboFinalYear);
   EXPECT_EQ(WorkFiles(), Strings{});
-  frmExportDataXL again{TheModel(), home.settings, home.selection};
+  frmExportDataXL again{launcher, TheModel(), home.settings, home.selection};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
@@ -231,7 +231,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   Exec("INSERT INTO tblRegions (Region, Description, Component, GroupFlags) VALUES ('REGION3', 'R3', '@', 3), "
        "('REGION4', 'R4', '@', 3)");
   modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
-  frmExportDataXL dialog{TheModel(), home.settings, home.selection};
+  frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -266,7 +266,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
 TEST_F(ExportDataXL, AnExistingWorkbookChangesOnlyWhenANewOneIsWhole) {
   const std::string path = WorkFile("news.xlsx");
   const std::string older = "older workbook bytes";
-  frmExportDataXL dialog{TheModel(), home.settings, home.selection};
+  frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();

@@ -6,6 +6,7 @@
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "scenarios/home_commands.h"
 #include "support/files.h"
 #include "support/office_csv.h"
@@ -58,7 +59,8 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
   if (soffice.empty()) GTEST_SKIP() << "soffice is not on the PATH, so LibreOffice cannot read the workbooks back";
   for (const bool oldLayout : {false, true}) {
     SCOPED_TRACE(oldLayout ? "old" : "new");
-    frmExportDataXL dialog{TheModel(), home.settings, home.selection};
+    launcher::ScriptedLauncher launcher;
+    frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));

@@ -7,6 +7,7 @@
 
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "scenarios/home_commands.h"
 #include "support/command_output.h"
 #include "support/environment.h"
@@ -77,7 +78,8 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
 
   // BASE exported from the dialog with every region and year; the workbook's path.
   std::string ExportFromDialog(bool oldLayout) {
-    frmExportDataXL dialog{TheModel(), home.settings, home.selection};
+    launcher::ScriptedLauncher launcher;
+    frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));

@@ -119,12 +119,11 @@ TEST_F(Run, ThreeWorkbooksHaveTheirLogsAndASummary) {
   effects["three.xlsx"] = {.good = 1, .fatal = true};
   // the deletion; no to aborting after the fatal third; yes to the summary log
   prompt.Press(Answer::OK).Press(Answer::No).Press(Answer::Yes);
-  const launcher::ScriptedLauncher launches;
 
   Import();
 
-  ASSERT_EQ(launches.Requests().size(), 1u);
-  EXPECT_EQ(launches.Requests()[0].target, WorkFile("ImportDataExcelSummary.log"));
+  ASSERT_EQ(launcher.Requests().size(), 1u);
+  EXPECT_EQ(launcher.Requests()[0].target, WorkFile("ImportDataExcelSummary.log"));
 
   EXPECT_EQ(WorkFiles(),
             (Strings{"ImportDataExcel-1.log", "ImportDataExcel-2.log", "ImportDataExcel-3.log",

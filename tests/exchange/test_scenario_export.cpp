@@ -403,7 +403,7 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
     settings.Workbook = &recording;
     prompt.Press(ui::Answer::OK);
     ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
-    exchange::ExportWorkbookFile file(settings.FilePath);
+    exchange::ExportWorkbookFile file(settings.FilePath, launcher);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);
     ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
@@ -415,7 +415,7 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
   const std::string unwritable = logFolder.File("no-such-folder/book.xlsx");
   exchange::ExportScenarioSettings settings = Settings(exchange::kNewLayout, unwritable);
   settings.Mode = 2;
-  exchange::ExportWorkbookFile file(unwritable);
+  exchange::ExportWorkbookFile file(unwritable, launcher);
   settings.Workbook = &file;
   prompt.Clear();
   prompt.Press(ui::Answer::OK);

@@ -261,7 +261,6 @@ TEST_F(ScenarioImport, AKeywordTwiceIsReadTwice) {
 
 TEST_F(ScenarioImport, CombinedSectionsAreReadOverAsErrors) {
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No).Press(ui::Answer::OK);
-  launcher::ScriptedLauncher launcher;
   Lines file = JoinedLines(JoinedLines(Header(false), NewRegions({"REGION1"})), {"TS&TID DATA\tREGION1", "x", ""});
   const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), Arguments(file, false, {"REGION1"}));
   EXPECT_EQ(outcome.Bad, 1);
@@ -328,7 +327,6 @@ TEST_F(ScenarioImport, AnUnreadableFileIsLoggedAndReachesTheCaller) {
 }
 
 TEST_F(ScenarioImport, BadRecordsAreTheUsersDecision) {
-  launcher::ScriptedLauncher launcher;
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::Yes).Press(ui::Answer::OK);
   ListUtils::ImportScenarioOutcome outcome =
       ListUtils::ImportScenario(TheModel(), Arguments(FileWithABadRecord(), false, {"REGION1", "REGION3"}));

@@ -123,7 +123,6 @@ TEST_F(WorkbookImportRun, TheErrorOptionAndTheAnswersDecideTheOutcome) {
 }
 
 TEST_F(WorkbookImportRun, YesToTheLogOpensItInTheEditorBeforeTheLastQuestion) {
-  launcher::ScriptedLauncher launcher;
   Prepare(RunKind::Errors);
   options.ErrorOption = DataImport::kPromptUserToDecide;
   prompt.Clear();

@@ -16,6 +16,7 @@
 #include "exchange/export_data_xl.h"
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "platform/workbook/workbook.h"
 #include "session/open_test.h"
 #include "support/workbook_builder.h"
@@ -75,7 +76,8 @@ class WorkbookYearColumns : public sessiontest::HandedOpenTest {
     choices.OldLayout = oldLayout;
     choices.FinalIndex = static_cast<int>(TheModel().Periods.PeriodYears.size()) - 1;
     exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(TheModel(), home.settings, choices, path);
-    exchange::ExportWorkbookFile file(path);
+    launcher::ScriptedLauncher launcher;
+    exchange::ExportWorkbookFile file(path, launcher);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);
     EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));

@@ -32,8 +32,6 @@ class DependencyRun : public ImportRunTest {
   static std::vector<testsupport::BookRow> Pairs() {
     return {{"Dependencies"}, {}, {}, {}, {"", "Child", "Parent"}, {"", "", "Missing"}};
   }
-
-  launcher::ScriptedLauncher launcher;
 };
 
 TEST_F(DependencyRun, NoProblemAsksNothingAndImports) {

@@ -9,6 +9,7 @@
 #include "engine_test.h"
 #include "core/progress.h"
 #include "exchange/excel_import/workbook_import_run.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "support/workbook_builder.h"
 
 namespace exchangetest {
@@ -39,6 +40,7 @@ class WorkbookImportTest : public EngineTest {
     options.TargetScenario = kTarget;
     options.SelectedRegions = {"REGION1", "REGION2"};
     options.Family = home.settings.Family;
+    options.Launcher = &launcher;
     options.Clock = {[] {
                        std::tm time{};
                        time.tm_year = 126, time.tm_mon = 0, time.tm_mday = 2;
@@ -105,6 +107,7 @@ class WorkbookImportTest : public EngineTest {
 
   std::string ImportLog() { return FileBytes(options.LogPath); }
 
+  launcher::ScriptedLauncher launcher;  // the text editor of the log
   DataImport::ExcelImportOptions options;
   modNewImportExcel::ImportLookups lookups;
   std::map<std::string, FakeEffect> effects;

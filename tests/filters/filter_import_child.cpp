@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "database/component_lookups.h"
 #include "filters/file/items_filter_file.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"
 #include "support/handed_model.h"
@@ -22,9 +23,10 @@ int main(int argc, char** argv) {
     const core::Settings& settings = handed.Settings();
     basGlob::LoadComponentLookups(model);
     ui::ScriptedPrompt prompt;
+    launcher::ScriptedLauncher launcher;
     testsupport::TellPhase("begin");
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
-        prompt, model, core::IsTimesFamily(settings.Family), argv[2],
+        prompt, launcher, model, core::IsTimesFamily(settings.Family), argv[2],
         std::string(argv[3]) + "/ImportTechnologyItemsFilters.log", settings.TextEditorPath);
     return outcome == modItemsFilterManagement::ImportOutcome::Committed ? 0 : 1;
   });

@@ -26,8 +26,9 @@ class ItemsFilterFile : public filterstest::FilterFileTest {
  protected:
   std::string Import(const std::string& text, bool deleteAll = false) {
     testsupport::WriteFile(file_, text);
-    outcome_ = modItemsFilterManagement::ImportTechFilters(prompt, TheModel(), core::IsTimesFamily(settings.Family),
-                                                           file_, log_, settings.TextEditorPath, deleteAll);
+    outcome_ = modItemsFilterManagement::ImportTechFilters(prompt, testsupport_launcher, TheModel(),
+                                                           core::IsTimesFamily(settings.Family), file_, log_,
+                                                           settings.TextEditorPath, deleteAll);
     return testsupport::ReadFile(log_);
   }
   std::string Exported() {

@@ -36,7 +36,7 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
 
   scenarios::Selection selection;
   scenariotest::ScenarioDialogsDouble dialogs;  // the password refused unless scripted
-  services::Services services{.prompt = &prompt, .scenarioDialogs = &dialogs};
+  services::Services services{.prompt = &prompt, .launcher = &testsupport_launcher, .scenarioDialogs = &dialogs};
   std::string Work() const { return root.Work().string(); }
 
   testsupport::RunRoot root{"Root A"};

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "library/operator_parameter_file.h"
 #include "loaded_model.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"
 #include "support/handed_model.h"
@@ -20,9 +21,11 @@ int main(int argc, char** argv) {
     testsupport::HandedModel model(dao::Database::Open(argv[1], dao::OpenMode::Exclusive));
     core::Settings& settings = model.Settings();  // of the TIMES family
     ui::ScriptedPrompt prompt;
+    launcher::ScriptedLauncher launcher;
     librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
     testsupport::TellPhase("begin");
-    modOperatorParameter::ImportOperatorParameters(model.Model(), argv[2], std::string(argv[3]) + "/ImportOperatorParameters.log",
+    modOperatorParameter::ImportOperatorParameters(launcher, model.Model(), argv[2],
+                                                   std::string(argv[3]) + "/ImportOperatorParameters.log",
                                                    settings.TextEditorPath);
     const bool imported = prompt.Messages().size() == 1 &&
                           prompt.Messages()[0].text.ends_with("Operator Parameter records were successfully imported.");

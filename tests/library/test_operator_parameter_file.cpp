@@ -36,7 +36,7 @@ class OperatorParameterFile : public librarytest::OperatorParamsModelTest {
     EXPECT_EQ(prompt.Messages().back().text, "Operator Parameter information exported to disk as text file " + File() + ".");
   }
   void Import() {
-    modOperatorParameter::ImportOperatorParameters(TheModel(), File(), LogFile(), settings.TextEditorPath);
+    modOperatorParameter::ImportOperatorParameters(launch, TheModel(), File(), LogFile(), settings.TextEditorPath);
   }
   // The file of the two operator parameters with the lines given put in after line `after`.
   void WriteFileWith(int after, const std::vector<std::string>& lines) {
@@ -61,6 +61,8 @@ class OperatorParameterFile : public librarytest::OperatorParamsModelTest {
   void AnswerRefusals(bool proceed) {
     prompt.Press(ui::Answer::No).Press(proceed ? ui::Answer::Yes : ui::Answer::No).Press(ui::Answer::OK);
   }
+
+  launcher::ScriptedLauncher launch;  // the text editor of the log and the printout
 };
 
 TEST_F(OperatorParameterFile, ExportWritesBothSectionsInTheTablesFieldOrder) {
@@ -220,7 +222,6 @@ TEST_F(OperatorParameterFile, AFileThatCannotBeReadRollsBackWithItsMessage) {
 TEST_F(OperatorParameterFile, ThePrintoutListsTheMapRowsInColumnsAndOpensInTheEditor) {
   Open();
   AddTwoOperatorParameters();
-  launcher::ScriptedLauncher launch;
   modOperatorParameter::PrintOperatorParameterDetails(launch, Db(), settings,
                                                       QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
   const std::string path = WorkFile("OperatorParameterDetails.prt");

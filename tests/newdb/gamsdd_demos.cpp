@@ -306,7 +306,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
   // Step 1 with the new-database dialog answered as a modeller would (the template of the model's
   // item width, scenario names of 16 characters), then step 2 into BASE with Yes to the import.
   void ImportThroughTheDialog() {
-    frmImportTIMESGAMSDD form(prompt, settings, [this] { return session.CurrentModel(); }, &session, starter);
+    frmImportTIMESGAMSDD form(prompt, settings, [this] { return session.CurrentModel(); }, &session, nullptr, starter);
     form.Form_Load();
     Ui::frmImportTIMESGAMSDD& ui = form.Controls();
     ui.txtGAMSDD->setText(QString::fromStdString((folder / "base.dd").string()));

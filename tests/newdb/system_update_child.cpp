@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::No);
     testsupport::TellPhase("begin");
-    newdb::ZorUpdateRun run(prompt);
+    newdb::ZorUpdateRun run(prompt, nullptr);  // the log is declined
     if (run.UpdateSystemTables(argv[1], argv[2], settings) == newdb::UpdateOutcome::Completed) return 0;
     for (const ui::Message& message : prompt.Messages())
       std::cerr << argv[0] << ": " << argv[1] << ": " << message.text << "\n";

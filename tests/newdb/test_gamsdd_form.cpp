@@ -43,7 +43,7 @@ TEST_F(GamsDDForm, LoadingTakesTheRememberedFilesAndDigits) {
     settings::SaveSetting(kSection, "TIMES GAMS DD", c.ddSetting);
     settings::SaveSetting(kSection, "TIMES RUN File", c.runSetting);
     settings::SaveSetting(kSection, "No. Significant Digits", c.digits);
-    frmImportTIMESGAMSDD form(prompt, settings, [this] { return &model.Model(); }, nullptr, starter);
+    frmImportTIMESGAMSDD form(prompt, settings, [this] { return &model.Model(); }, nullptr, nullptr, starter);
     form.Form_Load();
     auto& ui = form.Controls();
     EXPECT_EQ(ui.txtGAMSDD->text().toStdString(), c.ddBox);

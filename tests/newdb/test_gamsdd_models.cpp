@@ -29,7 +29,7 @@ class GamsDDModels : public gamsddtest::GamsDDModelTest {
   }
 
   int creations = 0;  // of a new database: none of these models gets that far
-  newdb::ImportTIMESGAMSDD import{prompt, settings, [this] { return session.CurrentModel(); }, &session, starter,
+  newdb::ImportTIMESGAMSDD import{prompt, settings, [this] { return session.CurrentModel(); }, &session, nullptr, starter,
                                   [this](const newdb::NewDatabaseRequest&) -> std::optional<std::string> {
                                     ++creations;
                                     return std::nullopt;

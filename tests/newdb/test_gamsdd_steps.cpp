@@ -43,7 +43,7 @@ class GamsDDSteps : public gamsddtest::GamsDDTest {
 
   std::string dd;
   std::string run;
-  newdb::ImportTIMESGAMSDD import{prompt, settings, [] { return nullptr; }, nullptr, starter,  // no model open
+  newdb::ImportTIMESGAMSDD import{prompt, settings, [] { return nullptr; }, nullptr, nullptr, starter,  // no model open
                                   [](const newdb::NewDatabaseRequest&) { return std::nullopt; }};
 };
 
@@ -188,7 +188,7 @@ TEST_F(GamsDDSteps, TheNewDatabaseIsToldNotToReplaceTheDDAndRunFiles) {
          "echo 'SET MILESTONYR / 2005,2010 /;' > MILESTONYR.TXT\nprintf 'MONEY\\tMEURO05\\n' > DDCHECK.TXT\n"
          "echo ended > END_IMPDD1.TXT\n");
   std::vector<folders::FileInUse> filesInUse;
-  newdb::ImportTIMESGAMSDD recording{prompt, settings, [] { return nullptr; }, nullptr, starter,
+  newdb::ImportTIMESGAMSDD recording{prompt, settings, [] { return nullptr; }, nullptr, nullptr, starter,
                                      [&filesInUse](const newdb::NewDatabaseRequest& request) {
                                        filesInUse = request.filesInUse;
                                        return std::nullopt;

@@ -66,7 +66,7 @@ class ZorUpdateDialog : public ::testing::Test {
     fs::create_directories(root.Path() / "Zorvel_Work");
     newdbtest::AddKeysTable(model.Db());
     model.Close();
-    dialog = std::make_unique<frmZorUpdate>(prompt, "", nullptr, settings);
+    dialog = std::make_unique<frmZorUpdate>(prompt, "", nullptr, &launch, settings);
   }
   void TearDown() override { folders::SetProgramRoot({}); }
   Ui::frmZorUpdate& Form() { return dialog->Controls(); }
@@ -75,7 +75,7 @@ class ZorUpdateDialog : public ::testing::Test {
   ClosingSession& OpenTheModel() {
     opened.emplace(dao::Database::Open(model.Path(), dao::OpenMode::Exclusive));
     closing.emplace(opened->Model());
-    dialog = std::make_unique<frmZorUpdate>(prompt, model.Path(), &*closing, settings);
+    dialog = std::make_unique<frmZorUpdate>(prompt, model.Path(), &*closing, &launch, settings);
     return *closing;
   }
   std::string Workbook(const std::vector<BookRow>& rows) {
@@ -98,6 +98,7 @@ class ZorUpdateDialog : public ::testing::Test {
   std::optional<ClosingSession> closing;           // its session
   testsupport::StrictPrompt prompt;
   core::Settings settings;
+  launcher::ScriptedLauncher launch;
   std::unique_ptr<frmZorUpdate> dialog;
 };
 
@@ -223,7 +224,6 @@ TEST_F(ZorUpdateDialog, ACompletedRunEndsWithTheSummaryDoneAndTheDialogClosed) {
 }
 
 TEST_F(ZorUpdateDialog, YesAfterARunThatLoggedNothingOpensNoMissingLog) {
-  launcher::ScriptedLauncher launch;
   dialog->show();
   Fill(model.Path(), Workbook({{}}));
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
@@ -234,7 +234,6 @@ TEST_F(ZorUpdateDialog, YesAfterARunThatLoggedNothingOpensNoMissingLog) {
 }
 
 TEST_F(ZorUpdateDialog, YesAtTheSummaryOpensThisRunsLogInTheEditor) {
-  launcher::ScriptedLauncher launch;
   dialog->show();
   Fill(model.Path(), Workbook({{"Edit", "tblKeys", "Name", "nobody"}, {}}));
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
@@ -248,7 +247,6 @@ TEST_F(ZorUpdateDialog, YesAtTheSummaryOpensThisRunsLogInTheEditor) {
 
 TEST_F(ZorUpdateDialog, ALogThatCannotBeWrittenIsToldAfterTheSummaryAndNotOffered) {
   fs::create_directories(LogPath());  // a folder stands where the log would go
-  launcher::ScriptedLauncher launch;
   dialog->show();
   Fill(model.Path(), Workbook({{"AddNew", "tblKeys"}, {{}, {}, "delta", 4, true, "fourth"}}));
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK).Press(ui::Answer::OK);

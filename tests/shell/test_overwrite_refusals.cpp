@@ -32,6 +32,7 @@
 #include "newdb/forms/frm_new_database_times.h"
 #include "newdb/forms/new_database_command.h"
 #include "newdb/forms/period_side_widget.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "regions/forms/frm_imp_exp_data_from_zorvel.h"
 #include "runs/forms/frm_editor.h"
 #include "services/services.h"
@@ -121,6 +122,7 @@ class OverwriteRefusals : public sessiontest::HandedOpenTest {
   ui::Prompt& OpenPrompt() override { return user; }
 
   UserWhoSaysYes user;
+  launcher::ScriptedLauncher launch;
   std::string inUse;  // the file that the road must not replace
   std::string bytes;  // its bytes as the command began
 };
@@ -213,7 +215,8 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
                      }),
       TypedModelRoad("Excel export", ".xlsx", &Ui::frmExportDataXL::txtScenarioDisk,
                      [](OverwriteRefusals& t) {
-                       return std::make_unique<frmExportDataXL>(t.TheModel(), t.home.settings, t.home.selection);
+                       return std::make_unique<frmExportDataXL>(t.launch, t.TheModel(), t.home.settings,
+                                                                t.home.selection);
                      }),
       TypedModelRoad(
           "units export", ".unt", &Ui::frmExportUnits::txtUnitsFile,

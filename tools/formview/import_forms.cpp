@@ -19,7 +19,7 @@ void ShowImportWithFiles(formview::FormContext& context, const std::string& argu
   launcher::QtRunStarter starter;
   const services::ScopedMember started(context.services.runStarter, starter);
   frmImportTIMESGAMSDD dialog(context.services.Prompt(), context.settings, [&context] { return &context.model; },
-                              context.services.session, starter);
+                              context.services.session, context.services.launcher, starter);
   dialog.Form_Load();
   const size_t bar = argument.find('|');
   if (bar != std::string::npos) {

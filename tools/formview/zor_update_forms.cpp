@@ -11,7 +11,7 @@ namespace {
 // `argument` is the update workbook's path, shown in its box.
 void ShowZorUpdate(formview::FormContext& context, const std::string& argument) {
   frmZorUpdate dialog(context.services.Prompt(), context.model.ModelDatabasePath, context.services.session,
-                      context.settings);
+                      context.services.launcher, context.settings);
   dialog.Form_Load();
   dialog.Controls().txtXLSFilename->setText(QString::fromStdString(argument.empty() ? "Update.xlsx" : argument));
   dialog.exec();

@@ -15,6 +15,7 @@
 #include "library/operator_parameter_file.h"
 #include "library/region_facilities.h"
 #include "newdb/system_table_update.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "platform/workbook/workbook.h"
 #include "scengen/generator.h"
 #include "xchg/answers_prompt.h"
@@ -62,8 +63,9 @@ int FiltersTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("input.fil", data, size);
   RunRolledBack(Answers(size), [&](dao::Database& db, AnswersPrompt& prompt) {
     const TableContents before = ContentsOf(db, kFilterTables);
+    launcher::ScriptedLauncher launches;  // a log the answers ask to see is noted, not opened
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
-        prompt, FuzzModel(), core::IsTimesFamily(FuzzSettings().Family), path,
+        prompt, launches, FuzzModel(), core::IsTimesFamily(FuzzSettings().Family), path,
         (FuzzScratchFolder() / "filters.log").string(), FuzzSettings().TextEditorPath);
     if (outcome != modItemsFilterManagement::ImportOutcome::Committed)
       Require(ChangedTables(before, ContentsOf(db, kFilterTables)).empty(), "a refused import changed nothing");
@@ -113,8 +115,9 @@ int OperatorParamsTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("OperatorParams.opp", data, size);
   RunRolledBack(Answers(size), [&](dao::Database& db, AnswersPrompt& prompt) {
     const TableContents before = ContentsOf(db, kOperatorTables);
-    modOperatorParameter::ImportOperatorParameters(FuzzModel(), path, (FuzzScratchFolder() / "operator.log").string(),
-                                                   FuzzSettings().TextEditorPath);
+    launcher::ScriptedLauncher launches;  // a log the answers ask to see is noted, not opened
+    modOperatorParameter::ImportOperatorParameters(
+        launches, FuzzModel(), path, (FuzzScratchFolder() / "operator.log").string(), FuzzSettings().TextEditorPath);
     if (!Said(prompt, "successfully imported") || Said(prompt, "cancelled"))
       Require(ChangedTables(before, ContentsOf(db, kOperatorTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);

@@ -86,7 +86,7 @@ CommandResult ExportScenarioCommand(Context& context, const std::vector<std::str
   settings.ProgramVersion = context.settings.ProgramVersion;
   std::unique_ptr<exchange::ExportWorkbookFile> workbook;
   if (settings.Mode != 0) {
-    workbook = std::make_unique<exchange::ExportWorkbookFile>(settings.FilePath);
+    workbook = std::make_unique<exchange::ExportWorkbookFile>(settings.FilePath, context.services.Launcher());
     settings.Workbook = workbook.get();
   }
   CommandResult result;

@@ -9,6 +9,7 @@
 #include "core/collections.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "exchange/scenario_import.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "xchg/command_checks.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
@@ -89,6 +90,7 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   arguments.Progress = &context.progress;
   arguments.Family = context.settings.Family;
   arguments.TextEditor = context.settings.TextEditorPath;
+  arguments.Launcher = context.services.launcher;
   CommandResult result;
   context.progress.Event("begin");
   const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(context.model, arguments);
@@ -122,6 +124,8 @@ int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
     arguments.RegionsFromFirstLine = true;
     arguments.Family = FuzzSettings().Family;
     arguments.TextEditor = FuzzSettings().TextEditorPath;
+    launcher::ScriptedLauncher launches;  // a log the answers ask to see is noted, not opened
+    arguments.Launcher = &launches;
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(FuzzModel(), arguments);
     if (outcome.Good < 0 || outcome.Bad < 0) throw std::logic_error("broken invariant: counts are not negative");
     if (!fs::exists(arguments.LogPath)) throw std::logic_error("broken invariant: the log is put under its name");

@@ -27,12 +27,12 @@ CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string
   std::error_code ignored;
   fs::remove(logPath, ignored);
   context.progress.Event("begin");
-  result.committed = ListUtils::ImportUnits(
-      context.model, {.filePath = operands[0],
-                      .logPath = logPath,
-                      .addOnly = context.addOnly,
-                      .counts = &counts,
-                      .textEditor = context.settings.TextEditorPath});
+  result.committed = ListUtils::ImportUnits(context.model, {.filePath = operands[0],
+                                                            .logPath = logPath,
+                                                            .addOnly = context.addOnly,
+                                                            .counts = &counts,
+                                                            .textEditor = context.settings.TextEditorPath,
+                                                            .launcher = context.services.launcher});
   context.progress.Event("end");
   result.good = counts.good;
   result.bad = counts.bad;

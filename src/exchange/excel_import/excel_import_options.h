@@ -10,6 +10,10 @@
 #include "core/settings.h"
 #include "exchange/excel_import_choices.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace DataImport {
 
 // The clock of a run: the local date and time of the log header, and seconds on a clock that
@@ -45,6 +49,7 @@ struct ExcelImportOptions {
   core::Progress* Progress = nullptr;  // captions, and whether the user asked to cancel
   core::FamilyConstants Family;        // the model family's, from the settings
   std::string TextEditor;              // the user's text editor, which shows the log when asked
+  launcher::Launcher* Launcher = nullptr;  // starts it; where none is provided, asking to see the log raises
 };
 
 struct ExcelImportResult {

@@ -17,7 +17,6 @@
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/dao/nocase.h"
 #include "platform/folders/paths.h"
-#include "platform/launcher/launcher.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 #include "scenarios/base_model_password.h"
@@ -218,7 +217,7 @@ ImportDataXLRun::Step ImportDataXLRun::CheckDependencies() {
   inputs.WorkFolder = WorkFolderPath(settings_);
   inputs.TextEditor = settings_.TextEditorPath;
   inputs.Prompt = &ui::CurrentPrompt();
-  inputs.Launcher = launcher::InstalledLauncher();
+  inputs.Launcher = services_.launcher;
   inputs.LocalNow = ports_.Clock.LocalNow;
   if (!folders::FileExists(inputs.DependencyWorkbook)) {
     Inform(std::string("The Dependency XLS does not exist (or is not accessible).") + kLineBreak + kLineBreak +
@@ -372,6 +371,7 @@ DataImport::ExcelImportOptions ImportDataXLRun::WorkbookOptions(size_t position)
   options.Progress = ports_.Progress;
   options.Family = settings_.Family;
   options.TextEditor = settings_.TextEditorPath;
+  options.Launcher = services_.launcher;
   return options;
 }
 
@@ -473,7 +473,8 @@ void ImportDataXLRun::PutOutFinalSummaryMessageAndInviteToViewImportDataExcelSum
         ui::Buttons::OK, ui::Icon::Exclamation);
   if (Ask(text + kLineBreak + kLineBreak + "Do you wish to see the summary logfile?", ui::Buttons::YesNo,
           ui::Icon::Question, {}, defaultButton) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(settings_.TextEditorPath, summary_->Path());
+    modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), services_.Launcher(), settings_.TextEditorPath,
+                                        summary_->Path());
 }
 
 }  // namespace exchange

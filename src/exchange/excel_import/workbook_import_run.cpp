@@ -24,6 +24,7 @@
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
+#include "services/services.h"
 
 namespace DataImport {
 
@@ -508,7 +509,8 @@ void WorkbookImport::DecideOutcome() {
   const std::string question =
       ProblemsQuestion(path_, skipped, errors, run_.GoodRecordCount, IsMarkalFamily(run_.Family) && setMembershipsChanged_);
   if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(options_.TextEditor, log);
+    modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), services::Need(options_.Launcher, "Launcher"),
+                                        options_.TextEditor, log);
 
   const ui::Answer answer =
       ui::CurrentPrompt().Say(ImportQuestion(path_), ui::Buttons::YesNoCancel, ui::Icon::Question, {}, 2);

@@ -6,9 +6,9 @@
 
 namespace exchange {
 
-void ShowExportDataXL(database::OpenModel& model, const core::Settings& settings,
+void ShowExportDataXL(launcher::Launcher& launcher, database::OpenModel& model, const core::Settings& settings,
                       const scenarios::Selection& selection) {
-  frmExportDataXL dialog(model, settings, selection, QApplication::activeWindow());
+  frmExportDataXL dialog(launcher, model, settings, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

@@ -1,13 +1,18 @@
 #pragma once
-// File, Export, "Scenario &Data to Excel...": a new modal export dialog over the active window.
+// File, Export, "Scenario &Data to Excel...": a new modal export dialog over the active window,
+// which opens a workbook shown when finished through `launcher`.
 
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "scenarios/selection/selection.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace exchange {
 
-void ShowExportDataXL(database::OpenModel& model, const core::Settings& settings,
+void ShowExportDataXL(launcher::Launcher& launcher, database::OpenModel& model, const core::Settings& settings,
                       const scenarios::Selection& selection);
 
 }  // namespace exchange

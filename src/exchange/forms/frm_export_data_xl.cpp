@@ -31,9 +31,10 @@ bool StoredLayoutIsOld() {
 
 }  // namespace
 
-frmExportDataXL::frmExportDataXL(database::OpenModel& model, const core::Settings& settings,
-                                 const scenarios::Selection& selection, QWidget* parent)
+frmExportDataXL::frmExportDataXL(launcher::Launcher& launcher, database::OpenModel& model,
+                                 const core::Settings& settings, const scenarios::Selection& selection, QWidget* parent)
     : QDialog(parent),
+      launcher_(launcher),
       model_(model),
       settings_(settings),
       selection_(selection),
@@ -137,7 +138,7 @@ void frmExportDataXL::cmdOK_Click() {
     default: return;
   }
   exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(model_, settings_, choices, path);
-  exchange::ExportWorkbookFile workbook(path);
+  exchange::ExportWorkbookFile workbook(path, launcher_);
   widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
   settings.Workbook = &workbook;
   settings.Progress = &progress;

@@ -14,6 +14,9 @@
 #include "database/open_model.h"
 #include "scenarios/selection/selection.h"
 
+namespace launcher {
+class Launcher;
+}
 namespace Ui {
 class frmExportDataXL;
 }
@@ -22,9 +25,10 @@ class frmExportDataXL : public QDialog {
   Q_OBJECT
 
  public:
-  // A dialog on the model, with the settings and the selection the main window holds.
-  frmExportDataXL(database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
-                  QWidget* parent = nullptr);
+  // A dialog on the model, with the settings and the selection the main window holds; `launcher`
+  // opens a workbook shown when finished.
+  frmExportDataXL(launcher::Launcher& launcher, database::OpenModel& model, const core::Settings& settings,
+                  const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmExportDataXL() override;
 
   void FormLoad();
@@ -48,6 +52,7 @@ class frmExportDataXL : public QDialog {
   void OfferAllRegions();
   void SetRunning(bool running);
 
+  launcher::Launcher& launcher_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   const scenarios::Selection& selection_;

@@ -175,6 +175,7 @@ void frmImportScenario::cmdOK_Click() {
   arguments.StrongChecking = ui_->chkStrongChecking->isChecked();
   arguments.Family = settings_.Family;
   arguments.TextEditor = settings_.TextEditorPath;
+  arguments.Launcher = services_.launcher;
   arguments.Progress = &progress;
   arguments.RefreshScenarioLists = [this](const std::string& imported) {
     ListUtils::RefreshScenarioListsAndSelect(services_.Prompt(), services_.HomePage(), database::DatabaseOf(model_),

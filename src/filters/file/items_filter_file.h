@@ -13,6 +13,10 @@
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace modItemsFilterManagement {
 
 inline constexpr const char* kItemsFiltersSection = "ITEMS FILTERS";
@@ -33,8 +37,10 @@ enum class ImportOutcome {
 // deletion of every filter but "_ALLPROC" and (in the TIMES family) of the rule rows that name them.
 // Filters of the file replace those of the same name with their cells; refused lines and fields go
 // to the log at `logPath`, and the user decides on a partly refused import. Whatever is not
-// committed leaves the database as it was. The log opens in `textEditor` when the user asks.
-ImportOutcome ImportTechFilters(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily,
+// committed leaves the database as it was. The log opens in `textEditor`, which `launcher` starts,
+// when the user asks.
+ImportOutcome ImportTechFilters(ui::Prompt& prompt, launcher::Launcher& launcher, database::OpenModel& model,
+                                bool timesFamily,
                                 const std::string& path, const std::string& logPath, const std::string& textEditor,
                                 bool deleteAllFirst = false);
 

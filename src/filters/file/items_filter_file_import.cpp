@@ -143,7 +143,8 @@ bool Conclude(const exchange::ImportRun& run) {
 
 }  // namespace
 
-ImportOutcome ImportTechFilters(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily,
+ImportOutcome ImportTechFilters(ui::Prompt& prompt, launcher::Launcher& launcher, database::OpenModel& model,
+                                bool timesFamily,
                                 const std::string& path, const std::string& logPath, const std::string& textEditor,
                                 bool deleteAllFirst) {
   dao::Database& db = database::DatabaseOf(model);
@@ -154,7 +155,7 @@ ImportOutcome ImportTechFilters(ui::Prompt& prompt, database::OpenModel& model, 
       transaction.Rollback();
       return ImportOutcome::DeletionFailed;
     }
-    exchange::ImportRun run(prompt, model, {.LogPath = logPath, .TextEditor = textEditor});
+    exchange::ImportRun run(prompt, model, {.LogPath = logPath, .TextEditor = textEditor, .Launcher = &launcher});
     run.Sections.Keywords = {kItemsFiltersSection, kItemsFiltersCellsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;

@@ -155,7 +155,8 @@ void frmImpTechItemsFilters::cmdOK_Click() {
     ui::BusyCursor busy(prompt);
     const std::string folder = exchange::WorkFolderPath(settings_);
     outcome = modItemsFilterManagement::ImportTechFilters(
-        prompt, model_, core::IsTimesFamily(settings_.Family), folders::JoinPath(folder, SelectedFile()),
+        prompt, services_.Launcher(), model_, core::IsTimesFamily(settings_.Family),
+        folders::JoinPath(folder, SelectedFile()),
         folders::JoinPath(folder, kImportLog), settings_.TextEditorPath, deleteAll);
   }
   if (outcome == modItemsFilterManagement::ImportOutcome::DeletionFailed) return SayImportCancelled(prompt);

@@ -99,7 +99,8 @@ void frmImportUnits::cmdOK_Click() {
                                     .filePath = folders::JoinPath(folder, SelectedFile()),
                                     .logPath = folders::JoinPath(folder, "ImportUnits.log"),
                                     .note = *note,
-                                    .textEditor = settings_.TextEditorPath});
+                                    .textEditor = settings_.TextEditorPath,
+                                    .launcher = services_.launcher});
     modUnits::DeleteUnitsWithoutGroup(Db());
   }
   accept();

@@ -26,14 +26,14 @@ using widgets::BoxText;
 
 frmImportTIMESGAMSDD::frmImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings,
                                            newdb::ImportTIMESGAMSDD::CurrentModelOf model,
-                                           database::SessionPort* session, launcher::RunStarter& starter,
-                                           QWidget* parent)
+                                           database::SessionPort* session, launcher::Launcher* launcher,
+                                           launcher::RunStarter& starter, QWidget* parent)
     : QDialog(parent),
       prompt_(prompt),
       settings_(settings),
       model_(model),
       ui_(std::make_unique<Ui::frmImportTIMESGAMSDD>()),
-      import_(prompt, settings, model, session, starter,
+      import_(prompt, settings, model, session, launcher, starter,
               [this](const newdb::NewDatabaseRequest& request) { return CreateNewDatabase(request); }) {
   ui_->setupUi(this);
   progress_ = std::make_unique<LabelProgress>(ui_->lblProgress);

@@ -23,7 +23,8 @@ class frmImportTIMESGAMSDD : public QDialog {
   // An import with the program's settings into the open model, or a new database while none is open;
   // the dialog and its import speak through `prompt`.
   frmImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings, newdb::ImportTIMESGAMSDD::CurrentModelOf model,
-                       database::SessionPort* session, launcher::RunStarter& starter, QWidget* parent = nullptr);
+                       database::SessionPort* session, launcher::Launcher* launcher, launcher::RunStarter& starter,
+                       QWidget* parent = nullptr);
   ~frmImportTIMESGAMSDD() override;
 
   Ui::frmImportTIMESGAMSDD& Controls() { return *ui_; }

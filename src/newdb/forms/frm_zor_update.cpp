@@ -26,13 +26,14 @@ void Browse(ui::Prompt& prompt, QLineEdit* box, ui::FileDialog dialog) {
 }  // namespace
 
 frmZorUpdate::frmZorUpdate(ui::Prompt& prompt, std::string openDatabase, database::SessionPort* session,
-                           const core::Settings& settings, QWidget* parent)
+                           launcher::Launcher* launcher, const core::Settings& settings, QWidget* parent)
     : QDialog(parent),
       prompt_(prompt),
       openDatabase_(std::move(openDatabase)),
       session_(session),
       settings_(settings),
-      ui_(std::make_unique<Ui::frmZorUpdate>()) {
+      ui_(std::make_unique<Ui::frmZorUpdate>()),
+      run_(prompt, launcher) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   connect(ui_->txtMDBFilename, &QLineEdit::textChanged, this, &frmZorUpdate::EnableUpdateButton);

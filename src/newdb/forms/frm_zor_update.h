@@ -22,9 +22,10 @@ class frmZorUpdate : public QDialog {
 
  public:
   // `openDatabase` is the open model's database file, "" while none is open; `session` is its
-  // session, which closes it around a run. The dialog speaks through `prompt`.
+  // session, which closes it around a run; `launcher` starts the text editor that shows the log.
+  // The dialog speaks through `prompt`.
   frmZorUpdate(ui::Prompt& prompt, std::string openDatabase, database::SessionPort* session,
-               const core::Settings& settings, QWidget* parent = nullptr);
+               launcher::Launcher* launcher, const core::Settings& settings, QWidget* parent = nullptr);
   ~frmZorUpdate() override;
 
   // What loading does: the open database as the fixed target, the Update button's state.
@@ -48,7 +49,7 @@ class frmZorUpdate : public QDialog {
   database::SessionPort* session_;
   const core::Settings& settings_;
   std::unique_ptr<Ui::frmZorUpdate> ui_;
-  newdb::ZorUpdateRun run_{prompt_};
+  newdb::ZorUpdateRun run_;
   bool databaseWasOpen_ = false;
   bool loaded_ = false;
 };

@@ -8,8 +8,10 @@
 namespace newdb {
 
 void ShowImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model,
-                           database::SessionPort& session, launcher::RunStarter& runStarter) {
-  frmImportTIMESGAMSDD dialog(prompt, settings, std::move(model), &session, runStarter, QApplication::activeWindow());
+                           database::SessionPort& session, launcher::Launcher& launcher,
+                           launcher::RunStarter& runStarter) {
+  frmImportTIMESGAMSDD dialog(prompt, settings, std::move(model), &session, &launcher, runStarter,
+                              QApplication::activeWindow());
   dialog.Form_Load();
   modFormUtilities::CentreForm(&dialog);
   dialog.exec();

@@ -8,9 +8,10 @@
 namespace newdb {
 
 // The dialog with the program's settings, over the open model or none; `session` opens a database
-// the import creates, `runStarter` starts the import's GAMS helper. The dialog speaks through
-// `prompt`.
+// the import creates, `launcher` the text editor of its logs, `runStarter` the import's GAMS helper.
+// The dialog speaks through `prompt`.
 void ShowImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings, ImportTIMESGAMSDD::CurrentModelOf model,
-                           database::SessionPort& session, launcher::RunStarter& runStarter);
+                           database::SessionPort& session, launcher::Launcher& launcher,
+                           launcher::RunStarter& runStarter);
 
 }  // namespace newdb

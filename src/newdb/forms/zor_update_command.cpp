@@ -8,8 +8,8 @@
 namespace newdb {
 
 void ShowZorUpdate(ui::Prompt& prompt, const std::string& openDatabase, database::SessionPort& session,
-                   const core::Settings& settings) {
-  frmZorUpdate dialog(prompt, openDatabase, &session, settings, QApplication::activeWindow());
+                   launcher::Launcher& launcher, const core::Settings& settings) {
+  frmZorUpdate dialog(prompt, openDatabase, &session, &launcher, settings, QApplication::activeWindow());
   modFormUtilities::CentreForm(&dialog, dialog.parentWidget());
   dialog.exec();
 }

@@ -43,6 +43,7 @@ bool ImportDDScenarioFile(ui::Prompt& prompt, database::OpenModel& model, const 
   units.logPath = folders::JoinPath(import.logFolder, "ImportUnits.log");
   units.addOnly = true;
   units.textEditor = import.textEditor;
+  units.launcher = import.launcher;
   ListUtils::ImportUnits(model, units);
   if (!import.moneyUnit.empty()) {
     dao::Recordset groups = db.OpenDynaset("SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
@@ -58,6 +59,7 @@ bool ImportDDScenarioFile(ui::Prompt& prompt, database::OpenModel& model, const 
   arguments.RegionsFromFirstLine = true;
   arguments.Family = import.family;
   arguments.TextEditor = import.textEditor;
+  arguments.Launcher = import.launcher;
   try {
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(model, arguments);
     if (import.outcome) *import.outcome = outcome;

@@ -23,6 +23,7 @@ struct DDScenarioImport {
   ListUtils::ImportScenarioOutcome* outcome = nullptr;  // given the scenario import's counts when set
   core::FamilyConstants family;  // the model family's, from the settings
   std::string textEditor;        // the user's text editor, which shows the logs when asked
+  launcher::Launcher* launcher = nullptr;  // starts it; none: asking to see a log raises naming it
 };
 
 // Imports the units in the add-only form (rows the database has stay as they are), sets the money

@@ -68,12 +68,13 @@ std::string YearsJoined(const std::vector<std::int32_t>& years) {
 std::string RelayFileName(int run) { return run == 1 ? "ZORIMPDD1.CMD" : "ZORIMPDD2.CMD"; }
 
 ImportTIMESGAMSDD::ImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings, CurrentModelOf model,
-                                     database::SessionPort* session, launcher::RunStarter& starter,
-                                     NewDatabaseChooser chooser)
+                                     database::SessionPort* session, launcher::Launcher* launcher,
+                                     launcher::RunStarter& starter, NewDatabaseChooser chooser)
     : prompt_(prompt),
       settings_(settings),
       model_(std::move(model)),
       session_(session),
+      launcher_(launcher),
       starter_(starter),
       chooser_(std::move(chooser)) {}
 
@@ -321,7 +322,8 @@ bool ImportTIMESGAMSDD::CarryOutImportOfIMPFile() {
                                  .progress = importProgress_,
                                  .calendar = calendar,
                                  .family = settings_.Family,
-                                 .textEditor = settings_.TextEditorPath});
+                                 .textEditor = settings_.TextEditorPath,
+                                 .launcher = launcher_});
   } catch (const std::exception& error) {
     ShowUnexpected(prompt_, "CarryOutImportOfIMPFile", error);
     return false;

@@ -25,6 +25,10 @@
 #include "platform/launcher/run_starter.h"
 #include "platform/prompt/prompt.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace newdb {
 
 // What the new-database dialog is preset with, and the template width it must not go below.
@@ -46,9 +50,12 @@ class ImportTIMESGAMSDD {
   using CurrentModelOf = std::function<database::OpenModel*()>;
 
   // An import with the program's settings, whose folders it keeps when it creates a new database;
-  // `session` opens the database it creates in place of the open one. It speaks through `prompt`.
+  // `session` opens the database it creates in place of the open one; `launcher` starts the text
+  // editor that shows the import's logs (none: asking to see one raises naming it). It speaks
+  // through `prompt`.
   ImportTIMESGAMSDD(ui::Prompt& prompt, core::Settings& settings, CurrentModelOf model,
-                    database::SessionPort* session, launcher::RunStarter& starter, NewDatabaseChooser chooser);
+                    database::SessionPort* session, launcher::Launcher* launcher, launcher::RunStarter& starter,
+                    NewDatabaseChooser chooser);
 
   // --- The dialog's controls ---
   void SetDDText(const std::string& text);
@@ -114,6 +121,7 @@ class ImportTIMESGAMSDD {
   core::Settings& settings_;
   CurrentModelOf model_;
   database::SessionPort* session_;
+  launcher::Launcher* launcher_;
   launcher::RunStarter& starter_;
   NewDatabaseChooser chooser_;
   core::Progress* importProgress_ = nullptr;
