@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/prompt/prompt.h"
+
 namespace grid {
 
 // Widths and places given in twips (the designed windows' unit): 15 to a pixel at 96 dpi.
@@ -73,7 +75,8 @@ struct CellFormat {
   bool bold = false;
 };
 
-// Kept, replaced or dropped (set to 0) typed character codes, per column while a cell is edited.
-using KeyRule = std::function<void(int& keyCode)>;
+// Kept, replaced or dropped (set to 0) typed character codes, per column while a cell is edited;
+// a rule beeps through the prompt it is handed.
+using KeyRule = std::function<void(ui::Prompt& prompt, int& keyCode)>;
 
 }  // namespace grid

@@ -15,8 +15,8 @@ constexpr int kCaseOffset = 'a' - 'A';
 bool IsLower(int key) { return key >= 'a' && key <= 'z'; }
 bool IsUpperOrDigit(int key) { return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'); }
 
-void DropWithBeep(int& key) {
-  ui::CurrentPrompt().Beep();
+void DropWithBeep(ui::Prompt& prompt, int& key) {
+  prompt.Beep();
   key = 0;
 }
 
@@ -76,7 +76,7 @@ void ClearFilterGridCells(grid::SheetGrid& grid) {
   for (const grid::Block& block : blocks) grid.ClearBlockText(block.col1, block.row1, block.col2, block.row2);
 }
 
-void CriteriaKeyPress(int& keyAscii, bool keepCase) {
+void CriteriaKeyPress(ui::Prompt& prompt, int& keyAscii, bool keepCase) {
   static constexpr std::string_view kSigns = " \"*.&_()-?[]<>=,";
   if (IsLower(keyAscii)) {
     if (!keepCase) keyAscii -= kCaseOffset;
@@ -85,17 +85,17 @@ void CriteriaKeyPress(int& keyAscii, bool keepCase) {
   if (IsUpperOrDigit(keyAscii) || keyAscii == kTab || keyAscii == kBackspace || keyAscii == kEnter ||
       (keyAscii > 0 && keyAscii < 128 && kSigns.find(static_cast<char>(keyAscii)) != std::string_view::npos))
     return;
-  DropWithBeep(keyAscii);
+  DropWithBeep(prompt, keyAscii);
 }
 
-void NameKeyPress(int& keyAscii) {
+void NameKeyPress(ui::Prompt& prompt, int& keyAscii) {
   if (IsLower(keyAscii)) {
     keyAscii -= kCaseOffset;
     return;
   }
   if (IsUpperOrDigit(keyAscii) || keyAscii == kBackspace || keyAscii == ' ' || keyAscii == '_' || keyAscii == '+')
     return;
-  DropWithBeep(keyAscii);
+  DropWithBeep(prompt, keyAscii);
 }
 
 bool ValidateFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds,

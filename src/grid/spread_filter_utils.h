@@ -34,10 +34,10 @@ extern const std::vector<std::string> kEasyFillDescriptionExamples;
 void ClearFilterGridCells(grid::SheetGrid& grid);
 // Criteria cells: digits, capitals, Tab, Backspace, Enter, blank and " * . & _ ( ) - ? [ ] < > = ,
 // pass; small letters become capitals unless keepCase; every other key beeps and is dropped.
-void CriteriaKeyPress(int& keyAscii, bool keepCase = false);
+void CriteriaKeyPress(ui::Prompt& prompt, int& keyAscii, bool keepCase = false);
 // Set-membership lists: digits, capitals, Backspace, blank, "_" and "+"; small letters become
 // capitals; every other key beeps and is dropped.
-void NameKeyPress(int& keyAscii);
+void NameKeyPress(ui::Prompt& prompt, int& keyAscii);
 // A right click on (col, row): the active cell is validated before the cursor moves there; the
 // menu is shown with its zoom entry disabled when the click fell inside the selection. Nothing
 // on a heading, and no menu when the active cell is invalid.

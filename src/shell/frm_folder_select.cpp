@@ -41,7 +41,7 @@ frmFolderSelect::frmFolderSelect(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(cmdCancel_);
   layout->addLayout(buttons, 4, 0);
 
-  widgets::InstallIdentifierFilter(txtFolderName_, true);
+  widgets::InstallIdentifierFilter(ui::CurrentPrompt(), txtFolderName_, true);
   txtFolderName_->installEventFilter(this);
   connect(txtFolderName_, &QLineEdit::textChanged, this, &frmFolderSelect::txtFolderName_Change);
   connect(cmdOK_, &QPushButton::clicked, this, &frmFolderSelect::cmdOK_Click);

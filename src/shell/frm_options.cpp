@@ -45,7 +45,7 @@ T* Named(T* widget, const char* name) {
 QLineEdit* NumberBox(const char* name, bool digitsOnly) {
   auto* box = Named(new QLineEdit, name);
   if (digitsOnly)
-    widgets::InstallKeyFilter(box, [](int& code) {
+    widgets::InstallKeyFilter(ui::CurrentPrompt(), box, [](ui::Prompt&, int& code) {
       if (!(code >= '0' && code <= '9') && code != 8) code = 0;
     });
   return box;

@@ -44,15 +44,10 @@ QLineEdit* EditOf(QWidget* box) {
   return qobject_cast<QLineEdit*>(box);
 }
 
-// Stands in for the program's prompt while inserted text goes through the rules one character
-// at a time: it keeps their beeps and messages to itself, so that a paste gives one beep at most.
+// What the rules are handed while inserted text goes through them one character at a time: it
+// keeps their beeps and messages to itself, so that a paste gives one beep at most.
 class QuietPrompt : public ui::Prompt {
  public:
-  QuietPrompt() : previous_(ui::InstalledPrompt()) { ui::SetCurrentPrompt(this); }
-  ~QuietPrompt() override { ui::SetCurrentPrompt(previous_); }
-  QuietPrompt(const QuietPrompt&) = delete;
-  QuietPrompt& operator=(const QuietPrompt&) = delete;
-
   ui::Answer Show(const ui::Message&) override { return ui::Answer::OK; }
   std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
     return std::nullopt;
@@ -64,9 +59,6 @@ class QuietPrompt : public ui::Prompt {
   std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
   std::optional<unsigned> ChooseColour(unsigned) override { return std::nullopt; }
   bool ChoosePrinter() override { return false; }
-
- private:
-  ui::Prompt* previous_;
 };
 
 // Applies the rules to every way text enters the box: typed keys, paste (the shortcut, the
@@ -75,7 +67,8 @@ class QuietPrompt : public ui::Prompt {
 // would insert it; the characters the rules refuse are dropped, with one beep for them all.
 class KeyPressFilter : public QObject {
  public:
-  KeyPressFilter(QWidget* box, KeyRule rule) : QObject(box), box_(box), rule_(std::move(rule)) {}
+  KeyPressFilter(ui::Prompt& prompt, QWidget* box, KeyRule rule)
+      : QObject(box), prompt_(prompt), box_(box), rule_(std::move(rule)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (resending_) return false;
@@ -100,7 +93,7 @@ class KeyPressFilter : public QObject {
     if (text.size() != 1) return Insert(text);  // several characters, or one outside the basic plane
     const int typed = text[0].unicode();
     int code = typed;
-    rule_(code);
+    rule_(prompt_, code);
     if (code == typed) return false;
     if (code != 0) {
       QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(code)), key->isAutoRepeat(),
@@ -160,22 +153,22 @@ class KeyPressFilter : public QObject {
     QLineEdit* edit = EditOf(box_);
     if (!edit || edit->isReadOnly()) return false;
     bool refused = false;
-    {
-      QuietPrompt quiet;
-      for (const char32_t c : text.toUcs4()) {
-        int code = static_cast<int>(c);
-        // Line ends, tabs and other control characters are keys, not text.
-        if (code >= 32 && code != 127) rule_(code);
-        else code = 0;
-        if (code == 0) {
-          refused = true;
-          continue;
-        }
-        const char32_t kept = static_cast<char32_t>(code);
-        edit->insert(QString::fromUcs4(&kept, 1));
+    QuietPrompt quiet;
+    for (const char32_t c : text.toUcs4()) {
+      int code = static_cast<int>(c);
+      // Line ends, tabs and other control characters are keys, not text.
+      if (code >= 32 && code != 127)
+        rule_(quiet, code);
+      else
+        code = 0;
+      if (code == 0) {
+        refused = true;
+        continue;
       }
+      const char32_t kept = static_cast<char32_t>(code);
+      edit->insert(QString::fromUcs4(&kept, 1));
     }
-    if (refused && ui::InstalledPrompt()) ui::InstalledPrompt()->Beep();
+    if (refused) prompt_.Beep();
     return true;
   }
 
@@ -185,6 +178,7 @@ class KeyPressFilter : public QObject {
     resending_ = false;
   }
 
+  ui::Prompt& prompt_;
   QWidget* box_;
   KeyRule rule_;
   bool resending_ = false;
@@ -208,42 +202,57 @@ bool CaretInFileName(QWidget* box) {
 
 }  // namespace
 
-void InstallKeyFilter(QWidget* box, KeyRule rule) {
-  auto* filter = new KeyPressFilter(box, std::move(rule));
+void InstallKeyFilter(ui::Prompt& prompt, QWidget* box, KeyRule rule) {
+  auto* filter = new KeyPressFilter(prompt, box, std::move(rule));
   box->installEventFilter(filter);
   // A combo box's line edit takes the mouse, drops and its context menu itself.
   if (QLineEdit* edit = EditOf(box); edit && edit != box) edit->installEventFilter(filter);
 }
 
-void InstallDigitsOnlyFilter(QWidget* box, QWidget* nextControl) {
-  InstallKeyFilter(box, [nextControl](int& code) { modFormUtilities::DigitsOnlyKeyPress(code, nextControl); });
-}
-
-void InstallNumberFilter(QWidget* box, QWidget* nextControl) {
-  InstallKeyFilter(box, [nextControl](int& code) { modFormUtilities::NumberKeyPress(code, nextControl); });
-}
-
-void InstallItemNameFilter(QWidget* box, std::string component, std::string kind, bool otherFamily) {
-  InstallKeyFilter(box, [box, component = std::move(component), kind = std::move(kind), otherFamily](int& code) {
-    basGlob::ItemNameKeyPress(code, CaretOf(box), component, kind, otherFamily);
+void InstallDigitsOnlyFilter(ui::Prompt& prompt, QWidget* box, QWidget* nextControl) {
+  InstallKeyFilter(prompt, box, [nextControl](ui::Prompt& told, int& code) {
+    modFormUtilities::DigitsOnlyKeyPress(told, code, nextControl);
   });
 }
 
-void InstallComboItemNameFilter(QComboBox* combo) {
-  InstallKeyFilter(combo, [combo](int& code) { basGlob::ComboItemNameKeyPress(code, combo); });
+void InstallNumberFilter(ui::Prompt& prompt, QWidget* box, QWidget* nextControl) {
+  InstallKeyFilter(prompt, box, [nextControl](ui::Prompt& told, int& code) {
+    modFormUtilities::NumberKeyPress(told, code, nextControl);
+  });
 }
 
-void InstallIdentifierFilter(QWidget* box, bool keepCase) {
-  InstallKeyFilter(box, [keepCase](int& code) { basGlob::IdentifierKeyPress(code, keepCase); });
+void InstallItemNameFilter(ui::Prompt& prompt, QWidget* box, std::string component, std::string kind,
+                           bool otherFamily) {
+  InstallKeyFilter(
+      prompt, box,
+      [box, component = std::move(component), kind = std::move(kind), otherFamily](ui::Prompt& told, int& code) {
+        basGlob::ItemNameKeyPress(told, code, CaretOf(box), component, kind, otherFamily);
+      });
 }
 
-void InstallLowerCaseFilter(QWidget* box) { InstallKeyFilter(box, basGlob::LowerCaseKeyPress); }
-void InstallFileNameLowerCaseFilter(QWidget* box) {
-  InstallKeyFilter(box, [box](int& code) {
+void InstallComboItemNameFilter(ui::Prompt& prompt, QComboBox* combo) {
+  InstallKeyFilter(prompt, combo,
+                   [combo](ui::Prompt& told, int& code) { basGlob::ComboItemNameKeyPress(told, code, combo); });
+}
+
+void InstallIdentifierFilter(ui::Prompt& prompt, QWidget* box, bool keepCase) {
+  InstallKeyFilter(prompt, box,
+                   [keepCase](ui::Prompt& told, int& code) { basGlob::IdentifierKeyPress(told, code, keepCase); });
+}
+
+void InstallLowerCaseFilter(ui::Prompt& prompt, QWidget* box) {
+  InstallKeyFilter(prompt, box, [](ui::Prompt&, int& code) { basGlob::LowerCaseKeyPress(code); });
+}
+void InstallFileNameLowerCaseFilter(ui::Prompt& prompt, QWidget* box) {
+  InstallKeyFilter(prompt, box, [box](ui::Prompt&, int& code) {
     if (CaretInFileName(box)) basGlob::LowerCaseKeyPress(code);
   });
 }
-void InstallNoQuotesFilter(QWidget* box) { InstallKeyFilter(box, basGlob::NoQuotesKeyPress); }
-void InstallNameWithSpacesFilter(QWidget* box) { InstallKeyFilter(box, basGlob::NameWithSpacesKeyPress); }
+void InstallNoQuotesFilter(ui::Prompt& prompt, QWidget* box) {
+  InstallKeyFilter(prompt, box, basGlob::NoQuotesKeyPress);
+}
+void InstallNameWithSpacesFilter(ui::Prompt& prompt, QWidget* box) {
+  InstallKeyFilter(prompt, box, basGlob::NameWithSpacesKeyPress);
+}
 
 }  // namespace widgets

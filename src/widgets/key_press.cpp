@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/name_box_rule.h"
-#include "platform/prompt/prompt.h"
 
 namespace {
 
@@ -18,9 +17,9 @@ bool IsLower(int c) { return c >= 'a' && c <= 'z'; }
 bool IsUpper(int c) { return c >= 'A' && c <= 'Z'; }
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
-void DropWithBeep(int& keyCode) {
+void DropWithBeep(ui::Prompt& prompt, int& keyCode) {
   keyCode = 0;
-  ui::CurrentPrompt().Beep();
+  prompt.Beep();
 }
 
 // Enter in a box followed by a next control: the focus moves on instead.
@@ -33,29 +32,29 @@ void EnterMovesFocus(int& keyCode, QWidget* nextControl) {
 
 namespace modFormUtilities {
 
-void DigitsOnlyKeyPress(int& keyCode, QWidget* nextControl) {
+void DigitsOnlyKeyPress(ui::Prompt& prompt, int& keyCode, QWidget* nextControl) {
   if (IsDigit(keyCode) || keyCode == kTab || keyCode == kBackspace) return;
   if (keyCode == kEnter)
     EnterMovesFocus(keyCode, nextControl);
   else
-    DropWithBeep(keyCode);
+    DropWithBeep(prompt, keyCode);
 }
 
-void NumberKeyPress(int& keyCode, QWidget* nextControl) {
+void NumberKeyPress(ui::Prompt& prompt, int& keyCode, QWidget* nextControl) {
   if (IsDigit(keyCode) || keyCode == '.' || keyCode == '-' || keyCode == kTab || keyCode == kBackspace) return;
   if (keyCode == kEnter) {
     if (nextControl) EnterMovesFocus(keyCode, nextControl);
     return;
   }
-  DropWithBeep(keyCode);
+  DropWithBeep(prompt, keyCode);
 }
 
 }  // namespace modFormUtilities
 
 namespace basGlob {
 
-void ItemNameKeyPress(int& keyCode, int caretPosition, std::string_view component, std::string_view kind,
-                      bool otherFamily) {
+void ItemNameKeyPress(ui::Prompt& prompt, int& keyCode, int caretPosition, std::string_view component,
+                      std::string_view kind, bool otherFamily) {
   if (keyCode == kBackspace) return;
   if (IsLower(keyCode)) {
     keyCode -= kCaseOffset;
@@ -63,9 +62,9 @@ void ItemNameKeyPress(int& keyCode, int caretPosition, std::string_view componen
   }
   if (caretPosition == 0) {
     if (IsUpper(keyCode)) return;
-    DropWithBeep(keyCode);
-    ui::CurrentPrompt().Say("Name for " + std::string(kind) + " must begin with an alphabetic character.",
-                            ui::Buttons::OK, ui::Icon::Information);
+    DropWithBeep(prompt, keyCode);
+    prompt.Say("Name for " + std::string(kind) + " must begin with an alphabetic character.", ui::Buttons::OK,
+               ui::Icon::Information);
     return;
   }
   if (IsUpper(keyCode) || IsDigit(keyCode)) return;
@@ -76,40 +75,41 @@ void ItemNameKeyPress(int& keyCode, int caretPosition, std::string_view componen
   keyCode = 0;
 }
 
-void ComboItemNameKeyPress(int& keyCode, const QComboBox* combo) {
+void ComboItemNameKeyPress(ui::Prompt& prompt, int& keyCode, const QComboBox* combo) {
   const QLineEdit* edit = combo->lineEdit();
   const bool hasSelection = edit && edit->hasSelectedText();
   if (combo->currentText().size() >= kComboNameLimit && !hasSelection) {
-    if (keyCode != kEnter && keyCode != kTab && keyCode != kBackspace) DropWithBeep(keyCode);
+    if (keyCode != kEnter && keyCode != kTab && keyCode != kBackspace) DropWithBeep(prompt, keyCode);
     return;
   }
   const int caret = !edit ? 0 : hasSelection ? edit->selectionStart() : edit->cursorPosition();
-  ItemNameKeyPress(keyCode, caret, "");
+  ItemNameKeyPress(prompt, keyCode, caret, "");
 }
 
-void IdentifierKeyPress(int& keyCode, bool keepCase) {
+void IdentifierKeyPress(ui::Prompt& prompt, int& keyCode, bool keepCase) {
   if (IsLower(keyCode)) {
     if (!keepCase) keyCode -= kCaseOffset;
     return;
   }
   const bool ascii = keyCode > 0 && keyCode < 128;
   if (keyCode == kBackspace || (ascii && core::IsNameBoxCharacter(static_cast<char>(keyCode)))) return;
-  DropWithBeep(keyCode);
+  DropWithBeep(prompt, keyCode);
 }
 
 void LowerCaseKeyPress(int& keyCode) {
   if (IsUpper(keyCode)) keyCode += kCaseOffset;
 }
 
-void NoQuotesKeyPress(int& keyCode) {
-  if (keyCode == '"' || keyCode == '\'') DropWithBeep(keyCode);
+void NoQuotesKeyPress(ui::Prompt& prompt, int& keyCode) {
+  if (keyCode == '"' || keyCode == '\'') DropWithBeep(prompt, keyCode);
 }
 
-void NameWithSpacesKeyPress(int& keyCode) {
+void NameWithSpacesKeyPress(ui::Prompt& prompt, int& keyCode) {
   if (IsLower(keyCode) || IsUpper(keyCode) || IsDigit(keyCode)) return;
   switch (keyCode) {
     case '_': case '-': case '&': case '.': case ' ': case kBackspace: return;
-    default: DropWithBeep(keyCode);
+    default:
+      DropWithBeep(prompt, keyCode);
   }
 }
 

@@ -167,14 +167,15 @@ TEST(CriteriaKeys, TheRulesKeepReplaceOrDropWithABeep) {
   testsupport::StrictPrompt prompt;
   struct Case {
     const char* what;
-    void (*rule)(int&);
+    void (*rule)(ui::Prompt&, int&);
     std::string typed;
     std::string kept;  // "~" for a dropped key
   } cases[] = {
-      {"criteria", [](int& k) { modSpreadFilterUtils::CriteriaKeyPress(k); }, "aZ9 \"*.&_()-?[]<>=,'+;",
-       "AZ9 \"*.&_()-?[]<>=,~~~"},
-      {"criteria keeping the case", [](int& k) { modSpreadFilterUtils::CriteriaKeyPress(k, true); }, "aB'", "aB~"},
-      {"names", [](int& k) { modSpreadFilterUtils::NameKeyPress(k); }, "ab_+ 1\t\r*\"", "AB_+ 1~~~~"},
+      {"criteria", [](ui::Prompt& p, int& k) { modSpreadFilterUtils::CriteriaKeyPress(p, k); },
+       "aZ9 \"*.&_()-?[]<>=,'+;", "AZ9 \"*.&_()-?[]<>=,~~~"},
+      {"criteria keeping the case", [](ui::Prompt& p, int& k) { modSpreadFilterUtils::CriteriaKeyPress(p, k, true); },
+       "aB'", "aB~"},
+      {"names", [](ui::Prompt& p, int& k) { modSpreadFilterUtils::NameKeyPress(p, k); }, "ab_+ 1\t\r*\"", "AB_+ 1~~~~"},
   };
   for (const Case& each : cases) {
     const int beepsBefore = prompt.BeepCount();
@@ -182,7 +183,7 @@ TEST(CriteriaKeys, TheRulesKeepReplaceOrDropWithABeep) {
     int dropped = 0;
     for (char c : each.typed) {
       int key = static_cast<unsigned char>(c);
-      each.rule(key);
+      each.rule(prompt, key);
       kept += key == 0 ? '~' : static_cast<char>(key);
       dropped += key == 0;
     }
@@ -191,11 +192,11 @@ TEST(CriteriaKeys, TheRulesKeepReplaceOrDropWithABeep) {
   }
   for (int key : {8, 9, 13}) {
     int criteria = key;
-    modSpreadFilterUtils::CriteriaKeyPress(criteria);
+    modSpreadFilterUtils::CriteriaKeyPress(prompt, criteria);
     EXPECT_EQ(criteria, key);
   }
   int backspace = 8;
-  modSpreadFilterUtils::NameKeyPress(backspace);
+  modSpreadFilterUtils::NameKeyPress(prompt, backspace);
   EXPECT_EQ(backspace, 8);
 }
 

@@ -11,6 +11,7 @@
 #include "grid/sheet_grid_numbering.h"
 #include "grid_testing.h"
 #include "support/qt_application.h"
+#include "support/strict_prompt.h"
 
 namespace {
 
@@ -336,6 +337,7 @@ TEST_F(GridView, TextTipsAfterTheDelayWhileOn) {
 }
 
 TEST_F(GridView, DropDownCellsCommitAtTheChoiceAndKeyRulesFilterTyping) {
+  testsupport::StrictPrompt prompt;  // the one the cell editor's key rule is handed
   Unbound(4, 3);
   grid().SetCellKind({2, 1, 2, 1}, grid::CellKind::ComboList);
   grid().SetComboList({2, 1, 2, 1}, "ELC\tGAS\t");
@@ -349,7 +351,7 @@ TEST_F(GridView, DropDownCellsCommitAtTheChoiceAndKeyRulesFilterTyping) {
   EXPECT_EQ(grid().CellText(2, 1), "GAS");
   EXPECT_EQ(grid().ComboIndex(2, 1), 1);
 
-  grid().SetKeyRule(3, [](int& key) { key = key >= 'a' && key <= 'z' ? key - 32 : key == '1' ? 0 : key; });
+  grid().SetKeyRule(3, [](ui::Prompt&, int& key) { key = key >= 'a' && key <= 'z' ? key - 32 : key == '1' ? 0 : key; });
   grid().SetActiveCell(3, 2);
   QTest::keyClick(&view, Qt::Key_A, {}, 0);
   QTest::keyClicks(Focused(), "b1c");

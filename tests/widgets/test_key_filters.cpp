@@ -37,7 +37,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
 template <class Rule>
 Outcome Press(int code, Rule rule) {
   ui::ScriptedPrompt prompt;
-  rule(code);
+  rule(prompt, code);
   return {code, prompt.BeepCount(), prompt.Texts()};
 }
 
@@ -72,26 +72,30 @@ TEST(ItemNameKeyPress, FirstCharacterLetterThenNameCharacters) {
       {'.', 3, "W", {'.', 0, {}}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Press(c.code, [&](int& k) { basGlob::ItemNameKeyPress(k, c.caret, c.component); }), c.expected)
+    EXPECT_EQ(Press(c.code, [&](ui::Prompt& p, int& k) { basGlob::ItemNameKeyPress(p, k, c.caret, c.component); }),
+              c.expected)
         << c.code << " at " << c.caret << " in " << c.component;
 
-  EXPECT_EQ(Press('1', [](int& k) { basGlob::ItemNameKeyPress(k, 0, "@", "a Region"); }),
+  EXPECT_EQ(Press('1', [](ui::Prompt& p, int& k) { basGlob::ItemNameKeyPress(p, k, 0, "@", "a Region"); }),
             (Outcome{0, 1, {"Name for a Region must begin with an alphabetic character."}}));
 
   // The other family's time slices.
   for (int sign : {'-', '_', '&', '.'})
-    EXPECT_EQ(Press(sign, [](int& k) { basGlob::ItemNameKeyPress(k, 2, "W", "an Item", true); }).code, 0) << sign;
-  EXPECT_EQ(Press('-', [](int& k) { basGlob::ItemNameKeyPress(k, 2, "E", "an Item", true); }).code, '-');
-  EXPECT_EQ(Press('-', [](int& k) { basGlob::ItemNameKeyPress(k, 2, "W"); }).code, '-');
+    EXPECT_EQ(Press(sign, [](ui::Prompt& p, int& k) { basGlob::ItemNameKeyPress(p, k, 2, "W", "an Item", true); }).code,
+              0)
+        << sign;
+  EXPECT_EQ(Press('-', [](ui::Prompt& p, int& k) { basGlob::ItemNameKeyPress(p, k, 2, "E", "an Item", true); }).code,
+            '-');
+  EXPECT_EQ(Press('-', [](ui::Prompt& p, int& k) { basGlob::ItemNameKeyPress(p, k, 2, "W"); }).code, '-');
 }
 
 TEST(KeyPressRules, EachFilterKeepsReplacesOrDrops) {
-  using Rule = std::function<void(int&)>;
-  const Rule digits = [](int& k) { modFormUtilities::DigitsOnlyKeyPress(k); };
-  const Rule number = [](int& k) { modFormUtilities::NumberKeyPress(k); };
-  const Rule identifier = [](int& k) { basGlob::IdentifierKeyPress(k); };
-  const Rule folderName = [](int& k) { basGlob::IdentifierKeyPress(k, true); };
-  const Rule lower = basGlob::LowerCaseKeyPress;
+  using Rule = std::function<void(ui::Prompt&, int&)>;
+  const Rule digits = [](ui::Prompt& p, int& k) { modFormUtilities::DigitsOnlyKeyPress(p, k); };
+  const Rule number = [](ui::Prompt& p, int& k) { modFormUtilities::NumberKeyPress(p, k); };
+  const Rule identifier = [](ui::Prompt& p, int& k) { basGlob::IdentifierKeyPress(p, k); };
+  const Rule folderName = [](ui::Prompt& p, int& k) { basGlob::IdentifierKeyPress(p, k, true); };
+  const Rule lower = [](ui::Prompt&, int& k) { basGlob::LowerCaseKeyPress(k); };
   const Rule noQuotes = basGlob::NoQuotesKeyPress;
   const Rule fileName = basGlob::NameWithSpacesKeyPress;
   const struct {
@@ -152,7 +156,7 @@ class TypedBox : public ::testing::Test {
 };
 
 TEST_F(TypedBox, ItemNamesAreUpperCaseAndBeginWithALetter) {
-  widgets::InstallItemNameFilter(edit_, "E");
+  widgets::InstallItemNameFilter(prompt_, edit_, "E");
   QTest::keyClicks(edit_, "elc-1.x");
   EXPECT_EQ(Text(), "ELC-1.X");
   EXPECT_TRUE(prompt_.Texts().empty());
@@ -171,14 +175,14 @@ TEST_F(TypedBox, ItemNamesAreUpperCaseAndBeginWithALetter) {
 }
 
 TEST_F(TypedBox, DescriptionsRefuseQuotes) {
-  widgets::InstallNoQuotesFilter(edit_);
+  widgets::InstallNoQuotesFilter(prompt_, edit_);
   QTest::keyClicks(edit_, "Tom's \"best\" plant");
   EXPECT_EQ(Text(), "Toms best plant");
   EXPECT_EQ(prompt_.BeepCount(), 3);
 }
 
 TEST_F(TypedBox, ScenarioComboStopsAtSixteenCharacters) {
-  widgets::InstallComboItemNameFilter(combo_);
+  widgets::InstallComboItemNameFilter(prompt_, combo_);
   combo_->setFocus();
   QTest::keyClicks(combo_, "scenario_number_twenty");
   EXPECT_EQ(combo_->currentText().toStdString(), "SCENARIO_NUMBER_");
@@ -191,7 +195,7 @@ TEST_F(TypedBox, ScenarioComboStopsAtSixteenCharacters) {
 
 TEST_F(TypedBox, PastedDroppedAndComposedTextFollowsTheRulesWithOneBeep) {
   const QString wide = QString::fromUcs4(U"\U0001D400", 1);  // a letter outside the basic plane
-  widgets::InstallItemNameFilter(edit_, "E");
+  widgets::InstallItemNameFilter(prompt_, edit_, "E");
   QTest::keyClicks(edit_, "elc");
   QGuiApplication::clipboard()->setText("o'hara x;");
   QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
@@ -242,13 +246,13 @@ TEST_F(TypedBox, PastedDroppedAndComposedTextFollowsTheRulesWithOneBeep) {
 }
 
 TEST_F(TypedBox, PastedTextMeetsEachFiltersRules) {
-  widgets::InstallNoQuotesFilter(edit_);
+  widgets::InstallNoQuotesFilter(prompt_, edit_);
   QGuiApplication::clipboard()->setText("Tom's \"best\"\nplant");
   QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Text(), "Toms bestplant");
   EXPECT_EQ(prompt_.BeepCount(), 1);
 
-  widgets::InstallComboItemNameFilter(combo_);
+  widgets::InstallComboItemNameFilter(prompt_, combo_);
   combo_->setFocus();
   QGuiApplication::clipboard()->setText("scenario_number_twenty");
   QTest::keyClick(combo_, Qt::Key_V, Qt::ControlModifier);
@@ -257,7 +261,7 @@ TEST_F(TypedBox, PastedTextMeetsEachFiltersRules) {
 }
 
 TEST_F(TypedBox, EnterInADigitsBoxMovesToTheNextControl) {
-  widgets::InstallDigitsOnlyFilter(edit_, next_);
+  widgets::InstallDigitsOnlyFilter(prompt_, edit_, next_);
   QTest::keyClicks(edit_, "20x50");
   EXPECT_EQ(Text(), "2050");
   EXPECT_EQ(prompt_.BeepCount(), 1);
@@ -267,7 +271,7 @@ TEST_F(TypedBox, EnterInADigitsBoxMovesToTheNextControl) {
 }
 
 TEST_F(TypedBox, ShortcutsAndNavigationAreNotTyping) {
-  widgets::InstallIdentifierFilter(edit_);
+  widgets::InstallIdentifierFilter(prompt_, edit_);
   QTest::keyClicks(edit_, "case 1");
   EXPECT_EQ(Text(), "CASE1");
   QTest::keyClick(edit_, Qt::Key_A, Qt::ControlModifier);  // select all
@@ -290,7 +294,7 @@ TEST(DialogBox, EnterPressesTheDefaultButtonWhenThereIsOne) {
     ok->setAutoDefault(false);
     ok->setDefault(withDefault);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    widgets::InstallIdentifierFilter(name);
+    widgets::InstallIdentifierFilter(prompt, name);
     dialog.show();
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Return);
@@ -302,7 +306,7 @@ TEST(DialogBox, EnterPressesTheDefaultButtonWhenThereIsOne) {
 }  // namespace
 
 TEST_F(TypedBox, PathBoxesLowerOnlyTheFileName) {
-  widgets::InstallFileNameLowerCaseFilter(edit_);
+  widgets::InstallFileNameLowerCaseFilter(prompt_, edit_);
   edit_->setText("/home/Ann/Models/");
   edit_->end(false);
   QTest::keyClicks(edit_, "MyRun.GDX");

@@ -46,8 +46,8 @@ frmCase::frmCase(const services::Services& services, ModelOf model, const core::
       state_(services.Prompt()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
-  widgets::InstallIdentifierFilter(ui_->txtName);
-  widgets::InstallNoQuotesFilter(ui_->txtDescription);
+  widgets::InstallIdentifierFilter(services_.Prompt(), ui_->txtName);
+  widgets::InstallNoQuotesFilter(services_.Prompt(), ui_->txtDescription);
   ui_->txtName->installEventFilter(this);
   ui_->txtDescription->installEventFilter(this);
   ui_->lvCaseScenarios->viewport()->installEventFilter(this);

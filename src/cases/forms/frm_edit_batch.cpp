@@ -20,9 +20,9 @@ frmEditBatch::frmEditBatch(const services::Services& services, QWidget* parent)
     : QDialog(parent), services_(services), ui_(std::make_unique<Ui::frmEditBatch>()), model_(services.Prompt()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
-  widgets::InstallIdentifierFilter(ui_->txtName);
-  widgets::InstallNoQuotesFilter(ui_->txtDescription);
-  widgets::InstallNoQuotesFilter(ui_->txtComment);
+  widgets::InstallIdentifierFilter(services_.Prompt(), ui_->txtName);
+  widgets::InstallNoQuotesFilter(services_.Prompt(), ui_->txtDescription);
+  widgets::InstallNoQuotesFilter(services_.Prompt(), ui_->txtComment);
   for (QLineEdit* box : {ui_->txtName, ui_->txtDescription, ui_->txtComment})
     modFormUtilities::SelectAllTextOnFocus(box);
   ConnectControls();

@@ -63,10 +63,10 @@ frmModelVariantSpec::frmModelVariantSpec(ui::Prompt& prompt, const core::Setting
     objectiveButtons_[static_cast<size_t>(i)] = Member<QRadioButton>(this, "optOBJ", i);
   for (int i = 0; i < cases::kDiscountingButtonCount; ++i)
     discountingButtons_[static_cast<size_t>(i)] = Member<QRadioButton>(this, "optDISC", i);
-  widgets::InstallDigitsOnlyFilter(ui_->txtFIXBOH);
-  widgets::InstallLowerCaseFilter(ui_->txtFIXBOHRestartFile);
-  widgets::InstallDigitsOnlyFilter(ui_->txtTimeStep);
-  widgets::InstallDigitsOnlyFilter(ui_->txtOverLap);
+  widgets::InstallDigitsOnlyFilter(prompt_, ui_->txtFIXBOH);
+  widgets::InstallLowerCaseFilter(prompt_, ui_->txtFIXBOHRestartFile);
+  widgets::InstallDigitsOnlyFilter(prompt_, ui_->txtTimeStep);
+  widgets::InstallDigitsOnlyFilter(prompt_, ui_->txtOverLap);
   ConnectControls();
 }
 

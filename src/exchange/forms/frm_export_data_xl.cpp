@@ -43,7 +43,7 @@ frmExportDataXL::frmExportDataXL(launcher::Launcher& launcher, database::OpenMod
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
   for (int index = 0; index < 3; ++index)
     ui_->optExportMode->setId(findChild<QAbstractButton*>("optExportMode_" + QString::number(index)), index);
-  widgets::InstallItemNameFilter(ui_->txtScenarioDisk, "", "an Item");
+  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtScenarioDisk, "", "an Item");
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
   connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmExportDataXL::cboScenario_Click);
   connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, [this] {

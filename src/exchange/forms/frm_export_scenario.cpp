@@ -24,7 +24,7 @@ frmExportScenario::frmExportScenario(database::OpenModel& model, const core::Set
       selection_(selection),
       ui_(std::make_unique<Ui::frmExportScenario>()) {
   ui_->setupUi(this);
-  widgets::InstallItemNameFilter(ui_->txtScenarioDisk, "", "an Item");
+  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtScenarioDisk, "", "an Item");
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
   connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmExportScenario::cboScenario_Click);
   connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, &frmExportScenario::txtScenarioDisk_Change);

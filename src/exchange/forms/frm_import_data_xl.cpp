@@ -56,7 +56,7 @@ frmImportDataXL::frmImportDataXL(const services::Services& services, database::O
                                     metrics.horizontalAdvance("0000/00/00 00:00:00") + margin));
   header->resizeSection(2, std::max(widgets::Pixels(kStatusTwips),
                                     metrics.horizontalAdvance(exchange::kWorkbookMissing.text) + margin));
-  widgets::InstallComboItemNameFilter(ui_->cboScenario);
+  widgets::InstallComboItemNameFilter(services_.Prompt(), ui_->cboScenario);
   modFormUtilities::SelectAllTextOnFocus(ui_->cboScenario->lineEdit());
   modFormUtilities::SelectAllTextOnFocus(ui_->txtDependencyXLS);
 

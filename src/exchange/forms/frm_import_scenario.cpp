@@ -28,7 +28,7 @@ frmImportScenario::frmImportScenario(const services::Services& services, databas
       ui_(std::make_unique<Ui::frmImportScenario>()) {
   ui_->setupUi(this);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
-  widgets::InstallComboItemNameFilter(ui_->cboScenario);
+  widgets::InstallComboItemNameFilter(services_.Prompt(), ui_->cboScenario);
   ui_->cboScenario->installEventFilter(this);
   connect(ui_->filScenarios, &QListWidget::itemSelectionChanged, this, &frmImportScenario::filScenarios_Click);
   connect(ui_->cboScenario, &QComboBox::editTextChanged, this, &frmImportScenario::cboScenario_Change);

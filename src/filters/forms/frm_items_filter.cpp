@@ -102,9 +102,9 @@ frmItemsFilter::frmItemsFilter(ui::Prompt& prompt, int spreadTextTipDelay, QWidg
     view->installEventFilter(this);
   }
 
-  widgets::InstallItemNameFilter(ui_->txtName, "1", "a Filter");
-  widgets::InstallNoQuotesFilter(ui_->txtDescription);
-  widgets::InstallNoQuotesFilter(ui_->txtComment);
+  widgets::InstallItemNameFilter(prompt_, ui_->txtName, "1", "a Filter");
+  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
+  widgets::InstallNoQuotesFilter(prompt_, ui_->txtComment);
   ui_->txtName->installEventFilter(this);
   ui_->txtDescription->installEventFilter(this);
   connect(ui_->txtName, &QLineEdit::textChanged, this, [this] { UpdateOKEnabled(); });
@@ -150,10 +150,10 @@ void frmItemsFilter::SetUpGrid(grid::SheetGrid& grid) {
   for (int col = 1; col <= kColumns; ++col) {
     grid.SetColumnCaption(col, kColumnCaptions[col - 1]);
     if (IsSetColumn(col))
-      grid.SetKeyRule(col, [](int& key) { modSpreadFilterUtils::NameKeyPress(key); });
+      grid.SetKeyRule(col, [](ui::Prompt& told, int& key) { modSpreadFilterUtils::NameKeyPress(told, key); });
     else
-      grid.SetKeyRule(col, [keepCase = IsDescriptionColumn(col)](int& key) {
-        modSpreadFilterUtils::CriteriaKeyPress(key, keepCase);
+      grid.SetKeyRule(col, [keepCase = IsDescriptionColumn(col)](ui::Prompt& told, int& key) {
+        modSpreadFilterUtils::CriteriaKeyPress(told, key, keepCase);
       });
   }
 }

@@ -50,7 +50,7 @@ frmExpTechItemsFilters::frmExpTechItemsFilters(ui::Prompt& prompt, database::Ope
       settings_(settings),
       ui_(std::make_unique<Ui::frmExpTechItemsFilters>()) {
   ui_->setupUi(this);
-  widgets::InstallNameWithSpacesFilter(ui_->txtTechFilterFile);
+  widgets::InstallNameWithSpacesFilter(prompt_, ui_->txtTechFilterFile);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtTechFilterFile);
   connect(ui_->txtTechFilterFile, &QLineEdit::textChanged, this, &frmExpTechItemsFilters::ShowExportAsPath);
   connect(ui_->filTechFilterFiles, &QListWidget::itemSelectionChanged, this,

@@ -74,11 +74,12 @@ frmFilter::frmFilter(QWidget* parent)
     modUtilities::SetSpreadTextTipAppearance(*view);
     modUtilities::SetListGridOptions(view->Grid());
     for (int col = 1; col <= 10; ++col)
-      view->Grid().SetKeyRule(col, [](int& key) { modSpreadFilterUtils::CriteriaKeyPress(key); });
+      view->Grid().SetKeyRule(col,
+                              [](ui::Prompt& told, int& key) { modSpreadFilterUtils::CriteriaKeyPress(told, key); });
   }
   ui_->vasFiltersTS->Grid().SetListener(listenerTS_.get());
   ui_->vasFiltersTID->Grid().SetListener(listenerTID_.get());
-  widgets::InstallKeyFilter(ui_->txtDescription, [](int& key) {
+  widgets::InstallKeyFilter(ui::CurrentPrompt(), ui_->txtDescription, [](ui::Prompt&, int& key) {
     if (key == '"') key = 0;
   });
 

@@ -66,8 +66,8 @@ frmAddItem::frmAddItem(ui::Prompt& prompt, database::OpenModel& model, const sce
   ioGrid_ = std::make_unique<itemdialog::IOCommodityGrid>(ui_->vasIOC->Grid(), model_, settings.gdColWidths);
   ioGrid_->changed = [this] { UpdateOKButton(); };
   state_.ioGrid = ioGrid_.get();
-  widgets::InstallNoQuotesFilter(ui_->txtDescription);
-  widgets::InstallNumberFilter(ui_->txtCapUnitValue);
+  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
+  widgets::InstallNumberFilter(prompt_, ui_->txtCapUnitValue);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtComment);
@@ -112,9 +112,10 @@ void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std:
   prepared_ = state_.BeforeShow(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   if (!prepared_) return;
   if (state_.Component() == "S")
-    widgets::InstallKeyFilter(ui_->txtName, [this](int& code) { StochasticNameKeyPress(code); });
+    widgets::InstallKeyFilter(prompt_, ui_->txtName,
+                              [this](ui::Prompt& told, int& code) { StochasticNameKeyPress(told, code); });
   else
-    widgets::InstallItemNameFilter(ui_->txtName, state_.Component(), "an Item", otherFamily_);
+    widgets::InstallItemNameFilter(prompt_, ui_->txtName, state_.Component(), "an Item", otherFamily_);
   MeasureLayout();
   if (!(state_.TimesFamily() && state_.Component() == "W")) {
     const bool timeSlices = state_.Component() == "W";
@@ -139,17 +140,17 @@ void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std:
 
 // The item-name rule, then the rule of stochastic names, which writes the description a name
 // gives and, in New, selects the name's node.
-void frmAddItem::StochasticNameKeyPress(int& code) {
+void frmAddItem::StochasticNameKeyPress(ui::Prompt& told, int& code) {
   QLineEdit* name = ui_->txtName;
   const int caret = name->hasSelectedText() ? name->selectionStart() : name->cursorPosition();
-  basGlob::ItemNameKeyPress(code, caret, "S");
+  basGlob::ItemNameKeyPress(told, code, caret, "S");
   if (code == 0) return;
   const itemdialog::StochasticKey key =
       itemdialog::FilterStochasticNameKey(Text(name->text()), caret, static_cast<char>(code));
   ui_->txtDescription->setText(QText(key.description));
   if (!key.accepted) {
     code = 0;
-    prompt_.Say(*key.refusal, ui::Buttons::OK, ui::Icon::Information);
+    told.Say(*key.refusal, ui::Buttons::OK, ui::Icon::Information);
     return;
   }
   if (key.nodeFlags && state_.m_nMode == items::kNewItem) state_.sets.SelectSetNodeOfFlags(*key.nodeFlags);

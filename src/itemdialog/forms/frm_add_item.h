@@ -89,7 +89,7 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   void MeasureLayout();
   void ArrangeForMode();
   void PopulateRegionCombo();
-  void StochasticNameKeyPress(int& code);
+  void StochasticNameKeyPress(ui::Prompt& told, int& code);
   void SetUpForNew();
   void SetUpForEditOrBrowse();
   void SetUpForCopyOrMove();

@@ -15,7 +15,7 @@ namespace items {
 
 FactorBox::FactorBox(QLineEdit* box, QWidget* cancelButton, std::string capacityCaption)
     : QObject(box), box_(box), cancel_(cancelButton), capacityCaption_(std::move(capacityCaption)) {
-  widgets::InstallNumberFilter(box);
+  widgets::InstallNumberFilter(ui::CurrentPrompt(), box);
   box->installEventFilter(this);
 }
 

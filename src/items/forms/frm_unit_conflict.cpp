@@ -15,7 +15,7 @@ frmUnitConflict::frmUnitConflict(dao::Database& db, const scenarios::Selection& 
   ui_->setupUi(this);
   factor_ = new items::FactorBox(ui_->txtCapUnitValue, ui_->cmdCancel, family_.CapacityParameterCaption);
   for (QLineEdit* box : {ui_->txtCurrentActivity, ui_->txtCurrentCapacity, ui_->txtCurrentCapUnit})
-    widgets::InstallKeyFilter(box, [](int& keyCode) { keyCode = 0; });
+    widgets::InstallKeyFilter(ui::CurrentPrompt(), box, [](ui::Prompt&, int& keyCode) { keyCode = 0; });
   connect(ui_->cboTechActUnits, &QComboBox::currentIndexChanged, this, &frmUnitConflict::cboTechActUnits_Click);
   connect(ui_->cboTechCapUnits, &QComboBox::currentIndexChanged, this, &frmUnitConflict::cboTechCapUnits_Click);
   connect(ui_->txtCapUnitValue, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -109,7 +109,7 @@ void frmImportUnits::cmdOK_Click() {
 frmExportUnits::frmExportUnits(database::OpenModel& model, const core::Settings& settings, QWidget* parent)
     : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmExportUnits>()) {
   ui_->setupUi(this);
-  widgets::InstallNameWithSpacesFilter(ui_->txtUnitsFile);
+  widgets::InstallNameWithSpacesFilter(ui::CurrentPrompt(), ui_->txtUnitsFile);
   connect(ui_->txtUnitsFile, &QLineEdit::textChanged, this, &frmExportUnits::txtUnitsFile_Change);
   connect(ui_->filUnitsFiles, &QListWidget::itemSelectionChanged, this, &frmExportUnits::filUnitsFiles_Click);
   connect(ui_->cmdOK, &QPushButton::clicked, this,

@@ -46,16 +46,16 @@ frmOperatorParam::frmOperatorParam(library::OperatorParamForm& form, filters::Fi
   ui_->chkCompulsory->setEnabled(false);
   for (const std::string& type : library::kOperatorTypes) ui_->cboOperatorType->addItem(Text(type));
 
-  widgets::InstallItemNameFilter(ui_->txtName, "P");
-  widgets::InstallKeyFilter(ui_->txtDescription, [](int& code) {
+  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtName, "P");
+  widgets::InstallKeyFilter(ui::CurrentPrompt(), ui_->txtDescription, [](ui::Prompt&, int& code) {
     if (code == '"' || code == '\'') code = 0;
   });
-  widgets::InstallKeyFilter(ui_->txtDecimalPlaces, [](int& code) {
+  widgets::InstallKeyFilter(ui::CurrentPrompt(), ui_->txtDecimalPlaces, [](ui::Prompt& told, int& code) {
     if ((code >= '0' && code <= '6') || code == '\t' || code == '\b') return;
     code = 0;
-    ui::CurrentPrompt().Beep();
+    told.Beep();
   });
-  widgets::InstallNumberFilter(ui_->txtDefaultValue);
+  widgets::InstallNumberFilter(ui::CurrentPrompt(), ui_->txtDefaultValue);
   for (QWidget* box : {static_cast<QWidget*>(ui_->txtName), static_cast<QWidget*>(ui_->txtDescription),
                        static_cast<QWidget*>(ui_->txtDecimalPlaces)})
     modFormUtilities::SelectAllTextOnFocus(box);

@@ -99,7 +99,7 @@ void frmSpecifyMilestoneYearsBandE::SetupYearGrid() {
     grid.SetColumnCaption(col, year);
     grid.SetCellText(col, Row(MilestoneRow::Year), year);
     grid.SetColWidth(col, kMilestoneYearColumnWidth);
-    grid.SetKeyRule(col, [](int& keyCode) { modFormUtilities::DigitsOnlyKeyPress(keyCode); });
+    grid.SetKeyRule(col, [](ui::Prompt& told, int& keyCode) { modFormUtilities::DigitsOnlyKeyPress(told, keyCode); });
     grid.SetMaxEditLength(col, kYearDigits);
   }
 }

@@ -48,9 +48,9 @@ frmAddItemTIMES::frmAddItemTIMES(database::OpenModel& model, const scenarios::Se
       dialog_.grids, std::array<grid::SheetGridView*, 2>{ui_->vaComm_0, ui_->vaComm_1},
       std::array<QRadioButton*, 2>{ui_->optActivityBasis_0, ui_->optActivityBasis_1},
       std::array<QLabel*, 2>{ui_->lblPCGInfo_0, ui_->lblPCGInfo_1});
-  widgets::InstallItemNameFilter(ui_->txtName, "T");
-  widgets::InstallNoQuotesFilter(ui_->txtDescription);
-  widgets::InstallNumberFilter(ui_->txtCapUnitValue);
+  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtName, "T");
+  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtDescription);
+  widgets::InstallNumberFilter(ui::CurrentPrompt(), ui_->txtCapUnitValue);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtComment);

@@ -15,9 +15,9 @@ frmEditRegion::frmEditRegion(database::OpenModel& model, const core::FamilyConst
   setWindowModality(Qt::ApplicationModal);
   ui_->picTitleBand->setBackgroundRole(QPalette::Base);
   ui_->imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(32, 32));
-  widgets::InstallItemNameFilter(ui_->txtName, "@", "a Region");
-  widgets::InstallNoQuotesFilter(ui_->txtDescription);
-  widgets::InstallNoQuotesFilter(ui_->txtComment);
+  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtName, "@", "a Region");
+  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtDescription);
+  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtComment);
   for (QLineEdit* box : {ui_->txtName, ui_->txtDescription}) {
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this] { UpdateOKButton(); });

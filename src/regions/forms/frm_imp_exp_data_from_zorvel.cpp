@@ -48,7 +48,7 @@ frmImpExpDataFromZorvel::frmImpExpDataFromZorvel(database::OpenModel& model, con
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
-  widgets::InstallIdentifierFilter(ui_->cboIntoForImport, false);
+  widgets::InstallIdentifierFilter(ui::CurrentPrompt(), ui_->cboIntoForImport, false);
   ui_->txtExternalDB->installEventFilter(this);
   ui_->cboFromRegion->installEventFilter(this);
   connect(ui_->txtExternalDB, &QLineEdit::textChanged, this, [this] {

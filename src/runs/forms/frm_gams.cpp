@@ -44,10 +44,11 @@ frmGAMS::frmGAMS(const services::Services& services, database::OpenModel& model,
       ui_(std::make_unique<Ui::frmGAMS>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
-  widgets::InstallIdentifierFilter(ui_->txtName);
-  widgets::InstallNoQuotesFilter(ui_->txtDescription);
+  widgets::InstallIdentifierFilter(services_.Prompt(), ui_->txtName);
+  widgets::InstallNoQuotesFilter(services_.Prompt(), ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtName);
-  for (QLineEdit* box : {ui_->txtRestartFiles, ui_->txtSaveFiles}) widgets::InstallFileNameLowerCaseFilter(box);
+  for (QLineEdit* box : {ui_->txtRestartFiles, ui_->txtSaveFiles})
+    widgets::InstallFileNameLowerCaseFilter(services_.Prompt(), box);
   for (QWidget* box : {static_cast<QWidget*>(ui_->txtDescription), static_cast<QWidget*>(ui_->txtComment),
                        static_cast<QWidget*>(ui_->txtRestartFiles), static_cast<QWidget*>(ui_->txtSaveFiles)})
     box->installEventFilter(this);

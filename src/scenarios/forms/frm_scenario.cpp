@@ -15,8 +15,8 @@ frmScenario::frmScenario(ui::Prompt& prompt, QWidget* parent)
   setWindowModality(Qt::ApplicationModal);
   ui_->picTitleBand->setBackgroundRole(QPalette::Base);
   ui_->imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(32, 32));
-  widgets::InstallIdentifierFilter(ui_->txtName);
-  widgets::InstallNoQuotesFilter(ui_->txtDescription);
+  widgets::InstallIdentifierFilter(prompt_, ui_->txtName);
+  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
   for (QLineEdit* box : {ui_->txtName, ui_->txtDescription}) {
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this] { EnableOK(); });

@@ -40,8 +40,8 @@ frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(const database::OpenModel& mo
   ui_->cboScenario->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   dialog_.SetView(this);
   levelsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
-  widgets::InstallItemNameFilter(ui_->txtName, "W", "an Item", !timesFamily_);
-  widgets::InstallNoQuotesFilter(ui_->txtDescription);
+  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtName, "W", "an Item", !timesFamily_);
+  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtComment);
   ConnectControls();
   Form_Load();

@@ -28,7 +28,7 @@ frmExportTimeSliceSettings::frmExportTimeSliceSettings(const database::OpenModel
       ui_(std::make_unique<Ui::frmExportTimeSliceSettings>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-  widgets::InstallNameWithSpacesFilter(ui_->txtTimeSliceSettingsFile);
+  widgets::InstallNameWithSpacesFilter(ui::CurrentPrompt(), ui_->txtTimeSliceSettingsFile);
   connect(ui_->cboRegion, &QComboBox::currentIndexChanged, this, &frmExportTimeSliceSettings::ProposeFileName);
   connect(ui_->txtTimeSliceSettingsFile, &QLineEdit::textChanged, this,
           &frmExportTimeSliceSettings::txtTimeSliceSettingsFile_Change);

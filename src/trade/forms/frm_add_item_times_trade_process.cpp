@@ -53,9 +53,9 @@ frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(const database::OpenMod
       dialog_.units, database::DatabaseOf(model),
       processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
                               ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
-  widgets::InstallItemNameFilter(ui_->txtName, "T");
-  widgets::InstallNoQuotesFilter(ui_->txtDescription);
-  widgets::InstallNumberFilter(ui_->txtCapUnitValue);
+  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtName, "T");
+  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtDescription);
+  widgets::InstallNumberFilter(ui::CurrentPrompt(), ui_->txtCapUnitValue);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
   ui_->txtName->setMaxLength(model.ItemNameWidth - 2);
