@@ -103,10 +103,9 @@ void Record(benchmark::State& state, const std::string& name, auto work) {
   g_best[name] = best;
 }
 
-void WriteDd(database::OpenModel& model, const core::Settings& settings) {
+void WriteDd(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings) {
   const runs::DdRun run{"CASE1", false, "Benchmark case", "BASE+S1", {std::begin(kRegions), std::end(kRegions)}};
-  if (!modRunModelUtils::CreateDDSFilesNew(model, settings, false, {run}, {true, true, true},
-                                           nullptr))
+  if (!modRunModelUtils::CreateDDSFilesNew(prompt, model, settings, false, {run}, {true, true, true}, nullptr))
     std::abort();
 }
 
@@ -166,8 +165,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("dump/csv", [&opened](benchmark::State& s) {
     Record(s, "dump/csv", [&opened] { DumpCsv(opened.Db()); });
   })->Iterations(3);
-  benchmark::RegisterBenchmark("write/dd", [&opened, &settings](benchmark::State& s) {
-    Record(s, "write/dd", [&opened, &settings] { WriteDd(*opened, settings); });
+  benchmark::RegisterBenchmark("write/dd", [&opened, &settings, &prompt](benchmark::State& s) {
+    Record(s, "write/dd", [&opened, &settings, &prompt] { WriteDd(prompt, *opened, settings); });
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -136,8 +136,8 @@ bool WriteBatch(database::OpenModel& model, const core::Settings& settings, std:
     ddRuns.push_back({BatchRunName(entry), entry.IsStochastic, entry.Description, entry.ScenarioList, entry.Regions});
   // A refusal has said why in its own warning.
   std::string refusal;
-  if (!modRunModelUtils::CreateDDSFilesNew(model, settings, true, ddRuns, DdRegenerateOptions{true, true, true},
-                                           &progress, &refusal)) {
+  if (!modRunModelUtils::CreateDDSFilesNew(ui::CurrentPrompt(), model, settings, true, ddRuns,
+                                           DdRegenerateOptions{true, true, true}, &progress, &refusal)) {
     if (refusal.empty())
       Say(std::string("Exiting ") + kJob + " because of unexpected error in modRunModelUtils::CreateDDSFilesNew!",
           ui::Icon::Critical);

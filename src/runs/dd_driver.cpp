@@ -100,14 +100,14 @@ struct TradeGates {
 
 class Driver {
  public:
-  Driver(database::OpenModel& model, const core::Settings& settings, const runs::DdCacheRule& rule,
-         const runs::DdContext& context, const runs::DdPresence& presence, runs::DdProgressLine& progressLine,
-         core::Progress* progress, std::vector<std::string> regions)
+  Driver(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
+         const runs::DdCacheRule& rule, const runs::DdContext& context, const runs::DdPresence& presence,
+         runs::DdProgressLine& progressLine, core::Progress* progress, std::vector<std::string> regions)
       : model_(model),
         settings_(settings),
         batch_(rule.batchStart.has_value()),
         rule_(rule),
-        scope_{database::DatabaseOf(model), context, presence, progressLine},
+        scope_{prompt, database::DatabaseOf(model), context, presence, progressLine},
         progress_(progress),
         regions_(std::move(regions)) {}
 
@@ -115,7 +115,8 @@ class Driver {
   bool WriteRun(const RunPlan& plan) {
     const runs::DdContext& context = scope_.context;
     const runs::DdRun& run = plan.run;
-    if (context.timesFamily && !CreateTIMES_ALL_TS_DDSFile(scope_.db, GamsWorkFile(run.name + "_TS.DDS"), run.name))
+    if (context.timesFamily &&
+        !CreateTIMES_ALL_TS_DDSFile(scope_.prompt, scope_.db, GamsWorkFile(run.name + "_TS.DDS"), run.name))
       return false;
     std::optional<RunFacts> runFacts;
     if (context.timesFamily) {
@@ -129,11 +130,12 @@ class Driver {
     std::vector<std::vector<std::string>> ruleConstraints;
     for (const std::string& region : plan.regions) {
       const bool trade = region == kTrade;
-      ruleConstraints.push_back(context.ruleAware && !trade ? BuildRuleConstraintList(scope_.db, context, region)
-                                                            : std::vector<std::string>{});
+      ruleConstraints.push_back(context.ruleAware && !trade
+                                    ? BuildRuleConstraintList(scope_.prompt, scope_.db, context, region)
+                                    : std::vector<std::string>{});
       if (!context.timesFamily && context.flexTSLAware && !trade &&
-          !CreateFlexTSDDSFile(scope_.db, context, GamsWorkFile(run.name + "_TS_" + region + ".DDS"), run.name,
-                               region))
+          !CreateFlexTSDDSFile(scope_.prompt, scope_.db, context, GamsWorkFile(run.name + "_TS_" + region + ".DDS"),
+                               run.name, region))
         return false;
       const std::string ruleList = ListUtils::BuildQuotedSqlList(ruleConstraints.back());
       for (size_t s = 0; s < plan.scenarios.size(); ++s) {
@@ -144,7 +146,8 @@ class Driver {
       }
     }
     if (context.ruleAware && !WriteDueRulesFiles(plan, ruleConstraints)) return false;
-    CreateViraVDTFileTIMES(scope_.db, GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios, run.regions);
+    CreateViraVDTFileTIMES(scope_.prompt, scope_.db, GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios,
+                           run.regions);
     return true;
   }
 
@@ -227,14 +230,15 @@ class Driver {
     for (size_t r : due) dueRegions.push_back(plan.run.regions[r]);
     LineProgress resolution(scope_.progress);
     const bool resolved =
-        modRatRule::PopulateTblRulesTemp(ui::CurrentPrompt(), scope_.db, model_.Flags.NewGroup, "tblRulesTemp",
+        modRatRule::PopulateTblRulesTemp(scope_.prompt, scope_.db, model_.Flags.NewGroup, "tblRulesTemp",
                                          dueRegions, plan.scenarios, {}, progress_ ? &resolution : nullptr);
     scope_.progress.Caption("");
     if (!resolved) return false;
     const std::string caseName = plan.run.name + (plan.run.stochastic ? "-001" : "");
     for (size_t r : due) {
       const runs::RulesRun rules{caseName, plan.scenarios, plan.run.regions[r], ruleConstraints[r]};
-      if (!CreateSingleRulesDDSFile(model_, scope_.context, RulesFile(plan, r), rules, scope_.progress)) return false;
+      if (!CreateSingleRulesDDSFile(scope_.prompt, model_, scope_.context, RulesFile(plan, r), rules, scope_.progress))
+        return false;
     }
     return true;
   }
@@ -258,7 +262,7 @@ class Driver {
 
 }  // namespace
 
-bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& settings, bool batch,
+bool CreateDDSFilesNew(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings, bool batch,
                        const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress, std::string* refusal) {
   try {
@@ -276,7 +280,7 @@ bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& setting
       if (std::string gaps = runs::LabelGapsRefusal(plan.run.name,
                                                    runs::FindLabelGaps(db, context, plan.scenarios, plan.run.regions));
           !gaps.empty()) {
-        core::ShowWarning(gaps);
+        core::ShowWarning(prompt, gaps);
         if (refusal) *refusal = std::move(gaps);
         return false;
       }
@@ -284,12 +288,12 @@ bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& setting
     runs::DdProgressLine progressLine(progress, fileCount);
     std::vector<std::string> regions;
     for (const runs::DdRun& run : runs) regions.insert(regions.end(), run.regions.begin(), run.regions.end());
-    Driver driver(model, settings, rule, context, presence, progressLine, progress, std::move(regions));
+    Driver driver(prompt, model, settings, rule, context, presence, progressLine, progress, std::move(regions));
     for (const RunPlan& plan : plans)
       if (!driver.WriteRun(plan)) return false;
     return true;
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("CreateDDSFilesNew", error);
+    runs::ShowRunFileError(prompt, "CreateDDSFilesNew", error);
     return false;
   }
 }

@@ -11,6 +11,7 @@
 #include "core/progress.h"
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 #include "runs/dd_cache_rule.h"
 
 namespace runs {
@@ -40,7 +41,8 @@ namespace modRunModelUtils {
 // than 100 scenarios or 299 regions, the presence queries, a file's time, a data-dictionary,
 // time-slice or rules file that could not be written, the items filters that could not be
 // resolved) or when the user asked to stop; the files finished before stay.
-bool CreateDDSFilesNew(database::OpenModel& model, const core::Settings& settings, bool batch,
+// The writers tell their failures and refusals through `prompt`.
+bool CreateDDSFilesNew(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings, bool batch,
                        const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress, std::string* refusal = nullptr);
 

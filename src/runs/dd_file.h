@@ -3,6 +3,7 @@
 // from, the run's context, the driver's progress callback and the gate of its data rows.
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "runs/dd_context.h"
 #include "runs/run_file_writer.h"
 
@@ -11,6 +12,7 @@ namespace runs {
 class DdRowGate;
 
 struct DdFile {
+  ui::Prompt& prompt;  // what the writers tell
   RunFileWriter& lines;
   dao::Database& db;
   const DdContext& context;

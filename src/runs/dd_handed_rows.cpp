@@ -140,7 +140,8 @@ void WriteRowsHandedOn(DdFile& file, const std::string& scenario, const std::vec
     const auto write = [&](auto&& layout) {
       for (const ParamDataRow& row : rows) layout.Add(row);
       layout.Finish();
-      for (const std::string& warning : layout.LeftOut().Warnings(file.lines.Path())) core::ShowWarning(warning);
+      for (const std::string& warning : layout.LeftOut().Warnings(file.lines.Path()))
+        core::ShowWarning(file.prompt, warning);
     };
     if (timeSeries)
       write(TsLayout(file.lines, file.context, gate));

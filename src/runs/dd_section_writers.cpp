@@ -35,11 +35,11 @@ class ProgressCounter {
 };
 
 // Runs a section; a failure is shown as the section's warning and gives false.
-bool RunSection(const char* section, const std::function<bool()>& work) {
+bool RunSection(ui::Prompt& prompt, const char* section, const std::function<bool()>& work) {
   try {
     return work();
   } catch (const std::exception& error) {
-    runs::ShowRunFileError(section, error);
+    runs::ShowRunFileError(prompt, section, error);
     return false;
   }
 }
@@ -107,7 +107,7 @@ std::string LeftOutScalarsWarning(const std::string& path, const std::vector<run
 }
 
 void WarnOfLeftOutRows(const DdFile& file, const runs::LeftOutRows& rows) {
-  for (const std::string& warning : rows.Warnings(file.lines.Path())) core::ShowWarning(warning);
+  for (const std::string& warning : rows.Warnings(file.lines.Path())) core::ShowWarning(file.prompt, warning);
 }
 
 const runs::DdRowGate& GateOf(const DdFile& file) { return file.gate ? *file.gate : runs::kEveryRow; }
@@ -115,7 +115,7 @@ const runs::DdRowGate& GateOf(const DdFile& file) { return file.gate ? *file.gat
 }  // namespace
 
 bool CreateSingleDDSFileSets(DdFile& file, std::string_view scenario, std::string_view sectionRegion) {
-  return RunSection("CreateSingleDDSFileSets", [&] {
+  return RunSection(file.prompt, "CreateSingleDDSFileSets", [&] {
     const bool realRegion = sectionRegion != "_GLOBAL";
     const bool systemSets = file.context.timesFamily && realRegion;
     bool complete = true;
@@ -142,13 +142,13 @@ bool CreateSingleDDSFileSets(DdFile& file, std::string_view scenario, std::strin
 
 bool CreateSingleDDSFileTID(DdFile& file, std::string_view scenario, const runs::BoundSql& regionCondition,
                             std::string_view ruleConstraintList) {
-  return RunSection("CreateSingleDDSFileTID", [&] {
+  return RunSection(file.prompt, "CreateSingleDDSFileTID", [&] {
     runs::TidLayout layout(file.lines, file.context, GateOf(file));
     if (!FeedDataRows(file, DataQuery(file, "tblTIDData", scenario, regionCondition, ruleConstraintList), false,
                       layout))
       return false;
     const std::vector<runs::LeftOutScalar> leftOut = layout.Finish();
-    if (!leftOut.empty()) core::ShowWarning(LeftOutScalarsWarning(file.lines.Path(), leftOut));
+    if (!leftOut.empty()) core::ShowWarning(file.prompt, LeftOutScalarsWarning(file.lines.Path(), leftOut));
     WarnOfLeftOutRows(file, layout.LeftOut());
     return true;
   });
@@ -156,7 +156,7 @@ bool CreateSingleDDSFileTID(DdFile& file, std::string_view scenario, const runs:
 
 bool CreateSingleDDSFileTS(DdFile& file, std::string_view scenario, const runs::BoundSql& regionCondition,
                            std::string_view ruleConstraintList) {
-  return RunSection("CreateSingleDDSFileTS", [&] {
+  return RunSection(file.prompt, "CreateSingleDDSFileTS", [&] {
     runs::TsLayout layout(file.lines, file.context, GateOf(file));
     if (!FeedDataRows(file, DataQuery(file, "tblTData", scenario, regionCondition, ruleConstraintList), true, layout))
       return false;

@@ -17,8 +17,8 @@ bool CreateSingleDDSFile(const runs::DdWriteScope& scope, const std::string& pat
     const std::string sectionRegion = region == "TRADE" ? "_GLOBAL" : region;
     const runs::BoundSql condition = runs::BuildRegionCondition(scope.context, region, runRegions);
     runs::WholeRunFile out(path);
-    runs::DdFile file{out.Lines(), scope.db, scope.context, [&] { return !scope.progress.CancelRequested(); },
-                      rows.gate};
+    runs::DdFile file{scope.prompt, out.Lines(), scope.db, scope.context,
+                      [&] { return !scope.progress.CancelRequested(); }, rows.gate};
     const struct {
       DdSection section;
       const char* caption;
@@ -43,7 +43,7 @@ bool CreateSingleDDSFile(const runs::DdWriteScope& scope, const std::string& pat
     scope.progress.Caption("");
     return true;
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("CreateSingleDDSFile", error);
+    runs::ShowRunFileError(scope.prompt, "CreateSingleDDSFile", error);
     return false;
   }
 }

@@ -14,6 +14,7 @@ namespace runs {
 
 // What every file of one call of the driver shares.
 struct DdWriteScope {
+  ui::Prompt& prompt;
   dao::Database& db;
   const DdContext& context;
   const DdPresence& presence;

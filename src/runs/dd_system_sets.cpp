@@ -16,12 +16,12 @@ namespace {
 using runs::DdFile;
 
 // Runs the writer's work; a failure is shown as the writer's warning and gives false.
-bool RunWriter(const char* writer, const std::function<bool()>& work) {
+bool RunWriter(ui::Prompt& prompt, const char* writer, const std::function<bool()>& work) {
   try {
     return work();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText(std::string("modRunModelUtils::") + writer, error,
-                                                core::ContactNote::AfterDescription));
+    core::ShowWarning(prompt, core::UnexpectedErrorText(std::string("modRunModelUtils::") + writer, error,
+                                                        core::ContactNote::AfterDescription));
     return false;
   }
 }
@@ -45,7 +45,7 @@ constexpr std::int32_t kOperatorParameterSetWord = 1073741824;
 }  // namespace
 
 bool PutOutALL_REGSetForTIMES(DdFile& file, std::string_view region) {
-  return RunWriter("PutOutALL_REGSetForTIMES", [&] {
+  return RunWriter(file.prompt, "PutOutALL_REGSetForTIMES", [&] {
     runs::WriteSetHeader(file.lines, "ALL_REG");
     runs::WriteQuotedMember(file.lines, region);
     for (const std::string& external : file.context.externalRegions) runs::WriteQuotedMember(file.lines, external);
@@ -55,12 +55,12 @@ bool PutOutALL_REGSetForTIMES(DdFile& file, std::string_view region) {
 }
 
 bool PutOutREGSetForTIMES(DdFile& file, std::string_view region) {
-  return RunWriter("PutOutREGSetForTIMES", [&] {
+  return RunWriter(file.prompt, "PutOutREGSetForTIMES", [&] {
     dao::Reader regions =
         file.db.OpenReader("SELECT Region, Description FROM tblREGIONS WHERE Region = ?", {std::string(region)});
     if (!regions.Next()) {
-      core::ShowWarning("modRunModelUtils::PutOutREGSetForTIMES: Unable to find Region '" + std::string(region) +
-                        "' in tblRegions! Contact Veltrane!");
+      core::ShowWarning(file.prompt, "modRunModelUtils::PutOutREGSetForTIMES: Unable to find Region '" +
+                                         std::string(region) + "' in tblRegions! Contact Veltrane!");
       return false;
     }
     runs::WriteSetHeader(file.lines, "REG");
@@ -71,7 +71,7 @@ bool PutOutREGSetForTIMES(DdFile& file, std::string_view region) {
 }
 
 bool PutOutCommGroupSetForTIMES(DdFile& file, std::string_view scenario, std::string_view region) {
-  return RunWriter("PutOutCommGroupSetForTIMES", [&] {
+  return RunWriter(file.prompt, "PutOutCommGroupSetForTIMES", [&] {
     dao::Reader rows = file.db.OpenReader(
         "SELECT tblGROUPS.Component, tblGROUPS.Flag, tblGROUPS.[Group], tblGROUPS.GAMSArgs, tblGROUPS.RegionInDD, "
         "tblITEMS.Item, tblITEMS.Description, tblSETS.GroupFlags "
@@ -101,7 +101,7 @@ bool PutOutCommGroupSetForTIMES(DdFile& file, std::string_view scenario, std::st
 }
 
 bool PutOutUnitsInTblUnits(DdFile& file, std::string_view setName) {
-  return RunWriter("PutOutUnitsInTblUnits", [&] {
+  return RunWriter(file.prompt, "PutOutUnitsInTblUnits", [&] {
     WriteSetOfQuery(file, setName,
                     {"SELECT DISTINCT tblUNITS.UnitID FROM tblUNITS INNER JOIN tblUNITGROUPS "
                      "ON tblUNITS.UnitID = tblUNITGROUPS.UnitID "
@@ -113,7 +113,7 @@ bool PutOutUnitsInTblUnits(DdFile& file, std::string_view setName) {
 }
 
 bool PutOutUnitsInTblUnitGroups(DdFile& file, std::string_view setName, std::string_view unitComponent) {
-  return RunWriter("PutOutUnitsInTblUnitGroups", [&] {
+  return RunWriter(file.prompt, "PutOutUnitsInTblUnitGroups", [&] {
     WriteSetOfQuery(
         file, setName,
         {"SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = ? ORDER BY UnitID", {std::string(unitComponent)}},
@@ -124,7 +124,7 @@ bool PutOutUnitsInTblUnitGroups(DdFile& file, std::string_view setName, std::str
 
 bool PutOutUnitsSetsForTIMES(DdFile& file, std::string_view scenario, std::string_view region, std::string_view setName,
                              std::string_view itemComponent, std::string_view unitComponent) {
-  return RunWriter("PutOutUnitsSetsForTIMES", [&] {
+  return RunWriter(file.prompt, "PutOutUnitsSetsForTIMES", [&] {
     const std::string regionText(region);
     WriteSetOfQuery(file, setName,
                     {"SELECT tblITEMS.Item, tblITEMSUNITS.UnitID "
@@ -144,7 +144,7 @@ bool PutOutUnitsSetsForTIMES(DdFile& file, std::string_view scenario, std::strin
 
 bool PutOutItemDescriptionsForTIMES(DdFile& file, std::string_view scenario, std::string_view region,
                                     std::string_view setName, std::string_view itemComponent) {
-  return RunWriter("PutOutItemDescriptionsForTIMES", [&] {
+  return RunWriter(file.prompt, "PutOutItemDescriptionsForTIMES", [&] {
     const std::string regionText(region);
     WriteSetOfQuery(file, setName,
                     {"SELECT tblITEMS.Item, tblITEMS.Description FROM tblITEMS INNER JOIN tblSETS "
@@ -162,7 +162,7 @@ bool PutOutItemDescriptionsForTIMES(DdFile& file, std::string_view scenario, std
 }
 
 bool PutOutSetPASTYEARForTIMES(DdFile& file, std::string_view scenario, std::string_view region) {
-  return RunWriter("PutOutSetPASTYEARForTIMES", [&] {
+  return RunWriter(file.prompt, "PutOutSetPASTYEARForTIMES", [&] {
     WriteSetOfQuery(file, "PASTYEAR",
                     {"SELECT DISTINCT Item6 FROM tblTIDDATA "
                      "WHERE (Region = ?) AND (ScenarioName = ?) AND (Parameter = 'NCAP_PASTI') ORDER BY Item6",
@@ -173,7 +173,7 @@ bool PutOutSetPASTYEARForTIMES(DdFile& file, std::string_view scenario, std::str
 }
 
 bool PutOutSetDATAYEARForTIMES(DdFile& file) {
-  return RunWriter("PutOutSetDATAYEARForTIMES", [&] {
+  return RunWriter(file.prompt, "PutOutSetDATAYEARForTIMES", [&] {
     runs::WriteSetHeader(file.lines, "DATAYEAR");
     for (std::int32_t year : file.context.dataYears) runs::WriteQuotedMember(file.lines, std::to_string(year));
     runs::WriteBlockEnd(file.lines);

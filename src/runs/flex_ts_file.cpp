@@ -26,13 +26,16 @@ struct SeasonTimeOfDay {
   std::string description;
 };
 
-void ShowCritical(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Critical); }
+void ShowCritical(ui::Prompt& prompt, const std::string& text) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Critical);
+}
 
-void WriteFirstMemberSetting(runs::RunFileWriter& lines, const std::map<std::string, std::vector<SliceMember>>& sets,
-                             const std::string& set, const std::string& region) {
+void WriteFirstMemberSetting(ui::Prompt& prompt, runs::RunFileWriter& lines,
+                             const std::map<std::string, std::vector<SliceMember>>& sets, const std::string& set,
+                             const std::string& region) {
   const auto found = sets.find(set);
   if (found == sets.end() || found->second.empty()) {
-    ShowCritical("There is no " + set + " timeslice for region '" + region + "'!");
+    ShowCritical(prompt, "There is no " + set + " timeslice for region '" + region + "'!");
     return;
   }
   lines.Tab(1).Write("$SETGLOBAL " + set + " '" + found->second.front().item + "'").EndLine();
@@ -57,10 +60,10 @@ void PutOutMembers(runs::RunFileWriter& lines, const std::vector<SeasonTimeOfDay
   runs::WriteBlockEnd(lines);
 }
 
-void CreateSetsRelatedToSetZY(runs::RunFileWriter& lines, const std::vector<SliceMember>& members,
+void CreateSetsRelatedToSetZY(ui::Prompt& prompt, runs::RunFileWriter& lines, const std::vector<SliceMember>& members,
                               const std::string& region) {
   if (members.empty()) {
-    ShowCritical("There are no Season-Time of Day timeslices for region '" + region + "'!");
+    ShowCritical(prompt, "There are no Season-Time of Day timeslices for region '" + region + "'!");
     return;
   }
   std::vector<SeasonTimeOfDay> slices;
@@ -75,8 +78,8 @@ void CreateSetsRelatedToSetZY(runs::RunFileWriter& lines, const std::vector<Slic
 
 }  // namespace
 
-bool CreateFlexTSDDSFile(dao::Database& db, const runs::DdContext& context, const std::string& path,
-                         const std::string& runName, const std::string& region) {
+bool CreateFlexTSDDSFile(ui::Prompt& prompt, dao::Database& db, const runs::DdContext& context,
+                         const std::string& path, const std::string& runName, const std::string& region) {
   try {
     runs::WholeRunFile file(path);
     runs::RunFileWriter& lines = file.Lines();
@@ -102,13 +105,13 @@ bool CreateFlexTSDDSFile(dao::Database& db, const runs::DdContext& context, cons
       sets[name].push_back(member);
     }
     if (!block.empty()) runs::WriteBlockEnd(lines);
-    WriteFirstMemberSetting(lines, sets, "YNITE", region);
-    WriteFirstMemberSetting(lines, sets, "YBAS", region);
-    CreateSetsRelatedToSetZY(lines, sets["ZY"], region);
+    WriteFirstMemberSetting(prompt, lines, sets, "YNITE", region);
+    WriteFirstMemberSetting(prompt, lines, sets, "YBAS", region);
+    CreateSetsRelatedToSetZY(prompt, lines, sets["ZY"], region);
     file.Commit();
     return true;
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("CreateFlexTSDDSFile", error);
+    runs::ShowRunFileError(prompt, "CreateFlexTSDDSFile", error);
     return false;
   }
 }

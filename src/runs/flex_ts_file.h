@@ -8,13 +8,14 @@
 
 #include "runs/dd_context.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modRunModelUtils {
 
 // A set without a member, or a region without season-time-of-day slices, is reported and the file
 // still completed. False after the failure's warning; the file is then not put in place. The run
 // name is not used.
-bool CreateFlexTSDDSFile(dao::Database& db, const runs::DdContext& context, const std::string& path,
-                         const std::string& runName, const std::string& region);
+bool CreateFlexTSDDSFile(ui::Prompt& prompt, dao::Database& db, const runs::DdContext& context,
+                         const std::string& path, const std::string& runName, const std::string& region);
 
 }  // namespace modRunModelUtils

@@ -29,9 +29,9 @@ constexpr const char* kForm = "frmResolveRuleBasedConstraint::";
 constexpr const char* kTempCaseDescription =
     "Temporary Case comprising selected scenarios, used for Resolve Rule-based Constraint";
 
-void ShowUnexpected(const char* procedure, const std::exception& error) {
-  core::ShowWarning(core::UnexpectedErrorText(std::string("Unexpected error in ") + kForm + procedure, error,
-                                              core::ContactNote::OwnLine));
+void ShowUnexpected(ui::Prompt& prompt, const char* procedure, const std::exception& error) {
+  core::ShowWarning(prompt, core::UnexpectedErrorText(std::string("Unexpected error in ") + kForm + procedure, error,
+                                                      core::ContactNote::OwnLine));
 }
 
 std::string Trimmed(const std::string& text) { return std::string(modUtilities::BlanksTrimmed(text)); }
@@ -40,7 +40,7 @@ std::string ItemColumn(int i) { return "Item" + std::to_string(i + 1); }
 
 }  // namespace
 
-bool CreateTempCaseComprisingSelectedScenarios(dao::Database& db, const std::string& region,
+bool CreateTempCaseComprisingSelectedScenarios(ui::Prompt& prompt, dao::Database& db, const std::string& region,
                                                const std::vector<std::string>& selectedScenarios) {
   try {
     dao::TransactionGuard transaction(db);
@@ -64,12 +64,13 @@ bool CreateTempCaseComprisingSelectedScenarios(dao::Database& db, const std::str
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {
-    ShowUnexpected("CreateTempCaseComprisingSelectedScenarios", error);
+    ShowUnexpected(prompt, "CreateTempCaseComprisingSelectedScenarios", error);
     return false;
   }
 }
 
-std::optional<std::string> CaseIsAppropriate(dao::Database& db, const std::string& caseName, const std::string& region) {
+std::optional<std::string> CaseIsAppropriate(ui::Prompt& prompt, dao::Database& db, const std::string& caseName,
+                                             const std::string& region) {
   try {
     dao::Reader rows = db.OpenReader(
         "SELECT DISTINCT tblCases.CaseName, tblCases.Description FROM tblCases INNER JOIN tblCasesRegions "
@@ -78,7 +79,7 @@ std::optional<std::string> CaseIsAppropriate(dao::Database& db, const std::strin
     if (!rows.Next()) return std::nullopt;
     return rows.Get(1).TextOr("");
   } catch (const std::exception& error) {
-    ShowUnexpected("CaseIsAppropriate", error);
+    ShowUnexpected(prompt, "CaseIsAppropriate", error);
     return std::nullopt;
   }
 }
@@ -88,21 +89,21 @@ ResolveCase ResolveCaseOf(dao::Database& db, const std::string& caseName) {
   return {caseName, description.TextOr(""), ListUtils::GetCaseScenarioNames(db, caseName)};
 }
 
-ResolveCase InitialResolveCase(database::OpenModel& model, const std::string& region) {
+ResolveCase InitialResolveCase(ui::Prompt& prompt, database::OpenModel& model, const std::string& region) {
   dao::Database& db = database::DatabaseOf(model);
   std::string stored = basGlob::GetTblUniversalValue(model, kResolveCaseKey).TextOr("");
   if (stored.empty()) {
     stored = kResolveTempCase;
-    basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, kResolveCaseKey, stored);
+    basGlob::SetTblUniversalValue(prompt, model, kResolveCaseKey, stored);
   }
-  if (const std::optional<std::string> description = CaseIsAppropriate(db, stored, region))
+  if (const std::optional<std::string> description = CaseIsAppropriate(prompt, db, stored, region))
     return {stored, *description, ListUtils::GetCaseScenarioNames(db, stored)};
   return ResolveCaseOf(db, kResolveTempCase);
 }
 
-void CloseResolveCase(database::OpenModel& model, const std::string& caseName) {
+void CloseResolveCase(ui::Prompt& prompt, database::OpenModel& model, const std::string& caseName) {
   const std::string trimmed = Trimmed(caseName);
-  if (!trimmed.empty()) basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, kResolveCaseKey, trimmed);
+  if (!trimmed.empty()) basGlob::SetTblUniversalValue(prompt, model, kResolveCaseKey, trimmed);
   database::DatabaseOf(model).Execute("DELETE FROM tblCases WHERE CaseName = ?", {kResolveTempCase});
 }
 
@@ -149,8 +150,8 @@ std::vector<std::string> BuildRuleFilterList(dao::Database& db, const std::strin
   return filters;
 }
 
-bool ResolveConstraintRows(database::OpenModel& model, bool timesFamily, const dao::BoundSql& constraintRows,
-                           const std::string& region) {
+bool ResolveConstraintRows(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily,
+                           const dao::BoundSql& constraintRows, const std::string& region) {
   dao::Database& db = database::DatabaseOf(model);
   RuleWorkTable work = OpenEmptyRuleWorkTable(db, true, model.Periods.PeriodYears, model.Flags.IEColumn);
   dao::Recordset sets = db.OpenTable("tblSETS");
@@ -174,11 +175,11 @@ bool ResolveConstraintRows(database::OpenModel& model, bool timesFamily, const d
     }
     const std::string& p = row.parameter;
     if (modRunModelUtils::IsRHSParameter(p, timesFamily))
-      complete &= modRunModelUtils::AddNewOrReplace(row, work);
+      complete &= modRunModelUtils::AddNewOrReplace(prompt, row, work);
     else if (modUtilities::ReplaceAll(dao::FoldedKey(p), "ucrule_", "") != dao::FoldedKey(p))
-      complete &= modRunModelUtils::ResolveRatRuleRecordNew(model, row, sets, work, processes);
+      complete &= modRunModelUtils::ResolveRatRuleRecordNew(prompt, model, row, sets, work, processes);
     else
-      complete &= modRunModelUtils::AddNewOrEditAdding(model, row, sets, row.items[2], work);
+      complete &= modRunModelUtils::AddNewOrEditAdding(prompt, model, row, sets, row.items[2], work);
   }
   // The summing routine tests the sets of the item in position 3 as a process; a parameter with
   // no process there (the constraint-wide ones among them) is written by the rules file whatever
@@ -237,9 +238,9 @@ std::array<std::string, 6> ResolvedItemCaptions(const database::OpenModel& model
   return captions;
 }
 
-Resolution ResolveRuleBasedConstraint(database::OpenModel& model, bool timesFamily, const std::string& constraint,
-                                      const std::string& region, const std::string& caseName,
-                                      const std::vector<std::string>& scenarios) {
+Resolution ResolveRuleBasedConstraint(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily,
+                                      const std::string& constraint, const std::string& region,
+                                      const std::string& caseName, const std::vector<std::string>& scenarios) {
   dao::Database& db = database::DatabaseOf(model);
   Resolution resolution;
   const dao::BoundSql constraintRows = BuildConstraintDataSql(constraint, region, caseName, scenarios);
@@ -249,12 +250,12 @@ Resolution ResolveRuleBasedConstraint(database::OpenModel& model, bool timesFami
   }
   const std::vector<std::string> filters = BuildRuleFilterList(db, constraint, region);
   // The rules of an earlier resolution, left when this one fails, must not be read as this one's.
-  if (!filters.empty() && !modRatRule::PopulateTblRulesTemp(ui::CurrentPrompt(), db, model.Flags.NewGroup,
-                                                            "tblRulesTemp", {region}, scenarios, filters, nullptr)) {
+  if (!filters.empty() && !modRatRule::PopulateTblRulesTemp(prompt, db, model.Flags.NewGroup, "tblRulesTemp",
+                                                            {region}, scenarios, filters, nullptr)) {
     resolution.outcome = Resolution::Outcome::Failed;
     return resolution;
   }
-  ResolveConstraintRows(model, timesFamily, constraintRows, region);
+  ResolveConstraintRows(prompt, model, timesFamily, constraintRows, region);
   resolution.rows = ShowResolvedRows(model, region);
   if (resolution.rows.empty()) resolution.outcome = Resolution::Outcome::NoParameters;
   for (const ResolvedRow& row : resolution.rows) resolution.leftOutCount += row.leftOut ? 1 : 0;

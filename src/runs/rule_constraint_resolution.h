@@ -16,6 +16,7 @@
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
+#include "platform/prompt/prompt.h"
 
 namespace runs {
 
@@ -34,20 +35,21 @@ struct ResolveCase {
 // Rebuilds the temporary case in one transaction: its tblCases row (the relations take its region
 // and scenario rows with it), the region, BASE with order 1, then the selected scenarios but BASE
 // and _DELETED in list order. False after its warning.
-bool CreateTempCaseComprisingSelectedScenarios(dao::Database& db, const std::string& region,
+bool CreateTempCaseComprisingSelectedScenarios(ui::Prompt& prompt, dao::Database& db, const std::string& region,
                                                const std::vector<std::string>& selectedScenarios);
 
 // The case's description when the case involves the region; nothing when it does not, or after
 // its warning.
-std::optional<std::string> CaseIsAppropriate(dao::Database& db, const std::string& caseName, const std::string& region);
+std::optional<std::string> CaseIsAppropriate(ui::Prompt& prompt, dao::Database& db, const std::string& caseName,
+                                             const std::string& region);
 
 // The case the dialog opens on: the stored one when it involves the region, else the temporary
 // case; "_SELSCEN" is stored in the model's settings when nothing is.
-ResolveCase InitialResolveCase(database::OpenModel& model, const std::string& region);
+ResolveCase InitialResolveCase(ui::Prompt& prompt, database::OpenModel& model, const std::string& region);
 
 // At unload: stores the case (trimmed) in the model's settings unless it is blank, and drops the
 // temporary case.
-void CloseResolveCase(database::OpenModel& model, const std::string& caseName);
+void CloseResolveCase(ui::Prompt& prompt, database::OpenModel& model, const std::string& caseName);
 
 // The cases that involve the region, in name order, for the case picker.
 std::vector<cases::CaseScenPickerRow> CasesInvolvingRegion(dao::Database& db, const std::string& region);
@@ -65,8 +67,8 @@ std::vector<std::string> BuildRuleFilterList(dao::Database& db, const std::strin
 // scenario's rows only; a right-hand side taken over, a rule row expanded over tblRulesTemp, any
 // other row through the summing routine. A row whose parameter has no process in position 3
 // (Component3 "X") is never marked left out. False when a row routine failed (after its warning).
-bool ResolveConstraintRows(database::OpenModel& model, bool timesFamily, const dao::BoundSql& constraintRows,
-                           const std::string& region);
+bool ResolveConstraintRows(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily,
+                           const dao::BoundSql& constraintRows, const std::string& region);
 
 // A row of the grid.
 struct ResolvedRow {
@@ -94,9 +96,9 @@ struct Resolution {
 };
 // Resolves the constraint for the case: the filters of its rule rows resolved into tblRulesTemp
 // (when there are any), the rows into tblTDataTemp, read back.
-Resolution ResolveRuleBasedConstraint(database::OpenModel& model, bool timesFamily, const std::string& constraint,
-                                      const std::string& region, const std::string& caseName,
-                                      const std::vector<std::string>& scenarios);
+Resolution ResolveRuleBasedConstraint(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily,
+                                      const std::string& constraint, const std::string& region,
+                                      const std::string& caseName, const std::vector<std::string>& scenarios);
 
 // The message texts of the dialog.
 std::string DialogCaption(const std::string& constraint, const std::string& region);

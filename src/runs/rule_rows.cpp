@@ -88,12 +88,12 @@ constexpr const char* kKeyFields[] = {"Region", "Region2", "Item1", "Item2", "It
 
 // Runs a routine; a failure is shown with the routine's name and gives false.
 template <class Work>
-bool RunRoutine(const char* routine, Work&& work) {
+bool RunRoutine(ui::Prompt& prompt, const char* routine, Work&& work) {
   try {
     work();
     return true;
   } catch (const std::exception& error) {
-    runs::ShowRunFileError(routine, error);
+    runs::ShowRunFileError(prompt, routine, error);
     return false;
   }
 }
@@ -123,20 +123,21 @@ std::int32_t SetWord(const dao::Value& value) { return static_cast<std::int32_t>
 
 }  // namespace
 
-bool AddNewOrReplace(const ConstraintDataRow& row, RuleWorkTable& work) {
-  return RunRoutine("AddNewOrReplace", [&] {
+bool AddNewOrReplace(ui::Prompt& prompt, const ConstraintDataRow& row, RuleWorkTable& work) {
+  return RunRoutine(prompt, "AddNewOrReplace", [&] {
     EditOrAdd(work, row, row.items[2], row.parameter);
     CopyValues(work, row);
     work.rows.Update();
   });
 }
 
-bool AddNewOrEditAdding(database::OpenModel& model, const ConstraintDataRow& row, dao::Recordset& sets,
-                        const std::string& technology, RuleWorkTable& work) {
-  return RunRoutine("AddNewOrEditAdding", [&] {
+bool AddNewOrEditAdding(ui::Prompt& prompt, database::OpenModel& model, const ConstraintDataRow& row,
+                        dao::Recordset& sets, const std::string& technology, RuleWorkTable& work) {
+  return RunRoutine(prompt, "AddNewOrEditAdding", [&] {
     const std::string parameter = RuleParamToConstraintParam(row.parameter);
     if (EditOrAdd(work, row, technology, parameter)) {
-      work.rows.Set("HasComment", !ItemSetMembershipsOKForParam(model, sets, row.region, technology, parameter));
+      work.rows.Set("HasComment",
+                    !ItemSetMembershipsOKForParam(prompt, model, sets, row.region, technology, parameter));
       CopyValues(work, row);
     } else {
       if (work.ieColumn) work.rows.Set("IEOptCode", row.ieOptCode);
@@ -147,12 +148,12 @@ bool AddNewOrEditAdding(database::OpenModel& model, const ConstraintDataRow& row
   });
 }
 
-bool ResolveRatRuleRecordNew(database::OpenModel& model, const ConstraintDataRow& row, dao::Recordset& sets,
-                             RuleWorkTable& work, const runs::RuleFilterProcesses& processes) {
+bool ResolveRatRuleRecordNew(ui::Prompt& prompt, database::OpenModel& model, const ConstraintDataRow& row,
+                             dao::Recordset& sets, RuleWorkTable& work, const runs::RuleFilterProcesses& processes) {
   bool complete = true;
-  const bool started = RunRoutine("ResolveRatRuleRecordNew", [&] {
+  const bool started = RunRoutine(prompt, "ResolveRatRuleRecordNew", [&] {
     for (const std::string& technology : processes.Of(row.items[2]))
-      if (!AddNewOrEditAdding(model, row, sets, technology, work)) {
+      if (!AddNewOrEditAdding(prompt, model, row, sets, technology, work)) {
         complete = false;
         return;
       }
@@ -164,8 +165,8 @@ std::string RuleParamToConstraintParam(std::string_view parameter) {
   return modUtilities::ReplaceAll(std::string(parameter), "UCRULE_", "UC_");
 }
 
-std::int32_t FindGroupFlagsAnyScenario(const std::vector<std::string>& scenarioNames, dao::Recordset& sets,
-                                       const std::string& region, const std::string& item) {
+std::int32_t FindGroupFlagsAnyScenario(ui::Prompt& prompt, const std::vector<std::string>& scenarioNames,
+                                       dao::Recordset& sets, const std::string& region, const std::string& item) {
   try {
     sets.Seek("=", {"BASE", region, item});
     if (!sets.NoMatch()) return SetWord(sets.Get("GroupFlags"));
@@ -176,23 +177,23 @@ std::int32_t FindGroupFlagsAnyScenario(const std::vector<std::string>& scenarioN
     }
     return 0;
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("FindGroupFlagsAnyScenario", error);
+    runs::ShowRunFileError(prompt, "FindGroupFlagsAnyScenario", error);
     return 0;
   }
 }
 
-bool ItemSetMembershipsOKForParam(database::OpenModel& model, dao::Recordset& sets, const std::string& region,
-                                  const std::string& item, const std::string& parameter) {
+bool ItemSetMembershipsOKForParam(ui::Prompt& prompt, database::OpenModel& model, dao::Recordset& sets,
+                                  const std::string& region, const std::string& item, const std::string& parameter) {
   try {
     dao::Recordset& parameters = database::ParamDataOf(model);
     parameters.Seek("=", {parameter});
     if (parameters.NoMatch()) return false;
     const std::int32_t required = SetWord(parameters.Get("GroupFlags3"));
     const std::int32_t excluded = SetWord(parameters.Get("GroupFlagsExcl3"));
-    const std::int32_t flags = FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, region, item);
+    const std::int32_t flags = FindGroupFlagsAnyScenario(prompt, model.ScenarioNameList, sets, region, item);
     return (required & flags) > 0 && !((excluded & flags) > 0);
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("ItemSetMembershipsOKForParam", error);
+    runs::ShowRunFileError(prompt, "ItemSetMembershipsOKForParam", error);
     return false;
   }
 }

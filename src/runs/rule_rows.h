@@ -14,6 +14,7 @@
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
 
 namespace runs {
 
@@ -73,19 +74,20 @@ namespace modRunModelUtils {
 
 // Writes the row under its own key into the work table (a new row, or over the row of that key),
 // the left-out mark untouched.
-bool AddNewOrReplace(const runs::ConstraintDataRow& row, runs::RuleWorkTable& work);
+bool AddNewOrReplace(ui::Prompt& prompt, const runs::ConstraintDataRow& row, runs::RuleWorkTable& work);
 
 // Adds the row with `technology` in Item3 and its parameter made a constraint parameter: a new row
 // gets the left-out mark when the technology's sets do not suit the parameter; a row of that key
 // already there gets the values added (modUtilities::AddNullable) and the row's I/E code.
 // `sets` is tblSETS on "PrimaryKey".
-bool AddNewOrEditAdding(database::OpenModel& model, const runs::ConstraintDataRow& row, dao::Recordset& sets,
-                        const std::string& technology, runs::RuleWorkTable& work);
+bool AddNewOrEditAdding(ui::Prompt& prompt, database::OpenModel& model, const runs::ConstraintDataRow& row,
+                        dao::Recordset& sets, const std::string& technology, runs::RuleWorkTable& work);
 
 // Adds the rule row once per process of the items filter in its Item3 (AddNewOrEditAdding); a
 // filter without processes adds nothing.
-bool ResolveRatRuleRecordNew(database::OpenModel& model, const runs::ConstraintDataRow& row, dao::Recordset& sets,
-                             runs::RuleWorkTable& work, const runs::RuleFilterProcesses& processes);
+bool ResolveRatRuleRecordNew(ui::Prompt& prompt, database::OpenModel& model, const runs::ConstraintDataRow& row,
+                             dao::Recordset& sets, runs::RuleWorkTable& work,
+                             const runs::RuleFilterProcesses& processes);
 
 // The parameter name with every "UCRULE_" replaced by "UC_".
 std::string RuleParamToConstraintParam(std::string_view parameter);
@@ -93,13 +95,13 @@ std::string RuleParamToConstraintParam(std::string_view parameter);
 // The item's set memberships: its BASE row of tblSETS, else its row in the first other scenario
 // of `scenarioNames` (the model's, in name order, which the caller has loaded) but _TMPSCEN; 0 when
 // none.
-std::int32_t FindGroupFlagsAnyScenario(const std::vector<std::string>& scenarioNames, dao::Recordset& sets,
-                                       const std::string& region, const std::string& item);
+std::int32_t FindGroupFlagsAnyScenario(ui::Prompt& prompt, const std::vector<std::string>& scenarioNames,
+                                       dao::Recordset& sets, const std::string& region, const std::string& item);
 
 // Whether the item may stand in index position 3 of the parameter: its memberships share a bit
 // with the parameter's GroupFlags3 and none with its GroupFlagsExcl3 (signed 32-bit words). False
 // for an unknown parameter. The parameters are read through the model's tblParamData recordset.
-bool ItemSetMembershipsOKForParam(database::OpenModel& model, dao::Recordset& sets, const std::string& region,
-                                  const std::string& item, const std::string& parameter);
+bool ItemSetMembershipsOKForParam(ui::Prompt& prompt, database::OpenModel& model, dao::Recordset& sets,
+                                  const std::string& region, const std::string& item, const std::string& parameter);
 
 }  // namespace modRunModelUtils

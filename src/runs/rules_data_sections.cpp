@@ -82,18 +82,19 @@ bool IsConstraintWide(const std::string& parameter) {
 // process to check there: its rows are written unchanged, as those of the right-hand sides.
 class TimeSeriesRows {
  public:
-  TimeSeriesRows(database::OpenModel& model, dao::Database& db, const std::string& region)
-      : model_(model), sets_(db.OpenTable("tblSETS")), processes_(db, region) {}
+  TimeSeriesRows(ui::Prompt& prompt, database::OpenModel& model, dao::Database& db, const std::string& region)
+      : prompt_(prompt), model_(model), sets_(db.OpenTable("tblSETS")), processes_(db, region) {}
 
   bool Add(const ConstraintDataRow& row, const std::string& component3, runs::RuleWorkTable& work) {
     const std::string& p = row.parameter;
-    if (Contains(p, "UC__RHS") || IsConstraintWide(p)) return AddNewOrReplace(row, work);
-    if (Contains(p, "UCRULE")) return ResolveRatRuleRecordNew(model_, row, sets_, work, processes_);
-    if (component3 == "X") return AddNewOrReplace(row, work);
-    return AddNewOrEditAdding(model_, row, sets_, row.items[2], work);
+    if (Contains(p, "UC__RHS") || IsConstraintWide(p)) return AddNewOrReplace(prompt_, row, work);
+    if (Contains(p, "UCRULE")) return ResolveRatRuleRecordNew(prompt_, model_, row, sets_, work, processes_);
+    if (component3 == "X") return AddNewOrReplace(prompt_, row, work);
+    return AddNewOrEditAdding(prompt_, model_, row, sets_, row.items[2], work);
   }
 
  private:
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   dao::Recordset sets_;
   runs::RuleFilterProcesses processes_;
@@ -107,7 +108,7 @@ bool Gather(database::OpenModel& model, DdFile& file, const Section& section, co
   std::optional<TimeSeriesRows> timeSeries;
   if (section.timeSeries) {
     ListUtils::LoadScenarioNames(model);
-    timeSeries.emplace(model, file.db, run.region);
+    timeSeries.emplace(file.prompt, model, file.db, run.region);
   }
   const dao::BoundSql query = GatheringQuery(section, run);
   dao::Reader rows = file.db.OpenReader(query.text, query.params);
@@ -141,7 +142,7 @@ bool Gather(database::OpenModel& model, DdFile& file, const Section& section, co
       continue;
     }
     const bool added = timeSeries ? timeSeries->Add(row, rows.Get(component3).ToText(), work)
-                                  : AddNewOrReplace(row, work);
+                                  : AddNewOrReplace(file.prompt, row, work);
     if (!added) return false;
   }
   return true;
@@ -182,10 +183,11 @@ bool WriteSection(const char* procedure, database::OpenModel& model, DdFile& fil
     work.rows.Close();
     Layout layout(file.lines, file.context);
     WriteRows(file, section, run, layout);
-    for (const std::string& warning : layout.LeftOut().Warnings(file.lines.Path())) core::ShowWarning(warning);
+    for (const std::string& warning : layout.LeftOut().Warnings(file.lines.Path()))
+      core::ShowWarning(file.prompt, warning);
     return true;
   } catch (const std::exception& error) {
-    runs::ShowRunFileError(procedure, error);
+    runs::ShowRunFileError(file.prompt, procedure, error);
     return false;
   }
 }

@@ -34,7 +34,7 @@ dao::BoundSql RuleSetsQuery(const runs::RulesRun& run, std::int32_t ruleConstrai
 
 }  // namespace
 
-std::vector<std::string> BuildRuleConstraintList(dao::Database& db, const runs::DdContext& context,
+std::vector<std::string> BuildRuleConstraintList(ui::Prompt& prompt, dao::Database& db, const runs::DdContext& context,
                                                  const std::string& region) {
   std::vector<std::string> constraints;
   try {
@@ -45,7 +45,7 @@ std::vector<std::string> BuildRuleConstraintList(dao::Database& db, const runs::
         {context.ruleConstraintSetFlag, region});
     while (rows.Next()) constraints.push_back(rows.Get(0).ToText());
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("BuildRuleConstraintList", error);
+    runs::ShowRunFileError(prompt, "BuildRuleConstraintList", error);
     constraints.clear();
   }
   return constraints;
@@ -79,17 +79,17 @@ bool CreateSingleRulesDDSFileSets(runs::DdFile& file, const runs::RulesRun& run)
     if (gamsArgs) runs::WriteBlockEnd(file.lines);
     return true;
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("CreateSingleRulesDDSFileSets", error);
+    runs::ShowRunFileError(file.prompt, "CreateSingleRulesDDSFileSets", error);
     return false;
   }
 }
 
-bool CreateSingleRulesDDSFile(database::OpenModel& model, const runs::DdContext& context, const std::string& path,
-                              const runs::RulesRun& run, runs::DdProgressLine& progress) {
+bool CreateSingleRulesDDSFile(ui::Prompt& prompt, database::OpenModel& model, const runs::DdContext& context,
+                              const std::string& path, const runs::RulesRun& run, runs::DdProgressLine& progress) {
   bool written = false;
   try {
     runs::WholeRunFile file(path);
-    runs::DdFile rules{file.Lines(), database::DatabaseOf(model), context, {}};
+    runs::DdFile rules{prompt, file.Lines(), database::DatabaseOf(model), context, {}};
     const std::string lead = "Generation of Rule-based ADRATIOs DDS File " + path + ":\n";
     if (run.constraints.empty()) {
       file.Lines().Write("* There are no Rule-based constraints for region " + run.region).EndLine();
@@ -105,7 +105,7 @@ bool CreateSingleRulesDDSFile(database::OpenModel& model, const runs::DdContext&
     }
     if (written) file.Commit();
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("CreateSingleRulesDDSFile", error);
+    runs::ShowRunFileError(prompt, "CreateSingleRulesDDSFile", error);
     written = false;
   }
   if (!run.constraints.empty()) progress.Caption("");

@@ -15,14 +15,14 @@ namespace modRunModelUtils {
 
 // The region's rule-based constraints (constraint items with the rule-based set's bit in any
 // scenario), in name order; empty after a failure's warning.
-std::vector<std::string> BuildRuleConstraintList(dao::Database& db, const runs::DdContext& context,
+std::vector<std::string> BuildRuleConstraintList(ui::Prompt& prompt, dao::Database& db, const runs::DdContext& context,
                                                  const std::string& region);
 
 // Writes the region's rules file whole, with captions on `progress`; tblRulesTemp must hold the
 // region's processes of the run's scenarios. False, the file left as it was, after a warning of
 // the file or of one of its sections, or when the user asked to stop.
-bool CreateSingleRulesDDSFile(database::OpenModel& model, const runs::DdContext& context, const std::string& path,
-                              const runs::RulesRun& run, runs::DdProgressLine& progress);
+bool CreateSingleRulesDDSFile(ui::Prompt& prompt, database::OpenModel& model, const runs::DdContext& context,
+                              const std::string& path, const runs::RulesRun& run, runs::DdProgressLine& progress);
 
 // The sets section: every set of component "C" with a GAMSArgs that holds one of the region's
 // rule-based constraints, both judged on the rows of the run's scenarios. False after its warning.

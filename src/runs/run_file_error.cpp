@@ -6,10 +6,10 @@
 
 namespace runs {
 
-void ShowRunFileError(std::string_view procedure, const std::exception& error) {
+void ShowRunFileError(ui::Prompt& prompt, std::string_view procedure, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  core::ShowWarning("Unexpected error in modRunModelUtils::" + std::string(procedure) + " " +
-                    std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!");
+  core::ShowWarning(prompt, "Unexpected error in modRunModelUtils::" + std::string(procedure) + " " +
+                                std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!");
 }
 
 }  // namespace runs

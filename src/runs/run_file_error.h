@@ -5,8 +5,10 @@
 #include <exception>
 #include <string_view>
 
+#include "platform/prompt/prompt.h"
+
 namespace runs {
 
-void ShowRunFileError(std::string_view procedure, const std::exception& error);
+void ShowRunFileError(ui::Prompt& prompt, std::string_view procedure, const std::exception& error);
 
 }  // namespace runs

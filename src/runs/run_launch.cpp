@@ -147,7 +147,8 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
                                        state.Flag(RunOption::RegenerateRuleBasedDDs)};
   // A refusal has said why in its own warning.
   std::string refusal;
-  if (!modRunModelUtils::CreateDDSFilesNew(model, settings, false, {ddRun}, regenerate, &ports.progress, &refusal)) {
+  if (!modRunModelUtils::CreateDDSFilesNew(ui::CurrentPrompt(), model, settings, false, {ddRun}, regenerate,
+                                           &ports.progress, &refusal)) {
     if (refusal.empty())
       ShowError("Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
     else

@@ -19,31 +19,33 @@ bool IsOrderParameter(const std::string& parameter) {
   return false;
 }
 
-void ShowLogicError(const char* procedure, const std::string& parameter) {
-  core::ShowWarning(std::string("Logic error!! modRunModelUtils::") + procedure +
-                    " has been called with strTS_ORD_Parameter = " + parameter + ".\nPlease contact Veltrane!");
+void ShowLogicError(ui::Prompt& prompt, const char* procedure, const std::string& parameter) {
+  core::ShowWarning(prompt, std::string("Logic error!! modRunModelUtils::") + procedure +
+                                " has been called with strTS_ORD_Parameter = " + parameter +
+                                ".\nPlease contact Veltrane!");
 }
 
 }  // namespace
 
-std::vector<std::string> BuildOrderedTimeSliceCollection(dao::Database& db, const std::string& parameter) {
+std::vector<std::string> BuildOrderedTimeSliceCollection(ui::Prompt& prompt, dao::Database& db,
+                                                         const std::string& parameter) {
   std::vector<std::string> slices;
   if (!IsOrderParameter(parameter)) {
-    ShowLogicError("BuildOrderedTimeSliceCollection", parameter);
+    ShowLogicError(prompt, "BuildOrderedTimeSliceCollection", parameter);
     return slices;
   }
   try {
     modNewTimeSliceTIMES::ReadTimeSliceOrder(db, parameter, slices);
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("BuildOrderedTimeSliceCollection", error);
+    runs::ShowRunFileError(prompt, "BuildOrderedTimeSliceCollection", error);
   }
   return slices;
 }
 
-bool SaveOrderedTimeSliceCollection(dao::Database& db, const std::vector<std::string>& timeSlices,
+bool SaveOrderedTimeSliceCollection(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& timeSlices,
                                     const std::string& parameter) {
   if (!IsOrderParameter(parameter)) {
-    ShowLogicError("SaveOrderedTimeSliceCollection", parameter);
+    ShowLogicError(prompt, "SaveOrderedTimeSliceCollection", parameter);
     return false;
   }
   if (timeSlices.empty()) return false;
@@ -53,12 +55,13 @@ bool SaveOrderedTimeSliceCollection(dao::Database& db, const std::vector<std::st
     level.Commit();
     return true;
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("SaveOrderedTimeSliceCollection", error);
+    runs::ShowRunFileError(prompt, "SaveOrderedTimeSliceCollection", error);
     return false;
   }
 }
 
-bool CreateTIMES_ALL_TS_DDSFile(dao::Database& db, const std::string& path, const std::string& runName) {
+bool CreateTIMES_ALL_TS_DDSFile(ui::Prompt& prompt, dao::Database& db, const std::string& path,
+                                const std::string& runName) {
   try {
     std::vector<std::string> slices;
     for (const char* level : modNewTimeSliceTIMES::kOrderParameters)
@@ -71,7 +74,7 @@ bool CreateTIMES_ALL_TS_DDSFile(dao::Database& db, const std::string& path, cons
     file.Commit();
     return true;
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("CreateTIMES_ALL_TS_DDSFile", error);
+    runs::ShowRunFileError(prompt, "CreateTIMES_ALL_TS_DDSFile", error);
     return false;
   }
 }

@@ -48,12 +48,12 @@ void WriteFlows(dao::Database& db, runs::RunFileWriter& lines, const runs::Bound
 }
 
 // Runs one step of the writer; a failure is shown and the writer goes on.
-bool Step(const std::function<void()>& step) {
+bool Step(ui::Prompt& prompt, const std::function<void()>& step) {
   try {
     step();
     return true;
   } catch (const std::exception& error) {
-    runs::ShowRunFileError("CreateViraVDTFileTIMES", error);
+    runs::ShowRunFileError(prompt, "CreateViraVDTFileTIMES", error);
     return false;
   }
 }
@@ -69,17 +69,18 @@ runs::BoundSql BuildVDTOutputsSql(const std::vector<std::string>& scenarios,
   return FlowsSql(false, scenarios, regions);
 }
 
-void CreateViraVDTFileTIMES(dao::Database& db, const std::string& path, const std::string& description,
-                            const std::vector<std::string>& scenarios, const std::vector<std::string>& regions) {
+void CreateViraVDTFileTIMES(ui::Prompt& prompt, dao::Database& db, const std::string& path,
+                            const std::string& description, const std::vector<std::string>& scenarios,
+                            const std::vector<std::string>& regions) {
   std::unique_ptr<runs::WholeRunFile> file;
-  if (!Step([&] {
+  if (!Step(prompt, [&] {
         file = std::make_unique<runs::WholeRunFile>(path);
         file->Lines().Write("*ScenDesc=" + description).EndLine();
       }))
     return;
-  Step([&] { WriteFlows(db, file->Lines(), BuildVDTInputsSql(scenarios, regions), "IN"); });
-  Step([&] { WriteFlows(db, file->Lines(), BuildVDTOutputsSql(scenarios, regions), "OUT"); });
-  Step([&] { file->Commit(); });
+  Step(prompt, [&] { WriteFlows(db, file->Lines(), BuildVDTInputsSql(scenarios, regions), "IN"); });
+  Step(prompt, [&] { WriteFlows(db, file->Lines(), BuildVDTOutputsSql(scenarios, regions), "OUT"); });
+  Step(prompt, [&] { file->Commit(); });
 }
 
 }  // namespace modRunModelUtils

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prompt/prompt.h"
 #include "runs/dd_queries.h"
 
 namespace modRunModelUtils {
@@ -19,7 +20,8 @@ runs::BoundSql BuildVDTOutputsSql(const std::vector<std::string>& scenarios, con
 
 // Writes the file whole, every time. Each step (the description, the inputs, the outputs, putting
 // the file in place) shows its own failure and the next one still runs.
-void CreateViraVDTFileTIMES(dao::Database& db, const std::string& path, const std::string& description,
-                            const std::vector<std::string>& scenarios, const std::vector<std::string>& regions);
+void CreateViraVDTFileTIMES(ui::Prompt& prompt, dao::Database& db, const std::string& path,
+                            const std::string& description, const std::vector<std::string>& scenarios,
+                            const std::vector<std::string>& regions);
 
 }  // namespace modRunModelUtils

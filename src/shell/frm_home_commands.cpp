@@ -613,11 +613,14 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
   // store.
   {
     dao::Database& db = database::DatabaseOf(Model());
+    ui::Prompt& prompt = Services().Prompt();
     dao::TransactionGuard transaction(db);
     for (const auto& [timeSlices, parameter] : {std::pair{&order->Season, "TS_ORD_SEASON"},
                                                {&order->Weekly, "TS_ORD_WEEKLY"},
                                                {&order->DayNite, "TS_ORD_DAYNITE"}})
-      if (!timeSlices->empty() && !modRunModelUtils::SaveOrderedTimeSliceCollection(db, *timeSlices, parameter)) return;
+      if (!timeSlices->empty() &&
+          !modRunModelUtils::SaveOrderedTimeSliceCollection(prompt, db, *timeSlices, parameter))
+        return;
     transaction.Commit();
   }
   selector::RefreshTimeSliceOrParameterList();

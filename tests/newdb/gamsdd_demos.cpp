@@ -388,7 +388,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     std::string list = "BASE";
     for (const std::string& scenario : scenarios) list += "+" + scenario;
     const std::vector<std::string> regions = Members(Read({folder / "base.dd"}), "REG");
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(session.Model(), settings, false, {{"DEMO", false, "All scenarios", list, regions}}, {},
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, session.Model(), settings, false, {{"DEMO", false, "All scenarios", list, regions}}, {},
                                                     nullptr));
     std::map<std::string, dd::Data> written;
     for (const auto& entry : fs::directory_iterator(root.GamsWork())) {

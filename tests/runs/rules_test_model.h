@@ -87,9 +87,9 @@ class RulesModel : public ::testing::Test {
   }
 
   // Writes the rules file of the run into `path`; false when it failed.
-  bool Write(const std::string& path, const runs::DdContext& context, const runs::RulesRun& run = Run()) const {
+  bool Write(const std::string& path, const runs::DdContext& context, const runs::RulesRun& run = Run()) {
     runs::DdProgressLine progress(nullptr, 0);
-    return modRunModelUtils::CreateSingleRulesDDSFile(TheModel(), context, path, run, progress);
+    return modRunModelUtils::CreateSingleRulesDDSFile(prompt, TheModel(), context, path, run, progress);
   }
 
   core::Settings settings;

@@ -53,7 +53,7 @@ class DemoModelRun : public ::testing::Test {
 // The rule-based constraint UCFOSSIL of REGION1 goes to the region's rules file alone, its POLICY
 // rule row expanded over the supply processes.
 TEST_F(DemoModelRun, TheBaseFileOfRegion1TheTradeFilesAndTheRulesFiles) {
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(demo.Model(), settings, false, {Case("POLICY_RUN")}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, demo.Model(), settings, false, {Case("POLICY_RUN")}, {}, nullptr));
   const fs::path golden = fs::path(testsupport::SourceFolder()) / "tests" / "runs" / "dd_golden";
   for (const char* name : {"BASE+REGION1.DD", "BASE+TRADE.DD", "POLICY+TRADE.DDS", "POLICY_RUN_RULES+REGION1.DDS",
                            "POLICY_RUN_RULES+REGION2.DDS"})
@@ -67,7 +67,7 @@ TEST_F(DemoModelRun, TheBaseFileOfRegion1TheTradeFilesAndTheRulesFiles) {
 // its UC_IRE rows.
 TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
   const runs::DdRun run = Case("POLICY_RUN");
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(demo.Model(), settings, false, {run}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, demo.Model(), settings, false, {run}, {}, nullptr));
   modRunModelUtils::RunInputs inputs{.runName = run.name,
                                      .runDescription = run.description,
                                      .scenarios = {"BASE", "POLICY"},

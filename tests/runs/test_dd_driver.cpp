@@ -80,7 +80,7 @@ TEST_F(DdDriver, ASingleRunWritesItsFilesInOrderWithCaptions) {
   TheModel().Flags.RATRULEAware = true;
   ddtest::FilePlacements placed(root.GamsWork());
   ddtest::RecordedProgress progress;
-  EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, &progress));
+  EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {Run("RUN1")}, {}, &progress));
 
   const Names written = {"RUN1_TS.DDS",       "BASE+R1.DD",        "S1+R1.DDS",    "BASE+R2.DD",
                          "S1+R2.DDS",         "BASE+TRADE.DD",     "S1+TRADE.DDS", "RUN1_RULES+R1.DDS",
@@ -109,7 +109,7 @@ TEST_F(DdDriver, ASingleRunWritesItsFilesInOrderWithCaptions) {
 TEST_F(DdDriver, TradeRowsAndGlobalParameters) {
   for (const bool externalRegion : {true, false}) {
     if (!externalRegion) TheModel().gcolExternalRegions.Clear();
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
     const std::string lineToR2 = "  'R1'.'ELC'.'R2'.'ELC'.'TRADEP'\r\n";
     const std::string lineToX1 = "  'R1'.'ELC'.'X1'.'ELC'.'TRADEP'\r\n";
     EXPECT_EQ(ReadFile(Work("BASE+TRADE.DD")),
@@ -181,7 +181,7 @@ TEST_F(DdDriver, CacheRule) {
       WriteFile(Work(c.file), "old");
       SetFileTime(Work(c.file), change.addMSecs(*c.fileAfterChangeMs));
     }
-    ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, c.batch, {Run("RUN1", {"R1"})}, c.regenerate, nullptr));
+    ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, c.batch, {Run("RUN1", {"R1"})}, c.regenerate, nullptr));
     EXPECT_EQ(ReadFile(Work(c.file)) != "old", c.written);
   }
 }
@@ -191,7 +191,7 @@ TEST_F(DdDriver, ABatchWritesASharedFileOnceAndEachRunItsOwnFiles) {
   SetFileTime(Work("S1+R1.DDS"), Reference());
   ddtest::FilePlacements placed(root.GamsWork());
   const runs::DdRegenerateOptions all{true, true, true};
-  EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, true, {Run("RUN1"), Run("RUN2", {"R1"})}, all, nullptr));
+  EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, true, {Run("RUN1"), Run("RUN2", {"R1"})}, all, nullptr));
   EXPECT_EQ(placed.Take(), (Names{"RUN1_TS.DDS", "BASE+R1.DD", "S1+R1.DDS", "BASE+R2.DD", "S1+R2.DDS",
                                   "BASE+TRADE1.DD", "S1+TRADE1.DDS", "RUN1.VDT", "RUN2_TS.DDS", "BASE+TRADE2.DD",
                                   "S1+TRADE2.DDS", "RUN2.VDT"}));
@@ -201,7 +201,7 @@ TEST_F(DdDriver, ABatchWritesASharedFileOnceAndEachRunItsOwnFiles) {
 // A file that fails is not put in place: an older copy stays as it was (and stays due); the files
 // before it are complete, and the driver stops with false.
 TEST_F(DdDriver, AFailedSectionKeepsTheOlderFileAndFailsTheDriver) {
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
   const std::string baseR1 = ReadFile(Work("BASE+R1.DD")), s1R1 = ReadFile(Work("S1+R1.DDS"));
   for (const std::string& name : WorkFiles()) fs::remove(Work(name));
 
@@ -214,7 +214,7 @@ TEST_F(DdDriver, AFailedSectionKeepsTheOlderFileAndFailsTheDriver) {
   fs::last_write_time(Work("BASE+R2.DD"), oldTime);
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
   EXPECT_EQ(prompt.Texts(), Names{"Unexpected error in modRunModelUtils::CreateSingleDDSFileTID 5 Invalid procedure "
                                   "call or argument.\nPlease contact Veltrane!"});
   EXPECT_EQ(ReadFile(Work("BASE+R2.DD")), "old");
@@ -227,7 +227,7 @@ TEST_F(DdDriver, AFailedSectionKeepsTheOlderFileAndFailsTheDriver) {
 TEST_F(DdDriver, AFailedTimeSliceFileFailsTheDriver) {
   fs::create_directory(Work("RUN1_TS.DDS"));  // no file can take its name
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Unexpected error in modRunModelUtils::CreateTIMES_ALL_TS_DDSFile 75 "))
       << prompt.Texts()[0];
@@ -238,14 +238,14 @@ TEST_F(DdDriver, ARunOfMoreThanAHundredScenariosIsRefused) {
   std::string scenarios = "BASE";
   for (int i = 1; i <= 100; ++i) scenarios += "+S" + std::to_string(i);
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1", {"R1"}, scenarios)}, {}, nullptr));
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {Run("RUN1", {"R1"}, scenarios)}, {}, nullptr));
   EXPECT_EQ(prompt.Texts(), Names{"Unexpected error in modRunModelUtils::CreateDDSFilesNew 9 Subscript out of "
                                   "range.\nPlease contact Veltrane!"});
   EXPECT_EQ(WorkFiles(), std::set<std::string>{});
 }
 
 TEST_F(DdDriver, ACancelStopsAtTheFileUnderWayAndLeavesNoTemporaryFile) {
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
   const std::string baseR1 = ReadFile(Work("BASE+R1.DD"));
   for (const std::string& name : WorkFiles()) fs::remove(Work(name));
 
@@ -253,7 +253,7 @@ TEST_F(DdDriver, ACancelStopsAtTheFileUnderWayAndLeavesNoTemporaryFile) {
   progress.cancelWhen = [](const Names& texts) {
     return !texts.empty() && texts.back().find("S1+R1.DDS") != std::string::npos;
   };
-  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {Run("RUN1")}, {}, &progress));
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {Run("RUN1")}, {}, &progress));
   EXPECT_EQ(WorkFiles(), (std::set<std::string>{"RUN1_TS.DDS", "BASE+R1.DD"}));
   EXPECT_EQ(ReadFile(Work("BASE+R1.DD")), baseR1);
 }

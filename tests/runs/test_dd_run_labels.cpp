@@ -50,7 +50,7 @@ class DdRunLabels : public ::testing::Test {
 
   bool WriteRun(const std::string& scenarios) {
     const runs::DdRun run{"RUN1", false, "Run", scenarios, {"REGION1"}};
-    return modRunModelUtils::CreateDDSFilesNew(opened->Model(), settings, false, {run},
+    return modRunModelUtils::CreateDDSFilesNew(prompt, opened->Model(), settings, false, {run},
                                                {true, true, true}, nullptr);
   }
 
@@ -200,7 +200,7 @@ TEST_F(DdRunLabels, EachRunIncludesTheFilesItWouldWriteWhateverRanBefore) {
       // The run of BASE alone names the row, the run with S1 nothing.
       const size_t named = call.front().name == "RUNB" ? 1 : 0;
       if (named) prompt.Press(ui::Answer::OK);
-      ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(opened->Model(), settings, batch, call, {}, nullptr));
+      ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, opened->Model(), settings, batch, call, {}, nullptr));
       const std::vector<std::string> warnings = Warnings(named);
       if (!warnings.empty())
         EXPECT_TRUE(Holds(warnings[0], "no direction") &&
@@ -323,7 +323,7 @@ TEST_F(DdRunLabels, EveryLabelIsDeclaredBeforeTheRowThatNamesIt) {
     });
     for (size_t n = 0; n < c.warnings; ++n) prompt.Press(ui::Answer::OK);
     const runs::DdRun run{"RUN1", false, "Run", c.scenarios, {"REGION1"}};
-    ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(opened->Model(), settings, false, {run}, {}, nullptr));
+    ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, opened->Model(), settings, false, {run}, {}, nullptr));
     const std::vector<std::string> warnings = Warnings(c.warnings);
     if (!warnings.empty())
       EXPECT_TRUE(Holds(warnings[0], "no scenario of the run declares") &&
@@ -369,7 +369,7 @@ TEST_F(DdRunLabels, TwoRowsOfOneEntryWriteTheFirstAndNameTheOther) {
     prompt.Press(ui::Answer::OK);
     const runs::DdRun run{"RUN1", false, "Run", "BASE", {"REGION1", "REGION2"}};
     ASSERT_TRUE(
-        modRunModelUtils::CreateDDSFilesNew(opened->Model(), settings, false, {run}, {true, true, true}, nullptr));
+        modRunModelUtils::CreateDDSFilesNew(prompt, opened->Model(), settings, false, {run}, {true, true, true}, nullptr));
     const std::vector<std::string> warnings = Warnings(1);
     EXPECT_TRUE(!warnings.empty() &&
                 Holds(warnings[0], std::string(c.parameter) + " in region REGION2: " + c.entry + " 20") &&

@@ -120,7 +120,7 @@ class DdSections : public ::testing::Test {
   std::pair<std::string, bool> Written(const runs::DdContext& context, Write write) {
     std::string bytes;
     runs::RunFileWriter lines("RG.DD", [&](std::string_view text) { bytes += text; });
-    runs::DdFile file{lines, Db(), context, {}};
+    runs::DdFile file{prompt, lines, Db(), context, {}};
     const bool complete = write(file);
     return {bytes, complete};
   }
@@ -222,7 +222,7 @@ TEST_F(DdSections, TheProgressCallbackIsCalledAsRowsGoByAndCanStopTheSection) {
     int calls = 0;
     std::string bytes;
     runs::RunFileWriter lines("RG.DDS", [&](std::string_view text) { bytes += text; });
-    runs::DdFile file{lines, Db(), context, [&] {
+    runs::DdFile file{prompt, lines, Db(), context, [&] {
                         ++calls;
                         return goOn;
                       }};

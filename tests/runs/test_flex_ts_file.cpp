@@ -34,7 +34,7 @@ class FlexTsFile : public ::testing::Test {
   }
 
   std::string Written(const std::string& region) {
-    EXPECT_TRUE(modRunModelUtils::CreateFlexTSDDSFile(opened->Db(), context, dir.File("F.DDS"), "RUN1",
+    EXPECT_TRUE(modRunModelUtils::CreateFlexTSDDSFile(prompt, opened->Db(), context, dir.File("F.DDS"), "RUN1",
                                                       region));
     return testsupport::ReadFile(dir.File("F.DDS"));
   }

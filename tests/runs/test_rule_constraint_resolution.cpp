@@ -58,7 +58,7 @@ class ResolveRuleConstraint : public ::testing::Test {
   }
 
   runs::Resolution ResolveC1InR1(const std::string& caseName, const Names& scenarios) {
-    return runs::ResolveRuleBasedConstraint(TheModel(), core::IsTimesFamily(settings.Family), "C1", "R1",
+    return runs::ResolveRuleBasedConstraint(prompt, TheModel(), core::IsTimesFamily(settings.Family), "C1", "R1",
                                             caseName, scenarios);
   }
 
@@ -70,26 +70,26 @@ class ResolveRuleConstraint : public ::testing::Test {
 };
 
 TEST_F(ResolveRuleConstraint, TheTemporaryCaseAndTheCaseTheDialogOpensOn) {
-  ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(Db(), "R1", selectedScenarios));
+  ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(prompt, Db(), "R1", selectedScenarios));
   EXPECT_EQ(TempCaseScenarios(), (Names{"BASE", "S1"}));
   // First use: "_SELSCEN" is stored and the temporary case shown.
-  runs::ResolveCase opened = runs::InitialResolveCase(TheModel(), "R1");
+  runs::ResolveCase opened = runs::InitialResolveCase(prompt, TheModel(), "R1");
   EXPECT_EQ(basGlob::GetTblUniversalValue(TheModel(), runs::kResolveCaseKey).TextOr(""), "_SELSCEN");
   EXPECT_EQ(opened.name, "_SELSCEN");
   EXPECT_EQ(opened.scenarios, (Names{"BASE", "S1"}));
   // A stored case that does not involve the region falls back; one that does is used.
   basGlob::SetTblUniversalValue(prompt, TheModel(), runs::kResolveCaseKey, "K2");
-  EXPECT_EQ(runs::InitialResolveCase(TheModel(), "R1").name, "_SELSCEN");
-  runs::CloseResolveCase(TheModel(), " K1 ");
+  EXPECT_EQ(runs::InitialResolveCase(prompt, TheModel(), "R1").name, "_SELSCEN");
+  runs::CloseResolveCase(prompt, TheModel(), " K1 ");
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesScenarios WHERE CaseName = '_SELSCEN'"), Names{"0"});
   EXPECT_EQ(Column("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'"), Names{"0"});
-  opened = runs::InitialResolveCase(TheModel(), "R1");
+  opened = runs::InitialResolveCase(prompt, TheModel(), "R1");
   EXPECT_EQ(opened.name, "K1");
   EXPECT_EQ(opened.description, "Case one");
   EXPECT_EQ(opened.scenarios, (Names{"BASE", "S1"}));
   // A leftover temporary case with rows is rebuilt, not doubled; BASE leads even when not selected.
-  ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(Db(), "R1", {"S2", "S1"}));
-  ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(Db(), "R1", {"S2", "S1"}));
+  ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(prompt, Db(), "R1", {"S2", "S1"}));
+  ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(prompt, Db(), "R1", {"S2", "S1"}));
   EXPECT_EQ(TempCaseScenarios(), (Names{"BASE", "S2", "S1"}));
 }
 

@@ -51,7 +51,7 @@ class HookedProgress : public core::Progress {
 };
 
 TEST_F(RulesDriver, ARunWritesTheExpandedRowsOfItsFilters) {
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {RunOf()}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {}, nullptr));
   const std::string rules = ReadFile(Rules());
   EXPECT_NE(rules.find("* TS Data follows for Rule-based Constraint C taken from scenario S1"), std::string::npos);
   EXPECT_NE(rules.find(".'P2'"), std::string::npos) << rules;
@@ -62,12 +62,12 @@ TEST_F(RulesDriver, ARunWritesTheExpandedRowsOfItsFilters) {
 
 TEST_F(RulesDriver, AnExistingFileIsKeptUnlessRegeneratedOrInABatch) {
   testsupport::WriteFile(Rules(), "earlier");
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {RunOf()}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {}, nullptr));
   EXPECT_EQ(ReadFile(Rules()), "earlier");
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {RunOf()}, {.ruleBasedDDs = true}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {.ruleBasedDDs = true}, nullptr));
   EXPECT_NE(ReadFile(Rules()), "earlier");
   testsupport::WriteFile(Rules(), "earlier");
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, true, {RunOf()}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, true, {RunOf()}, {}, nullptr));
   EXPECT_NE(ReadFile(Rules()), "earlier");
 }
 
@@ -77,7 +77,7 @@ TEST_F(RulesDriver, AFailureInTheSetsQueryStopsTheRunAndKeepsTheEarlierFile) {
     if (caption.starts_with("Generation of Rule-based") && caption.ends_with("Creating SETS")) Db().Execute("ALTER TABLE tblGROUPS RENAME TO tblGONE");
   });
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(TheModel(), settings, false, {RunOf()}, {.ruleBasedDDs = true}, &progress));
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {.ruleBasedDDs = true}, &progress));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in modRunModelUtils::CreateSingleRulesDDSFileSets ", 0), 0u);
   EXPECT_EQ(ReadFile(Rules()), "earlier");

@@ -94,8 +94,8 @@ TEST_F(RulesFile, AFailedSectionLeavesTheEarlierFileAndSaysSo) {
 }
 
 TEST_F(RulesFile, TheRuleConstraintListTakesAMembershipOfAnyScenario) {
-  EXPECT_EQ(modRunModelUtils::BuildRuleConstraintList(Db(), Context(16, true), "R1"), (std::vector<std::string>{"C", "C2"}));
-  EXPECT_TRUE(modRunModelUtils::BuildRuleConstraintList(Db(), Context(16, true), "R2").empty());
+  EXPECT_EQ(modRunModelUtils::BuildRuleConstraintList(prompt, Db(), Context(16, true), "R1"), (std::vector<std::string>{"C", "C2"}));
+  EXPECT_TRUE(modRunModelUtils::BuildRuleConstraintList(prompt, Db(), Context(16, true), "R2").empty());
 }
 
 TEST_F(RulesFile, SetMembershipsOfAnItemAndTheParameterCheck) {
@@ -107,9 +107,9 @@ TEST_F(RulesFile, SetMembershipsOfAnItemAndTheParameterCheck) {
   using modRunModelUtils::FindGroupFlagsAnyScenario;
   using modRunModelUtils::ItemSetMembershipsOKForParam;
   database::OpenModel& model = TheModel();
-  EXPECT_EQ(FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, "R1", "C"), 8193);  // BASE first
-  EXPECT_EQ(FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, "R1", "P9"), 16);   // then by scenario name
-  EXPECT_EQ(FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, "R1", "NONE"), 0);
+  EXPECT_EQ(FindGroupFlagsAnyScenario(prompt, model.ScenarioNameList, sets, "R1", "C"), 8193);  // BASE first
+  EXPECT_EQ(FindGroupFlagsAnyScenario(prompt, model.ScenarioNameList, sets, "R1", "P9"), 16);   // then by scenario name
+  EXPECT_EQ(FindGroupFlagsAnyScenario(prompt, model.ScenarioNameList, sets, "R1", "NONE"), 0);
   const struct {
     const char* item;
     const char* parameter;
@@ -120,7 +120,7 @@ TEST_F(RulesFile, SetMembershipsOfAnItemAndTheParameterCheck) {
       {"P1", "NO_SUCH", false},   {"C", "UC_UCN", true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ItemSetMembershipsOKForParam(model, sets, "R1", c.item, c.parameter), c.ok) << c.item << " " << c.parameter;
+    EXPECT_EQ(ItemSetMembershipsOKForParam(prompt, model, sets, "R1", c.item, c.parameter), c.ok) << c.item << " " << c.parameter;
   EXPECT_EQ(modRunModelUtils::RuleParamToConstraintParam("UCRULE_ACT"), "UC_ACT");
   EXPECT_EQ(modRunModelUtils::RuleParamToConstraintParam("UC_ACT"), "UC_ACT");
 }

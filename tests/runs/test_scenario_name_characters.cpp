@@ -81,7 +81,7 @@ class ScenarioNameCharacters : public ::testing::Test {
     fs::remove_all(root.GamsWork());
     fs::create_directories(root.GamsSave());
     const runs::DdRun run{"POLICY_RUN", false, "Policy run", "BASE+" + scenario, {"REGION1", "REGION2"}};
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(demo.Model(), settings, false, {run}, {}, nullptr));
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, demo.Model(), settings, false, {run}, {}, nullptr));
     for (const fs::directory_entry& file : fs::directory_iterator(root.GamsWork()))
       if (file.is_regular_file())
         finds.ddFiles[AsPolicy(file.path().filename().string(), scenario)] =

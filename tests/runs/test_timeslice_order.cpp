@@ -39,7 +39,7 @@ class TimeSliceOrder : public ::testing::Test {
   }
 
   std::string AllTsFile() {
-    EXPECT_TRUE(modRunModelUtils::CreateTIMES_ALL_TS_DDSFile(Db(), dir.File("RUN1_TS.DDS"), "RUN1"));
+    EXPECT_TRUE(modRunModelUtils::CreateTIMES_ALL_TS_DDSFile(prompt, Db(), dir.File("RUN1_TS.DDS"), "RUN1"));
     return testsupport::ReadFile(dir.File("RUN1_TS.DDS"));
   }
 
@@ -74,14 +74,14 @@ TEST_F(TimeSliceOrder, TheFileListsEachLevelInItsOrder) {
 TEST_F(TimeSliceOrder, TheDemonstrationModelsSeasons) {
   model = std::make_unique<testsupport::HandedModel>(
       dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dao::OpenMode::ReadOnly));
-  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(Db(), "TS_ORD_SEASON"), (Names{"S", "W"}));
+  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(prompt, Db(), "TS_ORD_SEASON"), (Names{"S", "W"}));
   EXPECT_EQ(AllTsFile(), "SET ALL_TS /\r\n  'ANNUAL'\r\n  'S'\r\n  'W'\r\n/;\r\n");
 }
 
 TEST_F(TimeSliceOrder, AnotherParameterIsALogicError) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(Db(), "G_YRFR"), Names{});
-  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(Db(), {"S"}, "ts_ord_season"));
+  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(prompt, Db(), "G_YRFR"), Names{});
+  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(prompt, Db(), {"S"}, "ts_ord_season"));
   EXPECT_EQ(prompt.Texts(),
             (Names{"Logic error!! modRunModelUtils::BuildOrderedTimeSliceCollection has been called with "
                    "strTS_ORD_Parameter = G_YRFR.\nPlease contact Veltrane!",
@@ -91,10 +91,10 @@ TEST_F(TimeSliceOrder, AnotherParameterIsALogicError) {
 
 TEST_F(TimeSliceOrder, SavingGivesEachListedSliceItsPlace) {
   AddOrderRows("TS_ORD_SEASON", {{"A", 9999}, {"B", 1}, {"C", 2}});
-  EXPECT_TRUE(modRunModelUtils::SaveOrderedTimeSliceCollection(Db(), {"A", "X", "B"}, "TS_ORD_SEASON"));
+  EXPECT_TRUE(modRunModelUtils::SaveOrderedTimeSliceCollection(prompt, Db(), {"A", "X", "B"}, "TS_ORD_SEASON"));
   EXPECT_EQ(PositionsOf("TS_ORD_SEASON"), (Positions{{"A", 1}, {"B", 3}, {"C", 2}}));
 
-  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(Db(), {}, "TS_ORD_SEASON"));
+  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(prompt, Db(), {}, "TS_ORD_SEASON"));
   EXPECT_EQ(PositionsOf("TS_ORD_SEASON"), (Positions{{"A", 1}, {"B", 3}, {"C", 2}}));
 }
 
@@ -104,7 +104,7 @@ TEST_F(TimeSliceOrder, AFailedSaveLeavesTheLevelAsItWas) {
       "CREATE TRIGGER planted BEFORE UPDATE ON tblTIDDATA WHEN NEW.Item5 = 'A' "
       "BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(Db(), {"B", "A"}, "TS_ORD_WEEKLY"));
+  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(prompt, Db(), {"B", "A"}, "TS_ORD_WEEKLY"));
   EXPECT_EQ(prompt.Texts(), Names{"Unexpected error in modRunModelUtils::SaveOrderedTimeSliceCollection 3317 "
                                   "planted failure.\nPlease contact Veltrane!"});
   EXPECT_EQ(PositionsOf("TS_ORD_WEEKLY"), (Positions{{"A", 1}, {"B", 2}}));

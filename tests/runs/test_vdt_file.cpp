@@ -30,7 +30,7 @@ class VdtFile : public ::testing::Test {
                           1.0);
   }
   std::string Written(const std::string& description, const Names& scenarios, const Names& regions) {
-    modRunModelUtils::CreateViraVDTFileTIMES(opened->Db(), dir.File("RUN1.VDT"), description, scenarios, regions);
+    modRunModelUtils::CreateViraVDTFileTIMES(prompt, opened->Db(), dir.File("RUN1.VDT"), description, scenarios, regions);
     return testsupport::ReadFile(dir.File("RUN1.VDT"));
   }
 

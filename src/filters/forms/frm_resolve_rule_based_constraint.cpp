@@ -62,7 +62,8 @@ frmResolveRuleBasedConstraint::~frmResolveRuleBasedConstraint() = default;
 grid::SheetGrid& frmResolveRuleBasedConstraint::Grid() { return ui_->vasBPIS->Grid(); }
 
 void frmResolveRuleBasedConstraint::BeforeShow(const std::vector<std::string>& selectedScenarios) {
-  runs::CreateTempCaseComprisingSelectedScenarios(database::DatabaseOf(model_), region_, selectedScenarios);
+  runs::CreateTempCaseComprisingSelectedScenarios(services_.Prompt(), database::DatabaseOf(model_), region_,
+                                                 selectedScenarios);
   InitialiseDialog();
   Grid().SetTextTips(settings_.Options.SpreadTextTipEnabled, settings_.Options.SpreadTextTipDelay);
 }
@@ -70,7 +71,7 @@ void frmResolveRuleBasedConstraint::BeforeShow(const std::vector<std::string>& s
 void frmResolveRuleBasedConstraint::InitialiseDialog() {
   setWindowTitle(Q(runs::DialogCaption(item_, region_)));
   ui_->txtCaseName->setMaxLength(model_.ScenarioNameWidth);
-  ShowCase(runs::InitialResolveCase(model_, region_));
+  ShowCase(runs::InitialResolveCase(services_.Prompt(), model_, region_));
   ui_->cmdSelectCase->setToolTip(Q("Select from online Cases that involve region " + region_));
   ui_->cmdResolve->setToolTip(
       Q("Resolve Rule-based Constraint " + item_ + " in region " + region_ + " for the selected Case"));
@@ -109,7 +110,7 @@ void frmResolveRuleBasedConstraint::showEvent(QShowEvent* event) {
 
 void frmResolveRuleBasedConstraint::done(int result) {
   try {
-    runs::CloseResolveCase(model_, CaseName());
+    runs::CloseResolveCase(services_.Prompt(), model_, CaseName());
   } catch (const std::exception& error) {
     core::ShowWarning(services_.Prompt(),
                       core::UnexpectedErrorText("frmResolveRuleBasedConstraint::Form_Unload", error));
@@ -173,8 +174,8 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
   const std::vector<std::string>& scenarios = caseScenarios_;
   ui_->lblMessage->setText(Q(runs::MessageText(caseName)));
   try {
-    const runs::Resolution resolved = runs::ResolveRuleBasedConstraint(model_, core::IsTimesFamily(settings_.Family),
-                                                                       item_, region_, caseName, scenarios);
+    const runs::Resolution resolved = runs::ResolveRuleBasedConstraint(
+        services_.Prompt(), model_, core::IsTimesFamily(settings_.Family), item_, region_, caseName, scenarios);
     rows_ = resolved.rows;
     LayoutGrid(rows_.empty() ? 1 : static_cast<int>(rows_.size()));
     for (size_t r = 0; r < rows_.size(); ++r) FillGridRow(static_cast<int>(r + 1), rows_[r]);
