@@ -8,7 +8,8 @@
 
 namespace items {
 
-bool InOneTransaction(dao::Database& db, std::string step, const std::function<bool(std::string& step)>& work) {
+bool InOneTransaction(ui::Prompt& prompt, dao::Database& db, std::string step,
+                      const std::function<bool(std::string& step)>& work) {
   dao::TransactionGuard transaction(db);
   try {
     if (!work(step)) return false;
@@ -18,7 +19,7 @@ bool InOneTransaction(dao::Database& db, std::string step, const std::function<b
     transaction.Rollback();
   } catch (const std::exception& error) {
     transaction.Rollback();
-    core::ShowWarning(core::UnexpectedErrorText(step, error));
+    core::ShowWarning(prompt, core::UnexpectedErrorText(step, error));
   }
   return false;
 }

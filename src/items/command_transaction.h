@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace items {
 
@@ -12,6 +13,7 @@ namespace items {
 // back when it returns false or raises. A raised failure is shown as the warning "Unexpected error
 // in <step>: ...", naming the step the work had reached (`step` starts as given, the work moves it
 // on); a ReportedFailure has been shown already and is not shown again.
-bool InOneTransaction(dao::Database& db, std::string step, const std::function<bool(std::string& step)>& work);
+bool InOneTransaction(ui::Prompt& prompt, dao::Database& db, std::string step,
+                      const std::function<bool(std::string& step)>& work);
 
 }  // namespace items

@@ -7,6 +7,7 @@
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/selection.h"
 #include "selector/selector_state.h"
+#include "services/services.h"
 #include "timeslices/deletion_confirmations.h"
 #include "timeslices/season_time_of_day_deletion.h"
 
@@ -28,19 +29,20 @@ modNewTimeSliceTIMES::TimeSliceSelection SelectedTimeSlices(const selector::Sele
 void DeleteSelectedTimeSlices(const CommandSubject& subject, DeletionTab& tab, const std::string& procedure,
                               const TimeSliceDeletion& confirmAndDelete, bool baseRefused) {
   if (!tab.State().IsOnTimeSliceTab()) return;
+  ui::Prompt& prompt = subject.services.Prompt();
   if (subject.dataMode != selector::kEditData) {
-    ui::CurrentPrompt().Show(TimeSliceEditModeRefusal());
+    prompt.Show(TimeSliceEditModeRefusal());
     return;
   }
   const std::string& edited = subject.selection.EditScenarioName();
   if (baseRefused && edited != "BASE") {
-    ui::CurrentPrompt().Show(TimeSliceBaseRefusal());
+    prompt.Show(TimeSliceBaseRefusal());
     return;
   }
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(prompt);
   const modNewTimeSliceTIMES::TimeSliceSelection selection = SelectedTimeSlices(tab.State());
   dao::Database& db = database::DatabaseOf(subject.model);
-  const bool deleted = InOneTransaction(db, "CSelector::" + procedure, [&](std::string&) {
+  const bool deleted = InOneTransaction(prompt, db, "CSelector::" + procedure, [&](std::string&) {
     return confirmAndDelete(db, selection) && basGlob::StampScenarioModified(db, edited);
   });
   if (deleted) tab.ChangeGroup();
@@ -51,8 +53,9 @@ void DeleteSelectedTimeSlices(const CommandSubject& subject, DeletionTab& tab, c
 void DeleteTimeSliceItemsTIMES(const CommandSubject& subject, DeletionTab& tab) {
   const bool everyRegion = subject.model.Flags.SameTimeSlicesInEveryRegion;
   DeleteTimeSliceItemsTIMES(
-      subject, tab, [everyRegion](dao::Database& db, const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
-        ui::Prompt& prompt = ui::CurrentPrompt();
+      subject, tab,
+      [everyRegion, &prompt = subject.services.Prompt()](dao::Database& db,
+                                                         const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
         return everyRegion
                    ? modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(prompt, db, selection)
                    : modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMES(prompt, db, selection);
@@ -67,8 +70,9 @@ void DeleteTimeSliceItemsTIMES(const CommandSubject& subject, DeletionTab& tab,
 void DeleteTimeSliceItems(const CommandSubject& subject, DeletionTab& tab) {
   const database::OpenModel& model = subject.model;
   DeleteTimeSliceItems(subject, tab,
-                       [&model](dao::Database&, const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
-                         return modNewTimeSlice::ConfirmAndDeleteTimeSliceItems(ui::CurrentPrompt(), model, selection);
+                       [&model, &prompt = subject.services.Prompt()](
+                           dao::Database&, const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
+                         return modNewTimeSlice::ConfirmAndDeleteTimeSliceItems(prompt, model, selection);
                        });
 }
 

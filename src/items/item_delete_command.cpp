@@ -41,10 +41,9 @@ class CannotDeleteMessages {
  public:
   // Shows the reason as the next of `total` unless the user has silenced them; a reply No
   // silences the rest. A total of 0 starts the count again.
-  void Show(const std::string& reason, bool& showMessages, int total) {
+  void Show(ui::Prompt& prompt, const std::string& reason, bool& showMessages, int total) {
     if (total == 0) shown_ = 0;
     if (!showMessages) return;
-    ui::Prompt& prompt = ui::CurrentPrompt();
     prompt.SetBusy(false);
     ++shown_;
     if (prompt.Show(CannotDeleteMessage(reason, shown_, total)) == ui::Answer::No) showMessages = false;
@@ -58,7 +57,8 @@ class CannotDeleteMessages {
 class DeleteCommand {
  public:
   DeleteCommand(const CommandSubject& subject, DeletionTab& tab)
-      : tab_(tab),
+      : prompt_(subject.services.Prompt()),
+        tab_(tab),
         state_(tab.State()),
         dataMode_(subject.dataMode),
         userSelection_(subject.selection),
@@ -77,6 +77,7 @@ class DeleteCommand {
   void ApplyEntry(int index);
   bool DeclaredByAnotherSelectedScenario(const Selected& selected);
 
+  ui::Prompt& prompt_;
   DeletionTab& tab_;
   selector::SelectorState& state_;
   int dataMode_;
@@ -98,13 +99,13 @@ bool DeleteCommand::CanDeleteItem(const Selected& selected, bool& showMessages, 
   const std::optional<std::string> reason =
       CannotDeleteReason(db_, state_, candidate, userSelection_.EditScenarioName());
   if (!reason) return true;
-  messages_.Show(*reason, showMessages, total);
+  messages_.Show(prompt_, *reason, showMessages, total);
   return false;
 }
 
 void DeleteCommand::Run() {
   if (dataMode_ != selector::kEditData) {
-    ui::CurrentPrompt().Show(EditModeRefusal());
+    prompt_.Show(EditModeRefusal());
     return;
   }
   startIndex_ = tab_.CurrentEntryIndex();
@@ -118,14 +119,14 @@ void DeleteCommand::Run() {
   if (userSelection_.EditScenarioName() == "BASE") {
     const selector::SelectorState::SelectedRegionKinds kinds = state_.ClassifySelectedRegions();
     if (kinds.library && kinds.other) {
-      ui::CurrentPrompt().Show(LibraryMixRefusal());
+      prompt_.Show(LibraryMixRefusal());
       return;
     }
     libraryDelete_ = kinds.library;
   }
 
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt_);
     bool quiet = false;
     for (const Selected& selected : selection_) {
       tab_.PositionItemsRecordset(selected.item, selected.region);
@@ -160,7 +161,7 @@ bool DeleteCommand::AskConfirmation() {
   }
   const std::optional<ui::Message> question = DeletionConfirmation(facts);
   if (!question) return true;
-  const ui::Answer answer = ui::CurrentPrompt().Show(*question);
+  const ui::Answer answer = prompt_.Show(*question);
   if (question->buttons == ui::Buttons::YesNoCancel) {
     deleteChildren_ = answer == ui::Answer::Yes;
     makeChildrenLocal_ = answer == ui::Answer::No;
@@ -170,7 +171,7 @@ bool DeleteCommand::AskConfirmation() {
 }
 
 void DeleteCommand::DeletingPass() {
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(prompt_);
   dao::TransactionGuard transaction(db_);
   bool showMessages = true;
   for (const Selected& selected : selection_) {
@@ -213,7 +214,7 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
   } catch (const core::ReportedFailure&) {
     throw;
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText(routine, error));
+    core::ShowWarning(prompt_, core::UnexpectedErrorText(routine, error));
     throw core::ReportedFailure();
   }
 }
@@ -235,9 +236,9 @@ void DeleteCommand::DeleteOperatorParameters() {
   const ui::Message question =
       OperatorParameterConfirmation(state_.miNumItemsSelected, tab_.CurrentRowField("Item").TextOr(),
                                     tab_.CurrentRowField("Description").TextOr());
-  if (ui::CurrentPrompt().Show(question) != ui::Answer::Yes) return;
+  if (prompt_.Show(question) != ui::Answer::Yes) return;
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt_);
     dao::TransactionGuard transaction(db_);
     for (const Selected& selected : selection_) modOperatorParameter::DeleteOperatorParameter(db_, selected.item);
     transaction.Commit();
@@ -283,9 +284,9 @@ void DeleteItemMain(const CommandSubject& subject, DeletionTab& tab) {
     if (!state.TimesFamily()) {
       DeleteTimeSliceItems(subject, tab);
     } else if (subject.selection.EditScenarioName() != "BASE") {
-      ui::CurrentPrompt().Show(TimeSliceBaseRefusal());
+      subject.services.Prompt().Show(TimeSliceBaseRefusal());
     } else if (state.miNumItemsSelected == 1 && tab.CurrentRowField("Region").TextOr() == "_GLOBAL") {
-      ui::CurrentPrompt().Show(GlobalTimeSliceEditMessage());
+      subject.services.Prompt().Show(GlobalTimeSliceEditMessage());
     } else {
       DeleteTimeSliceItemsTIMES(subject, tab);
     }
@@ -301,7 +302,7 @@ void CheckAndDeleteItems(const CommandSubject& subject, DeletionTab& tab) {
   } catch (const core::ReportedFailure&) {
     tab.PositionItemsRecordset("", "");
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("CSelector::CheckAndDeleteItems", error));
+    core::ShowWarning(subject.services.Prompt(), core::UnexpectedErrorText("CSelector::CheckAndDeleteItems", error));
     tab.PositionItemsRecordset("", "");
   }
 }

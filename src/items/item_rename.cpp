@@ -50,15 +50,17 @@ void RenameRegionItemPositions(dao::Database& db, std::string_view owner, bool d
   }
 }
 
-bool RenameRegionItemInTable(dao::Database& db, std::string_view owner, bool dataTable, std::string_view table,
-                             std::string_view definitionsTable, std::string_view component, std::string_view region,
-                             std::string_view oldItem, std::string_view newItem) {
+bool RenameRegionItemInTable(ui::Prompt& prompt, dao::Database& db, std::string_view owner, bool dataTable,
+                             std::string_view table, std::string_view definitionsTable, std::string_view component,
+                             std::string_view region, std::string_view oldItem, std::string_view newItem) {
   try {
     RenameRegionItemPositions(db, owner, dataTable, table, definitionsTable, component, region, oldItem, newItem);
     return true;
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText(
-        "modDatabase::RenameRegionItemInTable when attempting rename for table " + std::string(table), error));
+    core::ShowWarning(
+        prompt,
+        core::UnexpectedErrorText(
+            "modDatabase::RenameRegionItemInTable when attempting rename for table " + std::string(table), error));
     return false;
   }
 }
@@ -69,17 +71,19 @@ void RenameCaseItemRows(dao::Database& db, std::string_view region, std::string_
              {dao::Value(newItem), dao::Value(region), dao::Value(oldItem)});
 }
 
-bool RenameRegionItemInAllTables(dao::Database& db, std::string_view component, std::string_view region,
-                                 std::string_view oldItem, std::string_view newItem) {
+bool RenameRegionItemInAllTables(ui::Prompt& prompt, dao::Database& db, std::string_view component,
+                                 std::string_view region, std::string_view oldItem, std::string_view newItem) {
   dao::TransactionGuard savepoint(db);
   for (const RenamedTable& t : kRenamedTables)
-    if (!RenameRegionItemInTable(db, "", t.dataTable, t.table, t.definitions, component, region, oldItem, newItem))
+    if (!RenameRegionItemInTable(prompt, db, "", t.dataTable, t.table, t.definitions, component, region, oldItem,
+                                 newItem))
       return false;  // the savepoint rolls every table back
   try {
     RenameCaseItemRows(db, region, oldItem, newItem);
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText(
-        "modDatabase::RenameRegionItemInAllTables when attempting rename for table tblCasesItems", error));
+    core::ShowWarning(
+        prompt, core::UnexpectedErrorText(
+                    "modDatabase::RenameRegionItemInAllTables when attempting rename for table tblCasesItems", error));
     return false;
   }
   savepoint.Commit();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
@@ -14,8 +15,8 @@ namespace modDatabase {
 // savepoint of the current transaction. True when every table is done; on a failure every table
 // is rolled back, the failing table is named in a warning and the result is false. A row that
 // would take the key of an existing row keeps the old name; data comments follow their rows.
-bool RenameRegionItemInAllTables(dao::Database& db, std::string_view component, std::string_view region,
-                                 std::string_view oldItem, std::string_view newItem);
+bool RenameRegionItemInAllTables(ui::Prompt& prompt, dao::Database& db, std::string_view component,
+                                 std::string_view region, std::string_view oldItem, std::string_view newItem);
 
 // Renames in one table, position by position (Item1 .. Item6): a position is renamed when the
 // parameter's definition ties it to the row's Region (Component<n>RegionNum 1) or Region2 (2) and
@@ -23,9 +24,9 @@ bool RenameRegionItemInAllTables(dao::Database& db, std::string_view component, 
 // empty, restricts the rows to that scenario (data tables) or case (results tables). Any failure
 // warns "Unexpected error in modDatabase::RenameRegionItemInTable when attempting rename for table
 // <table>: <number> <description>" and gives false; positions already done stay done.
-bool RenameRegionItemInTable(dao::Database& db, std::string_view owner, bool dataTable, std::string_view table,
-                             std::string_view definitionsTable, std::string_view component, std::string_view region,
-                             std::string_view oldItem, std::string_view newItem);
+bool RenameRegionItemInTable(ui::Prompt& prompt, dao::Database& db, std::string_view owner, bool dataTable,
+                             std::string_view table, std::string_view definitionsTable, std::string_view component,
+                             std::string_view region, std::string_view oldItem, std::string_view newItem);
 
 // The same renaming without the warning: a failure raises, for a caller that reports it itself.
 void RenameRegionItemPositions(dao::Database& db, std::string_view owner, bool dataTable, std::string_view table,

@@ -49,9 +49,9 @@ bool AddTblItemsRow(dao::Database& db, std::string_view component, std::string_v
   });
 }
 
-bool EditTblItems(dao::Database& db, std::string_view oldItem, std::string_view component, std::string_view newItem,
-                  std::string_view region, std::string_view newDescription, bool libraryTechnology,
-                  bool quietWhenMissing, bool* missing) {
+bool EditTblItems(ui::Prompt& prompt, dao::Database& db, std::string_view oldItem, std::string_view component,
+                  std::string_view newItem, std::string_view region, std::string_view newDescription,
+                  bool libraryTechnology, bool quietWhenMissing, bool* missing) {
   bool rowMissing = false;
   const bool written = Quietly([&] {
     dao::Recordset items = db.OpenDynaset("tblITEMS");
@@ -75,8 +75,8 @@ bool EditTblItems(dao::Database& db, std::string_view oldItem, std::string_view 
     if (missing) *missing = true;
     return true;
   }
-  core::ShowWarning("Error in modDatabase::EditTblItems - unable to find (Item = '" + std::string(oldItem) +
-                    "') AND (Region = '" + std::string(region) + "') !");
+  core::ShowWarning(prompt, "Error in modDatabase::EditTblItems - unable to find (Item = '" + std::string(oldItem) +
+                                "') AND (Region = '" + std::string(region) + "') !");
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
@@ -28,9 +29,9 @@ bool AddTblItemsRow(dao::Database& db, std::string_view component, std::string_v
 // "Error in modDatabase::EditTblItems - unable to find <criteria> !" and returns false.
 // A new item name is carried by the database into the item's set, comment and unit rows; unit rows
 // left under the new key without an item row give way to the item's own.
-bool EditTblItems(dao::Database& db, std::string_view oldItem, std::string_view component, std::string_view newItem,
-                  std::string_view region, std::string_view newDescription, bool libraryTechnology,
-                  bool quietWhenMissing = false, bool* missing = nullptr);
+bool EditTblItems(ui::Prompt& prompt, dao::Database& db, std::string_view oldItem, std::string_view component,
+                  std::string_view newItem, std::string_view region, std::string_view newDescription,
+                  bool libraryTechnology, bool quietWhenMissing = false, bool* missing = nullptr);
 
 bool AddTblSetsRow(dao::Database& db, std::string_view scenario, std::string_view item, std::string_view region,
                    std::int32_t groupFlags);

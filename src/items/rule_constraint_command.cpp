@@ -5,7 +5,7 @@
 
 namespace items {
 
-std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(const database::OpenModel& model,
+std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(ui::Prompt& prompt, const database::OpenModel& model,
                                                                 const std::string& itemRegionKey) {
   const std::string item = modMultiRegion::GetItemFromItemRegionKey(itemRegionKey);
   const std::string region = modMultiRegion::GetRegionFromItemRegionKey(itemRegionKey);
@@ -17,9 +17,9 @@ std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(const database::
                   {region, item, model.RuleBasedConstraintSetFlag})
           .LongOr(0);
   if (memberships != 0) return ConstraintToResolve{item, region};
-  ui::CurrentPrompt().Say("The selected constraint " + item + " in region " + region +
-                              " is not a Rule-based Constraint, so there is nothing to resolve.",
-                          ui::Buttons::OK, ui::Icon::Information, "Not a Rule-based Constraint");
+  prompt.Say("The selected constraint " + item + " in region " + region +
+                 " is not a Rule-based Constraint, so there is nothing to resolve.",
+             ui::Buttons::OK, ui::Icon::Information, "Not a Rule-based Constraint");
   return std::nullopt;
 }
 

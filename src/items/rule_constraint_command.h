@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace items {
 
@@ -17,7 +18,7 @@ struct ConstraintToResolve {
 // The item and region of the current item-region key when the item is a constraint (component C)
 // with the rule-based-constraint set's bit in any scenario; otherwise shows "Not a Rule-based
 // Constraint" and answers nothing.
-std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(const database::OpenModel& model,
+std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(ui::Prompt& prompt, const database::OpenModel& model,
                                                                 const std::string& itemRegionKey);
 
 }  // namespace items

@@ -85,12 +85,13 @@ class DeclarationWriter {
 
   void Edit() {
     Run("modDatabase::EditTblItems", true, [&] {
-      return modDatabase::EditTblItems(db_, r_.oldItem, r_.component, r_.name, r_.oldRegion, r_.description,
-                                       r_.libraryTechnology);
+      return modDatabase::EditTblItems(ui::CurrentPrompt(), db_, r_.oldItem, r_.component, r_.name, r_.oldRegion,
+                                       r_.description, r_.libraryTechnology);
     });
     if (r_.renameDataRows && r_.name != r_.oldItem)
       Run("modDatabase::RenameRegionItemInAllTables", true, [&] {
-        return modDatabase::RenameRegionItemInAllTables(db_, r_.component, r_.oldRegion, r_.oldItem, r_.name);
+        return modDatabase::RenameRegionItemInAllTables(ui::CurrentPrompt(), db_, r_.component, r_.oldRegion,
+                                                        r_.oldItem, r_.name);
       });
     Run(units_.updateWriter, true, [&] { return units_.updateChanged(db_, r_.name, r_.oldRegion); });
     UpdateFlagsInAllScenarios();

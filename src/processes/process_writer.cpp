@@ -214,7 +214,9 @@ class Writer {
         ReplacePCGInParamInstances(db_, timeSeries, iniPCG, curPCG);
       } else {
         EditPCGGroupItem(iniPCG, curPCG);
-        if (iniPCG != curPCG) RequireShown(modDatabase::RenameRegionItemInAllTables(db_, kGroup, r_.region, iniPCG, curPCG));
+        if (iniPCG != curPCG)
+          RequireShown(
+              modDatabase::RenameRegionItemInAllTables(ui::CurrentPrompt(), db_, kGroup, r_.region, iniPCG, curPCG));
       }
       AddCOM_GMAPRows(data, CollectionDifference(r_.current.pcgMembers, r_.initial.pcgMembers), curPCG);
       DeleteCOM_GMAPRows(data, CollectionDifference(r_.initial.pcgMembers, r_.current.pcgMembers), curPCG);
@@ -298,7 +300,7 @@ class Writer {
 
   void EditPCGGroupItem(const std::string& oldGroup, const std::string& group) {
     Step("EditPCGGroupItem", [&] {
-      Require(modDatabase::EditTblItems(db_, oldGroup, kGroup, group, r_.region,
+      Require(modDatabase::EditTblItems(ui::CurrentPrompt(), db_, oldGroup, kGroup, group, r_.region,
                                         PCGGroupDescription(group, r_.description), false),
               "The item row of " + oldGroup);
     });

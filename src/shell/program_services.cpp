@@ -201,7 +201,8 @@ class ItemPopupWindows : public items::ItemPopupCommands {
                                                 tab, commodityTab, nCopyOrUpdateMode, bUpdateOnly);
   }
   void ResolveRuleBasedConstraint(CSelector& tab) override {
-    if (const auto constraint = items::RuleBasedConstraintToResolve(home_.Model(), tab.CurrentItem()))
+    if (const auto constraint =
+            items::RuleBasedConstraintToResolve(home_.Services().Prompt(), home_.Model(), tab.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(home_.Services(), home_.Model(), home_.ProgramSettings(),
                                               home_.Selection().SelectedScenarioNames(), constraint->item,
                                               constraint->region);

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
                                          .furtherClusters = {{"1", 32}, {"3", 33}},
                                          .wholeItems = mode == "move"};
     testsupport::TellPhase("begin");
-    const bool kept = items::InOneTransaction(db, "CSelector::QuickCopyItemAcrossScenarios", [&](std::string&) {
+    const bool kept = items::InOneTransaction(prompt, db, "CSelector::QuickCopyItemAcrossScenarios", [&](std::string&) {
       return copyitems::QuickCopyItemAcrossScenarios(prompt, db, tables, tab, "BASE", "S1", selection, false) &&
              (mode == "copy" || copyitems::QuickDeleteItemFromScenario(prompt, db, tab, "BASE", selection)) &&
              basGlob::StampScenarioModified(db, "S1");

@@ -264,9 +264,10 @@ TEST_F(ItemMove, AMovedOrRenamedChildKeepsItsLibraryNote) {
   ASSERT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'GAS'"), 0);
   EXPECT_EQ(notes(), std::vector<std::string>{"REGION1 GAS2"});
 
-  ASSERT_TRUE(modDatabase::EditTblItems(db, "GAS2", "E", "GAS3", "REGION1", "gas", false));
+  ASSERT_TRUE(modDatabase::EditTblItems(prompt, db, "GAS2", "E", "GAS3", "REGION1", "gas", false));
   EXPECT_EQ(notes(), std::vector<std::string>{"REGION1 GAS3"});
-  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(db, "E", "REGION1", "GAS2", "GAS3"));  // as the dialog goes on
+  ASSERT_TRUE(
+      modDatabase::RenameRegionItemInAllTables(prompt, db, "E", "REGION1", "GAS2", "GAS3"));  // as the dialog goes on
 }
 
 TEST_F(ItemMove, RefusedTabsOpenNothing) {

@@ -18,7 +18,7 @@ TEST_F(ItemDialogProtocol, WithoutItemDialogsACommandSaysThatNoneIsProvided) {
   OpenFixture();
   scenarios::Selection selection;
   selection.SetEditScenarioName("BASE");
-  const services::Services none{};
+  const services::Services none{.prompt = &prompt};  // the prompt alone
   prompt.Press(ui::Answer::OK);
   items::EditUnitDefault(itemstest::WindowSubject(TheModel(), selection, settings, none, core::kEditData), "E");
   ASSERT_EQ(prompt.Texts().size(), 1u);

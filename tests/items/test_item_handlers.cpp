@@ -265,7 +265,7 @@ TEST_F(ItemHandlers, AnUnknownModeIsToldAndTheListStillRefreshed) {
       items::HandleItem(itemstest::WindowSubject(), selector, r, items::kEditDefaultUnits);
   EXPECT_EQ(prompt.Messages().back().text, "bad value in HandleItem");
   ASSERT_TRUE(handled);
-  items::ShowHandledItem(Page(), selector, *handled);
+  items::ShowHandledItem(prompt, Page(), selector, *handled);
   EXPECT_EQ(CurrentKey(selector), "ELC!REGION1");
   EXPECT_TRUE(Stamped());
 }
@@ -450,7 +450,7 @@ TEST_F(ItemHandlers, AMovedLibraryProcessTakesTheCommoditiesOfItsMapRowsOrStaysW
   r.m_sOldRegion = r.m_sAddedRegion = "REGION1";
   r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
   const auto move = [&] {
-    return items::InOneTransaction(Db(), "CSelector::MoveItem", [&](std::string&) {
+    return items::InOneTransaction(prompt, Db(), "CSelector::MoveItem", [&](std::string&) {
       modDatabase::AddTblSetsRow(db, "BASE", "PLIB2", "REGION1", kPRC);
       map("BASE", "LIBA", "B");
       map("BASE", "LIBB", "A");

@@ -66,7 +66,7 @@ class ItemRename : public coretest::HandedModelTest {
 };
 
 TEST_F(ItemRename, RenamesEveryPositionTiedToTheRegionInEveryScenarioAndCase) {
-  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION1", "ELC", "ELC2"));
+  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(prompt, Db(), "E", "REGION1", "ELC", "ELC2"));
   EXPECT_EQ(Data(), (std::vector<std::string>{
                         "BASE REGION1 - ACT_BND PP1 - - - - ELC",  // position 6 belongs to no region
                         "BASE REGION1 - COM_PROJ - ELC2 - - - -",
@@ -82,7 +82,7 @@ TEST_F(ItemRename, RenamesEveryPositionTiedToTheRegionInEveryScenarioAndCase) {
   EXPECT_EQ(CaseItems(), (std::vector<std::string>{"C1 REGION1 ELC2", "C1 REGION2 ELC", "C2 REGION1 ELC2"}));
 
   // The import side of the trade link is a position of Region2.
-  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION2", "ELC", "ELC3"));
+  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(prompt, Db(), "E", "REGION2", "ELC", "ELC3"));
   EXPECT_EQ(TidData(), (std::vector<std::string>{"BASE REGION1 REGION2 TOP_IRE TRD ELC2 - - - ELC3"}));
   EXPECT_EQ(Data()[3], "BASE REGION2 - COM_PROJ - ELC3 - - - -");
   EXPECT_EQ(CaseItems(), (std::vector<std::string>{"C1 REGION1 ELC2", "C1 REGION2 ELC3", "C2 REGION1 ELC2"}));
@@ -96,8 +96,8 @@ TEST_F(ItemRename, RenamesEveryPositionTiedToTheRegionInEveryScenarioAndCase) {
 // An item dialog renames the item row and then its rows elsewhere: the case's results stay listed
 // under the new name.
 TEST_F(ItemRename, TheResultsListShowsTheRenamedItem) {
-  ASSERT_TRUE(modDatabase::EditTblItems(Db(), "ELC", "E", "ELC2", "REGION1", "electricity", false));
-  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION1", "ELC", "ELC2"));
+  ASSERT_TRUE(modDatabase::EditTblItems(prompt, Db(), "ELC", "E", "ELC2", "REGION1", "electricity", false));
+  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(prompt, Db(), "E", "REGION1", "ELC", "ELC2"));
   selector::ItemListInputs inputs;
   inputs.component = "E";
   inputs.dataMode = 3;
@@ -109,7 +109,7 @@ TEST_F(ItemRename, TheResultsListShowsTheRenamedItem) {
 }
 
 TEST_F(ItemRename, AStochasticItemInPositionSixIsRenamedInEveryRegion) {
-  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "S", "_GLOBAL", "SW1", "SW2"));
+  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(prompt, Db(), "S", "_GLOBAL", "SW1", "SW2"));
   EXPECT_EQ(Data()[4], "BASE REGION1 - S_COM_PROJ - ELC - - - SW2");
   EXPECT_EQ(Data()[5], "BASE REGION2 - S_COM_PROJ - GAS - - - SW2");
   Exec({"UPDATE tblITEMS SET Item = 'SW2' WHERE Region = '_GLOBAL' AND Item = 'SW1'"});  // the caller's
@@ -120,7 +120,7 @@ TEST_F(ItemRename, ARowWhoseNewKeyExistsKeepsTheOldName) {
   Exec({"INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter) "
         "VALUES ('REGION1', '-', '-', 'ELC2', '-', '-', '-', '-', 'BASE', 'COM_PROJ')",
         "INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('C1', 'REGION1', 'ELC2', 5)"});
-  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION1", "ELC", "ELC2"));
+  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(prompt, Db(), "E", "REGION1", "ELC", "ELC2"));
   const std::vector<std::string> rows = Data();
   EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.begin() + 4),
             (std::vector<std::string>{"BASE REGION1 - COM_PROJ - ELC - - - -", "BASE REGION1 - COM_PROJ - ELC2 - - - -",
@@ -156,7 +156,7 @@ TEST_F(ItemRename, AFailingTableRollsBackEveryTableAndIsNamed) {
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
 
-    EXPECT_FALSE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION1", "ELC", "ELC2"));
+    EXPECT_FALSE(modDatabase::RenameRegionItemInAllTables(prompt, Db(), "E", "REGION1", "ELC", "ELC2"));
     ASSERT_EQ(prompt.Messages().size(), 1u);
     const std::string& text = prompt.Messages()[0].text;
     EXPECT_EQ(text.rfind(c.warning, 0), 0u) << text;

@@ -58,36 +58,36 @@ TEST_F(ItemRows, TheLibraryFlagIsKeptOnlyForComponentCapitalT) {
     // Edited from the opposite stored value, with a new description so that the edit writes.
     Db().Execute("UPDATE tblITEMS SET IsLibraryTechnology = ? WHERE Item = ?",
                  {dao::Value(std::string(c.stored) == "0"), item});
-    ASSERT_TRUE(modDatabase::EditTblItems(Db(), item, c.component, item, "REGION1", "second", c.flag));
+    ASSERT_TRUE(modDatabase::EditTblItems(prompt, Db(), item, c.component, item, "REGION1", "second", c.flag));
     EXPECT_EQ(ItemRow(item), (TextRow{c.component, "second", c.stored}));
   }
 }
 
 TEST_F(ItemRows, AnEditWithTheSameNameAndDescriptionWritesNothing) {
   // Not even the library flag; a change of letter case in the description is a change.
-  ASSERT_TRUE(modDatabase::EditTblItems(Db(), "PP1", "T", "PP1", "REGION1", "Power plant", true));
+  ASSERT_TRUE(modDatabase::EditTblItems(prompt, Db(), "PP1", "T", "PP1", "REGION1", "Power plant", true));
   EXPECT_EQ(ItemRow("PP1"), (TextRow{"T", "Power plant", "0"}));
-  ASSERT_TRUE(modDatabase::EditTblItems(Db(), "PP1", "T", "PP1", "REGION1", "Power Plant", true));
+  ASSERT_TRUE(modDatabase::EditTblItems(prompt, Db(), "PP1", "T", "PP1", "REGION1", "Power Plant", true));
   EXPECT_EQ(ItemRow("PP1"), (TextRow{"T", "Power Plant", "1"}));
 }
 
 TEST_F(ItemRows, AnEditOverANullDescriptionGoesThrough) {
   Exec({"UPDATE tblITEMS SET Description = NULL WHERE Item = 'PP1'"});
-  EXPECT_TRUE(modDatabase::EditTblItems(Db(), "PP1", "T", "PP1", "REGION1", "Power plant", false));
+  EXPECT_TRUE(modDatabase::EditTblItems(prompt, Db(), "PP1", "T", "PP1", "REGION1", "Power plant", false));
   EXPECT_EQ(ItemRow("PP1")[1], "Power plant");
 }
 
 TEST_F(ItemRows, AMissingRowWarnsOrQuietlyReportsItself) {
   prompt.Press(ui::Answer::OK);
   bool missing = false;
-  EXPECT_FALSE(modDatabase::EditTblItems(Db(), "GONE", "T", "GONE", "REGION1", "x", false, false, &missing));
+  EXPECT_FALSE(modDatabase::EditTblItems(prompt, Db(), "GONE", "T", "GONE", "REGION1", "x", false, false, &missing));
   EXPECT_FALSE(missing);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "Error in modDatabase::EditTblItems - unable to find (Item = 'GONE') AND (Region = 'REGION1') !");
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
 
-  EXPECT_TRUE(modDatabase::EditTblItems(Db(), "GONE", "T", "GONE", "REGION1", "x", false, true, &missing));
+  EXPECT_TRUE(modDatabase::EditTblItems(prompt, Db(), "GONE", "T", "GONE", "REGION1", "x", false, true, &missing));
   EXPECT_TRUE(missing);
   EXPECT_EQ(prompt.Messages().size(), 1u);
   EXPECT_TRUE(ItemRow("GONE").empty());
@@ -95,7 +95,7 @@ TEST_F(ItemRows, AMissingRowWarnsOrQuietlyReportsItself) {
 
 TEST_F(ItemRows, ANewNameIsCarriedIntoSetCommentAndUnitRowsOfEveryScenario) {
   ASSERT_TRUE(modDatabase::AddTblItemsCommentsRow(Db(), "S1", "PP1", "REGION1", "note"));
-  ASSERT_TRUE(modDatabase::EditTblItems(Db(), "PP1", "T", "PP2", "REGION1", "Power plant", false));
+  ASSERT_TRUE(modDatabase::EditTblItems(prompt, Db(), "PP1", "T", "PP2", "REGION1", "Power plant", false));
   EXPECT_EQ(QueryRows(Db(), "SELECT ScenarioName, Item FROM tblSETS WHERE Region = 'REGION1' AND Item LIKE 'PP*' "
                             "ORDER BY ScenarioName"),
             (std::vector<TextRow>{{"BASE", "PP2"}, {"S1", "PP2"}}));

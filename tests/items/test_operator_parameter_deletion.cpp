@@ -59,7 +59,7 @@ class OperatorParameterDeletion : public itemstest::ItemsTest {
   }
   testsupport::ModelFixture libraryModel{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
   scenarios::Selection selection;
-  const services::Services noServices{};  // the deletion asks none
+  const services::Services noServices{.prompt = &prompt};  // the deletion asks only the prompt
 };
 
 TEST_F(OperatorParameterDeletion, AskedOnceThenTheListMovesOnAndIsRebuilt) {

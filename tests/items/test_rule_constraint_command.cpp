@@ -19,13 +19,13 @@ class RuleConstraintCommand : public itemstest::ItemsTest {
 };
 
 TEST_F(RuleConstraintCommand, OnlyAConstraintInTheRuleBasedSetIsResolved) {
-  const std::optional<items::ConstraintToResolve> c1 = items::RuleBasedConstraintToResolve(TheModel(), "C1!R1");
+  const std::optional<items::ConstraintToResolve> c1 = items::RuleBasedConstraintToResolve(prompt, TheModel(), "C1!R1");
   ASSERT_TRUE(c1);
   EXPECT_EQ(c1->item, "C1");
   EXPECT_EQ(c1->region, "R1");
   for (const char* item : {"C2", "P9"}) {
     prompt.Press(ui::Answer::OK);
-    EXPECT_FALSE(items::RuleBasedConstraintToResolve(TheModel(), std::string(item) + "!R1"));
+    EXPECT_FALSE(items::RuleBasedConstraintToResolve(prompt, TheModel(), std::string(item) + "!R1"));
     const ui::Message& shown = prompt.Messages().back();
     EXPECT_EQ(shown.text, "The selected constraint " + std::string(item) +
                               " in region R1 is not a Rule-based Constraint, so there is nothing to resolve.");

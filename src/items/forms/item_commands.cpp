@@ -53,7 +53,7 @@ Handler HandlerOf(ItemDialogKind kind) {
 // The command's database work in one transaction, a failure shown in the command's name.
 bool InCommandTransaction(const CommandSubject& subject, const std::string& procedure,
                           const std::function<bool()>& work) {
-  return InOneTransaction(database::DatabaseOf(subject.model), "CSelector::" + procedure,
+  return InOneTransaction(subject.services.Prompt(), database::DatabaseOf(subject.model), "CSelector::" + procedure,
                           [&](std::string&) { return work(); });
 }
 
@@ -70,7 +70,7 @@ void RunItemDialog(const CommandSubject& subject, CSelector& selector, const std
     handled = HandlerOf(kind)(subject, selector, result, result.m_nMode >= 0 ? result.m_nMode : args.mode);
     return true;
   });
-  if (kept && handled) ShowHandledItem(subject.services.DataPage(), selector, *handled);
+  if (kept && handled) ShowHandledItem(subject.services.Prompt(), subject.services.DataPage(), selector, *handled);
 }
 
 // The current row's field, empty where the tab's recordset has no such field (a trade process has
@@ -79,13 +79,13 @@ std::string FieldText(const dao::Recordset& row, const char* name) {
   return row.FieldIndex(name) >= 0 ? row.Get(name).TextOr() : std::string();
 }
 
-void Refuse(const ui::Message& message) { ui::CurrentPrompt().Show(message); }
+void Refuse(const CommandSubject& subject, const ui::Message& message) { subject.services.Prompt().Show(message); }
 
 void CreateNewItem(const CommandSubject& subject, CSelector& selector) {
   const std::int32_t set = selector.Group();
   const std::string& edited = subject.selection.EditScenarioName();
   if (selector.IsOnTimeSliceTab() && edited != "BASE") {
-    Refuse(NewTimeSliceNeedsBaseMessage());
+    Refuse(subject, NewTimeSliceNeedsBaseMessage());
     return;
   }
   if (selector.IsOnParameterTab()) {
@@ -111,20 +111,20 @@ void CreateNewItem(const CommandSubject& subject, CSelector& selector) {
 void CreateItemMain(const CommandSubject& subject, CSelector& selector) {
   const database::OpenModel& state = subject.model;
   if (!core::IsTimesFamily(subject.settings.Family) && selector.IsOnTradeTab()) {
-    Refuse(NewOnTradeTabMessage());
+    Refuse(subject, NewOnTradeTabMessage());
     return;
   }
   if (selector.Component() == "P" && selector.Group() == kOperatorParameterSet) {
     if (!state.LibraryRegionDatabase) {
-      Refuse(OperatorParameterTablesMissingMessage());
+      Refuse(subject, OperatorParameterTablesMissingMessage());
       return;
     }
-    if (!state.LibraryRegionExists) ui::CurrentPrompt().Show(NoLibraryRegionNoteMessage());
+    if (!state.LibraryRegionExists) subject.services.Prompt().Show(NoLibraryRegionNoteMessage());
   } else if (state.gcolRegions.Empty()) {
-    Refuse(NoRegionsMessage());
+    Refuse(subject, NoRegionsMessage());
     return;
   } else if (state.gcolSelectedRegions.Empty()) {
-    Refuse(NoSelectedRegionsMessage());
+    Refuse(subject, NoSelectedRegionsMessage());
     return;
   }
   CreateNewItem(subject, selector);
@@ -141,11 +141,11 @@ void BrowseOrEditItemMain(const CommandSubject& subject, CSelector& selector, bo
   const bool times = core::IsTimesFamily(subject.settings.Family);
   if (times && selector.IsOnCommGroupTab() &&
       !selector::IsTrueCommodityGroup(db, region, item, scenario)) {
-    Refuse(NotTrueCommodityGroupMessage(region, item));
+    Refuse(subject, NotTrueCommodityGroupMessage(region, item));
     return;
   }
   if (times && selector.IsOnTimeSliceTab() && !blnBrowseOnly && region == modMultiRegion::kGlobalRegion) {
-    Refuse(GlobalTimeSliceEditMessage());
+    Refuse(subject, GlobalTimeSliceEditMessage());
     return;
   }
   std::int32_t mode = blnBrowseOnly ? kBrowseItem : kEditItem;
@@ -153,7 +153,7 @@ void BrowseOrEditItemMain(const CommandSubject& subject, CSelector& selector, bo
     // Browse opens the same editable dialog as Edit: the dialog's own data-mode rules decide what
     // may change.
     if (selector.Group() == kOperatorParameterSet)
-      EditOperatorParameter(subject.services.ItemDialogs(), subject.model, selector);
+      EditOperatorParameter(subject.services.Prompt(), subject.services.ItemDialogs(), subject.model, selector);
     else
       EditParameterProperties(subject.services.ItemDialogs(), subject.model, subject.dataMode, selector);
     return;
@@ -193,7 +193,7 @@ void CopyItem(const CommandSubject& subject, CSelector& selector) {
     facts.trueCommodityGroup =
         selector::IsTrueCommodityGroup(db, facts.region, facts.item, FieldText(current, "ScenarioName"));
   if (const std::optional<ui::Message> refusal = CopyRefusal(facts)) {
-    Refuse(*refusal);
+    Refuse(subject, *refusal);
     return;
   }
   bool found = false;
@@ -211,11 +211,11 @@ void CopyFromLibrary(const CommandSubject& subject, CSelector& selector) {
 
 void MoveItem(const CommandSubject& subject, CSelector& selector) {
   if (selector.IsOnTradeTab()) {
-    Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(subject.model, selector.Component())));
+    Refuse(subject, MoveOnTabMessage(basGlob::GetComponentPlural(subject.model, selector.Component())));
     return;
   }
   if (selector.IsOnTimeSliceTab()) {
-    Refuse(MoveTimeSliceMessage());
+    Refuse(subject, MoveTimeSliceMessage());
     return;
   }
   bool found = false;
@@ -230,12 +230,12 @@ void MoveItemsToEditableScenario(const CommandSubject& subject, CSelector& selec
   const std::string& component = selector.Component();
   if (component == "G" || selector.IsOnTradeTab() || selector.IsOnParameterTab()) return;
   if (subject.dataMode != selector::kEditData || !selector.HasItems()) return;
-  ui::CurrentPrompt().Show(MoveToEditableScenarioPendingMessage());
+  subject.services.Prompt().Show(MoveToEditableScenarioPendingMessage());
 }
 
 void EditUnitDefault(const CommandSubject& subject, const std::string& component) {
   if (subject.selection.EditScenarioName() != "BASE") {
-    Refuse(UnitDefaultsNeedBaseMessage());
+    Refuse(subject, UnitDefaultsNeedBaseMessage());
     return;
   }
   bool changed = false;
@@ -263,7 +263,7 @@ void cmdMove_Click(const CommandSubject& subject) {
   CSelector* current = subject.services.DataPage().Current();
   if (!current) return;
   if (core::IsTimesFamily(subject.settings.Family) && current->Component() == "T")
-    Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(subject.model, current->Component())));
+    Refuse(subject, MoveOnTabMessage(basGlob::GetComponentPlural(subject.model, current->Component())));
   else
     MoveItem(subject, *current);
 }

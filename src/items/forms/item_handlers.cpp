@@ -100,19 +100,19 @@ bool NewTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
   database::OpenModel& openModel = subject.model;
   const std::string& edited = subject.selection.EditScenarioName();
   if (!core::IsTimesFamily(subject.settings.Family)) {
-    Require(modNewTimeSlice::CreateNewMembersOfSetZY(ui::CurrentPrompt(), openModel, r.m_sAddedRegion, r.m_sAddedItem,
-                                                     r.m_sAddedItemDesc, r.m_lGroupFlags),
+    Require(modNewTimeSlice::CreateNewMembersOfSetZY(subject.services.Prompt(), openModel, r.m_sAddedRegion,
+                                                     r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::CreateNewMembersOfSetZY");
     return false;
   }
   dao::Database& db = database::DatabaseOf(openModel);
   if (openModel.Flags.SameTimeSlicesInEveryRegion) {
-    Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(ui::CurrentPrompt(), openModel, r.m_sAddedItem, edited,
+    Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(subject.services.Prompt(), openModel, r.m_sAddedItem, edited,
                                                            r.msNewParent),
             "CSelector::CreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
-  Require(timeslices::CreateGYRFRandTSPARENT(ui::CurrentPrompt(), db, r.m_sAddedRegion, r.m_sAddedItem, edited,
+  Require(timeslices::CreateGYRFRandTSPARENT(subject.services.Prompt(), db, r.m_sAddedRegion, r.m_sAddedItem, edited,
                                              r.msNewParent),
           "CSelector::CreateGYRFRandTSPARENT");
   return false;
@@ -124,20 +124,20 @@ bool EditTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
   database::OpenModel& openModel = subject.model;
   const std::string& edited = subject.selection.EditScenarioName();
   if (!core::IsTimesFamily(subject.settings.Family)) {
-    Require(modNewTimeSlice::EditMembersOfSetZY(ui::CurrentPrompt(), openModel, r.m_sAddedRegion, r.m_sOldItem,
+    Require(modNewTimeSlice::EditMembersOfSetZY(subject.services.Prompt(), openModel, r.m_sAddedRegion, r.m_sOldItem,
                                                 r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::EditMembersOfSetZY");
     return false;
   }
   dao::Database& db = database::DatabaseOf(openModel);
   if (openModel.Flags.SameTimeSlicesInEveryRegion) {
-    Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(ui::CurrentPrompt(), openModel, r.m_sAddedItem, edited,
-                                                                 r.msIniParent, r.msNewParent),
+    Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(subject.services.Prompt(), openModel, r.m_sAddedItem,
+                                                                 edited, r.msIniParent, r.msNewParent),
             "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
-  Require(timeslices::EditOrCreateGYRFRandTSPARENT(ui::CurrentPrompt(), db, r.m_sAddedRegion, r.m_sAddedItem, edited,
-                                                   r.msIniParent, r.msNewParent),
+  Require(timeslices::EditOrCreateGYRFRandTSPARENT(subject.services.Prompt(), db, r.m_sAddedRegion, r.m_sAddedItem,
+                                                   edited, r.msIniParent, r.msNewParent),
           "CSelector::EditOrCreateGYRFRandTSPARENT");
   return false;
 }
@@ -145,7 +145,7 @@ bool EditTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
 std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subject, CSelector& selector,
                                                     const ItemDialogResult& r, std::int32_t mode,
                                                     bool timeSliceDialog) {
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(subject.services.Prompt());
   database::OpenModel& model = subject.model;
   dao::Database& db = database::DatabaseOf(model);
   const std::string& edited = subject.selection.EditScenarioName();
@@ -215,7 +215,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
       UpdateCapacityValue(db, selector, r, false);
       break;
     default:
-      ui::CurrentPrompt().Say("bad value in HandleItem");
+      subject.services.Prompt().Say("bad value in HandleItem");
   }
   if (mode == kMoveItem) {
     // A library child stays one where it goes, unless it was moved as a local technology.
@@ -245,7 +245,7 @@ std::optional<HandledItem> HandleTimeSliceItem(const CommandSubject& subject, CS
 
 std::optional<HandledItem> HandleTIMESProcess(const CommandSubject& subject, CSelector& selector,
                                               const ItemDialogResult& r, std::int32_t mode) {
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(subject.services.Prompt());
   dao::Database& db = database::DatabaseOf(subject.model);
   const std::string& item = r.m_sAddedItem;
   const std::string& region = r.m_sAddedRegion;
@@ -268,7 +268,7 @@ std::optional<HandledItem> HandleTIMESProcess(const CommandSubject& subject, CSe
     case kCopyFromLibrary:
       break;
     default:
-      ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESProcess.");
+      subject.services.Prompt().Say("Bad nItemExitMode value in HandleTIMESProcess.");
   }
   Require(basGlob::StampScenarioModified(database::DatabaseOf(subject.model), subject.selection.EditScenarioName()),
           "basGlob::StampScenarioModified");
@@ -278,18 +278,19 @@ std::optional<HandledItem> HandleTIMESProcess(const CommandSubject& subject, CSe
 
 std::optional<HandledItem> HandleTIMESTradeProcess(const CommandSubject& subject, CSelector&,
                                                    const ItemDialogResult& r, std::int32_t mode) {
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(subject.services.Prompt());
   if (mode == kBrowseItem) return std::nullopt;
   if (mode < kNewItem || mode > kCopyFromLibrary)
-    ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESTradeProcess.");
+    subject.services.Prompt().Say("Bad nItemExitMode value in HandleTIMESTradeProcess.");
   Require(basGlob::StampScenarioModified(database::DatabaseOf(subject.model), subject.selection.EditScenarioName()),
           "basGlob::StampScenarioModified");
   // Trade processes are processes: the process tab lists them too.
   return HandledItem{r.m_sAddedItem, r.m_lGroupFlags, selector::kBothGrids, false, "T"};
 }
 
-void ShowHandledItem(selector::DataPagePort& page, CSelector& selector, const HandledItem& handled) {
-  ui::BusyCursor busy;
+void ShowHandledItem(ui::Prompt& prompt, selector::DataPagePort& page, CSelector& selector,
+                     const HandledItem& handled) {
+  ui::BusyCursor busy(prompt);
   selector.msItemRegion = handled.itemRegion;
   selector.mbSelectNewItemInAllRegions = handled.selectInEveryRegion;
   const std::int32_t shownSet = selector.Group();

@@ -10,6 +10,7 @@
 
 #include "items/command_subject.h"
 #include "items/item_dialog.h"
+#include "platform/prompt/prompt.h"
 
 class CSelector;
 namespace selector {
@@ -39,6 +40,6 @@ std::optional<HandledItem> HandleTIMESTradeProcess(const CommandSubject& subject
 
 // The cluster combo on its first entry; the set combo too when the item is outside the shown set;
 // the list rebuilt selecting the item; the grids of the view shown.
-void ShowHandledItem(selector::DataPagePort& page, CSelector& selector, const HandledItem& handled);
+void ShowHandledItem(ui::Prompt& prompt, selector::DataPagePort& page, CSelector& selector, const HandledItem& handled);
 
 }  // namespace items

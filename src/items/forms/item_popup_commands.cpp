@@ -44,25 +44,26 @@ void CopyOrMoveItemsAcrossScenarios(const CommandSubject& subject, CSelector& se
   ItemPopupCommands& popup = subject.services.ItemPopup();
   const CopyMoveAcrossScenariosChoice choice = popup.frmCopyMoveAcrossScenarios(subject.model, *setup);
   if (!choice.OKPressed) return;
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(subject.services.Prompt());
   const std::string& origin = choice.OriginScenarioSelected;
   const std::string& destination = choice.DestinationScenarioSelected;
   const dao::BoundSql& selection = setup->SQLRegionItemsForSpreadRecordSource;
   const bool move = nCopyOrMoveMode != kCopyItemsAcrossScenarios;
-  const bool kept = InOneTransaction(database::DatabaseOf(subject.model), "CSelector::QuickCopyItemAcrossScenarios",
-                                     [&](std::string& step) {
-    popup.QuickCopyItemAcrossScenarios(subject.model, selector, origin, destination, selection,
-                                       choice.CopyDeclarationOnly, move);
-    if (move) {
-      step = "CSelector::QuickDeleteItemFromScenario";
-      popup.QuickDeleteItemFromScenario(subject.model, selector, origin, selection);
-    }
-    // Only the destination is stamped, also after a move.
-    step = "basGlob::StampScenarioModified";
-    if (!basGlob::StampScenarioModified(database::DatabaseOf(subject.model), destination))
-      throw std::runtime_error("The modification date of scenario " + destination + " could not be written.");
-    return true;
-  });
+  const bool kept = InOneTransaction(
+      subject.services.Prompt(), database::DatabaseOf(subject.model), "CSelector::QuickCopyItemAcrossScenarios",
+      [&](std::string& step) {
+        popup.QuickCopyItemAcrossScenarios(subject.model, selector, origin, destination, selection,
+                                           choice.CopyDeclarationOnly, move);
+        if (move) {
+          step = "CSelector::QuickDeleteItemFromScenario";
+          popup.QuickDeleteItemFromScenario(subject.model, selector, origin, selection);
+        }
+        // Only the destination is stamped, also after a move.
+        step = "basGlob::StampScenarioModified";
+        if (!basGlob::StampScenarioModified(database::DatabaseOf(subject.model), destination))
+          throw std::runtime_error("The modification date of scenario " + destination + " could not be written.");
+        return true;
+      });
   if (!kept) return;
   selector.ReopenItemsRecordset();
   bool found = false;

@@ -8,10 +8,8 @@
 
 namespace items {
 
-void EditLibTechParams(library::LibraryDialogs& dialogs, CSelector& selector) {
-  const auto warn = [](const char* text, const char* title) {
-    ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
-  };
+void EditLibTechParams(ui::Prompt& prompt, library::LibraryDialogs& dialogs, CSelector& selector) {
+  const auto warn = [&prompt](const char* text, const char* title) { ui::Warn(prompt, text, title); };
   if (selector.mbMultipleItemsSelected)
     return warn("You cannot select multiple items before attempting to Edit Library Technology Parameter(s).",
                 "Too Many Items Selected");

@@ -7,11 +7,14 @@ class CSelector;
 namespace library {
 class LibraryDialogs;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace items {
 
-// Refuses several selected items and no current item with a warning each; otherwise shows the
-// editor of the dialogs and, when it saved, reloads the tab's grids.
-void EditLibTechParams(library::LibraryDialogs& dialogs, CSelector& selector);
+// Refuses several selected items and no current item with a warning each through `prompt`;
+// otherwise shows the editor of the dialogs and, when it saved, reloads the tab's grids.
+void EditLibTechParams(ui::Prompt& prompt, library::LibraryDialogs& dialogs, CSelector& selector);
 
 }  // namespace items

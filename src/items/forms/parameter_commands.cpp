@@ -71,9 +71,9 @@ void EditParameterProperties(ItemDialogs& dialogs, const database::OpenModel& mo
     selector.UpdateLVSelection(false);
 }
 
-void EditOperatorParameter(ItemDialogs& dialogs, const database::OpenModel& model, CSelector& selector) {
+void EditOperatorParameter(ui::Prompt& prompt, ItemDialogs& dialogs, const database::OpenModel& model,
+                           CSelector& selector) {
   const database::OpenModel& state = model;
-  ui::Prompt& prompt = ui::CurrentPrompt();
   if (!state.LibraryRegionDatabase) {
     prompt.Show(OperatorParameterTablesMissingMessage());
     return;
@@ -108,7 +108,7 @@ void EditOperatorParameter(ItemDialogs& dialogs, const database::OpenModel& mode
   edited.Compulsory = properties.Compulsory;
   dao::TransactionGuard command(db);
   if (!renamed && !WriteParamProperties(definitions, old.ShortName, edited, true))
-    core::ShowWarning("Unable to find Operator Parameter '" + old.ShortName + "' in tblParamData!");
+    core::ShowWarning(prompt, "Unable to find Operator Parameter '" + old.ShortName + "' in tblParamData!");
   modOperatorParameter::WriteEditedOperatorParameter(db, old.ShortName, properties);
   command.Commit();
 

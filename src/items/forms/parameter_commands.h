@@ -8,6 +8,7 @@
 #include "database/open_model.h"
 #include "items/item_dialogs.h"
 #include "items/parameter_definitions.h"
+#include "platform/prompt/prompt.h"
 
 class CSelector;
 
@@ -21,7 +22,8 @@ bool ShowEditParamDialog(const database::OpenModel& model, int dataMode, ParamPr
 // properties dialog lets change.
 void EditParameterProperties(ItemDialogs& dialogs, const database::OpenModel& model, int dataMode,
                              CSelector& selector);
-void EditOperatorParameter(ItemDialogs& dialogs, const database::OpenModel& model, CSelector& selector);
+void EditOperatorParameter(ui::Prompt& prompt, ItemDialogs& dialogs, const database::OpenModel& model,
+                           CSelector& selector);
 // The operator-parameter dialog on a new operator parameter, stored in `db` unless cancelled: true
 // with its name in `name`.
 bool NewOperatorParameter(ItemDialogs& dialogs, dao::Database& db, std::string& name);

@@ -120,12 +120,13 @@ void TimeSliceDialog::EditTimeSliceInRegion(const std::string& region) {
   dao::Database& db = Db();
   if (msCurItem != msIniItem || msCurDescription != msIniDescription) {
     bool missing = false;
-    Need(modDatabase::EditTblItems(db, msIniItem, "W", msCurItem, region, msCurDescription, false, true, &missing),
+    Need(modDatabase::EditTblItems(prompt_, db, msIniItem, "W", msCurItem, region, msCurDescription, false, true,
+                                   &missing),
          "modDatabase::EditTblItems");
     if (missing) throw std::runtime_error("TimeSlice " + msIniItem + " is missing in region " + region);
   }
   if (msCurItem != msIniItem)
-    NeedShown(modDatabase::RenameRegionItemInAllTables(db, "W", region, msIniItem, msCurItem));
+    NeedShown(modDatabase::RenameRegionItemInAllTables(prompt_, db, "W", region, msIniItem, msCurItem));
   if (mlCurGroupFlags != mlIniGroupFlags)
     NeedShown(modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(db, msCurItem, region, mlCurGroupFlags));
 }
@@ -196,7 +197,7 @@ bool TimeSliceDialog::UpdateGlobalRegionForItemChanges() {
         if (held) EditTimeSliceInRegion(kGlobalRegion);
         MirrorIntoGlobalRegion(false);
         if (!held && msCurItem != msIniItem)
-          NeedShown(modDatabase::RenameRegionItemInAllTables(Db(), "W", kGlobalRegion, msIniItem, msCurItem));
+          NeedShown(modDatabase::RenameRegionItemInAllTables(prompt_, Db(), "W", kGlobalRegion, msIniItem, msCurItem));
         const std::string& edited = EditScenario();
         SaveEditedComment(kGlobalRegion, edited, edited);
         return;

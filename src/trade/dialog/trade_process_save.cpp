@@ -68,7 +68,7 @@ bool CleanOutDroppedRegion(dao::Database& db, const std::string& scenario, const
 bool UpdateKeptRegion(dao::Database& db, const std::string& scenario, const TradeDialogState& state,
                       const processes::ProcessUnits& units, const std::string& region) {
   bool missing = false;
-  Require(modDatabase::EditTblItems(db, state.msIniItem, kTradeComponent, state.msCurItem, region,
+  Require(modDatabase::EditTblItems(ui::CurrentPrompt(), db, state.msIniItem, kTradeComponent, state.msCurItem, region,
                                     state.msCurDescription, false, true, &missing),
           ItemRowText(state.msIniItem, region));
   if (missing) {
@@ -76,7 +76,8 @@ bool UpdateKeptRegion(dao::Database& db, const std::string& scenario, const Trad
     return true;
   }
   if (state.msIniItem != state.msCurItem &&
-      !modDatabase::RenameRegionItemInAllTables(db, kTradeComponent, region, state.msIniItem, state.msCurItem))
+      !modDatabase::RenameRegionItemInAllTables(ui::CurrentPrompt(), db, kTradeComponent, region, state.msIniItem,
+                                                state.msCurItem))
     return false;
   units.UpdateChangedProcessUnits(db, state.msCurItem, region);
   return state.mlCurGroupFlags == state.mlIniGroupFlags ||
