@@ -17,8 +17,7 @@ namespace {
 // The flag of the operator-parameter set, left out of the other subsets in either sign.
 constexpr std::int32_t kOperatorParameterSetFlag = 1073741824;
 
-bool AskForAllSubsets(const std::string& component) {
-  ui::Prompt& prompt = ui::CurrentPrompt();
+bool AskForAllSubsets(ui::Prompt& prompt, const std::string& component) {
   if (prompt.Say("Do you also wish to print ALL subsets for component " + component + "?", ui::Buttons::YesNo,
                  ui::Icon::Question, {}, 2) != ui::Answer::Yes)
     return false;
@@ -49,19 +48,19 @@ void PrintSubset(dao::Database& db, core::ColumnLineWriter& file, const selector
 
 }  // namespace
 
-void PrintItemSubsets(launcher::Launcher& launcher, dao::Database& db, const selector::PrintoutInputs& inputs,
-                      bool libraryOnly) {
-  const bool allSubsets = inputs.setFlag == 1 && AskForAllSubsets(inputs.componentDescription);
+void PrintItemSubsets(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                      const selector::PrintoutInputs& inputs, bool libraryOnly) {
+  const bool allSubsets = inputs.setFlag == 1 && AskForAllSubsets(prompt, inputs.componentDescription);
   const std::string path = PrintoutPath(inputs, kItemSubsetsFile);
   std::string text;
   try {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     text = ItemSubsetsText(db, inputs, libraryOnly, allSubsets);
   } catch (const std::exception& error) {
-    WarnPrintoutFailed(path, error);
+    WarnPrintoutFailed(prompt, path, error);
     return;
   }
-  SaveAndShowPrintout(launcher, inputs, path, text);
+  SaveAndShowPrintout(prompt, launcher, inputs, path, text);
 }
 
 std::string ItemSubsetsText(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly,

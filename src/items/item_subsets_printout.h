@@ -8,6 +8,7 @@
 
 #include "core/column_line_writer.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "selector/printout_inputs.h"
 
 namespace launcher {
@@ -20,8 +21,8 @@ inline constexpr const char* kItemSubsetsFile = "ItemSubsets.prt";
 
 // Asks, for the set of all items (flag 1), whether every other set is printed too; writes the
 // printout in the work folder and shows it in the text editor, which `launcher` starts.
-void PrintItemSubsets(launcher::Launcher& launcher, dao::Database& db, const selector::PrintoutInputs& inputs,
-                      bool libraryOnly);
+void PrintItemSubsets(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                      const selector::PrintoutInputs& inputs, bool libraryOnly);
 
 // The whole text of the printout; failures of its queries reach the caller.
 std::string ItemSubsetsText(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly,

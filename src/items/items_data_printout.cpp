@@ -173,23 +173,23 @@ void PrintItemHeaderAndComments(dao::Database& db, core::ColumnLineWriter& file,
 
 }  // namespace
 
-void PrintItemsData(launcher::Launcher& launcher, dao::Database& db, const selector::PrintoutInputs& inputs,
-                    bool libraryOnly) {
+void PrintItemsData(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                    const selector::PrintoutInputs& inputs, bool libraryOnly) {
   if (inputs.timesFamily) {
-    ui::CurrentPrompt().Say("Right now the 'File, Print Item(s) Data...' facility doesn't work in ZORVEL-TIMES.",
-                            ui::Buttons::OK, ui::Icon::Information);
+    prompt.Say("Right now the 'File, Print Item(s) Data...' facility doesn't work in ZORVEL-TIMES.", ui::Buttons::OK,
+               ui::Icon::Information);
     return;
   }
   const std::string path = PrintoutPath(inputs, kItemsDataFile);
   std::string text;
   try {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     text = ItemsDataText(db, inputs, libraryOnly);
   } catch (const std::exception& error) {
-    WarnPrintoutFailed(path, error);
+    WarnPrintoutFailed(prompt, path, error);
     return;
   }
-  SaveAndShowPrintout(launcher, inputs, path, text);
+  SaveAndShowPrintout(prompt, launcher, inputs, path, text);
 }
 
 std::string ItemsDataText(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly) {

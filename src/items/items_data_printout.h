@@ -9,6 +9,7 @@
 #include "core/column_line_writer.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
+#include "platform/prompt/prompt.h"
 #include "selector/printout_inputs.h"
 
 namespace launcher {
@@ -23,8 +24,8 @@ inline constexpr int kItemsDataValueWidth = 11;
 
 // In the TIMES family only tells that it does not work there; else writes the printout in the
 // work folder and shows it in the text editor, which `launcher` starts.
-void PrintItemsData(launcher::Launcher& launcher, dao::Database& db, const selector::PrintoutInputs& inputs,
-                    bool libraryOnly);
+void PrintItemsData(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                    const selector::PrintoutInputs& inputs, bool libraryOnly);
 
 // The whole text of the printout; failures of its queries reach the caller.
 std::string ItemsDataText(dao::Database& db, const selector::PrintoutInputs& inputs, bool libraryOnly);

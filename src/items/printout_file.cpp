@@ -25,23 +25,24 @@ std::string PrintoutPath(const selector::PrintoutInputs& inputs, const std::stri
   return folders::JoinPath(inputs.workFolder, fileName);
 }
 
-void SaveAndShowPrintout(launcher::Launcher& launcher, const selector::PrintoutInputs& inputs, const std::string& path,
-                         const std::string& text) {
+void SaveAndShowPrintout(ui::Prompt& prompt, launcher::Launcher& launcher, const selector::PrintoutInputs& inputs,
+                         const std::string& path, const std::string& text) {
   std::string error;
   if (!folders::WriteWholeFile(path, text, error)) {
-    WarnPrintoutFailed(path, error);
+    WarnPrintoutFailed(prompt, path, error);
     return;
   }
-  modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), launcher, inputs.textEditor, path);
+  modFormUtilities::DisplayTextEditor(prompt, launcher, inputs.textEditor, path);
 }
 
-void WarnPrintoutFailed(const std::string& path, const std::string& error) {
-  core::ShowWarning("The printout " + path + " could not be written: " + error);
+void WarnPrintoutFailed(ui::Prompt& prompt, const std::string& path, const std::string& error) {
+  core::ShowWarning(prompt, "The printout " + path + " could not be written: " + error);
 }
 
-void WarnPrintoutFailed(const std::string& path, const std::exception& error) {
+void WarnPrintoutFailed(ui::Prompt& prompt, const std::string& path, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  WarnPrintoutFailed(path, info.number ? std::to_string(info.number) + " " + info.description : info.description);
+  WarnPrintoutFailed(prompt, path,
+                     info.number ? std::to_string(info.number) + " " + info.description : info.description);
 }
 
 }  // namespace items

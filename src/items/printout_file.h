@@ -8,6 +8,7 @@
 
 #include "core/column_line_writer.h"
 #include "platform/dao/value.h"
+#include "platform/prompt/prompt.h"
 #include "selector/printout_inputs.h"
 
 namespace launcher {
@@ -42,11 +43,11 @@ std::string PrintoutPath(const selector::PrintoutInputs& inputs, const std::stri
 // Puts the text under the path (an older file stays until the new one is whole) and shows it in
 // the inputs' text editor, which `launcher` starts. A failure is told in one warning naming the
 // file; no editor is started.
-void SaveAndShowPrintout(launcher::Launcher& launcher, const selector::PrintoutInputs& inputs, const std::string& path,
-                         const std::string& text);
+void SaveAndShowPrintout(ui::Prompt& prompt, launcher::Launcher& launcher, const selector::PrintoutInputs& inputs,
+                         const std::string& path, const std::string& text);
 
 // The warning of a printout that could not be made.
-void WarnPrintoutFailed(const std::string& path, const std::string& error);
-void WarnPrintoutFailed(const std::string& path, const std::exception& error);
+void WarnPrintoutFailed(ui::Prompt& prompt, const std::string& path, const std::string& error);
+void WarnPrintoutFailed(ui::Prompt& prompt, const std::string& path, const std::exception& error);
 
 }  // namespace items

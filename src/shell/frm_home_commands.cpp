@@ -427,11 +427,13 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
   switch (index) {
     case 0:
       if (const auto inputs = Page().CurrentTabPrintoutInputs())
-        items::PrintItemSubsets(Services().Launcher(), database::DatabaseOf(Model()), *inputs, false);
+        items::PrintItemSubsets(Services().Prompt(), Services().Launcher(), database::DatabaseOf(Model()), *inputs,
+                                false);
       break;
     case 1:
       if (const auto inputs = Page().CurrentTabPrintoutInputs())
-        items::PrintItemsData(Services().Launcher(), database::DatabaseOf(Model()), *inputs, false);
+        items::PrintItemsData(Services().Prompt(), Services().Launcher(), database::DatabaseOf(Model()), *inputs,
+                              false);
       break;
     case 2:
       Inform("The 'Print Item Subsets for Library Items' facility is pending.");

@@ -175,7 +175,7 @@ TEST_F(Printouts, TheSetOfAllItemsAsksWhetherToPrintEveryOtherSet) {
   const std::string path = (work.Path() / "ItemSubsets.prt").string();
 
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
-  items::PrintItemSubsets(launch, Db(), inputs, false);
+  items::PrintItemSubsets(prompt, launch, Db(), inputs, false);
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[0].text, question);
   EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::YesNo);
@@ -187,14 +187,14 @@ TEST_F(Printouts, TheSetOfAllItemsAsksWhetherToPrintEveryOtherSet) {
 
   prompt.Clear();
   prompt.Press(ui::Answer::No);
-  items::PrintItemSubsets(launch, Db(), inputs, false);
+  items::PrintItemSubsets(prompt, launch, Db(), inputs, false);
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{question});
   EXPECT_EQ(PrintoutFile("ItemSubsets.prt"), items::ItemSubsetsText(Db(), inputs, false, false));
   EXPECT_EQ(launch.Requests().size(), 2u);
 
   prompt.Clear();
   inputs.setFlag = 4;  // any other set: no question
-  items::PrintItemSubsets(launch, Db(), inputs, false);
+  items::PrintItemSubsets(prompt, launch, Db(), inputs, false);
   EXPECT_TRUE(prompt.Texts().empty());
   EXPECT_EQ(launch.Requests().size(), 3u);
 }
@@ -205,7 +205,7 @@ TEST_F(Printouts, APrintoutThatCannotBeWrittenWarnsAndKeepsTheOlderFile) {
   prompt.Press(ui::Answer::OK);
   {
     testsupport::FileSizeLimit limit(64);  // the printout is longer
-    items::PrintItemSubsets(launch, Db(), Inputs(), false);
+    items::PrintItemSubsets(prompt, launch, Db(), Inputs(), false);
   }
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
@@ -220,7 +220,7 @@ TEST_F(Printouts, AFailingQueryWarnsAndWritesNothing) {
   Db().Execute("DROP TABLE tblItemsComments");
   Db().Execute("DROP TABLE tblSETS");
   prompt.Press(ui::Answer::OK);
-  items::PrintItemSubsets(launch, Db(), Inputs(), false);
+  items::PrintItemSubsets(prompt, launch, Db(), Inputs(), false);
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("The printout " + (work.Path() / "ItemSubsets.prt").string() +
                                             " could not be written: "))
@@ -233,7 +233,7 @@ TEST_F(Printouts, ItemDataIsOnlyToldAboutInTheTimesFamily) {
   prompt.Press(ui::Answer::OK);
   selector::PrintoutInputs inputs = Inputs();
   inputs.selectedItemRegions = {"ELC!REGION1"};
-  items::PrintItemsData(launch, Db(), inputs, false);
+  items::PrintItemsData(prompt, launch, Db(), inputs, false);
   EXPECT_EQ(prompt.Texts(),
             std::vector<std::string>{"Right now the 'File, Print Item(s) Data...' facility doesn't work in ZORVEL-TIMES."});
   EXPECT_FALSE(fs::exists(work.Path() / "ItemsData.prt"));
@@ -245,7 +245,7 @@ TEST_F(Printouts, ItemDataOfTheOtherFamilyMatchesItsGoldenFile) {
   inputs.timesFamily = false;
   inputs.selectedScenarios = {"BASE", "SCENARIO10"};
   inputs.selectedItemRegions = {"ELC!REGION1", "GAS!REGION1"};  // GAS is declared in neither
-  items::PrintItemsData(launch, Db(), inputs, false);
+  items::PrintItemsData(prompt, launch, Db(), inputs, false);
   ExpectGolden("items_data.prt", PrintoutFile("ItemsData.prt"));
   EXPECT_EQ(launch.Requests().size(), 1u);
 }
