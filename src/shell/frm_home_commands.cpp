@@ -124,7 +124,9 @@ const char* ManualOf(int index) {
 }  // namespace
 
 void frmHome::On(const char* name, std::function<void()> command) {
-  const auto run = [name = std::string(name), command] { widgets::RunTellingFailure("frmHome::" + name, command); };
+  const auto run = [this, name = std::string(name), command] {
+    widgets::RunTellingFailure(services_.Prompt(), "frmHome::" + name, command);
+  };
   if (QAction* entry = MenuEntry(name)) {
     connect(entry, &QAction::triggered, this, run);
   } else if (auto* button = client_->findChild<QAbstractButton*>(name)) {
@@ -337,8 +339,9 @@ void frmHome::ConnectCommands() {
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
   On("mnuPopupRegionsWithDataInScenario", [this] { mnuPopupRegionsWithDataInScenario_Click(); });
   // Also when a selector shows its grids by choosing the entry in code: the grids are laid out anew.
-  connect(client_->findChild<QComboBox*>("cboTypeData"), &QComboBox::currentIndexChanged, this,
-          [this] { widgets::RunTellingFailure("frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); }); });
+  connect(client_->findChild<QComboBox*>("cboTypeData"), &QComboBox::currentIndexChanged, this, [this] {
+    widgets::RunTellingFailure(services_.Prompt(), "frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); });
+  });
 }
 
 void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {

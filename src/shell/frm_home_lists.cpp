@@ -19,8 +19,9 @@
 void frmHome::ConnectListEvents() {
   const auto onClick = [this](shell::HomeListView& list, const char* handler, std::function<void(int)> click) {
     QTreeWidget* view = list.View();
-    connect(view, &QTreeWidget::itemClicked, this, [view, handler, click](QTreeWidgetItem* item) {
-      widgets::RunTellingFailure(std::string("frmHome::") + handler, [&] { click(view->indexOfTopLevelItem(item)); });
+    connect(view, &QTreeWidget::itemClicked, this, [this, view, handler, click](QTreeWidgetItem* item) {
+      widgets::RunTellingFailure(services_.Prompt(), std::string("frmHome::") + handler,
+                                 [&] { click(view->indexOfTopLevelItem(item)); });
     });
   };
   onClick(*lvScenarios_, "lvScenarios_ItemClick",
@@ -51,7 +52,7 @@ void frmHome::ConnectColumnClicks() {
       if (view == lvCases_->View())
         scenarios::ReportingFailure(services_.Prompt(), handler, sort);
       else
-        widgets::RunTellingFailure(std::string("frmHome::") + handler, sort);
+        widgets::RunTellingFailure(services_.Prompt(), std::string("frmHome::") + handler, sort);
     });
   }
 }
@@ -76,7 +77,7 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", [this] {
+          widgets::RunTellingFailure(services_.Prompt(), "frmHome::lvSelectedScenarios_DblClick", [this] {
             scenarios::lvSelectedScenarios_DblClick(Services(), database::DatabaseOf(Model()), Selection());
           });
         },

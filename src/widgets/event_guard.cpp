@@ -6,11 +6,11 @@
 
 namespace widgets {
 
-void RunTellingFailure(const std::string& where, const std::function<void()>& handler) {
+void RunTellingFailure(ui::Prompt& prompt, const std::string& where, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText(where, error, core::ContactNote::OwnLine));
+    core::ShowWarning(prompt, core::UnexpectedErrorText(where, error, core::ContactNote::OwnLine));
   }
 }
 

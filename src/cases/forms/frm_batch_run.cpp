@@ -104,7 +104,8 @@ void frmBatchRun::ConnectControls() {
 template <class Command>
 void frmBatchRun::RunListCommand(const char* procedure, Command command) {
   std::optional<size_t> selected = SelectedRow();
-  widgets::RunTellingFailure(std::string("frmBatchRun::") + procedure, [&] { selected = command(selected); });
+  widgets::RunTellingFailure(services_.Prompt(), std::string("frmBatchRun::") + procedure,
+                             [&] { selected = command(selected); });
   ShowRows(selected);
 }
 
@@ -151,7 +152,7 @@ void frmBatchRun::Form_Load(database::OpenModel& model, const core::Settings& se
   ShowOptions();
   ui_->chkDoNotRun->setChecked(false);
   modRunModelUtils::SetRunModeExtensions(settings.RunFiles.RunModeIsBat);
-  widgets::RunTellingFailure("frmBatchRun::Form_Load", [&model] { runs::DropDeletedCases(model); });
+  widgets::RunTellingFailure(services_.Prompt(), "frmBatchRun::Form_Load", [&model] { runs::DropDeletedCases(model); });
   runIcons_.clear();
   const size_t count = runs::BatchCaseList(model).size();
   ShowRows(count == 0 ? std::nullopt : std::optional<size_t>(count - 1));
@@ -181,7 +182,8 @@ void frmBatchRun::cmdRun_Click() {
                            ui::Icon::Exclamation);
     return;
   }
-  widgets::RunTellingFailure("frmBatchRun::cmdRun_Click", [this] { runs::SaveBatchRunOptions(options_); });
+  widgets::RunTellingFailure(services_.Prompt(), "frmBatchRun::cmdRun_Click",
+                             [this] { runs::SaveBatchRunOptions(options_); });
   std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(*model_);
   for (size_t index = 0; index < entries.size(); ++index) entries[index].BatchRunNumber = static_cast<int>(index + 1);
   runIcons_.clear();

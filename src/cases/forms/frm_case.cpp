@@ -98,7 +98,7 @@ void frmCase::ConnectControls() {
 
 template <class Command>
 void frmCase::Run(const char* procedure, Command command) {
-  widgets::RunTellingFailure(std::string("frmCase::") + procedure, command);
+  widgets::RunTellingFailure(services_.Prompt(), std::string("frmCase::") + procedure, command);
   ShowScenarioList();
   ui_->txtModelDesc->setText(Q(state_.Variant.ModelDesc));
 }
@@ -168,7 +168,7 @@ void frmCase::ShowScenarioList() {
 void frmCase::cmdOK_Click() {
   bool stored = false;
   std::optional<cases::CaseRefusal> refusal;
-  widgets::RunTellingFailure("frmCase::cmdOK_Click", [&] {
+  widgets::RunTellingFailure(services_.Prompt(), "frmCase::cmdOK_Click", [&] {
     refusal = state_.cmdOK_Click(model_(), core::IsTimesFamily(family_), dao::DateTime::Now(), stored);
   });
   ShowBoxes();

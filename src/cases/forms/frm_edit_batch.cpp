@@ -63,7 +63,7 @@ dao::Database& frmEditBatch::Db() const { return database::DatabaseOf(*openModel
 
 template <class Command>
 void frmEditBatch::RunListCommand(const char* procedure, Command command) {
-  widgets::RunTellingFailure(std::string("frmEditBatch::") + procedure, command);
+  widgets::RunTellingFailure(services_.Prompt(), std::string("frmEditBatch::") + procedure, command);
   ShowRows();
   ui_->cmdOK->setEnabled(model_.EnableOKButton());
 }
@@ -104,7 +104,8 @@ std::optional<std::string> frmEditBatch::SetupAndShow(const database::OpenModel&
 
 void frmEditBatch::cmdOK_Click() {
   bool stored = false;
-  widgets::RunTellingFailure("frmEditBatch::cmdOK_Click", [this, &stored] { stored = model_.cmdOK_Click(Db()); });
+  widgets::RunTellingFailure(services_.Prompt(), "frmEditBatch::cmdOK_Click",
+                             [this, &stored] { stored = model_.cmdOK_Click(Db()); });
   showing_ = true;
   ui_->txtName->setText(QString::fromStdString(model_.Name));
   ui_->txtDescription->setText(QString::fromStdString(model_.Description));

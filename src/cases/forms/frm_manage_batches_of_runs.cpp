@@ -13,6 +13,7 @@
 
 frmManageBatchesOfRuns::frmManageBatchesOfRuns(const services::Services& services, QWidget* parent)
     : QDialog(parent),
+      prompt_(services.Prompt()),
       ui_(std::make_unique<Ui::frmManageBatchesOfRuns>()),
       editBatch_(std::make_unique<frmEditBatch>(services, this)),
       model_(services.Prompt()) {
@@ -55,7 +56,7 @@ void frmManageBatchesOfRuns::ConnectControls() {
 
 template <class Command>
 void frmManageBatchesOfRuns::Run(const char* procedure, Command command) {
-  widgets::RunTellingFailure(std::string("frmManageBatchesOfRuns::") + procedure, command);
+  widgets::RunTellingFailure(prompt_, std::string("frmManageBatchesOfRuns::") + procedure, command);
   ShowState();
 }
 

@@ -55,6 +55,7 @@ class frmManageBatchesOfRuns : public QDialog {
   void ShowState();
   void SizeColumns();
 
+  ui::Prompt& prompt_;
   std::unique_ptr<Ui::frmManageBatchesOfRuns> ui_;
   std::unique_ptr<frmEditBatch> editBatch_;
   const database::OpenModel* openModel_ = nullptr;  // the model of the last loading

@@ -111,7 +111,7 @@ void frmModelVariantSpec::ConnectControls() {
 
 template <class Change>
 void frmModelVariantSpec::Apply(const char* procedure, Change change) {
-  widgets::RunTellingFailure(std::string("frmModelVariantSpec::") + procedure, change);
+  widgets::RunTellingFailure(prompt_, std::string("frmModelVariantSpec::") + procedure, change);
   ShowState();
 }
 

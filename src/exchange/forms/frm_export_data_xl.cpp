@@ -52,10 +52,12 @@ frmExportDataXL::frmExportDataXL(launcher::Launcher& launcher, database::OpenMod
   });
   connect(ui_->filScenarios, &QListWidget::itemSelectionChanged, this, &frmExportDataXL::filScenarios_Click);
   connect(ui_->cmdRegions, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure("frmExportDataXL::cmdRegions_Click", [this] { cmdRegions_Click(); });
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportDataXL::cmdRegions_Click",
+                               [this] { cmdRegions_Click(); });
   });
-  connect(ui_->cmdOK, &QPushButton::clicked, this,
-          [this] { widgets::RunTellingFailure("frmExportDataXL::cmdOK_Click", [this] { cmdOK_Click(); }); });
+  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportDataXL::cmdOK_Click", [this] { cmdOK_Click(); });
+  });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmExportDataXL::cmdCancel_Click);
 }
 

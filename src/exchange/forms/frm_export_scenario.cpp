@@ -30,10 +30,12 @@ frmExportScenario::frmExportScenario(database::OpenModel& model, const core::Set
   connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, &frmExportScenario::txtScenarioDisk_Change);
   connect(ui_->filScenarios, &QListWidget::itemSelectionChanged, this, &frmExportScenario::filScenarios_Click);
   connect(ui_->cmdRegions, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure("frmExportScenario::cmdRegions_Click", [this] { cmdRegions_Click(); });
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportScenario::cmdRegions_Click",
+                               [this] { cmdRegions_Click(); });
   });
-  connect(ui_->cmdOK, &QPushButton::clicked, this,
-          [this] { widgets::RunTellingFailure("frmExportScenario::cmdOK_Click", [this] { cmdOK_Click(); }); });
+  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportScenario::cmdOK_Click", [this] { cmdOK_Click(); });
+  });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmExportScenario::cmdCancel_Click);
 }
 

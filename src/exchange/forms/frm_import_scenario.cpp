@@ -34,7 +34,9 @@ frmImportScenario::frmImportScenario(const services::Services& services, databas
   connect(ui_->cboScenario, &QComboBox::editTextChanged, this, &frmImportScenario::cboScenario_Change);
   connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmImportScenario::cboScenario_Change);
   const auto guarded = [this](const char* where, void (frmImportScenario::*handler)()) {
-    return [this, where, handler] { widgets::RunTellingFailure(where, [this, handler] { (this->*handler)(); }); };
+    return [this, where, handler] {
+      widgets::RunTellingFailure(ui::CurrentPrompt(), where, [this, handler] { (this->*handler)(); });
+    };
   };
   connect(ui_->cmdRegions, &QPushButton::clicked, this,
           guarded("frmImportScenario::cmdRegions_Click", &frmImportScenario::cmdRegions_Click));

@@ -107,7 +107,7 @@ frmImpTechItemsFilters::frmImpTechItemsFilters(const services::Services& service
           &frmImpTechItemsFilters::filTechFilterFiles_Click);
   // A failure, such as a BASE password that cannot be read, is told and leaves the dialog open.
   connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure("frmImpTechItemsFilters::cmdOK_Click", [this] { cmdOK_Click(); });
+    widgets::RunTellingFailure(services_.Prompt(), "frmImpTechItemsFilters::cmdOK_Click", [this] { cmdOK_Click(); });
   });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

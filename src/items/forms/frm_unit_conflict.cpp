@@ -22,8 +22,9 @@ frmUnitConflict::frmUnitConflict(dao::Database& db, const scenarios::Selection& 
     capUnitValue_ = text.toStdString();
     ui_->cmdOK->setEnabled(true);
   });
-  connect(ui_->cmdOK, &QPushButton::clicked, this,
-          [this] { widgets::RunTellingFailure("frmUnitConflict::cmdOK_Click", [this] { cmdOK_Click(); }); });
+  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmUnitConflict::cmdOK_Click", [this] { cmdOK_Click(); });
+  });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmUnitConflict::reject);
 }
 

@@ -27,8 +27,9 @@ frmUnits::frmUnits(dao::Database& db, QWidget* parent)
     : QDialog(parent), db_(db), ui_(std::make_unique<Ui::frmUnits>()) {
   ui_->setupUi(this);
   const auto on = [this](QPushButton* button, void (frmUnits::*handler)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { widgets::RunTellingFailure("frmUnits", [this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+      widgets::RunTellingFailure(ui::CurrentPrompt(), "frmUnits", [this, handler] { (this->*handler)(); });
+    });
   };
   on(ui_->cmdNew, &frmUnits::cmdNew_Click);
   on(ui_->cmdEdit, &frmUnits::cmdEdit_Click);

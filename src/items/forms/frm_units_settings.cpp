@@ -52,11 +52,12 @@ frmImportUnits::frmImportUnits(const services::Services& services, database::Ope
       ui_(std::make_unique<Ui::frmImportUnits>()) {
   ui_->setupUi(this);
   connect(ui_->filUnitsFiles, &QListWidget::itemSelectionChanged, this, &frmImportUnits::filUnitsFiles_Click);
-  connect(ui_->cmdOK, &QPushButton::clicked, this,
-          [this] { widgets::RunTellingFailure("frmImportUnits::cmdOK_Click", [this] { cmdOK_Click(); }); });
+  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmImportUnits::cmdOK_Click", [this] { cmdOK_Click(); });
+  });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->cmdCheckMoneyUnits, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure("frmImportUnits::cmdCheckMoneyUnits_Click",
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmImportUnits::cmdCheckMoneyUnits_Click",
                                [this] { items::CheckMoneyUnits(Db(), ui_->lblMoneyUnitsStatus); });
   });
 }
@@ -112,11 +113,12 @@ frmExportUnits::frmExportUnits(database::OpenModel& model, const core::Settings&
   widgets::InstallNameWithSpacesFilter(ui::CurrentPrompt(), ui_->txtUnitsFile);
   connect(ui_->txtUnitsFile, &QLineEdit::textChanged, this, &frmExportUnits::txtUnitsFile_Change);
   connect(ui_->filUnitsFiles, &QListWidget::itemSelectionChanged, this, &frmExportUnits::filUnitsFiles_Click);
-  connect(ui_->cmdOK, &QPushButton::clicked, this,
-          [this] { widgets::RunTellingFailure("frmExportUnits::cmdOK_Click", [this] { cmdOK_Click(); }); });
+  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportUnits::cmdOK_Click", [this] { cmdOK_Click(); });
+  });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->cmdCheckMoneyUnits, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure("frmExportUnits::cmdCheckMoneyUnits_Click",
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportUnits::cmdCheckMoneyUnits_Click",
                                [this] { items::CheckMoneyUnits(Db(), ui_->lblMoneyUnitsStatus); });
   });
 }

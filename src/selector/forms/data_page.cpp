@@ -78,7 +78,8 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
   ConnectChooser(choosers_[0], 0);
 
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-    widgets::RunTellingFailure("frmHome::tabDataTabs_Click", [&] { tabDataTabs_CurrentChanged(index); });
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::tabDataTabs_Click",
+                               [&] { tabDataTabs_CurrentChanged(index); });
   });
   const std::pair<const char*, void (DataPage::*)()> combos[] = {
       {"cboHomeBrowseWhere", &DataPage::cboHomeBrowseWhere_Click},
@@ -87,7 +88,8 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
   for (const auto& [name, handler] : combos)
     connect(window->findChild<QComboBox*>(name), qOverload<int>(&QComboBox::activated), this,
             [this, name = std::string(name), handler = handler] {
-              widgets::RunTellingFailure("frmHome::" + name + "_Click", [&] { (this->*handler)(); });
+              widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::" + name + "_Click",
+                                         [&] { (this->*handler)(); });
             });
 }
 
@@ -144,13 +146,13 @@ QComboBox* DataPage::AddChooser() {
 void DataPage::ConnectCheckedEntry(QAction* entry, const char* handlerName, const std::function<void()>& handler) {
   connect(entry, &QAction::triggered, this, [entry, name = std::string(handlerName), handler](bool checkedNow) {
     entry->setChecked(!checkedNow);
-    widgets::RunTellingFailure("frmHome::" + name, handler);
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::" + name, handler);
   });
 }
 
 void DataPage::ConnectUnitDefaultsEntry(QAction* entry) {
   connect(entry, &QAction::triggered, this, [this, entry] {
-    widgets::RunTellingFailure("frmHome::mnuEditUnitDefaults_Click",
+    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::mnuEditUnitDefaults_Click",
                                [&] { home_.EditUnitDefault(entry->data().toString().toStdString()); });
   });
 }

@@ -53,7 +53,7 @@ frmAddItemTIMESTimeSlice::~frmAddItemTIMESTimeSlice() {
 }
 
 void frmAddItemTIMESTimeSlice::Handle(const char* procedure, const std::function<void()>& handler) {
-  widgets::RunTellingFailure(std::string("frmAddItemTIMESTimeSlice::") + procedure, handler);
+  widgets::RunTellingFailure(ui::CurrentPrompt(), std::string("frmAddItemTIMESTimeSlice::") + procedure, handler);
 }
 
 void frmAddItemTIMESTimeSlice::ConnectControls() {
