@@ -145,7 +145,7 @@ bool WriteBatch(database::OpenModel& model, const core::Settings& settings, std:
   }
   for (size_t index = 0; index < entries.size(); ++index) {
     const BatchCaseEntry& entry = entries[index];
-    if (!modRunModelUtils::CreateTIMESGenFile(model, settings, EntryRunInputs(entry))) {
+    if (!modRunModelUtils::CreateTIMESGenFile(ui::CurrentPrompt(), model, settings, EntryRunInputs(entry))) {
       Say(std::string("Exiting ") + kJob + " because of error in CreateTIMESGenFile!", ui::Icon::Exclamation);
       return false;
     }

@@ -6,13 +6,13 @@
 
 namespace modRunModelUtils {
 
-void AddDataDictionaryIndexes(dao::Database& db) {
+void AddDataDictionaryIndexes(ui::Prompt& prompt, dao::Database& db) {
   try {
     for (const char* table : {"tblTDATA", "tblTIDDATA"})
       if (!db.GetTableDef(table).Index(kScenarioRegionIndex))
         db.CreateIndex(table, dao::IndexDef{kScenarioRegionIndex, {"ScenarioName", "Region", "Parameter"}});
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("modRunModelUtils::AddDataDictionaryIndexes", error));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("modRunModelUtils::AddDataDictionaryIndexes", error));
   }
 }
 

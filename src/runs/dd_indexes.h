@@ -4,6 +4,7 @@
 // at open.
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modRunModelUtils {
 
@@ -11,6 +12,6 @@ inline constexpr const char* kScenarioRegionIndex = "ScenarioRegionParameter";
 
 // Adds the index to tblTDATA and tblTIDDATA where it is missing. A failure is shown; the writers
 // then read more slowly, but alike.
-void AddDataDictionaryIndexes(dao::Database& db);
+void AddDataDictionaryIndexes(ui::Prompt& prompt, dao::Database& db);
 
 }  // namespace modRunModelUtils

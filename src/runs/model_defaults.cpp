@@ -9,24 +9,23 @@ namespace modRunModelUtils {
 
 namespace {
 
-void Warn(const std::string& text) {
-  ui::CurrentPrompt().Say("Error in modRunModelUtils::GetTIMESModelDefaults: " + text, ui::Buttons::OK,
-                          ui::Icon::Exclamation);
+void Warn(ui::Prompt& prompt, const std::string& text) {
+  prompt.Say("Error in modRunModelUtils::GetTIMESModelDefaults: " + text, ui::Buttons::OK, ui::Icon::Exclamation);
 }
 
 }  // namespace
 
-void GetTIMESModelDefaults(database::OpenModel& model) {
+void GetTIMESModelDefaults(ui::Prompt& prompt, database::OpenModel& model) {
   try {
     dao::Database& database = database::DatabaseOf(model);
     if (!database.TableExists("tblSingleVariants")) {
-      Warn("The current database does not contain tblSingleVariants.");
+      Warn(prompt, "The current database does not contain tblSingleVariants.");
       return;
     }
     dao::Recordset variants = database.OpenTable("tblSingleVariants", "PrimaryKey");
     variants.Seek("=", {dao::Value("TIMES")});
     if (variants.NoMatch()) {
-      Warn("tblSingleVariants does not contain TIMESModel information.");
+      Warn(prompt, "tblSingleVariants does not contain TIMESModel information.");
       return;
     }
     model.DefaultModelName = variants.Get("VariantName").TextOr("");
@@ -34,7 +33,7 @@ void GetTIMESModelDefaults(database::OpenModel& model) {
     model.DefaultModelOptimizer = variants.Get("Optimizer").TextOr("");
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    Warn(std::to_string(info.number) + " " + info.description);
+    Warn(prompt, std::to_string(info.number) + " " + info.description);
   }
 }
 

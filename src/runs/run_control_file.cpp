@@ -45,26 +45,28 @@ using Replacements = std::array<std::string, kPlaceholderCount>;
 
 using dao::err::kPathFileAccessError;
 
-void Say(const std::string& text, ui::Icon icon) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, icon); }
+void Say(ui::Prompt& prompt, const std::string& text, ui::Icon icon) { prompt.Say(text, ui::Buttons::OK, icon); }
 
-void TellError(const std::string& where, const std::exception& error, ui::Icon icon) {
+void TellError(ui::Prompt& prompt, const std::string& where, const std::exception& error, ui::Icon icon) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  Say("Error in modRunModelUtils::" + where + ": " + std::to_string(info.number) + " " + info.description, icon);
+  Say(prompt, "Error in modRunModelUtils::" + where + ": " + std::to_string(info.number) + " " + info.description,
+      icon);
 }
 
 // The replacement texts in placeholder order; nothing once a text could not be computed (its
 // failure has been told).
-std::optional<Replacements> ComputeReplacements(const database::OpenModel& model, bool timesFamily,
-                                                const RunInputs& run, const std::string& outputPath) {
+std::optional<Replacements> ComputeReplacements(ui::Prompt& prompt, const database::OpenModel& model,
+                                                bool timesFamily, const RunInputs& run,
+                                                const std::string& outputPath) {
   Replacements texts;
   texts[0] = run.runName;
   texts[1] = run.runDescription;
-  std::optional<std::string> ddLines = GetDDLinesTIMES(run.scenarios, run.regions);
+  std::optional<std::string> ddLines = GetDDLinesTIMES(prompt, run.scenarios, run.regions);
   if (!ddLines) return std::nullopt;
   texts[2] = *ddLines;
-  const ModelVariantLines variants = GetModelVariantLinesTIMES(model, run.modelDescription);
+  const ModelVariantLines variants = GetModelVariantLinesTIMES(prompt, model, run.modelDescription);
   if (!variants.unknownPart.empty())
-    Say("The model variant '" + variants.unknownPart + "' of the model description '" + run.modelDescription +
+    Say(prompt, "The model variant '" + variants.unknownPart + "' of the model description '" + run.modelDescription +
             "' is not in tblSingleVariants. The run control file " + outputPath + " was not written.",
         ui::Icon::Exclamation);
   if (!variants.Ok()) return std::nullopt;
@@ -77,13 +79,13 @@ std::optional<Replacements> ComputeReplacements(const database::OpenModel& model
   texts[9] = run.suppressPureZeroResults;
   texts[10] = run.savepointLoadpointLines;
   if (timesFamily) {
-    std::optional<std::string> bAndE = GetParameterBandParameterE(run.milestoneYears);
+    std::optional<std::string> bAndE = GetParameterBandParameterE(prompt, run.milestoneYears);
     if (!bAndE) return std::nullopt;
     texts[11] = *bAndE;
   } else {
     texts[11] = "* ** WARNING: PARAMETER B and PARAMETER E may not be specified **";
   }
-  texts[12] = GetG_DYEARValue(database::DatabaseOf(model));
+  texts[12] = GetG_DYEARValue(prompt, database::DatabaseOf(model));
   texts[13] = run.timeStep;
   texts[14] = run.fixboh;
   texts[15] = run.overlap.empty() ? "0" : run.overlap;
@@ -113,14 +115,15 @@ void WriteLines(runs::RunFileWriter& out, std::string_view text) {
 
 }  // namespace
 
-bool CreateFileFromTemplate(const database::OpenModel& model, bool timesFamily, const std::string& templatePath,
-                            const std::string& outputPath, const RunInputs& run) {
+bool CreateFileFromTemplate(ui::Prompt& prompt, const database::OpenModel& model, bool timesFamily,
+                            const std::string& templatePath, const std::string& outputPath, const RunInputs& run) {
   try {
     if (!folders::FileExists(templatePath)) {
-      Say("Missing template file " + templatePath + " in modRunModelUtils::CreateFileFromTemplate", ui::Icon::Critical);
+      Say(prompt, "Missing template file " + templatePath + " in modRunModelUtils::CreateFileFromTemplate",
+          ui::Icon::Critical);
       return false;
     }
-    const std::optional<Replacements> texts = ComputeReplacements(model, timesFamily, run, outputPath);
+    const std::optional<Replacements> texts = ComputeReplacements(prompt, model, timesFamily, run, outputPath);
     if (!texts) return false;
 
     folders::LineReader reader;
@@ -135,7 +138,8 @@ bool CreateFileFromTemplate(const database::OpenModel& model, bool timesFamily, 
       WriteLines(output.Lines(), line.starts_with('*') ? line : ReplacePlaceholders(line, *texts));
     }
     if (!titled) {
-      Say("Corrupt template file " + templatePath + ": $TITLE is missing! Cannot create output file " + outputPath +
+      Say(prompt,
+          "Corrupt template file " + templatePath + ": $TITLE is missing! Cannot create output file " + outputPath +
               "!",
           ui::Icon::Critical);
       return false;
@@ -143,21 +147,21 @@ bool CreateFileFromTemplate(const database::OpenModel& model, bool timesFamily, 
     output.Commit();
     return true;
   } catch (const std::exception& error) {
-    TellError("CreateFileFromTemplate", error, ui::Icon::Exclamation);
+    TellError(prompt, "CreateFileFromTemplate", error, ui::Icon::Exclamation);
     return false;
   }
 }
 
-bool CreateTIMESGenFile(const database::OpenModel& model, const core::Settings& settings, const RunInputs& run) {
+bool CreateTIMESGenFile(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
+                        const RunInputs& run) {
   try {
     std::string templatePath;
-    if (!ListUtils::CreateMissingTemplateFromDefault(ui::CurrentPrompt(), settings.GamsSourceFolder, "Template.GEN",
-                                                     templatePath))
+    if (!ListUtils::CreateMissingTemplateFromDefault(prompt, settings.GamsSourceFolder, "Template.GEN", templatePath))
       return false;
-    return CreateFileFromTemplate(model, core::IsTimesFamily(settings.Family), templatePath,
+    return CreateFileFromTemplate(prompt, model, core::IsTimesFamily(settings.Family), templatePath,
                                   runs::GamsWorkFile(settings, run.runName + ".GEN"), run);
   } catch (const std::exception& error) {
-    TellError("CreateTIMESGenFile", error, ui::Icon::None);
+    TellError(prompt, "CreateTIMESGenFile", error, ui::Icon::None);
     return false;
   }
 }

@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 #include "runs/milestone_years.h"
 
 namespace modRunModelUtils {
@@ -36,14 +37,15 @@ struct RunInputs {
 // Makes <run>.GEN in the settings' GAMS work folder from Template.GEN of their GAMS source folder,
 // which is first made again from its default twin when missing. False, after a message, when the
 // file was not made.
-bool CreateTIMESGenFile(const database::OpenModel& model, const core::Settings& settings, const RunInputs& run);
+bool CreateTIMESGenFile(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
+                        const RunInputs& run);
 
 // Makes the output file from the template. Every replacement text is computed first (their
 // messages come before the template is read); a text that could not be computed, a template
 // without an upper-case "$TITLE" line or a failure to read or write gives a message and False.
 // The file is written whole, with CR LF line ends and single-byte text: after a failure nothing
 // new stands under its name. Parameters B and E are written in the TIMES family alone.
-bool CreateFileFromTemplate(const database::OpenModel& model, bool timesFamily, const std::string& templatePath,
-                            const std::string& outputPath, const RunInputs& run);
+bool CreateFileFromTemplate(ui::Prompt& prompt, const database::OpenModel& model, bool timesFamily,
+                            const std::string& templatePath, const std::string& outputPath, const RunInputs& run);
 
 }  // namespace modRunModelUtils

@@ -17,10 +17,9 @@ namespace {
 constexpr size_t kMostScenarios = 100;
 using dao::err::kSubscriptOutOfRange;
 
-void Tell(const std::string& where, const std::exception& error, ui::Icon icon) {
+void Tell(ui::Prompt& prompt, const std::string& where, const std::exception& error, ui::Icon icon) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  ui::CurrentPrompt().Say("Error in " + where + ": " + std::to_string(info.number) + " " + info.description,
-                          ui::Buttons::OK, icon);
+  prompt.Say("Error in " + where + ": " + std::to_string(info.number) + " " + info.description, ui::Buttons::OK, icon);
 }
 
 [[noreturn]] void SubscriptOutOfRange() { throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range"); }
@@ -35,7 +34,7 @@ size_t MilestoneCount(const MilestoneYearList& list) { return list.empty() ? 0 :
 
 }  // namespace
 
-std::optional<std::string> GetDDLinesTIMES(const std::vector<std::string>& scenarios,
+std::optional<std::string> GetDDLinesTIMES(ui::Prompt& prompt, const std::vector<std::string>& scenarios,
                                            const std::vector<std::string>& regions) {
   try {
     if (scenarios.size() > kMostScenarios) SubscriptOutOfRange();
@@ -48,12 +47,13 @@ std::optional<std::string> GetDDLinesTIMES(const std::vector<std::string>& scena
     addRegion("TRADE");
     return text;
   } catch (const std::exception& error) {
-    Tell("frmGAMS::GetDDLinesTIMES", error, ui::Icon::Exclamation);
+    Tell(prompt, "frmGAMS::GetDDLinesTIMES", error, ui::Icon::Exclamation);
     return std::nullopt;
   }
 }
 
-ModelVariantLines GetModelVariantLinesTIMES(const database::OpenModel& model, const std::string& modelDesc) {
+ModelVariantLines GetModelVariantLinesTIMES(ui::Prompt& prompt, const database::OpenModel& model,
+                                            const std::string& modelDesc) {
   ModelVariantLines lines;
   try {
     std::vector<std::string> parts;
@@ -69,7 +69,7 @@ ModelVariantLines GetModelVariantLinesTIMES(const database::OpenModel& model, co
       AddLine(lines.text, variant.Get(0).TextOr(""));
     }
   } catch (const std::exception& error) {
-    Tell("modRunModelUtils::GetModelVariantLinesTIMES", error, ui::Icon::Exclamation);
+    Tell(prompt, "modRunModelUtils::GetModelVariantLinesTIMES", error, ui::Icon::Exclamation);
     return ModelVariantLines{{}, {}, true};
   }
   return lines;
@@ -94,7 +94,7 @@ std::string GetRATRULEDDLinesTIMES(const std::string& runName, const std::vector
   return text;
 }
 
-std::optional<std::string> GetParameterBandParameterE(const MilestoneYearList& milestoneYears) {
+std::optional<std::string> GetParameterBandParameterE(ui::Prompt& prompt, const MilestoneYearList& milestoneYears) {
   try {
     // Without a milestone year the lines would name the option code as a year.
     if (MilestoneCount(milestoneYears) == 0) SubscriptOutOfRange();
@@ -107,7 +107,7 @@ std::optional<std::string> GetParameterBandParameterE(const MilestoneYearList& m
     }
     return b + " /;" + kRunControlLineBreak + e + " /;";
   } catch (const std::exception& error) {
-    Tell("modRunModelUtils::GetParameterBandParameterE", error, ui::Icon::None);
+    Tell(prompt, "modRunModelUtils::GetParameterBandParameterE", error, ui::Icon::None);
     return std::nullopt;
   }
 }

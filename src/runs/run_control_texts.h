@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 #include "runs/milestone_years.h"
 
 namespace modRunModelUtils {
@@ -18,7 +19,7 @@ inline constexpr const char* kRunControlLineBreak = "\r\n";
 // For each region in order, "$INCLUDE <first scenario>+<region>.DD" and a ".DDS" line for every
 // later scenario (the run's scenarios in run order); then the same for the pseudo-region TRADE.
 // More than 100 scenarios is an error: it is told, and the result is nothing.
-std::optional<std::string> GetDDLinesTIMES(const std::vector<std::string>& scenarios,
+std::optional<std::string> GetDDLinesTIMES(ui::Prompt& prompt, const std::vector<std::string>& scenarios,
                                            const std::vector<std::string>& regions);
 
 // The GamsDollarSetLines of the tblSingleVariants row of each "+"-joined part of the model
@@ -30,7 +31,8 @@ struct ModelVariantLines {
   bool readFailed = false;  // the table could not be read; the failure has been told
   bool Ok() const { return unknownPart.empty() && !readFailed; }
 };
-ModelVariantLines GetModelVariantLinesTIMES(const database::OpenModel& model, const std::string& modelDesc);
+ModelVariantLines GetModelVariantLinesTIMES(ui::Prompt& prompt, const database::OpenModel& model,
+                                            const std::string& modelDesc);
 
 // "$SET OBJ '<objective>'", a line break, then, unless the discount setting is "0", the
 // discount-shift line "SET DISCSHIFT <discount>" (both settings trimmed).
@@ -45,6 +47,6 @@ std::string GetRATRULEDDLinesTIMES(const std::string& runName, const std::vector
 // "PARAMETER B / <year> <B>, ... /;" and "PARAMETER E / <year> <E>, ... /;" over the milestone
 // years of the list. A list without a milestone year is an error: it is told, and the result is
 // nothing.
-std::optional<std::string> GetParameterBandParameterE(const MilestoneYearList& milestoneYears);
+std::optional<std::string> GetParameterBandParameterE(ui::Prompt& prompt, const MilestoneYearList& milestoneYears);
 
 }  // namespace modRunModelUtils

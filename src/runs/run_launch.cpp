@@ -155,7 +155,7 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
       ports.dialog.FilesRefused(refusal);
     return false;
   }
-  if (!modRunModelUtils::CreateTIMESGenFile(model, settings, RunControlInputs(state, input))) {
+  if (!modRunModelUtils::CreateTIMESGenFile(ui::CurrentPrompt(), model, settings, RunControlInputs(state, input))) {
     ShowError("Exiting frmGAMS::cmdOK_Click because of serious error attempting to create file needed for running model!");
     return false;
   }

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modRunModelUtils {
 
 // The value of the parameter G_DYEAR in the BASE scenario, as text; of several regions' rows the
 // first by region name. Without a row, with a Null value or on an error the user is told and
 // "2000" is assumed.
-std::string GetG_DYEARValue(dao::Database& db);
+std::string GetG_DYEARValue(ui::Prompt& prompt, dao::Database& db);
 
 }  // namespace modRunModelUtils

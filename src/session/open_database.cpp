@@ -65,7 +65,7 @@ void AddMissingFacilities(ui::Prompt& prompt, database::OpenModel& model) {
   modItemsFilterManagement::Replace_ALLTECHby_ALLPROC(prompt, database::DatabaseOf(model));
   model.Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(prompt, database::DatabaseOf(model));
   modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters(prompt, model);
-  modRunModelUtils::AddDataDictionaryIndexes(database::DatabaseOf(model));
+  modRunModelUtils::AddDataDictionaryIndexes(prompt, database::DatabaseOf(model));
 }
 
 // The database's version must be known and at least the program's minimum database version.
@@ -130,7 +130,7 @@ bool SetUpOpenedDatabase(ui::Prompt& prompt, MainWindowPort& home, database::Ope
   dao::Database& database = database::DatabaseOf(openModel);  // the upgrade may have opened it anew
 
   modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances(prompt, database);
-  modRunModelUtils::GetTIMESModelDefaults(openModel);
+  modRunModelUtils::GetTIMESModelDefaults(prompt, openModel);
   database::LoadNameAndDescriptionWidths(prompt, openModel);
   AddMissingFacilities(prompt, openModel);
   openModel.Flags.IsGlobalParam = basGlob::FieldExists(database, "tblParamData", "IsGlobalParam");

@@ -76,7 +76,7 @@ TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
                                      .milestoneYears = {"200520032007", "201020082012", "990100000000"},
                                      .regions = run.regions};
   const fs::path gen = root.GamsWork() / (run.name + ".GEN");
-  ASSERT_TRUE(modRunModelUtils::CreateFileFromTemplate(
+  ASSERT_TRUE(modRunModelUtils::CreateFileFromTemplate(prompt, 
       demo.Model(), core::IsTimesFamily(settings.Family),
       (fs::path(testsupport::SourceFolder()) / "src" / "runs" / "gams" / "Template.GEN").string(), gen.string(),
       inputs));

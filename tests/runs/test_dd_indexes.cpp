@@ -26,8 +26,8 @@ TEST(DdIndexes, AddedWhereMissingAndUsedByTheRegionalQuery) {
     ASSERT_TRUE(db.GetTableDef(table).Index(modRunModelUtils::kScenarioRegionIndex)) << table;
     db.DropIndex(table, modRunModelUtils::kScenarioRegionIndex);
   }
-  modRunModelUtils::AddDataDictionaryIndexes(db);
-  modRunModelUtils::AddDataDictionaryIndexes(db);
+  modRunModelUtils::AddDataDictionaryIndexes(prompt, db);
+  modRunModelUtils::AddDataDictionaryIndexes(prompt, db);
   for (const char* table : {"tblTDATA", "tblTIDDATA"}) {
     const dao::TableDef definition = db.GetTableDef(table);
     const dao::IndexDef* index = definition.Index(modRunModelUtils::kScenarioRegionIndex);

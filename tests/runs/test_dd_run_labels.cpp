@@ -56,7 +56,7 @@ class DdRunLabels : public ::testing::Test {
 
   // The files of the run (run n of a batch) as GAMS reads them after the TIMES declarations, in
   // the order its run control file includes them.
-  gamscheck::GamsReading ReadRun(const runs::DdRun& run, int batchNumber = 0) const {
+  gamscheck::GamsReading ReadRun(const runs::DdRun& run, int batchNumber = 0) {
     gamscheck::GamsReading reading(declarations);
     std::vector<std::string> scenarios;
     for (size_t at = 0, plus = 0; plus != std::string::npos; at = plus + 1) {
@@ -64,7 +64,7 @@ class DdRunLabels : public ::testing::Test {
       scenarios.push_back(run.scenarioList.substr(at, plus == std::string::npos ? plus : plus - at));
     }
     std::vector<std::string> files{run.name + "_TS.DDS"};
-    std::istringstream lines(modRunModelUtils::GetDDLinesTIMES(scenarios, run.regions).value_or(""));
+    std::istringstream lines(modRunModelUtils::GetDDLinesTIMES(prompt, scenarios, run.regions).value_or(""));
     for (std::string line; std::getline(lines, line);) {
       std::string file = line.substr(std::string("$INCLUDE ").size());
       if (!file.empty() && file.back() == '\r') file.pop_back();

@@ -137,7 +137,7 @@ TEST(BaseYear, TheFirstRegionsValueElseTwoThousandWithItsMessage) {
           "Parameter, Value) VALUES (?, '-', '-', '-', '-', '-', '-', '-', 'BASE', 'G_DYEAR', ?)",
           {region, value});
     if (!c.message.empty()) model.prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(modRunModelUtils::GetG_DYEARValue(model.Db()), c.value);
+    EXPECT_EQ(modRunModelUtils::GetG_DYEARValue(model.prompt, model.Db()), c.value);
     if (c.message.empty()) continue;
     ASSERT_EQ(model.prompt.Messages().size(), 1u);
     EXPECT_EQ(model.prompt.Messages()[0].text, c.message);

@@ -15,6 +15,7 @@
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/run_root.h"
+#include "support/strict_prompt.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +52,7 @@ class RunControlFile : public ::testing::Test {
     model.Db().Execute(
         "INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "Value) VALUES ('REGION1', '-', '-', '-', '-', '-', '-', '-', 'BASE', 'G_DYEAR', 2005)");
-    modRunModelUtils::GetTIMESModelDefaults(model.Model());
+    modRunModelUtils::GetTIMESModelDefaults(model.prompt, model.Model());
     fs::copy_file(FakeGamsFile("Template.GEN"), root.GamsSource() / "Template.GEN");
   }
   fs::path Gen() const { return root.GamsWork() / "RUN1.GEN"; }
@@ -65,17 +66,17 @@ TEST_F(RunControlFile, TheTemplateGivesTheGoldenFiles) {
   for (const char* discount : {"0", "1"}) {
     modRunModelUtils::RunInputs run = GoldenRun();
     run.discountSetting = discount;
-    ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, run)) << discount;
+    ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.prompt, model.Model(), settings, run)) << discount;
     EXPECT_EQ(ReadFile(Gen()), ReadFile(RunControlGolden(std::string("RUN1_discount") + discount + ".GEN"))) << discount;
   }
 }
 
 TEST_F(RunControlFile, MakingTheFileAgainReplacesIt) {
   WriteFile(Gen(), std::string(10000, 'x'));
-  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, GoldenRun()));
+  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.prompt, model.Model(), settings, GoldenRun()));
   modRunModelUtils::RunInputs other = GoldenRun();
   other.runDescription = "Second";
-  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, other));
+  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.prompt, model.Model(), settings, other));
   const std::string text = ReadFile(Gen());
   EXPECT_EQ(text.find('x'), std::string::npos);
   EXPECT_NE(text.find("$TITLE TIMES run RUN1 -- Second\r\n"), std::string::npos);
@@ -84,7 +85,7 @@ TEST_F(RunControlFile, MakingTheFileAgainReplacesIt) {
 TEST_F(RunControlFile, AMissingTemplateIsMadeFromItsDefaultTwinOrTheRunStops) {
   fs::rename(root.GamsSource() / "Template.GEN", root.GamsSource() / "DefaultTemplate.GEN");
   model.prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, GoldenRun()));
+  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.prompt, model.Model(), settings, GoldenRun()));
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_EQ(model.prompt.Messages()[0].text,
             "Your Template.GEN file was missing from the current Gams Source folder Gams_SrcTI! A new version has "
@@ -97,7 +98,7 @@ TEST_F(RunControlFile, AMissingTemplateIsMadeFromItsDefaultTwinOrTheRunStops) {
   fs::remove(root.GamsSource() / "DefaultTemplate.GEN");
   model.prompt.Clear();
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, GoldenRun()));
+  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.prompt, model.Model(), settings, GoldenRun()));
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_EQ(model.prompt.Messages()[0].text,
             "Your Template.GEN and default Template.GEN files are both missing from the current Gams Source folder "
@@ -110,7 +111,7 @@ TEST_F(RunControlFile, ATemplateWithoutAnUpperCaseTitleIsRefusedAndAnOlderFileSt
   WriteFile(root.GamsSource() / "Template.GEN", "* no title\r\n$title lower case\r\n$SET RUN <Run>\r\n");
   WriteFile(Gen(), "older\r\n");
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, GoldenRun()));
+  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.prompt, model.Model(), settings, GoldenRun()));
   const std::string templatePath = (root.GamsSource() / "Template.GEN").string();
   EXPECT_EQ(model.prompt.Texts(), std::vector<std::string>{"Corrupt template file " + templatePath +
                                                            ": $TITLE is missing! Cannot create output file " +
@@ -148,7 +149,7 @@ TEST_F(RunControlFile, ATextThatCannotBeMadeStopsTheFileAfterItsMessage) {
     c.change(run);
     model.prompt.Clear();
     model.prompt.Press(ui::Answer::OK);
-    EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), settings, run));
+    EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.prompt, model.Model(), settings, run));
     std::string expected = c.message;
     if (const size_t at = expected.find("<gen>"); at != std::string::npos) expected.replace(at, 5, Gen().string());
     ASSERT_EQ(model.prompt.Messages().size(), 1u);
@@ -159,15 +160,17 @@ TEST_F(RunControlFile, ATextThatCannotBeMadeStopsTheFileAfterItsMessage) {
 }
 
 TEST_F(RunControlFile, ModelVariantLinesComeFromTheVariantsTable) {
-  EXPECT_EQ(modRunModelUtils::GetModelVariantLinesTIMES(model.Model(), "Standard TIMES").text, "");
-  const modRunModelUtils::ModelVariantLines discrete = modRunModelUtils::GetModelVariantLinesTIMES(model.Model(),
-      "Standard TIMES+DiscreteInvest");
+  EXPECT_EQ(modRunModelUtils::GetModelVariantLinesTIMES(model.prompt, model.Model(), "Standard TIMES").text, "");
+  const modRunModelUtils::ModelVariantLines discrete =
+      modRunModelUtils::GetModelVariantLinesTIMES(model.prompt, model.Model(), "Standard TIMES+DiscreteInvest");
   EXPECT_TRUE(discrete.Ok());
   EXPECT_EQ(discrete.text, "$SET DSC YES");
-  EXPECT_EQ(modRunModelUtils::GetModelVariantLinesTIMES(model.Model(), "Standard TIMES + DiscreteInvest + ETL").text,
-            "$SET DSC YES\r\n$SET ETL YES");
+  EXPECT_EQ(
+      modRunModelUtils::GetModelVariantLinesTIMES(model.prompt, model.Model(), "Standard TIMES + DiscreteInvest + ETL")
+          .text,
+      "$SET DSC YES\r\n$SET ETL YES");
   const modRunModelUtils::ModelVariantLines unknown =
-      modRunModelUtils::GetModelVariantLinesTIMES(model.Model(), "Standard TIMES+DiscreteInvest+Quantum");
+      modRunModelUtils::GetModelVariantLinesTIMES(model.prompt, model.Model(), "Standard TIMES+DiscreteInvest+Quantum");
   EXPECT_EQ(unknown.unknownPart, "Quantum");
   EXPECT_EQ(unknown.text, "");
 }
@@ -179,10 +182,10 @@ TEST_F(RunControlFile, TheStandardModelsDefaultsAreReadOrTheirAbsenceTold) {
 
   model.Db().Execute("DELETE FROM tblSingleVariants WHERE VariantName = 'TIMES'");
   model.prompt.Press(ui::Answer::OK);
-  modRunModelUtils::GetTIMESModelDefaults(model.Model());
+  modRunModelUtils::GetTIMESModelDefaults(model.prompt, model.Model());
   model.Db().Execute("DROP TABLE tblSingleVariants");
   model.prompt.Press(ui::Answer::OK);
-  modRunModelUtils::GetTIMESModelDefaults(model.Model());
+  modRunModelUtils::GetTIMESModelDefaults(model.prompt, model.Model());
   ASSERT_EQ(model.prompt.Messages().size(), 2u);
   EXPECT_EQ(model.prompt.Messages()[0].text,
             "Error in modRunModelUtils::GetTIMESModelDefaults: tblSingleVariants does not contain TIMESModel "
@@ -195,19 +198,21 @@ TEST_F(RunControlFile, TheStandardModelsDefaultsAreReadOrTheirAbsenceTold) {
 }
 
 TEST(RunControlTexts, IncludeLinesYearsAndPeriodBounds) {
-  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES({"BASE", "S1"}, {"R1", "R2"}),
+  testsupport::StrictPrompt prompt;
+  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES(prompt, {"BASE", "S1"}, {"R1", "R2"}),
             "$INCLUDE BASE+R1.DD\r\n$INCLUDE S1+R1.DDS\r\n$INCLUDE BASE+R2.DD\r\n$INCLUDE S1+R2.DDS\r\n"
             "$INCLUDE BASE+TRADE.DD\r\n$INCLUDE S1+TRADE.DDS");
-  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES({"BASE"}, {"R1"}), "$INCLUDE BASE+R1.DD\r\n$INCLUDE BASE+TRADE.DD");
+  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES(prompt, {"BASE"}, {"R1"}),
+            "$INCLUDE BASE+R1.DD\r\n$INCLUDE BASE+TRADE.DD");
   // A name is written as it stands, a comma or a quote in it included.
-  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES({"BASE", "O'NEIL,X"}, {"R1"}),
+  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES(prompt, {"BASE", "O'NEIL,X"}, {"R1"}),
             "$INCLUDE BASE+R1.DD\r\n$INCLUDE O'NEIL,X+R1.DDS\r\n$INCLUDE BASE+TRADE.DD\r\n$INCLUDE O'NEIL,X+TRADE.DDS");
   EXPECT_EQ(modRunModelUtils::GetRATRULEDDLinesTIMES("RUN1", {"R1", "R2"}),
             "$INCLUDE RUN1_RULES+R1.DDS\r\n$INCLUDE RUN1_RULES+R2.DDS");
 
   const modRunModelUtils::MilestoneYearList years = {"200520032007", "201020082012", "990100000000"};
   EXPECT_EQ(modRunModelUtils::GetMilestoneYears(years), "2005, 2010");
-  EXPECT_EQ(*modRunModelUtils::GetParameterBandParameterE(years),
+  EXPECT_EQ(*modRunModelUtils::GetParameterBandParameterE(prompt, years),
             "PARAMETER B / 2005 2003, 2010 2008 /;\r\nPARAMETER E / 2005 2007, 2010 2012 /;");
 
   EXPECT_EQ(modRunModelUtils::GetObjectiveFunctionLinesTIMES(" AUTO ", "0"), "$SET OBJ 'AUTO'\r\n");

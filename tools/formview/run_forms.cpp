@@ -67,8 +67,8 @@ void ShowEditor(formview::FormContext& context, const std::string& argument) {
   const QTemporaryDir folder;
   if (!folder.isValid()) return;
   const std::string gen = folders::JoinPath(folder.path().toStdString(), run.runName + ".GEN");
-  if (!modRunModelUtils::CreateFileFromTemplate(context.model, core::IsTimesFamily(context.settings.Family),
-                                                templatePath, gen, run))
+  if (!modRunModelUtils::CreateFileFromTemplate(context.services.Prompt(), context.model,
+                                                core::IsTimesFamily(context.settings.Family), templatePath, gen, run))
     return;
   frmEditor editor;
   editor.EditMacro(gen, dialog.State().DoNotRun, 1);
