@@ -68,13 +68,13 @@ void BuildLibraryWorkTables(const database::OpenModel& model, const CopyTables& 
   dao::Database& db = database::DatabaseOf(model);
   readings[1] = readings[2] = readings[3] = readings[0];
   if (request.chosen.OriginRegionSelected != modMultiRegion::kLibraryRegion) return;
-  Require(modOperatorParameter::BuildTableLibraryItemsTemp(db));
+  Require(modOperatorParameter::BuildTableLibraryItemsTemp(ui::CurrentPrompt(), db));
   readings[1] = readings[2] = readings[3] = clock();
   if (request.tab.component != "T") return;
   const std::vector<std::string>& periods = tables.periodColumns;
-  Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(db, periods, true));
+  Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(ui::CurrentPrompt(), db, periods, true));
   readings[2] = readings[3] = clock();
-  Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(db, periods, false));
+  Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(ui::CurrentPrompt(), db, periods, false));
   readings[3] = clock();
   Require(modRatRule::PopulateTblRulesTemp(ui::CurrentPrompt(), db, model.Flags.NewGroup, "tblRulesTempOperatorParams",
                                            {modMultiRegion::kLibraryRegion}, {"BASE"}, {}, nullptr));

@@ -1,6 +1,7 @@
 #include "items/item_handler_services.h"
 
 #include "library/library_technologies.h"
+#include "platform/prompt/prompt.h"
 
 namespace items {
 
@@ -12,22 +13,22 @@ void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::strin
                                              const std::string& targetScenario, const std::string& oldTechnology,
                                              const std::string& newTechnology, const std::string& oldRegion,
                                              const std::string& newRegion) {
-  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(db, sourceScenario, targetScenario, oldTechnology,
-                                                           newTechnology, oldRegion, newRegion);
+  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(ui::CurrentPrompt(), db, sourceScenario, targetScenario,
+                                                           oldTechnology, newTechnology, oldRegion, newRegion);
 }
 
 bool CreateTSDataForLibraryTechnology(const database::OpenModel& model, const std::string&,
                                       const std::string& targetScenario, const std::string& libraryTechnology,
                                       const std::string& newTechnology, const std::string& region, bool) {
-  return modLibraryUtils::CreateTSDataForLibraryTechnology(model, targetScenario, libraryTechnology, newTechnology,
-                                                           region);
+  return modLibraryUtils::CreateTSDataForLibraryTechnology(ui::CurrentPrompt(), model, targetScenario,
+                                                           libraryTechnology, newTechnology, region);
 }
 
 bool CreateTIDDataForLibraryTechnology(const database::OpenModel& model, const std::string&,
                                        const std::string& targetScenario, const std::string& libraryTechnology,
                                        const std::string& newTechnology, const std::string& region, bool) {
-  return modLibraryUtils::CreateTIDDataForLibraryTechnology(model, targetScenario, libraryTechnology, newTechnology,
-                                                            region);
+  return modLibraryUtils::CreateTIDDataForLibraryTechnology(ui::CurrentPrompt(), model, targetScenario,
+                                                            libraryTechnology, newTechnology, region);
 }
 
 }  // namespace items

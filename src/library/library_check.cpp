@@ -96,6 +96,7 @@ void LibraryCheck::SetUpCheck(const CheckSubject& shown, const std::string& capt
 
 void LibraryCheck::ShowModal() {
   if (!subject.dialogs) throw std::logic_error("No LibraryDialogs is provided");
+  if (!subject.prompt) throw std::logic_error("No Prompt is provided");
   m_bCancelRequested = false;
   m_bUpdatePressed = false;
   std::string ignored;
@@ -109,6 +110,11 @@ database::OpenModel& LibraryCheck::CheckedModel() const {
   database::OpenModel* model = SubjectModel();
   if (!model) throw dao::DbError(91, "Object variable or With block variable not set", "OpenModel");
   return *model;
+}
+
+ui::Prompt& LibraryCheck::Prompt() const {
+  if (!subject.prompt) throw std::logic_error("No Prompt is provided");
+  return *subject.prompt;
 }
 
 // --- Window events ---
@@ -150,8 +156,8 @@ void LibraryCheck::Form_Activate() {
   m_bActivated = true;
   const database::OpenModel* model = SubjectModel();
   if (!model || !model->ModelDatabase || !model->ModelDatabase->IsOpen()) {
-    ui::CurrentPrompt().Say("You must open a database before checking Library Technologies integrity!",
-                            ui::Buttons::OK, ui::Icon::Exclamation, "Database Not Open");
+    Prompt().Say("You must open a database before checking Library Technologies integrity!", ui::Buttons::OK,
+                 ui::Icon::Exclamation, "Database Not Open");
     closeRequested_ = true;
     return;
   }
@@ -234,7 +240,8 @@ void LibraryCheck::SetTestStatus(int row, const std::string& status) {
 
 void LibraryCheck::CloseLog() {
   std::string error;
-  if (!log_.Close(error)) core::ShowWarning("The log file '" + log_.Path() + "' could not be written: " + error);
+  if (!log_.Close(error))
+    core::ShowWarning(Prompt(), "The log file '" + log_.Path() + "' could not be written: " + error);
 }
 
 bool LibraryCheck::RunRowTests(const CheckRowTests& row) {
@@ -272,9 +279,9 @@ void LibraryCheck::RunTests() {
   PrintToLog("Log File created on " + clock().toString("yyyy/MM/dd").toStdString() + " at " + time());
 
   const std::vector<std::string>& periods = CheckedModel().Periods.PeriodColumnNames;
-  if (!modOperatorParameter::BuildTableLibraryItemsTemp(*m_dbTest) ||
-      !modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(*m_dbTest, periods, true) ||
-      !modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(*m_dbTest, periods, false)) {
+  if (!modOperatorParameter::BuildTableLibraryItemsTemp(Prompt(), *m_dbTest) ||
+      !modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(Prompt(), *m_dbTest, periods, true) ||
+      !modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(Prompt(), *m_dbTest, periods, false)) {
     CloseLog();
     return;
   }
@@ -333,9 +340,8 @@ void LibraryCheck::RunTests() {
     controls.cancelCaption = "Close";
   }
   LetEventsRun();
-  if (ui::CurrentPrompt().Say(summary + "\r\n\r\nDo you wish to see the logfile?", ui::Buttons::YesNo,
-                              ui::Icon::Question, stopped ? "Testing Cancelled" : "Testing Completed") ==
-      ui::Answer::Yes)
+  if (Prompt().Say(summary + "\r\n\r\nDo you wish to see the logfile?", ui::Buttons::YesNo, ui::Icon::Question,
+                   stopped ? "Testing Cancelled" : "Testing Completed") == ui::Answer::Yes)
     modFormUtilities::DisplayTextEditor(subject.textEditor, m_sLogFile);
 }
 

@@ -20,6 +20,7 @@
 #include "database/session_port.h"
 #include "library/collected_log.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace library {
 
@@ -82,14 +83,16 @@ class LibraryDialogs;
 // What a showing of the dialog works on: the open model, as it stands (null while none is open; a
 // refresh may compact the database and open it anew), the program's work folder, which takes the
 // logs, the user's text editor, which shows them, the session that compacts and reopens the
-// database after a refresh (none where the dialog never offers that), and the dialogs that show the
-// check's window; a showing without them raises, naming them.
+// database after a refresh (none where the dialog never offers that), the dialogs that show the
+// check's window and the prompt the check and the refresh speak through; a showing without the
+// dialogs or the prompt raises, naming them.
 struct CheckSubject {
   std::function<database::OpenModel*()> model;
   std::string workFolder;
   std::string textEditor;
   database::SessionPort* session = nullptr;
   LibraryDialogs* dialogs = nullptr;
+  ui::Prompt* prompt = nullptr;
 };
 
 // The tests a run calls for each row; tests of the dialog replace them.
@@ -147,6 +150,8 @@ class LibraryCheck {
   database::OpenModel* SubjectModel() const { return subject.model ? subject.model() : nullptr; }
   // The subject's model; raises error 91 while none is open.
   database::OpenModel& CheckedModel() const;
+  // The subject's prompt; raises naming it when the subject has none.
+  ui::Prompt& Prompt() const;
   void LetEventsRun();
   void Repaint();
   void PrintToLog(const std::string& text);

@@ -21,12 +21,12 @@ namespace modLibraryUtils {
 
 namespace {
 
-void Warn(const std::string& text, const std::string& title = {}) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
+void ShowExclamation(ui::Prompt& prompt, const std::string& text, const std::string& title = {}) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
 }
 
-bool AskYes(const std::string& text, const std::string& title) {
-  return ui::CurrentPrompt().Say(text, ui::Buttons::YesNo, ui::Icon::Question, title, 1) == ui::Answer::Yes;
+bool AskYes(ui::Prompt& prompt, const std::string& text, const std::string& title) {
+  return prompt.Say(text, ui::Buttons::YesNo, ui::Icon::Question, title, 1) == ui::Answer::Yes;
 }
 
 // The library's regions besides "-", read forward only up to the second.
@@ -38,7 +38,7 @@ std::vector<std::string> LibraryRegions(dao::Database& library) {
 }
 
 // Opens the library as TechnologyLibraryDatabase and takes its one region; false after a warning.
-bool OpenLibraryAndTakeItsRegion(database::OpenModel& state) {
+bool OpenLibraryAndTakeItsRegion(ui::Prompt& prompt, database::OpenModel& state) {
   if (state.TechnologyLibraryDatabase) state.TechnologyLibraryDatabase->Close();
   state.TechnologyLibraryDatabase.reset();
   state.TechnologyLibraryDatabase =
@@ -51,27 +51,31 @@ bool OpenLibraryAndTakeItsRegion(database::OpenModel& state) {
   state.TechnologyLibraryDatabase->Close();
   state.TechnologyLibraryDatabase.reset();
   if (regions.empty())
-    Warn("The Library Technology database does not contain a valid region!", "No Valid Region In Library Database");
+    ShowExclamation(prompt, "The Library Technology database does not contain a valid region!",
+                    "No Valid Region In Library Database");
   else
-    Warn("The Library Technology database contains more than one valid region!", "Too Many Regions in Library Database");
+    ShowExclamation(prompt, "The Library Technology database contains more than one valid region!",
+                    "Too Many Regions in Library Database");
   return false;
 }
 
 // The model remembers the stamp of the library its children were last updated from.
-void StoreLibraryChangeStamp(database::OpenModel& model) {
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model, "TechnologyLibraryLastUpdated",
+void StoreLibraryChangeStamp(ui::Prompt& prompt, database::OpenModel& model) {
+  basGlob::SetTblUniversalValue(prompt, model, "TechnologyLibraryLastUpdated",
                                 dao::Value(LibraryChangeStamp(database::DatabaseOf(model))));
 }
 
 }  // namespace
 
-bool IsZorvelTechnologyDataLibraryDatabase(const std::string& file) {
+bool IsZorvelTechnologyDataLibraryDatabase(ui::Prompt& prompt, const std::string& file) {
   if (file.empty()) return false;
   if (!modUtilities::FileExists(file)) {
-    Warn("Unable to find Technology Data Library '" + file +
-             "'!\r\nYou will still be able to use this ZORVEL database, but only with existing local Library "
-             "Technologies.\r\nPlease check with your administrator regarding the location of the library!",
-         "Unable to find Technology Data Library");
+    ShowExclamation(
+        prompt,
+        "Unable to find Technology Data Library '" + file +
+            "'!\r\nYou will still be able to use this ZORVEL database, but only with existing local Library "
+            "Technologies.\r\nPlease check with your administrator regarding the location of the library!",
+        "Unable to find Technology Data Library");
     return false;
   }
   std::unique_ptr<dao::Database> library;
@@ -79,30 +83,35 @@ bool IsZorvelTechnologyDataLibraryDatabase(const std::string& file) {
     library = dao::Database::Open(folders::FromStoredPath(file), dao::OpenMode::ReadOnly);
   } catch (const dao::DbError& error) {
     if (error.Number() == dao::err::kNotADatabase)
-      Warn("The file '" + file + "' does not appear to be an Access database!");
+      ShowExclamation(prompt, "The file '" + file + "' does not appear to be an Access database!");
     else if (error.Number() == dao::err::kFileInUse || error.Number() == dao::err::kFileLocked)
-      Warn("The file '" + file +
-           "' is an Access database, but is currently opened for exclusive access by another user!\r\nPlease check "
-           "with your administrator regarding the status of the library!");
+      ShowExclamation(
+          prompt,
+          "The file '" + file +
+              "' is an Access database, but is currently opened for exclusive access by another user!\r\nPlease check "
+              "with your administrator regarding the status of the library!");
     else
-      Warn("Unable to open the file '" + file + "' as an Access database - unexpected error " +
-           std::to_string(error.Number()) + " ('" + error.Description() + "')!");
+      ShowExclamation(prompt, "Unable to open the file '" + file + "' as an Access database - unexpected error " +
+                                  std::to_string(error.Number()) + " ('" + error.Description() + "')!");
     return false;
   }
   bool isLibrary = false;
   try {
     if (!library->TableExists("tblUNIVERSAL")) {
-      Warn("The file '" + file + "' is an Access database, but does not appear to be an ZORVEL database!");
+      ShowExclamation(prompt,
+                      "The file '" + file + "' is an Access database, but does not appear to be an ZORVEL database!");
     } else {
       isLibrary = basGlob::IsTrueText(basGlob::GetTblUniversalValueFromDatabase(*library, "IsLibraryDatabase"));
       if (!isLibrary)
-        Warn("The file '" + file + "' is an ZORVEL database, but does not appear to be a Technology Library Database!",
-             "Not a Technology Library Database");
+        ShowExclamation(
+            prompt,
+            "The file '" + file + "' is an ZORVEL database, but does not appear to be a Technology Library Database!",
+            "Not a Technology Library Database");
     }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    Warn("Unexpected error in basGlob_IsZorvelTechnologyDataLibraryDatabase: " + std::to_string(info.number) + " " +
-         info.description + ". Contact Veltrane!");
+    ShowExclamation(prompt, "Unexpected error in basGlob_IsZorvelTechnologyDataLibraryDatabase: " +
+                                std::to_string(info.number) + " " + info.description + ". Contact Veltrane!");
     isLibrary = false;
   }
   library->Close();
@@ -114,7 +123,7 @@ std::string LibraryChangeStamp(dao::Database& db) {
       basGlob::LookupValue(db, "tblScenariosLibrary", "ScenarioName", "BASE", "ModifyDate"));
 }
 
-void OpenAndRelinkTechnologyLibrary(library::LibraryDialogs& dialogs, database::OpenModel& state,
+void OpenAndRelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& state,
                                     const std::string& workFolder, const std::string& textEditor) {
   state.TechnologyLibraryLinked = false;
   try {
@@ -123,55 +132,59 @@ void OpenAndRelinkTechnologyLibrary(library::LibraryDialogs& dialogs, database::
         modUtilities::NullToEmpty(basGlob::GetTblUniversalValue(state, "TechnologyLibraryLastUpdated"));
     const std::string current = LibraryChangeStamp(database::DatabaseOf(state));
     if (last.empty()) {
-      if (!AskYes("You have not linked to the Technology Library Database before.\r\nAn integrity check must be "
+      if (!AskYes(prompt,
+                  "You have not linked to the Technology Library Database before.\r\nAn integrity check must be "
                   "performed before the link is activated.\r\n\r\nDo you wish to continue?",
                   "Link to Technology Library Database?") ||
-          !RelinkTechnologyLibraryAndUpdate(dialogs, state, workFolder, textEditor, true))
+          !RelinkTechnologyLibraryAndUpdate(prompt, dialogs, state, workFolder, textEditor, true))
         return;
     } else if (!dao::EqualsNoCase(last, current)) {
-      if (!AskYes("It appears that the Library Database has been modified since you last linked to it: \r\n\r\n"
-                  "    Current Date Modified for Technology Library Database is: " + current +
-                      "\r\n    Local Database based on Date Modified for Library Database of:  " + last +
+      if (!AskYes(prompt,
+                  "It appears that the Library Database has been modified since you last linked to it: \r\n\r\n"
+                  "    Current Date Modified for Technology Library Database is: " +
+                      current + "\r\n    Local Database based on Date Modified for Library Database of:  " + last +
                       "\r\n\r\nIf you link to the Library Database, data for Library Technologies in your Local "
                       "Database will be updated.\r\nBefore the link and update process occurs, various "
                       "compatibility/integrity checks will be carried out.\r\n\r\nDo you wish to link to the Library "
                       "Database and update the Library Technologies in your Local Database?",
                   "Library Database Modified") ||
-          !RelinkTechnologyLibraryAndUpdate(dialogs, state, workFolder, textEditor, false))
+          !RelinkTechnologyLibraryAndUpdate(prompt, dialogs, state, workFolder, textEditor, false))
         return;
     }
-    state.TechnologyLibraryLinked = OpenLibraryAndTakeItsRegion(state);
+    state.TechnologyLibraryLinked = OpenLibraryAndTakeItsRegion(prompt, state);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Error in OpenAndRelinkTechnologyLibrary: Error #" + std::to_string(info.number) + " - " +
-                                info.description,
-                            ui::Buttons::OK, ui::Icon::Critical, "Error " + std::to_string(info.number));
+    prompt.Say(
+        "Error in OpenAndRelinkTechnologyLibrary: Error #" + std::to_string(info.number) + " - " + info.description,
+        ui::Buttons::OK, ui::Icon::Critical, "Error " + std::to_string(info.number));
     state.TechnologyLibraryLinked = false;
   }
 }
 
-bool RelinkTechnologyLibraryAndUpdate(library::LibraryDialogs& dialogs, database::OpenModel& model,
-                                      const std::string& workFolder, const std::string& textEditor,
-                                      bool initialLink) {
+bool RelinkTechnologyLibraryAndUpdate(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& model,
+                                      const std::string& workFolder, const std::string& textEditor, bool initialLink) {
   library::LibraryCheck& check = library::CheckDialog();
-  const library::CheckSubject subject{
-      .model = [&model] { return &model; }, .workFolder = workFolder, .textEditor = textEditor, .dialogs = &dialogs};
+  const library::CheckSubject subject{.model = [&model] { return &model; },
+                                      .workFolder = workFolder,
+                                      .textEditor = textEditor,
+                                      .dialogs = &dialogs,
+                                      .prompt = &prompt};
   check.CheckBeforeUpdate(subject, initialLink);
   if (!check.UpdatePressed()) return false;
   if (initialLink) {
-    StoreLibraryChangeStamp(model);
+    StoreLibraryChangeStamp(prompt, model);
   } else {
-    UpdateLocalDataFromLibraryRegion(model);
+    UpdateLocalDataFromLibraryRegion(prompt, model);
     check.CheckAfterUpdate(subject);
   }
   return true;
 }
 
-void UpdateLocalDataFromLibraryRegion(database::OpenModel& model) {
+void UpdateLocalDataFromLibraryRegion(ui::Prompt& prompt, database::OpenModel& model) {
   dao::TransactionGuard transaction(database::DatabaseOf(model));
   UpdateLocalTableFromLibraryRegion(model, false);
   UpdateLocalTableFromLibraryRegion(model, true);
-  StoreLibraryChangeStamp(model);
+  StoreLibraryChangeStamp(prompt, model);
   transaction.Commit();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace library {
 class LibraryDialogs;
@@ -15,28 +16,27 @@ namespace modLibraryUtils {
 // True when the file is a technology library (a database of ours flagged IsLibraryDatabase);
 // otherwise tells why in one warning (none for an empty name) and gives False. The file is opened
 // read-only and closed again; the model database is not changed.
-bool IsZorvelTechnologyDataLibraryDatabase(const std::string& file);
+bool IsZorvelTechnologyDataLibraryDatabase(ui::Prompt& prompt, const std::string& file);
 
 // Points the attached tables at TechnologyLibraryFile, asks before a first link and after the
 // library changed (running the check dialog of `dialogs` and, on a relink, the update of local
 // data), then opens the library read-only and takes its single region. TechnologyLibraryLinked
 // tells whether the link was made; any failure is shown in one error box and leaves it unlinked.
 // The check dialog writes its logs to `workFolder` and shows them in `textEditor`.
-void OpenAndRelinkTechnologyLibrary(library::LibraryDialogs& dialogs, database::OpenModel& model,
+void OpenAndRelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& model,
                                     const std::string& workFolder, const std::string& textEditor);
 
 // The check before linking; when its link button was pressed, the update of local data with the
 // library's change stamp and the check after it, or for a first link the stamp alone. True when
 // the button was pressed.
-bool RelinkTechnologyLibraryAndUpdate(library::LibraryDialogs& dialogs, database::OpenModel& model,
-                                      const std::string& workFolder, const std::string& textEditor,
-                                      bool initialLink);
+bool RelinkTechnologyLibraryAndUpdate(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& model,
+                                      const std::string& workFolder, const std::string& textEditor, bool initialLink);
 
 // Rewrites every mapped child row of the Library Region from its parent in _LIBRARY (BASE) by the
 // map row's Operation, time series then time-independent, and stores the library's change stamp,
 // in one transaction, so that the stamp always names the library the rows came from: an error (a
 // Null Operation, a missing number, a zero divisor) undoes every row and reaches the caller.
-void UpdateLocalDataFromLibraryRegion(database::OpenModel& model);
+void UpdateLocalDataFromLibraryRegion(ui::Prompt& prompt, database::OpenModel& model);
 void UpdateLocalTableFromLibraryRegion(const database::OpenModel& model, bool timeIndependent);
 
 // The library's change stamp: the BASE ModifyDate of tblScenariosLibrary as text, "" when absent.

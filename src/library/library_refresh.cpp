@@ -65,7 +65,7 @@ bool BuildWorkTable(dao::Database& db, Build build) {
 bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
   const std::vector<std::string>& periods = check.CheckedModel().Periods.PeriodColumnNames;
   double start = check.seconds();
-  if (!BuildWorkTable(db, [&] { return modOperatorParameter::BuildTableLibraryItemsTemp(db); })) {
+  if (!BuildWorkTable(db, [&] { return modOperatorParameter::BuildTableLibraryItemsTemp(check.Prompt(), db); })) {
     check.PrintToRefreshLog("ERROR building tblLibraryItemsTemp");
     return false;
   }
@@ -75,7 +75,8 @@ bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
         std::string("tblTIMESToOperatorParameterDataTemp for ") + (timeIndependent ? "TID" : "TS");
     start = check.seconds();
     if (!BuildWorkTable(db, [&] {
-          return modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(db, periods, timeIndependent);
+          return modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(check.Prompt(), db, periods,
+                                                                                   timeIndependent);
         })) {
       check.PrintToRefreshLog("ERROR building " + table);
       return false;
@@ -84,7 +85,7 @@ bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
   }
   // Rules left by an earlier resolution would send the operator passes to the wrong rows.
   start = check.seconds();
-  if (!modRatRule::PopulateTblRulesTemp(ui::CurrentPrompt(), db, check.CheckedModel().Flags.NewGroup, "tblRulesTemp",
+  if (!modRatRule::PopulateTblRulesTemp(check.Prompt(), db, check.CheckedModel().Flags.NewGroup, "tblRulesTemp",
                                         {"_LIBRARY"}, {"BASE"}, {}, nullptr)) {
     check.PrintToRefreshLog("ERROR building tblRulesTemp");
     return false;
@@ -167,9 +168,9 @@ void UpdateLocalRegionsDataFromLibrary(LibraryCheck& check) {
       check.PrintToRefreshLog(std::string("Error During Update") + kUndone);
     }
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("An error occurred during the update process:\r\n\r\nError #" +
-                                std::to_string(info.number) + " - " + info.description,
-                            ui::Buttons::OK, ui::Icon::Exclamation, "Error During Update");
+    check.Prompt().Say("An error occurred during the update process:\r\n\r\nError #" + std::to_string(info.number) +
+                           " - " + info.description,
+                       ui::Buttons::OK, ui::Icon::Exclamation, "Error During Update");
     return;
   }
   check.m_bUpdateSuccessful = true;
@@ -214,15 +215,15 @@ void RefreshFromUpdateButton(LibraryCheck& check) {
         message += "\r\n\r\nThe database has been Repaired and Compacted.";
       }
     }
-    ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information,
-                            "Data for Child Items Updated from Library");
+    check.Prompt().Say(message, ui::Buttons::OK, ui::Icon::Information, "Data for Child Items Updated from Library");
   }
 
   const std::string path = log.Path();
   std::string error;
-  if (!log.Close(error)) core::ShowWarning("The log file '" + path + "' could not be written: " + error);
-  if (ui::CurrentPrompt().Say("Do you wish to examine the 'Refresh Link' LogFile?", ui::Buttons::YesNo,
-                              ui::Icon::Question) == ui::Answer::Yes)
+  if (!log.Close(error))
+    core::ShowWarning(check.Prompt(), "The log file '" + path + "' could not be written: " + error);
+  if (check.Prompt().Say("Do you wish to examine the 'Refresh Link' LogFile?", ui::Buttons::YesNo,
+                         ui::Icon::Question) == ui::Answer::Yes)
     modFormUtilities::DisplayTextEditor(check.subject.textEditor, path);
 }
 

@@ -30,9 +30,9 @@ std::vector<std::vector<dao::Value>> ReadRows(dao::Database& db, const std::stri
   return rows;
 }
 
-bool CreateDataForLibraryTechnology(const database::OpenModel& model, bool timeIndependent, const std::string& scenario,
-                                    const std::string& libraryTechnology, const std::string& technology,
-                                    const std::string& region) {
+bool CreateDataForLibraryTechnology(ui::Prompt& prompt, const database::OpenModel& model, bool timeIndependent,
+                                    const std::string& scenario, const std::string& libraryTechnology,
+                                    const std::string& technology, const std::string& region) {
   const std::string where = timeIndependent ? "basGlob::CreateTIDDataForLibraryTechnology"
                                             : "basGlob::CreateTSDataForLibraryTechnology";
   const auto failureLine = [&](const std::exception& error) {
@@ -60,7 +60,7 @@ bool CreateDataForLibraryTechnology(const database::OpenModel& model, bool timeI
                        {libraryTechnology, scenario, region, technology, model.TechnologyLibraryRegion},
                        5 + static_cast<int>(values.size()));
   } catch (const std::exception& error) {
-    core::ShowWarning(failureLine(error));
+    core::ShowWarning(prompt, failureLine(error));
     return false;
   }
 
@@ -84,22 +84,22 @@ bool CreateDataForLibraryTechnology(const database::OpenModel& model, bool timeI
     }
   }
   savepoint.Commit();
-  if (!failures.empty()) core::ShowWarning(failures);
+  if (!failures.empty()) core::ShowWarning(prompt, failures);
   return true;
 }
 
 }  // namespace
 
-bool CreateTSDataForLibraryTechnology(const database::OpenModel& model, const std::string& scenario,
+bool CreateTSDataForLibraryTechnology(ui::Prompt& prompt, const database::OpenModel& model, const std::string& scenario,
                                       const std::string& libraryTechnology, const std::string& technology,
                                       const std::string& region) {
-  return CreateDataForLibraryTechnology(model, false, scenario, libraryTechnology, technology, region);
+  return CreateDataForLibraryTechnology(prompt, model, false, scenario, libraryTechnology, technology, region);
 }
 
-bool CreateTIDDataForLibraryTechnology(const database::OpenModel& model, const std::string& scenario,
-                                       const std::string& libraryTechnology, const std::string& technology,
-                                       const std::string& region) {
-  return CreateDataForLibraryTechnology(model, true, scenario, libraryTechnology, technology, region);
+bool CreateTIDDataForLibraryTechnology(ui::Prompt& prompt, const database::OpenModel& model,
+                                       const std::string& scenario, const std::string& libraryTechnology,
+                                       const std::string& technology, const std::string& region) {
+  return CreateDataForLibraryTechnology(prompt, model, true, scenario, libraryTechnology, technology, region);
 }
 
 void ChangeLibraryTechnologyToLocal(dao::Database& db, const std::string& technology, const std::string& region) {
@@ -120,20 +120,21 @@ namespace {
 
 constexpr const char* kCommoditiesProcedure = "basGlob::ChangeIOCommoditiesForLibraryTechnology";
 
-void ShowUnexpectedError(const core::ErrorInfo& error) {
-  core::ShowWarning(std::string(kCommoditiesProcedure) + " - unexpected error " + std::to_string(error.number) + " " +
+void ShowUnexpectedError(ui::Prompt& prompt, const core::ErrorInfo& error) {
+  core::ShowWarning(prompt,
+                    std::string(kCommoditiesProcedure) + " - unexpected error " + std::to_string(error.number) + " " +
                         error.description,
                     "Error Updating Parameter Instance");
 }
 
-[[noreturn]] void Mismatch(const char* what) {
-  ui::CurrentPrompt().Say(std::string(kCommoditiesProcedure) + " - unexpected error - " + what + " do not match");
+[[noreturn]] void Mismatch(ui::Prompt& prompt, const char* what) {
+  prompt.Say(std::string(kCommoditiesProcedure) + " - unexpected error - " + what + " do not match");
   throw core::ReportedFailure();
 }
 
 }  // namespace
 
-void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& originScenario,
+void ChangeIOCommoditiesForLibraryTechnology(ui::Prompt& prompt, dao::Database& db, const std::string& originScenario,
                                              const std::string& scenario, const std::string& originTechnology,
                                              const std::string& technology, const std::string& originRegion,
                                              const std::string& region) {
@@ -148,7 +149,7 @@ void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::strin
                      "ML.Item1, ML.Region",
                      {originScenario, originTechnology, originRegion, scenario, technology, region}, 6);
   } catch (const std::exception& error) {
-    ShowUnexpectedError(core::ErrorOf(error));
+    ShowUnexpectedError(prompt, core::ErrorOf(error));
     throw core::ReportedFailure();
   }
   // Each pair in the order of the query: by scenario, then technology, then region.
@@ -166,25 +167,25 @@ void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::strin
   basGlob::CommodityChange change{.region = region, .technology = technology};  // the pair last handled
   for (std::size_t first = 0; first < pairs.size(); first += 2) {
     const std::vector<dao::Value>& a = pairs[first];
-    if (!isFirst(a)) Mismatch("Technologies");
+    if (!isFirst(a)) Mismatch(prompt, "Technologies");
     if (first + 1 == pairs.size()) break;  // a last row without a partner
     const std::vector<dao::Value>& b = pairs[first + 1];
-    if (!dao::EqualsNoCase(b[0].TextOr(), a[0].TextOr())) Mismatch("Parameters");
-    if (isFirst(b)) Mismatch("Technologies");
+    if (!dao::EqualsNoCase(b[0].TextOr(), a[0].TextOr())) Mismatch(prompt, "Parameters");
+    if (isFirst(b)) Mismatch(prompt, "Technologies");
     change.timeIndependent = a[1].ToBool();
     change.parameter = a[0].TextOr();
     change.oldCommodity = (originFirst ? a : b)[3].TextOr();
     change.newCommodity = (originFirst ? b : a)[3].TextOr();
     if (change.oldCommodity == change.newCommodity) continue;
-    if (!rewrite) rewrite.emplace(ui::CurrentPrompt(), db, scenario, technology);
+    if (!rewrite) rewrite.emplace(prompt, db, scenario, technology);
     if (const auto error = rewrite->Stage(change))
-      basGlob::ShowCommodityChangeError(ui::CurrentPrompt(), kCommoditiesProcedure, *error, change);
+      basGlob::ShowCommodityChangeError(prompt, kCommoditiesProcedure, *error, change);
   }
   if (!rewrite) return;
   try {
     rewrite->Finish();
   } catch (const std::exception& error) {
-    basGlob::ShowCommodityChangeError(ui::CurrentPrompt(), kCommoditiesProcedure, core::ErrorOf(error), change);
+    basGlob::ShowCommodityChangeError(prompt, kCommoditiesProcedure, core::ErrorOf(error), change);
     throw core::ReportedFailure();
   }
 }

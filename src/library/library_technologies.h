@@ -7,6 +7,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace modLibraryUtils {
 
@@ -15,12 +16,12 @@ namespace modLibraryUtils {
 // with the library's values as they are (model periods the library lacks take Null). Rows that
 // cannot be added are told in one warning, a line each. False, after one message, when the library
 // rows cannot be read at all.
-bool CreateTSDataForLibraryTechnology(const database::OpenModel& model, const std::string& scenario,
+bool CreateTSDataForLibraryTechnology(ui::Prompt& prompt, const database::OpenModel& model, const std::string& scenario,
                                       const std::string& libraryTechnology, const std::string& technology,
                                       const std::string& region);
-bool CreateTIDDataForLibraryTechnology(const database::OpenModel& model, const std::string& scenario,
-                                       const std::string& libraryTechnology, const std::string& technology,
-                                       const std::string& region);
+bool CreateTIDDataForLibraryTechnology(ui::Prompt& prompt, const database::OpenModel& model,
+                                       const std::string& scenario, const std::string& libraryTechnology,
+                                       const std::string& technology, const std::string& region);
 
 // Cuts the technology's link to the library in every scenario of the region: not a library
 // technology, no map rows, its data rows tagged "N". Errors reach the caller.
@@ -33,7 +34,7 @@ void ChangeLibraryTechnologyToLocal(dao::Database& db, const std::string& techno
 // that cannot be rewritten is told in a warning and keeps its commodity. Pairs that do not match,
 // or a rewrite that cannot be completed, are told and undo the whole rewrite; so does a work
 // scenario _TMPSCEN that holds rows. Then core::ReportedFailure is thrown.
-void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& originScenario,
+void ChangeIOCommoditiesForLibraryTechnology(ui::Prompt& prompt, dao::Database& db, const std::string& originScenario,
                                              const std::string& scenario, const std::string& originTechnology,
                                              const std::string& technology, const std::string& originRegion,
                                              const std::string& region);

@@ -113,14 +113,15 @@ bool OperatorParamForm::cmdOK_Click() {
   const bool descriptionUsed =
       !nameUsed && Properties.Description != initialDescription_ && Used("Description", Properties.Description);
   if (nameUsed) {
-    ui::Inform("The Name '" + Properties.ShortName +
-           "' is already being used for an existing Parameter. Please specify a different Name.");
+    ui::Inform(prompt_, "The Name '" + Properties.ShortName +
+                            "' is already being used for an existing Parameter. Please specify a different Name.");
     focus = Focus::Name;
     return false;
   }
   if (descriptionUsed) {
-    ui::Inform("The Description '" + Properties.Description +
-           "' is already being used for an existing Parameter. Please specify a different Description.");
+    ui::Inform(prompt_,
+               "The Description '" + Properties.Description +
+                   "' is already being used for an existing Parameter. Please specify a different Description.");
     focus = Focus::Description;
     return false;
   }
@@ -139,7 +140,7 @@ bool OperatorParamForm::PopulateComboWithNamedFilters() {
   try {
     const std::vector<selector::NamedItemsFilter> filters = selector::ReadNamedItemsFilters(db_);
     if (filters.empty()) {
-      ui::Inform("This database has no Named Items Filters. Unexpected behaviour will occur.");
+      ui::Inform(prompt_, "This database has no Named Items Filters. Unexpected behaviour will occur.");
       return false;
     }
     for (const selector::NamedItemsFilter& filter : filters)
@@ -147,8 +148,9 @@ bool OperatorParamForm::PopulateComboWithNamedFilters() {
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in frmOperatorParam::PopulateComboWithNamedFilters - " +
-                      std::to_string(info.number) + " " + info.description + ".\r\nPlease contact Veltrane!");
+    core::ShowWarning(prompt_, "Unexpected error in frmOperatorParam::PopulateComboWithNamedFilters - " +
+                                   std::to_string(info.number) + " " + info.description +
+                                   ".\r\nPlease contact Veltrane!");
     return false;
   }
 }

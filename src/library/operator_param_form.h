@@ -13,6 +13,7 @@
 #include "filters/filter_dialogs.h"
 #include "library/operator_parameter_definitions.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace library {
 
@@ -30,9 +31,11 @@ std::string WholeNumberCodeText(const std::string& code);
 
 class OperatorParamForm {
  public:
-  // A dialog on the model, shown in the data page's mode `dataMode`.
-  OperatorParamForm(const database::OpenModel& model, int dataMode)
-      : db_(database::DatabaseOf(model)), itemNameWidth_(model.ItemNameWidth), dataMode_(dataMode) {}
+  // A dialog on the model, shown in the data page's mode `dataMode`, speaking through `prompt`.
+  OperatorParamForm(ui::Prompt& prompt, const database::OpenModel& model, int dataMode)
+      : prompt_(prompt), db_(database::DatabaseOf(model)), itemNameWidth_(model.ItemNameWidth), dataMode_(dataMode) {}
+
+  ui::Prompt& Prompt() const { return prompt_; }
 
   // In before Load, out after a successful OK.
   modOperatorParameter::OperatorParamProperties Properties;
@@ -90,6 +93,7 @@ class OperatorParamForm {
   void ControlsToProperties();
   bool Used(const char* field, const std::string& value);
 
+  ui::Prompt& prompt_;
   dao::Database& db_;
   int itemNameWidth_;
   int dataMode_;

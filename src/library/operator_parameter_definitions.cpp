@@ -65,8 +65,8 @@ void SetMapRow(dao::Recordset& row, const OperatorParamProperties& properties) {
   row.Set("TechFilter", dao::Value(properties.TechFilter));
 }
 
-void WarnMissing(const std::string& oldName, std::string_view table) {
-  core::ShowWarning("Unable to find Operator Parameter '" + oldName + "' in " + std::string(table) + "!");
+void WarnMissing(ui::Prompt& prompt, const std::string& oldName, std::string_view table) {
+  core::ShowWarning(prompt, "Unable to find Operator Parameter '" + oldName + "' in " + std::string(table) + "!");
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void DeleteOperatorParameter(dao::Database& db, const std::string& name) {
     db.Execute("DELETE FROM " + std::string(table) + " WHERE (Parameter = ?)", {dao::Value(name)});
 }
 
-void WriteEditedOperatorParameter(dao::Database& db, const std::string& oldName,
+void WriteEditedOperatorParameter(ui::Prompt& prompt, dao::Database& db, const std::string& oldName,
                                   const OperatorParamProperties& properties) {
   if (properties.ShortName != oldName) {
     for (const char* table : kDefinitionTables) {
@@ -112,7 +112,7 @@ void WriteEditedOperatorParameter(dao::Database& db, const std::string& oldName,
           {dao::Value(properties.ShortName), dao::Value(properties.Description), dao::Value(properties.DecimalPlaces),
            DefaultOf(properties.DefaultValue), dao::Value(properties.IEOptcodeDefault), dao::Value(properties.TID),
            dao::Value(oldName)});
-      if (changed == 0) WarnMissing(oldName, table);
+      if (changed == 0) WarnMissing(prompt, oldName, table);
     }
     for (const char* data : {"tblTDATA", "tblTIDDATA"})
       db.Execute("UPDATE " + std::string(data) + " SET Parameter = ? WHERE Parameter = ?",
@@ -121,7 +121,7 @@ void WriteEditedOperatorParameter(dao::Database& db, const std::string& oldName,
   dao::Recordset map = db.OpenDynaset("SELECT * FROM tblMapOperatorParamsToTIMESParams WHERE (OperatorParameter = ?)",
                                       {dao::Value(properties.ShortName)});
   if (map.Eof()) {
-    WarnMissing(oldName, "tblMapOperatorParamsToTIMESParams");
+    WarnMissing(prompt, oldName, "tblMapOperatorParamsToTIMESParams");
     return;
   }
   map.Edit();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modOperatorParameter {
 
@@ -61,7 +62,7 @@ void DeleteOperatorParameter(dao::Database& db, const std::string& name);
 // it; when the name stays, only the map row is written here (the tab writes the tblParamData row
 // through its list). Each row that is missing is skipped after "Unable to find Operator Parameter
 // '<old name>' in <table>!" (exclamation).
-void WriteEditedOperatorParameter(dao::Database& db, const std::string& oldName,
+void WriteEditedOperatorParameter(ui::Prompt& prompt, dao::Database& db, const std::string& oldName,
                                   const OperatorParamProperties& properties);
 
 }  // namespace modOperatorParameter

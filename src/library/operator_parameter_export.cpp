@@ -33,7 +33,7 @@ void WriteRows(dao::Database& db, const std::string& sql, folders::SavedTextFile
 
 }  // namespace
 
-void ExportOperatorParameters(dao::Database& db, const std::string& path) {
+void ExportOperatorParameters(ui::Prompt& prompt, dao::Database& db, const std::string& path) {
   try {
     folders::SavedTextFile file;
     std::string error;
@@ -44,15 +44,15 @@ void ExportOperatorParameters(dao::Database& db, const std::string& path) {
     WriteRows(db, "SELECT * FROM tblMapOperatorParamsToTIMESParams ORDER BY OperatorParameter, Parameter", file);
     if (!file.Commit(error)) throw dao::DbError(kFileAccessError, error);
   } catch (const std::exception& failure) {
-    core::ShowWarning(core::UnexpectedErrorText("modOperatorParameter::ExportOperatorParameters", failure));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("modOperatorParameter::ExportOperatorParameters", failure));
     return;
   }
-  ui::CurrentPrompt().Say("Operator Parameter information exported to disk as text file " + path + ".",
-                          ui::Buttons::OK, ui::Icon::Information);
+  prompt.Say("Operator Parameter information exported to disk as text file " + path + ".", ui::Buttons::OK,
+             ui::Icon::Information);
 }
 
-void PrintOperatorParameterDetails(launcher::Launcher& launcher, dao::Database& db, const core::Settings& settings,
-                                   const QDateTime& now) {
+void PrintOperatorParameterDetails(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                                   const core::Settings& settings, const QDateTime& now) {
   const std::string path = folders::JoinPath(folders::ProgramPath(settings.WorkFolder), "OperatorParameterDetails.prt");
   try {
     std::string text;
@@ -72,14 +72,16 @@ void PrintOperatorParameterDetails(launcher::Launcher& launcher, dao::Database& 
     std::string error;
     if (!folders::WriteWholeFile(path, text, error)) throw dao::DbError(kFileAccessError, error);
   } catch (const std::exception& failure) {
-    core::ShowWarning(core::UnexpectedErrorText("modOperatorParameter::PrintOperatorParameterDetails", failure));
+    core::ShowWarning(prompt,
+                      core::UnexpectedErrorText("modOperatorParameter::PrintOperatorParameterDetails", failure));
     return;
   }
-  modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), launcher, settings.TextEditorPath, path);
+  modFormUtilities::DisplayTextEditor(prompt, launcher, settings.TextEditorPath, path);
 }
 
-void PrintOperatorParameterDetails(launcher::Launcher& launcher, dao::Database& db, const core::Settings& settings) {
-  PrintOperatorParameterDetails(launcher, db, settings, QDateTime::currentDateTime());
+void PrintOperatorParameterDetails(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                                   const core::Settings& settings) {
+  PrintOperatorParameterDetails(prompt, launcher, db, settings, QDateTime::currentDateTime());
 }
 
 }  // namespace modOperatorParameter

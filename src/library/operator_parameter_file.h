@@ -15,6 +15,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace launcher {
 class Launcher;
@@ -27,20 +28,21 @@ inline constexpr const char* kMapOperatorParamsSection = "MAP-OPERATOR-PARAMS-TO
 
 // Writes the file under a temporary name and puts it under `path` once complete, then confirms
 // it. A failure is shown in place of the confirmation.
-void ExportOperatorParameters(dao::Database& db, const std::string& path);
+void ExportOperatorParameters(ui::Prompt& prompt, dao::Database& db, const std::string& path);
 
 // Reads the file into both definition tables and the map table in one transaction. Rejected lines
 // go to the log at `logPath` with their line numbers, and the user decides whether the good ones
 // stay. A record named like a model parameter that is no operator parameter is refused. Whatever
 // is not committed leaves the database as it was. The log opens in `textEditor`, which `launcher`
 // starts, when the user asks.
-void ImportOperatorParameters(launcher::Launcher& launcher, database::OpenModel& model, const std::string& path,
-                              const std::string& logPath, const std::string& textEditor);
+void ImportOperatorParameters(ui::Prompt& prompt, launcher::Launcher& launcher, database::OpenModel& model,
+                              const std::string& path, const std::string& logPath, const std::string& textEditor);
 
 // "OperatorParameterDetails.prt" in the work folder of `settings`, dated `now`, shown in their text
 // editor, which `launcher` starts.
-void PrintOperatorParameterDetails(launcher::Launcher& launcher, dao::Database& db, const core::Settings& settings,
-                                   const QDateTime& now);
-void PrintOperatorParameterDetails(launcher::Launcher& launcher, dao::Database& db, const core::Settings& settings);
+void PrintOperatorParameterDetails(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                                   const core::Settings& settings, const QDateTime& now);
+void PrintOperatorParameterDetails(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                                   const core::Settings& settings);
 
 }  // namespace modOperatorParameter

@@ -98,27 +98,26 @@ class OperatorParamsReader {
 bool Conclude(const exchange::ImportRun& run) {
   const std::string imported = std::to_string(run.GoodRecordCount);
   if (run.BadRecordCount == 0) {
-    ui::Inform("All " + imported + " Operator Parameter records were successfully imported.");
+    ui::Inform(run.Prompt, "All " + imported + " Operator Parameter records were successfully imported.");
     return true;
   }
   if (!exchange::ProceedDespiteRefusedRecords(run, "Operator Parameter records", "Import Operator Parameters")) {
-    ui::Inform("Import Operator Parameters cancelled.");
+    ui::Inform(run.Prompt, "Import Operator Parameters cancelled.");
     return false;
   }
-  ui::Inform(imported + " Operator Parameter records were successfully imported.");
+  ui::Inform(run.Prompt, imported + " Operator Parameter records were successfully imported.");
   return true;
 }
 
 }  // namespace
 
-void ImportOperatorParameters(launcher::Launcher& launcher, database::OpenModel& model, const std::string& path,
-                              const std::string& logPath, const std::string& textEditor) {
+void ImportOperatorParameters(ui::Prompt& prompt, launcher::Launcher& launcher, database::OpenModel& model,
+                              const std::string& path, const std::string& logPath, const std::string& textEditor) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    exchange::ImportRun run(ui::CurrentPrompt(), model,
-                            {.LogPath = logPath, .TextEditor = textEditor, .Launcher = &launcher});
+    exchange::ImportRun run(prompt, model, {.LogPath = logPath, .TextEditor = textEditor, .Launcher = &launcher});
     run.Sections.Keywords = {kParamOperatorParamsSection, kMapOperatorParamsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;
@@ -134,8 +133,9 @@ void ImportOperatorParameters(launcher::Launcher& launcher, database::OpenModel&
     if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
     if (fatal) {
       transaction.Rollback();
-      core::ShowWarning("Fatal error: compulsory section " + run.Sections.Keywords[static_cast<size_t>(expected)] +
-                        " is missing!\r\nImport OperatorParameters will be cancelled.");
+      core::ShowWarning(prompt, "Fatal error: compulsory section " +
+                                    run.Sections.Keywords[static_cast<size_t>(expected)] +
+                                    " is missing!\r\nImport OperatorParameters will be cancelled.");
       return;
     }
     if (!Conclude(run)) {
@@ -144,7 +144,7 @@ void ImportOperatorParameters(launcher::Launcher& launcher, database::OpenModel&
     }
     transaction.Commit();
   } catch (const std::exception& failure) {
-    core::ShowWarning("Unable to import Operator Parameters: " + core::ErrorOf(failure).description);
+    core::ShowWarning(prompt, "Unable to import Operator Parameters: " + core::ErrorOf(failure).description);
   }
 }
 

@@ -103,7 +103,7 @@ void UpdateChildItemParametersLinkedToLibraryForOperator(LibraryCheck& check, co
   check.controls.progress = OperatorPassCaption(check.CheckedModel(), component, timeIndependent, op);
   check.controls.progress2.clear();
   if (libraryItems.size() > kMostLibraryTechnologies) {
-    ui::CurrentPrompt().Say(
+    check.Prompt().Say(
         "Too many Library Technologies in UpdateChildItemParametersLinkedToLibraryForOperator! Please contact "
         "Veltrane.",
         ui::Buttons::OK, ui::Icon::Exclamation);
@@ -156,9 +156,9 @@ void UpdateChildItemParametersLinkedToLibraryForOperator(LibraryCheck& check, co
     }
   }
   if (ambiguous > 0)
-    ui::CurrentPrompt().Say(std::to_string(ambiguous) + " Ambiguous Records detected doing UpdateDataForOperator '" +
-                                op + "' - " + kind + " records",
-                            ui::Buttons::OK, ui::Icon::None);
+    check.Prompt().Say(std::to_string(ambiguous) + " Ambiguous Records detected doing UpdateDataForOperator '" + op +
+                           "' - " + kind + " records",
+                       ui::Buttons::OK, ui::Icon::None);
 }
 
 }  // namespace library

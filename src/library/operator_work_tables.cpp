@@ -7,7 +7,7 @@
 
 namespace modOperatorParameter {
 
-bool BuildTableLibraryItemsTemp(dao::Database& db) {
+bool BuildTableLibraryItemsTemp(ui::Prompt& prompt, dao::Database& db) {
   try {
     db.Execute("DELETE FROM tblLibraryItemsTemp");
     // A library item without a description is still a parent: the work table requires one.
@@ -19,13 +19,13 @@ bool BuildTableLibraryItemsTemp(dao::Database& db) {
         {dao::Value("_LIBRARY"), dao::Value("BASE")});
     return true;
   } catch (const std::exception& e) {
-    core::ShowWarning(core::UnexpectedErrorDashText("modOperatorParameter::BuildTableLibraryItemsTemp", e));
+    core::ShowWarning(prompt, core::UnexpectedErrorDashText("modOperatorParameter::BuildTableLibraryItemsTemp", e));
     return false;
   }
 }
 
-bool BuildTableMarkalToOperatorParameterDataTemp(dao::Database& db, const std::vector<std::string>& periodColumns,
-                                                 bool timeIndependent) {
+bool BuildTableMarkalToOperatorParameterDataTemp(ui::Prompt& prompt, dao::Database& db,
+                                                 const std::vector<std::string>& periodColumns, bool timeIndependent) {
   try {
     const std::string target =
         timeIndependent ? "tblTIMESToOperatorParameterTIDDataTemp" : "tblTIMESToOperatorParameterTDataTemp";
@@ -49,7 +49,7 @@ bool BuildTableMarkalToOperatorParameterDataTemp(dao::Database& db, const std::v
     return true;
   } catch (const std::exception& e) {
     core::ShowWarning(
-        core::UnexpectedErrorDashText("modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp", e));
+        prompt, core::UnexpectedErrorDashText("modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp", e));
     return false;
   }
 }

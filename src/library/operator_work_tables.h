@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace modOperatorParameter {
 
-bool BuildTableLibraryItemsTemp(dao::Database& db);
+bool BuildTableLibraryItemsTemp(ui::Prompt& prompt, dao::Database& db);
 
 // `periodColumns` ("T<year>", in period order) are the value columns of the time-series table.
-bool BuildTableMarkalToOperatorParameterDataTemp(dao::Database& db, const std::vector<std::string>& periodColumns,
-                                                 bool timeIndependent);
+bool BuildTableMarkalToOperatorParameterDataTemp(ui::Prompt& prompt, dao::Database& db,
+                                                 const std::vector<std::string>& periodColumns, bool timeIndependent);
 
 }  // namespace modOperatorParameter

@@ -137,7 +137,7 @@ FacilityStep AddLibraryRegion(database::OpenModel& model, bool timesFamily) {
   return step;
 }
 
-void UpdateTablesForLibraryRegionFacilities(database::OpenModel& state, bool timesFamily) {
+void UpdateTablesForLibraryRegionFacilities(ui::Prompt& prompt, database::OpenModel& state, bool timesFamily) {
   const std::function<FacilityStep()> steps[] = {
       [&] { return CreateTblLibraryItemsTemp(state); },
       [&] { return CreateTblMapOperatorParamsToMarkalParams(state); },
@@ -153,23 +153,23 @@ void UpdateTablesForLibraryRegionFacilities(database::OpenModel& state, bool tim
     for (const std::function<FacilityStep()>& step : steps) {
       const FacilityStep outcome = step();
       if (outcome.ok) continue;
-      core::ShowWarning("Abnormal exit from modLibraryUtils::UpdateTablesForLibraryRegionFacilities - " +
-                        outcome.message + kContact);
+      core::ShowWarning(prompt, "Abnormal exit from modLibraryUtils::UpdateTablesForLibraryRegionFacilities - " +
+                                    outcome.message + kContact);
       state.LibraryRegionDatabase = false;
       return;
     }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("modLibraryUtils::UpdateTablesForLibraryRegionFacilities - unexpected error " +
-                      std::to_string(info.number) + " " + info.description + kContact);
+    core::ShowWarning(prompt, "modLibraryUtils::UpdateTablesForLibraryRegionFacilities - unexpected error " +
+                                  std::to_string(info.number) + " " + info.description + kContact);
     return;
   }
-  ui::CurrentPrompt().Say("This ZORVEL-TIMES database is now aware of Library Region Facilities.", ui::Buttons::OK,
-                          ui::Icon::Information);
+  prompt.Say("This ZORVEL-TIMES database is now aware of Library Region Facilities.", ui::Buttons::OK,
+             ui::Icon::Information);
   state.LibraryRegionDatabase = true;
 }
 
-void UpdateTblLibraryItemsTempForDescription(const database::OpenModel& model) {
+void UpdateTblLibraryItemsTempForDescription(ui::Prompt& prompt, const database::OpenModel& model) {
   try {
     dao::Database& db = database::DatabaseOf(model);
     if (!db.TableExists(library::kLibraryItemsTemp) || db.FieldExists(library::kLibraryItemsTemp, "Description"))
@@ -185,8 +185,8 @@ void UpdateTblLibraryItemsTempForDescription(const database::OpenModel& model) {
     transaction.Commit();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error in basGlob::UpdateTblLibraryItemsTempForDescription: " + std::to_string(info.number) +
-                      " " + info.description);
+    core::ShowWarning(prompt, "Error in basGlob::UpdateTblLibraryItemsTempForDescription: " +
+                                  std::to_string(info.number) + " " + info.description);
   }
 }
 

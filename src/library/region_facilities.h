@@ -7,6 +7,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace modLibraryUtils {
 
@@ -30,11 +31,11 @@ FacilityStep AddLibraryRegion(database::OpenModel& model, bool timesFamily);
 // Runs the steps on the model and stops at the first failure ("Abnormal exit from ..."
 // with the step's message, the flag LibraryRegionDatabase False); after the last it reports
 // success and sets LibraryRegionDatabase. Steps done before a failure stay.
-void UpdateTablesForLibraryRegionFacilities(database::OpenModel& model, bool timesFamily);
+void UpdateTablesForLibraryRegionFacilities(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily);
 
 // Run at open: gives a tblLibraryItemsTemp made before it had Description the field (text 50,
 // required; rows there take an empty description). Failures are reported and the open goes on.
-void UpdateTblLibraryItemsTempForDescription(const database::OpenModel& model);
+void UpdateTblLibraryItemsTempForDescription(ui::Prompt& prompt, const database::OpenModel& model);
 
 // "(tblPARAMDATA.Cluster6 = 41) " when true, "(tblPARAMDATA.Cluster6 <> 41) " when false.
 std::string GetCluster6Condition(bool cluster6Is41);

@@ -163,7 +163,7 @@ bool SetUpOpenedDatabase(ui::Prompt& prompt, MainWindowPort& home, database::Ope
   basGlob::SetGlobalVariables(prompt, openModel, settings);
   modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(openModel);
   openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(prompt, openModel);
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(openModel);
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(prompt, openModel);
   bool rulesTableReady = false;  // the open goes on without it, as it always has
   std::string rulesTableMessage;
   modItemsFilterManagement::CreateTblRulesTempXXXIfNotExist(openModel, "tblRulesTemp", rulesTableReady,

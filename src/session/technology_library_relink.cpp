@@ -18,8 +18,8 @@ void RelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialog
       wasInUse || prompt.Say("Do you wish to re-establish the link to the Technology Library Database '" + file + "'?",
                              ui::Buttons::YesNo, ui::Icon::Question,
                              "Re-establish Link to Technology Library Database?") == ui::Answer::Yes;
-  if (!inUse || !modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(file)) return;
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(dialogs, state, settings.WorkFolder, settings.TextEditorPath);
+  if (!inUse || !modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(prompt, file)) return;
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, dialogs, state, settings.WorkFolder, settings.TextEditorPath);
   if (state.TechnologyLibraryLinked)
     prompt.Say("You are now linked to the Technology Library Database '" + file + "'.", ui::Buttons::OK,
                ui::Icon::Information, "Linked to Technology Library Database");

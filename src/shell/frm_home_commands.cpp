@@ -346,7 +346,8 @@ void frmHome::ConnectCommands() {
 
 void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
   const library::CheckSubject subject{[this] { return OpenModelOrNull(); }, ProgramSettings().WorkFolder,
-                                      ProgramSettings().TextEditorPath, &session_, &services_.LibraryDialogs()};
+                                      ProgramSettings().TextEditorPath,     &session_,
+                                      &services_.LibraryDialogs(),          &services_.Prompt()};
   switch (index) {
     case 0:
       library::CheckLibraryNormally(subject);
@@ -373,7 +374,7 @@ void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
 void frmHome::mnuFileExportOperatorParameters_Click() {
   WarnWithoutLibraryRegion(Model());
   ui::BusyCursor busy;
-  modOperatorParameter::ExportOperatorParameters(database::DatabaseOf(Model()),
+  modOperatorParameter::ExportOperatorParameters(Services().Prompt(), database::DatabaseOf(Model()),
                                                  WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp"));
 }
 
@@ -408,7 +409,7 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
   } else {
     ui::BusyCursor busy;
     const std::string log = WorkFile(ProgramSettings().WorkFolder, "ImportOperatorParameters.log");
-    modOperatorParameter::ImportOperatorParameters(Services().Launcher(), Model(), file, log,
+    modOperatorParameter::ImportOperatorParameters(Services().Prompt(), Services().Launcher(), Model(), file, log,
                                                    ProgramSettings().TextEditorPath);
   }
   Page().MarkComponentSelectorsDirty("P");
@@ -446,8 +447,8 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
       break;
     case 4:
       WarnWithoutLibraryRegion(Model());
-      modOperatorParameter::PrintOperatorParameterDetails(Services().Launcher(), database::DatabaseOf(Model()),
-                                                          ProgramSettings());
+      modOperatorParameter::PrintOperatorParameterDetails(Services().Prompt(), Services().Launcher(),
+                                                          database::DatabaseOf(Model()), ProgramSettings());
       break;
   }
 }
@@ -456,7 +457,7 @@ void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
   if (Model().LibraryRegionDatabase)
     Inform("The current database is a Library Region Database, and so already has Library Region Facilities.");
   else {
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(Model(),
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(Services().Prompt(), Model(),
                                                             core::IsTimesFamily(settings_.Family));
     UpdateMenus();
   }

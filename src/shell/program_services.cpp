@@ -84,8 +84,8 @@ class ItemWindows : public items::ItemDialogs {
       library::RefreshTechnologyTabNamedFilters(home_.DataPageController(), home_.Model().ItemNameWidth,
                                                 home_.Selection());
     };
-    return library::ShowOperatorParamDialog(home_.Services().FilterDialogs(), home_.Model(), home_.DataMode(),
-                                            properties, refreshTechnologyTab);
+    return library::ShowOperatorParamDialog(home_.Services().Prompt(), home_.Services().FilterDialogs(), home_.Model(),
+                                            home_.DataMode(), properties, refreshTechnologyTab);
   }
 
  private:
@@ -358,7 +358,7 @@ void ProgramServices::ProvideGridDialogs() {
 
 void ProgramServices::ProvideLibraryDialogs() {
   libraryDialogs_ = std::make_unique<library::LibraryWindows>([this] {
-    return library::LibraryEditorSubject{home_.OpenModelOrNull(), &home_.Selection(),
+    return library::LibraryEditorSubject{&home_.Services().Prompt(), home_.OpenModelOrNull(), &home_.Selection(),
                                          home_.ProgramSettings().gdColWidths};
   });
   services_.libraryDialogs = libraryDialogs_.get();

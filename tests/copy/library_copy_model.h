@@ -148,9 +148,11 @@ class LibraryCopyTest : public ::testing::Test {
 
   // The library work tables as the bulk copy builds them (the rules table is the fixture's).
   void BuildWorkTables() {
-    ASSERT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(Db()));
-    ASSERT_TRUE(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(Db(), {"T2005", "T2010"}, true));
-    ASSERT_TRUE(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(Db(), {"T2005", "T2010"}, false));
+    ASSERT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(prompt, Db()));
+    ASSERT_TRUE(
+        modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(prompt, Db(), {"T2005", "T2010"}, true));
+    ASSERT_TRUE(
+        modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(prompt, Db(), {"T2005", "T2010"}, false));
   }
 
   // Every library process from _LIBRARY (BASE) into the regions (BASE).

@@ -53,7 +53,7 @@ class LibraryEditorTest : public LibraryModelTest {
     selection.SetSelectedScenarioNames({"BASE", "S1"});
     openModel.TechnologyLibraryRegion = testsupport::kLibraryRegion;
     for (double& width : settings.gdColWidths) width = 9;
-    editor.Subject = {&openModel, &selection, settings.gdColWidths};
+    editor.Subject = {&prompt, &openModel, &selection, settings.gdColWidths};
     library::RepointAttachedTables(Db(), library.Path());
     editor.AttachGrid(&grid);
   }

@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
     folders::SetProgramRoot(argv[3]);
     std::filesystem::create_directories(std::filesystem::path(argv[3]) / "Zor_WrkTI");
     ui::ScriptedPrompt prompt;
-    librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
+    librarytest::LoadWhatTheLibraryReads(prompt, model.Model(), core::IsTimesFamily(settings.Family));
     model.Model().TechnologyLibraryFile = argv[2];
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);  // link and update, no look at the check's log
     HeadlessLink window(argc == 5 && std::string(argv[4]) == "wait-after-update");
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, model.Model(), settings.WorkFolder,
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, model.Model(), settings.WorkFolder,
                                                     settings.TextEditorPath);
     const bool linked = model.Model().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
     if (model.Model().TechnologyLibraryDatabase) model.Model().TechnologyLibraryDatabase->Close();

@@ -59,19 +59,20 @@ class LibraryModelTest : public ::testing::Test {
   // Opens the model to be handed to the code under test.
   void Open() {
     handed_.emplace(model());
-    LoadWhatTheLibraryReads(handed_->Model(), core::IsTimesFamily(settings.Family));
+    LoadWhatTheLibraryReads(prompt, handed_->Model(), core::IsTimesFamily(settings.Family));
   }
   // The model Open() opened, and its database.
   database::OpenModel& TheModel() const { return handed_.value().Model(); }
   dao::Database& Db() { return handed_.value().Db(); }
   // What the library check dialog works on in these tests: the model (null while none is open), the
-  // work folder and text editor of the settings, and the test's check window (a showing without one
-  // raises).
+  // work folder and text editor of the settings, the test's check window (a showing without one
+  // raises) and the test's prompt.
   library::CheckSubject Subject(library::LibraryDialogs* window = nullptr) {
     return {.model = [this]() -> database::OpenModel* { return handed_ ? &handed_->Model() : nullptr; },
             .workFolder = settings.WorkFolder,
             .textEditor = settings.TextEditorPath,
-            .dialogs = window};
+            .dialogs = window,
+            .prompt = &prompt};
   }
   std::string WorkFile(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }
 

@@ -15,14 +15,14 @@ namespace librarytest {
 
 // Loads into the model, its database open, what the library reads, by the rules of the family
 // (`timesFamily` for TIMES).
-inline void LoadWhatTheLibraryReads(database::OpenModel& model, bool timesFamily) {
+inline void LoadWhatTheLibraryReads(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily) {
   dao::Database& db = *model.ModelDatabase;
-  database::LoadNameAndDescriptionWidths(ui::CurrentPrompt(), model);
+  database::LoadNameAndDescriptionWidths(prompt, model);
   model.Flags.IEColumn = db.TableExists("tblInterExtrapolateOptions") && db.FieldExists("tblTDATA", "IEOptCode");
   model.Periods = database::LoadPeriodColumns(db, model.Flags.IEColumn, true);
   modMultiRegion::LoadRegionCollections(model, timesFamily);
   basGlob::LoadComponentLookups(model);
-  basGlob::OpenRecordsets(ui::CurrentPrompt(), model, timesFamily);
+  basGlob::OpenRecordsets(prompt, model, timesFamily);
 }
 
 }  // namespace librarytest

@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
     core::Settings& settings = model.Settings();  // of the TIMES family
     ui::ScriptedPrompt prompt;
     launcher::ScriptedLauncher launcher;
-    librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
+    librarytest::LoadWhatTheLibraryReads(prompt, model.Model(), core::IsTimesFamily(settings.Family));
     testsupport::TellPhase("begin");
-    modOperatorParameter::ImportOperatorParameters(launcher, model.Model(), argv[2],
+    modOperatorParameter::ImportOperatorParameters(prompt, launcher, model.Model(), argv[2],
                                                    std::string(argv[3]) + "/ImportOperatorParameters.log",
                                                    settings.TextEditorPath);
     const bool imported = prompt.Messages().size() == 1 &&

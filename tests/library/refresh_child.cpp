@@ -41,14 +41,15 @@ int main(int argc, char** argv) {
     folders::SetProgramRoot(argv[2]);
     std::filesystem::create_directories(std::filesystem::path(argv[2]) / "Zor_WrkTI");
     ui::ScriptedPrompt prompt;
-    librarytest::LoadWhatTheLibraryReads(model.Model(), core::IsTimesFamily(settings.Family));
+    librarytest::LoadWhatTheLibraryReads(prompt, model.Model(), core::IsTimesFamily(settings.Family));
     prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
     HeadlessRefresh window;
     library::LibraryCheck& check = library::CheckDialog();
     check.UpdateOnly({.model = [&model] { return &model.Model(); },
                       .workFolder = settings.WorkFolder,
                       .textEditor = settings.TextEditorPath,
-                      .dialogs = &window},
+                      .dialogs = &window,
+                      .prompt = &prompt},
                      false);
     return check.UpdateSuccessful() && prompt.PendingReplies() == 0 ? 0 : 1;
   });

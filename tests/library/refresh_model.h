@@ -50,7 +50,7 @@ class RefreshModelTest : public LibraryModelTest {
   void OpenWithLibraryItems() {
     Open();
     check_.subject = Subject();
-    ASSERT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(Db()));
+    ASSERT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(prompt, Db()));
   }
 
   // A time-series row (values for 2005 and 2010) with its tag.

@@ -244,7 +244,7 @@ TEST_F(ChildParameterTest, WithoutPeriodsEveryFoundTimeSeriesChildEqualsItsParen
   Series(Library("ACT_COST", {"PRC"}), {}, "N");
   Series(Local("REGION1", "ACT_COST", {"PRC"}), {}, "N");
   Open();
-  ASSERT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(Db()));
+  ASSERT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(prompt, Db()));
   check.m_dbTest = &Db();
   check.subject.model = Subject(&window).model;
   library::TestChildParameters(check, "T", false);

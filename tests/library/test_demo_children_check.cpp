@@ -19,7 +19,7 @@ TEST_F(DemoChildrenCheckTest, ThePlantedChildrenGiveTheKeptLogAndEveryKindOfStat
   Model({.templateFile = "DemoModel.mdb", .years = {}});
   Open();
   prompt.Press(ui::Answer::OK);
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(TheModel(), /*timesFamily=*/true);
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(prompt, TheModel(), /*timesFamily=*/true);
   formview::PlantLibraryChildren(prompt, Db());
 
   library::LibraryCheck check;

@@ -122,7 +122,7 @@ TEST_F(LibraryLinkTest, RecognitionTellsWhyAFileIsNoLibrary) {
     if (warned) prompt.Press(ui::Answer::OK);
     prompt.Clear();
     if (warned) prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(file), c.library);
+    EXPECT_EQ(modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(prompt, file), c.library);
     ASSERT_EQ(prompt.Messages().size(), warned ? 1u : 0u);
     if (!warned) continue;
     const std::string expected = c.text.empty() ? "The file '" + file +
@@ -137,7 +137,7 @@ TEST_F(LibraryLinkTest, RecognitionTellsWhyAFileIsNoLibrary) {
   // A library held exclusively elsewhere.
   const auto hold = libraryFile.HoldExclusively();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(libraryFile.Path()));
+  EXPECT_FALSE(modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(prompt, libraryFile.Path()));
   EXPECT_EQ(prompt.Texts().back(), "The file '" + libraryFile.Path() +
                                        "' is an Access database, but is currently opened for exclusive access by "
                                        "another user!\r\nPlease check with your administrator regarding the status "
@@ -168,7 +168,8 @@ TEST_F(LibraryLinkTest, TheLibraryMustHoldExactlyOneRegion) {
     std::filesystem::copy_file(fresh.Path(), libraryFile.Path(), std::filesystem::copy_options::overwrite_existing);
     OpenNaming(LibraryStamp());
     if (!c.linked) prompt.Press(ui::Answer::OK);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+                                                    settings.TextEditorPath);
     EXPECT_EQ(TheModel().TechnologyLibraryLinked, c.linked);
     EXPECT_EQ(TheModel().TechnologyLibraryRegion, c.linked ? "LIBREG" : "");
     EXPECT_EQ(TheModel().TechnologyLibraryDatabase != nullptr, c.linked);
@@ -237,7 +238,8 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
     OpenNaming("");
     EXPECT_EQ(ChildRows(), before);
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+                                                    settings.TextEditorPath);
     EXPECT_EQ(prompt.Messages()[0].text,
               "You have not linked to the Technology Library Database before.\r\nAn integrity check must be performed "
               "before the link is activated.\r\n\r\nDo you wish to continue?");
@@ -254,7 +256,8 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
 TEST_F(LibraryRelinkTest, AChangedLibraryUpdatesEveryMappedChildRowOnLinkAndUpdate) {
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+                                                  settings.TextEditorPath);
   EXPECT_EQ(prompt.Messages()[0].text,
             "It appears that the Library Database has been modified since you last linked to it: \r\n\r\n"
             "    Current Date Modified for Technology Library Database is: " + LibraryStamp() +
@@ -276,7 +279,8 @@ TEST_F(LibraryRelinkTest, AMapRowWithoutOperationUndoesTheUpdateAndLeavesItUnlin
   model().Db().Execute("UPDATE tblMapLibraryItemsParametersToDatabase SET Operation = NULL WHERE ScenarioName = 'S2'");
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No).Press(ui::Answer::OK);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+                                                  settings.TextEditorPath);
   EXPECT_EQ(prompt.Messages().back().text, "Error in OpenAndRelinkTechnologyLibrary: Error #94 - Invalid use of Null");
   EXPECT_EQ(prompt.Messages().back().title, "Error 94");
   EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Critical);
@@ -289,14 +293,16 @@ TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkSti
   // The stamps are compared without letter case.
   libraryFile.Stamp("Stamp Of Monday");
   OpenNaming("STAMP of monday");
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+                                                  settings.TextEditorPath);
   EXPECT_TRUE(TheModel().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
 
   TheModel().TechnologyLibraryLinked = false;
   basGlob::SetTblUniversalValue(prompt, TheModel(), "TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
   prompt.Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+                                                  settings.TextEditorPath);
   EXPECT_FALSE(TheModel().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
   EXPECT_EQ(ChildRows(), before);
@@ -308,7 +314,8 @@ TEST_F(LibraryRelinkOfFewerPeriods, ALibraryOfFewerPeriodsLinksAndUpdates) {
   ASSERT_EQ(libraryFile.Years(), (std::vector<int>{2005, 2010, 2015, 2020}));
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(window, TheModel(), settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+                                                  settings.TextEditorPath);
   EXPECT_EQ(window.captions, (Strings{"Check Compatibility/Integrity Before Linking, Updating / Link and Update",
                                      "Check Compatibility/Integrity After Linking, Updating / Check"}));
   EXPECT_EQ(ChildRows(), (Strings{"BASE NCAP_COST × 20.0 40.0", "BASE PRC_CAPACT + 8.5", "S2 NCAP_COST O 7.0 7.0"}));

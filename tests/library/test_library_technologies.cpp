@@ -60,20 +60,24 @@ class LibraryTechnologies : public librarytest::LibraryModelTest {
 };
 
 TEST_F(LibraryTechnologies, ACopyFromTheLibraryTakesTheLibraryValuesUnderLocalNames) {
-  EXPECT_TRUE(modLibraryUtils::CreateTSDataForLibraryTechnology(TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
-  EXPECT_TRUE(modLibraryUtils::CreateTIDDataForLibraryTechnology(TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_TRUE(
+      modLibraryUtils::CreateTSDataForLibraryTechnology(prompt, TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_TRUE(
+      modLibraryUtils::CreateTIDDataForLibraryTechnology(prompt, TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
   EXPECT_EQ(Rows("WHERE Item1 = 'TECH'"),
             (Strings{"REGION1 BASE NCAP_COST ELC L 1.0 Null Null", "REGION1 BASE PRC_CAPACT - L 31.5"}));
 
   // A second copy meets the rows it made: one warning, a line each.
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(modLibraryUtils::CreateTSDataForLibraryTechnology(TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_TRUE(
+      modLibraryUtils::CreateTSDataForLibraryTechnology(prompt, TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
   EXPECT_EQ(prompt.Texts().back().rfind("Unexpected error in basGlob::CreateTSDataForLibraryTechnology: 3022 ", 0), 0u);
 
   // Without a reachable library nothing is read: one message and false.
   Db().Detach(library::kLibrarySchema);
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modLibraryUtils::CreateTIDDataForLibraryTechnology(TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_FALSE(
+      modLibraryUtils::CreateTIDDataForLibraryTechnology(prompt, TheModel(), "BASE", "LIBTECH", "TECH", "REGION1"));
   EXPECT_EQ(prompt.Messages().size(), 2u);
 }
 
@@ -209,7 +213,10 @@ class CopiedCommodities : public librarytest::LibraryModelTest {
               "ORDER BY 1",
         {technology});
   }
-  void Rewrite() { modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(Db(), "BASE", "S2", "TECH", "COPY", "REGION1", "REGION1"); }
+  void Rewrite() {
+    modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(prompt, Db(), "BASE", "S2", "TECH", "COPY", "REGION1",
+                                                             "REGION1");
+  }
 };
 
 TEST_F(CopiedCommodities, TheCopysRowsTakeItsCommoditiesThroughTheWorkScenario) {
@@ -221,7 +228,8 @@ TEST_F(CopiedCommodities, TheCopysRowsTakeItsCommoditiesThroughTheWorkScenario) 
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE ScenarioName = '_TMPSCEN'").ToLong(), 0);
 
   // Origin and copy in one scenario: the pairs come in the order of the technology names.
-  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(Db(), "BASE", "BASE", "TECH", "AAA", "REGION1", "REGION1");
+  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(prompt, Db(), "BASE", "BASE", "TECH", "AAA", "REGION1",
+                                                           "REGION1");
   EXPECT_EQ(Rows("AAA"), (Strings{"BASE FIXOM - - L 7.0", "BASE NCAP_ICOM A - L 2.0", "BASE NCAP_ICOM B - L 1.0",
                                   "BASE TOP-IN C - L 5.0"}));
 }

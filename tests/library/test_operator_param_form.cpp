@@ -47,7 +47,7 @@ class OperatorParamFormModel : public librarytest::OperatorParamsModelTest {
   }
   library::OperatorParamForm& Form() { return *form_; }
   // A new dialog model in the data page's mode.
-  void MakeForm(int dataMode) { form_.emplace(TheModel(), dataMode); }
+  void MakeForm(int dataMode) { form_.emplace(prompt, TheModel(), dataMode); }
 
   filterstest::FilterDialogsDouble filterDialogs;
 

@@ -32,11 +32,12 @@ class OperatorParameterFile : public librarytest::OperatorParamsModelTest {
   std::string LogFile() const { return WorkFile("ImportOperatorParameters.log"); }
   void Export() {
     prompt.Press(ui::Answer::OK);
-    modOperatorParameter::ExportOperatorParameters(Db(), File());
+    modOperatorParameter::ExportOperatorParameters(prompt, Db(), File());
     EXPECT_EQ(prompt.Messages().back().text, "Operator Parameter information exported to disk as text file " + File() + ".");
   }
   void Import() {
-    modOperatorParameter::ImportOperatorParameters(launch, TheModel(), File(), LogFile(), settings.TextEditorPath);
+    modOperatorParameter::ImportOperatorParameters(prompt, launch, TheModel(), File(), LogFile(),
+                                                   settings.TextEditorPath);
   }
   // The file of the two operator parameters with the lines given put in after line `after`.
   void WriteFileWith(int after, const std::vector<std::string>& lines) {
@@ -222,7 +223,7 @@ TEST_F(OperatorParameterFile, AFileThatCannotBeReadRollsBackWithItsMessage) {
 TEST_F(OperatorParameterFile, ThePrintoutListsTheMapRowsInColumnsAndOpensInTheEditor) {
   Open();
   AddTwoOperatorParameters();
-  modOperatorParameter::PrintOperatorParameterDetails(launch, Db(), settings,
+  modOperatorParameter::PrintOperatorParameterDetails(prompt, launch, Db(), settings,
                                                       QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
   const std::string path = WorkFile("OperatorParameterDetails.prt");
   std::string expected = Expected("OperatorParameterDetails.prt");

@@ -32,7 +32,7 @@ class OperatorRefresh : public librarytest::RefreshModelTest {
     OpenWithLibraryItems();
     for (const bool tid : {true, false})
       ASSERT_TRUE(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(
-          Db(), TheModel().Periods.PeriodColumnNames, tid));
+          prompt, Db(), TheModel().Periods.PeriodColumnNames, tid));
     dao::TransactionGuard transaction(Db());
     for (const std::string& technology : filterF1)
       Db().Execute("INSERT INTO tblRulesTemp (Region, TechFilter, Technology) VALUES ('_LIBRARY', 'F1', ?)",

@@ -87,14 +87,14 @@ TEST_F(OperatorWorkTables, LibraryItemsOfBaseWithOrWithoutDescription) {
     Db().Execute(
         "INSERT INTO tblLibraryItemsTemp (Component, Item, GroupFlags, Description) VALUES ('T', 'OLD', 1, 'x')");
     Db().Execute(c.setUp);
-    EXPECT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(Db()));
+    EXPECT_TRUE(modOperatorParameter::BuildTableLibraryItemsTemp(prompt, Db()));
     EXPECT_EQ(Query("SELECT Component, Item, GroupFlags, Description FROM tblLibraryItemsTemp ORDER BY Item"), c.items);
   }
 }
 
 TEST_F(OperatorWorkTables, OperatorRowsOfEveryRegionAndScenarioWithThePeriodColumns) {
-  ASSERT_TRUE(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(Db(), kPeriods, false));
-  ASSERT_TRUE(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(Db(), kPeriods, true));
+  ASSERT_TRUE(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(prompt, Db(), kPeriods, false));
+  ASSERT_TRUE(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(prompt, Db(), kPeriods, true));
   const dao::TableDef ts = Db().GetTableDef("tblTIMESToOperatorParameterTDataTemp");
   Rows columns;
   for (const auto& field : ts.fields) columns.push_back(field.name);
@@ -107,7 +107,7 @@ TEST_F(OperatorWorkTables, OperatorRowsOfEveryRegionAndScenarioWithThePeriodColu
 
   // A second build replaces the rows.
   Db().Execute("DELETE FROM tblTDATA WHERE Region = 'REGION2'");
-  ASSERT_TRUE(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(Db(), kPeriods, false));
+  ASSERT_TRUE(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(prompt, Db(), kPeriods, false));
   EXPECT_EQ(Query("SELECT Region FROM tblTIMESToOperatorParameterTDataTemp"), Rows{"REGION1"});
 }
 
@@ -117,13 +117,13 @@ TEST_F(OperatorWorkTables, AFailingInsertIsReportedAndGivesFalse) {
     std::function<bool()> build;
     const char* message;
   } cases[] = {
-      {"tblLibraryItemsTemp", [&] { return modOperatorParameter::BuildTableLibraryItemsTemp(Db()); },
+      {"tblLibraryItemsTemp", [&] { return modOperatorParameter::BuildTableLibraryItemsTemp(prompt, Db()); },
        "Unexpected error in modOperatorParameter::BuildTableLibraryItemsTemp: 3317 - refused"},
       {"tblTIMESToOperatorParameterTDataTemp",
-       [&] { return modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(Db(), kPeriods, false); },
+       [&] { return modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(prompt, Db(), kPeriods, false); },
        "Unexpected error in modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp: 3317 - refused"},
       {"tblTIMESToOperatorParameterTIDDataTemp",
-       [&] { return modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(Db(), kPeriods, true); },
+       [&] { return modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(prompt, Db(), kPeriods, true); },
        "Unexpected error in modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp: 3317 - refused"},
   };
   for (const Case& c : cases) {

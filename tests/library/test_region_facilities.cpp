@@ -46,7 +46,7 @@ class RegionFacilities : public LibraryModelTest {
   // Runs the facilities expecting success.
   void RunToSuccess() {
     prompt.Press(ui::Answer::OK);
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(TheModel(), core::IsTimesFamily(settings.Family));
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(prompt, TheModel(), core::IsTimesFamily(settings.Family));
     EXPECT_EQ(prompt.Texts().back(), kFacilitiesSuccess);
     EXPECT_TRUE(TheModel().LibraryRegionDatabase);
   }
@@ -174,7 +174,7 @@ TEST_F(RegionFacilities, StopAtAPlantedFailureKeepingTheStepsBeforeItAndComplete
     const Strings rulesBefore = CreateItemRowsOfP();
 
     for (int i = 0; i <= c.extraMessages; ++i) prompt.Press(ui::Answer::OK);
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(TheModel(), core::IsTimesFamily(settings.Family));
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(prompt, TheModel(), core::IsTimesFamily(settings.Family));
     const std::string shown = prompt.Texts().back();
     EXPECT_EQ(shown, abnormal + c.message + " Please contact Veltrane!");
     EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Exclamation);
@@ -232,14 +232,14 @@ TEST_F(RegionFacilities, GiveADatabaseWithoutPeriodsTheFixedFieldsOnly) {
 TEST_F(RegionFacilities, UpgradeAnOldLibraryItemsTableWithADescription) {
   // A database without the table is left alone.
   Open();
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(TheModel());
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(prompt, TheModel());
   EXPECT_FALSE(Db().TableExists(library::kLibraryItemsTemp));
 
   dao::TableDef old = library::LibraryItemsTempDef(16);
   old.fields.pop_back();
   Db().CreateTable(old);
   Db().Execute("INSERT INTO tblLibraryItemsTemp (Component, Item, GroupFlags) VALUES ('T', 'P1', 1)");
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(TheModel());
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(prompt, TheModel());
   const dao::TableDef upgraded = Db().GetTableDef(library::kLibraryItemsTemp);
   const dao::FieldDef* description = upgraded.Field("Description");
   ASSERT_NE(description, nullptr);
@@ -250,7 +250,7 @@ TEST_F(RegionFacilities, UpgradeAnOldLibraryItemsTableWithADescription) {
   // One made by the facilities already has its description of 100.
   Db().DropTable(library::kLibraryItemsTemp);
   RunToSuccess();
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(TheModel());
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(prompt, TheModel());
   EXPECT_EQ(Db().FieldSize(library::kLibraryItemsTemp, "Description"), 100);
 }
 

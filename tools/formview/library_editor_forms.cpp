@@ -113,7 +113,7 @@ void ShowEditLibTechParams(formview::FormContext& context, const std::string& ar
   grid::SheetGrid data;
   library::LibraryEditor& editor = library::LibTechParamsEditor();
   editor.BeforeShow();
-  editor.Subject = {&openModel, &context.selection, context.settings.gdColWidths};
+  editor.Subject = {&context.services.Prompt(), &openModel, &context.selection, context.settings.gdColWidths};
   if (argument.rfind("0:", 0) == 0) {
     editor.EditLibTechParamMode = 0;
     editor.ItemSelected = argument.substr(2);

@@ -62,7 +62,7 @@ void GiveChildren(dao::Database& db) {
 // Shows the dialog; for a check, runs the tests once it is on the screen, declining the log; for a
 // refresh run, refreshes without repair, taking the success message and declining the log. The
 // set-up before an update runs its tests itself as it shows. The scripted answers are the prompt
-// of the tool's services while they are given.
+// of the tool's services and of the check while they are given.
 class FormviewCheckWindow : public library::LibraryDialogs {
  public:
   FormviewCheckWindow(services::Services& services, bool run, bool refresh)
@@ -76,6 +76,7 @@ class FormviewCheckWindow : public library::LibraryDialogs {
       // A warning that the tool's work folder could not take the log may come before the question.
       ui::ScriptedPrompt declineLog;
       const services::ScopedMember answering(services_.prompt, declineLog);
+      const services::ScopedMember answeringCheck(check.subject.prompt, declineLog);
       declineLog.Press(ui::Answer::No).Press(ui::Answer::No);
       dialog.exec();
       return;
@@ -84,6 +85,7 @@ class FormviewCheckWindow : public library::LibraryDialogs {
       QTimer::singleShot(100, &dialog, [&check, &dialog, &services = services_, refresh = refresh_] {
         ui::ScriptedPrompt answers;
         const services::ScopedMember answering(services.prompt, answers);
+        const services::ScopedMember answeringCheck(check.subject.prompt, answers);
         if (refresh) {
           check.controls.autoRepairAndCompact.checked = false;
           answers.Press(ui::Answer::OK);
@@ -102,7 +104,8 @@ class FormviewCheckWindow : public library::LibraryDialogs {
 };
 
 void ShowCheckLibrary(formview::FormContext& context, const std::string& argument) {
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(context.model, core::IsTimesFamily(context.settings.Family));
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(context.services.Prompt(), context.model,
+                                                          core::IsTimesFamily(context.settings.Family));
   const bool refresh = argument == "refresh" || argument == "refresh-run";
   if (argument == "refresh-run") GiveChildren(context.Db());
   if (argument.empty() || argument == "check") formview::PlantLibraryChildren(context.services.Prompt(), context.Db());
@@ -113,7 +116,8 @@ void ShowCheckLibrary(formview::FormContext& context, const std::string& argumen
   const library::CheckSubject subject{.model = [&context] { return &context.model; },
                                       .workFolder = context.settings.WorkFolder,
                                       .textEditor = context.settings.TextEditorPath,
-                                      .dialogs = &window};
+                                      .dialogs = &window,
+                                      .prompt = &context.services.Prompt()};
   if (argument == "before")
     check.CheckBeforeUpdate(subject, false);
   else if (refresh)
@@ -123,10 +127,12 @@ void ShowCheckLibrary(formview::FormContext& context, const std::string& argumen
 }
 
 void ShowOperatorParam(formview::FormContext& context, const std::string& argument) {
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(context.model, core::IsTimesFamily(context.settings.Family));
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(context.services.Prompt(), context.model,
+                                                          core::IsTimesFamily(context.settings.Family));
   const auto showDialog = [&context](modOperatorParameter::OperatorParamProperties& properties) {
     // Edit Data: every box can be changed.
-    return library::ShowOperatorParamDialog(context.services.FilterDialogs(), context.model, 1, properties, {});
+    return library::ShowOperatorParamDialog(context.services.Prompt(), context.services.FilterDialogs(), context.model,
+                                            1, properties, {});
   };
   dao::Database& db = context.Db();
   std::string name;

@@ -87,7 +87,7 @@ std::vector<std::string> OperatorParamsSeeds(dao::Database&, std::uint64_t) {
       !modLibraryUtils::CreateTblParamOperatorParams(model).ok ||
       !modLibraryUtils::CreateOperatorParamsRelationship(model).ok)
     return {};
-  return {Exported("seed.opp", [](dao::Database& db, ui::Prompt&, const std::string& path) {
+  return {Exported("seed.opp", [](dao::Database& db, ui::Prompt& prompt, const std::string& path) {
     const std::string filter = db.Scalar("SELECT Item FROM tblItemsFilters ORDER BY Item").TextOr();
     for (const auto& operatorParameter : {std::pair{"OPADD", "+"}, std::pair{"OPMULT", modOperatorParameter::kMultiply}}) {
       const auto& [name, type] = operatorParameter;
@@ -106,7 +106,7 @@ std::vector<std::string> OperatorParamsSeeds(dao::Database&, std::uint64_t) {
           },
           made);
     }
-    modOperatorParameter::ExportOperatorParameters(db, path);
+    modOperatorParameter::ExportOperatorParameters(prompt, db, path);
   })};
 }
 
@@ -116,8 +116,9 @@ int OperatorParamsTarget(const std::uint8_t* data, std::size_t size) {
   RunRolledBack(Answers(size), [&](dao::Database& db, AnswersPrompt& prompt) {
     const TableContents before = ContentsOf(db, kOperatorTables);
     launcher::ScriptedLauncher launches;  // a log the answers ask to see is noted, not opened
-    modOperatorParameter::ImportOperatorParameters(
-        launches, FuzzModel(), path, (FuzzScratchFolder() / "operator.log").string(), FuzzSettings().TextEditorPath);
+    modOperatorParameter::ImportOperatorParameters(prompt, launches, FuzzModel(), path,
+                                                   (FuzzScratchFolder() / "operator.log").string(),
+                                                   FuzzSettings().TextEditorPath);
     if (!Said(prompt, "successfully imported") || Said(prompt, "cancelled"))
       Require(ChangedTables(before, ContentsOf(db, kOperatorTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);

@@ -109,7 +109,7 @@ void EditOperatorParameter(ui::Prompt& prompt, ItemDialogs& dialogs, const datab
   dao::TransactionGuard command(db);
   if (!renamed && !WriteParamProperties(definitions, old.ShortName, edited, true))
     core::ShowWarning(prompt, "Unable to find Operator Parameter '" + old.ShortName + "' in tblParamData!");
-  modOperatorParameter::WriteEditedOperatorParameter(db, old.ShortName, properties);
+  modOperatorParameter::WriteEditedOperatorParameter(prompt, db, old.ShortName, properties);
   command.Commit();
 
   if (renamed) {

@@ -86,6 +86,11 @@ std::string NormalisedOperation(const dao::Value& stored) {
   return "L";
 }
 
+ui::Prompt& LibraryEditor::Prompt() const {
+  if (!Subject.prompt) throw dao::DbError(91, "Object variable or With block variable not set", "Prompt");
+  return *Subject.prompt;
+}
+
 const database::OpenModel& LibraryEditor::EditedModel() const {
   if (!Subject.model) throw dao::DbError(91, "Object variable or With block variable not set", "OpenModel");
   return *Subject.model;
@@ -116,7 +121,7 @@ void LibraryEditor::Form_Activate() {
       LoadLibraryTechnologyParams();
   } catch (const std::exception& error) {
     controls_.hidden = true;
-    core::ShowWarning(core::UnexpectedErrorText(std::string("frmEditLibTechParams::") + loader, error));
+    core::ShowWarning(Prompt(), core::UnexpectedErrorText(std::string("frmEditLibTechParams::") + loader, error));
     mblnNothingToEdit = true;
   }
   if (mblnNothingToEdit) {
@@ -174,7 +179,7 @@ void LibraryEditor::ReportNoRecords(std::string message, std::string title) {
                                   EditScenarioName());
     title = "No Records Exist";
   }
-  ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Exclamation, title);
+  Prompt().Say(message, ui::Buttons::OK, ui::Icon::Exclamation, title);
   mblnNothingToEdit = true;
 }
 

@@ -28,6 +28,7 @@
 #include "grid/sheet_grid_types.h"
 #include "platform/dao/sql_text.h"
 #include "platform/dao/value.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/selection/selection.h"
 
 namespace grid {
@@ -76,9 +77,11 @@ std::string NormalisedOperation(const dao::Value& stored);
 dao::BoundSql BuildCommodityChoiceSql(const scenarios::Selection& selection, const std::string& component,
                                       const std::string& scenario, const std::string& region);
 
-// What the editor works on: the open model, the user's selection (the editable scenario and the
-// selected ones) and the widths of the data grids' column kinds (core::Settings::gdColWidths).
+// What the editor works on: the prompt it speaks through, the open model, the user's selection (the
+// editable scenario and the selected ones) and the widths of the data grids' column kinds
+// (core::Settings::gdColWidths).
 struct LibraryEditorSubject {
+  ui::Prompt* prompt = nullptr;
   const database::OpenModel* model = nullptr;
   const scenarios::Selection* selection = nullptr;
   std::array<double, 18> columnWidths{};
@@ -170,7 +173,8 @@ class LibraryEditor : public grid::SheetGridListener {
   bool NothingToEdit() const { return mblnNothingToEdit; }
 
  private:
-  // The subject's model and selection; error 91 while none is given.
+  // The subject's prompt, model and selection; error 91 while none is given.
+  ui::Prompt& Prompt() const;
   const database::OpenModel& EditedModel() const;
   const scenarios::Selection& EditedSelection() const;
   dao::Database& Db() const { return database::DatabaseOf(EditedModel()); }

@@ -41,11 +41,12 @@ bool LibraryEditor::CheckNoDuplicateCommodities() {
     const std::string combination = "Scenario " + CellString(kScenarioColumn, r) + ", I/O Parameter " +
                                     CellString(kParameterColumn, r) + ", Region " + CellString(kRegionColumn, r) +
                                     ", Technology " + CellString(kTechnologyColumn, r);
-    ui::Warn("The combo boxes specify duplicate Commodities. There are " + std::to_string(clashes + 1) +
-             " instances for " + combination + " that specify the Commodity " + grid.CellText(kCommodityColumn, r) +
-             ". The first duplicate instance has focus.\r\n\r\nChange the combo box settings for " + combination +
-             " so that no duplicate Commodities are specified.",
-         "Duplicate Commodities for same Scenario, I/O Parameter, Region, Technology combination");
+    ui::Warn(Prompt(),
+             "The combo boxes specify duplicate Commodities. There are " + std::to_string(clashes + 1) +
+                 " instances for " + combination + " that specify the Commodity " + grid.CellText(kCommodityColumn, r) +
+                 ". The first duplicate instance has focus.\r\n\r\nChange the combo box settings for " + combination +
+                 " so that no duplicate Commodities are specified.",
+             "Duplicate Commodities for same Scenario, I/O Parameter, Region, Technology combination");
     grid.SetFocus();
     return false;
   }
@@ -83,16 +84,20 @@ bool LibraryEditor::CheckCommoditiesNotAlreadyMapped() {
                                CellString(kParameterColumn, first) + ", Region " + CellString(kRegionColumn, first) +
                                ", Technology " + CellString(kTechnologyColumn, first) + ", Commodity " +
                                grid.CellText(kCommodityColumn, first);
-  ui::Warn("There is (are) " + std::to_string(count) +
-           " instance(s) where the combo boxes specify Commodities that would create Scenario, I/O Parameter, Region, "
-           "Technology, Commodity combination(s) already in the local database as Library Technology Parameter(s)."
-           "\r\n\r\nThe first such instance is for " + instance +
-           ". This parameter instance is already in the local database as a Library Technology Parameter.\r\n\r\n"
-           "Change the combo box setting for " + instance +
-           " to a Commodity that is not already in the local database.\r\n\r\nNOTE: Changes to combo box settings "
-           "that are allowed when you invoke 'Edit Library Technology Parameters' for the TS or TID spreads are more "
-           "restricted than when you invoke for the Technology/Parameter Items listview.",
-       "Scenario, I/O Parameter, Region, Technology, Commodity combination(s) already in local database");
+  ui::Warn(
+      Prompt(),
+      "There is (are) " + std::to_string(count) +
+          " instance(s) where the combo boxes specify Commodities that would create Scenario, I/O Parameter, Region, "
+          "Technology, Commodity combination(s) already in the local database as Library Technology Parameter(s)."
+          "\r\n\r\nThe first such instance is for " +
+          instance +
+          ". This parameter instance is already in the local database as a Library Technology Parameter.\r\n\r\n"
+          "Change the combo box setting for " +
+          instance +
+          " to a Commodity that is not already in the local database.\r\n\r\nNOTE: Changes to combo box settings "
+          "that are allowed when you invoke 'Edit Library Technology Parameters' for the TS or TID spreads are more "
+          "restricted than when you invoke for the Technology/Parameter Items listview.",
+      "Scenario, I/O Parameter, Region, Technology, Commodity combination(s) already in local database");
   grid.SetFocus();
   return false;
 }

@@ -137,10 +137,10 @@ bool LibraryEditor::CheckOperationValues() {
   if (errors == 0) return true;
   grid.SetActiveCell(first.col, first.row);
   const std::string count = std::to_string(errors);
-  ui::CurrentPrompt().Say("Your data contains " + count +
-                              " error(s).\r\n\r\nYou cannot: \r\n   divide by zero or\r\n   divide by null or\r\n   "
-                              "multiply by null or\r\n   add a null",
-                          ui::Buttons::OK, ui::Icon::Exclamation, count + " error(s) found");
+  Prompt().Say("Your data contains " + count +
+                   " error(s).\r\n\r\nYou cannot: \r\n   divide by zero or\r\n   divide by null or\r\n   "
+                   "multiply by null or\r\n   add a null",
+               ui::Buttons::OK, ui::Icon::Exclamation, count + " error(s) found");
   grid.SetFocus();
   return false;
 }

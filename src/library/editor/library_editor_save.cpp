@@ -107,7 +107,7 @@ bool LibraryEditor::SaveParameterInstances() {
   dao::TransactionGuard save(db);
   std::optional<basGlob::StagedCommodityRewrite> rewrite;
   try {
-    if (commodityChanges) rewrite.emplace(ui::CurrentPrompt(), db, scenario, "Edit Library Technology Parameters");
+    if (commodityChanges) rewrite.emplace(Prompt(), db, scenario, "Edit Library Technology Parameters");
   } catch (const core::ReportedFailure&) {
     return false;
   }
@@ -115,9 +115,10 @@ bool LibraryEditor::SaveParameterInstances() {
   for (const GridInstance& instance : changed) {
     const ParameterInstance& keys = instance.keys;
     if (instance.mapRow == 0) {
-      ui::Warn("The link of the parameter instance:\r\n" + InstanceLine(instance, instance.oldCommodity) +
-               "\r\nwas not found. Therefore this instance will not be saved.",
-           kSaveErrorTitle);
+      ui::Warn(Prompt(),
+               "The link of the parameter instance:\r\n" + InstanceLine(instance, instance.oldCommodity) +
+                   "\r\nwas not found. Therefore this instance will not be saved.",
+               kSaveErrorTitle);
       continue;
     }
     const bool staged = instance.oldCommodity != keys.item2;
@@ -197,25 +198,28 @@ bool LibraryEditor::SaveParameterInstances() {
     }
     if (!error) continue;
     if (error->number == dao::err::kDuplicateKey && !mapFailed)
-      ui::Warn("Saving the parameter instance:\r\n" + InstanceLine(instance, instance.oldCommodity) + "\r\nas:\r\n" +
-               InstanceLine(instance, keys.item2) +
-               "\r\nwould create a duplicate entry. Therefore this instance will not be saved.",
-           "Duplicate Parameter Instance");
+      ui::Warn(Prompt(),
+               "Saving the parameter instance:\r\n" + InstanceLine(instance, instance.oldCommodity) + "\r\nas:\r\n" +
+                   InstanceLine(instance, keys.item2) +
+                   "\r\nwould create a duplicate entry. Therefore this instance will not be saved.",
+               "Duplicate Parameter Instance");
     else
-      ui::Warn("Error# " + std::to_string(error->number) +
-               " occurred whilst attempting to saving the following parameter instance:\r\n" +
-               InstanceLine(instance, keys.item2) + "\r\nTherefore this instance will not be saved.",
-           kSaveErrorTitle);
+      ui::Warn(Prompt(),
+               "Error# " + std::to_string(error->number) +
+                   " occurred whilst attempting to saving the following parameter instance:\r\n" +
+                   InstanceLine(instance, keys.item2) + "\r\nTherefore this instance will not be saved.",
+               kSaveErrorTitle);
   }
 
   if (rewrite) {
     try {
       rewrite->Finish();
     } catch (const std::exception& failure) {
-      ui::Warn("Error# " + std::to_string(core::ErrorOf(failure).number) +
-               " occurred whilst moving the saved parameter instances back to scenario '" + scenario +
-               "'. Nothing has been saved.",
-           kSaveErrorTitle);
+      ui::Warn(Prompt(),
+               "Error# " + std::to_string(core::ErrorOf(failure).number) +
+                   " occurred whilst moving the saved parameter instances back to scenario '" + scenario +
+                   "'. Nothing has been saved.",
+               kSaveErrorTitle);
       return false;
     }
   }

@@ -46,16 +46,16 @@ frmOperatorParam::frmOperatorParam(library::OperatorParamForm& form, filters::Fi
   ui_->chkCompulsory->setEnabled(false);
   for (const std::string& type : library::kOperatorTypes) ui_->cboOperatorType->addItem(Text(type));
 
-  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtName, "P");
-  widgets::InstallKeyFilter(ui::CurrentPrompt(), ui_->txtDescription, [](ui::Prompt&, int& code) {
+  widgets::InstallItemNameFilter(form_.Prompt(), ui_->txtName, "P");
+  widgets::InstallKeyFilter(form_.Prompt(), ui_->txtDescription, [](ui::Prompt&, int& code) {
     if (code == '"' || code == '\'') code = 0;
   });
-  widgets::InstallKeyFilter(ui::CurrentPrompt(), ui_->txtDecimalPlaces, [](ui::Prompt& told, int& code) {
-    if ((code >= '0' && code <= '6') || code == '\t' || code == '\b') return;
+  widgets::InstallKeyFilter(form_.Prompt(), ui_->txtDecimalPlaces, [](ui::Prompt& told, int& code) {
+    if ((code >= '0' && code <= '6') || code == '	' || code == '') return;
     code = 0;
     told.Beep();
   });
-  widgets::InstallNumberFilter(ui::CurrentPrompt(), ui_->txtDefaultValue);
+  widgets::InstallNumberFilter(form_.Prompt(), ui_->txtDefaultValue);
   for (QWidget* box : {static_cast<QWidget*>(ui_->txtName), static_cast<QWidget*>(ui_->txtDescription),
                        static_cast<QWidget*>(ui_->txtDecimalPlaces)})
     modFormUtilities::SelectAllTextOnFocus(box);
@@ -179,10 +179,11 @@ void frmOperatorParam::cmdEditNamedFilter_Click() {
 
 namespace library {
 
-bool ShowOperatorParamDialog(filters::FilterDialogs& filterDialogs, const database::OpenModel& model, int dataMode,
+bool ShowOperatorParamDialog(ui::Prompt& prompt, filters::FilterDialogs& filterDialogs,
+                             const database::OpenModel& model, int dataMode,
                              modOperatorParameter::OperatorParamProperties& properties,
                              std::function<void()> refreshTechnologyTab) {
-  OperatorParamForm form(model, dataMode);
+  OperatorParamForm form(prompt, model, dataMode);
   form.Properties = properties;
   frmOperatorParam dialog(form, filterDialogs, std::move(refreshTechnologyTab), QApplication::activeWindow());
   dialog.exec();
