@@ -63,8 +63,8 @@ void Require(bool done) {
 }
 
 // Step 7: the library work tables, with the readings t1 to t3 (each the one before when not taken).
-void BuildLibraryWorkTables(const database::OpenModel& model, const CopyTables& tables, const BulkCopyRequest& request,
-                            const CopyClock& clock, std::array<double, 4>& readings) {
+void BuildLibraryWorkTables(ui::Prompt& prompt, const database::OpenModel& model, const CopyTables& tables,
+                            const BulkCopyRequest& request, const CopyClock& clock, std::array<double, 4>& readings) {
   dao::Database& db = database::DatabaseOf(model);
   readings[1] = readings[2] = readings[3] = readings[0];
   if (request.chosen.OriginRegionSelected != modMultiRegion::kLibraryRegion) return;
@@ -76,7 +76,7 @@ void BuildLibraryWorkTables(const database::OpenModel& model, const CopyTables& 
   readings[2] = readings[3] = clock();
   Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(ui::CurrentPrompt(), db, periods, false));
   readings[3] = clock();
-  Require(modRatRule::PopulateTblRulesTemp(ui::CurrentPrompt(), db, model.Flags.NewGroup, "tblRulesTempOperatorParams",
+  Require(modRatRule::PopulateTblRulesTemp(prompt, db, model.Flags.NewGroup, "tblRulesTempOperatorParams",
                                            {modMultiRegion::kLibraryRegion}, {"BASE"}, {}, nullptr));
 }
 
@@ -162,7 +162,7 @@ BulkCopyResult RunBulkCopy(ui::Prompt& prompt, const database::OpenModel& model,
     dao::TransactionGuard transaction(db);
     regions.Stage("Building the library work tables");
     readings[0] = clock();
-    BuildLibraryWorkTables(model, tables, request, clock, readings);
+    BuildLibraryWorkTables(prompt, model, tables, request, clock, readings);
     const double t4 = clock();
     CopyComponent(prompt, model, tables, request, log, clock, regions, result);
     const double t5 = clock();

@@ -76,7 +76,7 @@ class ItemWindows : public items::ItemDialogs {
   }
   bool ShowParamPropertiesDialog(const database::OpenModel& model, int dataMode,
                                  items::ParamProperties& properties) override {
-    return items::ShowEditParamDialog(model, dataMode, properties);
+    return items::ShowEditParamDialog(home_.Services().Prompt(), model, dataMode, properties);
   }
   // The Technology tab's named filters follow a change in the items filter list.
   bool ShowOperatorParamDialog(modOperatorParameter::OperatorParamProperties& properties) override {

@@ -122,7 +122,7 @@ class EditParam : public ShellTest {
     dialog.show();
   }
   Ui::frmEditParam& Ui() { return dialog.Controls(); }
-  frmEditParam dialog;
+  frmEditParam dialog{prompt};
 };
 
 TEST_F(EditParam, TheDataModeAndTimeIndependenceEnableTheBoxes) {

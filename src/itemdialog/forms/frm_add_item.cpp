@@ -264,7 +264,7 @@ void frmAddItem::SetUpForCopyOrMove() {
   ui_->chkTechData->setVisible(false);
   state_.m_bTechnologyData = false;
   const bool deletedOffered = !(state_.Component() == "T" && model_.TechnologyLibraryLinked);
-  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboOriginScenario, state_.OldScenario(), {}, true,
+  ListUtils::PopulateScenarioCombo(prompt_, model_, ui_->cboOriginScenario, state_.OldScenario(), {}, true,
                                    deletedOffered);
   cboOriginScenario_Click();
 }
@@ -277,7 +277,7 @@ void frmAddItem::SetUpForDefaultUnits() {
 
 // The scenario combo holds the one scenario; it is enabled only when it holds more.
 void frmAddItem::PopulateScenarioCombo(const std::string& scenario) {
-  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboScenario, scenario, {scenario}, true, false);
+  ListUtils::PopulateScenarioCombo(prompt_, model_, ui_->cboScenario, scenario, {scenario}, true, false);
   ui_->cboScenario->setEnabled(ui_->cboScenario->count() > 1);
 }
 

@@ -25,8 +25,9 @@ void ShowDescriptionInList(CSelector& selector, const std::string& description) 
 
 }  // namespace
 
-bool ShowEditParamDialog(const database::OpenModel& model, int dataMode, ParamProperties& properties) {
-  frmEditParam window(QApplication::activeWindow());
+bool ShowEditParamDialog(ui::Prompt& prompt, const database::OpenModel& model, int dataMode,
+                         ParamProperties& properties) {
+  frmEditParam window(prompt, QApplication::activeWindow());
   window.DataMode = dataMode;
   window.DescriptionWidth = model.DescriptionWidths[kParamDataDescriptionWidth];
   window.ShortName = properties.ShortName;

@@ -16,7 +16,8 @@ namespace items {
 
 // The parameter-properties dialog frmEditParam over the active window, as the program shows it
 // (items::ItemDialogs::ShowParamPropertiesDialog).
-bool ShowEditParamDialog(const database::OpenModel& model, int dataMode, ParamProperties& properties);
+bool ShowEditParamDialog(ui::Prompt& prompt, const database::OpenModel& model, int dataMode,
+                         ParamProperties& properties);
 
 // Each shows its dialog of `dialogs`. `dataMode`: the data page's, which decides what the
 // properties dialog lets change.

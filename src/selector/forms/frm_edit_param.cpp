@@ -14,12 +14,13 @@ bool IsDigitTabOrBackspace(int code) { return (code >= '0' && code <= '9') || co
 
 }  // namespace
 
-frmEditParam::frmEditParam(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmEditParam>()) {
+frmEditParam::frmEditParam(ui::Prompt& prompt, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmEditParam>()) {
   ui_->setupUi(this);
   setFixedSize(size());
-  widgets::InstallDigitsOnlyFilter(ui::CurrentPrompt(), ui_->txtDecimalPlaces);
-  widgets::InstallNumberFilter(ui::CurrentPrompt(), ui_->txtDefaultValue);
-  widgets::InstallKeyFilter(ui::CurrentPrompt(), ui_->txtDefaultIEOptcode, [](ui::Prompt&, int& code) {
+  widgets::InstallDigitsOnlyFilter(prompt, ui_->txtDecimalPlaces);
+  widgets::InstallNumberFilter(prompt, ui_->txtDefaultValue);
+  widgets::InstallKeyFilter(prompt, ui_->txtDefaultIEOptcode, [](ui::Prompt&, int& code) {
     if (!IsDigitTabOrBackspace(code)) code = 0;
   });
   for (QWidget* box : {static_cast<QWidget*>(ui_->txtDescription), static_cast<QWidget*>(ui_->txtDecimalPlaces),

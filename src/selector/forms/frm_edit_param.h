@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/prompt/prompt.h"
+
 namespace Ui {
 class frmEditParam;
 }
@@ -19,7 +21,8 @@ class frmEditParam : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmEditParam(QWidget* parent = nullptr);
+  // The boxes' key rules beep through `prompt`.
+  explicit frmEditParam(ui::Prompt& prompt, QWidget* parent = nullptr);
   ~frmEditParam() override;
 
   std::string ShortName;
