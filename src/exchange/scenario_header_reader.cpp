@@ -30,9 +30,8 @@ void Refuse(exchange::ImportRun& run, bool& fatal) {
 void Ask(exchange::ImportRun& run, bool& fatal, const std::string& message, const std::string& question,
          bool yesByDefault) {
   run.Log.WriteRecordEntry(message, run.Record.Text);
-  const ui::Answer answer =
-      ui::CurrentPrompt().Say(message + kLineBreak + run.Record.Text + kLineBreak + question, ui::Buttons::YesNo,
-                              ui::Icon::Exclamation, {}, yesByDefault ? 1 : 2);
+  const ui::Answer answer = run.Prompt.Say(message + kLineBreak + run.Record.Text + kLineBreak + question,
+                                           ui::Buttons::YesNo, ui::Icon::Exclamation, {}, yesByDefault ? 1 : 2);
   if (answer == ui::Answer::Yes) ++run.GoodRecordCount;
   else Refuse(run, fatal);
 }
@@ -68,9 +67,9 @@ void ScenarioLine(exchange::ImportRun& run, bool& fatal, bool noDescriptionQuest
                                stored.ToText() + kLineBreak + "differs from description in the import file:" +
                                kLineBreak + "    " + description;
       run.Log.Write(text + kLineBreak);
-      const ui::Answer answer = ui::CurrentPrompt().Say(
-          text + kLineBreak + kLineBreak + "Replace current description by new description?", ui::Buttons::YesNoCancel,
-          ui::Icon::Question, {}, run.TargetScenario == "BASE" ? 2 : 1);
+      const ui::Answer answer =
+          run.Prompt.Say(text + kLineBreak + kLineBreak + "Replace current description by new description?",
+                         ui::Buttons::YesNoCancel, ui::Icon::Question, {}, run.TargetScenario == "BASE" ? 2 : 1);
       if (answer == ui::Answer::Yes)
         UpdateScenario(run, "Description = ?, Comment = ?", {dao::Value(description), TextOrNull(comment)});
       else if (answer == ui::Answer::Cancel)
@@ -151,7 +150,7 @@ void FatalScenarioRecord(exchange::ImportRun& run, bool& fatal, const std::strin
   ++run.BadRecordCount;
   fatal = true;
   run.Log.Write(text + kLineBreak);
-  core::ShowWarning(text);
+  core::ShowWarning(run.Prompt, text);
 }
 
 int ProcessScenarioInfo(exchange::ImportRun& run, std::string& currentRegion, bool& fatal,

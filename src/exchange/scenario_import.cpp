@@ -177,8 +177,8 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
   try {
     if (db.Scalar("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = ?", {arguments.Scenario}).ToLong() == 0) {
       outcome.Reason = "no scenario";
-      core::ShowWarning("Import Scenario for " + fileName + " cancelled: the scenario " + arguments.Scenario +
-                        " does not exist in this database.");
+      core::ShowWarning(run.Prompt, "Import Scenario for " + fileName + " cancelled: the scenario " +
+                                        arguments.Scenario + " does not exist in this database.");
       return outcome;
     }
     dao::TransactionGuard transaction(db);
@@ -203,13 +203,13 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
       run.ShowCaption(finished);
       transaction.Rollback();
       rolledBack("no regions");
-      ui::Inform("Import Scenario for " + fileName + " cancelled. No Selected Regions.");
+      ui::Inform(run.Prompt, "Import Scenario for " + fileName + " cancelled. No Selected Regions.");
       return outcome;
     }
     if (run.Cancelled) {
       transaction.Rollback();
       rolledBack("cancelled");
-      ui::Inform("Import Scenario for " + fileName + " cancelled.");
+      ui::Inform(run.Prompt, "Import Scenario for " + fileName + " cancelled.");
       return outcome;
     }
     if (run.SelectedRegions.size() == 1) finished += " for region " + run.SelectedRegions.front();
@@ -217,14 +217,14 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
     if (reading.Fatal()) {
       transaction.Rollback();
       rolledBack("fatal");
-      core::ShowWarning("Fatal error: Import Scenario for " + fileName + " cancelled." + kLineBreak + "See file " +
-                        arguments.LogPath + " for details.");
+      core::ShowWarning(run.Prompt, "Fatal error: Import Scenario for " + fileName + " cancelled." + kLineBreak +
+                                        "See file " + arguments.LogPath + " for details.");
       return outcome;
     }
     if (!Proceed(run)) {
       transaction.Rollback();
       rolledBack("declined");
-      ui::Inform("Import Scenario for " + fileName + " cancelled.");
+      ui::Inform(run.Prompt, "Import Scenario for " + fileName + " cancelled.");
       return outcome;
     }
     if (!basGlob::StampScenarioModified(db, arguments.Scenario))
@@ -243,8 +243,9 @@ ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportSce
     }
     throw;
   }
-  ui::Inform(outcome.Bad == 0 ? "All " + std::to_string(outcome.Good) + " scenario records were successfully imported."
-                          : std::to_string(outcome.Good) + " scenario records were successfully imported.");
+  ui::Inform(run.Prompt, outcome.Bad == 0
+                             ? "All " + std::to_string(outcome.Good) + " scenario records were successfully imported."
+                             : std::to_string(outcome.Good) + " scenario records were successfully imported.");
   if (arguments.RefreshScenarioLists) arguments.RefreshScenarioLists(arguments.Scenario);
   return outcome;
 }

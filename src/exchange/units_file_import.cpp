@@ -87,8 +87,8 @@ class UnitsImport {
                                  " and " + macroMoney_.unit +
                                  " respectively.\r\n\r\nDo you wish these to become the new Money and Macro Money "
                                  "Units in the target database?";
-    if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question,
-                                "New Money and Macro Money Units taken from .UNT file?") != ui::Answer::Yes)
+    if (run_.Prompt.Say(question, ui::Buttons::YesNo, ui::Icon::Question,
+                        "New Money and Macro Money Units taken from .UNT file?") != ui::Answer::Yes)
       return;
     // Both units change or neither; a refusal rejects both lines, which were counted as taken.
     dao::Recordset unitGroups = run_.Db.OpenDynaset("SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
@@ -214,15 +214,16 @@ class UnitsImport {
 bool Conclude(exchange::ImportRun& run, const UnitsImportOptions& options) {
   if (run.BadRecordCount != 0) {
     if (!exchange::ProceedDespiteRefusedRecords(run, "units settings records", "Import Units Settings")) {
-      if (!options.addOnly) ui::Inform("Import Units Settings cancelled.");
+      if (!options.addOnly) ui::Inform(run.Prompt, "Import Units Settings cancelled.");
       return false;
     }
-    if (!options.addOnly) ui::Inform(std::to_string(run.GoodRecordCount) + " units records were successfully imported.");
+    if (!options.addOnly)
+      ui::Inform(run.Prompt, std::to_string(run.GoodRecordCount) + " units records were successfully imported.");
     return true;
   }
   std::string message = std::to_string(run.GoodRecordCount) + " units settings records were successfully imported.";
   if (!options.note.empty()) message += "\r\n\r\n" + options.note;
-  if (!options.addOnly) ui::Inform(message);
+  if (!options.addOnly) ui::Inform(run.Prompt, message);
   return true;
 }
 
@@ -260,7 +261,7 @@ bool ImportUnits(database::OpenModel& model, const UnitsImportOptions& options) 
       std::string problem = InputProblem(run);
       if (problem.empty())
         problem = "compulsory section " + UnitsFileSections()[static_cast<size_t>(expected)] + " is missing!";
-      core::ShowWarning("Fatal error: " + problem + "\r\nImport Units Settings will be cancelled.");
+      core::ShowWarning(run.Prompt, "Fatal error: " + problem + "\r\nImport Units Settings will be cancelled.");
       return false;
     }
     if (!Conclude(run, options)) {

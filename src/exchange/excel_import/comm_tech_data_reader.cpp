@@ -283,7 +283,8 @@ class CommTechDataReader {
 void ProcessExcelCommTechConstrData(WorkbookRun& shared, SheetVisit& visit) {
   const std::string& keyword = visit.Sheet.Keyword();
   if (keyword != "CommData" && keyword != "ProcData") {
-    core::ShowWarning(core::LogicErrorText("DataImport::ProcessExcelCommTechConstrData") + " Please contact Veltrane!!");
+    core::ShowWarning(shared.Run.Prompt, core::LogicErrorText("DataImport::ProcessExcelCommTechConstrData") +
+                                             " Please contact Veltrane!!");
     return;
   }
   shared.Run.ReloadScenarioNames();

@@ -97,7 +97,7 @@ void ReportCleanUpFailure(exchange::ImportRun& run, const char* where, const std
   const std::string text = core::UnexpectedErrorText(where, error) + " Please contact Veltrane!";
   run.Log.Write(text);
   ++run.BadRecordCount;
-  core::ShowWarning(text);
+  core::ShowWarning(run.Prompt, text);
 }
 
 }  // namespace modNewImportExcel

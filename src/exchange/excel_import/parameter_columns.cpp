@@ -65,7 +65,7 @@ bool IsValidYearOrIEOptcodeIndicator(const exchange::ImportRun& run, std::string
                                      std::string& message) {
   const exchange::ParameterDefinition* definition = run.Parameters().Find(parameter);
   if (!definition)
-    core::ShowWarning("Unexpected error in IsValidYearOrIEOptcodeIndicator. Please contact Veltrane!");
+    core::ShowWarning(run.Prompt, "Unexpected error in IsValidYearOrIEOptcodeIndicator. Please contact Veltrane!");
   text = modUtilities::TrimBlanks(text);
   if (definition && !definition->TID) {
     if (text.empty() || text == "0" || IsModelYear(run, text) || IsValidYearPair(run, text)) return true;
@@ -82,7 +82,8 @@ bool IsValidYearOrIEOptcodeIndicator(const exchange::ImportRun& run, std::string
 bool NoAssociatedCommodity(const exchange::ImportRun& run, std::string_view header) {
   const exchange::ParameterDefinition* definition = run.Parameters().Find(StripBoundSuffix(header));
   if (!definition) {
-    core::ShowWarning(core::LogicErrorText("modNewImportExcel::NoAssociatedCommodity") + " Please contact Veltrane!");
+    core::ShowWarning(run.Prompt,
+                      core::LogicErrorText("modNewImportExcel::NoAssociatedCommodity") + " Please contact Veltrane!");
     return true;
   }
   return definition->Components[1] != "E";
@@ -187,8 +188,8 @@ void ProcessExcelCommTechConstrDataParam(WorkbookRun& shared, SheetVisit& visit)
   const workbook::Sheet& array = visit.Sheet.UsedRange();
   DataSheetKind kind;
   if (!DataSheetKindOf(visit.Sheet.Keyword(), kind)) {
-    core::ShowWarning(core::LogicErrorText("DataImport::ProcessExcelCommTechConstrDataParam") +
-                      " Please contact Veltrane!");
+    core::ShowWarning(run.Prompt, core::LogicErrorText("DataImport::ProcessExcelCommTechConstrDataParam") +
+                                      " Please contact Veltrane!");
     return;
   }
   run.Log.Write("");

@@ -300,8 +300,8 @@ std::string GetCommodityTypeFromGroupFlags(std::int32_t groupFlags) {
 int DetermineTypeOfTechnologyParam(const exchange::ImportRun& run, const std::string& parameter) {
   const exchange::ParameterDefinition* definition = run.Parameters().Find(parameter);
   if (!definition) {
-    core::ShowWarning(core::LogicErrorText("modDatabaseV2::DetermineTypeOfTechnologyParam") +
-                      " Please contact Veltrane!");
+    core::ShowWarning(run.Prompt, core::LogicErrorText("modDatabaseV2::DetermineTypeOfTechnologyParam") +
+                                      " Please contact Veltrane!");
     return kNoCommodity;
   }
   if (definition->InOut == "A") return kInputOrOutput;

@@ -312,7 +312,7 @@ void WorkbookImport::CopyGroupFlags(const std::string& region, const std::vector
   std::string failure;
   if (!modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(db_, options_.TargetScenario, region, regions,
                                                                        failure))
-    core::ShowWarning(failure);
+    core::ShowWarning(run_.Prompt, failure);
 }
 
 void WorkbookImport::FirstSweep() {
@@ -486,8 +486,8 @@ void WorkbookImport::RollBack(const std::string& outcome, const std::string& rea
 void WorkbookImport::CancelRun() {
   RollBack("cancelled", "cancelled by the user");
   result_.AbortFurtherImports = true;
-  ui::CurrentPrompt().Say("Import Model Data from Excel for " + folders::GetFileName(path_) + " cancelled.",
-                          ui::Buttons::OK, ui::Icon::Information);
+  run_.Prompt.Say("Import Model Data from Excel for " + folders::GetFileName(path_) + " cancelled.", ui::Buttons::OK,
+                  ui::Icon::Information);
 }
 
 void WorkbookImport::DecideOutcome() {
@@ -495,8 +495,7 @@ void WorkbookImport::DecideOutcome() {
   if (!shared_ || shared_->Fatal) {
     RollBack("fatal", "a sheet reader found an error that cancels the workbook");
     result_.AbortFurtherImports =
-        ui::CurrentPrompt().Say(FatalErrorQuestion(path_, log), ui::Buttons::YesNo, ui::Icon::Question) ==
-        ui::Answer::Yes;
+        run_.Prompt.Say(FatalErrorQuestion(path_, log), ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
     return;
   }
   const long errors = run_.BadRecordCount;
@@ -508,12 +507,11 @@ void WorkbookImport::DecideOutcome() {
 
   const std::string question =
       ProblemsQuestion(path_, skipped, errors, run_.GoodRecordCount, IsMarkalFamily(run_.Family) && setMembershipsChanged_);
-  if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), services::Need(options_.Launcher, "Launcher"),
-                                        options_.TextEditor, log);
+  if (run_.Prompt.Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
+    modFormUtilities::DisplayTextEditor(run_.Prompt, services::Need(options_.Launcher, "Launcher"), options_.TextEditor,
+                                        log);
 
-  const ui::Answer answer =
-      ui::CurrentPrompt().Say(ImportQuestion(path_), ui::Buttons::YesNoCancel, ui::Icon::Question, {}, 2);
+  const ui::Answer answer = run_.Prompt.Say(ImportQuestion(path_), ui::Buttons::YesNoCancel, ui::Icon::Question, {}, 2);
   if (answer == ui::Answer::Yes) return Commit();
   RollBack("rolled back", problems + ", declined by the user");
   result_.AbortFurtherImports = answer == ui::Answer::Cancel;
