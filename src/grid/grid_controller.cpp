@@ -24,6 +24,8 @@ int PixelsOf(int twips) { return twips / grid::kTwipsPerPixel; }
 
 }  // namespace
 
+ui::Prompt& CTable::Prompt() const { return m_inputs.services.Prompt(); }
+
 CTable::CTable(grid::ControllerInputs inputs) : m_inputs(std::move(inputs)), m_dtLastClicked(g_clickClock) {
   ListUtils::LoadGridColumnWidths(m_inputs.settings.gdColWidths, &Model(), 1);
   for (int i = 1; i <= kItemPositions; ++i) m_asItemCols.push_back("Item" + std::to_string(i));
@@ -89,19 +91,18 @@ void CTable::ChangeCluster(int nCluster) {
       Db().Scalar("SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?",
                                    {nCluster, m_sComponent});
   if (position.IsEmpty()) {
-    ui::CurrentPrompt().Say("Error in CTable.ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) +
-                                " for Component " + m_sComponent +
-                                "\nChange Subset Parameters combobox away from current setting.",
-                            ui::Buttons::OK, ui::Icon::Exclamation);
+    Prompt().Say("Error in CTable.ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) + " for Component " +
+                     m_sComponent + "\nChange Subset Parameters combobox away from current setting.",
+                 ui::Buttons::OK, ui::Icon::Exclamation);
     return;
   }
   if (OnTradeTab() && TimesFamily()) {
     if (const std::optional<std::int16_t> parameters = selector::TradeTabParameterCluster(nCluster))
       m_nCluster = *parameters;
     else
-      ui::CurrentPrompt().Say("Error in CTable::ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) +
-                                  " for Component " + m_sComponent,
-                              ui::Buttons::OK, ui::Icon::Information);
+      Prompt().Say("Error in CTable::ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) + " for Component " +
+                       m_sComponent,
+                   ui::Buttons::OK, ui::Icon::Information);
   } else {
     m_nCluster = nCluster;
   }

@@ -56,6 +56,9 @@ class CTable : public selector::GridTarget {
   explicit CTable(grid::ControllerInputs inputs);
   ~CTable() override = default;
 
+  // The prompt of the controller's services, through which it speaks.
+  ui::Prompt& Prompt() const;
+
   // Binds the controller to its grid: the time-independent one when bTID. The first controller
   // on a grid gives it its one-time settings and records its place.
   void Construct(bool bTID, grid::SheetGrid* datTable, grid::SheetGrid* vasTable);

@@ -71,7 +71,7 @@ bool CTable::RemoveRecord() {
     modUtilities::AddRangeToRangeList(first, last, starts, ends);
   }
   if (invalid || (wholeRows && values)) {
-    core::ShowWarning("You can only delete whole rows or TS/TID values.", "Invalid Selection");
+    core::ShowWarning(Prompt(), "You can only delete whole rows or TS/TID values.", "Invalid Selection");
     return true;
   }
   if (!wholeRows) return false;
@@ -82,13 +82,13 @@ bool CTable::RemoveRecord() {
   for (size_t i = 0; i < starts.size(); ++i)
     for (int r = starts[i]; r <= ends[i]; ++r) {
       if (IsAddRow(r)) {
-        core::ShowWarning("You cannot delete from the 'Add' row", "Add Row Selected");
+        core::ShowWarning(Prompt(), "You cannot delete from the 'Add' row", "Add Row Selected");
         return true;
       }
       if (IsEditableRow(r, sOperator)) rows.insert(r);
     }
   if (rows.empty()) {
-    core::ShowWarning("The row(s) that you have selected are not editable.", "No deleteable rows");
+    core::ShowWarning(Prompt(), "The row(s) that you have selected are not editable.", "No deleteable rows");
     return true;
   }
   const std::string question =
@@ -98,7 +98,7 @@ bool CTable::RemoveRecord() {
           : "You have selected " + std::to_string(rows.size()) +
                 " editable rows. Are you sure you want to delete these parameters from scenario " +
                 m_inputs.selection.EditScenarioName() + "?";
-  if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) return true;
+  if (Prompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) return true;
 
   struct Deleted {
     std::string parameter, region;
@@ -106,7 +106,7 @@ bool CTable::RemoveRecord() {
   };
   std::vector<Deleted> deleted;
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(Prompt());
     try {
       dao::TransactionGuard transaction(Db());
       for (int r : rows) {
@@ -117,7 +117,7 @@ bool CTable::RemoveRecord() {
       }
       transaction.Commit();
     } catch (const std::exception& error) {
-      core::ShowWarning(core::UnexpectedErrorText("CTable::RemoveRecord", error));
+      core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::RemoveRecord", error));
       ChangeItem();
       return true;
     }

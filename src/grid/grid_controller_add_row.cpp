@@ -182,8 +182,8 @@ void CTable::ChangeAddRow(int Col, int Row, bool bAdjustCol) {
   int start = 0;
   if (Col == kParameterColumn) {
     if (!LoadAddRowParameter()) {
-      core::ShowWarning("Error in CTable::ChangeAddRow - Parameter " + m_sAddRowParam +
-                        " not found in database. Contact Veltrane!");
+      core::ShowWarning(Prompt(), "Error in CTable::ChangeAddRow - Parameter " + m_sAddRowParam +
+                                      " not found in database. Contact Veltrane!");
       return;
     }
     start = kFirstKeyPosition;

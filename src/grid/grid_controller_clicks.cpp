@@ -35,7 +35,7 @@ void CTable::Click(int Col, int Row) {
   if (m_bMarkPending && (Row != m_lMarkRow || Col != m_lMarkCol)) EndDirectCellEdit(Row, Col);
   if (Row == 0 && Col != 0) {
     if (Col == kDetailsColumn || Col < 1 || Col > kLastKeyColumn) {
-      ui::CurrentPrompt().Beep();
+      Prompt().Beep();
       return;
     }
     m_lSortCol = Col;
@@ -87,8 +87,8 @@ void CTable::RightClick(int Col, int Row, int /*MouseX*/, int /*MouseY*/) {
     RunPopupAction(Col, Row);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("RightClick: Error number: " + std::to_string(info.number) +
-                            "  Error description: " + info.description);
+    Prompt().Say("RightClick: Error number: " + std::to_string(info.number) +
+                 "  Error description: " + info.description);
   }
 }
 

@@ -85,8 +85,8 @@ bool CTable::CreateItem(int nCluster, const std::string& sNewItem, const std::st
   } catch (const std::exception& error) {
     db.Rollback();
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in CTable - CreateItem: " + std::to_string(info.number) + " " +
-                      info.description + ".\nPlease contact Veltrane!");
+    core::ShowWarning(Prompt(), "Unexpected error in CTable - CreateItem: " + std::to_string(info.number) + " " +
+                                    info.description + ".\nPlease contact Veltrane!");
     return false;
   }
 }
@@ -153,9 +153,9 @@ void CTable::DeleteIllegalParams(int nCluster, const std::string& sAddedItem, co
   const dao::Value position = db.Scalar(
       "SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?", {nCluster, m_sComponent});
   if (position.IsEmpty()) {
-    ui::CurrentPrompt().Say("Error in CTable.DeleteIllegalParams: Illegal ClusterNo " + std::to_string(nCluster) +
-                                " for Component " + m_sComponent,
-                            ui::Buttons::OK, ui::Icon::Exclamation);
+    Prompt().Say("Error in CTable.DeleteIllegalParams: Illegal ClusterNo " + std::to_string(nCluster) +
+                     " for Component " + m_sComponent,
+                 ui::Buttons::OK, ui::Icon::Exclamation);
     return;
   }
   const std::string q = std::to_string(position.ToLong());

@@ -56,7 +56,7 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
   dao::Reader definition =
       Db().OpenReader("SELECT * FROM " + paramTable + " WHERE Parameter = ?", {parameter});
   if (!definition.Next()) {
-    ui::Inform("The parameter " + parameter + " has no definition in " + paramTable + ".");
+    ui::Inform(Prompt(), "The parameter " + parameter + " has no definition in " + paramTable + ".");
     return std::nullopt;
   }
   const auto field = [&](const std::string& name) { return definition.Get(name); };
@@ -117,13 +117,13 @@ void CTable::ShowParameterDetails(int Row) {
   grid::SheetGrid& sheet = *m_vasTable;
   sheet.SetActiveCell(sheet.ActiveCell().col, Row);
   if (sheet.CellText(2, Row).empty()) {
-    ui::Inform("No parameter selected.");
+    ui::Inform(Prompt(), "No parameter selected.");
     return;
   }
   const std::optional<std::string> text = ParameterDetails(Row);
   if (!text) return;
   if (DataMode() == kResults) {
-    ui::Inform(*text);
+    ui::Inform(Prompt(), *text);
     return;
   }
 
@@ -172,7 +172,7 @@ void CTable::WriteRowComment(int Row, const std::string& commentTable, const dao
     sheet.SaveRow(Row);
     transaction.Commit();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("CTable::Click", error));
+    core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::Click", error));
     ChangeItem();
   }
 }

@@ -45,25 +45,28 @@ bool CTable::DirectCellEdit(int Row, int Col) {
     const std::string parameter = sheet.CellText(2, Row);
     if (TimesFamily()) {
       if (parameter == "TS_PARENT" && Col == 10) {
-        ui::Inform(std::string("For the ") + "TS_PARENT" +
-               " parameter, Direct Cell Edit and View Descriptions are only allowed in the second TimeSlice column.");
+        ui::Inform(
+            Prompt(),
+            std::string("For the ") + "TS_PARENT" +
+                " parameter, Direct Cell Edit and View Descriptions are only allowed in the second TimeSlice column.");
         return false;
       }
     } else if (basGlob::LookupValue(Db(), "tblParamData", "Parameter", parameter, "Cluster6").ToLong() ==
                    kBiTradeCluster &&
                Col != 9) {
-      ui::Inform("You cannot use Direct Cell Edit or View Descriptions with 'Bi-lateral Trade, Region x Region' "
-             "Parameters, except for the TimeSlice column.");
+      ui::Inform(Prompt(),
+                 "You cannot use Direct Cell Edit or View Descriptions with 'Bi-lateral Trade, Region x Region' "
+                 "Parameters, except for the TimeSlice column.");
       return false;
     }
     const std::string current = sheet.CellText(Col, Row);
     if (current == "-") {
-      ui::CurrentPrompt().Beep();
+      Prompt().Beep();
       return false;
     }
     const std::string list = BuildDirectEditList(Row, Col, current);
     if (list.empty()) {
-      ui::CurrentPrompt().Beep();
+      Prompt().Beep();
       return false;
     }
     const grid::Block cell{Col, Row, Col, Row};
@@ -77,8 +80,8 @@ bool CTable::DirectCellEdit(int Row, int Col) {
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("DirectCellEdit: Error number: " + std::to_string(info.number) +
-                            "  Error description: " + info.description);
+    Prompt().Say("DirectCellEdit: Error number: " + std::to_string(info.number) +
+                 "  Error description: " + info.description);
     return false;
   }
 }
@@ -167,8 +170,10 @@ void CTable::AfterDirectEditSave(int Col, int Row) {
   }
   if (FilterApplied() &&
       !RowMatchesFilter(m_inputs.selection.EditScenarioName(), parameter, region, region2, items))
-    ui::Inform("The record created by this direct cell edit has been saved to the database.\n\nNote: It does not "
-           "satisfy the current multiple-row Filter, and so will not be displayed if you re-apply the current Filter.");
+    ui::Inform(
+        Prompt(),
+        "The record created by this direct cell edit has been saved to the database.\n\nNote: It does not "
+        "satisfy the current multiple-row Filter, and so will not be displayed if you re-apply the current Filter.");
   if (Col == kFirstItemColumn || Col == kFirstItemColumn + 1) UnitConflictCheck(parameter, region, items);
 }
 

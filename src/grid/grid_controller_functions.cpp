@@ -36,7 +36,7 @@ bool IsRowRefusal(int number) {
 bool CTable::ValidateNumericEntry(const std::string& sEntry, double& dValue) const {
   bool refused = false;
   const std::optional<double> value = grid::NumericEntryValue(sEntry, refused);
-  if (refused) ui::Inform("You did not enter a valid numeric expression.");
+  if (refused) ui::Inform(Prompt(), "You did not enter a valid numeric expression.");
   if (!value) return false;
   dValue = *value;
   return true;
@@ -49,7 +49,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
   if (blocks.size() > 1) {
     const grid::FunctionSelection merged = grid::MergeFunctionBlocks(blocks);
     if (!merged.block) {
-      ui::CurrentPrompt().Say(merged.refusal, ui::Buttons::OK, ui::Icon::Exclamation, "Invalid Selection");
+      Prompt().Say(merged.refusal, ui::Buttons::OK, ui::Icon::Exclamation, "Invalid Selection");
       return;
     }
     sheet.ClearSelection();
@@ -58,7 +58,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
   grid::FillFunctionInputDefaults(m_asFunctionInputs);
   const database::OpenModel& openModel = Model();
   if (DataMode() != kEditData) {
-    ui::Inform("Functions require you to be in edit mode");
+    ui::Inform(Prompt(), "Functions require you to be in edit mode");
     return;
   }
 
@@ -76,20 +76,20 @@ void CTable::ApplyFunctionToSelection(int Code) {
     editable = editable || IsEditableRow(r, sOperator);
   }
   if (!editable) {
-    ui::CurrentPrompt().Beep();
-    ui::Inform("The row(s) that you have selected are not editable.");
+    Prompt().Beep();
+    ui::Inform(Prompt(), "The row(s) that you have selected are not editable.");
     return;
   }
 
   double constant = 0;
   if (const std::optional<grid::FunctionPrompt> ask = grid::PromptOfFunction(Code)) {
     std::string& stored = m_asFunctionInputs[static_cast<size_t>(ask->input)];
-    const std::string reply = ui::CurrentPrompt().Input(ask->prompt, ask->title, stored).value_or("");
+    const std::string reply = Prompt().Input(ask->prompt, ask->title, stored).value_or("");
     if (Code != grid::kGrowthByPercent) stored = reply;
     if (!ValidateNumericEntry(reply, constant)) return;
     if (Code == grid::kGrowthByPercent) stored = reply;
     if (Code == grid::kDivideByConstant && constant == 0) {
-      ui::Inform("You cannot divide by zero.");
+      ui::Inform(Prompt(), "You cannot divide by zero.");
       stored.clear();
       return;
     }
@@ -103,7 +103,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
   };
   const int lastRead = std::max(columns->c2, columns->secondAnchor);
 
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(Prompt());
   int failed = 0;
   std::vector<int> added;
   bool written = false;
@@ -136,13 +136,13 @@ void CTable::ApplyFunctionToSelection(int Code) {
     }
     transaction.Commit();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("CTable::ApplyFunctionToSelection", error));
+    core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::ApplyFunctionToSelection", error));
     ChangeItem();
     return;
   }
 
   for (int r : added) AfterNewRecord(r);
   if (written) basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
-  if (failed > 0) ui::Inform(grid::UnfittedRowsMessage(Code, failed));
+  if (failed > 0) ui::Inform(Prompt(), grid::UnfittedRowsMessage(Code, failed));
   if (!added.empty() || refused) ChangeItem();
 }

@@ -23,7 +23,7 @@ constexpr int kKeyV = 86;
 void CTable::SpreadDblClick(int Col, int Row) {
   if (Col != 0) return;
   if (DataMode() != kEditData) {
-    ui::Inform("You must be in edit mode to add or delete data.");
+    ui::Inform(Prompt(), "You must be in edit mode to add or delete data.");
     return;
   }
   grid::SheetGrid& sheet = *m_vasTable;
@@ -34,7 +34,7 @@ void CTable::SpreadDblClick(int Col, int Row) {
     for (int c = 6; c <= 11; ++c) items.push_back(sheet.CellText(c, Row));
     if (parameter.empty() || region.empty() ||
         std::any_of(items.begin(), items.end(), [](const std::string& item) { return item.empty(); })) {
-      ui::Inform("Add row is not yet complete.");
+      ui::Inform(Prompt(), "Add row is not yet complete.");
       return;
     }
     if (!UnitConflictCheck(parameter, region, items) || !CheckBiTradeRow(Row)) return;
@@ -46,8 +46,8 @@ void CTable::SpreadDblClick(int Col, int Row) {
   if (Row == 0) return;
   const std::string scenario = sheet.CellText(1, Row);
   if (!IsEditableScenario(scenario)) {
-    ui::Inform("You cannot delete data for scenario " + scenario + " while editing scenario " +
-           m_inputs.selection.EditScenarioName() + ".");
+    ui::Inform(Prompt(), "You cannot delete data for scenario " + scenario + " while editing scenario " +
+                             m_inputs.selection.EditScenarioName() + ".");
     return;
   }
   RemoveRecord();
@@ -85,7 +85,7 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
   }
   if (KeyCode != kKeyDelete) return;
   if (DataMode() != kEditData) {
-    ui::Inform("You must be in edit mode to perform deletions.");
+    ui::Inform(Prompt(), "You must be in edit mode to perform deletions.");
     return;
   }
   std::string sOperator;

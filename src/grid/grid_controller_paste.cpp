@@ -87,7 +87,7 @@ void CTable::PasteClipboard() {
   const grid::ClipboardText& clipboard = m_clipboard != nullptr ? *m_clipboard : grid::SystemClipboard();
   std::optional<std::string> text = clipboard.Text();
   if (!text) {
-    core::ShowWarning("You can only paste text into the these rows", "Clipboard does not contain text");
+    core::ShowWarning(Prompt(), "You can only paste text into the these rows", "Clipboard does not contain text");
     return;
   }
   // The hidden LibraryOperator and HasComment cells of copied rows are read past, not written:
@@ -106,7 +106,7 @@ void CTable::PasteClipboard() {
     heldParameters.params.emplace_back(m_nCluster);
   }
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(Prompt());
     try {
       dao::TransactionGuard transaction(Db());
       for (int lineNumber = 1; !text->empty(); ++lineNumber) {
@@ -150,13 +150,13 @@ void CTable::PasteClipboard() {
         transaction.Commit();
       }
     } catch (const std::exception& error) {
-      core::ShowWarning(core::UnexpectedErrorText("CTable::PasteClipboard", error));
+      core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::PasteClipboard", error));
       ChangeItem();
       return;
     }
   }
   if (!refusals.empty()) {
-    core::ShowWarning("Nothing was pasted. These lines were refused:\n\n" + refusals, "Paste");
+    core::ShowWarning(Prompt(), "Nothing was pasted. These lines were refused:\n\n" + refusals, "Paste");
     return;
   }
   if (pasted.empty()) return;

@@ -37,11 +37,7 @@ using grid::kRegionColumn;
 using grid::kRegion2Column;
 using grid::kFirstItemColumn;
 
-void Warn(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
-}
-
-void AddRowRefusal(const char* text) { Warn(text, "Add Row Selected"); }
+void AddRowRefusal(ui::Prompt& prompt, const char* text) { ui::Warn(prompt, text, "Add Row Selected"); }
 
 // The row line of a log block: the parameter, the origin region and the six items in their columns.
 void WriteRowLine(core::ColumnLineWriter& writer, const grid::SheetGrid& sheet, int row) {
@@ -53,11 +49,11 @@ void WriteRowLine(core::ColumnLineWriter& writer, const grid::SheetGrid& sheet, 
 
 // Writes the log, opened in the text editor when it reports errors; a log that cannot be written
 // is told instead.
-void SaveRegionCopyLog(const core::Settings& settings, const std::string& text, long errors) {
+void SaveRegionCopyLog(ui::Prompt& prompt, const core::Settings& settings, const std::string& text, long errors) {
   const std::string path = folders::JoinPath(folders::ProgramPath(settings.WorkFolder), kLogName);
   std::string failure;
   if (!folders::WriteWholeFile(path, text, failure)) {
-    Warn("The log of the copy could not be written to " + path + ": " + failure, kOperation);
+    ui::Warn(prompt, "The log of the copy could not be written to " + path + ": " + failure, kOperation);
     return;
   }
   if (errors > 0) modFormUtilities::DisplayTextEditor(settings.TextEditorPath, path);
@@ -78,7 +74,7 @@ bool CTable::WholeRowRanges(std::vector<int>& starts, std::vector<int>& ends) co
   bool wholeRows = !blocks.empty();
   for (const grid::Block& block : blocks) wholeRows = wholeRows && block.col1 == -1 && block.col2 == -1;
   if (!wholeRows) {
-    Warn("You must select whole rows for this function!", "Invalid Selection");
+    ui::Warn(Prompt(), "You must select whole rows for this function!", "Invalid Selection");
     return false;
   }
   for (const grid::Block& block : blocks) {
@@ -96,7 +92,7 @@ void CTable::CopyLocalParamsToRegions() {
   std::string originRegion, originScenario;
   for (size_t k = 0; k < starts.size() && originRegion.empty(); ++k)
     for (int r = starts[k]; r <= ends[k]; ++r) {
-      if (IsAddRow(r)) return AddRowRefusal("You cannot apply this function to the 'Add' row!");
+      if (IsAddRow(r)) return AddRowRefusal(Prompt(), "You cannot apply this function to the 'Add' row!");
       if (sheet.CellText(kRegionColumn, r) != "_LIBRARY" && sheet.CellText(kRegion2Column, r) == "-" &&
           sheet.CellText(operatorColumn, r) == "N") {
         originRegion = sheet.CellText(kRegionColumn, r);
@@ -105,12 +101,13 @@ void CTable::CopyLocalParamsToRegions() {
       }
     }
   if (originRegion.empty()) {
-    Warn(std::string("You can only do '") + kOperation +
-             "' if at least one of the selected Rows satisfies all of the following criteria: \r\n"
-             "    the Region column contains a Local Region\r\n"
-             "    if the Region2 column is displayed, it contains '-'\r\n"
-             "    column 0 does not contain 'L' or '×' or '+' or 'O' or 'U'",
-         std::string("None of the selected Rows is suitable for ") + kOperation);
+    ui::Warn(Prompt(),
+             std::string("You can only do '") + kOperation +
+                 "' if at least one of the selected Rows satisfies all of the following criteria: \r\n"
+                 "    the Region column contains a Local Region\r\n"
+                 "    if the Region2 column is displayed, it contains '-'\r\n"
+                 "    column 0 does not contain 'L' or '×' or '+' or 'O' or 'U'",
+             std::string("None of the selected Rows is suitable for ") + kOperation);
     return;
   }
 
@@ -143,7 +140,7 @@ void CTable::CopyLocalParamsToRegions() {
   const copyitems::RegionCopyResult chosen = m_inputs.services.CopyDialogs().ShowRegionCopyDialog(model, setup);
   if (!chosen.OKPressed) return;
 
-  ui::BusyCursor busy;
+  ui::BusyCursor busy(Prompt());
   RegionCopyLog log;
   const std::string heading = std::string("Log file for ") + kOperation;
   log.writer.Write(heading).EndLine().Write(std::string(heading.size(), '-')).EndLine().EndLine();
@@ -183,15 +180,15 @@ void CTable::CopyLocalParamsToRegions() {
       log.writer.Write("The error came while copying the following parameter instance:").EndLine();
       WriteRowLine(log.writer, sheet, copying);
     }
-    ui::CurrentPrompt().Say("CTable::CopyParameterInstanceToRegions Error: " + number + " " + info.description,
-                            ui::Buttons::OK, ui::Icon::Critical, "Error " + number);
-    SaveRegionCopyLog(m_inputs.settings, log.text, log.errors);
+    Prompt().Say("CTable::CopyParameterInstanceToRegions Error: " + number + " " + info.description, ui::Buttons::OK,
+                 ui::Icon::Critical, "Error " + number);
+    SaveRegionCopyLog(Prompt(), m_inputs.settings, log.text, log.errors);
     return;
   }
   basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
   if (m_cselParent) m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
-  SaveRegionCopyLog(m_inputs.settings, log.text, log.errors);
+  SaveRegionCopyLog(Prompt(), m_inputs.settings, log.text, log.errors);
 }
 
 void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,
@@ -274,20 +271,20 @@ void CTable::ChangeUtoLforLibParams() {
   std::vector<int> rows;
   for (size_t k = 0; k < starts.size(); ++k)
     for (int r = starts[k]; r <= ends[k]; ++r) {
-      if (IsAddRow(r)) return AddRowRefusal("You cannot apply this function to the 'Add' row");
+      if (IsAddRow(r)) return AddRowRefusal(Prompt(), "You cannot apply this function to the 'Add' row");
       std::string sOperator;
       if (IsEditableRow(r, sOperator) && sOperator == "U") rows.push_back(r);
     }
   if (rows.empty()) {
-    Warn("You cannot apply this function to any of the row(s) in scenario " + edited + " that you have selected !",
-         "No suitable rows");
+    ui::Warn(Prompt(),
+             "You cannot apply this function to any of the row(s) in scenario " + edited + " that you have selected !",
+             "No suitable rows");
     return;
   }
-  if (ui::CurrentPrompt().Say("This function applies to " + std::to_string(rows.size()) + " of the rows in scenario " +
-                                  edited +
-                                  " that you have selected. Are you sure you want to apply this function to these "
-                                  "rows?",
-                              ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
+  if (Prompt().Say("This function applies to " + std::to_string(rows.size()) + " of the rows in scenario " + edited +
+                       " that you have selected. Are you sure you want to apply this function to these "
+                       "rows?",
+                   ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
     return;
   dao::Database& db = Db();
   {

@@ -227,8 +227,8 @@ std::string CTable::GlobalParamCondition() const {
   if (global && other) return "";
   if (global) return " AND (IsGlobalParam = True) ";
   if (other) return " AND (IsGlobalParam = False) ";
-  ui::CurrentPrompt().Say("CTable::GlobalParamCondition - logic error! Please contact Veltrane.", ui::Buttons::OK,
-                          ui::Icon::Exclamation);
+  Prompt().Say("CTable::GlobalParamCondition - logic error! Please contact Veltrane.", ui::Buttons::OK,
+               ui::Icon::Exclamation);
   return "";
 }
 
@@ -252,9 +252,10 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
         if (!keepWorkTables) BuildIdenticalRowsTemp(BuildRecordSourceSQL(modeWord, paramTable, false, false, {}));
         modeWord += "Temp";
       } else if (!m_bTID) {
-        ui::CurrentPrompt().Say("The Row Comparison option 'Hide Identical Rows' is not available in Browse/Edit Data "
-                                "mode. The spreads will be displayed as though 'Show All Rows' had been selected.",
-                                ui::Buttons::OK, ui::Icon::Information);
+        Prompt().Say(
+            "The Row Comparison option 'Hide Identical Rows' is not available in Browse/Edit Data "
+            "mode. The spreads will be displayed as though 'Show All Rows' had been selected.",
+            ui::Buttons::OK, ui::Icon::Information);
       }
     }
     source = BuildRecordSourceSQL(modeWord, paramTable, true, false, {});
@@ -299,14 +300,15 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
 void CTable::ShowReloadError(const std::exception& error) const {
   const core::ErrorInfo info = core::ErrorOf(error);
   if (info.number == dao::err::kQueryTooComplex) {
-    ui::CurrentPrompt().Say(id() + " cannot display the data requested because the query is too complicated.\n"
-                                   "Please select less items from the listview and/or choose a simpler filter.",
-                            ui::Buttons::OK, ui::Icon::Exclamation, "Query Too Complex");
+    Prompt().Say(id() +
+                     " cannot display the data requested because the query is too complicated.\n"
+                     "Please select less items from the listview and/or choose a simpler filter.",
+                 ui::Buttons::OK, ui::Icon::Exclamation, "Query Too Complex");
     return;
   }
-  ui::CurrentPrompt().Say("Unexpected Error #" + std::to_string(info.number) +
-                              " occurred in CTable::ChangeItem: " + info.description,
-                          ui::Buttons::OK, ui::Icon::Exclamation, "Unexpected Error");
+  Prompt().Say(
+      "Unexpected Error #" + std::to_string(info.number) + " occurred in CTable::ChangeItem: " + info.description,
+      ui::Buttons::OK, ui::Icon::Exclamation, "Unexpected Error");
 }
 
 bool CTable::FinishChangeItem(bool wasVisible) {

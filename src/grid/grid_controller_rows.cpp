@@ -172,7 +172,7 @@ void CTable::ChangeData(int Col, int Col2, int Row) {
   } catch (const std::exception& error) {
     // The grid would go on showing what the database refused: say so and show what is stored.
     m_bDirectEditWritten = false;
-    core::ShowWarning(core::UnexpectedErrorText("CTable::ChangeData", error));
+    core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::ChangeData", error));
     ChangeItem();
     return;
   }
@@ -227,13 +227,14 @@ void CTable::ReportNewRecordRefusal(const std::exception& error, const std::stri
     std::string text = parameter;
     for (size_t p = 0; p < 4 && p < items.size(); ++p)
       if (items[p] != "-") text += ", " + items[p];
-    core::ShowWarning(text + " already exists, you cannot add it again!");
+    core::ShowWarning(Prompt(), text + " already exists, you cannot add it again!");
   } else if (info.number == dao::err::kRelatedRecordRequired) {
-    core::ShowWarning("You are attempting to add a new parameter which contains an invalid Item.", "Invalid Item");
+    core::ShowWarning(Prompt(), "You are attempting to add a new parameter which contains an invalid Item.",
+                      "Invalid Item");
   } else {
     const std::string number = std::to_string(info.number);
-    ui::CurrentPrompt().Say(where + " Error: " + number + " " + info.description, ui::Buttons::OK,
-                            where == "AddRecord" ? ui::Icon::Exclamation : ui::Icon::Critical, "Error " + number);
+    Prompt().Say(where + " Error: " + number + " " + info.description, ui::Buttons::OK,
+                 where == "AddRecord" ? ui::Icon::Exclamation : ui::Icon::Critical, "Error " + number);
   }
 }
 
@@ -259,9 +260,10 @@ void CTable::AfterNewRecord(int Row) {
   for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(m_vasTable->CellText(c, Row));
   if (FilterApplied() && !RowMatchesFilter(m_inputs.selection.EditScenarioName(), parameter, region,
                                            m_vasTable->CellText(5, Row), items))
-    ui::CurrentPrompt().Say("The record you entered in the Add Row has been saved to the database.\n\nNote: It is "
-                            "not displayed in the data spread because it does not satisfy the current Filter.",
-                            ui::Buttons::OK, ui::Icon::Information);
+    Prompt().Say(
+        "The record you entered in the Add Row has been saved to the database.\n\nNote: It is "
+        "not displayed in the data spread because it does not satisfy the current Filter.",
+        ui::Buttons::OK, ui::Icon::Information);
   if (grid::Options().gbAddRowComboMemory) {
     m_sMemoryParam = parameter;
     for (size_t i = 0; i < items.size(); ++i) m_asMemoryKeys[i + 2] = items[i];

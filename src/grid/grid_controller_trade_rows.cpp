@@ -27,9 +27,9 @@ bool ContainsIgnoringCase(const Names& names, const std::string& name) {
 // The topology and sets of the edited scenario and BASE that a bilateral trade row is checked against.
 class TradeRowTopology {
  public:
-  TradeRowTopology(dao::Database& db, const std::string& editScenario, std::int32_t elcSetFlag,
+  TradeRowTopology(ui::Prompt& prompt, dao::Database& db, const std::string& editScenario, std::int32_t elcSetFlag,
                    const dao::KeyedCollection<std::string>& regions)
-      : db_(db), editScenario_(editScenario), elcSetFlag_(elcSetFlag), regions_(regions) {}
+      : prompt_(prompt), db_(db), editScenario_(editScenario), elcSetFlag_(elcSetFlag), regions_(regions) {}
 
   Names ReadNames(const std::string& sql, const dao::Params& params) const {
     Names names;
@@ -102,8 +102,8 @@ class TradeRowTopology {
         items.push_back(row.Get(0).TextOr());
     } catch (const std::exception& error) {
       const core::ErrorInfo info = core::ErrorOf(error);
-      core::ShowWarning("Unexpected error in CTable::GetItemsForComponent " + std::to_string(info.number) + " " +
-                        info.description + " Please contact Veltrane!");
+      core::ShowWarning(prompt_, "Unexpected error in CTable::GetItemsForComponent " + std::to_string(info.number) +
+                                     " " + info.description + " Please contact Veltrane!");
     }
     return items;
   }
@@ -115,6 +115,7 @@ class TradeRowTopology {
   }
 
  private:
+  ui::Prompt& prompt_;
   dao::Database& db_;
   const std::string& editScenario_;
   std::int32_t elcSetFlag_;
@@ -134,7 +135,7 @@ bool CTable::CheckBiTradeRow(int Row) const {
     const auto commoditySet = static_cast<std::int32_t>(definition.Get("GroupFlags2").ToLong());
     const auto timeSliceSet = static_cast<std::int32_t>(definition.Get("GroupFlags4").ToLong());
 
-    const TradeRowTopology topology(Db(), m_inputs.selection.EditScenarioName(), Model().OtherFamilyFlags.ELC,
+    const TradeRowTopology topology(Prompt(), Db(), m_inputs.selection.EditScenarioName(), Model().OtherFamilyFlags.ELC,
                                     Model().gcolRegions);
     const auto cell = [&](int col) { return m_vasTable->CellText(col, Row); };
     const std::string region = cell(4);
@@ -166,12 +167,12 @@ bool CTable::CheckBiTradeRow(int Row) const {
         problem = "Invalid entry in Commodity2 column! Not the commodity that the Import Technology imports!";
     }
     if (problem.empty()) return true;
-    core::ShowWarning(problem);
+    core::ShowWarning(Prompt(), problem);
     return false;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in CTable::CheckBiTradeRow " + std::to_string(info.number) + " " +
-                      info.description + " Please contact Veltrane!");
+    core::ShowWarning(Prompt(), "Unexpected error in CTable::CheckBiTradeRow " + std::to_string(info.number) + " " +
+                                    info.description + " Please contact Veltrane!");
     return false;
   }
 }

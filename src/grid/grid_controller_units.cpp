@@ -80,19 +80,18 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
       (flags1 & selector::SetWordOf(rule.Get("GroupFlags1"))) != 0 && (flags2 & selector::SetWordOf(rule.Get("GroupFlags2"))) != 0;
   rule.Close();
   if (!intersects) {
-    ui::CurrentPrompt().Say("found parameter but null intersection on groupflags");
+    Prompt().Say("found parameter but null intersection on groupflags");
     return true;
   }
   if (unit1 == unit2) return true;
   if (!affectsTCAP) {
     basGlob::UpdateTblItemsUnits(db, false, technology, region, component1, unit2);
     if (adviseUser)
-      ui::CurrentPrompt().Say(
-          basGlob::LookupValue(db, "tblUNITCOMPONENTS", "UnitComponent", dao::Value(component1), "Description")
-                  .ToText() +
-              " units for Technology " + technology + " in region " + region + ", previously " + unit1 +
-              ",\nhave been updated to " + unit2 + ", to match those of Commodity " + matched + ".",
-          ui::Buttons::OK, ui::Icon::Information);
+      Prompt().Say(basGlob::LookupValue(db, "tblUNITCOMPONENTS", "UnitComponent", dao::Value(component1), "Description")
+                           .ToText() +
+                       " units for Technology " + technology + " in region " + region + ", previously " + unit1 +
+                       ",\nhave been updated to " + unit2 + ", to match those of Commodity " + matched + ".",
+                   ui::Buttons::OK, ui::Icon::Information);
     return true;
   }
   return SettleUnitConflict({technology, unit1, matched, unit2, region});
@@ -131,7 +130,7 @@ bool CTable::SettleUnitConflict(const core::UnitConflictRequest& request) {
   } catch (const std::exception& error) {
     db.Rollback();
     if (factorWritten && timeIndependent) timeIndependent->ChangeItem();
-    core::ShowWarning(core::UnexpectedErrorText("CTable::UnitConflictCheck", error));
+    core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::UnitConflictCheck", error));
     return false;
   }
 }

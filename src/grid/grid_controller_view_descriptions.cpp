@@ -50,9 +50,8 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
     sheet.SetActiveCell(Col, Row);
     if (sheet.CellKindAt(Col, Row) != grid::CellKind::ComboList) return;
     if (Col == 4 || Col == 5) {
-      ui::CurrentPrompt().Say(
-          "The 'View Descriptions' facility is not yet operational for Region/Region2 column in ZORVEL.",
-          ui::Buttons::OK, ui::Icon::Information);
+      Prompt().Say("The 'View Descriptions' facility is not yet operational for Region/Region2 column in ZORVEL.",
+                   ui::Buttons::OK, ui::Icon::Information);
       return;
     }
     const int position = Col - 5;
@@ -65,11 +64,11 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
                    : region1;
     const std::vector<std::string> entries = grid::TabListEntries(sheet.ComboList(Col, Row));
     if (entries.empty() || modUtilities::TrimBlanks(entries.front()).empty()) {
-      ui::CurrentPrompt().Beep();
+      Prompt().Beep();
       return;
     }
 
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(Prompt());
     const DescriptionSource source = SourceOf(Col);
     std::vector<std::string> lines;
     for (const std::string& entry : entries) {
@@ -90,9 +89,9 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
                  " Item";
     const grid::ChoiceRequest request{grid::PickListCaption(Mode, Col, itemKind, region), lines,
                                       sheet.ComboIndex(Col, Row)};
-    ui::CurrentPrompt().SetBusy(false);
+    Prompt().SetBusy(false);
     const grid::ChoiceReply reply = m_inputs.services.GridDialogs().ShowChoice(request);
-    ui::CurrentPrompt().SetBusy(true);
+    Prompt().SetBusy(true);
     if (reply.cancel) return;
     sheet.SetSelection({Col, Row, Col, Row});
     sheet.SetCellText(Col, Row, reply.itemName);
@@ -103,8 +102,8 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
       ChangeData(Col, Col, Row);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Unexpected error in CTable::RightClickUpdateCell: " + std::to_string(info.number) + " " +
-                                info.description + ".\nPlease contact Veltrane!",
-                            ui::Buttons::OK, ui::Icon::Exclamation);
+    Prompt().Say("Unexpected error in CTable::RightClickUpdateCell: " + std::to_string(info.number) + " " +
+                     info.description + ".\nPlease contact Veltrane!",
+                 ui::Buttons::OK, ui::Icon::Exclamation);
   }
 }

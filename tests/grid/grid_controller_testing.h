@@ -267,7 +267,7 @@ class GridControllerTest : public ::testing::Test {
   // handed.
   TabsPage tabs_;
   ScriptedGridDialogs dialogs_;
-  services::Services services_{.gridPage = &tabs_, .gridDialogs = &dialogs_};
+  services::Services services_{.prompt = &prompt, .gridPage = &tabs_, .gridDialogs = &dialogs_};
   std::unique_ptr<TabSelector> selector_;
   std::unique_ptr<CTable> table_;
   // Declared last: the model ends before the controllers and the fixture it works on.
