@@ -61,7 +61,7 @@ bool IsOfThisFamily(ui::Prompt& prompt, database::OpenModel& model, const std::s
 // Tables that databases made by earlier versions of the program may lack.
 void AddMissingFacilities(ui::Prompt& prompt, database::OpenModel& model) {
   modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase(prompt, model);
-  modBatchManagement::AddBatchManagementTablesToDatabase(ui::CurrentPrompt(), model);
+  modBatchManagement::AddBatchManagementTablesToDatabase(prompt, model);
   modItemsFilterManagement::Replace_ALLTECHby_ALLPROC(prompt, database::DatabaseOf(model));
   model.Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded(prompt, database::DatabaseOf(model));
   modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters(prompt, model);

@@ -82,7 +82,7 @@ void frmImportTIMESGAMSDD::Form_Load() {
   ui_->optNewDatabase->setChecked(true);
   // The dialog may import into a new database while none is open.
   if (const database::OpenModel* model = model_())
-    ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), *model, ui_->cboScenario, "BASE", {}, false, false);
+    ListUtils::PopulateScenarioCombo(prompt_, *model, ui_->cboScenario, "BASE", {}, false, false);
   else
     ui_->cboScenario->clear();
   ui_->cboScenario->setEnabled(false);

@@ -37,7 +37,7 @@ frmNewDatabase::frmNewDatabase(ui::Prompt& prompt, const core::FamilyConstants& 
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
   for (QLineEdit* box : {ui_->txtStart, ui_->txtPeriod, ui_->txtNumberofPeriods}) {
-    widgets::InstallDigitsOnlyFilter(ui::CurrentPrompt(), box);
+    widgets::InstallDigitsOnlyFilter(prompt_, box);
     modFormUtilities::SelectAllTextOnFocus(box);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this] {
@@ -46,7 +46,7 @@ frmNewDatabase::frmNewDatabase(ui::Prompt& prompt, const core::FamilyConstants& 
       ui_->txtEnd->setText(QString::fromStdString(newdb::EndingPeriodText(side)));
     });
   }
-  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtDescription);
+  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtDescription);
   connect(ui_->txtDescription, &QLineEdit::textChanged, this, &frmNewDatabase::EnableOK);
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmNewDatabase::cmdOK_Click);

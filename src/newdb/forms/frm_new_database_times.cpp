@@ -43,7 +43,7 @@ frmNewDatabaseTIMES::frmNewDatabaseTIMES(ui::Prompt& prompt, const core::FamilyC
                  Qt::CustomizeWindowHint);
   sides_ = {ui_->sideData, ui_->sideResults};
   for (int side : {kDataSide, kResultsSide}) WireSide(side);
-  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtDescription);
+  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtDescription);
   connect(ui_->txtDescription, &QLineEdit::textChanged, this, &frmNewDatabaseTIMES::EnableOK);
   connect(ui_->lstModel, &QListWidget::currentRowChanged, this, &frmNewDatabaseTIMES::LimitDescription);
@@ -66,7 +66,7 @@ void frmNewDatabaseTIMES::WireSide(int side) {
           [this, side] { cmdAddSelectedToOther_Click(side); });
   for (PeriodBox kind : kPeriodBoxes) {
     QLineEdit* box = Box(side, kind);
-    widgets::InstallDigitsOnlyFilter(ui::CurrentPrompt(), box);
+    widgets::InstallDigitsOnlyFilter(prompt_, box);
     modFormUtilities::SelectAllTextOnFocus(box);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this, side] {
