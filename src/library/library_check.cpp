@@ -15,6 +15,7 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "services/services.h"
 
 namespace library {
 
@@ -342,7 +343,8 @@ void LibraryCheck::RunTests() {
   LetEventsRun();
   if (Prompt().Say(summary + "\r\n\r\nDo you wish to see the logfile?", ui::Buttons::YesNo, ui::Icon::Question,
                    stopped ? "Testing Cancelled" : "Testing Completed") == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(subject.textEditor, m_sLogFile);
+    modFormUtilities::DisplayTextEditor(Prompt(), services::Need(subject.launcher, "Launcher"), subject.textEditor,
+                                        m_sLogFile);
 }
 
 }  // namespace library

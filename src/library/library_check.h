@@ -22,6 +22,9 @@
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 
+namespace launcher {
+class Launcher;
+}
 namespace library {
 
 // Status codes of a row; the window draws each as its symbol in its colour.
@@ -90,6 +93,7 @@ struct CheckSubject {
   std::function<database::OpenModel*()> model;
   std::string workFolder;
   std::string textEditor;
+  launcher::Launcher* launcher = nullptr;  // starts the text editor; none: asking to see a log raises
   database::SessionPort* session = nullptr;
   LibraryDialogs* dialogs = nullptr;
   ui::Prompt* prompt = nullptr;

@@ -123,8 +123,9 @@ std::string LibraryChangeStamp(dao::Database& db) {
       basGlob::LookupValue(db, "tblScenariosLibrary", "ScenarioName", "BASE", "ModifyDate"));
 }
 
-void OpenAndRelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& state,
-                                    const std::string& workFolder, const std::string& textEditor) {
+void OpenAndRelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, launcher::Launcher* launcher,
+                                    database::OpenModel& state, const std::string& workFolder,
+                                    const std::string& textEditor) {
   state.TechnologyLibraryLinked = false;
   try {
     library::RepointAttachedTables(database::DatabaseOf(state), state.TechnologyLibraryFile);
@@ -136,7 +137,7 @@ void OpenAndRelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs&
                   "You have not linked to the Technology Library Database before.\r\nAn integrity check must be "
                   "performed before the link is activated.\r\n\r\nDo you wish to continue?",
                   "Link to Technology Library Database?") ||
-          !RelinkTechnologyLibraryAndUpdate(prompt, dialogs, state, workFolder, textEditor, true))
+          !RelinkTechnologyLibraryAndUpdate(prompt, dialogs, launcher, state, workFolder, textEditor, true))
         return;
     } else if (!dao::EqualsNoCase(last, current)) {
       if (!AskYes(prompt,
@@ -148,7 +149,7 @@ void OpenAndRelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs&
                       "compatibility/integrity checks will be carried out.\r\n\r\nDo you wish to link to the Library "
                       "Database and update the Library Technologies in your Local Database?",
                   "Library Database Modified") ||
-          !RelinkTechnologyLibraryAndUpdate(prompt, dialogs, state, workFolder, textEditor, false))
+          !RelinkTechnologyLibraryAndUpdate(prompt, dialogs, launcher, state, workFolder, textEditor, false))
         return;
     }
     state.TechnologyLibraryLinked = OpenLibraryAndTakeItsRegion(prompt, state);
@@ -161,12 +162,14 @@ void OpenAndRelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs&
   }
 }
 
-bool RelinkTechnologyLibraryAndUpdate(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& model,
+bool RelinkTechnologyLibraryAndUpdate(ui::Prompt& prompt, library::LibraryDialogs& dialogs,
+                                      launcher::Launcher* launcher, database::OpenModel& model,
                                       const std::string& workFolder, const std::string& textEditor, bool initialLink) {
   library::LibraryCheck& check = library::CheckDialog();
   const library::CheckSubject subject{.model = [&model] { return &model; },
                                       .workFolder = workFolder,
                                       .textEditor = textEditor,
+                                      .launcher = launcher,
                                       .dialogs = &dialogs,
                                       .prompt = &prompt};
   check.CheckBeforeUpdate(subject, initialLink);

@@ -7,6 +7,9 @@
 #include "database/open_model.h"
 #include "platform/prompt/prompt.h"
 
+namespace launcher {
+class Launcher;
+}
 namespace library {
 class LibraryDialogs;
 }
@@ -22,14 +25,17 @@ bool IsZorvelTechnologyDataLibraryDatabase(ui::Prompt& prompt, const std::string
 // library changed (running the check dialog of `dialogs` and, on a relink, the update of local
 // data), then opens the library read-only and takes its single region. TechnologyLibraryLinked
 // tells whether the link was made; any failure is shown in one error box and leaves it unlinked.
-// The check dialog writes its logs to `workFolder` and shows them in `textEditor`.
-void OpenAndRelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& model,
-                                    const std::string& workFolder, const std::string& textEditor);
+// The check dialog writes its logs to `workFolder` and shows them in `textEditor`, which `launcher`
+// starts (none: asking to see a log raises naming it).
+void OpenAndRelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, launcher::Launcher* launcher,
+                                    database::OpenModel& model, const std::string& workFolder,
+                                    const std::string& textEditor);
 
 // The check before linking; when its link button was pressed, the update of local data with the
 // library's change stamp and the check after it, or for a first link the stamp alone. True when
 // the button was pressed.
-bool RelinkTechnologyLibraryAndUpdate(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& model,
+bool RelinkTechnologyLibraryAndUpdate(ui::Prompt& prompt, library::LibraryDialogs& dialogs,
+                                      launcher::Launcher* launcher, database::OpenModel& model,
                                       const std::string& workFolder, const std::string& textEditor, bool initialLink);
 
 // Rewrites every mapped child row of the Library Region from its parent in _LIBRARY (BASE) by the

@@ -19,6 +19,7 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "services/services.h"
 
 namespace library {
 
@@ -224,7 +225,8 @@ void RefreshFromUpdateButton(LibraryCheck& check) {
     core::ShowWarning(check.Prompt(), "The log file '" + path + "' could not be written: " + error);
   if (check.Prompt().Say("Do you wish to examine the 'Refresh Link' LogFile?", ui::Buttons::YesNo,
                          ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(check.subject.textEditor, path);
+    modFormUtilities::DisplayTextEditor(check.Prompt(), services::Need(check.subject.launcher, "Launcher"),
+                                        check.subject.textEditor, path);
 }
 
 }  // namespace library

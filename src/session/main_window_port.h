@@ -12,6 +12,9 @@
 #include "platform/dao/database.h"
 #include "scenarios/selection/selection.h"
 
+namespace launcher {
+class Launcher;
+}
 namespace library {
 class LibraryDialogs;
 }
@@ -92,6 +95,8 @@ class MainWindowPort {
   // The library check dialog, which the open shows before it links the database again to a
   // technology library that has changed.
   virtual library::LibraryDialogs& LibraryDialogs() = 0;
+  // The launcher that shows that check's logs; null where none is provided.
+  virtual launcher::Launcher* Launcher() = 0;
 };
 
 }  // namespace session

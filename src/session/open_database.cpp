@@ -179,7 +179,7 @@ bool SetUpOpenedDatabase(ui::Prompt& prompt, MainWindowPort& home, database::Ope
   home.ShowRecentFiles(UpdateRecentFiles(path));
 
   library::AttachLinkedTablesQuietly(database);
-  RelinkTechnologyLibrary(prompt, home.LibraryDialogs(), openModel, settings);
+  RelinkTechnologyLibrary(prompt, home.LibraryDialogs(), home.Launcher(), openModel, settings);
   ReadAutoCompactSettings(openModel);
   home.SetCaption("");
   ShowStatusTheFirstTime(prompt, openModel, times);

@@ -6,8 +6,8 @@
 
 namespace session {
 
-void RelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& state,
-                             const core::Settings& settings) {
+void RelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, launcher::Launcher* launcher,
+                             database::OpenModel& state, const core::Settings& settings) {
   state.TechnologyLibraryFile = basGlob::GetTblUniversalValue(state, "TechnologyLibraryFilename").TextOr("");
   const bool wasInUse = basGlob::IsTrueText(basGlob::GetTblUniversalValue(state, "TechnologyLibraryInUse"));
   state.TechnologyLibraryLinked = false;
@@ -19,7 +19,8 @@ void RelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialog
                              ui::Buttons::YesNo, ui::Icon::Question,
                              "Re-establish Link to Technology Library Database?") == ui::Answer::Yes;
   if (!inUse || !modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(prompt, file)) return;
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, dialogs, state, settings.WorkFolder, settings.TextEditorPath);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, dialogs, launcher, state, settings.WorkFolder,
+                                                  settings.TextEditorPath);
   if (state.TechnologyLibraryLinked)
     prompt.Say("You are now linked to the Technology Library Database '" + file + "'.", ui::Buttons::OK,
                ui::Icon::Information, "Linked to Technology Library Database");

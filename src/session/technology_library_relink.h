@@ -5,6 +5,9 @@
 #include "database/open_model.h"
 #include "platform/prompt/prompt.h"
 
+namespace launcher {
+class Launcher;
+}
 namespace library {
 class LibraryDialogs;
 }
@@ -16,7 +19,7 @@ namespace session {
 // `dialogs` when the library changed, and reports the outcome. TechnologyLibraryLinked is True
 // only when the link was made. The settings give the work folder and the text editor of the
 // link's report.
-void RelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, database::OpenModel& model,
-                             const core::Settings& settings);
+void RelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs& dialogs, launcher::Launcher* launcher,
+                             database::OpenModel& model, const core::Settings& settings);
 
 }  // namespace session

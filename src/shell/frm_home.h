@@ -159,6 +159,8 @@ class frmHome : public QMainWindow,
   bool ShowDatabaseChangeDialog(session::DatabaseChange change) override;
   // The services' library dialogs.
   library::LibraryDialogs& LibraryDialogs() override;
+  // The services' launcher, or null.
+  launcher::Launcher* Launcher() override;
 
   // The home page's four lists and what the scenario and case operations ask of the window.
   scenarios::ListView& lvScenarios() override { return *lvScenarios_; }

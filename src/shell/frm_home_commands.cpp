@@ -345,9 +345,13 @@ void frmHome::ConnectCommands() {
 }
 
 void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
-  const library::CheckSubject subject{[this] { return OpenModelOrNull(); }, ProgramSettings().WorkFolder,
-                                      ProgramSettings().TextEditorPath,     &session_,
-                                      &services_.LibraryDialogs(),          &services_.Prompt()};
+  const library::CheckSubject subject{[this] { return OpenModelOrNull(); },
+                                      ProgramSettings().WorkFolder,
+                                      ProgramSettings().TextEditorPath,
+                                      services_.launcher,
+                                      &session_,
+                                      &services_.LibraryDialogs(),
+                                      &services_.Prompt()};
   switch (index) {
     case 0:
       library::CheckLibraryNormally(subject);

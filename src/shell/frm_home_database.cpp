@@ -135,3 +135,5 @@ bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
 }
 
 library::LibraryDialogs& frmHome::LibraryDialogs() { return services_.LibraryDialogs(); }
+
+launcher::Launcher* frmHome::Launcher() { return services_.launcher; }

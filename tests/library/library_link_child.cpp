@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     model.Model().TechnologyLibraryFile = argv[2];
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);  // link and update, no look at the check's log
     HeadlessLink window(argc == 5 && std::string(argv[4]) == "wait-after-update");
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, model.Model(), settings.WorkFolder,
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, nullptr, model.Model(), settings.WorkFolder,
                                                     settings.TextEditorPath);
     const bool linked = model.Model().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
     if (model.Model().TechnologyLibraryDatabase) model.Model().TechnologyLibraryDatabase->Close();

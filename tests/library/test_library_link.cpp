@@ -168,7 +168,7 @@ TEST_F(LibraryLinkTest, TheLibraryMustHoldExactlyOneRegion) {
     std::filesystem::copy_file(fresh.Path(), libraryFile.Path(), std::filesystem::copy_options::overwrite_existing);
     OpenNaming(LibraryStamp());
     if (!c.linked) prompt.Press(ui::Answer::OK);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, nullptr, TheModel(), settings.WorkFolder,
                                                     settings.TextEditorPath);
     EXPECT_EQ(TheModel().TechnologyLibraryLinked, c.linked);
     EXPECT_EQ(TheModel().TechnologyLibraryRegion, c.linked ? "LIBREG" : "");
@@ -238,7 +238,7 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
     OpenNaming("");
     EXPECT_EQ(ChildRows(), before);
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, nullptr, TheModel(), settings.WorkFolder,
                                                     settings.TextEditorPath);
     EXPECT_EQ(prompt.Messages()[0].text,
               "You have not linked to the Technology Library Database before.\r\nAn integrity check must be performed "
@@ -256,7 +256,7 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
 TEST_F(LibraryRelinkTest, AChangedLibraryUpdatesEveryMappedChildRowOnLinkAndUpdate) {
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, nullptr, TheModel(), settings.WorkFolder,
                                                   settings.TextEditorPath);
   EXPECT_EQ(prompt.Messages()[0].text,
             "It appears that the Library Database has been modified since you last linked to it: \r\n\r\n"
@@ -279,7 +279,7 @@ TEST_F(LibraryRelinkTest, AMapRowWithoutOperationUndoesTheUpdateAndLeavesItUnlin
   model().Db().Execute("UPDATE tblMapLibraryItemsParametersToDatabase SET Operation = NULL WHERE ScenarioName = 'S2'");
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No).Press(ui::Answer::OK);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, nullptr, TheModel(), settings.WorkFolder,
                                                   settings.TextEditorPath);
   EXPECT_EQ(prompt.Messages().back().text, "Error in OpenAndRelinkTechnologyLibrary: Error #94 - Invalid use of Null");
   EXPECT_EQ(prompt.Messages().back().title, "Error 94");
@@ -293,7 +293,7 @@ TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkSti
   // The stamps are compared without letter case.
   libraryFile.Stamp("Stamp Of Monday");
   OpenNaming("STAMP of monday");
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, nullptr, TheModel(), settings.WorkFolder,
                                                   settings.TextEditorPath);
   EXPECT_TRUE(TheModel().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
@@ -301,7 +301,7 @@ TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkSti
   TheModel().TechnologyLibraryLinked = false;
   basGlob::SetTblUniversalValue(prompt, TheModel(), "TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
   prompt.Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, nullptr, TheModel(), settings.WorkFolder,
                                                   settings.TextEditorPath);
   EXPECT_FALSE(TheModel().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
@@ -314,7 +314,7 @@ TEST_F(LibraryRelinkOfFewerPeriods, ALibraryOfFewerPeriodsLinksAndUpdates) {
   ASSERT_EQ(libraryFile.Years(), (std::vector<int>{2005, 2010, 2015, 2020}));
   OpenNaming("1999-01-01 00:00:00");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, TheModel(), settings.WorkFolder,
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(prompt, window, nullptr, TheModel(), settings.WorkFolder,
                                                   settings.TextEditorPath);
   EXPECT_EQ(window.captions, (Strings{"Check Compatibility/Integrity Before Linking, Updating / Link and Update",
                                      "Check Compatibility/Integrity After Linking, Updating / Check"}));

@@ -74,6 +74,7 @@ class RecordingPort : public session::MainWindowPort {
     return changeMade;
   }
   library::LibraryDialogs& LibraryDialogs() override { return checkWindow; }
+  launcher::Launcher* Launcher() override { return nullptr; }
 
  private:
   void Record(const std::string& name) {

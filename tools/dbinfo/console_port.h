@@ -46,6 +46,7 @@ class ConsolePort : public session::MainWindowPort {
   std::optional<std::string> ShowNewDatabaseDialog() override { return std::nullopt; }
   bool ShowDatabaseChangeDialog(session::DatabaseChange) override { return false; }
   library::LibraryDialogs& LibraryDialogs() override { return libraryDialogs_; }
+  launcher::Launcher* Launcher() override { return nullptr; }  // the check never runs here
 
  private:
   static void Tell(const char* call);

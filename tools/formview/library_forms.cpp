@@ -116,6 +116,7 @@ void ShowCheckLibrary(formview::FormContext& context, const std::string& argumen
   const library::CheckSubject subject{.model = [&context] { return &context.model; },
                                       .workFolder = context.settings.WorkFolder,
                                       .textEditor = context.settings.TextEditorPath,
+                                      .launcher = context.services.launcher,
                                       .dialogs = &window,
                                       .prompt = &context.services.Prompt()};
   if (argument == "before")

@@ -54,8 +54,9 @@ bool LinkedLibrary::Link(FormContext& context) {
                                   dao::Value(modLibraryUtils::LibraryChangeStamp(db)));
     model.TechnologyLibraryFile = path;
     NoLibraryDialogs noDialogs;
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary(context.services.Prompt(), noDialogs, model,
-                                                    context.settings.WorkFolder, context.settings.TextEditorPath);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(context.services.Prompt(), noDialogs, context.services.launcher,
+                                                    model, context.settings.WorkFolder,
+                                                    context.settings.TextEditorPath);
   } catch (const std::exception& error) {
     std::cerr << "formview: the library could not be made: " << error.what() << "\n";
     return false;

@@ -43,6 +43,7 @@ class QuietPort : public session::MainWindowPort {
   std::optional<std::string> ShowNewDatabaseDialog() override { return std::nullopt; }
   bool ShowDatabaseChangeDialog(session::DatabaseChange) override { return false; }
   library::LibraryDialogs& LibraryDialogs() override { return libraryDialogs_; }
+  launcher::Launcher* Launcher() override { return nullptr; }  // the check never runs here
 
  private:
   core::Settings& settings_;
