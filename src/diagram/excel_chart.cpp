@@ -43,8 +43,8 @@ std::string ExcelChart::CurrentStamp() {
   return QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
 }
 
-ExcelChart::ExcelChart(std::string folder, std::function<std::string()> stamp)
-    : folder_(std::move(folder)), stamp_(std::move(stamp)) {}
+ExcelChart::ExcelChart(launcher::Launcher& launcher, std::string folder, std::function<std::string()> stamp)
+    : launcher_(launcher), folder_(std::move(folder)), stamp_(std::move(stamp)) {}
 
 std::string ExcelChart::NewWorkbookPath(const std::string& stem) const {
   const std::filesystem::path base = std::filesystem::path(folder_) / (stem + "_" + stamp_());
@@ -61,7 +61,7 @@ void ExcelChart::SaveAndOpen(workbook::Writer& writer, const std::string& path) 
   }
   lastWorkbook_ = path;
   if (!show_) return;
-  const launcher::Result opened = launcher::CurrentLauncher().OpenDocument(path);
+  const launcher::Result opened = launcher_.OpenDocument(path);
   if (!opened.Ok()) throw dao::DbError(opened.number, opened.description, path);
 }
 

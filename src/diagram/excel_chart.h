@@ -14,6 +14,9 @@
 
 #include "selector/grid_charts.h"
 
+namespace launcher {
+class Launcher;
+}
 namespace workbook {
 class Writer;
 }
@@ -25,8 +28,9 @@ class ExcelChart {
   // The current time as "yyyyMMdd-HHmmss".
   static std::string CurrentStamp();
 
-  // `stamp` names the workbooks (AnalyzeWithExcel_<stamp>.xlsx, ChartWithExcel_<stamp>.xlsx).
-  explicit ExcelChart(std::string folder, std::function<std::string()> stamp = CurrentStamp);
+  // `stamp` names the workbooks (AnalyzeWithExcel_<stamp>.xlsx, ChartWithExcel_<stamp>.xlsx);
+  // `launcher` opens them once shown.
+  ExcelChart(launcher::Launcher& launcher, std::string folder, std::function<std::string()> stamp = CurrentStamp);
 
   // Each raises the writer's or the launcher's failure as dao::DbError.
   void CreateChart(const selector::ChartData& data);
@@ -58,6 +62,7 @@ class ExcelChart {
   // Saves the workbook, remembers its path and opens it when shown.
   void SaveAndOpen(workbook::Writer& writer, const std::string& path);
 
+  launcher::Launcher& launcher_;
   std::string folder_;
   std::function<std::string()> stamp_;
   bool show_ = false;

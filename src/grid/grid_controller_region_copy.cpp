@@ -47,16 +47,18 @@ void WriteRowLine(core::ColumnLineWriter& writer, const grid::SheetGrid& sheet, 
   writer.EndLine().EndLine();
 }
 
-// Writes the log, opened in the text editor when it reports errors; a log that cannot be written
-// is told instead.
-void SaveRegionCopyLog(ui::Prompt& prompt, const core::Settings& settings, const std::string& text, long errors) {
+// Writes the log, opened in the text editor (started by the services' launcher) when it reports
+// errors; a log that cannot be written is told instead.
+void SaveRegionCopyLog(ui::Prompt& prompt, const services::Services& services, const core::Settings& settings,
+                       const std::string& text, long errors) {
   const std::string path = folders::JoinPath(folders::ProgramPath(settings.WorkFolder), kLogName);
   std::string failure;
   if (!folders::WriteWholeFile(path, text, failure)) {
     ui::Warn(prompt, "The log of the copy could not be written to " + path + ": " + failure, kOperation);
     return;
   }
-  if (errors > 0) modFormUtilities::DisplayTextEditor(settings.TextEditorPath, path);
+  if (errors > 0)
+    modFormUtilities::DisplayTextEditor(prompt, services.Launcher(), settings.TextEditorPath, path);
 }
 
 }  // namespace
@@ -182,13 +184,13 @@ void CTable::CopyLocalParamsToRegions() {
     }
     Prompt().Say("CTable::CopyParameterInstanceToRegions Error: " + number + " " + info.description, ui::Buttons::OK,
                  ui::Icon::Critical, "Error " + number);
-    SaveRegionCopyLog(Prompt(), m_inputs.settings, log.text, log.errors);
+    SaveRegionCopyLog(Prompt(), m_inputs.services, m_inputs.settings, log.text, log.errors);
     return;
   }
   basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
   if (m_cselParent) m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
-  SaveRegionCopyLog(Prompt(), m_inputs.settings, log.text, log.errors);
+  SaveRegionCopyLog(Prompt(), m_inputs.services, m_inputs.settings, log.text, log.errors);
 }
 
 void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,

@@ -20,6 +20,7 @@
 #include "runs/run_watcher_settings.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page.h"
+#include "services/services.h"
 
 namespace runs {
 
@@ -110,7 +111,8 @@ void RunWatcher::FinishBatchRun(int run, const scenarios::CaseStatusLook& look) 
   if (autoRepair) question += std::string(kLineBreak) + "Automatic Repair and Compact of the Database was carried out.";
   question += std::string(kLineBreak) + "Do you wish to see the BatchRunSummary logfile?";
   if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(window_.ProgramSettings().TextEditorPath, state.BatchRunSummaryLog);
+    modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), services::Need(window_.Launcher(), "Launcher"),
+                                        window_.ProgramSettings().TextEditorPath, state.BatchRunSummaryLog);
 }
 
 void RunWatcher::ImportBatchResults() {

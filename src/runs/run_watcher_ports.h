@@ -10,6 +10,10 @@
 #include "platform/dao/database.h"
 #include "scenarios/home_page.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace runs {
 
 class RunWatcherWindow {
@@ -31,6 +35,8 @@ class RunWatcherWindow {
   virtual const core::Settings& ProgramSettings() = 0;
   // The home page, whose case list shows the runs' statuses.
   virtual scenarios::HomePage& Home() = 0;
+  // The launcher that shows the batch's summary log; null where none is provided.
+  virtual launcher::Launcher* Launcher() = 0;
 };
 
 class BatchRunWindow {

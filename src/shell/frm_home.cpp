@@ -115,7 +115,7 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
         auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
         return view ? &view->Grid() : nullptr;
       },
-      [this] { return OpenModelOrNull(); }, ProgramSettings(), [this] { return DataMode(); });
+      [this] { return OpenModelOrNull(); }, ProgramSettings(), [this] { return DataMode(); }, services_.launcher);
   Form_Initialize();
   UpdateMenus();
 }

@@ -159,7 +159,7 @@ class frmHome : public QMainWindow,
   bool ShowDatabaseChangeDialog(session::DatabaseChange change) override;
   // The services' library dialogs.
   library::LibraryDialogs& LibraryDialogs() override;
-  // The services' launcher, or null.
+  // The services' launcher, or null: it shows the library check's and the batch's logs.
   launcher::Launcher* Launcher() override;
 
   // The home page's four lists and what the scenario and case operations ask of the window.

@@ -150,7 +150,7 @@ void frmHome::ConnectCommands() {
      [this] { timeslices::ShowExportTimeSliceSettings(Model(), ProgramSettings().WorkFolder); });
   On("mnuFileExportUnits", [this] { items::ShowExportUnits(Model(), ProgramSettings()); });
   On("mnuFileImportCase",
-     [this] { runs::cmdHomeImportCase_Click(*this, Model(), ProgramSettings(), Selection(), session_); });
+     [this] { runs::cmdHomeImportCase_Click(*this, Model(), ProgramSettings(), Selection(), session_, Launcher()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
@@ -257,10 +257,14 @@ void frmHome::ConnectCommands() {
   }
   for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, [this] { ShowRESForCurrentItem(); });
   for (const char* name : {"mnuViewLstFile", "cmdViewLst"})
-    On(name, [this] { runs::cmdViewLst_Click(*this, database::DatabaseOf(Model()), ProgramSettings()); });
-  for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, [this] { runs::cmdViewQC_Click(ProgramSettings()); });
-  On("mnuViewCaseFile",
-     [this] { runs::mnuViewCaseFile_Click(*this, database::DatabaseOf(Model()), ProgramSettings()); });
+    On(name, [this] {
+      runs::cmdViewLst_Click(Services().Launcher(), *this, database::DatabaseOf(Model()), ProgramSettings());
+    });
+  for (const char* name : {"mnuViewQC", "cmdViewQC"})
+    On(name, [this] { runs::cmdViewQC_Click(Services().Launcher(), ProgramSettings()); });
+  On("mnuViewCaseFile", [this] {
+    runs::mnuViewCaseFile_Click(Services().Launcher(), *this, database::DatabaseOf(Model()), ProgramSettings());
+  });
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, [this] { Page().mnuViewRefresh_Click(); });
   On("mnuPopupSize", [this] {
     if (CSelector* current = Page().Current()) current->ToggleSize();
@@ -323,7 +327,7 @@ void frmHome::ConnectCommands() {
   // The rest of the home page and the data page.
   On("cmdBatchManagement", [this] { runs::cmdBatchManagement_Click(Services().CaseDialogs()); });
   On("cmdHomeImportCase",
-     [this] { runs::cmdHomeImportCase_Click(*this, Model(), ProgramSettings(), Selection(), session_); });
+     [this] { runs::cmdHomeImportCase_Click(*this, Model(), ProgramSettings(), Selection(), session_, Launcher()); });
   On("cmdAddScen", [this] { scenarios::cmdAddScen_Click(services_.Prompt(), *this, Selection()); });
   On("cmdAddAllScen", [this] { scenarios::cmdAddAllScen_Click(*this, Selection()); });
   On("cmdRemoveScen", [this] { scenarios::cmdRemoveScen_Click(services_.Prompt(), *this, Selection()); });

@@ -46,6 +46,7 @@ class QuietMainWindow : public runs::RunWatcherWindow {
   database::SessionPort& Session() override { return session; }
   const core::Settings& ProgramSettings() override { return settings_; }
   scenarios::HomePage& Home() override { return home_; }
+  launcher::Launcher* Launcher() override { return nullptr; }  // the batches here show no log
 
   const database::OpenModel* model = nullptr;  // the model open in the window
   testsupport::CompactionDouble session;       // the batch runs here do not compact

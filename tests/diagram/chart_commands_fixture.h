@@ -11,6 +11,7 @@
 #include "diagram/forms/frm_chart_options.h"
 #include "extract_fixture.h"
 #include "platform/folders/program_folders.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "selector/grid_charts.h"
 #include "selector/grid_page.h"
 #include "selector/grid_target.h"
@@ -110,10 +111,11 @@ class ChartCommandsTest : public ExtractTest {
   testsupport::TempSettings store;
   TwoGridPage page{settings.Family};
   grid::SheetGrid timeSeries;
+  launcher::ScriptedLauncher launcher;  // opens the workbooks
   diagram::ChartCommands port{
       nullptr,
       [this](const std::string& name) { return name == "vasTID" ? &grid : name == "vasT" ? &timeSeries : nullptr; },
-      [this] { return &Opened(); }, settings, [this] { return dataMode; }};
+      [this] { return &Opened(); }, settings, [this] { return dataMode; }, &launcher};
 
  private:
   testsupport::TempDir root_;

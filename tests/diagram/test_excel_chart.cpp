@@ -38,7 +38,7 @@ const selector::ChartData kChart = {{E, T("2005\rBASE"), T("2010\rBASE"), E, T("
 class ExcelWorkbooks : public ::testing::Test {
  protected:
   diagram::ExcelChart Excel() {
-    return diagram::ExcelChart(dir.Path().string(), [] { return std::string("20261213-190000"); });
+    return diagram::ExcelChart(launcher, dir.Path().string(), [] { return std::string("20261213-190000"); });
   }
   testsupport::TempDir dir;
   launcher::ScriptedLauncher launcher;
@@ -82,7 +82,7 @@ TEST_F(ExcelWorkbooks, TheSheetHoldsTheTableNamedZorvelDataWithBoldHeadings) {
 }
 
 TEST_F(ExcelWorkbooks, AFolderThatCannotBeWrittenFailsWithoutAFile) {
-  diagram::ExcelChart excel(dir.File("missing/folder"), [] { return std::string("20261213-190000"); });
+  diagram::ExcelChart excel(launcher, dir.File("missing/folder"), [] { return std::string("20261213-190000"); });
   excel.Show();
   EXPECT_THROW(excel.CreateSheet(kExport), dao::DbError);
   EXPECT_TRUE(launcher.Requests().empty());

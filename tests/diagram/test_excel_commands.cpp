@@ -27,7 +27,6 @@ using diagramtest::ChartCommandsTest;
 class ExcelCommandsTest : public ChartCommandsTest {
  protected:
   std::set<std::string> Workbooks() const { return testsupport::FilesIn(work); }
-  launcher::ScriptedLauncher launcher;
 };
 
 TEST_F(ExcelCommandsTest, AnalyzeWithExcelWritesTheChosenColumns) {

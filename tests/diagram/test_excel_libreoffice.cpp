@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "diagram/excel_chart.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/office_csv.h"
@@ -67,7 +68,8 @@ TEST(ExcelWorkbooksInLibreOffice, EverySheetHoldsItsTableAndEveryChartIsDrawn) {
 
   testsupport::TempDir dir;
   int written = 0;
-  diagram::ExcelChart excel(dir.Path().string(), [&written] { return "book" + std::to_string(++written); });
+  launcher::ScriptedLauncher launcher;  // the workbooks are not shown
+  diagram::ExcelChart excel(launcher, dir.Path().string(), [&written] { return "book" + std::to_string(++written); });
   excel.CreateSheet(kExportRows);
   std::vector<std::string> books = {excel.LastWorkbook()}, charts;
   for (const int code : kChartCodes) {

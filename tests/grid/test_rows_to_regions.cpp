@@ -36,6 +36,7 @@ class RowsToRegions : public gridtest::GridControllerTest {
     regionCopy.answer = {.OKPressed = true, .OriginScenarioSelected = "BASE", .OriginRegionSelected = "REGION1",
                          .RegionsSelected = {"REGION2"}, .NoOfRowsCopyable = 2};
     services_.copyDialogs = &regionCopy;
+    services_.launcher = &launcher;
   }
   void TearDown() override {
     root.reset();

@@ -55,6 +55,7 @@ class LaunchTest : public ::testing::Test {
     TheModel().Flags.RATRULEAware = true;
     TheModel().Periods.ResultsPeriodCount = static_cast<int>(TheModel().Periods.ResultsPeriodYears.size());
     window.model = &TheModel();
+    window.launcher = &launch;
     settings.TextEditorPath = "/usr/bin/editor";
     state.Scenario = "S1";
     runs::LoadRunDialog(TheModel(), settings, state);

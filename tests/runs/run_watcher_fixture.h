@@ -40,12 +40,13 @@ class RecordingWindow : public runs::RunWatcherWindow {
   void ImportSelectedCase() override {
     ++imports;
     if (beforeImport) beforeImport();
-    runs::cmdHomeImportCase_Click(home_, *model, settings_, selection, *session);
+    runs::cmdHomeImportCase_Click(home_, *model, settings_, selection, *session, launcher);
   }
   dao::Database& Database() override { return *model->ModelDatabase; }
   database::SessionPort& Session() override { return *session; }
   const core::Settings& ProgramSettings() override { return settings_; }
   scenarios::HomePage& Home() override { return home_; }
+  launcher::Launcher* Launcher() override { return launcher; }
 
   std::vector<std::string> captions;
   bool folderLocations = false;
@@ -56,6 +57,7 @@ class RecordingWindow : public runs::RunWatcherWindow {
   // Its session: a compaction double of its own unless the test hands it one.
   database::SessionPort* session = &ownSession_;
   scenarios::Selection selection;  // the user's selection, which the window keeps
+  launcher::Launcher* launcher = nullptr;  // shows the batch's summary log
 
  private:
   const core::Settings& settings_;
@@ -112,6 +114,7 @@ class WatcherTest : public ::testing::Test {
     model.Model().Periods.ResultsPeriodCount = 3;
     window.model = &model.Model();
     window.session = &session;
+    window.launcher = &launch;
   }
   void TearDown() override { runs::CurrentRunState() = {}; }
 

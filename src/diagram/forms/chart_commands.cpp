@@ -9,16 +9,18 @@
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
+#include "services/services.h"
 
 namespace diagram {
 
 ChartCommands::ChartCommands(QWidget* owner, GridByName grids, ModelOf model, const core::Settings& settings,
-                             DataModeOf dataMode)
+                             DataModeOf dataMode, launcher::Launcher* launcher)
     : owner_(owner),
       grids_(std::move(grids)),
       model_(std::move(model)),
       settings_(settings),
-      dataMode_(std::move(dataMode)) {}
+      dataMode_(std::move(dataMode)),
+      launcher_(launcher) {}
 
 grid::SheetGrid& ChartCommands::Grid(const std::string& name) const {
   grid::SheetGrid* grid = grids_ ? grids_(name) : nullptr;
@@ -61,7 +63,7 @@ void ChartCommands::CloseChartWindows() {
 }
 
 void ChartCommands::ExcelChart(const selector::ChartSettings& settings, const selector::ChartData& data) {
-  diagram::ExcelChart excel(exchange::WorkFolderPath(settings_));
+  diagram::ExcelChart excel(services::Need(launcher_, "Launcher"), exchange::WorkFolderPath(settings_));
   excel.SetChartSubTitle(settings.subTitle);
   excel.SetChartTitle(settings.title);
   excel.SetChartType(static_cast<std::int16_t>(settings.chartType));
@@ -82,7 +84,7 @@ bool ChartCommands::ChooseColumnDisplay(const std::string& gridName, database::E
 }
 
 void ChartCommands::ExcelSheet(const selector::ExportTable& table) {
-  diagram::ExcelChart excel(exchange::WorkFolderPath(settings_));
+  diagram::ExcelChart excel(services::Need(launcher_, "Launcher"), exchange::WorkFolderPath(settings_));
   excel.Show();
   excel.CreateSheet(table);
 }

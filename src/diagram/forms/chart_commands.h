@@ -12,6 +12,9 @@
 #include "selector/grid_charts.h"
 
 class QWidget;
+namespace launcher {
+class Launcher;
+}
 namespace grid {
 class SheetGrid;
 }
@@ -27,8 +30,10 @@ class ChartCommands : public selector::ChartPort {
   using ModelOf = std::function<database::OpenModel*()>;
   using DataModeOf = std::function<int()>;
 
-  // The workbooks go to the work folder of `settings`.
-  ChartCommands(QWidget* owner, GridByName grids, ModelOf model, const core::Settings& settings, DataModeOf dataMode);
+  // The workbooks go to the work folder of `settings` and are opened through `launcher` (none: a
+  // workbook to open raises naming it).
+  ChartCommands(QWidget* owner, GridByName grids, ModelOf model, const core::Settings& settings, DataModeOf dataMode,
+                launcher::Launcher* launcher);
 
   std::unique_ptr<selector::SpreadExtract> NewExtract(const std::string& gridName) override;
   std::optional<selector::ChartSettings> ChooseChartOptions(const selector::ChartSettings& proposals) override;
@@ -49,6 +54,7 @@ class ChartCommands : public selector::ChartPort {
   ModelOf model_;
   const core::Settings& settings_;
   DataModeOf dataMode_;
+  launcher::Launcher* launcher_;
 };
 
 }  // namespace diagram

@@ -24,6 +24,7 @@
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page.h"
+#include "services/services.h"
 #include "widgets/frm_show_progress.h"
 
 namespace runs {
@@ -148,7 +149,7 @@ bool RepairAndCompact(database::SessionPort& session) {
 
 void cmdHomeImportCase_Click(scenarios::HomePage& home, const database::OpenModel& model,
                              const core::Settings& settings, scenarios::Selection& selection,
-                             database::SessionPort& session) {
+                             database::SessionPort& session, launcher::Launcher* launcher) {
   RunState& run = CurrentRunState();
   run.ImportMessage.clear();
   CaseImport result{"Manual Import of Results for Case ", {}};
@@ -181,7 +182,9 @@ void cmdHomeImportCase_Click(scenarios::HomePage& home, const database::OpenMode
   }
   message += std::string(kLineBreak) + kLineBreak + "View error log file(s)?";
   if (ui::CurrentPrompt().Say(message, ui::Buttons::YesNo, ui::Icon::Information, title) == ui::Answer::Yes)
-    for (const std::string& file : result.errorFiles) modFormUtilities::DisplayTextEditor(settings.TextEditorPath, file);
+    for (const std::string& file : result.errorFiles)
+      modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), services::Need(launcher, "Launcher"),
+                                          settings.TextEditorPath, file);
 }
 
 }  // namespace runs

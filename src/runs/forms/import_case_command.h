@@ -12,10 +12,15 @@
 #include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace runs {
 
+// `launcher` starts the text editor of the error logs the user asks to see; none: asking raises.
 void cmdHomeImportCase_Click(scenarios::HomePage& home, const database::OpenModel& model,
                              const core::Settings& settings, scenarios::Selection& selection,
-                             database::SessionPort& session);
+                             database::SessionPort& session, launcher::Launcher* launcher);
 
 }  // namespace runs

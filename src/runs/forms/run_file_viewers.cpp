@@ -39,8 +39,9 @@ struct CaseFileChoice {
 
 // Opens the run's file of the kind; several files of a multi-region case (the other family) are
 // offered in the region picker first.
-void OpenCaseFiles(dao::Database& db, const core::Settings& settings, const std::string& runName,
-                   const std::vector<std::string>& regions, bool multiRegion, const CaseFileChoice& choice) {
+void OpenCaseFiles(launcher::Launcher& launcher, dao::Database& db, const core::Settings& settings,
+                   const std::string& runName, const std::vector<std::string>& regions, bool multiRegion,
+                   const CaseFileChoice& choice) {
   const std::string workPath = GamsWorkPath(settings);
   std::vector<std::string> found;
   std::string message;
@@ -49,7 +50,7 @@ void OpenCaseFiles(dao::Database& db, const core::Settings& settings, const std:
     return;
   if (core::IsTimesFamily(settings.Family) || found.size() == 1) {
     modFormUtilities::DisplayTextEditor(
-        settings.TextEditorPath,
+        ui::CurrentPrompt(), launcher, settings.TextEditorPath,
         modMultiRegion::GetCaseFileName(workPath, runName, found.front(), choice.extension, multiRegion));
     return;
   }
@@ -64,7 +65,7 @@ void OpenCaseFiles(dao::Database& db, const core::Settings& settings, const std:
   if (!picker.OKPressed()) return;
   for (const std::string& region : picker.RegionsSelected().Items())
     modFormUtilities::DisplayTextEditor(
-        settings.TextEditorPath,
+        ui::CurrentPrompt(), launcher, settings.TextEditorPath,
         modMultiRegion::GetCaseFileName(workPath, runName, region, choice.extension, multiRegion));
 }
 
@@ -81,36 +82,38 @@ void Viewing(const std::string& failureText, Body body) {
 
 }  // namespace
 
-void mnuViewCaseFile_Click(scenarios::HomePage& home, dao::Database& db, const core::Settings& settings) {
-  Viewing("Error Displaying the GAMS output file: ", [&home, &db, &settings] {
+void mnuViewCaseFile_Click(launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,
+                           const core::Settings& settings) {
+  Viewing("Error Displaying the GAMS output file: ", [&launcher, &home, &db, &settings] {
     const std::optional<std::string> caseName = ChosenCase(home);
     if (!caseName) return;
     bool multiRegion = false;
     const std::vector<std::string> regions =
         modMultiRegion::GetCaseRegions(db, *caseName, false, multiRegion);
-    OpenCaseFiles(db, settings, *caseName, regions, multiRegion,
+    OpenCaseFiles(launcher, db, settings, *caseName, regions, multiRegion,
                   {"OUT", "Display Case Results for Case ", "Select .OUT files for case ", false});
   });
 }
 
-void cmdViewLst_Click(scenarios::HomePage& home, dao::Database& db, const core::Settings& settings) {
-  Viewing("Error Displaying the GAMS Listing file: ", [&home, &db, &settings] {
+void cmdViewLst_Click(launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,
+                      const core::Settings& settings) {
+  Viewing("Error Displaying the GAMS Listing file: ", [&launcher, &home, &db, &settings] {
     const std::optional<std::string> caseName = ChosenCase(home);
     if (!caseName) return;
     bool multiRegion = false;
     const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, *caseName, true, multiRegion);
     const bool stochastic =
         !db.Scalar("SELECT StateOfWorld FROM tblCases WHERE CaseName = ?", {*caseName}).IsNullOrEmpty();
-    OpenCaseFiles(db, settings, stochastic ? StemOfCase(*caseName) : *caseName, regions, multiRegion,
+    OpenCaseFiles(launcher, db, settings, stochastic ? StemOfCase(*caseName) : *caseName, regions, multiRegion,
                   {"LST", "View .LST files for Case ", "Select .LST files for case ", true});
   });
 }
 
-void cmdViewQC_Click(const core::Settings& settings) {
-  Viewing("Error Displaying the GAMS Quality Assurance Check File (QA_CHECK.LOG): ", [&settings] {
+void cmdViewQC_Click(launcher::Launcher& launcher, const core::Settings& settings) {
+  Viewing("Error Displaying the GAMS Quality Assurance Check File (QA_CHECK.LOG): ", [&launcher, &settings] {
     const std::string path = folders::FindFileIgnoringCase(GamsWorkFile(settings, "QA_CHECK.LOG"));
     if (folders::FileExists(path))
-      modFormUtilities::DisplayTextEditor(settings.TextEditorPath, path);
+      modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), launcher, settings.TextEditorPath, path);
     else
       ui::CurrentPrompt().Say("The GAMS Quality Assurance Check File (QA_CHECK.LOG) is missing!", ui::Buttons::OK,
                               ui::Icon::Information);

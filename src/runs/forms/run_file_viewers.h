@@ -1,21 +1,27 @@
 #pragma once
 // The viewers of what a GAMS run leaves in the GAMS work folder, each opened in the user's text
-// editor: the case's output file, its listing file (the stem's, for a case of a stochastic run),
-// and the quality-assurance log of the last run. The case viewers act on the case highlighted first
-// in the home page's case list and do nothing without one; the case is read from the model's
-// database, the files from the settings' GAMS work folder.
+// editor, which `launcher` starts: the case's output file, its listing file (the stem's, for a case
+// of a stochastic run), and the quality-assurance log of the last run. The case viewers act on the
+// case highlighted first in the home page's case list and do nothing without one; the case is read
+// from the model's database, the files from the settings' GAMS work folder.
 
 #include "core/settings.h"
 #include "platform/dao/database.h"
 #include "scenarios/home_page.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace runs {
 
 // "Case F&ile..." of the View menu: <case>.OUT.
-void mnuViewCaseFile_Click(scenarios::HomePage& home, dao::Database& db, const core::Settings& settings);
+void mnuViewCaseFile_Click(launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,
+                           const core::Settings& settings);
 // "View LST" and "GAMS &Listing File...": <case>.LST.
-void cmdViewLst_Click(scenarios::HomePage& home, dao::Database& db, const core::Settings& settings);
+void cmdViewLst_Click(launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,
+                      const core::Settings& settings);
 // "View QC" and "&Quality Assurance Checking (QA_CHECK.LOG)...": QA_CHECK.LOG, whatever case is chosen.
-void cmdViewQC_Click(const core::Settings& settings);
+void cmdViewQC_Click(launcher::Launcher& launcher, const core::Settings& settings);
 
 }  // namespace runs
