@@ -64,12 +64,4 @@ void DisplayTextEditor(ui::Prompt& prompt, launcher::Launcher& launcher, const s
              result.description);
 }
 
-void DisplayPDFReader(const std::string& path) {
-  DisplayPDFReader(ui::CurrentPrompt(), launcher::CurrentLauncher(), path);
-}
-
-void DisplayTextEditor(const std::string& editor, const std::string& path) {
-  DisplayTextEditor(ui::CurrentPrompt(), launcher::CurrentLauncher(), editor, path);
-}
-
 }  // namespace modFormUtilities

@@ -19,12 +19,10 @@ inline constexpr const char* kPdfReaderDownloadPage = "https://get.adobe.com/rea
 // Opens a document, normally a PDF manual, with the desktop's default program. An empty path does
 // nothing.
 void DisplayPDFReader(ui::Prompt& prompt, launcher::Launcher& launcher, const std::string& path);
-void DisplayPDFReader(const std::string& path);
 
 // Opens a text file in the user's text editor: the `editor` command (the settings' TextEditorPath)
 // followed by the quoted path, or, when no editor is set, the desktop's default program for the file.
 void DisplayTextEditor(ui::Prompt& prompt, launcher::Launcher& launcher, const std::string& editor,
                        const std::string& path = {});
-void DisplayTextEditor(const std::string& editor, const std::string& path = {});
 
 }  // namespace modFormUtilities

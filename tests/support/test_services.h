@@ -1,7 +1,7 @@
 #pragma once
 // The program's services as a test hands them to the code under test: a strict prompt, a scripted
-// launcher and a scripted run starter of its own (the prompt and the launcher, as they do anywhere,
-// are also the program's current ones while they live), and no other member. The test sets the members its code
+// launcher and a scripted run starter of its own (the prompt, as it does anywhere, is also the
+// program's current one while it lives), and no other member. The test sets the members its code
 // uses, its own fakes or a window's parts; any other member raises where the code reaches it,
 // naming itself.
 //

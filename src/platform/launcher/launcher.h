@@ -39,12 +39,4 @@ class Launcher {
   virtual Result OpenUrl(const std::string& url) = 0;
 };
 
-// The launcher of the program: the Qt launcher in the application, a ScriptedLauncher in tests.
-// Not owned; the caller keeps it alive while it is current. While none is installed, a launcher
-// that starts nothing and answers every request with a Failure::Other saying so.
-Launcher& CurrentLauncher();
-void SetCurrentLauncher(Launcher* launcher);
-// The current launcher, or nullptr when none is installed.
-Launcher* InstalledLauncher();
-
 }  // namespace launcher

@@ -2,10 +2,6 @@
 
 namespace launcher {
 
-ScriptedLauncher::ScriptedLauncher() : previous_(InstalledLauncher()) { SetCurrentLauncher(this); }
-
-ScriptedLauncher::~ScriptedLauncher() { SetCurrentLauncher(previous_); }
-
 ScriptedLauncher& ScriptedLauncher::Answer(Result result) {
   results_.push_back(std::move(result));
   return *this;

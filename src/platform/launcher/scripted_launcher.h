@@ -1,7 +1,7 @@
 #pragma once
 // A Launcher for tests: starts nothing, records every request and answers from a queue of scripted
-// results (success once the queue is empty). Constructing one makes it the current launcher;
-// destroying it restores the previous one.
+// results (success once the queue is empty). A test hands it to the code under test, usually as the
+// services' launcher.
 
 #include <deque>
 #include <string>
@@ -20,8 +20,7 @@ class ScriptedLauncher : public Launcher {
     bool operator==(const Request&) const = default;
   };
 
-  ScriptedLauncher();
-  ~ScriptedLauncher() override;
+  ScriptedLauncher() = default;
   ScriptedLauncher(const ScriptedLauncher&) = delete;
   ScriptedLauncher& operator=(const ScriptedLauncher&) = delete;
 
@@ -37,7 +36,6 @@ class ScriptedLauncher : public Launcher {
  private:
   Result Record(Kind kind, const std::string& target);
 
-  Launcher* previous_ = nullptr;
   std::deque<Result> results_;
   std::vector<Request> requests_;
 };

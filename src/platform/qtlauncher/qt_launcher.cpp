@@ -18,10 +18,6 @@ Result Failed(Failure failure, int number, const QString& description) {
 
 }  // namespace
 
-QtLauncher::QtLauncher() : previous_(InstalledLauncher()) { SetCurrentLauncher(this); }
-
-QtLauncher::~QtLauncher() { SetCurrentLauncher(previous_); }
-
 Result QtLauncher::StartProgram(const std::string& commandLine) {
   const ProgramAndArguments command = SplitCommandLine(QString::fromStdString(commandLine), IsProgram);
   if (!IsProgram(command.program)) return Failed(Failure::FileNotFound, 53, "File not found");
