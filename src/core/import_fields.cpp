@@ -42,12 +42,13 @@ int CutFields(std::string_view line, std::vector<std::string>& fields, char deli
 
 }  // namespace
 
-int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter, bool keepQuotes) {
-  return CutFields(line, fields, delimiter, [keepQuotes](std::string_view field, int, std::string& out) {
+int SplitFields(ui::Prompt& prompt, std::string_view line, std::vector<std::string>& fields, char delimiter,
+                bool keepQuotes) {
+  return CutFields(line, fields, delimiter, [&prompt, keepQuotes](std::string_view field, int, std::string& out) {
     if (keepQuotes)
       out.assign(field);
     else
-      out = TrimBlanks(StripQuotes(field));
+      out = TrimBlanks(StripQuotes(prompt, field));
   });
 }
 
@@ -74,14 +75,13 @@ std::optional<std::string> WithoutEnclosingQuotes(std::string_view field, char q
   return std::nullopt;
 }
 
-std::string StripQuotes(std::string_view field, char quote) {
+std::string StripQuotes(ui::Prompt& prompt, std::string_view field, char quote) {
   if (auto stripped = WithoutEnclosingQuotes(field, quote)) return *stripped;
   const std::string q(1, quote);
   if (field.front() == quote)
-    ui::CurrentPrompt().Say("Second quote (" + q + ") in field is not at end of field.\r\n" +
-                            std::string(field.substr(1)));
+    prompt.Say("Second quote (" + q + ") in field is not at end of field.\r\n" + std::string(field.substr(1)));
   else
-    ui::CurrentPrompt().Say("First quote (" + q + ") in field is not at start of field.\r\n" + std::string(field));
+    prompt.Say("First quote (" + q + ") in field is not at start of field.\r\n" + std::string(field));
   return {};
 }
 

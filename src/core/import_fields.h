@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ui {
+class Prompt;
+}
+
 namespace ListUtils {
 
 // Cuts the line at every delimiter into fields trimmed of blanks, stored at fields[1] ..
@@ -15,7 +19,8 @@ namespace ListUtils {
 // keepQuotes is set, each field loses its enclosing double quotes (StripQuotes). The vector
 // grows as needed and never shrinks; entries after the count are emptied, so that a short
 // record never shows the fields of a previous, longer one. Returns the count.
-int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter, bool keepQuotes = false);
+int SplitFields(ui::Prompt& prompt, std::string_view line, std::vector<std::string>& fields, char delimiter,
+                bool keepQuotes = false);
 
 // The same cut without any message: a field whose double quotes are not an enclosing pair is kept
 // as read (trimmed) and its number goes into `misplacedQuotes` (emptied first), so that the
@@ -30,7 +35,7 @@ std::vector<std::string> FieldList(const std::vector<std::string>& fields, int c
 // The field without its enclosing quotes. A quote that is not the first character, or a field
 // that starts with a quote but does not end with one, is refused: a message says why and the
 // result is the empty text. A field without the quote is returned unchanged.
-std::string StripQuotes(std::string_view field, char quote = '"');
+std::string StripQuotes(ui::Prompt& prompt, std::string_view field, char quote = '"');
 
 // The field without its enclosing quotes, or unchanged when it holds no quote; nullopt, without a
 // message, where StripQuotes would refuse it.

@@ -96,7 +96,7 @@ ScenarioFileExamination ExamineScenarioFile(const std::string& path, const std::
     if (!file.ReadLine(line)) return examination;  // fewer than five lines
 
   std::vector<std::string> fields;
-  const int count = ListUtils::SplitFields(lines[0], fields, '\t');
+  const int count = ListUtils::SplitFields(ui::CurrentPrompt(), lines[0], fields, '\t');
   if (count > kMostFirstLineFields) {
     examination.Outcome = Result::Error;
     examination.ErrorNumber = dao::err::kSubscriptOutOfRange;
@@ -123,7 +123,7 @@ ScenarioFileExamination ExamineScenarioFile(const std::string& path, const std::
   } else {
     examination.SelectedRegions = examination.FileRegions;
   }
-  if (ListUtils::SplitFields(lines[4], fields, '\t') >= 3) examination.Description = fields[3];
+  if (ListUtils::SplitFields(ui::CurrentPrompt(), lines[4], fields, '\t') >= 3) examination.Description = fields[3];
   examination.Outcome = Result::Valid;
   return examination;
 }

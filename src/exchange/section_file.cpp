@@ -49,7 +49,7 @@ int ReadSectionRecords(exchange::ImportRun& run, std::vector<std::string>& field
                        const std::function<void(const std::string& line)>& take) {
   std::string line;
   while (run.ReadLine(line)) {
-    const int count = SplitFields(line, fields, '\t', keepQuotes);
+    const int count = SplitFields(run.Prompt, line, fields, '\t', keepQuotes);
     if (count == 0) continue;
     if (count == expected) {
       ++run.GoodRecordCount;

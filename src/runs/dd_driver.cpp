@@ -49,7 +49,7 @@ RunPlan PlanRun(const runs::DdRun& run, int number, bool timesFamily) {
   if (run.regions.size() > kMaxRegions) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");
   if (timesFamily || run.regions.size() > 1) plan.regions.push_back(kTrade);
   std::vector<std::string> fields;
-  const int count = ListUtils::SplitFields(run.scenarioList, fields, '+');
+  const int count = ListUtils::SplitFields(ui::CurrentPrompt(), run.scenarioList, fields, '+');
   if (static_cast<size_t>(count) > kMaxScenarios) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");
   plan.scenarios = ListUtils::FieldList(fields, count);
   return plan;

@@ -57,7 +57,7 @@ ModelVariantLines GetModelVariantLinesTIMES(ui::Prompt& prompt, const database::
   ModelVariantLines lines;
   try {
     std::vector<std::string> parts;
-    const int count = ListUtils::SplitFields(modelDesc, parts, '+', true);
+    const int count = ListUtils::SplitFields(prompt, modelDesc, parts, '+', true);
     for (int i = 1; i <= count; ++i) {
       const std::string& part = parts[i];
       if (part == model.DefaultModelDescription) continue;

@@ -10,9 +10,9 @@ using ListUtils::FieldList;
 using ListUtils::SplitFields;
 using Fields = std::vector<std::string>;
 
-Fields Split(const std::string& line, char delimiter = '\t', bool keepQuotes = false) {
+Fields Split(ui::Prompt& prompt, const std::string& line, char delimiter = '\t', bool keepQuotes = false) {
   Fields fields;
-  const int count = SplitFields(line, fields, delimiter, keepQuotes);
+  const int count = SplitFields(prompt, line, fields, delimiter, keepQuotes);
   return FieldList(fields, count);
 }
 
@@ -37,20 +37,21 @@ TEST(SplitFields, CutsTrimsAndDropsAnEmptyLastPiece) {
       {"x\t\"ELC\tGAS\"", {"x", "", ""}},  // a TAB inside quotes still separates: both halves refused
   };
   ui::ScriptedPrompt prompt;
-  for (const auto& c : cases) EXPECT_EQ(Split(c.line), c.fields) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(Split(prompt, c.line), c.fields) << c.line;
   EXPECT_EQ(prompt.Texts().size(), 2u);
 }
 
 TEST(SplitFields, OtherDelimitersAndAControlCharacterThatIsNoBlank) {
-  EXPECT_EQ(Split("BASE, S1 ,S2", ','), (Fields{"BASE", "S1", "S2"}));
-  EXPECT_EQ(Split("BASE+S1+", '+'), (Fields{"BASE", "S1"}));
-  EXPECT_EQ(Split("A,\tB", ','), (Fields{"A", "\tB"}));
+  ui::ScriptedPrompt prompt;
+  EXPECT_EQ(Split(prompt, "BASE, S1 ,S2", ','), (Fields{"BASE", "S1", "S2"}));
+  EXPECT_EQ(Split(prompt, "BASE+S1+", '+'), (Fields{"BASE", "S1"}));
+  EXPECT_EQ(Split(prompt, "A,\tB", ','), (Fields{"A", "\tB"}));
 }
 
 TEST(SplitFields, MisplacedQuotesAreRefusedWithAMessageAndTheSplitGoesOn) {
   ui::ScriptedPrompt prompt;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_EQ(Split("A\"B\"\t\"\t\"AB\tC"), (Fields{"", "", "", "C"}));
+  EXPECT_EQ(Split(prompt, "A\"B\"\t\"\t\"AB\tC"), (Fields{"", "", "", "C"}));
   EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{
                                 "First quote (\") in field is not at start of field.\r\nA\"B\"",
                                 "Second quote (\") in field is not at end of field.\r\n",
@@ -63,7 +64,7 @@ TEST(SplitFields, MisplacedQuotesAreRefusedWithAMessageAndTheSplitGoesOn) {
 
 TEST(SplitFields, KeepQuotesStoresFieldsAsWrittenWithoutMessages) {
   ui::ScriptedPrompt prompt;
-  EXPECT_EQ(Split(" \"A\" \tA\"B\"\t\"", '\t', true), (Fields{"\"A\"", "A\"B\"", "\""}));
+  EXPECT_EQ(Split(prompt, " \"A\" \tA\"B\"\t\"", '\t', true), (Fields{"\"A\"", "A\"B\"", "\""}));
   EXPECT_TRUE(prompt.Texts().empty());
 }
 
@@ -89,19 +90,21 @@ TEST(SplitFields, TheQuietFormHandsMisplacedQuotesToTheCaller) {
 }
 
 TEST(SplitFields, AShorterRecordNeverShowsTheFieldsOfTheOneBefore) {
+  ui::ScriptedPrompt prompt;
   Fields fields(3);
-  EXPECT_EQ(SplitFields("A\tB\tC\tD", fields, '\t'), 4);
+  EXPECT_EQ(SplitFields(prompt, "A\tB\tC\tD", fields, '\t'), 4);
   EXPECT_EQ(fields.size(), 5u);
-  EXPECT_EQ(SplitFields("X", fields, '\t'), 1);
+  EXPECT_EQ(SplitFields(prompt, "X", fields, '\t'), 1);
   EXPECT_EQ(fields, (Fields{"", "X", "", "", ""}));
 }
 
 TEST(StripQuotes, TheGivenQuoteOnly) {
-  EXPECT_EQ(ListUtils::StripQuotes("'ELC'", '\''), "ELC");
-  EXPECT_EQ(ListUtils::StripQuotes("ELC", '\''), "ELC");
-  EXPECT_EQ(ListUtils::StripQuotes("\"ELC\"", '\''), "\"ELC\"");
   ui::ScriptedPrompt prompt;
-  EXPECT_EQ(ListUtils::StripQuotes("E'LC", '\''), "");
+  EXPECT_EQ(ListUtils::StripQuotes(prompt, "'ELC'", '\''), "ELC");
+  EXPECT_EQ(ListUtils::StripQuotes(prompt, "ELC", '\''), "ELC");
+  EXPECT_EQ(ListUtils::StripQuotes(prompt, "\"ELC\"", '\''), "\"ELC\"");
+  EXPECT_TRUE(prompt.Texts().empty());
+  EXPECT_EQ(ListUtils::StripQuotes(prompt, "E'LC", '\''), "");
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"First quote (') in field is not at start of field.\r\nE'LC"});
 }
 
