@@ -42,6 +42,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Setup {
+  xchg::AnswersPrompt prompt;  // a question of the open or the import is answered "no" and shown
   testsupport::TempDir folder;
   std::string model, book;
   bench::WrittenRows written;
@@ -85,7 +86,7 @@ std::string ImportOnce(double& seconds) {
   const std::string path = (work / "import.mdb").string();
   fs::copy_file(g_setup->model, path);
   core::Settings settings;
-  bench::ProgramModel opened(ui::CurrentPrompt(), path, work.string(), settings);
+  bench::ProgramModel opened(g_setup->prompt, path, work.string(), settings);
 
   DataImport::ExcelImportOptions options;
   options.TargetScenario = "BENCH";
@@ -141,9 +142,8 @@ void Floor() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  xchg::AnswersPrompt prompt;  // a question of the open or the import is answered "no" and shown
-  ui::SetCurrentPrompt(&prompt);
   Setup setup;
+  ui::SetCurrentPrompt(&setup.prompt);
   g_setup = &setup;
   Prepare(setup);
   std::printf("workbook: %ld data rows\n", setup.dataRows);
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
   std::printf("V2 workbook import: %.3f s, read + insert floor: %.3f s\n", bench::BestTimes()["import"],
               bench::BestTimes()["floor"]);
   bench::PrintRatio("V2 workbook import / read + insert floor", "import", "floor");
-  for (const std::string& line : prompt.DialogLines()) std::printf("%s\n", line.c_str());
+  for (const std::string& line : setup.prompt.DialogLines()) std::printf("%s\n", line.c_str());
   ui::SetCurrentPrompt(nullptr);
   return 0;
 }

@@ -59,7 +59,7 @@ class QuietMainWindow : public runs::RunWatcherWindow {
 class BatchRunWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    opened = runstest::OpenBatchWorld(model, root);
+    opened = runstest::OpenBatchWorld(prompt, model, root);
     mainWindow.model = &TheModel();
     settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
   }

@@ -47,7 +47,7 @@ class ResolveDialog : public ::testing::Test {
     const std::vector<std::string> rule = {"C1", "-", "F", "ANNUAL", "-", "LHS"};
     model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule}, {9, 9})
         .TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule, .scenario = "S1"}, {1234.5, 2});
-    ddtest::SetUpForRuns(handed.Model());
+    ddtest::SetUpForRuns(prompt, handed.Model());
     basGlob::OpenRecordsets(prompt, handed.Model(), core::IsTimesFamily(settings.Family));
     basGlob::LoadComponentLookups(handed.Model());
     selection.SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});

@@ -383,7 +383,7 @@ class LibraryDeletion : public shelltest::ShellTest {
     model.TimeIndependent({.parameter = "TOP_IRE", .items = {"P", "-"}, .region2 = "REGION2"}, 1);
     model.Db().Execute("UPDATE tblTIDDATA SET LibraryOperator = 'L'");
     model.Close();
-    home_ = std::make_unique<shelltest::ProgramHome>();
+    home_ = std::make_unique<shelltest::ProgramHome>(prompt);
     prompt.Press(ui::Answer::OK);
     session::OpenDatabase(home_->Session(), model.Path());
   }

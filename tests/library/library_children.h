@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "copy/declaration_writers.h"
-#include "platform/prompt/prompt.h"
 #include "support/model_fixture.h"
+#include "support/strict_prompt.h"
 
 namespace librarytest {
 
@@ -22,8 +22,9 @@ inline void Parent(testsupport::ModelFixture& model, const std::string& componen
 // memberships there, as the program's copy from the library region does.
 inline void CopyFromLibraryRegion(dao::Database& db, const std::vector<std::string>& items, const std::string& region,
                                   const std::string& scenario = "BASE") {
-  if (!copyitems::UpdateOrAddNewTblItems(ui::CurrentPrompt(), db, false, "_LIBRARY", items, region) ||
-      !copyitems::UpdateOrAddNewTblSets(ui::CurrentPrompt(), db, false, "BASE", "_LIBRARY", items, scenario, region))
+  testsupport::StrictPrompt prompt;  // the copy shows nothing when it works
+  if (!copyitems::UpdateOrAddNewTblItems(prompt, db, false, "_LIBRARY", items, region) ||
+      !copyitems::UpdateOrAddNewTblSets(prompt, db, false, "BASE", "_LIBRARY", items, scenario, region))
     throw std::runtime_error("the copy from _LIBRARY into " + region + " failed");
 }
 

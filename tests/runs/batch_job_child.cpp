@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     testsupport::CopyTestRunTemplate(root);
     testsupport::HandedModel model(dao::Database::Open(argv[1], dao::OpenMode::Exclusive));
     ui::ScriptedPrompt prompt;
-    runstest::SetUpBatchModel(model.Model());
+    runstest::SetUpBatchModel(prompt, model.Model());
     scenariotest::HomePageDouble home;
     const services::Services services{.homePage = &home};
     runs::AddCasesToBatchList(model.Model(), settings, {"C1", "C2", "C3", "STEM-001"}, std::nullopt);

@@ -60,8 +60,8 @@ inline void BuildBatchModel(testsupport::ModelFixture& model) {
 }
 
 // Sets the opened model up for runs, with the relay extensions of CMD or BAT mode.
-inline void SetUpBatchModel(database::OpenModel& model, bool bat = false) {
-  ddtest::SetUpForRuns(model);
+inline void SetUpBatchModel(ui::Prompt& prompt, database::OpenModel& model, bool bat = false) {
+  ddtest::SetUpForRuns(prompt, model);
   model.Flags.RATRULEAware = true;
   model.CaseMilestoneYearsInUse = true;
   model.Periods.ResultsPeriodCount = static_cast<int>(model.Periods.ResultsPeriodYears.size());
@@ -70,13 +70,13 @@ inline void SetUpBatchModel(database::OpenModel& model, bool bat = false) {
 
 // The batch model opened in the program root, with the test template of the run control file, in
 // the batch run dialog's run state; and the end of it.
-inline std::unique_ptr<testsupport::HandedModel> OpenBatchWorld(testsupport::ModelFixture& model,
+inline std::unique_ptr<testsupport::HandedModel> OpenBatchWorld(ui::Prompt& prompt, testsupport::ModelFixture& model,
                                                                 const testsupport::RunRoot& root) {
   runs::CurrentRunState() = {};
   BuildBatchModel(model);
   testsupport::CopyTestRunTemplate(root);
   auto opened = std::make_unique<testsupport::HandedModel>(model);
-  SetUpBatchModel(opened->Model());
+  SetUpBatchModel(prompt, opened->Model());
   runs::CurrentRunState().BatchRun = true;
   return opened;
 }

@@ -30,10 +30,10 @@ inline core::Settings RunSettings(const testsupport::RunRoot& root) {
 
 // Sets the model up as the open sequence does for the run-file writers, read as a database of the
 // TIMES family or not.
-inline void SetUpForRuns(database::OpenModel& openModel, bool timesFamily = true) {
+inline void SetUpForRuns(ui::Prompt& prompt, database::OpenModel& openModel, bool timesFamily = true) {
   openModel.ItemNameWidth = openModel.ModelDatabase->FieldSize("tblITEMS", "Item");
   openModel.Recordsets.ParamData.emplace(openModel.ModelDatabase->OpenTable("tblParamData"));
-  basGlob::BuildDataParamArgCountCollection(ui::CurrentPrompt(), openModel, timesFamily);
+  basGlob::BuildDataParamArgCountCollection(prompt, openModel, timesFamily);
   openModel.Flags.IEColumn = true;
   openModel.Flags.IsGlobalParam = true;
   openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, true, true);
@@ -44,8 +44,8 @@ inline void SetUpForRuns(database::OpenModel& openModel, bool timesFamily = true
 
 // Sets a copy of the demonstration model up for runs, its rule-based constraints switched on as its
 // settings say.
-inline void SetUpDemoForRuns(database::OpenModel& model) {
-  SetUpForRuns(model);
+inline void SetUpDemoForRuns(ui::Prompt& prompt, database::OpenModel& model) {
+  SetUpForRuns(prompt, model);
   model.Flags.RATRULEAware = true;
 }
 

@@ -51,7 +51,7 @@ class LaunchTest : public ::testing::Test {
     Build(model);
     testsupport::CopyTestRunTemplate(root);
     opened.emplace(model);
-    ddtest::SetUpForRuns(TheModel());
+    ddtest::SetUpForRuns(prompt, TheModel());
     TheModel().Flags.RATRULEAware = true;
     TheModel().Periods.ResultsPeriodCount = static_cast<int>(TheModel().Periods.ResultsPeriodYears.size());
     window.model = &TheModel();

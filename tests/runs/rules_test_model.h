@@ -68,17 +68,17 @@ class RulesModel : public ::testing::Test {
         .TimeIndependent({.region = "R1", .parameter = "UC__RHS", .items = {"C", "-", "-", "-", "-", "LO"}},
                          Value::Null());
     opened.emplace(model);
-    ddtest::SetUpForRuns(TheModel());
+    ddtest::SetUpForRuns(prompt, TheModel());
   }
 
   database::OpenModel& TheModel() const { return opened->Model(); }
   dao::Database& Db() const { return opened->Db(); }
 
   // The context with an item-name width of `width` (the names here fit in 8).
-  runs::DdContext Context(int width, bool ieColumn) const {
+  runs::DdContext Context(int width, bool ieColumn) {
     TheModel().ItemNameWidth = width;
     TheModel().Flags.IEColumn = ieColumn;
-    basGlob::BuildDataParamArgCountCollection(ui::CurrentPrompt(), TheModel(), core::IsTimesFamily(settings.Family));
+    basGlob::BuildDataParamArgCountCollection(prompt, TheModel(), core::IsTimesFamily(settings.Family));
     return runs::DdContextOf(TheModel(), settings);
   }
 

@@ -39,7 +39,7 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 class BatchJob : public ::testing::Test {
  protected:
   void SetUp() override {
-    opened = runstest::OpenBatchWorld(model, root);
+    opened = runstest::OpenBatchWorld(prompt, model, root);
     window.model = &TheModel();
     runs::CurrentRunState().BatchWindow = &batch;
   }
@@ -75,7 +75,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
     runs::cmdRemoveAllCases_Click(TheModel());
     opened.reset();
     opened = std::make_unique<testsupport::HandedModel>(model);
-    runstest::SetUpBatchModel(TheModel(), bat);
+    runstest::SetUpBatchModel(prompt, TheModel(), bat);
     window.model = &TheModel();
     settings.RunFiles.RunModeIsBat = bat;
     Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");

@@ -27,7 +27,7 @@ class DemoModelRun : public ::testing::Test {
  protected:
   void SetUp() override {
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    ddtest::SetUpDemoForRuns(demo.Model());
+    ddtest::SetUpDemoForRuns(prompt, demo.Model());
   }
 
   // The case as the run dialog hands it over: its scenarios in order, its regions.

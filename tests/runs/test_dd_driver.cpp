@@ -49,7 +49,7 @@ class DdDriver : public ::testing::Test {
         .TimeSeries({.region = "R1", .parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = "S1"},
                     {1, 2, 3, 4, 5, 6});
     opened.emplace(model);
-    ddtest::SetUpForRuns(TheModel());
+    ddtest::SetUpForRuns(prompt, TheModel());
   }
 
   static runs::DdRun Run(const std::string& name, std::vector<std::string> regions = {"R1", "R2"},

@@ -45,7 +45,7 @@ class DdRunLabels : public ::testing::Test {
     BuildModel(model);
     change(model);
     opened.emplace(model);
-    ddtest::SetUpForRuns(opened->Model());
+    ddtest::SetUpForRuns(prompt, opened->Model());
   }
 
   bool WriteRun(const std::string& scenarios) {

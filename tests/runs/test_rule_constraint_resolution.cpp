@@ -46,7 +46,7 @@ class ResolveRuleConstraint : public ::testing::Test {
                      .scenario = "S1"},
                     {1, 1});
     opened.emplace(model);
-    ddtest::SetUpForRuns(TheModel(), core::IsTimesFamily(settings.Family));
+    ddtest::SetUpForRuns(prompt, TheModel(), core::IsTimesFamily(settings.Family));
     basGlob::OpenRecordsets(prompt, TheModel(), core::IsTimesFamily(settings.Family));
   }
 

@@ -55,7 +55,7 @@ class ScenarioNameCharacters : public ::testing::Test {
  protected:
   void SetUp() override {
     modMARKAL_TIMES::SetModelFamily(settings.Family, false);
-    ddtest::SetUpDemoForRuns(demo.Model());
+    ddtest::SetUpDemoForRuns(prompt, demo.Model());
     // A cost of the wind plant on gas, which its topology does not name.
     demo.Db().Execute(
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "

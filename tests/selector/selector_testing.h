@@ -43,7 +43,7 @@ class DataPageTest : public shelltest::ShellTest {
   // Opens the test's fixture in a new main window; `beforeOpen` changes the fixture first.
   frmHome& Open(const std::function<void(dao::Database&)>& beforeOpen = {}) {
     if (beforeOpen) beforeOpen(model.Db());
-    home_ = std::make_unique<shelltest::ProgramHome>();
+    home_ = std::make_unique<shelltest::ProgramHome>(prompt);
     OpenIn(*home_, model);
     return *home_;
   }

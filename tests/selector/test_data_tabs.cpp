@@ -86,7 +86,7 @@ TEST_F(DataTabs, TabsSelectorsAndMenuEntriesFollowTheComponentsTable) {
         {}}},
   };
   // One window for every case: each open builds the tabs anew on what the one before left.
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     testsupport::ModelFixture fixture;
@@ -150,7 +150,7 @@ TEST_F(DataTabs, TabPositionsOutOfSequenceStopTheBuildingWithItsMessage) {
       {"UPDATE tblCOMPONENTS SET TabPosition = TabPosition + 1",
        "Error in SetupTabsAndCsels: 340 Control array element '1' doesn't exist", {"Commodities"}},
   };
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   for (const Case& each : cases) {
     SCOPED_TRACE(each.sql);
     testsupport::ModelFixture fixture;
@@ -168,7 +168,7 @@ TEST_F(DataTabs, TabPositionsOutOfSequenceStopTheBuildingWithItsMessage) {
 TEST_F(DataTabs, ATabWithoutClustersFailsTheOpen) {
   model.Db().Execute("DELETE FROM tblCLUSTERS WHERE TabComponent = 'W'");
   model.Close();
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   prompt.Press(ui::Answer::OK);
   session::OpenDatabase(home.Session(), model.Path());
   EXPECT_FALSE(home.DatabaseIsOpen());

@@ -21,7 +21,7 @@ TEST_F(PrintoutCommand, TheCommodityTabOfTheDemonstrationModelPrintsItsCommoditi
   const std::string demo = folder.File("DemoModel.mdb");
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
   launcher::ScriptedLauncher launch;
-  shelltest::ProgramHome home(&launch);
+  shelltest::ProgramHome home(prompt, &launch);
   prompt.Press(ui::Answer::OK);  // the database status, shown at a database's first open
   session::OpenDatabase(home.Session(), demo);
   home.ProgramSettings().TextEditorPath = "editor";

@@ -1,8 +1,8 @@
 #pragma once
 // The main window as the program builds it (app/main.cpp): the program's services, the window on
 // them, and what the window and the subsystems' windows provide to them, ended in the reverse
-// order. The prompt is the one the test has installed; the launcher and the run starter are the
-// ones it hands, or none.
+// order. The prompt is the one the test hands; the launcher and the run starter are the ones it
+// hands, or none.
 
 #include "platform/launcher/launcher.h"
 #include "platform/launcher/run_starter.h"
@@ -20,8 +20,9 @@ struct ProgramHomeServices {
 
 class ProgramHome : private ProgramHomeServices, public frmHome {
  public:
-  explicit ProgramHome(launcher::Launcher* launcher = nullptr, launcher::RunStarter* runStarter = nullptr)
-      : ProgramHomeServices{{.prompt = ui::InstalledPrompt(), .launcher = launcher, .runStarter = runStarter}},
+  explicit ProgramHome(ui::Prompt& prompt, launcher::Launcher* launcher = nullptr,
+                       launcher::RunStarter* runStarter = nullptr)
+      : ProgramHomeServices{{.prompt = &prompt, .launcher = launcher, .runStarter = runStarter}},
         frmHome(programServices) {}
 
  private:

@@ -25,7 +25,7 @@ class GlobalTimeSlicesCommand : public shelltest::ShellTest {
     ShellTest::SetUp();
     const std::string demo = InRoot("DemoModel.mdb");
     std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-    home_ = std::make_unique<shelltest::ProgramHome>();
+    home_ = std::make_unique<shelltest::ProgramHome>(prompt);
     testsupport::OpenModelFile(home_->Session(), demo);
     Db().Execute("DELETE FROM tblITEMS WHERE Region = '_GLOBAL' AND Item = 'W'");
     Db().Execute("DELETE FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Item5 = 'W'");

@@ -32,7 +32,7 @@ class GlobalTSOrderCommand : public shelltest::ShellTest {
     ShellTest::SetUp();
     const std::string demo = InRoot("DemoModel.mdb");
     std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-    home_ = std::make_unique<shelltest::ProgramHome>();
+    home_ = std::make_unique<shelltest::ProgramHome>(prompt);
     testsupport::OpenModelFile(home_->Session(), demo);
     Db().Execute("INSERT INTO tblITEMS (Component, Region, Item, Description, IsLibraryTechnology) "
                  "VALUES ('W', '_GLOBAL', 'DN', 'Day', 0)");

@@ -40,7 +40,7 @@ class HomeCommands : public shelltest::ShellTest {
   // The main window with the fixture as its open model.
   frmHome& OpenModel() {
     model.Close();
-    home_ = std::make_unique<shelltest::ProgramHome>(&launch);
+    home_ = std::make_unique<shelltest::ProgramHome>(prompt, &launch);
     testsupport::OpenModelFile(home_->Session(), model.Path());
     return *home_;
   }
@@ -132,7 +132,7 @@ TEST_F(HomeCommands, EmptyingTheDeletedScenarioAsksAndCountsTheItemsResultsStill
 
 // Qt cannot carry an exception out of a slot: a failing command is told and the window goes on.
 TEST_F(HomeCommands, ACommandThatFailsIsToldAndDoesNotLeaveItsSlot) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   QAction* empty = home.MenuEntry("mnuEmptyDeletedScenario");
   empty->setEnabled(true);
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
@@ -235,7 +235,7 @@ TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
 }
 
 TEST_F(HomeCommands, StatusWithoutADatabaseAndSystemTablesOnTheDataPage) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   prompt.Press(ui::Answer::OK);
   Run(home, "mnuHelpItem(11)");
   ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -251,7 +251,7 @@ TEST_F(HomeCommands, StatusWithoutADatabaseAndSystemTablesOnTheDataPage) {
 }
 
 TEST_F(HomeCommands, RunOptionsTickTheirChoiceAndNameItInTheSubmenu) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   EXPECT_TRUE(home.MenuEntry("mnuCMDfiles")->isChecked());
   EXPECT_EQ(home.MenuEntry("mnuRunMode")->text(), "M&ode (BAT or CMD) - current mode CMD");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
@@ -270,7 +270,7 @@ TEST_F(HomeCommands, RunOptionsTickTheirChoiceAndNameItInTheSubmenu) {
 // The main window gives the grid its "Parameter Details" window: the row's comment as the user
 // leaves it comes back to the grid.
 TEST_F(HomeCommands, TheGridsParameterDetailsAreTheProgramsDialog) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   testsupport::WhenModalShows<frmParameterInfo>([](frmParameterInfo& dialog) {
     EXPECT_EQ(dialog.Controls().txtInfo->toPlainText(), "PARAMETER: ACT_BND");
     dialog.Controls().txtComment->setPlainText("checked");

@@ -46,7 +46,7 @@ class HomeDatabase : public shelltest::ShellTest {
 };
 
 TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFromTheRecentFiles) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   prompt.Text(model.Path()).Press(ui::Answer::OK);  // the file dialog, then the first open's status message
   Choose(home, "mnuFileItem(1)");
   ASSERT_EQ(prompt.FileDialogs().size(), 1u);
@@ -79,7 +79,7 @@ TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFr
 }
 
 TEST_F(HomeDatabase, TheToolbarOpensTooAndACancelledDialogKeepsTheOpenDatabase) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "keyOpenDatabase");
   ASSERT_TRUE(home.DatabaseIsOpen());
@@ -90,7 +90,7 @@ TEST_F(HomeDatabase, TheToolbarOpensTooAndACancelledDialogKeepsTheOpenDatabase) 
 }
 
 TEST_F(HomeDatabase, ClosingTheDatabaseClosesTheDiagramWindow) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "mnuFileItem(1)");
   prompt.Press(ui::Answer::OK);  // the home page has no current item: the diagram says so
@@ -107,7 +107,7 @@ TEST_F(HomeDatabase, ClosingTheDatabaseClosesTheDiagramWindow) {
 
 TEST_F(HomeDatabase, ChartWindowsCloseWithTheDatabaseAndNeverOutliveTheMainWindow) {
   const selector::ChartData table = {{dao::Value(), dao::Value(2005.0)}, {dao::Value("BASE"), dao::Value(1.0)}};
-  auto home = std::make_unique<shelltest::ProgramHome>();
+  auto home = std::make_unique<shelltest::ProgramHome>(prompt);
   // The chart window that the chart command opens.
   const auto newChart = [&] {
     const QWidgetList before = QApplication::topLevelWidgets();
@@ -132,7 +132,7 @@ TEST_F(HomeDatabase, ChartWindowsCloseWithTheDatabaseAndNeverOutliveTheMainWindo
 }
 
 TEST_F(HomeDatabase, ShutDownClosesTheDatabaseThroughItsOwnClose) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "mnuFileItem(1)");
   home.Model().AutoCompact.AutoDBCompactSize = 100;

@@ -137,7 +137,7 @@ QRect Pixels(const Box& box) {
 }
 
 TEST_F(HomeLayout, TheWindowIsLaidOutAndKeptAtItsMinimumSize) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   shelltest::DataPageDouble page;
   const services::ScopedMember shown(home.Services().dataPage, page);
   home.show();
@@ -189,7 +189,7 @@ TEST_F(HomeLayout, EveryCaptionFitsItsControlAtTheApplicationFont) {
     if (points > 0) font.setPointSize(points);
     QApplication::setFont(font);
     SCOPED_TRACE(font.pointSize());
-    shelltest::ProgramHome home;
+    shelltest::ProgramHome home(prompt);
     home.show();
     home.resize(1, 1);  // the smallest window: the controls keep their designed widths
     EXPECT_EQ(CutCaptions(home), std::vector<std::string>{});
@@ -198,7 +198,7 @@ TEST_F(HomeLayout, EveryCaptionFitsItsControlAtTheApplicationFont) {
 }
 
 TEST_F(HomeLayout, TheGridsFollowTheViewOfTheCurrentTab) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   shelltest::DataPageDouble tab;
   tab.facts = selector::SelectorFacts{.component = "T", .gridView = 0};
   const services::ScopedMember shown(home.Services().dataPage, tab);

@@ -34,7 +34,7 @@ class HomeLists : public shelltest::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    window = std::make_unique<shelltest::ProgramHome>();
+    window = std::make_unique<shelltest::ProgramHome>(prompt);
     home = window.get();
   }
   void TearDown() override {

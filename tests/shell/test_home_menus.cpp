@@ -36,7 +36,7 @@ std::set<std::string> Choosable(const frmHome& home, const char* menu) {
 
 TEST_F(HomeMenus, WithoutADatabaseOnlyTheCommandsThatNeedNoneCanBeChosen) {
   settings::SaveSetting("RecentFiles", "2", "/models/Utopia.mdb");
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   EXPECT_EQ(Choosable(home, "mnuFile"),
             (std::set<std::string>{"mnuFileItem(0)", "mnuFileItem(1)", "mnuFileUpdateSysTables", "mnuFileArray(2)",
                                    "mnuFileExit"}));
@@ -57,7 +57,7 @@ TEST_F(HomeMenus, WithoutADatabaseOnlyTheCommandsThatNeedNoneCanBeChosen) {
 
 // Each shown entry of the Help menu has an access key of its own, so that its letter reaches it.
 TEST_F(HomeMenus, TheHelpMenusEntriesHaveAccessKeysOfTheirOwn) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   std::map<QChar, std::vector<std::string>> entries;
   for (QAction* entry : home.findChild<QMenu*>("mnuHelp")->actions()) {
     const QString text = entry->text();
@@ -72,7 +72,7 @@ TEST_F(HomeMenus, TheHelpMenusEntriesHaveAccessKeysOfTheirOwn) {
 TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState) {
   testsupport::ModelFixture model;
   model.Close();
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   database::OpenModel& openModel = testsupport::OpenModelFile(home.Session(), model.Path());
   openModel.ModelDatabasePath = "/models/Model001.mdb";
   home.Selection().SetEditScenarioName("BASE");

@@ -41,7 +41,7 @@ TEST_F(HomeNewDatabase, FileNewDatabaseCreatesTheFileInTheDatabasesFolderAndOpen
   fs::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
   fs::copy_file(testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6-Library.mdb"),
                 InRoot("TemplateTIMESMultiV6-Library.mdb"));
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   prompt.Text(demo).Press(ui::Answer::OK);
   home.MenuEntry("mnuFileItem(1)")->trigger();
   ASSERT_EQ(home.Model().ModelDatabasePath, demo);

@@ -36,7 +36,7 @@ class HomeStartUp : public shelltest::ShellTest {
 };
 
 TEST_F(HomeStartUp, AFirstStartMakesTheDefaultFoldersAndSaysNothing) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   EXPECT_EQ(home.ProgramSettings().Family.ModelFamilyName, "ZAZUVAd6TIMES");
   EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(home.size(), QSize(widgets::Pixels(11300), widgets::Pixels(8500)));
@@ -55,7 +55,7 @@ TEST_F(HomeStartUp, AFirstStartMakesTheDefaultFoldersAndSaysNothing) {
 
 TEST_F(HomeStartUp, AnExistingWorkFolderIsNotGivenASaveFolder) {
   fs::create_directories(Root() / "Gams_WrkTI");
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   EXPECT_FALSE(fs::exists(Root() / "Gams_WrkTI" / "gamssave"));
 }
 
@@ -63,7 +63,7 @@ TEST_F(HomeStartUp, AFolderThatCannotBeMadeIsReportedAndTheStartUpGoesOn) {
   settings::SaveSetting("File Locations", "GAMS Source", "Missing/Gams_SrcTI");
   std::ofstream(Root() / "Zor_WrkTI") << "a file in the way";
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind("Folder " + InRoot("Missing/Gams_SrcTI") + " could not be created: ", 0),
             0u);
@@ -76,14 +76,14 @@ TEST_F(HomeStartUp, AFolderThatCannotBeMadeIsReportedAndTheStartUpGoesOn) {
 TEST_F(HomeStartUp, TheRecentDatabasesKeepTheirSlots) {
   settings::SaveSetting("RecentFiles", "2", "0");
   settings::SaveSetting("RecentFiles", "3", "/models/Utopia.mdb");
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   EXPECT_EQ(home.RecentDatabases(), (std::array<std::string, 4>{"", "", "/models/Utopia.mdb", ""}));
 }
 
 TEST_F(HomeStartUp, TheStoredRunModeIsTakenSilentlyAndLaterChangesAreAnnounced) {
   settings::SaveSetting("Run Mode", "IsBAT", "True");
   settings::SaveSetting("NameModelVariants", "IsNew", "True");
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   EXPECT_TRUE(home.ProgramSettings().RunFiles.RunModeIsBat);
   EXPECT_TRUE(home.ProgramSettings().RunFiles.NameModelVariantsIsNew);
   EXPECT_TRUE(prompt.Messages().empty());
@@ -105,7 +105,7 @@ TEST_F(HomeStartUp, TheStoredRunModeIsTakenSilentlyAndLaterChangesAreAnnounced) 
 TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
   QPoint place;
   {
-    shelltest::ProgramHome home;
+    shelltest::ProgramHome home(prompt);
     home.Form_Load();
     home.Splash()->tmrUnload_Timer();
     home.setGeometry(40, 60, 1000, 760);
@@ -124,7 +124,7 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
   EXPECT_EQ(settings::GetSetting("Color", "Grid"), std::to_string(0x112233));
   EXPECT_EQ(settings::GetSetting("frmHome", "Width"), "1000");
 
-  shelltest::ProgramHome again;
+  shelltest::ProgramHome again(prompt);
   const core::Settings& state = again.ProgramSettings();
   again.show();
   EXPECT_EQ(again.pos(), place);
@@ -139,7 +139,7 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
 }
 
 TEST_F(HomeStartUp, TheSplashShowsTheMainWindowWhenItsTimeIsUp) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   home.Form_Load();
   frmSplash* splash = home.Splash();
   ASSERT_NE(splash, nullptr);
@@ -156,7 +156,7 @@ TEST_F(HomeStartUp, TheSplashShowsTheMainWindowWhenItsTimeIsUp) {
 }
 
 TEST_F(HomeStartUp, ACtrlClickInTheSplashCornerHoldsItAndASecondOneClosesIt) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   home.Form_Load();
   frmSplash* splash = home.Splash();
   splash->Form_MouseDown(Qt::LeftButton, Qt::NoModifier, 12, 38);
@@ -177,7 +177,7 @@ TEST_F(HomeStartUp, ACtrlClickInTheSplashCornerHoldsItAndASecondOneClosesIt) {
 }
 
 TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   EXPECT_EQ(home.StopUpload("Opening this database"), 1);
   EXPECT_TRUE(prompt.Messages().empty());
 
@@ -204,7 +204,7 @@ TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
 }
 
 TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
-  shelltest::ProgramHome home;
+  shelltest::ProgramHome home(prompt);
   auto tips = [&] {
     std::vector<std::pair<bool, int>> grids;
     for (const char* name : {"vasT", "vasTID"}) {

@@ -22,7 +22,7 @@ class LibraryRefreshCommand : public shelltest::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     model.Close();
-    home_ = std::make_unique<shelltest::ProgramHome>();
+    home_ = std::make_unique<shelltest::ProgramHome>(prompt);
     testsupport::OpenModelFile(home_->Session(), model.Path()).LibraryRegionDatabase = true;
     std::filesystem::create_directory(Root() / "Zor_WrkTI");
   }

@@ -298,7 +298,7 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
              t.user.paths.push_back(folder + "/" + name + ".log");
              dialog.cmdMoreFiles_Click();
              scenariotest::ScenarioDialogsDouble dialogs;
-             const services::Services services{.scenarioDialogs = &dialogs};
+             const services::Services services{.prompt = &t.user, .scenarioDialogs = &dialogs};
              exchange::ImportDataXLRun run(services, t.TheModel(), t.home.settings, t.home.selection, dialog);
              t.Command([&] { run.cmdOK_Click(); });
            },

@@ -45,7 +45,7 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
   const std::string cmd = "M&ode (BAT or CMD) - current mode CMD";
   const std::string bat = "M&ode (BAT or CMD) - current mode BAT";
   {
-    shelltest::ProgramHome home;
+    shelltest::ProgramHome home(prompt);
     EXPECT_EQ(Of(home), (Shown{false, cmd, true, false}));
     EXPECT_FALSE(home.ProgramSettings().RunFiles.RunModeIsBat);
     EXPECT_TRUE(prompt.Messages().empty());
@@ -65,7 +65,7 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
     EXPECT_EQ(Stored("Mapping Nulls", key), " ") << key;
 
   prompt.Clear();
-  shelltest::ProgramHome again;
+  shelltest::ProgramHome again(prompt);
   EXPECT_EQ(Of(again), (Shown{true, bat, true, true}));  // the old version is forgotten
   EXPECT_TRUE(again.ProgramSettings().RunFiles.RunModeIsBat);
   EXPECT_TRUE(again.ProgramSettings().RunFiles.RunVersionIsNew);
@@ -82,7 +82,7 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
 
 TEST_F(RunMenuOptions, NullMappingsChangedDuringTheRunAreStoredAtShutDown) {
   {
-    shelltest::ProgramHome home;
+    shelltest::ProgramHome home(prompt);
     home.ProgramSettings().NullMaps = {" 0", "+INF", " ", "EPS"};
     EXPECT_EQ(Stored("Mapping Nulls", "Upper Bound"), kAbsent);
     home.close();

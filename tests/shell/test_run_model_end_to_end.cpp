@@ -47,7 +47,7 @@ class RunModelFromHome : public ::testing::Test {
     model.Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00' WHERE ScenarioName = 'BASE'");
     model.Close();
     if (!FreshInstall()) testsupport::CopyTestRunTemplate(*root);
-    home = std::make_unique<shelltest::ProgramHome>(nullptr, &starter);
+    home = std::make_unique<shelltest::ProgramHome>(prompt, nullptr, &starter);
     home->Watcher().timGAMS().setInterval(5);
     prompt.Text(model.Path()).Press(ui::Answer::OK);
     home->MenuEntry("mnuFileItem(1)")->trigger();

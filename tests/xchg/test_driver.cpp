@@ -117,9 +117,9 @@ TEST_F(Driver, ProgressEventsAndCancel) {
 TEST_F(Driver, QuestionsTakeTheScriptedAnswers) {
   testsupport::TempDir home;
   ::setenv("ZORVEL_HOME", home.Path().c_str(), 1);
-  xchg::RegisterCommand("ask", [](xchg::Context&, const std::vector<std::string>&) {
+  xchg::RegisterCommand("ask", [](xchg::Context& context, const std::vector<std::string>&) {
     xchg::CommandResult result;
-    result.committed = ui::CurrentPrompt().Say("Go on?", ui::Buttons::YesNoCancel, ui::Icon::Question, "Ask") ==
+    result.committed = context.services.Prompt().Say("Go on?", ui::Buttons::YesNoCancel, ui::Icon::Question, "Ask") ==
                        ui::Answer::Yes;
     result.outcome = result.committed ? "committed" : "rolled back";
     return result;
