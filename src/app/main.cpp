@@ -29,11 +29,11 @@ int main(int argc, char* argv[]) {
   launcher::QtLauncher launcher;
   launcher::QtRunStarter runStarter;
   services::Services services{.prompt = &userPrompt, .launcher = &launcher, .runStarter = &runStarter};
-  shell::SeedTemplates();
+  shell::SeedTemplates(userPrompt);
   frmHome home(services);
   const shell::ProgramServices provided(home);
   if (!shell::ServicesProvided(services, userPrompt)) return 1;
-  shell::SeedDemoModel(home.ProgramSettings().Family.DefaultDatabasesFolder);
+  shell::SeedDemoModel(userPrompt, home.ProgramSettings().Family.DefaultDatabasesFolder);
   home.Form_Load();
   if (!script) return QApplication::exec();
   script->Start(home);

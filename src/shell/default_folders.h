@@ -2,6 +2,7 @@
 // The default folders under the program folder that start-up creates when they are missing.
 
 #include "core/settings.h"
+#include "platform/prompt/prompt.h"
 
 namespace shell {
 
@@ -10,6 +11,6 @@ namespace shell {
 // gives the GAMS source folder the installed scripts it lacks.
 // A folder that cannot be created is reported to the user and the others are still made; the
 // databases folder is left to the databases.
-void CreateDefaultFolders(const core::FamilyConstants& family);
+void CreateDefaultFolders(ui::Prompt& prompt, const core::FamilyConstants& family);
 
 }  // namespace shell

@@ -47,8 +47,8 @@ std::string LocationOfRow(const core::Settings& settings, const std::string& row
   return folders::ProgramPath(defaultMode ? settings.Family.*folder->defaultName : settings.*folder->currentName);
 }
 
-void ApplyFolderChoice(core::Settings& programSettings, database::OpenModel* model, const std::string& row,
-                       const std::string& path, bool defaultMode) {
+void ApplyFolderChoice(ui::Prompt& prompt, core::Settings& programSettings, database::OpenModel* model,
+                       const std::string& row, const std::string& path, bool defaultMode) {
   const FolderRow* folder = FindRow(row);
   if (!folder) return;
   const std::string name = modUtilities::GetLastFolderName(path);
@@ -60,15 +60,15 @@ void ApplyFolderChoice(core::Settings& programSettings, database::OpenModel* mod
   }
   programSettings.*folder->currentName = name;
   if (folder->currentName == &core::Settings::GamsSourceFolder) {
-    CheckSageModelsAvailable(programSettings, model);
+    CheckSageModelsAvailable(prompt, programSettings, model);
   } else if (folder->currentName == &core::Settings::GamsWorkFolder) {
     programSettings.GamsSaveFolder = folders::JoinPath(name, core::kGamsSaveSubfolder);
-    modUtilities::CreateGamsWorkAndSaveFolders(ui::CurrentPrompt(), folders::ProgramRoot(), programSettings, true);
+    modUtilities::CreateGamsWorkAndSaveFolders(prompt, folders::ProgramRoot(), programSettings, true);
   }
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), database::Required(model), folder->universalKey, dao::Value(path));
+  basGlob::SetTblUniversalValue(prompt, database::Required(model), folder->universalKey, dao::Value(path));
 }
 
-void CheckSageModelsAvailable(core::Settings& programSettings, database::OpenModel* model) {
+void CheckSageModelsAvailable(ui::Prompt& prompt, core::Settings& programSettings, database::OpenModel* model) {
   programSettings.SageModelAvailable =
       modUtilities::FileExists(folders::JoinPath(folders::ProgramPath(programSettings.GamsSourceFolder), "*.MTS"));
   if (programSettings.SageModelAvailable) return;
@@ -78,8 +78,8 @@ void CheckSageModelsAvailable(core::Settings& programSettings, database::OpenMod
   const size_t mark = oldName.find(kSageMark);
   if (mark == std::string::npos) return;
   const std::string newName = oldName.substr(0, mark) + oldName.substr(mark + std::string_view(kSageMark).size());
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), *model, "DefaultModel", dao::Value(newName));
-  ui::CurrentPrompt().Say(
+  basGlob::SetTblUniversalValue(prompt, *model, "DefaultModel", dao::Value(newName));
+  prompt.Say(
       "This GAMS Source Folder does not support working with the SAGE model variant.\n"
       "The default Model Variant associated with this database has been changed from " +
           oldName + " to " + newName + ".",

@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace shell {
 
@@ -28,13 +29,13 @@ std::string LocationOfRow(const core::Settings& settings, const std::string& row
 // its full path is written to the row's tblUniversal key; a new GAMS source folder is checked for
 // SAGE models first, a new GAMS work folder gets its missing work and save folders (each creation
 // told to the user).
-void ApplyFolderChoice(core::Settings& programSettings, database::OpenModel* model, const std::string& row,
-                       const std::string& path, bool defaultMode);
+void ApplyFolderChoice(ui::Prompt& prompt, core::Settings& programSettings, database::OpenModel* model,
+                       const std::string& row, const std::string& path, bool defaultMode);
 
 // Whether the current GAMS source folder offers SAGE models (a "*.MTS" file), kept in the settings.
 // When it does not, a
 // default model variant of the open database that names "-SAGE" loses that part, and the user is
 // told of the change. `model` is the open model (error 91 when null and it is needed).
-void CheckSageModelsAvailable(core::Settings& programSettings, database::OpenModel* model);
+void CheckSageModelsAvailable(ui::Prompt& prompt, core::Settings& programSettings, database::OpenModel* model);
 
 }  // namespace shell

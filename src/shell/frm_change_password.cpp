@@ -21,8 +21,8 @@ QLabel* Caption(const char* text, const char* objectName) {
 
 }  // namespace
 
-frmChangePassword::frmChangePassword(database::OpenModel* openModel, QWidget* parent)
-    : PasswordDialog("frmChangePassword", parent), openModel_(openModel) {
+frmChangePassword::frmChangePassword(ui::Prompt& prompt, database::OpenModel* openModel, QWidget* parent)
+    : PasswordDialog(prompt, "frmChangePassword", parent), openModel_(openModel) {
   auto* layout = new QGridLayout(this);
   lblMessage_ = Caption("", "lblMessage");
   lblMessage_->setWordWrap(true);
@@ -77,20 +77,20 @@ bool frmChangePassword::ChangePassword(const std::string& sPassword) {
     database::WritePassword(whichPassword_, *db_, sPassword, openModel_);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("The password has not been changed: " + std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(prompt_,
+                      "The password has not been changed: " + std::to_string(info.number) + " " + info.description);
     return false;
   }
-  ui::Prompt& prompt = ui::CurrentPrompt();
   if (!sPassword.empty()) {
-    prompt.Say(
+    prompt_.Say(
         logon ? "This ZORVEL database now has a new logon password." : "Editing Base Model now has a new password.",
         ui::Buttons::OK, ui::Icon::Information);
     return true;
   }
-  prompt.Beep();
-  prompt.Say(logon ? "NOTE: now no logon password is required for this ZORVEL database."
-                   : "NOTE: now no password is required to edit the Base Model.",
-             ui::Buttons::OK, ui::Icon::Information);
+  prompt_.Beep();
+  prompt_.Say(logon ? "NOTE: now no logon password is required for this ZORVEL database."
+                    : "NOTE: now no password is required to edit the Base Model.",
+              ui::Buttons::OK, ui::Icon::Information);
   return true;
 }
 
@@ -101,14 +101,14 @@ void frmChangePassword::SetOkEnabled() {
 
 void frmChangePassword::cmdOK_Click() {
   if (!CheckPassword(shell::EntryOf(txtPasswordOld_))) {
-    ui::CurrentPrompt().Beep();
-    core::ShowWarning("Incorrect old password, please try again!");
+    prompt_.Beep();
+    core::ShowWarning(prompt_, "Incorrect old password, please try again!");
     shell::SelectEntry(txtPasswordOld_);
     return;
   }
   if (txtPassword_->text() != txtVerify_->text()) {
-    ui::CurrentPrompt().Say("You have incorrectly entered your new password, please try again!", ui::Buttons::OK,
-                            ui::Icon::Information);
+    prompt_.Say("You have incorrectly entered your new password, please try again!", ui::Buttons::OK,
+                ui::Icon::Information);
     txtPassword_->clear();
     txtVerify_->clear();
     txtPassword_->setFocus();

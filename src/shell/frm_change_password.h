@@ -17,7 +17,7 @@ class frmChangePassword : public shell::PasswordDialog {
  public:
   // `openModel` is the open model (null while none is open), whose settings cache forgets a
   // changed logon password of its database.
-  explicit frmChangePassword(database::OpenModel* openModel, QWidget* parent = nullptr);
+  frmChangePassword(ui::Prompt& prompt, database::OpenModel* openModel, QWidget* parent = nullptr);
 
   // Sets the caption and the message of the kind; a kind other than 1 or 2 is reported and the
   // dialog closed.

@@ -19,8 +19,8 @@
 
 using widgets::Pixels;
 
-frmFolderLocations::frmFolderLocations(core::Settings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings) {
+frmFolderLocations::frmFolderLocations(ui::Prompt& prompt, core::Settings& settings, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), settings_(settings) {
   setObjectName("frmFolderLocations");
   auto* layout = new QVBoxLayout(this);
   lvList_ = new QTreeWidget;
@@ -70,16 +70,15 @@ void frmFolderLocations::SetLocation(const std::string& row, const std::string& 
 
 void frmFolderLocations::cmdModify_Click() {
   if (!ListUtils::ListViewHasSelection(lvList_)) {
-    ui::CurrentPrompt().Say("Please select an Item to modify!", ui::Buttons::OK, ui::Icon::Exclamation);
+    prompt_.Say("Please select an Item to modify!", ui::Buttons::OK, ui::Icon::Exclamation);
     return;
   }
   try {
     ModifyRow(ListUtils::ItemKey(lvList_->selectedItems().front()));
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say(
-        "Error in frmFolderLocations, cmdModify_Click: " + std::to_string(info.number) + " " + info.description,
-        ui::Buttons::OK, ui::Icon::Exclamation);
+    prompt_.Say("Error in frmFolderLocations, cmdModify_Click: " + std::to_string(info.number) + " " + info.description,
+                ui::Buttons::OK, ui::Icon::Exclamation);
   }
 }
 
@@ -91,17 +90,17 @@ void frmFolderLocations::ModifyRow(const std::string& row) {
     dialog.fileName = settings_.TextEditorPath;
     // Programs here carry no ".exe"; every file is offered.
     dialog.filters = {"All Files (*.*)|*"};
-    const std::optional<std::string> chosen = ui::CurrentPrompt().OpenFile(dialog);
+    const std::optional<std::string> chosen = prompt_.OpenFile(dialog);
     if (!chosen) return;
     settings_.TextEditorPath = *chosen;
     SetLocation(row, *chosen);
     return;
   }
-  frmFolderSelect select(this);
+  frmFolderSelect select(prompt_, this);
   select.BeforeShow(shell::LocationOfRow(settings_, row, defaultMode_));
   select.exec();
   if (select.Cancel()) return;
-  shell::ApplyFolderChoice(settings_, model_, row, select.Path(), defaultMode_);
+  shell::ApplyFolderChoice(prompt_, settings_, model_, row, select.Path(), defaultMode_);
   SetLocation(row, select.Path());
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -15,7 +16,7 @@ class frmFolderLocations : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmFolderLocations(core::Settings& settings, QWidget* parent = nullptr);
+  frmFolderLocations(ui::Prompt& prompt, core::Settings& settings, QWidget* parent = nullptr);
 
   // Fills the dialog for the mode, as each opening does; `model` is the open model (null while none
   // is open), whose folders the dialog shows and changes outside the default mode.
@@ -29,6 +30,7 @@ class frmFolderLocations : public QDialog {
   void ModifyRow(const std::string& row);
   void SetLocation(const std::string& row, const std::string& location);
 
+  ui::Prompt& prompt_;
   core::Settings& settings_;
   bool defaultMode_ = true;
   database::OpenModel* model_ = nullptr;

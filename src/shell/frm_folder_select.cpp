@@ -16,7 +16,7 @@
 #include "platform/prompt/prompt.h"
 #include "widgets/key_filters.h"
 
-frmFolderSelect::frmFolderSelect(QWidget* parent) : QDialog(parent) {
+frmFolderSelect::frmFolderSelect(ui::Prompt& prompt, QWidget* parent) : QDialog(parent), prompt_(prompt) {
   setObjectName("frmFolderSelect");
   setWindowTitle("Select Folder");
   auto* layout = new QGridLayout(this);
@@ -41,7 +41,7 @@ frmFolderSelect::frmFolderSelect(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(cmdCancel_);
   layout->addLayout(buttons, 4, 0);
 
-  widgets::InstallIdentifierFilter(ui::CurrentPrompt(), txtFolderName_, true);
+  widgets::InstallIdentifierFilter(prompt_, txtFolderName_, true);
   txtFolderName_->installEventFilter(this);
   connect(txtFolderName_, &QLineEdit::textChanged, this, &frmFolderSelect::txtFolderName_Change);
   connect(cmdOK_, &QPushButton::clicked, this, &frmFolderSelect::cmdOK_Click);
@@ -76,29 +76,28 @@ void frmFolderSelect::Accept(const std::string& path) {
 }
 
 void frmFolderSelect::cmdOK_Click() {
-  ui::Prompt& prompt = ui::CurrentPrompt();
   if (txtFolderName_->text().isEmpty()) {
     // The path would be the program folder itself, which is no folder of its own.
-    prompt.Say("Please enter a folder name!", ui::Buttons::OK, ui::Icon::Exclamation);
+    prompt_.Say("Please enter a folder name!", ui::Buttons::OK, ui::Icon::Exclamation);
     txtFolderName_->setFocus();
     return;
   }
   const std::string path = lblPath_->text().toStdString();
   if (modUtilities::FolderExists(path)) return Accept(path);
-  if (prompt.Say("The folder you entered does not exist. Would you like to create it?", ui::Buttons::YesNo,
-                 ui::Icon::Question, {}, 2) != ui::Answer::Yes) {
+  if (prompt_.Say("The folder you entered does not exist. Would you like to create it?", ui::Buttons::YesNo,
+                  ui::Icon::Question, {}, 2) != ui::Answer::Yes) {
     txtFolderName_->setFocus();
     return;
   }
   std::error_code error;
   std::filesystem::create_directory(path, error);
   if (error || !modUtilities::FolderExists(path)) {
-    prompt.Say("Folder " + path + " could not be created: " + error.message() + ".", ui::Buttons::OK,
-               ui::Icon::Exclamation);
+    prompt_.Say("Folder " + path + " could not be created: " + error.message() + ".", ui::Buttons::OK,
+                ui::Icon::Exclamation);
     txtFolderName_->setFocus();
     return;
   }
-  prompt.Say(
+  prompt_.Say(
       "Note that this folder currently contains no files. You may need to put appropriate files in this folder "
       "for ZORVEL to function properly!",
       ui::Buttons::OK, ui::Icon::Exclamation);

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/prompt/prompt.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +16,7 @@ class frmFolderSelect : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmFolderSelect(QWidget* parent = nullptr);
+  explicit frmFolderSelect(ui::Prompt& prompt, QWidget* parent = nullptr);
 
   // The folder to start from (a full path); Cancel() is true until OK takes a folder.
   void BeforeShow(const std::string& path);
@@ -32,6 +34,7 @@ class frmFolderSelect : public QDialog {
   void txtFolderName_Change();
   void Accept(const std::string& path);
 
+  ui::Prompt& prompt_;
   std::string path_;
   bool cancel_ = true;
   QLineEdit* txtFolderName_;

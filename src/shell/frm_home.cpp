@@ -225,19 +225,20 @@ void frmHome::Form_Initialize() {
     settings_.ProgramVersion = shell::ProgramVersionText();
     SetCaption("");
     shell::ReadDefaultFolderNames(settings_.Family);
-    shell::CreateDefaultFolders(settings_.Family);
+    shell::CreateDefaultFolders(services_.Prompt(), settings_.Family);
     for (const char* entry : {"mnuEditUnits", "mnuEditUnitDefaultsForCurrentCSel"}) MenuEntry(entry)->setEnabled(false);
     AdaptMenusToFamily();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in frmHome::Form_Initialise - " + std::to_string(info.number) + " " +
-                      info.description + ".\nPlease contact Veltrane!");
+    core::ShowWarning(services_.Prompt(), "Unexpected error in frmHome::Form_Initialise - " +
+                                              std::to_string(info.number) + " " + info.description +
+                                              ".\nPlease contact Veltrane!");
   }
 }
 
 void frmHome::Form_Load() {
   if (!splash_) {
-    splash_ = new frmSplash(this, core::IsTimesFamily(settings_.Family));
+    splash_ = new frmSplash(services_.Prompt(), this, core::IsTimesFamily(settings_.Family));
     splash_->show();
   }
   setVisible(false);
@@ -278,8 +279,8 @@ void frmHome::Form_Unload() {
 int frmHome::StopUpload(const std::string& sMessage) {
   if (!PollingGams()) return static_cast<int>(ui::Answer::OK);
   const ui::Answer answer =
-      ui::CurrentPrompt().Say(sMessage + "\nwill stop the results being uploaded from your current GAMS run.",
-                              ui::Buttons::OKCancel, ui::Icon::Exclamation);
+      services_.Prompt().Say(sMessage + "\nwill stop the results being uploaded from your current GAMS run.",
+                             ui::Buttons::OKCancel, ui::Icon::Exclamation);
   if (answer == ui::Answer::OK) runWatcher_->SetPollingGams(false);
   return static_cast<int>(answer);
 }

@@ -84,16 +84,12 @@ std::string WorkFile(const std::string& workFolder, const std::string& name) {
   return modUtilities::CombinePath(folders::ProgramPath(workFolder), name);
 }
 
-void Inform(const std::string& text, const std::string& title = {}) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
-}
-
 // Operator parameters only make sense with the library region; the command still goes on.
-void WarnWithoutLibraryRegion(const database::OpenModel& model) {
+void WarnWithoutLibraryRegion(ui::Prompt& prompt, const database::OpenModel& model) {
   if (model.LibraryRegionExists) return;
-  ui::CurrentPrompt().Say(std::string("Note that your ZORVEL database does not contain the ") + kLibraryRegion +
-                              " region! Operator Parameters are only relevant when your database contains this region!",
-                          ui::Buttons::OK, ui::Icon::Exclamation);
+  prompt.Say(std::string("Note that your ZORVEL database does not contain the ") + kLibraryRegion +
+                 " region! Operator Parameters are only relevant when your database contains this region!",
+             ui::Buttons::OK, ui::Icon::Exclamation);
 }
 
 // What the item commands work on, as the main window holds it when the command runs.
@@ -101,9 +97,9 @@ items::CommandSubject ItemCommandSubject(frmHome& home) {
   return {home.Model(), home.Selection(), home.ProgramSettings(), home.Services(), home.DataMode()};
 }
 
-bool EditingBase(const scenarios::Selection& selection, const std::string& refusal) {
+bool EditingBase(ui::Prompt& prompt, const scenarios::Selection& selection, const std::string& refusal) {
   if (selection.EditScenarioName() == "BASE") return true;
-  ui::CurrentPrompt().Say(refusal, ui::Buttons::OK, ui::Icon::Exclamation, kNotEditingBase);
+  prompt.Say(refusal, ui::Buttons::OK, ui::Icon::Exclamation, kNotEditingBase);
   return false;
 }
 
@@ -363,9 +359,9 @@ void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
     case 1:
       if (!library::RefreshLibraryLink(subject, DataMode() > 0)) return;
       Page().ReloadCurrentSelection();
-      Inform(
-          "Data for Child Items in Local Regions has been updated from the Library Region.\r\n\r\n"
-          "Except that Child Trade Processes in Local Regions have not been updated from the Library Region.");
+      ui::Inform(Services().Prompt(),
+                 "Data for Child Items in Local Regions has been updated from the Library Region.\r\n\r\n"
+                 "Except that Child Trade Processes in Local Regions have not been updated from the Library Region.");
       break;
     case 2:
       mnuCheckIntegrityOfTimeSlices_Click();
@@ -380,8 +376,8 @@ void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
 }
 
 void frmHome::mnuFileExportOperatorParameters_Click() {
-  WarnWithoutLibraryRegion(Model());
-  ui::BusyCursor busy;
+  WarnWithoutLibraryRegion(Services().Prompt(), Model());
+  ui::BusyCursor busy(Services().Prompt());
   modOperatorParameter::ExportOperatorParameters(Services().Prompt(), database::DatabaseOf(Model()),
                                                  WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp"));
 }
@@ -390,7 +386,7 @@ void frmHome::mnuFileExportTechFilters_Click() {
   if (Model().Flags.RATRULEAware)
     Services().FilterDialogs().ShowExportItemsFilters();
   else
-    Inform("This ZORVEL database does not contain Technology Items Filters.");
+    ui::Inform(Services().Prompt(), "This ZORVEL database does not contain Technology Items Filters.");
 }
 
 void frmHome::mnuFileImportGAMSDD_Click() {
@@ -406,16 +402,16 @@ void frmHome::mnuFileImportDataXL_Click() {
 }
 
 void frmHome::mnuFileImportOperatorParameters_Click() {
-  WarnWithoutLibraryRegion(Model());
+  WarnWithoutLibraryRegion(Services().Prompt(), Model());
   const std::string file = WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp");
   if (!modUtilities::FileExists(file)) {
     std::string extension = file.substr(file.rfind('.') + 1);
     for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    ui::CurrentPrompt().Say("Unable to import Operator Parameters. The ." + extension + " file '" + file +
-                                "' is missing!",
-                            ui::Buttons::OK, ui::Icon::Exclamation);
+    Services().Prompt().Say(
+        "Unable to import Operator Parameters. The ." + extension + " file '" + file + "' is missing!", ui::Buttons::OK,
+        ui::Icon::Exclamation);
   } else {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(Services().Prompt());
     const std::string log = WorkFile(ProgramSettings().WorkFolder, "ImportOperatorParameters.log");
     modOperatorParameter::ImportOperatorParameters(Services().Prompt(), Services().Launcher(), Model(), file, log,
                                                    ProgramSettings().TextEditorPath);
@@ -432,7 +428,7 @@ void frmHome::mnuFileImportTechFilters_Click() {
   if (Model().Flags.RATRULEAware)
     Services().FilterDialogs().ShowImportItemsFilters();
   else
-    Inform("This ZORVEL database does not contain Technology Items Filters.");
+    ui::Inform(Services().Prompt(), "This ZORVEL database does not contain Technology Items Filters.");
 }
 
 void frmHome::mnuFilePrintItemSubsets_Click(int index) {
@@ -448,13 +444,13 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
                               false);
       break;
     case 2:
-      Inform("The 'Print Item Subsets for Library Items' facility is pending.");
+      ui::Inform(Services().Prompt(), "The 'Print Item Subsets for Library Items' facility is pending.");
       break;
     case 3:
-      Inform("The 'Print Item(s) Data for Library Items' facility is pending.");
+      ui::Inform(Services().Prompt(), "The 'Print Item(s) Data for Library Items' facility is pending.");
       break;
     case 4:
-      WarnWithoutLibraryRegion(Model());
+      WarnWithoutLibraryRegion(Services().Prompt(), Model());
       modOperatorParameter::PrintOperatorParameterDetails(Services().Prompt(), Services().Launcher(),
                                                           database::DatabaseOf(Model()), ProgramSettings());
       break;
@@ -463,7 +459,8 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
 
 void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
   if (Model().LibraryRegionDatabase)
-    Inform("The current database is a Library Region Database, and so already has Library Region Facilities.");
+    ui::Inform(Services().Prompt(),
+               "The current database is a Library Region Database, and so already has Library Region Facilities.");
   else {
     modLibraryUtils::UpdateTablesForLibraryRegionFacilities(Services().Prompt(), Model(),
                                                             core::IsTimesFamily(settings_.Family));
@@ -473,10 +470,10 @@ void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
 
 void frmHome::mnuFileAddRememberSettingsByScenario_Click() {
   if (Model().Flags.ExcelImportSettings)
-    Inform(
+    Services().Prompt().Say(
         "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import "
         "Model Data from Excel'.",
-        "Database already has Remember Settings by Scenario enhancement");
+        ui::Buttons::OK, ui::Icon::Information, "Database already has Remember Settings by Scenario enhancement");
   else
     modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(Model());
 }
@@ -490,23 +487,24 @@ void frmHome::mnuFileUpdateSysTables_Click() {
 }
 
 void frmHome::mnuEmptyDeletedScenario_Click() {
-  const ui::Answer answer = ui::CurrentPrompt().Say(
-      std::string("Confirm deletion from ") + kDeletedScenario +
-          " scenario of all Items except those needed for on-line Results?",
-      ui::Buttons::OKCancel, ui::Icon::Question, "Empty Deleted Scenario?");
+  const ui::Answer answer =
+      Services().Prompt().Say(std::string("Confirm deletion from ") + kDeletedScenario +
+                                  " scenario of all Items except those needed for on-line Results?",
+                              ui::Buttons::OKCancel, ui::Icon::Question, "Empty Deleted Scenario?");
   if (answer != ui::Answer::OK) return;
   dao::Database& db = database::DatabaseOf(Model());
   if (!ListUtils::EmptyDeletedScenario(services_.Prompt(), db)) return;
   const long long stillNeeded =
       db.Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
   if (stillNeeded > 0)
-    Inform(std::to_string(stillNeeded) + " Item(s) needed for on-line Results could not be deleted from " +
-               kDeletedScenario + " scenario.",
-           std::to_string(stillNeeded) + " Items could not be deleted");
+    Services().Prompt().Say(
+        std::to_string(stillNeeded) + " Item(s) needed for on-line Results could not be deleted from " +
+            kDeletedScenario + " scenario.",
+        ui::Buttons::OK, ui::Icon::Information, std::to_string(stillNeeded) + " Items could not be deleted");
 }
 
 void frmHome::mnuEditRestoreMissingZYs_Click() {
-  if (EditingBase(Selection(),
+  if (EditingBase(Services().Prompt(), Selection(),
                   "You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!"))
     selector::RestoreMissingZYsRegIndependent(services_.Prompt(), Page(), Model(), Selection().EditScenarioName());
 }
@@ -542,7 +540,8 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
 }
 
 void frmHome::mnuEditUnits_Click() {
-  if (EditingBase(Selection(), "You can only edit Units and Unit Defaults when the BASE scenario is editable!"))
+  if (EditingBase(Services().Prompt(), Selection(),
+                  "You can only edit Units and Unit Defaults when the BASE scenario is editable!"))
     items::ShowUnits(database::DatabaseOf(Model()));
 }
 
@@ -551,19 +550,19 @@ void frmHome::EditTemplate(const std::string& fileName) {
     std::string path;
     if (ListUtils::CreateMissingTemplateFromDefault(services_.Prompt(), ProgramSettings().GamsSourceFolder, fileName,
                                                     path))
-      modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), Services().Launcher(), ProgramSettings().TextEditorPath,
+      modFormUtilities::DisplayTextEditor(Services().Prompt(), Services().Launcher(), ProgramSettings().TextEditorPath,
                                           path);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Beep();
-    ui::CurrentPrompt().Say("Error in frmHome EditTemplate: " + std::to_string(info.number) + " " + info.description);
+    Services().Prompt().Beep();
+    Services().Prompt().Say("Error in frmHome EditTemplate: " + std::to_string(info.number) + " " + info.description);
   }
 }
 
 void frmHome::SelectAllItemsWithFilter(bool prompt) {
-  ui::Prompt& user = ui::CurrentPrompt();
+  ui::Prompt& user = Services().Prompt();
   try {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(user);
     if (Page().SelectAllItems(prompt) != 1) return;
     user.SetBusy(false);
     const std::optional<std::string> rowComparison = selector::ShowFilterFormForSelectAll(services_.GridPage());
@@ -583,7 +582,7 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
 
 void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
   if (core::IsTimesFamily(ProgramSettings().Family))
-    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(ui::CurrentPrompt(), Services().Launcher(), Model(),
+    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(Services().Prompt(), Services().Launcher(), Model(),
                                                   ProgramSettings());
   else
     EditTemplate("RegionTemplate.RPT");
@@ -598,20 +597,22 @@ void frmHome::mnuGenerateGlobalTimeSlices_Click() {
   bool sameLevels = false;
   bool rebuilt = false;
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(Services().Prompt());
     sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(database::DatabaseOf(Model()), message);
     if (sameLevels)
-      rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(ui::CurrentPrompt(), database::DatabaseOf(Model()),
+      rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Services().Prompt(), database::DatabaseOf(Model()),
                                                                     core::IsTimesFamily(settings_.Family),
                                                                     Model().Flags.SameTimeSlicesInEveryRegion);
     if (rebuilt) selector::RefreshTimeSliceOrParameterList();
   }
   if (rebuilt) {
-    Inform("Global Region TimeSlices have been generated from Region TimeSlices.");
+    ui::Inform(Services().Prompt(), "Global Region TimeSlices have been generated from Region TimeSlices.");
   } else if (!sameLevels) {
-    Inform(message +
-           "\r\n\r\nIt is only possible to generate Global Region TimeSlices from Region TimeSlices if each TimeSlice "
-           "Name occurs at the same TimeSlice Level in every Region in which that Name occurs.");
+    ui::Inform(
+        Services().Prompt(),
+        message +
+            "\r\n\r\nIt is only possible to generate Global Region TimeSlices from Region TimeSlices if each TimeSlice "
+            "Name occurs at the same TimeSlice Level in every Region in which that Name occurs.");
   }
 }
 
@@ -638,7 +639,8 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
     transaction.Commit();
   }
   selector::RefreshTimeSliceOrParameterList();
-  Inform("The Global TimeSlice Order for this database, used to order TimeSlices in SET ALL_TS, has been updated.");
+  ui::Inform(Services().Prompt(),
+             "The Global TimeSlice Order for this database, used to order TimeSlices in SET ALL_TS, has been updated.");
 }
 
 void frmHome::mnuMappingNullsInDD_Click() {
@@ -650,7 +652,7 @@ void frmHome::mnuMappingNullsInDD_Click() {
 void frmHome::mnuToolsItem_Click(int index) {
   if (index == 0 || index == 1) {
     const int kind = index == 0 ? kBaseModelEditPassword : kLogonPassword;
-    frmChangePassword dialog(OpenModelOrNull(), this);
+    frmChangePassword dialog(Services().Prompt(), OpenModelOrNull(), this);
     dialog.BeforeShow(kind);
     dialog.ShowDialog(kind, Model().ModelDatabase.get());
   } else if (index == 4) {
@@ -660,12 +662,12 @@ void frmHome::mnuToolsItem_Click(int index) {
 
 void frmHome::mnuHelpItem_Click(int index) {
   if (index == 0) {
-    ui::CurrentPrompt().Say(
+    Services().Prompt().Say(
         "The ZORVEL Online Help is out-of-date, and may conflict with information in the ZORVEL User Manual !"
         "\r\n\r\nRefer to the ZORVEL User Manual for up-to-date information!",
         ui::Buttons::OK, ui::Icon::Exclamation, "Online Help is out-of-date");
   } else if (const char* manual = ManualOf(index)) {
-    modFormUtilities::DisplayPDFReader(ui::CurrentPrompt(), Services().Launcher(),
+    modFormUtilities::DisplayPDFReader(Services().Prompt(), Services().Launcher(),
                                        folders::ProgramPath(std::string("UserManuals/") + manual));
   } else if (index == 9) {
     frmAbout(ProgramSettings(), OpenModelOrNull(), this).exec();
@@ -673,8 +675,8 @@ void frmHome::mnuHelpItem_Click(int index) {
     if (DatabaseIsOpen())
       database::ShowDatabaseStatus(Services().Prompt(), Model(), core::IsTimesFamily(ProgramSettings().Family), false);
     else
-      Inform("Unable to provide status information, since there is no currently open database.",
-             "No Current Database");
+      Services().Prompt().Say("Unable to provide status information, since there is no currently open database.",
+                              ui::Buttons::OK, ui::Icon::Information, "No Current Database");
   }
 }
 

@@ -32,7 +32,7 @@ void frmHome::ConnectDatabaseCommands() {
 bool frmHome::AskPassword(int kind) { return AskPasswordOn(kind, Model().ModelDatabase.get()); }
 
 bool frmHome::AskPasswordOn(int kind, dao::Database* database) {
-  frmLogon logon(this);
+  frmLogon logon(services_.Prompt(), this);
   logon.BeforeShow(kind);
   logon.ShowDialog(kind, database);
   return logon.PasswordCorrect();

@@ -10,9 +10,9 @@
 namespace {
 
 // The first call after start-up only raises the flag; later calls tell the user.
-void Announce(bool& announced, const std::string& message) {
+void Announce(ui::Prompt& prompt, bool& announced, const std::string& message) {
   if (announced)
-    ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information);
+    ui::Inform(prompt, message);
   else
     announced = true;
 }
@@ -29,7 +29,7 @@ void Choose(const frmHome& home, const char* chosen, const char* other, const ch
 void frmHome::mnuBATfiles_Click() {
   Choose(*this, "mnuBATfiles", "mnuCMDfiles", "mnuRunMode", "M&ode (BAT or CMD) - current mode BAT");
   settings_.RunFiles.RunModeIsBat = true;
-  Announce(runModeAnnounced_,
+  Announce(services_.Prompt(), runModeAnnounced_,
            "BAT mode requires GAMS 20.5 or earlier to be installed on your PC.\n"
            "If GAMS 20.6 or higher is installed, use menu option 'Run, Mode (BAT or CMD)' to select CMD mode.");
 }
@@ -37,7 +37,7 @@ void frmHome::mnuBATfiles_Click() {
 void frmHome::mnuCMDfiles_Click() {
   Choose(*this, "mnuCMDfiles", "mnuBATfiles", "mnuRunMode", "M&ode (BAT or CMD) - current mode CMD");
   settings_.RunFiles.RunModeIsBat = false;
-  Announce(runModeAnnounced_,
+  Announce(services_.Prompt(), runModeAnnounced_,
            "CMD mode requires GAMS 20.6 or higher to be installed on your PC.\n"
            "If GAMS 20.5 or earlier is installed, use menu option 'Run, Mode (BAT or CMD)' to select BAT mode.");
 }
@@ -46,7 +46,8 @@ void frmHome::mnuRunVersionNew_Click() {
   Choose(*this, "mnuRunVersionNew", "mnuRunVersionOld", "mnuRunVersion",
          "Vers&ion for BAT/CMD Files (New or Old) - current version New");
   settings_.RunFiles.RunVersionIsNew = true;
-  Announce(runVersionAnnounced_, "New versions of BAT/CMD Files will be created when Run Model is invoked.");
+  Announce(services_.Prompt(), runVersionAnnounced_,
+           "New versions of BAT/CMD Files will be created when Run Model is invoked.");
   settings::SaveSetting("Run Version", "IsNew", "True");
 }
 
@@ -54,7 +55,8 @@ void frmHome::mnuRunVersionOld_Click() {
   Choose(*this, "mnuRunVersionOld", "mnuRunVersionNew", "mnuRunVersion",
          "Vers&ion for BAT/CMD Files (New or Old) - current version Old");
   settings_.RunFiles.RunVersionIsNew = false;
-  Announce(runVersionAnnounced_, "Old versions of BAT/CMD Files will be created when Run Model is invoked.");
+  Announce(services_.Prompt(), runVersionAnnounced_,
+           "Old versions of BAT/CMD Files will be created when Run Model is invoked.");
   settings::SaveSetting("Run Version", "IsNew", "False");
 }
 
@@ -62,7 +64,7 @@ void frmHome::mnuRunNameModelVariantsNew_Click() {
   Choose(*this, "mnuRunNameModelVariantsNew", "mnuRunNameModelVariantsOld", "mnuRunNameModelVariants",
          "N&aming of Model Variants (New or Old) - current naming New");
   settings_.RunFiles.NameModelVariantsIsNew = true;
-  Announce(namingAnnounced_, "New naming of Model Variants will be adopted.");
+  Announce(services_.Prompt(), namingAnnounced_, "New naming of Model Variants will be adopted.");
   settings::SaveSetting("NameModelVariants", "IsNew", "True");
 }
 
@@ -70,6 +72,6 @@ void frmHome::mnuRunNameModelVariantsOld_Click() {
   Choose(*this, "mnuRunNameModelVariantsOld", "mnuRunNameModelVariantsNew", "mnuRunNameModelVariants",
          "N&aming of Model Variants (New or Old) - current naming Old");
   settings_.RunFiles.NameModelVariantsIsNew = false;
-  Announce(namingAnnounced_, "Old naming of Model Variants will be adopted.");
+  Announce(services_.Prompt(), namingAnnounced_, "Old naming of Model Variants will be adopted.");
   settings::SaveSetting("NameModelVariants", "IsNew", "False");
 }

@@ -7,7 +7,7 @@
 #include "shell/frm_options.h"
 
 void frmHome::mnuToolsOptions_Click() {
-  if (!options_) options_ = std::make_unique<frmOptions>(this);
+  if (!options_) options_ = std::make_unique<frmOptions>(services_.Prompt(), this);
   // The per-database options are the open model's; with none open, their defaults, kept nowhere.
   database::OpenModel* openModel = OpenModelOrNull();
   options_->BeforeShow(settings_.Options, openModel ? openModel->AutoCompact : database::AutoCompactSettings{},
@@ -24,7 +24,7 @@ void frmHome::mnuToolsDefaultFolderLocations_Click() { ShowFolderLocations(true)
 void frmHome::mnuToolsFolderLocations_Click() { ShowFolderLocations(false); }
 
 void frmHome::ShowFolderLocations(bool defaultMode) {
-  if (!folderLocations_) folderLocations_ = std::make_unique<frmFolderLocations>(settings_, this);
+  if (!folderLocations_) folderLocations_ = std::make_unique<frmFolderLocations>(services_.Prompt(), settings_, this);
   folderLocations_->BeforeShow(defaultMode, OpenModelOrNull());
   folderLocations_->exec();
 }
@@ -32,7 +32,7 @@ void frmHome::ShowFolderLocations(bool defaultMode) {
 void frmHome::cmdClusterInfo_Click() {
   const std::optional<selector::ParameterInformation> info = Page().GetClusterInfo2();
   if (!info) return;
-  frmInfoDlg dialog(this);
+  frmInfoDlg dialog(services_.Prompt(), this);
   dialog.SetFormCaption(info->caption);
   dialog.SetTextTID(info->textTID);
   dialog.SetTextTS(info->textTS);

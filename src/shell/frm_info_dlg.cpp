@@ -41,7 +41,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-frmInfoDlg::frmInfoDlg(QWidget* parent) : QDialog(parent) {
+frmInfoDlg::frmInfoDlg(ui::Prompt& prompt, QWidget* parent) : QDialog(parent), prompt_(prompt) {
   setObjectName("frmInfoDlg");
   setWindowTitle("Parameter Information");
   setSizeGripEnabled(true);
@@ -118,7 +118,7 @@ bool frmInfoDlg::eventFilter(QObject* watched, QEvent* event) {
                         !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
                         key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Escape;
     if (typing) {
-      ui::CurrentPrompt().Beep();
+      prompt_.Beep();
       return true;
     }
   }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/prompt/prompt.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -14,7 +16,8 @@ class frmInfoDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmInfoDlg(QWidget* parent = nullptr);
+  // Typing in the texts beeps through the prompt.
+  explicit frmInfoDlg(ui::Prompt& prompt, QWidget* parent = nullptr);
 
   // Each property acts on its control directly.
   std::string FormCaption() const;
@@ -40,6 +43,7 @@ class frmInfoDlg : public QDialog {
   void done(int result) override;
 
  private:
+  ui::Prompt& prompt_;
   QLabel* lblTitle_;
   QLabel* lblTS_;
   QPlainTextEdit* txtTS_;

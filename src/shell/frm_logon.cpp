@@ -9,7 +9,7 @@
 #include "platform/prompt/prompt.h"
 #include "shell/password_dialog_parts.h"
 
-frmLogon::frmLogon(QWidget* parent) : PasswordDialog("frmLogon", parent) {
+frmLogon::frmLogon(ui::Prompt& prompt, QWidget* parent) : PasswordDialog(prompt, "frmLogon", parent) {
   auto* layout = new QGridLayout(this);
   lblMessage_ = new QLabel;
   lblMessage_->setObjectName("lblMessage");
@@ -56,20 +56,19 @@ void frmLogon::txtPassword_Change() {
 }
 
 void frmLogon::cmdOK_Click() {
-  ui::Prompt& prompt = ui::CurrentPrompt();
   switch (attempts_.Enter(CheckPassword(shell::EntryOf(txtPassword_)))) {
     case database::LogonAttempts::Outcome::Accepted:
       passwordCorrect_ = true;
       accept();
       break;
     case database::LogonAttempts::Outcome::TryAgain:
-      prompt.Beep();
-      core::ShowWarning("Incorrect password, please try again!");
+      prompt_.Beep();
+      core::ShowWarning(prompt_, "Incorrect password, please try again!");
       shell::SelectEntry(txtPassword_);
       break;
     case database::LogonAttempts::Outcome::Refused:
-      prompt.Beep();
-      core::ShowWarning("You have execeeded the maximum number of logon attempts!");
+      prompt_.Beep();
+      core::ShowWarning(prompt_, "You have execeeded the maximum number of logon attempts!");
       passwordCorrect_ = false;
       reject();
       break;

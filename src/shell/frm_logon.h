@@ -16,7 +16,7 @@ class frmLogon : public shell::PasswordDialog {
   Q_OBJECT
 
  public:
-  explicit frmLogon(QWidget* parent = nullptr);
+  explicit frmLogon(ui::Prompt& prompt, QWidget* parent = nullptr);
 
   // Sets the caption and the message of the kind; a kind other than 1 or 2 is reported and the
   // dialog closed.

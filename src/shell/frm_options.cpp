@@ -42,10 +42,10 @@ T* Named(T* widget, const char* name) {
   return widget;
 }
 
-QLineEdit* NumberBox(const char* name, bool digitsOnly) {
+QLineEdit* NumberBox(ui::Prompt& prompt, const char* name, bool digitsOnly) {
   auto* box = Named(new QLineEdit, name);
   if (digitsOnly)
-    widgets::InstallKeyFilter(ui::CurrentPrompt(), box, [](ui::Prompt&, int& code) {
+    widgets::InstallKeyFilter(prompt, box, [](ui::Prompt&, int& code) {
       if (!(code >= '0' && code <= '9') && code != 8) code = 0;
     });
   return box;
@@ -68,7 +68,7 @@ QLabel* Caption(const char* text) {
 
 }  // namespace
 
-frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
+frmOptions::frmOptions(ui::Prompt& prompt, QWidget* parent) : QDialog(parent), prompt_(prompt) {
   setObjectName("frmOptions");
   setWindowTitle("Options");
   auto* layout = new QVBoxLayout(this);
@@ -89,14 +89,14 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
   auto* tips = new QGroupBox("Spread Text Tips");
   auto* tipsForm = new QFormLayout(tips);
   chkShowSpreadTextTips_ = Named(new QCheckBox("Show Spread Text Tips"), "chkShowSpreadTextTips");
-  txtSpreadTextTipDelay_ = NumberBox("txtSpreadTextTipDelay", true);
+  txtSpreadTextTipDelay_ = NumberBox(prompt_, "txtSpreadTextTipDelay", true);
   tipsForm->addRow(chkShowSpreadTextTips_);
   tipsForm->addRow(Caption("Text Tip Delay (ms):"), txtSpreadTextTipDelay_);
   layout->addWidget(tips);
 
   auto* items = new QGroupBox("Maximum Items to Select without Prompt");
   auto* itemsForm = new QFormLayout(items);
-  txtMaxNumberItemsInLV_ = NumberBox("txtMaxNumberItemsInLV", true);
+  txtMaxNumberItemsInLV_ = NumberBox(prompt_, "txtMaxNumberItemsInLV", true);
   txtMaxNumberItemsInLV_->setText("500");
   itemsForm->addRow(
       Caption("Prompt user on Select All / Multi-Select if number of Items selected in Items listview exceeds:"),
@@ -105,7 +105,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
 
   auto* rows = new QGroupBox("Maximum Rows to Display without Prompt");
   auto* rowsForm = new QFormLayout(rows);
-  txtMaxNumberSpreadRecords_ = NumberBox("txtMaxNumberSpreadRecords", true);
+  txtMaxNumberSpreadRecords_ = NumberBox(prompt_, "txtMaxNumberSpreadRecords", true);
   txtMaxNumberSpreadRecords_->setText("1000");
   rowsForm->addRow(
       Caption("Prompt user on Select All / Multi-Select / Remove Filter if number of TS && TID rows exceeds:"),
@@ -115,8 +115,8 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
   auto* compact = new QGroupBox("Repair and Compact Current Database");
   auto* compactForm = new QFormLayout(compact);
   chkAutoDBCompactEnabled_ = Named(new QCheckBox("Invoke Automatically"), "chkAutoDBCompactEnabled");
-  txtAutoDBCompactSize_ = NumberBox("txtAutoDBCompactSize", false);
-  txtAutoDBCompactFrequency_ = NumberBox("txtAutoDBCompactFrequency", false);
+  txtAutoDBCompactSize_ = NumberBox(prompt_, "txtAutoDBCompactSize", false);
+  txtAutoDBCompactFrequency_ = NumberBox(prompt_, "txtAutoDBCompactFrequency", false);
   txtAutoDBCompactFrequency_->setText("invisible");
   compactForm->addRow(chkAutoDBCompactEnabled_);
   compactForm->addRow(Caption("If Database Size (in MB) exceeds:"), txtAutoDBCompactSize_);
@@ -189,7 +189,7 @@ void frmOptions::chkShowSpreadTextTips_Click() {
 }
 
 void frmOptions::cmdModifyColor_Click() {
-  const std::optional<unsigned> chosen = ui::CurrentPrompt().ChooseColour(0);
+  const std::optional<unsigned> chosen = prompt_.ChooseColour(0);
   const int position = cboControlPart_->currentIndex();
   if (!chosen || position < 0) return;
   ColourOfPart(position) = static_cast<std::int32_t>(*chosen);
@@ -211,7 +211,7 @@ bool frmOptions::LeaveBox(OptionsBox box) {
   QLineEdit* edit = BoxOf(box);
   const auto refusal = shell::CheckOnLeaving(box, edit->text().toStdString());
   if (!refusal) return true;
-  ui::CurrentPrompt().Say(refusal->text, ui::Buttons::OK, ui::Icon::Exclamation, refusal->title);
+  prompt_.Say(refusal->text, ui::Buttons::OK, ui::Icon::Exclamation, refusal->title);
   edit->setFocus();
   return false;
 }
@@ -251,7 +251,7 @@ void frmOptions::cmdOK_Click() {
                                   txtAutoDBCompactSize_->text().toStdString()};
   const auto checked = shell::CheckOnOK(texts);
   if (const auto* refusal = std::get_if<shell::OptionsRefusal>(&checked)) {
-    ui::CurrentPrompt().Say(refusal->text, ui::Buttons::OK, ui::Icon::Exclamation, refusal->title);
+    prompt_.Say(refusal->text, ui::Buttons::OK, ui::Icon::Exclamation, refusal->title);
     BoxOf(refusal->box)->setFocus();
     return;
   }

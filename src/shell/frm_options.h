@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 #include "shell/options_checks.h"
 
 class QCheckBox;
@@ -23,7 +24,7 @@ class frmOptions : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmOptions(QWidget* parent = nullptr);
+  explicit frmOptions(ui::Prompt& prompt, QWidget* parent = nullptr);
 
   // Fills the dialog from the values, as each opening does; Cancel() is true until OK passes. The
   // run model timing log is offered in the MARKAL family only.
@@ -52,6 +53,7 @@ class frmOptions : public QDialog {
   bool RunPendingLeaveCheck();
   std::int32_t& ColourOfPart(int position);
 
+  ui::Prompt& prompt_;
   core::ProgramOptions options_;
   database::AutoCompactSettings perDatabase_;
   bool cancel_ = true;

@@ -30,8 +30,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, int pointSize)
 
 }  // namespace
 
-frmSplash::frmSplash(QWidget* mainWindow, bool timesFamily)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
+frmSplash::frmSplash(ui::Prompt& prompt, QWidget* mainWindow, bool timesFamily)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), prompt_(prompt), mainWindow_(mainWindow) {
   setObjectName("frmSplash");
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(Pixels(7500), Pixels(4560));
@@ -75,7 +75,7 @@ void frmSplash::Form_MouseDown(Qt::MouseButtons, Qt::KeyboardModifiers shift, in
     tmrUnload_->start();
     tmrUnload_Timer();
   }
-  ui::CurrentPrompt().Beep();
+  prompt_.Beep();
 }
 
 void frmSplash::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "platform/prompt/prompt.h"
+
 class QLabel;
 class QTimer;
 
@@ -12,8 +14,9 @@ class frmSplash : public QWidget {
   Q_OBJECT
 
  public:
-  // mainWindow is shown when the splash closes; the summary names the family.
-  frmSplash(QWidget* mainWindow, bool timesFamily);
+  // mainWindow is shown when the splash closes; the summary names the family. The corner click
+  // beeps through the prompt.
+  frmSplash(ui::Prompt& prompt, QWidget* mainWindow, bool timesFamily);
 
   // Clicks: a button, the keys held, and the place in twips inside the window.
   void Form_MouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers shift, int x, int y);
@@ -27,6 +30,7 @@ class frmSplash : public QWidget {
  private:
   void Form_Load(bool timesFamily);
 
+  ui::Prompt& prompt_;
   QWidget* mainWindow_;
   QLabel* lblZorvelProductSummary_;
   QLabel* lblVersion_;

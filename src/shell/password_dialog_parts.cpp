@@ -76,14 +76,16 @@ void PasswordDialog::ShowDialog(int iWhichPassword, dao::Database* db) {
 
 bool PasswordDialog::CheckPassword(const std::string& sPassword) {
   if (!database::IsPasswordKind(whichPassword_)) {
-    core::ShowWarning(core::BadValueText(formName_, "CheckPassword", "mWhichPassword", std::to_string(whichPassword_)));
+    core::ShowWarning(prompt_,
+                      core::BadValueText(formName_, "CheckPassword", "mWhichPassword", std::to_string(whichPassword_)));
     return false;
   }
   return db_ && database::PasswordMatches(whichPassword_, *db_, sPassword);
 }
 
 void PasswordDialog::RefuseBadKind(const char* procedure) {
-  core::ShowWarning(core::BadValueText(formName_, procedure, "iWhichPassword", std::to_string(whichPassword_)));
+  core::ShowWarning(prompt_,
+                    core::BadValueText(formName_, procedure, "iWhichPassword", std::to_string(whichPassword_)));
   close();
 }
 

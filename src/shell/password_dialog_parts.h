@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/prompt/prompt.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,10 +18,12 @@ class Database;
 
 namespace shell {
 
-// What both password dialogs do with their kind (1 logon, 2 Base Model Edit) and their database.
+// What both password dialogs do with their kind (1 logon, 2 Base Model Edit) and their database;
+// they speak through the prompt they are made with.
 class PasswordDialog : public QDialog {
  public:
-  PasswordDialog(const char* formName, QWidget* parent) : QDialog(parent), formName_(formName) {}
+  PasswordDialog(ui::Prompt& prompt, const char* formName, QWidget* parent)
+      : QDialog(parent), prompt_(prompt), formName_(formName) {}
 
   // Shows the dialog modally on the database and returns when it has closed; a kind other than 1
   // or 2 is reported instead.
@@ -31,6 +35,7 @@ class PasswordDialog : public QDialog {
   // Reports a kind other than 1 or 2 and closes the dialog.
   virtual void RefuseBadKind(const char* procedure);
 
+  ui::Prompt& prompt_;
   int whichPassword_ = 0;
   dao::Database* db_ = nullptr;
 

@@ -14,19 +14,19 @@ namespace {
 
 constexpr const char* kDemoModel = "DemoModel.mdb";
 
-void ReportCopyFailure(const std::string& path) {
-  ui::CurrentPrompt().Say("The file " + path + " could not be copied from the installation.", ui::Buttons::OK,
-                          ui::Icon::Exclamation);
+void ReportCopyFailure(ui::Prompt& prompt, const std::string& path) {
+  prompt.Say("The file " + path + " could not be copied from the installation.", ui::Buttons::OK,
+             ui::Icon::Exclamation);
 }
 
 }  // namespace
 
-void SeedTemplates() {
+void SeedTemplates(ui::Prompt& prompt) {
   for (const std::string& failed : folders::SeedProgramRoot({"Template*.mdb", "NewTblGroups.mdb"}).failed)
-    ReportCopyFailure(failed);
+    ReportCopyFailure(prompt, failed);
 }
 
-void SeedDemoModel(const std::string& databasesFolder) {
+void SeedDemoModel(ui::Prompt& prompt, const std::string& databasesFolder) {
   namespace fs = std::filesystem;
   const fs::path source = folders::JoinPath(folders::InstallFolder(), kDemoModel);
   const fs::path folder = folders::ProgramPath(databasesFolder);
@@ -40,7 +40,7 @@ void SeedDemoModel(const std::string& databasesFolder) {
   if (!error) fs::rename(part, target, error);
   if (!error) return;
   fs::remove(part, error);
-  ReportCopyFailure(target.string());
+  ReportCopyFailure(prompt, target.string());
 }
 
 }  // namespace shell

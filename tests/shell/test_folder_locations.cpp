@@ -45,8 +45,8 @@ class FolderLocations : public shelltest::ShellTest {
 TEST_F(FolderLocations, ADefaultFolderIsStoredByItsNameAndLeavesTheDatabaseAlone) {
   OpenModel();
   MakeFolder("MyWork");
-  shell::ApplyFolderChoice(settings, opened, "Zorvel Work", InRoot("MyWork"), true);
-  shell::ApplyFolderChoice(settings, opened, "GAMS Source", InRoot("MySource"), true);
+  shell::ApplyFolderChoice(prompt, settings, opened, "Zorvel Work", InRoot("MyWork"), true);
+  shell::ApplyFolderChoice(prompt, settings, opened, "GAMS Source", InRoot("MySource"), true);
   EXPECT_EQ(settings::GetSetting("File Locations", "Zorvel Work"), "MyWork");
   EXPECT_EQ(settings::GetSetting("File Locations", "GAMS Source"), "MySource");
   EXPECT_EQ(settings.Family.DefaultWorkFolder, "MyWork");
@@ -61,9 +61,9 @@ TEST_F(FolderLocations, AFolderOfTheOpenDatabaseIsWrittenAsAFullPath) {
   MakeFolder("Models");
   MakeFolder("Src2");
   std::ofstream(Root() / "Src2" / "sage.mts") << "x";
-  shell::ApplyFolderChoice(settings, opened, "Zorvel Work", InRoot("Work2"), false);
-  shell::ApplyFolderChoice(settings, opened, "Zorvel Databases", InRoot("Models"), false);
-  shell::ApplyFolderChoice(settings, opened, "GAMS Source", InRoot("Src2"), false);
+  shell::ApplyFolderChoice(prompt, settings, opened, "Zorvel Work", InRoot("Work2"), false);
+  shell::ApplyFolderChoice(prompt, settings, opened, "Zorvel Databases", InRoot("Models"), false);
+  shell::ApplyFolderChoice(prompt, settings, opened, "GAMS Source", InRoot("Src2"), false);
   const database::OpenModel& openModel = *opened;
   EXPECT_EQ(settings.WorkFolder, "Work2");
   EXPECT_EQ(settings.DatabasesFolder, "Models");
@@ -84,7 +84,7 @@ TEST_F(FolderLocations, ANewGamsWorkFolderGetsItsMissingSaveFolderAndTellsSo) {
   OpenModel();
   MakeFolder("Wrk2");
   prompt.Press(ui::Answer::OK);
-  shell::ApplyFolderChoice(settings, opened, "GAMS Work", InRoot("Wrk2"), false);
+  shell::ApplyFolderChoice(prompt, settings, opened, "GAMS Work", InRoot("Wrk2"), false);
   EXPECT_TRUE(fs::is_directory(Root() / "Wrk2" / "gamssave"));
   EXPECT_EQ(settings.GamsSaveFolder, "Wrk2/gamssave");
   EXPECT_EQ(prompt.Texts(),
@@ -105,7 +105,7 @@ TEST_F(FolderLocations, ASourceFolderWithoutSageModelsDropsSageFromTheDefaultMod
     prompt.Clear();
     const bool changes = std::string(c.defaultModel) != c.after;
     if (changes) prompt.Press(ui::Answer::OK);
-    shell::ApplyFolderChoice(settings, opened, "GAMS Source", InRoot("Plain"), false);
+    shell::ApplyFolderChoice(prompt, settings, opened, "GAMS Source", InRoot("Plain"), false);
     EXPECT_FALSE(settings.SageModelAvailable);
     EXPECT_EQ(Universal("DefaultModel"), c.after);
     if (changes) {
@@ -123,7 +123,7 @@ TEST_F(FolderLocations, ASourceFolderWithoutSageModelsDropsSageFromTheDefaultMod
 
 TEST_F(FolderLocations, SelectFolderTakesAnExistingFolderAtOnce) {
   MakeFolder("Existing");
-  frmFolderSelect select;
+  frmFolderSelect select(prompt);
   select.BeforeShow(InRoot("Gams_WrkTI") + "/");
   EXPECT_EQ(select.findChild<QLineEdit*>("txtFolderName")->text(), "Gams_WrkTI");
   select.findChild<QLineEdit*>("txtFolderName")->setText("Existing");
@@ -134,7 +134,7 @@ TEST_F(FolderLocations, SelectFolderTakesAnExistingFolderAtOnce) {
 }
 
 TEST_F(FolderLocations, SelectFolderCreatesAMissingFolderOnlyWhenTheUserAgrees) {
-  frmFolderSelect select;
+  frmFolderSelect select(prompt);
   select.BeforeShow(InRoot("Gams_SrcTI"));
   QLineEdit* name = select.findChild<QLineEdit*>("txtFolderName");
   name->clear();
@@ -161,7 +161,7 @@ TEST_F(FolderLocations, SelectFolderCreatesAMissingFolderOnlyWhenTheUserAgrees) 
 }
 
 TEST_F(FolderLocations, SelectFolderRefusesAnEmptyNameAndCancelKeepsThePath) {
-  frmFolderSelect select;
+  frmFolderSelect select(prompt);
   select.BeforeShow(InRoot("Gams_SrcTI"));
   select.findChild<QLineEdit*>("txtFolderName")->clear();
   prompt.Press(ui::Answer::OK);
@@ -177,7 +177,7 @@ TEST_F(FolderLocations, SelectFolderRefusesAnEmptyNameAndCancelKeepsThePath) {
 TEST_F(FolderLocations, TheDialogListsTheFiveLocationsOfItsMode) {
   OpenModel();
   settings.TextEditorPath = "/usr/bin/gedit";
-  frmFolderLocations dialog(settings);
+  frmFolderLocations dialog(prompt, settings);
   dialog.BeforeShow(false, opened);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "File Locations - for current database Model.mdb");
   auto* list = dialog.findChild<QTreeWidget*>("lvList");
@@ -197,7 +197,7 @@ TEST_F(FolderLocations, TheDialogListsTheFiveLocationsOfItsMode) {
 
 TEST_F(FolderLocations, TheTextEditorIsChosenAsAFile) {
   settings.TextEditorPath = "/usr/bin/vi";
-  frmFolderLocations dialog(settings);
+  frmFolderLocations dialog(prompt, settings);
   dialog.BeforeShow(true, opened);
   auto* list = dialog.findChild<QTreeWidget*>("lvList");
   list->setCurrentItem(list->topLevelItem(4));
@@ -215,7 +215,7 @@ TEST_F(FolderLocations, TheTextEditorIsChosenAsAFile) {
 TEST_F(FolderLocations, ModifyingAFolderRowGoesThroughSelectFolder) {
   OpenModel();
   MakeFolder("Work3");
-  frmFolderLocations dialog(settings);
+  frmFolderLocations dialog(prompt, settings);
   dialog.BeforeShow(false, opened);
   auto* list = dialog.findChild<QTreeWidget*>("lvList");
   list->setCurrentItem(list->topLevelItem(2));

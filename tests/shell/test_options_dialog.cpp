@@ -45,7 +45,7 @@ class OptionsDialog : public shelltest::ShellTest {
   QLineEdit* Box(const char* name) { return dialog.findChild<QLineEdit*>(name); }
   QCheckBox* Check(const char* name) { return dialog.findChild<QCheckBox*>(name); }
 
-  frmOptions dialog;
+  frmOptions dialog{prompt};
 };
 
 TEST_F(OptionsDialog, OpensOnTheValuesGiven) {

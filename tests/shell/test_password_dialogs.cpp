@@ -52,7 +52,7 @@ class PasswordDialogs : public ::testing::Test {
 
 TEST_F(PasswordDialogs, LogonTakesThreeWrongEntriesAndRefusesTheFourth) {
   StoreLogonPassword(Value("Secret1"));
-  frmLogon logon;
+  frmLogon logon(prompt);
   logon.BeforeShow(1);
   EXPECT_EQ(logon.windowTitle(), "Logon Password");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
@@ -74,7 +74,7 @@ TEST_F(PasswordDialogs, LogonTakesThreeWrongEntriesAndRefusesTheFourth) {
 
 TEST_F(PasswordDialogs, ARightFourthEntryIsStillAccepted) {
   StoreLogonPassword(Value("Secret1"));
-  frmLogon logon;
+  frmLogon logon(prompt);
   logon.BeforeShow(1);
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
   testsupport::ShowAndThen([&] { logon.ShowDialog(1, &model.Db()); }, [&] {
@@ -88,7 +88,7 @@ TEST_F(PasswordDialogs, ARightFourthEntryIsStillAccepted) {
 }
 
 TEST_F(PasswordDialogs, WithoutAStoredPasswordNoEntryMatches) {
-  frmLogon logon;
+  frmLogon logon(prompt);
   logon.BeforeShow(1);
   ShowAndClose(logon, 1, model.Db());
   EXPECT_FALSE(logon.CheckPassword(""));
@@ -96,7 +96,7 @@ TEST_F(PasswordDialogs, WithoutAStoredPasswordNoEntryMatches) {
 }
 
 TEST_F(PasswordDialogs, ABadKindIsReported) {
-  frmLogon logon;
+  frmLogon logon(prompt);
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   logon.BeforeShow(3);
   logon.ShowDialog(3, &model.Db());
@@ -107,7 +107,7 @@ TEST_F(PasswordDialogs, ABadKindIsReported) {
 }
 
 TEST_F(PasswordDialogs, ABaseModelPasswordIsSetAndRemoved) {
-  frmChangePassword change(nullptr);
+  frmChangePassword change(prompt, nullptr);
   change.BeforeShow(2);
   ShowAndClose(change, 2, model.Db());
   EXPECT_EQ(change.windowTitle(), "Change Base Model Edit Password");
@@ -122,7 +122,7 @@ TEST_F(PasswordDialogs, ABaseModelPasswordIsSetAndRemoved) {
   EXPECT_EQ(StoredBasePassword(), Value("abcd"));
   EXPECT_EQ(change.result(), QDialog::Accepted);
 
-  frmChangePassword removal(nullptr);
+  frmChangePassword removal(prompt, nullptr);
   removal.BeforeShow(2);
   ShowAndClose(removal, 2, model.Db());
   prompt.Press(ui::Answer::OK);
@@ -134,7 +134,7 @@ TEST_F(PasswordDialogs, ABaseModelPasswordIsSetAndRemoved) {
 
 TEST_F(PasswordDialogs, WrongOldOrDifferingNewEntriesChangeNothing) {
   StoreLogonPassword(Value("Secret1"));
-  frmChangePassword change(nullptr);
+  frmChangePassword change(prompt, nullptr);
   change.BeforeShow(1);
   ShowAndClose(change, 1, model.Db());
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
@@ -149,7 +149,7 @@ TEST_F(PasswordDialogs, WrongOldOrDifferingNewEntriesChangeNothing) {
 }
 
 TEST_F(PasswordDialogs, WithoutAPasswordRowEveryOldLogonPasswordIsRefused) {
-  frmChangePassword change(nullptr);
+  frmChangePassword change(prompt, nullptr);
   change.BeforeShow(1);
   ShowAndClose(change, 1, model.Db());
   prompt.Press(ui::Answer::OK);
@@ -162,7 +162,7 @@ TEST_F(PasswordDialogs, APasswordThatCannotBeWrittenIsReportedAndTheDialogStays)
   StoreLogonPassword(Value("Secret1"));
   model.Close();
   auto readOnly = dao::Database::Open(model.Path(), dao::OpenMode::ReadOnly);
-  frmChangePassword change(nullptr);
+  frmChangePassword change(prompt, nullptr);
   change.BeforeShow(1);
   ShowAndClose(change, 1, *readOnly);
   prompt.Press(ui::Answer::OK);

@@ -20,7 +20,7 @@ namespace {
 using SmallDialogs = shelltest::ShellTest;
 
 TEST_F(SmallDialogs, TheInformationDialogSharesItsHeightTwoToOne) {
-  frmInfoDlg dialog;
+  frmInfoDlg dialog(prompt);
   dialog.show();
   auto* ts = dialog.findChild<QPlainTextEdit*>("txtTS");
   auto* tid = dialog.findChild<QPlainTextEdit*>("txtTID");
@@ -50,7 +50,7 @@ TEST_F(SmallDialogs, TheInformationDialogSharesItsHeightTwoToOne) {
 }
 
 TEST_F(SmallDialogs, TheInformationTextsCanBeReadButNotTyped) {
-  frmInfoDlg dialog;
+  frmInfoDlg dialog(prompt);
   dialog.SetFormCaption("Parameters of ELC");
   dialog.SetTitle("* applies");
   dialog.SetTextTS("ACT_BND\nACT_COST");
@@ -66,13 +66,13 @@ TEST_F(SmallDialogs, TheInformationTextsCanBeReadButNotTyped) {
 
 TEST_F(SmallDialogs, TheInformationDialogKeepsItsPlaceBetweenUses) {
   {
-    frmInfoDlg dialog;
+    frmInfoDlg dialog(prompt);
     dialog.show();
     dialog.setGeometry(30, 40, 640, 480);
     dialog.cmdClose_Click();
   }
   EXPECT_EQ(settings::GetSetting("frmInfoDlg", "Width"), "640");
-  frmInfoDlg again;
+  frmInfoDlg again(prompt);
   again.show();
   EXPECT_EQ(again.geometry(), QRect(30, 40, 640, 480));
   again.cmdClose_Click();
