@@ -102,12 +102,12 @@ bool MilestoneYearsDialog::cmdOK_Click() {
 void MilestoneYearsDialog::cmdSaveAsDefaultMYears_Click(const database::OpenModel& model) {
   if (!RuleSelected() || !AutoGenerateSucceeded()) return;
   MilestoneYearsBandE = BuildEntriesFromGrid(grid_);
-  if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(database::DatabaseOf(model), MilestoneYearsBandE))
+  if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(prompt_, database::DatabaseOf(model), MilestoneYearsBandE))
     ui::Inform(prompt_, "Current Milestone Years, B and E have been saved as Defaults for this database.");
 }
 
 void MilestoneYearsDialog::cmdLoadDefaultMYears_Click(const database::OpenModel& model) {
-  MilestoneYearsBandE = modRunModelUtils::GetDefaultMilestoneYearsBandE(model);
+  MilestoneYearsBandE = modRunModelUtils::GetDefaultMilestoneYearsBandE(prompt_, model);
   LoadGridFromEntries(grid_, MilestoneYearsBandE);
 }
 

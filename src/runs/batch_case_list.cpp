@@ -29,13 +29,13 @@ std::vector<BatchCaseEntry>& Entries() {
 
 void CountChanged(database::OpenModel& model) { model.BatchRunCount = static_cast<std::int16_t>(Entries().size()); }
 
-std::optional<size_t> Move(const database::OpenModel& model, std::optional<size_t> selected, int step,
-                           const char* refusal) {
+std::optional<size_t> Move(ui::Prompt& prompt, const database::OpenModel& model, std::optional<size_t> selected,
+                           int step, const char* refusal) {
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (!selected || *selected >= list.size()) return selected;
   const size_t row = *selected;
   if ((step < 0 && row == 0) || (step > 0 && row + 1 == list.size())) {
-    ui::Inform(refusal);
+    ui::Inform(prompt, refusal);
     return selected;
   }
   const size_t to = step < 0 ? row - 1 : row + 1;
@@ -53,7 +53,7 @@ std::vector<BatchCaseEntry>& BatchCaseList(const database::OpenModel& model) {
   return entries;
 }
 
-BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const core::Settings& settings,
+BatchCaseEntry MakeBatchCaseEntry(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
                                   const std::string& caseName) {
   dao::Database& db = database::DatabaseOf(model);
   dao::Recordset row = db.OpenSnapshot("SELECT * FROM tblCases WHERE CaseName = ?", {caseName});
@@ -63,7 +63,7 @@ BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const core::
   entry.Description = row.Get("Description").TextOr();
   entry.ScenarioList = ListUtils::GetCaseScenarioList(db, entry.CaseName, "+");
   entry.ScenarioNames = ListUtils::GetCaseScenarioNames(db, entry.CaseName);
-  entry.MilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(model, entry.CaseName);
+  entry.MilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(prompt, model, entry.CaseName);
   for (const auto& [field, text] : {std::pair{"Comment", &entry.Comment}, std::pair{"ModelName", &entry.ModelName},
                                     std::pair{"ModelDesc", &entry.ModelDesc}, std::pair{"FIXBOH", &entry.FIXBOH},
                                     std::pair{"FIXBOHRestartFile", &entry.FIXBOHRestartFile},
@@ -81,29 +81,32 @@ BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const core::
   return entry;
 }
 
-std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const core::Settings& settings,
-                                          const std::vector<std::string>& caseNames, std::optional<size_t> selected) {
+std::optional<size_t> AddCasesToBatchList(ui::Prompt& prompt, database::OpenModel& model,
+                                          const core::Settings& settings, const std::vector<std::string>& caseNames,
+                                          std::optional<size_t> selected) {
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   const size_t placesLeft = kBatchRunLimit - std::min<size_t>(list.size(), kBatchRunLimit);
   if (caseNames.size() > placesLeft)
-    ui::Inform("Only the first " + std::to_string(placesLeft) +
-           " Cases that you selected will be added to the Batch Run form, because ZORVEL has an internal limit of " +
-           std::to_string(kBatchRunLimit) + kLimitText);
+    ui::Inform(prompt, "Only the first " + std::to_string(placesLeft) +
+                           " Cases that you selected will be added to the Batch Run form, because ZORVEL has an "
+                           "internal limit of " +
+                           std::to_string(kBatchRunLimit) + kLimitText);
   for (const std::string& name : caseNames) {
     if (list.size() >= static_cast<size_t>(kBatchRunLimit)) break;
-    list.push_back(MakeBatchCaseEntry(model, settings, name));
+    list.push_back(MakeBatchCaseEntry(prompt, model, settings, name));
     CountChanged(model);
     selected = list.size() - 1;
   }
   return selected;
 }
 
-std::optional<size_t> cmdAddCase_Click(cases::CaseDialogs& dialogs, database::OpenModel& model,
+std::optional<size_t> cmdAddCase_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, database::OpenModel& model,
                                        const core::Settings& settings, std::optional<size_t> selected) {
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (list.size() >= static_cast<size_t>(kBatchRunLimit)) {
-    ui::Inform("You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit of " +
-           std::to_string(kBatchRunLimit) + kLimitText);
+    ui::Inform(prompt, "You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an "
+                       "internal limit of " +
+                           std::to_string(kBatchRunLimit) + kLimitText);
     return selected;
   }
   std::vector<std::string> listed;
@@ -123,7 +126,7 @@ std::optional<size_t> cmdAddCase_Click(cases::CaseDialogs& dialogs, database::Op
                             dao::FormatValue(offered.Get(2), "yyyy/mm/dd hh:nn")});
   const std::optional<std::vector<std::string>> picked = dialogs.PickCasesOrScenarios(request);
   if (!picked) return selected;
-  return AddCasesToBatchList(model, settings, *picked, selected);
+  return AddCasesToBatchList(prompt, model, settings, *picked, selected);
 }
 
 std::optional<size_t> cmdRemoveCase_Click(database::OpenModel& model, std::optional<size_t> selected) {
@@ -141,37 +144,41 @@ void cmdRemoveAllCases_Click(database::OpenModel& model) {
   CountChanged(model);
 }
 
-std::optional<size_t> cmdMoveUp_Click(const database::OpenModel& model, std::optional<size_t> selected) {
-  return Move(model, selected, -1, "You cannot move this Case any higher in the order.");
+std::optional<size_t> cmdMoveUp_Click(ui::Prompt& prompt, const database::OpenModel& model,
+                                      std::optional<size_t> selected) {
+  return Move(prompt, model, selected, -1, "You cannot move this Case any higher in the order.");
 }
 
-std::optional<size_t> cmdMoveDown_Click(const database::OpenModel& model, std::optional<size_t> selected) {
-  return Move(model, selected, 1, "You cannot move this Case any lower in the order.");
+std::optional<size_t> cmdMoveDown_Click(ui::Prompt& prompt, const database::OpenModel& model,
+                                        std::optional<size_t> selected) {
+  return Move(prompt, model, selected, 1, "You cannot move this Case any lower in the order.");
 }
 
-std::optional<size_t> cmdLoadBatch_Click(cases::CaseDialogs& dialogs, database::OpenModel& model,
+std::optional<size_t> cmdLoadBatch_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, database::OpenModel& model,
                                          const core::Settings& settings, std::optional<size_t> selected) {
   dao::Database& db = database::DatabaseOf(model);
   if (modBatchManagement::CountBatches(db) < 1) {
-    ui::Inform("There are no stored Batches of Cases to Load.");
+    ui::Inform(prompt, "There are no stored Batches of Cases to Load.");
     return selected;
   }
   const cases::BatchManagementResult chosen = dialogs.ManageBatches(1, {});
   if (chosen.SelectedBatchForLoad.empty()) return selected;
-  return AddCasesToBatchList(model, settings, modBatchManagement::GetCasesOfBatch(db, chosen.SelectedBatchForLoad), selected);
+  return AddCasesToBatchList(prompt, model, settings,
+                             modBatchManagement::GetCasesOfBatch(db, chosen.SelectedBatchForLoad), selected);
 }
 
-void cmdSaveBatch_Click(cases::CaseDialogs& dialogs, const database::OpenModel& model) {
+void cmdSaveBatch_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, const database::OpenModel& model) {
   const std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (list.empty()) {
-    ui::Inform("There are no Cases on the Batch Run form to Save.");
+    ui::Inform(prompt, "There are no Cases on the Batch Run form to Save.");
     return;
   }
   std::vector<std::string> names;
   std::set<std::string> seen;
   for (const BatchCaseEntry& entry : list)
     if (seen.insert(modUtilities::UpperCase(entry.CaseName)).second) names.push_back(entry.CaseName);
-  if (!dialogs.ManageBatches(2, names).BatchAdded) ui::Inform("The Cases on the Batch Run form were not Saved.");
+  if (!dialogs.ManageBatches(2, names).BatchAdded)
+    ui::Inform(prompt, "The Cases on the Batch Run form were not Saved.");
 }
 
 void DropDeletedCases(database::OpenModel& model) {

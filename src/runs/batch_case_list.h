@@ -16,6 +16,7 @@
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
+#include "platform/prompt/prompt.h"
 
 namespace runs {
 
@@ -56,7 +57,7 @@ std::vector<BatchCaseEntry>& BatchCaseList(const database::OpenModel& model);
 
 // The entry of a stored case as the dialog lists it, its save file in the settings' GAMS save
 // folder; raises when the case cannot be read.
-BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const core::Settings& settings,
+BatchCaseEntry MakeBatchCaseEntry(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
                                   const std::string& caseName);
 
 // The list commands of the batch run dialog. Each takes the selected row (0-based; nothing when
@@ -64,22 +65,25 @@ BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const core::
 //
 // Add...: the cases not listed whose StateOfWorld is Null or '01', picked in the case picker, are
 // appended in the picker's order; refused at once with 100 entries.
-std::optional<size_t> cmdAddCase_Click(cases::CaseDialogs& dialogs, database::OpenModel& model,
+std::optional<size_t> cmdAddCase_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, database::OpenModel& model,
                                        const core::Settings& settings, std::optional<size_t> selected);
 // Appends the cases in order while places are left, after telling how many fit when not all do.
-std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const core::Settings& settings,
-                                          const std::vector<std::string>& caseNames, std::optional<size_t> selected);
+std::optional<size_t> AddCasesToBatchList(ui::Prompt& prompt, database::OpenModel& model,
+                                          const core::Settings& settings, const std::vector<std::string>& caseNames,
+                                          std::optional<size_t> selected);
 std::optional<size_t> cmdRemoveCase_Click(database::OpenModel& model, std::optional<size_t> selected);
 void cmdRemoveAllCases_Click(database::OpenModel& model);
 // The entry swaps places whole with its neighbour.
-std::optional<size_t> cmdMoveUp_Click(const database::OpenModel& model, std::optional<size_t> selected);
-std::optional<size_t> cmdMoveDown_Click(const database::OpenModel& model, std::optional<size_t> selected);
+std::optional<size_t> cmdMoveUp_Click(ui::Prompt& prompt, const database::OpenModel& model,
+                                      std::optional<size_t> selected);
+std::optional<size_t> cmdMoveDown_Click(ui::Prompt& prompt, const database::OpenModel& model,
+                                        std::optional<size_t> selected);
 // Load Batch: a stored batch chosen in the batch management dialog is appended (a listed case
 // again too).
-std::optional<size_t> cmdLoadBatch_Click(cases::CaseDialogs& dialogs, database::OpenModel& model,
+std::optional<size_t> cmdLoadBatch_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, database::OpenModel& model,
                                          const core::Settings& settings, std::optional<size_t> selected);
 // Save Batch: the listed names, each once, stored through the batch management dialog.
-void cmdSaveBatch_Click(cases::CaseDialogs& dialogs, const database::OpenModel& model);
+void cmdSaveBatch_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, const database::OpenModel& model);
 // Drops the entries whose case is no longer stored; the others keep their order.
 void DropDeletedCases(database::OpenModel& model);
 

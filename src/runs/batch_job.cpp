@@ -39,7 +39,7 @@ constexpr const char* kJob = "frmBatchRun::CreateAndSubmitBatchJob";
 using dao::err::kPathFileAccessError;
 constexpr size_t kMostScenarios = 100;
 
-void Say(const std::string& text, ui::Icon icon) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, icon); }
+void Say(ui::Prompt& prompt, const std::string& text, ui::Icon icon) { prompt.Say(text, ui::Buttons::OK, icon); }
 
 // The entry's scenarios in run order.
 const std::vector<std::string>& ScenariosOf(const BatchCaseEntry& entry) {
@@ -64,11 +64,11 @@ ListUtils::CaseRecord EntryCaseRecord(const BatchCaseEntry& entry) {
 }
 
 // frmBatchRun::AddBatchCaseScenarios: the entry's scenarios in run order for every case.
-bool AddBatchCaseScenarios(dao::Database& db, const std::vector<std::string>& caseNames,
+bool AddBatchCaseScenarios(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& caseNames,
                            const std::vector<std::string>& scenarios) {
   modCaseAndRunModelUtils::CaseScenarioList list;
   for (const std::string& scenario : scenarios) list.Append({.name = scenario});
-  return modCaseAndRunModelUtils::AddNewCaseScenarios(ui::CurrentPrompt(), db, list, caseNames);
+  return modCaseAndRunModelUtils::AddNewCaseScenarios(prompt, db, list, caseNames);
 }
 
 modRunModelUtils::RunInputs EntryRunInputs(const BatchCaseEntry& entry) {
@@ -123,11 +123,13 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 // Everything inside the transaction: the cases, the run files and the master files. False after
 // the failure's messages.
-bool WriteBatch(database::OpenModel& model, const core::Settings& settings, std::vector<BatchCaseEntry>& entries,
-                core::Progress& progress, std::vector<BatchCaseChange>& changes) {
+bool WriteBatch(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
+                std::vector<BatchCaseEntry>& entries, core::Progress& progress, std::vector<BatchCaseChange>& changes) {
   for (BatchCaseEntry& entry : entries) {
-    if (!HandleBatchCase(model, core::IsTimesFamily(settings.Family), entry, &progress, changes.emplace_back())) {
-      Say("Exiting frmBatchRun because of unexpected error in frmBatchRun.HandleBatchCase!", ui::Icon::Critical);
+    if (!HandleBatchCase(prompt, model, core::IsTimesFamily(settings.Family), entry, &progress,
+                         changes.emplace_back())) {
+      Say(prompt, "Exiting frmBatchRun because of unexpected error in frmBatchRun.HandleBatchCase!",
+          ui::Icon::Critical);
       return false;
     }
   }
@@ -136,23 +138,25 @@ bool WriteBatch(database::OpenModel& model, const core::Settings& settings, std:
     ddRuns.push_back({BatchRunName(entry), entry.IsStochastic, entry.Description, entry.ScenarioList, entry.Regions});
   // A refusal has said why in its own warning.
   std::string refusal;
-  if (!modRunModelUtils::CreateDDSFilesNew(ui::CurrentPrompt(), model, settings, true, ddRuns,
+  if (!modRunModelUtils::CreateDDSFilesNew(prompt, model, settings, true, ddRuns,
                                            DdRegenerateOptions{true, true, true}, &progress, &refusal)) {
     if (refusal.empty())
-      Say(std::string("Exiting ") + kJob + " because of unexpected error in modRunModelUtils::CreateDDSFilesNew!",
+      Say(prompt,
+          std::string("Exiting ") + kJob + " because of unexpected error in modRunModelUtils::CreateDDSFilesNew!",
           ui::Icon::Critical);
     return false;
   }
   for (size_t index = 0; index < entries.size(); ++index) {
     const BatchCaseEntry& entry = entries[index];
-    if (!modRunModelUtils::CreateTIMESGenFile(ui::CurrentPrompt(), model, settings, EntryRunInputs(entry))) {
-      Say(std::string("Exiting ") + kJob + " because of error in CreateTIMESGenFile!", ui::Icon::Exclamation);
+    if (!modRunModelUtils::CreateTIMESGenFile(prompt, model, settings, EntryRunInputs(entry))) {
+      Say(prompt, std::string("Exiting ") + kJob + " because of error in CreateTIMESGenFile!", ui::Icon::Exclamation);
       return false;
     }
     std::string error, shellRelay;
-    if (!modRunModelUtils::CreateRunBatchFiles(settings, EntryRelay(settings, entry, static_cast<int>(index + 1)), error,
+    if (!modRunModelUtils::CreateRunBatchFiles(prompt, settings,
+                                               EntryRelay(settings, entry, static_cast<int>(index + 1)), error,
                                                shellRelay)) {
-      Say(std::string("Exiting ") + kJob + error, ui::Icon::Critical);
+      Say(prompt, std::string("Exiting ") + kJob + error, ui::Icon::Critical);
       return false;
     }
   }
@@ -171,6 +175,7 @@ bool WriteBatch(database::OpenModel& model, const core::Settings& settings, std:
 // after the message, when the batch could not be started; the cases then stay "Run Pending...".
 bool StartBatch(const services::Services& services, dao::Database& db, const core::Settings& settings,
                 const std::vector<BatchCaseEntry>& entries, const std::vector<BatchCaseChange>& changes) {
+  ui::Prompt& prompt = services.Prompt();
   try {
     const std::string workPath = GamsWorkPath(settings);
     RemoveBatchEndMarkers(workPath);
@@ -180,7 +185,8 @@ bool StartBatch(const services::Services& services, dao::Database& db, const cor
       run.BatchRunTables.push_back({entry.CaseName, entry.ScenarioList, entry.IsStochastic, entry.Regions});
     const launcher::RunStart started = services.RunStarter().Start(GamsWorkFile(settings, "MASTER.sh"), workPath);
     if (!started.Ok()) {
-      Say(std::string("Error occurred trying to run the batch file:") + kLineBreak + started.error, ui::Icon::Critical);
+      Say(prompt, std::string("Error occurred trying to run the batch file:") + kLineBreak + started.error,
+          ui::Icon::Critical);
       return false;
     }
     run.RunProcessGroup = started.pid;
@@ -193,7 +199,8 @@ bool StartBatch(const services::Services& services, dao::Database& db, const cor
     services.RunWatcher().SetPollingGams(true);
     return true;
   } catch (const std::exception& error) {
-    Say(std::string("Error occurred trying to run the batch file:") + kLineBreak + core::ErrorOf(error).description,
+    Say(prompt,
+        std::string("Error occurred trying to run the batch file:") + kLineBreak + core::ErrorOf(error).description,
         ui::Icon::Critical);
     return false;
   }
@@ -218,7 +225,7 @@ std::string BatchRunName(const BatchCaseEntry& entry) {
   return entry.IsStochastic ? StemOfCase(entry.CaseName) : entry.CaseName;
 }
 
-bool HandleBatchCase(const database::OpenModel& model, bool timesFamily, BatchCaseEntry& entry,
+bool HandleBatchCase(ui::Prompt& prompt, const database::OpenModel& model, bool timesFamily, BatchCaseEntry& entry,
                      core::Progress* progress, BatchCaseChange& change) {
   dao::Database& db = database::DatabaseOf(model);
   try {
@@ -238,17 +245,18 @@ bool HandleBatchCase(const database::OpenModel& model, bool timesFamily, BatchCa
       scenarios::DeleteCaseRows(db, timesFamily, modUtilities::TrimBlanks(caseName), false, progress);
     if (progress) progress->Show("Please wait: Adding records for new Case " + entry.CaseName, -1);
     dao::DateTime created;
-    if (!ListUtils::AddNewCase(ui::CurrentPrompt(), model, change.created, EntryCaseRecord(entry), entry.MilestoneYears,
+    if (!ListUtils::AddNewCase(prompt, model, change.created, EntryCaseRecord(entry), entry.MilestoneYears,
                                entry.IsStochastic, created))
       return false;
     entry.CreateDate = dao::Value(created);
-    if (!AddBatchCaseScenarios(db, change.created, scenarioNames)) return false;
+    if (!AddBatchCaseScenarios(prompt, db, change.created, scenarioNames)) return false;
     ListUtils::AddNewCaseRegions(db, change.created, entry.Regions);
     ListUtils::AddNewCaseItems(model, change.created, entry.Regions, scenarioNames);
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    Say("Unexpected error in frmBatchRun.HandleBatchCase " + std::to_string(info.number) + " " + info.description +
+    Say(prompt,
+        "Unexpected error in frmBatchRun.HandleBatchCase " + std::to_string(info.number) + " " + info.description +
             "." + kLineBreak + "Please contact Veltrane!",
         ui::Icon::Exclamation);
     return false;
@@ -308,6 +316,7 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 
 bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenModel& model,
                              const core::Settings& settings, bool doNotRun, core::Progress& progress) {
+  ui::Prompt& prompt = services.Prompt();
   dao::Database& db = database::DatabaseOf(model);
   std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   std::vector<BatchCaseEntry> entries;  // those the batch runs, in list order
@@ -324,16 +333,16 @@ bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenM
       entries.push_back(list[place]);
       places.push_back(place);
     }
-    if (!notRun.empty()) Say("These cases are kept as they are and not run:" + notRun, ui::Icon::Exclamation);
+    if (!notRun.empty()) Say(prompt, "These cases are kept as they are and not run:" + notRun, ui::Icon::Exclamation);
     if (entries.empty()) return false;
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     dao::TransactionGuard transaction(db);
-    if (!WriteBatch(model, settings, entries, progress, changes)) return false;
+    if (!WriteBatch(prompt, model, settings, entries, progress, changes)) return false;
     transaction.Commit();
     for (size_t index = 0; index < entries.size(); ++index) list[places[index]].CreateDate = entries[index].CreateDate;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    Say("Error in frmBatchRun CreateAndSubmitBatchJob: " + std::to_string(info.number) + " " + info.description,
+    Say(prompt, "Error in frmBatchRun CreateAndSubmitBatchJob: " + std::to_string(info.number) + " " + info.description,
         ui::Icon::Exclamation);
     return false;
   }
@@ -345,9 +354,9 @@ bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenM
       deleted.insert(deleted.end(), changes[index].deleted.begin(), changes[index].deleted.end());
       runs.push_back({changes[index].created, entries[index].Description, entries[index].CreateDate.ToDate()});
     }
-    ShowLaunchedCases(services.HomePage(), db, deleted, runs, started);
+    ShowLaunchedCases(prompt, services.HomePage(), db, deleted, runs, started);
   } catch (const std::exception& error) {
-    Say(core::UnexpectedErrorText(kJob, error), ui::Icon::Exclamation);
+    Say(prompt, core::UnexpectedErrorText(kJob, error), ui::Icon::Exclamation);
   }
   return doNotRun || started;
 }

@@ -19,6 +19,7 @@
 #include "core/progress.h"
 #include "core/settings.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "runs/batch_case_list.h"
 #include "services/services.h"
 
@@ -37,7 +38,7 @@ struct BatchCaseChange {
 // with its results and stores it again from the entry at "Run Pending...", one case per state of
 // the world for a stochastic entry; the entry's CreateDate becomes the time of re-creation. Runs in
 // the caller's transaction. False after its message.
-bool HandleBatchCase(const database::OpenModel& model, bool timesFamily, BatchCaseEntry& entry,
+bool HandleBatchCase(ui::Prompt& prompt, const database::OpenModel& model, bool timesFamily, BatchCaseEntry& entry,
                      core::Progress* progress, BatchCaseChange& change);
 
 // The master files' texts for the entries in run order. The Windows file names the program's work
@@ -50,7 +51,8 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 
 // frmBatchRun::CreateAndSubmitBatchJob on the batch case list: stores the cases, writes the files
 // and, unless `doNotRun`, removes the markers of an earlier batch, starts MASTER.sh and switches the
-// services' run watcher on, which then reads the run state's snapshot of the entries. Every failure is told.
+// services' run watcher on, which then reads the run state's snapshot of the entries. Every failure is
+// told through the services' prompt.
 // A stochastic case whose scenarios hold no states of the world is kept as it is and left out of
 // the batch, named with that reason. True when the files were written and, unless `doNotRun`, the
 // batch started. The files go to the settings' folders, in their run mode and null mappings. The

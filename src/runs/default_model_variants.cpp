@@ -35,7 +35,7 @@ cases::ModelVariantValues StoredDefaults(database::OpenModel& model) {
 
 }  // namespace
 
-void mnuDefaultModelVariants_Click(cases::CaseDialogs& dialogs, database::OpenModel& model) {
+void mnuDefaultModelVariants_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, database::OpenModel& model) {
   cases::ModelVariantSpecRequest request;
   request.CallingMode = cases::kDefaultsVariantMode;
   request.CaseName = "_DEFAULT";
@@ -43,7 +43,7 @@ void mnuDefaultModelVariants_Click(cases::CaseDialogs& dialogs, database::OpenMo
   request.DatabaseDefaultMode = true;
   const std::optional<cases::ModelVariantValues> chosen = dialogs.ShowModelVariantSpec(request);
   if (!chosen) return;
-  basGlob::SetTblUniversalValues(ui::CurrentPrompt(), model,
+  basGlob::SetTblUniversalValues(prompt, model,
                                  {
                                      {"DefaultModelName", dao::Value(chosen->ModelName)},
                                      {"DefaultModelDesc", dao::Value(chosen->ModelDesc)},

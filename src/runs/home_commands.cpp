@@ -20,12 +20,12 @@ constexpr size_t kModifiedColumn = 2;  // lvSelectedScenarios: Name, Description
 bool IsDeleted(const std::string& scenario) { return modUtilities::UpperCase(scenario) == "_DELETED"; }
 
 // The warning of a database without results periods, naming the command; false after it.
-bool HasResultsPeriods(const database::OpenModel& model, const std::string& command) {
+bool HasResultsPeriods(ui::Prompt& prompt, const database::OpenModel& model, const std::string& command) {
   if (model.Periods.ResultsPeriodCount > 0) return true;
-  ui::CurrentPrompt().Say("You cannot carry out " + command +
-                              " because this database does not have any Results Time Periods specified.\r\n"
-                              "You should invoke 'File, Add New Time Periods to Database' and add Results Time Periods!",
-                          ui::Buttons::OK, ui::Icon::Exclamation, "No Results Time Periods");
+  prompt.Say("You cannot carry out " + command +
+                 " because this database does not have any Results Time Periods specified.\r\n"
+                 "You should invoke 'File, Add New Time Periods to Database' and add Results Time Periods!",
+             ui::Buttons::OK, ui::Icon::Exclamation, "No Results Time Periods");
   return false;
 }
 
@@ -33,17 +33,17 @@ bool HasResultsPeriods(const database::OpenModel& model, const std::string& comm
 
 void cmdHomeRunModel_Click(const services::Services& services, database::OpenModel& model,
                            const core::Settings& settings) {
-  if (!HasResultsPeriods(model, "Run Model")) return;
+  if (!HasResultsPeriods(services.Prompt(), model, "Run Model")) return;
   if (services.RunWatcher().PollingGams()) {
-    AskToStopWatchedRun(services.RunWatcher());
+    AskToStopWatchedRun(services.Prompt(), services.RunWatcher());
     return;
   }
   CurrentRunState().BatchRun = false;
-  const std::optional<std::string> scenario = ChooseRunScenario(services.HomePage());
+  const std::optional<std::string> scenario = ChooseRunScenario(services.Prompt(), services.HomePage());
   if (scenario) services.RunWindows().ShowRunDialog(model, settings, *scenario);
 }
 
-std::optional<std::string> ChooseRunScenario(scenarios::HomePage& home) {
+std::optional<std::string> ChooseRunScenario(ui::Prompt& prompt, scenarios::HomePage& home) {
   scenarios::ListView& list = home.lvSelectedScenarios();
   const scenarios::ListSnapshot rows = list.Snapshot();
   if (rows.current && !IsDeleted(rows.rows[*rows.current].key)) return rows.rows[*rows.current].key;
@@ -58,11 +58,10 @@ std::optional<std::string> ChooseRunScenario(scenarios::HomePage& home) {
   if (!chosen) return std::nullopt;
   const scenarios::ListRow& row = rows.rows[*chosen];
   if (candidates > 1 &&
-      ui::CurrentPrompt().Say("You have not selected a scenario to run.\r\nThe most recently modified scenario is:\r\n    " +
-                                  modUtilities::TrimBlanks(row.Column(0)) + " : " +
-                                  modUtilities::TrimBlanks(row.Column(1)) +
-                                  "\r\nIs this the scenario that you wish to run?",
-                              ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
+      prompt.Say("You have not selected a scenario to run.\r\nThe most recently modified scenario is:\r\n    " +
+                     modUtilities::TrimBlanks(row.Column(0)) + " : " + modUtilities::TrimBlanks(row.Column(1)) +
+                     "\r\nIs this the scenario that you wish to run?",
+                 ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
     return std::nullopt;
   for (int other = 0; other < rows.Size(); ++other) list.SetHighlighted(other, other == *chosen);
   list.SetCurrentRow(*chosen);
@@ -71,9 +70,9 @@ std::optional<std::string> ChooseRunScenario(scenarios::HomePage& home) {
 }
 
 void cmdHomeBatchRun_Click(const services::Services& services, const database::OpenModel& model) {
-  if (!HasResultsPeriods(model, "Batch Run")) return;
+  if (!HasResultsPeriods(services.Prompt(), model, "Batch Run")) return;
   if (services.RunWatcher().PollingGams()) {
-    AskToStopWatchedRun(services.RunWatcher());
+    AskToStopWatchedRun(services.Prompt(), services.RunWatcher());
     return;
   }
   CurrentRunState().BatchRun = true;

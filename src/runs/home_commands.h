@@ -7,6 +7,7 @@
 #include "cases/case_dialogs.h"
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/home_page.h"
 #include "services/services.h"
 
@@ -22,13 +23,13 @@ void cmdHomeRunModel_Click(const services::Services& services, database::OpenMod
 // _DELETED, else the most recently modified one (the upper one of equal dates), asked about when
 // there is more than one. The chosen row becomes the list's selected row. Nothing when the user
 // says No or the list holds no scenario.
-std::optional<std::string> ChooseRunScenario(scenarios::HomePage& home);
+std::optional<std::string> ChooseRunScenario(ui::Prompt& prompt, scenarios::HomePage& home);
 // "Batch Run..." (button and Run menu): the same warning and question, else the batch run dialog.
 void cmdHomeBatchRun_Click(const services::Services& services, const database::OpenModel& model);
 // "Batch Management": the stored-batches dialog, opened from the main window.
 void cmdBatchManagement_Click(cases::CaseDialogs& dialogs);
 // The database's default model variant and objective function options, edited in the
 // model-variant dialog; OK stores them in one transaction.
-void mnuDefaultModelVariants_Click(cases::CaseDialogs& dialogs, database::OpenModel& model);
+void mnuDefaultModelVariants_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, database::OpenModel& model);
 
 }  // namespace runs

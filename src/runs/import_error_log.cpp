@@ -12,9 +12,9 @@ using dao::err::kPathFileAccessError;
 
 }  // namespace
 
-bool WriteImportErrorLog(const std::string& fileName, const std::string& text) {
+bool WriteImportErrorLog(ui::Prompt& prompt, const std::string& fileName, const std::string& text) {
   for (std::string error; !folders::WriteWholeFile(fileName, text + "\n", error); error.clear()) {
-    const ui::Answer answer = ui::CurrentPrompt().Say(
+    const ui::Answer answer = prompt.Say(
         "Error creating the error log : " + std::to_string(kPathFileAccessError) + " Path/File access error (" +
             fileName + ": " + error + ")",
         ui::Buttons::RetryCancel, ui::Icon::Critical);

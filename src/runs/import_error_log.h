@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "platform/prompt/prompt.h"
+
 namespace runs {
 
 // Writes the text and one line end as the file, whole: under a temporary name first, so that an
 // older file stays complete until the new one replaces it. A failure shows "Error creating the
 // error log : <number> <description>" with Retry and Cancel; Cancel gives the file up (False).
-bool WriteImportErrorLog(const std::string& fileName, const std::string& text);
+bool WriteImportErrorLog(ui::Prompt& prompt, const std::string& fileName, const std::string& text);
 
 }  // namespace runs

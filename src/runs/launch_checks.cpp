@@ -42,7 +42,7 @@ std::string QuotedList(const std::vector<std::string>& names, const std::string&
 
 }  // namespace
 
-bool ConfirmPlaceholderRecords(dao::Database& db, const std::vector<std::string>& scenarioNames,
+bool ConfirmPlaceholderRecords(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& scenarioNames,
                                const std::vector<std::string>& regions) {
   const long long tid = PlaceholderCount(db, "tblTIDDATA", scenarioNames, regions);
   const long long ts = PlaceholderCount(db, "tblTDATA", scenarioNames, regions);
@@ -53,29 +53,31 @@ bool ConfirmPlaceholderRecords(dao::Database& db, const std::vector<std::string>
                            kLineBreak + "    " + std::to_string(tid) + " TID record(s)" + kLineBreak + kLineBreak +
                            "You may proceed, and these records will not be written to the GAMS data dictionary. " +
                            kLineBreak + "Do you wish to proceed?";
-  return ui::CurrentPrompt().Say(text, ui::Buttons::YesNo, ui::Icon::Exclamation,
-                                 std::string("Records containing '") + kPlaceholder + "'", 2) == ui::Answer::Yes;
+  return prompt.Say(text, ui::Buttons::YesNo, ui::Icon::Exclamation,
+                    std::string("Records containing '") + kPlaceholder + "'", 2) == ui::Answer::Yes;
 }
 
-std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, bool timesFamily, const RunDialogState& state,
-                                            RunDialogPort& dialog) {
+std::optional<LaunchInput> CheckLaunchInput(ui::Prompt& prompt, dao::Database& db, bool timesFamily,
+                                            const RunDialogState& state, RunDialogPort& dialog) {
   if (cases::IsNumericRunName(state.Name)) {
-    core::ShowWarning("A Run Name that comprises only numeric characters is not allowed! Please change the Run Name.");
+    core::ShowWarning(prompt,
+                      "A Run Name that comprises only numeric characters is not allowed! Please change the Run Name.");
     dialog.FocusName();
     return std::nullopt;
   }
   if (!FitsFileNames(state.Name)) {
-    core::ShowWarning("This run cannot be made, because " + UnfitRunNameReason(state.Name) + ". Change the run name.");
+    core::ShowWarning(prompt,
+                      "This run cannot be made, because " + UnfitRunNameReason(state.Name) + ". Change the run name.");
     dialog.FocusName();
     return std::nullopt;
   }
   if (timesFamily && state.RunMilestoneYears.empty()) {
-    core::ShowWarning("You must have Milestone Years, and associated B and E specified!");
+    core::ShowWarning(prompt, "You must have Milestone Years, and associated B and E specified!");
     dialog.SpecifyMilestoneYears();
     return std::nullopt;
   }
   if (state.RunRegions.empty()) {
-    core::ShowWarning("You must have at least one internal region specified!");
+    core::ShowWarning(prompt, "You must have at least one internal region specified!");
     dialog.SpecifyRegions();
     return std::nullopt;
   }
@@ -83,8 +85,8 @@ std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, bool timesFamily,
   LaunchInput input;
   input.scenarioNames = state.Scenarios.Names();
   if (const std::optional<std::string> unfit = ScenarioUnfitForFileNames(input.scenarioNames)) {
-    core::ShowWarning("This run cannot be made, because " + UnfitScenarioNameReason(*unfit) +
-                      ". Rename the scenario, or take it out of the run.");
+    core::ShowWarning(prompt, "This run cannot be made, because " + UnfitScenarioNameReason(*unfit) +
+                                  ". Rename the scenario, or take it out of the run.");
     dialog.FocusScenarios();
     return std::nullopt;
   }
@@ -92,29 +94,34 @@ std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, bool timesFamily,
   if (!statesOfWorld) throw std::runtime_error("The states of world of the run's scenarios could not be read.");
   input.stochastic = modRunModelUtils::IsStochasticModelDesc(state.ModelDesc);
   if (input.stochastic && statesOfWorld->empty()) {
-    core::ShowWarning(std::string("You selected a stochastic model variant, but none of the selected scenarios contains "
-                                  "stochastic data!") +
-                      kLineBreak + "Either select a non-stochastic model variant, or add a scenario that contains stochastic data.");
+    core::ShowWarning(prompt,
+                      std::string("You selected a stochastic model variant, but none of the selected scenarios "
+                                  "contains stochastic data!") +
+                          kLineBreak +
+                          "Either select a non-stochastic model variant, or add a scenario that contains stochastic "
+                          "data.");
     dialog.FocusScenarios();
     return std::nullopt;
   }
   if (!input.stochastic && !statesOfWorld->empty()) {
-    core::ShowWarning(std::string("You selected a non-stochastic model variant, but one of the selected scenarios "
+    core::ShowWarning(prompt,
+                      std::string("You selected a non-stochastic model variant, but one of the selected scenarios "
                                   "contains stochastic data!") +
-                      kLineBreak +
-                      "Either select a stochastic model variant, or remove all scenarios that contains stochastic data.");
+                          kLineBreak +
+                          "Either select a stochastic model variant, or remove all scenarios that contains stochastic "
+                          "data.");
     dialog.FocusScenarios();
     return std::nullopt;
   }
 
   const std::string& name = state.Name;  // from here on as typed
   if (input.stochastic && !(name.size() >= 4 && name.compare(name.size() - 4, 4, "-001") == 0)) {
-    ui::Inform("ZORVEL requires Name for a stochastic run end to with '-001'.");
+    ui::Inform(prompt, "ZORVEL requires Name for a stochastic run end to with '-001'.");
     dialog.FocusName();
     return std::nullopt;
   }
-  if (!ConfirmPlaceholderRecords(db, input.scenarioNames, state.RunRegions)) return std::nullopt;
-  if (!RestartFileIsValid(state, dialog)) return std::nullopt;
+  if (!ConfirmPlaceholderRecords(prompt, db, input.scenarioNames, state.RunRegions)) return std::nullopt;
+  if (!RestartFileIsValid(prompt, state, dialog)) return std::nullopt;
 
   if (input.stochastic) {
     input.runName = StemOfCase(name);
@@ -129,7 +136,7 @@ std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, bool timesFamily,
   if (!input.overwritten.empty()) {
     const std::string question = input.stochastic ? "Overwrite existing cases " + input.runName + "-*?"
                                                   : "Overwrite existing case " + name + "?";
-    if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) {
+    if (prompt.Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) {
       dialog.FocusName();
       return std::nullopt;
     }
@@ -137,7 +144,7 @@ std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, bool timesFamily,
   return input;
 }
 
-bool RestartFileIsValid(const RunDialogState& state, RunDialogPort& dialog) {
+bool RestartFileIsValid(ui::Prompt& prompt, const RunDialogState& state, RunDialogPort& dialog) {
   const int mode = state.BasisRestartMode;
   if (mode != kDefaultBasisFile && mode != kUserBasisFile) return true;
   const std::string& file = state.RestartFile.text;
@@ -151,7 +158,7 @@ bool RestartFileIsValid(const RunDialogState& state, RunDialogPort& dialog) {
                                  ? "Select a different Basis Restart option button."
                                  : "The [Modify...] button will be automatically clicked to enable you to select a "
                                    "valid GAMS Restart File.";
-  ui::Inform(problem + kLineBreak + kLineBreak + advice);
+  ui::Inform(prompt, problem + kLineBreak + kLineBreak + advice);
   if (mode == kUserBasisFile) dialog.ChooseRestartFile();
   return false;
 }

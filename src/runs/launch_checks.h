@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "runs/run_dialog_state.h"
 
 namespace runs {
@@ -24,11 +25,11 @@ struct LaunchInput {
 
 // Every test and question before the case is written; nothing, after the message and the dialog's
 // reaction, when the launch stops there. A failure to read the states of world raises.
-std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, bool timesFamily, const RunDialogState& state,
-                                            RunDialogPort& dialog);
+std::optional<LaunchInput> CheckLaunchInput(ui::Prompt& prompt, dao::Database& db, bool timesFamily,
+                                            const RunDialogState& state, RunDialogPort& dialog);
 
 // With a default or user-specified restart file chosen: the file must be named and exist; for a
 // user-specified one the file dialog then opens.
-bool RestartFileIsValid(const RunDialogState& state, RunDialogPort& dialog);
+bool RestartFileIsValid(ui::Prompt& prompt, const RunDialogState& state, RunDialogPort& dialog);
 
 }  // namespace runs

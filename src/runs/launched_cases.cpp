@@ -30,15 +30,15 @@ void SortCaseList(scenarios::HomePage& home) {
 
 }  // namespace
 
-void ShowLaunchedCases(scenarios::HomePage& home, dao::Database& db, const std::vector<std::string>& deleted,
-                       const std::vector<LaunchedCases>& runs, bool running) {
+void ShowLaunchedCases(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
+                       const std::vector<std::string>& deleted, const std::vector<LaunchedCases>& runs, bool running) {
   for (const std::string& caseName : deleted)
-    scenarios::UpdateListsAfterCaseDeleted(ui::CurrentPrompt(), home, caseName, false);
+    scenarios::UpdateListsAfterCaseDeleted(prompt, home, caseName, false);
   const scenarios::CaseStatusLook look =
       scenarios::LookOf(running ? scenarios::CaseStatus::GamsRunning : scenarios::CaseStatus::RunPending);
   for (const LaunchedCases& run : runs)
-    ListUtils::AddCasesToCasesListView(ui::CurrentPrompt(), home, db, run.names, run.description, run.created,
-                                       look.icon, look.text);
+    ListUtils::AddCasesToCasesListView(prompt, home, db, run.names, run.description, run.created, look.icon,
+                                       look.text);
   SortCaseList(home);
 }
 

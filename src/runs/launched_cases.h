@@ -9,6 +9,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/home_page.h"
 
 namespace runs {
@@ -20,7 +21,7 @@ struct LaunchedCases {
   dao::DateTime created;
 };
 
-void ShowLaunchedCases(scenarios::HomePage& home, dao::Database& db, const std::vector<std::string>& deleted,
-                       const std::vector<LaunchedCases>& runs, bool running);
+void ShowLaunchedCases(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
+                       const std::vector<std::string>& deleted, const std::vector<LaunchedCases>& runs, bool running);
 
 }  // namespace runs

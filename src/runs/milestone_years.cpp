@@ -38,27 +38,28 @@ void ReadRows(dao::Database& db, const char* table, const std::string& caseName,
     list.push_back(rows.Get(0).TextOr("") + rows.Get(1).TextOr("") + rows.Get(2).TextOr(""));
 }
 
-void Report(const char* procedure, const std::exception& error) {
-  core::ShowWarning(core::UnexpectedErrorText(std::string("modRunModelUtils::") + procedure, error,
-                                              core::ContactNote::OwnLine));
+void Report(ui::Prompt& prompt, const char* procedure, const std::exception& error) {
+  core::ShowWarning(prompt, core::UnexpectedErrorText(std::string("modRunModelUtils::") + procedure, error,
+                                                      core::ContactNote::OwnLine));
 }
 
 }  // namespace
 
 std::string EntryPart(const std::string& entry, size_t start) { return start < entry.size() ? entry.substr(start, 4) : ""; }
 
-MilestoneYearList GetMilestoneYearsBandE(const database::OpenModel& model, const std::string& caseName) {
+MilestoneYearList GetMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model,
+                                         const std::string& caseName) {
   MilestoneYearList list;
   try {
     ReadRows(database::DatabaseOf(model), "tblCasesMilestoneYears", caseName, list);
   } catch (const std::exception& error) {
-    Report("GetMilestoneYearsBandE", error);
+    Report(prompt, "GetMilestoneYearsBandE", error);
     return list;
   }
-  return list.empty() ? GetDefaultMilestoneYearsBandE(model) : list;
+  return list.empty() ? GetDefaultMilestoneYearsBandE(prompt, model) : list;
 }
 
-MilestoneYearList GetDefaultMilestoneYearsBandE(const database::OpenModel& model) {
+MilestoneYearList GetDefaultMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model) {
   MilestoneYearList list;
   try {
     dao::Database& db = database::DatabaseOf(model);
@@ -66,10 +67,10 @@ MilestoneYearList GetDefaultMilestoneYearsBandE(const database::OpenModel& model
     // Without results years there is nothing to compute; the callers tell of missing milestone years.
     if (list.empty() && !model.Periods.ResultsPeriodYears.empty()) {
       list = ComputeDefaultMilestoneYearsBandE(model.Periods);
-      SaveDefaultMilestoneYearsBandE(db, list);
+      SaveDefaultMilestoneYearsBandE(prompt, db, list);
     }
   } catch (const std::exception& error) {
-    Report("GetDefaultMilestoneYearsBandE", error);
+    Report(prompt, "GetDefaultMilestoneYearsBandE", error);
   }
   return list;
 }
@@ -101,7 +102,7 @@ MilestoneYearList ComputeDefaultMilestoneYearsBandE(const database::PeriodColumn
   return list;
 }
 
-bool SaveDefaultMilestoneYearsBandE(dao::Database& db, const MilestoneYearList& list) {
+bool SaveDefaultMilestoneYearsBandE(ui::Prompt& prompt, dao::Database& db, const MilestoneYearList& list) {
   try {
     dao::TransactionGuard transaction(db);
     db.Execute("DELETE FROM tblDefaultMilestoneYears WHERE CaseName = ?", {kDefaultMilestoneCase});
@@ -112,7 +113,7 @@ bool SaveDefaultMilestoneYearsBandE(dao::Database& db, const MilestoneYearList& 
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {
-    Report("SaveDefaultMilestoneYearsBandE", error);
+    Report(prompt, "SaveDefaultMilestoneYearsBandE", error);
     return false;
   }
 }

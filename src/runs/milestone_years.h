@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace modRunModelUtils {
 
@@ -22,12 +23,13 @@ inline constexpr const char* kDefaultMilestoneCase = "_DEFAULT";
 
 // The case's list; a case without rows gets the database default. A failing read is reported and
 // gives the entries read so far.
-MilestoneYearList GetMilestoneYearsBandE(const database::OpenModel& model, const std::string& caseName);
+MilestoneYearList GetMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model,
+                                         const std::string& caseName);
 
 // The database default. When there is none yet it is computed from the results years and stored;
 // a database without results years gets an empty list. A failing read or computation is reported;
 // the computation's failure gives an empty list and stores nothing.
-MilestoneYearList GetDefaultMilestoneYearsBandE(const database::OpenModel& model);
+MilestoneYearList GetDefaultMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model);
 
 // The four characters of an entry from `start` (0 the year, 4 its B, 8 its E); empty past its end.
 std::string EntryPart(const std::string& entry, size_t start);
@@ -40,6 +42,6 @@ MilestoneYearList ComputeDefaultMilestoneYearsBandE(const database::PeriodColumn
 
 // Replaces the stored default by the list, in one transaction: a failure is reported once and
 // leaves the old default. True when the list was stored.
-bool SaveDefaultMilestoneYearsBandE(dao::Database& db, const MilestoneYearList& list);
+bool SaveDefaultMilestoneYearsBandE(ui::Prompt& prompt, dao::Database& db, const MilestoneYearList& list);
 
 }  // namespace modRunModelUtils

@@ -26,9 +26,8 @@ RunModeFileExtensions& Extensions() {
   return extensions;
 }
 
-void TellWriteError(const std::exception& error) {
+void TellWriteError(ui::Prompt& prompt, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  ui::Prompt& prompt = ui::CurrentPrompt();
   prompt.Beep();
   prompt.Say("Error in modRunModelUtils::CreateZorRunBatfile: " + std::to_string(info.number) + " " +
                  info.description,
@@ -89,8 +88,9 @@ std::string ZorRunShellText(const std::string& folderPath, const std::string& so
   return text;
 }
 
-bool CreateZorRunBatfile(const core::Settings& settings, const std::string& folderName, const std::string& fileName,
-                         const std::string& scriptFileName, const std::string& argumentText, bool exitLine) {
+bool CreateZorRunBatfile(ui::Prompt& prompt, const core::Settings& settings, const std::string& folderName,
+                         const std::string& fileName, const std::string& scriptFileName,
+                         const std::string& argumentText, bool exitLine) {
   try {
     const std::string sourcePath = WindowsFolderText(WindowsProgramFolderText(), settings.GamsSourceFolder);
     runs::WholeRunFile file(folders::JoinPath(folders::ProgramPath(folderName), fileName));
@@ -98,13 +98,14 @@ bool CreateZorRunBatfile(const core::Settings& settings, const std::string& fold
     file.Commit();
     return true;
   } catch (const std::exception& error) {
-    TellWriteError(error);
+    TellWriteError(prompt, error);
     return false;
   }
 }
 
-bool CreateZorRunShellFile(const core::Settings& settings, const std::string& folderName, const std::string& fileName,
-                           const std::string& scriptFileName, const std::vector<std::string>& words, bool exitLine) {
+bool CreateZorRunShellFile(ui::Prompt& prompt, const core::Settings& settings, const std::string& folderName,
+                           const std::string& fileName, const std::string& scriptFileName,
+                           const std::vector<std::string>& words, bool exitLine) {
   try {
     const std::string folder = folders::ProgramPath(folderName);
     const std::string path = folders::JoinPath(folder, fileName);
@@ -114,13 +115,13 @@ bool CreateZorRunShellFile(const core::Settings& settings, const std::string& fo
       throw dao::DbError(kPathFileAccessError, "Path/File access error (" + path + ": " + error + ")", path);
     return true;
   } catch (const std::exception& error) {
-    TellWriteError(error);
+    TellWriteError(prompt, error);
     return false;
   }
 }
 
-bool CreateRunBatchFiles(const core::Settings& settings, const RelayRun& run, std::string& errorText,
-                         std::string& shellRelayPath) {
+bool CreateRunBatchFiles(ui::Prompt& prompt, const core::Settings& settings, const RelayRun& run,
+                         std::string& errorText, std::string& shellRelayPath) {
   errorText.clear();
   shellRelayPath.clear();
   const std::string& extension = RunModeExtensions().RelayFileExtension;
@@ -131,9 +132,11 @@ bool CreateRunBatchFiles(const core::Settings& settings, const RelayRun& run, st
   }
   const std::string& workFolder = settings.GamsWorkFolder;
   const std::string shellName = folders::ChangeExtension(run.relayFileName, ".sh");
-  if (!CreateZorRunBatfile(settings, workFolder, run.relayFileName, std::string(kRunScriptStem) + "." + extension,
+  if (!CreateZorRunBatfile(prompt, settings, workFolder, run.relayFileName,
+                           std::string(kRunScriptStem) + "." + extension,
                            WindowsArgumentText(run, settings.RunFiles.RunModeIsBat), run.exitLine) ||
-      !CreateZorRunShellFile(settings, workFolder, shellName, kShellScript, ShellWords(settings, run), run.exitLine)) {
+      !CreateZorRunShellFile(prompt, settings, workFolder, shellName, kShellScript, ShellWords(settings, run),
+                             run.exitLine)) {
     errorText = " because unable to create batch/command file " + run.relayFileName + " needed for running model!";
     return false;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "platform/prompt/prompt.h"
 
 namespace modRunModelUtils {
 
@@ -47,11 +48,13 @@ std::string ZorRunShellText(const std::string& folderPath, const std::string& so
 // Writes the Windows relay <file name> into the folder of that name under the program folder,
 // calling the script of the settings' GAMS source folder. An older file is replaced. False after a
 // beep and a warning when the file could not be written.
-bool CreateZorRunBatfile(const core::Settings& settings, const std::string& folderName, const std::string& fileName,
-                         const std::string& scriptFileName, const std::string& argumentText, bool exitLine);
+bool CreateZorRunBatfile(ui::Prompt& prompt, const core::Settings& settings, const std::string& folderName,
+                         const std::string& fileName, const std::string& scriptFileName,
+                         const std::string& argumentText, bool exitLine);
 // The same for the sh relay, the script's arguments given as words.
-bool CreateZorRunShellFile(const core::Settings& settings, const std::string& folderName, const std::string& fileName,
-                           const std::string& scriptFileName, const std::vector<std::string>& words, bool exitLine);
+bool CreateZorRunShellFile(ui::Prompt& prompt, const core::Settings& settings, const std::string& folderName,
+                           const std::string& fileName, const std::string& scriptFileName,
+                           const std::vector<std::string>& words, bool exitLine);
 
 // One run's relay: what the run launch or a batch hands over. The source path, save folder and
 // save file are the Windows relay's texts.
@@ -74,6 +77,7 @@ struct RelayRun {
 // for a multi-region run of the other family, which is not provided; `errorText` then says which
 // files were not made, for the caller to put its own words in front. The relays go to the
 // settings' GAMS work folder, in the settings' run mode.
-bool CreateRunBatchFiles(const core::Settings& settings, const RelayRun& run, std::string& errorText, std::string& shellRelayPath);
+bool CreateRunBatchFiles(ui::Prompt& prompt, const core::Settings& settings, const RelayRun& run,
+                         std::string& errorText, std::string& shellRelayPath);
 
 }  // namespace modRunModelUtils

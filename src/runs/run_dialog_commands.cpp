@@ -38,16 +38,17 @@ std::optional<std::string> PickCase(cases::CaseDialogs& dialogs, dao::Database& 
 
 }  // namespace
 
-void cmdChangeCase_Click(cases::CaseDialogs& dialogs, const database::OpenModel& model, RunDialogState& state) {
+void cmdChangeCase_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, const database::OpenModel& model,
+                         RunDialogState& state) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     const std::optional<std::string> picked = PickCase(dialogs, db, state.Name);
     if (!picked) return;
     CaseFields fields;
     ReadCaseFields(db, *picked, fields);
-    state.RunMilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(model, *picked);
+    state.RunMilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(prompt, model, *picked);
     state.RunRegions = RunRegionsOfCase(db, *picked);
-    PopulateRunScenarios(db, state.Scenario, *picked, state.Scenarios);
+    PopulateRunScenarios(prompt, db, state.Scenario, *picked, state.Scenarios);
     state.Name = *picked;
     RunNameChanged(state);
     state.Description = fields.Description;
@@ -58,8 +59,7 @@ void cmdChangeCase_Click(cases::CaseDialogs& dialogs, const database::OpenModel&
     SetBasisRestartOptionButtonAndTextBox(state, !restartFile.empty(), restartFile);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say(
-        "Error in frmGAMS cmdChangeCase_Click: " + std::to_string(info.number) + " " + info.description);
+    prompt.Say("Error in frmGAMS cmdChangeCase_Click: " + std::to_string(info.number) + " " + info.description);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "cases/case_dialogs.h"
 #include "core/progress.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "runs/run_dialog_state.h"
 #include "runs/run_launch.h"
 
@@ -16,7 +17,8 @@ namespace runs {
 // picker; the case picked becomes the starting point: its texts, model settings, milestone years,
 // regions and scenarios, with the restart option its FIXBOH restart file asks for. Cancel changes
 // nothing; an error shows "Error in frmGAMS cmdChangeCase_Click: " with its number and description.
-void cmdChangeCase_Click(cases::CaseDialogs& dialogs, const database::OpenModel& model, RunDialogState& state);
+void cmdChangeCase_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, const database::OpenModel& model,
+                         RunDialogState& state);
 
 // "Specify Model Variant...": the model-variant dialog for the run, whose OK sets the restart
 // option and gives the model description and the held settings. The objective and discounting

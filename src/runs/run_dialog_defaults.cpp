@@ -28,10 +28,10 @@ using modCaseAndRunModelUtils::CaseScenarioRow;
 constexpr const char* kModifiedFormat = "yyyy/mm/dd hh:nn";
 constexpr int kIndexOutOfBounds = 35600;
 
-void Tell(const std::string& where, const std::exception& error, ui::Icon icon) {
+void Tell(ui::Prompt& prompt, const std::string& where, const std::exception& error, ui::Icon icon) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  ui::CurrentPrompt().Say("Error in " + where + ": " + std::to_string(info.number) + " " + info.description,
-                          ui::Buttons::OK, icon);
+  prompt.Say("Error in " + where + ": " + std::to_string(info.number) + " " + info.description, ui::Buttons::OK,
+             icon);
 }
 
 std::string Universal(dao::Database& db, const char* key) {
@@ -91,7 +91,8 @@ std::vector<std::string> OfferedRunRegions(const database::OpenModel& model, boo
   return offered;
 }
 
-RunDefaults GetRunDefaults(const database::OpenModel& model, const std::string& scenario, RunDialogState& state) {
+RunDefaults GetRunDefaults(ui::Prompt& prompt, const database::OpenModel& model, const std::string& scenario,
+                           RunDialogState& state) {
   dao::Database& db = database::DatabaseOf(model);
   RunDefaults defaults;
   try {
@@ -102,7 +103,7 @@ RunDefaults GetRunDefaults(const database::OpenModel& model, const std::string& 
     if (!cases.Eof()) {
       defaults.CaseName = cases.Get("CaseName").TextOr();
       ReadCaseFields(db, defaults.CaseName, defaults.Fields);
-      state.RunMilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(model, defaults.CaseName);
+      state.RunMilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(prompt, model, defaults.CaseName);
       state.RunRegions = RunRegionsOfCase(db, defaults.CaseName);
       return defaults;
     }
@@ -113,7 +114,7 @@ RunDefaults GetRunDefaults(const database::OpenModel& model, const std::string& 
       defaults.Fields.Description = own.Get("Description").ToText();
       defaults.Fields.Comment = CopiedComment(scenario, own.Get("Comment"));
     }
-    state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(model);
+    state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(prompt, model);
     defaults.Fields.Model = {.ModelName = Universal(db, "DefaultModelName"),
                       .FIXBOH = Universal(db, "DefaultFIXBOH"),
                       .FIXBOHRestartFile = Universal(db, "DefaultFIXBOHRestartFile"),
@@ -124,13 +125,13 @@ RunDefaults GetRunDefaults(const database::OpenModel& model, const std::string& 
     defaults.Fields.ModelDesc = Universal(db, "DefaultModelDesc");
     state.RunRegions = state.OfferedRegions;
   } catch (const std::exception& error) {
-    Tell("frmGAMS GetRunDefaults", error, ui::Icon::None);
+    Tell(prompt, "frmGAMS GetRunDefaults", error, ui::Icon::None);
   }
   return defaults;
 }
 
-void PopulateRunScenarios(dao::Database& db, const std::string& scenario, const std::string& caseName,
-                          CaseScenarioList& list) {
+void PopulateRunScenarios(ui::Prompt& prompt, dao::Database& db, const std::string& scenario,
+                          const std::string& caseName, CaseScenarioList& list) {
   list = {};
   try {
     dao::Recordset rows = db.OpenSnapshot(
@@ -141,13 +142,13 @@ void PopulateRunScenarios(dao::Database& db, const std::string& scenario, const 
     if (rows.Eof()) FillNewCase(db, scenario, list);
     else FillStoredCase(rows, scenario, list);
   } catch (const std::exception& error) {
-    Tell("frmGAMS.PopulateRunScenarios", error, ui::Icon::Exclamation);
+    Tell(prompt, "frmGAMS.PopulateRunScenarios", error, ui::Icon::Exclamation);
   }
 }
 
-void LoadRunDefaults(const database::OpenModel& model, RunDialogState& state) {
-  const RunDefaults defaults = GetRunDefaults(model, state.Scenario, state);
-  PopulateRunScenarios(database::DatabaseOf(model), state.Scenario, defaults.CaseName, state.Scenarios);
+void LoadRunDefaults(ui::Prompt& prompt, const database::OpenModel& model, RunDialogState& state) {
+  const RunDefaults defaults = GetRunDefaults(prompt, model, state.Scenario, state);
+  PopulateRunScenarios(prompt, database::DatabaseOf(model), state.Scenario, defaults.CaseName, state.Scenarios);
   state.Name = defaults.CaseName;
   RunNameChanged(state);
   state.Description = defaults.Fields.Description;
@@ -156,7 +157,8 @@ void LoadRunDefaults(const database::OpenModel& model, RunDialogState& state) {
   state.Model = defaults.Fields.Model;
 }
 
-void LoadRunDialog(const database::OpenModel& model, const core::Settings& settings, RunDialogState& state) {
+void LoadRunDialog(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
+                   RunDialogState& state) {
   state.SavePath = GamsSavePath(settings);
   const RememberedRunOptions remembered = ReadRunOptions();
   SetRunOptionBoxes(state, remembered.flags);
@@ -166,7 +168,7 @@ void LoadRunDialog(const database::OpenModel& model, const core::Settings& setti
   state.EditRunRptInc = false;
   state.DoNotRun = false;
   modRunModelUtils::SetRunModeExtensions(settings.RunFiles.RunModeIsBat);
-  LoadRunDefaults(model, state);
+  LoadRunDefaults(prompt, model, state);
   ChooseBasisOptionsAtLoad(state, remembered);
 }
 

@@ -73,7 +73,8 @@ std::string RunModeFilter(const char* kind) {
   return std::string(kind) + " Files (*." + extension + ")|*." + extension;
 }
 
-std::optional<std::string> ChooseBasisFile(const BasisFileBox& box, const std::string& savePath, bool save) {
+std::optional<std::string> ChooseBasisFile(ui::Prompt& prompt, const BasisFileBox& box, const std::string& savePath,
+                                           bool save) {
   const ui::FileDialog dialog{
       .title = save ? "Select GAMS Save File - Single-Region" : "Select GAMS Basis Restart File",
       .folder = savePath,
@@ -83,7 +84,6 @@ std::optional<std::string> ChooseBasisFile(const BasisFileBox& box, const std::s
       .refuseReadOnly = true,
       .confirmCreate = save,
   };
-  ui::Prompt& prompt = ui::CurrentPrompt();
   std::optional<std::string> chosen = save ? prompt.SaveFile(dialog) : prompt.OpenFile(dialog);
   if (chosen) *chosen = folders::LowerCaseFileName(*chosen);
   return chosen;
@@ -203,13 +203,13 @@ void SetBasisRestartOptionButtonAndTextBox(RunDialogState& state, bool blnFIXBOH
   state.RestartFileGuard = false;
 }
 
-void ChooseRestartFile(RunDialogState& state) {
-  if (const std::optional<std::string> chosen = ChooseBasisFile(state.RestartFile, state.SavePath, false))
+void ChooseRestartFile(ui::Prompt& prompt, RunDialogState& state) {
+  if (const std::optional<std::string> chosen = ChooseBasisFile(prompt, state.RestartFile, state.SavePath, false))
     SetRestartFileText(state, *chosen);
 }
 
-void ChooseSaveFile(RunDialogState& state) {
-  if (const std::optional<std::string> chosen = ChooseBasisFile(state.SaveFile, state.SavePath, true))
+void ChooseSaveFile(ui::Prompt& prompt, RunDialogState& state) {
+  if (const std::optional<std::string> chosen = ChooseBasisFile(prompt, state.SaveFile, state.SavePath, true))
     state.SaveFile.text = *chosen;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "platform/prompt/prompt.h"
 #include "runs/run_dialog_state.h"
 
 namespace runs {
@@ -70,8 +71,8 @@ void SetBasisRestartOptionButtonAndTextBox(RunDialogState& state, bool blnFIXBOH
 
 // "Modify..." beside the restart and the save box: the file dialog of the run mode; a chosen file
 // is put in the box with its file name in lower case, a cancel changes nothing.
-void ChooseRestartFile(RunDialogState& state);
-void ChooseSaveFile(RunDialogState& state);
+void ChooseRestartFile(ui::Prompt& prompt, RunDialogState& state);
+void ChooseSaveFile(ui::Prompt& prompt, RunDialogState& state);
 
 // The text that takes the run control file's place of "<SavepointLoadpointLines>".
 std::string SavepointLoadpointLines(int restartMode, int saveMode, const std::string& restartFileText);

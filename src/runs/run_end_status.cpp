@@ -23,7 +23,7 @@ std::vector<std::string> StoreRunStatus(dao::Database& db, const std::string& ca
   return cases;
 }
 
-void ShowRunStatus(scenarios::HomePage& home, const std::vector<std::string>& cases,
+void ShowRunStatus(ui::Prompt& prompt, scenarios::HomePage& home, const std::vector<std::string>& cases,
                    const scenarios::CaseStatusLook& look) {
   scenarios::ListView& list = home.lvCases();
   for (const std::string& name : cases) {
@@ -33,7 +33,7 @@ void ShowRunStatus(scenarios::HomePage& home, const std::vector<std::string>& ca
     list.SetColumnText(*row, scenarios::kCaseStatusColumn, look.text);
   }
   if (!cases.empty() && list.Snapshot().HasKey(cases.front()))
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(ui::CurrentPrompt(), home, cases.front());
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home, cases.front());
 }
 
 }  // namespace runs

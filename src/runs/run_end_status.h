@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/case_status.h"
 #include "scenarios/home_page.h"
 
@@ -17,7 +18,7 @@ std::vector<std::string> StoreRunStatus(dao::Database& db, const std::string& ca
                                         scenarios::CaseStatus status);
 // The case list shows the look on the cases it holds; the first case becomes its only highlighted
 // row, with the list's click handling.
-void ShowRunStatus(scenarios::HomePage& home, const std::vector<std::string>& cases,
+void ShowRunStatus(ui::Prompt& prompt, scenarios::HomePage& home, const std::vector<std::string>& cases,
                    const scenarios::CaseStatusLook& look);
 
 }  // namespace runs

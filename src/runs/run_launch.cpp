@@ -34,7 +34,7 @@ namespace {
 
 constexpr const char* kReportDirectivesFile = "RUNRPT.INC";
 
-void ShowError(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Critical); }
+void ShowError(ui::Prompt& prompt, const std::string& text) { prompt.Say(text, ui::Buttons::OK, ui::Icon::Critical); }
 
 // Removes every file of the folder whose name is `name` in any letter case.
 void RemoveIgnoringCase(const std::string& folder, const std::string& name) {
@@ -98,31 +98,31 @@ modRunModelUtils::RelayRun RelayOf(const core::Settings& settings, const RunDial
 }
 
 // The edit of a run file; false when the user gave the run up.
-bool Edit(LaunchPorts& ports, const std::string& path, bool& doNotRun) {
-  ui::CurrentPrompt().SetBusy(false);
+bool Edit(ui::Prompt& prompt, LaunchPorts& ports, const std::string& path, bool& doNotRun) {
+  prompt.SetBusy(false);
   const GenEditorDecision decision = ports.editor(path, doNotRun);
-  ui::CurrentPrompt().SetBusy(true);
-  return !ApplyEditorOutcome(decision, doNotRun);
+  prompt.SetBusy(true);
+  return !ApplyEditorOutcome(prompt, decision, doNotRun);
 }
 
 // The other family's report directives file: copied from the GAMS source folder and edited.
-bool EditReportDirectives(const core::Settings& settings, LaunchPorts& ports, bool& doNotRun) {
+bool EditReportDirectives(ui::Prompt& prompt, const core::Settings& settings, LaunchPorts& ports, bool& doNotRun) {
   const std::string source =
       folders::FindFileIgnoringCase(folders::JoinPath(GamsSourcePath(settings), kReportDirectivesFile));
   if (!folders::FileExists(source)) {
-    ShowError(std::string("Your Report Directives File ") + kReportDirectivesFile +
+    ShowError(prompt, std::string("Your Report Directives File ") + kReportDirectivesFile +
               "is missing from the current Gams Source folder " + settings.GamsSourceFolder +
               ". Check your current File Location settings. If unable to resolve problem, contact Veltrane!");
     return false;
   }
   const std::string copy = GamsWorkFile(settings, kReportDirectivesFile);
   std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
-  return Edit(ports, copy, doNotRun);
+  return Edit(prompt, ports, copy, doNotRun);
 }
 
 // What is written inside the transaction: the case, the run files, the edits and the options.
 // False when the launch stops (after its message); the caller rolls back.
-bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDialogState& state,
+bool WriteRun(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings, RunDialogState& state,
               const LaunchInput& input, LaunchPorts& ports, bool& doNotRun, dao::DateTime& created,
               std::string& shellRelay) {
   dao::Database& db = database::DatabaseOf(model);
@@ -130,10 +130,10 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
     scenarios::DeleteCaseRows(db, core::IsTimesFamily(settings.Family), caseName, false, &ports.progress);
 
   ports.progress.Show("Please wait: Adding records for new Case " + input.caseNames.front(), -1);
-  if (!ListUtils::AddNewCase(ui::CurrentPrompt(), model, input.caseNames, RecordOf(state), state.RunMilestoneYears,
+  if (!ListUtils::AddNewCase(prompt, model, input.caseNames, RecordOf(state), state.RunMilestoneYears,
                              input.stochastic, created))
     return false;
-  if (!modCaseAndRunModelUtils::AddNewCaseScenarios(ui::CurrentPrompt(), db, state.Scenarios, input.caseNames))
+  if (!modCaseAndRunModelUtils::AddNewCaseScenarios(prompt, db, state.Scenarios, input.caseNames))
     return false;
   ListUtils::AddNewCaseRegions(db, input.caseNames, state.RunRegions);
   if (state.Flag(RunOption::ImportResultsIntoZorvel))
@@ -147,27 +147,29 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
                                        state.Flag(RunOption::RegenerateRuleBasedDDs)};
   // A refusal has said why in its own warning.
   std::string refusal;
-  if (!modRunModelUtils::CreateDDSFilesNew(ui::CurrentPrompt(), model, settings, false, {ddRun}, regenerate,
+  if (!modRunModelUtils::CreateDDSFilesNew(prompt, model, settings, false, {ddRun}, regenerate,
                                            &ports.progress, &refusal)) {
     if (refusal.empty())
-      ShowError("Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
+      ShowError(prompt,
+                "Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
     else
       ports.dialog.FilesRefused(refusal);
     return false;
   }
-  if (!modRunModelUtils::CreateTIMESGenFile(ui::CurrentPrompt(), model, settings, RunControlInputs(state, input))) {
-    ShowError("Exiting frmGAMS::cmdOK_Click because of serious error attempting to create file needed for running model!");
+  if (!modRunModelUtils::CreateTIMESGenFile(prompt, model, settings, RunControlInputs(state, input))) {
+    ShowError(prompt, "Exiting frmGAMS::cmdOK_Click because of serious error attempting to create file needed for "
+                      "running model!");
     return false;
   }
 
   doNotRun = state.DoNotRun;
-  if (state.EditGams && !Edit(ports, GamsWorkFile(settings, input.runName + ".GEN"), doNotRun)) return false;
+  if (state.EditGams && !Edit(prompt, ports, GamsWorkFile(settings, input.runName + ".GEN"), doNotRun)) return false;
   RemoveIgnoringCase(GamsWorkPath(settings), kReportDirectivesFile);
-  if (state.EditRunRptInc && !EditReportDirectives(settings, ports, doNotRun)) return false;
+  if (state.EditRunRptInc && !EditReportDirectives(prompt, settings, ports, doNotRun)) return false;
 
   std::string error;
-  if (!modRunModelUtils::CreateRunBatchFiles(settings, RelayOf(settings, state, input), error, shellRelay)) {
-    ShowError("Exiting frmGams::cmdOK_Click" + error);
+  if (!modRunModelUtils::CreateRunBatchFiles(prompt, settings, RelayOf(settings, state, input), error, shellRelay)) {
+    ShowError(prompt, "Exiting frmGams::cmdOK_Click" + error);
     return false;
   }
   RememberRunOptions(state);
@@ -179,6 +181,7 @@ bool WriteRun(database::OpenModel& model, const core::Settings& settings, RunDia
 // the run could not be started; the cases then stay "Run Pending...".
 bool StartRun(const services::Services& services, dao::Database& db, const std::string& gamsWorkPath,
               const RunDialogState& state, const LaunchInput& input, const std::string& shellRelay) {
+  ui::Prompt& prompt = services.Prompt();
   try {
     RemoveIgnoringCase(gamsWorkPath, EndMarkerName(0));
     RunState& run = CurrentRunState();
@@ -186,7 +189,7 @@ bool StartRun(const services::Services& services, dao::Database& db, const std::
     run.RunStochasticStem = input.stochastic ? input.runName : std::string();
     const launcher::RunStart started = services.RunStarter().Start(shellRelay, gamsWorkPath);
     if (!started.Ok()) {
-      ShowError(std::string("Error occurred trying to run the batch file:") + kLineBreak + started.error);
+      ShowError(prompt, std::string("Error occurred trying to run the batch file:") + kLineBreak + started.error);
       return false;
     }
     run.RunProcessGroup = started.pid;
@@ -197,47 +200,49 @@ bool StartRun(const services::Services& services, dao::Database& db, const std::
     services.RunWatcher().SetPollingGams(true);
     return true;
   } catch (const std::exception& error) {
-    ShowError(std::string("Error occurred trying to run the batch file:") + kLineBreak + core::ErrorOf(error).description);
+    ShowError(prompt,
+              std::string("Error occurred trying to run the batch file:") + kLineBreak + core::ErrorOf(error).description);
     return false;
   }
 }
 
 }  // namespace
 
-bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun) {
+bool ApplyEditorOutcome(ui::Prompt& prompt, const GenEditorDecision& decision, bool& doNotRun) {
   if (decision.Abort) return true;
   if (decision.DoNotRun == doNotRun) return false;
   const std::string question = std::string("You previously indicated that you ") +
                                (doNotRun ? "did not want" : "wanted") + " to carry out " +
                                "a model run, but have just indicated differently. Do you wish to carry out a model run?";
-  doNotRun = ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes;
+  doNotRun = prompt.Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes;
   return false;
 }
 
 bool LaunchModelRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
                     RunDialogState& state, LaunchPorts& ports) {
+  ui::Prompt& prompt = services.Prompt();
   dao::Database& db = database::DatabaseOf(model);
   std::optional<LaunchInput> input;
   bool doNotRun = state.DoNotRun;
   dao::DateTime created;
   std::string shellRelay;
   try {
-    input = CheckLaunchInput(db, core::IsTimesFamily(settings.Family), state, ports.dialog);
+    input = CheckLaunchInput(prompt, db, core::IsTimesFamily(settings.Family), state, ports.dialog);
     if (!input) return false;
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     dao::TransactionGuard transaction(db);
-    if (!WriteRun(model, settings, state, *input, ports, doNotRun, created, shellRelay)) return false;
+    if (!WriteRun(prompt, model, settings, state, *input, ports, doNotRun, created, shellRelay)) return false;
     transaction.Commit();
   } catch (const std::exception& error) {
-    ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
+    ShowError(prompt, core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
     return false;
   }
   const bool started = !doNotRun && StartRun(services, db, GamsWorkPath(settings), state, *input, shellRelay);
   try {
-    ShowLaunchedCases(services.HomePage(), db, input->overwritten, {{input->caseNames, state.Description, created}},
-                      started);
+    ShowLaunchedCases(prompt, services.HomePage(), db, input->overwritten,
+                      {{input->caseNames, state.Description, created}}, started);
   } catch (const std::exception& error) {
-    ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
+    ShowError(prompt, core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
   }
   return doNotRun || started;
 }

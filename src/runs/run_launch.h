@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "runs/gen_editor_files.h"
 #include "runs/run_dialog_state.h"
 #include "services/services.h"
@@ -56,17 +57,17 @@ struct LaunchPorts {
 
 // Counts the rows of the scenarios and regions that hold the placeholder item "-none-" and, when
 // there are any, asks whether to go on. True to go on.
-bool ConfirmPlaceholderRecords(dao::Database& db, const std::vector<std::string>& scenarioNames,
+bool ConfirmPlaceholderRecords(ui::Prompt& prompt, dao::Database& db, const std::vector<std::string>& scenarioNames,
                                const std::vector<std::string>& regions);
 
 // After an editor use: an abort says so (true); a choice that differs from doNotRun is asked about
 // and the answer becomes doNotRun.
-bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun);
+bool ApplyEditorOutcome(ui::Prompt& prompt, const GenEditorDecision& decision, bool& doNotRun);
 
 // OK of the run dialog. True when the run was launched (or its files generated) and the dialog
 // closes; false keeps it open. The files go to the settings' folders, in their run mode and null
-// mappings. The launched cases join the case list of the services' home page, and a started run
-// is watched by the services' run watcher.
+// mappings. The launch speaks through the services' prompt; the launched cases join the case list
+// of the services' home page, and a started run is watched by the services' run watcher.
 bool LaunchModelRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
                     RunDialogState& state, LaunchPorts& ports);
 

@@ -14,16 +14,9 @@
 
 namespace runs {
 
-namespace {
-
-void ShowEndMessage(const std::string& title) {
-  ui::CurrentPrompt().Say(CurrentRunState().GamsEndMessage, ui::Buttons::OK, ui::Icon::Information, title);
-}
-
-}  // namespace
-
-RunWatcher::RunWatcher(RunWatcherWindow& window, std::chrono::milliseconds interval, Clock clock)
-    : window_(window), clock_(std::move(clock)), timer_(std::make_unique<QTimer>()) {
+RunWatcher::RunWatcher(ui::Prompt& prompt, RunWatcherWindow& window, std::chrono::milliseconds interval, Clock clock)
+    : prompt_(prompt),
+      window_(window), clock_(std::move(clock)), timer_(std::make_unique<QTimer>()) {
   timer_->setObjectName("timGAMS");
   timer_->setInterval(interval);
   QObject::connect(timer_.get(), &QTimer::timeout, [this] { timGAMS_Timer(); });
@@ -31,6 +24,10 @@ RunWatcher::RunWatcher(RunWatcherWindow& window, std::chrono::milliseconds inter
 }
 
 RunWatcher::~RunWatcher() = default;
+
+void RunWatcher::ShowEndMessage(const std::string& title) {
+  prompt_.Say(CurrentRunState().GamsEndMessage, ui::Buttons::OK, ui::Icon::Information, title);
+}
 
 std::string RunWatcher::Now() const { return clock_().toString("yyyy/MM/dd HH:mm:ss").toStdString(); }
 
@@ -56,9 +53,9 @@ void RunWatcher::timGAMS_Timer() {
     HandleTick();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Unexpected error in frmHome::timGAMS_Timer - " + std::to_string(info.number) + " " +
-                                info.description + ".\nPlease contact Veltrane!",
-                            ui::Buttons::OK, ui::Icon::Critical);
+    prompt_.Say("Unexpected error in frmHome::timGAMS_Timer - " + std::to_string(info.number) + " " +
+                    info.description + ".\nPlease contact Veltrane!",
+                ui::Buttons::OK, ui::Icon::Critical);
   }
   ticking_ = false;
   if (watching_) timer_->start();
@@ -87,7 +84,7 @@ void RunWatcher::HandleTick() {
   const scenarios::CaseStatus status = failed ? scenarios::CaseStatus::Failed : scenarios::CaseStatus::NotImported;
   const std::vector<std::string> cases =
       StoreRunStatus(window_.Database(), finished.caseName, finished.stem, status);
-  ShowRunStatus(window_.Home(), cases, scenarios::LookOf(status));
+  ShowRunStatus(prompt_, window_.Home(), cases, scenarios::LookOf(status));
   // A case gone while its run was watched: a batch counts the run as failed and goes on, a single
   // run only shows its end message.
   if (batch)

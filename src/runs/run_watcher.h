@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prompt/prompt.h"
 #include "runs/run_watcher_ports.h"
 #include "scenarios/case_status.h"
 
@@ -31,8 +32,9 @@ class RunWatcher {
   using Clock = std::function<QDateTime()>;
   static constexpr std::chrono::milliseconds kInterval{5000};
 
-  // Without a clock the system's time is used.
-  RunWatcher(RunWatcherWindow& window, std::chrono::milliseconds interval = kInterval, Clock clock = {});
+  // The watcher speaks through `prompt`. Without a clock the system's time is used.
+  RunWatcher(ui::Prompt& prompt, RunWatcherWindow& window, std::chrono::milliseconds interval = kInterval,
+             Clock clock = {});
   ~RunWatcher();
   RunWatcher(const RunWatcher&) = delete;
   RunWatcher& operator=(const RunWatcher&) = delete;
@@ -67,8 +69,10 @@ class RunWatcher {
   void BeginBatchSummary();
   // The batch dialog's label, when the dialog is open.
   void ShowBatchProgress(const std::string& text);
+  void ShowEndMessage(const std::string& title);
   std::string Now() const;
 
+  ui::Prompt& prompt_;
   RunWatcherWindow& window_;
   Clock clock_;
   std::unique_ptr<QTimer> timer_;

@@ -110,8 +110,8 @@ void RunWatcher::FinishBatchRun(int run, const scenarios::CaseStatusLook& look) 
   std::string question = "Finished Batch Run involving " + std::to_string(BatchRunCount()) + " GAMS runs.";
   if (autoRepair) question += std::string(kLineBreak) + "Automatic Repair and Compact of the Database was carried out.";
   question += std::string(kLineBreak) + "Do you wish to see the BatchRunSummary logfile?";
-  if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), services::Need(window_.Launcher(), "Launcher"),
+  if (prompt_.Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
+    modFormUtilities::DisplayTextEditor(prompt_, services::Need(window_.Launcher(), "Launcher"),
                                         window_.ProgramSettings().TextEditorPath, state.BatchRunSummaryLog);
 }
 
@@ -125,7 +125,7 @@ void RunWatcher::ImportBatchResults() {
     const std::string& caseName = state.BatchRunTables.at(static_cast<size_t>(run - 1)).caseName;
     std::string line;
     if (AwaitsImport(window_.Home(), caseName)) {
-      scenarios::SetCaseAsSingleSelectedCaseInCasesListview(ui::CurrentPrompt(), window_.Home(), caseName);
+      scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt_, window_.Home(), caseName);
       state.BatchImport = state.AutomaticImport = true;
       window_.ImportSelectedCase();
       state.BatchImport = state.AutomaticImport = false;

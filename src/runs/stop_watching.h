@@ -3,6 +3,8 @@
 // read "Stop Run"). A run started in a terminal window is stopped there by the user with Ctrl-C;
 // a run started without one is interrupted by the program when the user says Yes.
 
+#include "platform/prompt/prompt.h"
+
 namespace runs {
 
 class RunWatcher;
@@ -10,8 +12,8 @@ class RunWatcher;
 // Asks whether to stop the run that the watcher watches, No the default. Yes interrupts a run
 // without a terminal window (its process group, as the run state keeps it) and switches the
 // watcher off; true then.
-bool AskToStopWatchedRun(RunWatcher& watcher);
+bool AskToStopWatchedRun(ui::Prompt& prompt, RunWatcher& watcher);
 // The same for the batch of the batch run dialog, whose master script leads the process group.
-bool AskToStopWatchedBatch(RunWatcher& watcher);
+bool AskToStopWatchedBatch(ui::Prompt& prompt, RunWatcher& watcher);
 
 }  // namespace runs

@@ -102,7 +102,7 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   statusBar()->setObjectName("sbStatusBar");
   statusBar()->addWidget(keyDatabase_, 1);
   statusBar()->addWidget(keyScenario_, 1);
-  runWatcher_ = std::make_unique<runs::RunWatcher>(*this);
+  runWatcher_ = std::make_unique<runs::RunWatcher>(services_.Prompt(), *this);
   ConnectCommands();
   ConnectDatabaseCommands();
   dataPage_ = std::make_unique<selector::DataPage>(*this);

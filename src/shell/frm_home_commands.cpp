@@ -146,7 +146,10 @@ void frmHome::ConnectCommands() {
      [this] { timeslices::ShowExportTimeSliceSettings(Model(), ProgramSettings().WorkFolder); });
   On("mnuFileExportUnits", [this] { items::ShowExportUnits(Model(), ProgramSettings()); });
   On("mnuFileImportCase",
-     [this] { runs::cmdHomeImportCase_Click(*this, Model(), ProgramSettings(), Selection(), session_, Launcher()); });
+     [this] {
+       runs::cmdHomeImportCase_Click(Services().Prompt(), *this, Model(), ProgramSettings(), Selection(), session_,
+                                     Launcher());
+     });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
@@ -254,12 +257,14 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, [this] { ShowRESForCurrentItem(); });
   for (const char* name : {"mnuViewLstFile", "cmdViewLst"})
     On(name, [this] {
-      runs::cmdViewLst_Click(Services().Launcher(), *this, database::DatabaseOf(Model()), ProgramSettings());
+      runs::cmdViewLst_Click(Services().Prompt(), Services().Launcher(), *this, database::DatabaseOf(Model()),
+                             ProgramSettings());
     });
   for (const char* name : {"mnuViewQC", "cmdViewQC"})
-    On(name, [this] { runs::cmdViewQC_Click(Services().Launcher(), ProgramSettings()); });
+    On(name, [this] { runs::cmdViewQC_Click(Services().Prompt(), Services().Launcher(), ProgramSettings()); });
   On("mnuViewCaseFile", [this] {
-    runs::mnuViewCaseFile_Click(Services().Launcher(), *this, database::DatabaseOf(Model()), ProgramSettings());
+    runs::mnuViewCaseFile_Click(Services().Prompt(), Services().Launcher(), *this, database::DatabaseOf(Model()),
+                                ProgramSettings());
   });
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, [this] { Page().mnuViewRefresh_Click(); });
   On("mnuPopupSize", [this] {
@@ -284,8 +289,11 @@ void frmHome::ConnectCommands() {
   On("mnuRunNameModelVariantsNew", [this] { mnuRunNameModelVariantsNew_Click(); });
   On("mnuRunNameModelVariantsOld", [this] { mnuRunNameModelVariantsOld_Click(); });
   On("mnuRunDefaultMilestoneYearsBandE",
-     [this] { runs::mnuRunDefaultMilestoneYearsBandE_Click(Model(), ProgramSettings().Options); });
-  On("mnuDefaultModelVariants", [this] { runs::mnuDefaultModelVariants_Click(Services().CaseDialogs(), Model()); });
+     [this] {
+       runs::mnuRunDefaultMilestoneYearsBandE_Click(Services().Prompt(), Model(), ProgramSettings().Options);
+     });
+  On("mnuDefaultModelVariants",
+     [this] { runs::mnuDefaultModelVariants_Click(Services().Prompt(), Services().CaseDialogs(), Model()); });
 
   // Tools, the grid toolbar buttons and Functions.
   for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
@@ -323,7 +331,10 @@ void frmHome::ConnectCommands() {
   // The rest of the home page and the data page.
   On("cmdBatchManagement", [this] { runs::cmdBatchManagement_Click(Services().CaseDialogs()); });
   On("cmdHomeImportCase",
-     [this] { runs::cmdHomeImportCase_Click(*this, Model(), ProgramSettings(), Selection(), session_, Launcher()); });
+     [this] {
+       runs::cmdHomeImportCase_Click(Services().Prompt(), *this, Model(), ProgramSettings(), Selection(), session_,
+                                     Launcher());
+     });
   On("cmdAddScen", [this] { scenarios::cmdAddScen_Click(services_.Prompt(), *this, Selection()); });
   On("cmdAddAllScen", [this] { scenarios::cmdAddAllScen_Click(*this, Selection()); });
   On("cmdRemoveScen", [this] { scenarios::cmdRemoveScen_Click(services_.Prompt(), *this, Selection()); });

@@ -64,7 +64,7 @@ class BatchRunWindow : public ::testing::Test {
     settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
   }
   void TearDown() override { runstest::CloseBatchWorld(TheModel()); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(TheModel(), settings, names, std::nullopt); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(prompt, TheModel(), settings, names, std::nullopt); }
   Strings Rows() {
     Strings rows;
     for (int i = 0; i < ui.lvCases->topLevelItemCount(); ++i) rows.push_back(ui.lvCases->topLevelItem(i)->text(0).toStdString());
@@ -92,7 +92,7 @@ class BatchRunWindow : public ::testing::Test {
                               .caseDialogs = &caseDialogs};
   testsupport::StrictPrompt prompt;
   QuietMainWindow mainWindow{settings, home};
-  runs::RunWatcher watcher{mainWindow, std::chrono::milliseconds(5)};
+  runs::RunWatcher watcher{prompt, mainWindow, std::chrono::milliseconds(5)};
   launcher::ScriptedRunStarter starter;
   frmBatchRun form{services};
   Ui::frmBatchRun& ui = form.Controls();

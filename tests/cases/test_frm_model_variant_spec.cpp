@@ -211,7 +211,7 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
     RowBox(0)->click();
     ui().cmdCancel->click();
   });
-  runs::mnuDefaultModelVariants_Click(caseDialogs, model.Opened());
+  runs::mnuDefaultModelVariants_Click(model.prompt, caseDialogs, model.Opened());
   EXPECT_EQ(table(), before);
 
   testsupport::WhenModalShows<frmModelVariantSpec>([this](frmModelVariantSpec&) {
@@ -223,7 +223,7 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
     Option("optDISC", 1)->click();
     ui().cmdOK->click();
   });
-  runs::mnuDefaultModelVariants_Click(caseDialogs, model.Opened());
+  runs::mnuDefaultModelVariants_Click(model.prompt, caseDialogs, model.Opened());
   const std::map<std::string, std::string> stored = table();
   const std::map<std::string, std::string> expected = {
       {"DefaultModelName", "DSC+TSTEP"},

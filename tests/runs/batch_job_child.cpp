@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     ui::ScriptedPrompt prompt;
     runstest::SetUpBatchModel(prompt, model.Model());
     scenariotest::HomePageDouble home;
-    const services::Services services{.homePage = &home};
-    runs::AddCasesToBatchList(model.Model(), settings, {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
+    const services::Services services{.prompt = &prompt, .homePage = &home};
+    runs::AddCasesToBatchList(prompt, model.Model(), settings, {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
     PhaseProgress progress(phase);
     testsupport::TellPhase("begin");
     const bool written = runs::CreateAndSubmitBatchJob(services, model.Model(), settings, true, progress);

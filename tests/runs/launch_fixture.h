@@ -58,7 +58,7 @@ class LaunchTest : public ::testing::Test {
     window.launcher = &launch;
     settings.TextEditorPath = "/usr/bin/editor";
     state.Scenario = "S1";
-    runs::LoadRunDialog(TheModel(), settings, state);
+    runs::LoadRunDialog(prompt, TheModel(), settings, state);
     state.Name = "RUN1";
     state.Description = "Run one";
   }
@@ -89,11 +89,11 @@ class LaunchTest : public ::testing::Test {
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   std::optional<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
-  services::Services services{.homePage = &home, .runWatcher = &watcher};
+  services::Services services{.prompt = &prompt, .homePage = &home, .runWatcher = &watcher};
   EventLoopPrompt prompt;
   launcher::ScriptedLauncher launch;
-  RecordingWindow window{settings, home};
-  runs::RunWatcher watcher{window, kTestInterval};
+  RecordingWindow window{prompt, settings, home};
+  runs::RunWatcher watcher{prompt, window, kTestInterval};
   ddtest::RecordedProgress progress;
   ScriptedDialog dialog;
   std::deque<runs::GenEditorDecision> editorAnswers;

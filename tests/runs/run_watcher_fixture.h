@@ -31,7 +31,9 @@ namespace runstest {
 
 class RecordingWindow : public runs::RunWatcherWindow {
  public:
-  RecordingWindow(const core::Settings& settings, scenarios::HomePage& home) : settings_(settings), home_(home) {}
+  // The window's commands speak through `prompt`.
+  RecordingWindow(ui::Prompt& prompt, const core::Settings& settings, scenarios::HomePage& home)
+      : prompt_(prompt), settings_(settings), home_(home) {}
   void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) override {
     captions = {runModel, batchRun};
   }
@@ -40,7 +42,7 @@ class RecordingWindow : public runs::RunWatcherWindow {
   void ImportSelectedCase() override {
     ++imports;
     if (beforeImport) beforeImport();
-    runs::cmdHomeImportCase_Click(home_, *model, settings_, selection, *session, launcher);
+    runs::cmdHomeImportCase_Click(prompt_, home_, *model, settings_, selection, *session, launcher);
   }
   dao::Database& Database() override { return *model->ModelDatabase; }
   database::SessionPort& Session() override { return *session; }
@@ -60,6 +62,7 @@ class RecordingWindow : public runs::RunWatcherWindow {
   launcher::Launcher* launcher = nullptr;  // shows the batch's summary log
 
  private:
+  ui::Prompt& prompt_;
   const core::Settings& settings_;
   scenarios::HomePage& home_;
   testsupport::CompactionDouble ownSession_;
@@ -142,9 +145,9 @@ class WatcherTest : public ::testing::Test {
   EventLoopPrompt prompt;
   launcher::ScriptedLauncher launch;
   testsupport::CompactionDouble session;
-  RecordingWindow window{settings, home};
-  runs::RunWatcher watcher{window, kTestInterval, [] { return QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)); }};
-  services::Services services{.homePage = &home, .runWatcher = &watcher};
+  RecordingWindow window{prompt, settings, home};
+  runs::RunWatcher watcher{prompt, window, kTestInterval, [] { return QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)); }};
+  services::Services services{.prompt = &prompt, .homePage = &home, .runWatcher = &watcher};
 };
 
 }  // namespace runstest

@@ -67,7 +67,7 @@ class BatchCaseListTest : public ::testing::Test {
 
 TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
   picked = Strings{"C2", "W-001"};
-  EXPECT_EQ(runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, std::nullopt), 1u);
+  EXPECT_EQ(runs::cmdAddCase_Click(prompt, caseDialogs, TheModel(), settings, std::nullopt), 1u);
   ASSERT_EQ(requests.size(), 1u);
   Strings offered;
   for (const cases::CaseScenPickerRow& row : requests[0].rows) offered.push_back(row.name);
@@ -88,7 +88,7 @@ TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
 
   // Listed cases are offered no more; a database open (the count set to 0) empties the list.
   picked.reset();
-  runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, 1);
+  runs::cmdAddCase_Click(prompt, caseDialogs, TheModel(), settings, 1);
   EXPECT_EQ(requests[1].rows.size(), 4u);
   TheModel().BatchRunCount = 0;
   EXPECT_TRUE(runs::BatchCaseList(TheModel()).empty());
@@ -98,7 +98,7 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
   Fill(98);
   picked = Strings{"C5", "C4", "C3", "C2", "C1"};
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, 0), 99u);
+  EXPECT_EQ(runs::cmdAddCase_Click(prompt, caseDialogs, TheModel(), settings, 0), 99u);
   EXPECT_EQ(prompt.Messages().at(0).text,
             "Only the first 2 Cases that you selected will be added to the Batch Run form, because ZORVEL has an "
             "internal limit of 100 on the number of runs in a batch.");
@@ -107,7 +107,7 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
   EXPECT_EQ(runs::BatchCaseList(TheModel())[99].CaseName, "C4");
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, 5), 5u);
+  EXPECT_EQ(runs::cmdAddCase_Click(prompt, caseDialogs, TheModel(), settings, 5), 5u);
   EXPECT_EQ(requests.size(), 1u);
   EXPECT_EQ(prompt.Messages().at(1).text,
             "You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit "
@@ -116,26 +116,26 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
 
 TEST_F(BatchCaseListTest, RemoveAndMovesKeepEachEntryWithItsCase) {
   picked = Strings{"C1", "C2", "C3"};
-  runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, std::nullopt);
-  EXPECT_EQ(runs::cmdMoveDown_Click(TheModel(), 0), 1u);
+  runs::cmdAddCase_Click(prompt, caseDialogs, TheModel(), settings, std::nullopt);
+  EXPECT_EQ(runs::cmdMoveDown_Click(prompt, TheModel(), 0), 1u);
   ASSERT_EQ(Listed(), (Strings{"C2", "C1", "C3"}));
   EXPECT_EQ(runs::BatchCaseList(TheModel())[0].Regions, (Strings{"REGION1", "REGION2"}));
   EXPECT_EQ(runs::BatchCaseList(TheModel())[0].ScenarioList, "BASE+S1");
   EXPECT_EQ(runs::BatchCaseList(TheModel())[1].Regions, Strings{"REGION1"});
 
   const struct {
-    std::optional<size_t> (*move)(const database::OpenModel&, std::optional<size_t>);
+    std::optional<size_t> (*move)(ui::Prompt&, const database::OpenModel&, std::optional<size_t>);
     size_t row;
     const char* message;
   } refusals[] = {{runs::cmdMoveUp_Click, 0, "You cannot move this Case any higher in the order."},
                   {runs::cmdMoveDown_Click, 2, "You cannot move this Case any lower in the order."}};
   for (const auto& refusal : refusals) {
     prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(refusal.move(TheModel(), refusal.row), refusal.row);
+    EXPECT_EQ(refusal.move(prompt, TheModel(), refusal.row), refusal.row);
     EXPECT_EQ(prompt.Messages().back().text, refusal.message);
     EXPECT_EQ(Listed(), (Strings{"C2", "C1", "C3"}));
   }
-  EXPECT_EQ(runs::cmdMoveUp_Click(TheModel(), std::nullopt), std::nullopt);
+  EXPECT_EQ(runs::cmdMoveUp_Click(prompt, TheModel(), std::nullopt), std::nullopt);
 
   EXPECT_EQ(runs::cmdRemoveCase_Click(TheModel(), 2), 1u);
   EXPECT_EQ(runs::cmdRemoveCase_Click(TheModel(), 0), 0u);
@@ -152,30 +152,30 @@ TEST_F(BatchCaseListTest, StoredBatchesAreLoadedAndSavedThroughTheManagementDial
     return answer;
   };
   prompt.Press(ui::Answer::OK);
-  runs::cmdLoadBatch_Click(caseDialogs, TheModel(), settings, std::nullopt);
+  runs::cmdLoadBatch_Click(prompt, caseDialogs, TheModel(), settings, std::nullopt);
   EXPECT_EQ(prompt.Messages().at(0).text, "There are no stored Batches of Cases to Load.");
   EXPECT_TRUE(opened.empty());
 
   ASSERT_TRUE(modBatchManagement::NewBatch(prompt, Db(), {"C3", "C1"}, "B1", "first", ""));
   picked = Strings{"C1"};
-  runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, std::nullopt);
+  runs::cmdAddCase_Click(prompt, caseDialogs, TheModel(), settings, std::nullopt);
   answer.SelectedBatchForLoad = "B1";
-  EXPECT_EQ(runs::cmdLoadBatch_Click(caseDialogs, TheModel(), settings, 0), 2u);
+  EXPECT_EQ(runs::cmdLoadBatch_Click(prompt, caseDialogs, TheModel(), settings, 0), 2u);
   EXPECT_EQ(Listed(), (Strings{"C1", "C3", "C1"}));
   EXPECT_EQ(opened.back().first, 1);
 
   prompt.Press(ui::Answer::OK);
-  runs::cmdSaveBatch_Click(caseDialogs, TheModel());
+  runs::cmdSaveBatch_Click(prompt, caseDialogs, TheModel());
   EXPECT_EQ(opened.back(), (std::pair<int, Strings>{2, {"C1", "C3"}}));
   EXPECT_EQ(prompt.Messages().back().text, "The Cases on the Batch Run form were not Saved.");
   answer.BatchAdded = true;
-  runs::cmdSaveBatch_Click(caseDialogs, TheModel());
+  runs::cmdSaveBatch_Click(prompt, caseDialogs, TheModel());
   EXPECT_EQ(prompt.Messages().size(), 2u);
 }
 
 TEST_F(BatchCaseListTest, DeletedCasesDropOutAndTheOthersKeepTheirOrder) {
   picked = Strings{"C4", "C1", "C2", "C3", "C5"};
-  runs::cmdAddCase_Click(caseDialogs, TheModel(), settings, std::nullopt);
+  runs::cmdAddCase_Click(prompt, caseDialogs, TheModel(), settings, std::nullopt);
   Db().Execute("DELETE FROM tblCases WHERE CaseName IN ('C2', 'C3')");
   runs::DropDeletedCases(TheModel());
   EXPECT_EQ(Listed(), (Strings{"C4", "C1", "C5"}));

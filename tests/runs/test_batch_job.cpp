@@ -44,7 +44,7 @@ class BatchJob : public ::testing::Test {
     runs::CurrentRunState().BatchWindow = &batch;
   }
   void TearDown() override { runstest::CloseBatchWorld(TheModel()); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(TheModel(), settings, names, std::nullopt); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(prompt, TheModel(), settings, names, std::nullopt); }
   database::OpenModel& TheModel() { return opened->Model(); }
   dao::Database& Db() { return opened->Db(); }
   Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
@@ -60,11 +60,11 @@ class BatchJob : public ::testing::Test {
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   std::unique_ptr<testsupport::HandedModel> opened;
   scenariotest::HomePageDouble home;
-  services::Services services{.homePage = &home, .runWatcher = &watcher};
+  services::Services services{.prompt = &prompt, .homePage = &home, .runWatcher = &watcher};
   runstest::EventLoopPrompt prompt;
-  runstest::RecordingWindow window{settings, home};
+  runstest::RecordingWindow window{prompt, settings, home};
   runstest::RecordingBatchWindow batch;
-  runs::RunWatcher watcher{window, runstest::kTestInterval};
+  runs::RunWatcher watcher{prompt, window, runstest::kTestInterval};
   ddtest::RecordedProgress progress;
 };
 

@@ -43,7 +43,7 @@ TEST_F(DefaultMilestoneYearsCommand, WithoutResultsYearsTheUserIsToldAndNoDialog
         dialog.cmdCancel_Click();
       });
   model.prompt.Press(ui::Answer::OK);
-  runs::mnuRunDefaultMilestoneYearsBandE_Click(model.Model(), options);
+  runs::mnuRunDefaultMilestoneYearsBandE_Click(model.prompt, model.Model(), options);
   delete poll;
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   const ui::Message& warning = model.prompt.Messages()[0];
@@ -66,7 +66,7 @@ TEST_F(DefaultMilestoneYearsCommand, OKStoresTheEditedListAndSaysSo) {
     dialog.Controls().cmdOK->click();
   });
   model.prompt.Press(ui::Answer::OK);
-  runs::mnuRunDefaultMilestoneYearsBandE_Click(model.Model(), options);
+  runs::mnuRunDefaultMilestoneYearsBandE_Click(model.prompt, model.Model(), options);
   EXPECT_EQ(shownMode,
             (List{"5", "Default Milestone Years, B and E stored in Database are displayed in Edit mode."}));
   EXPECT_EQ(model.prompt.Texts(), List{"Default Milestone Years, B and E for this database have been updated."});
@@ -79,7 +79,7 @@ TEST_F(DefaultMilestoneYearsCommand, CancelStoresNothing) {
     Untick(dialog, 3);
     dialog.Controls().cmdCancel->click();
   });
-  runs::mnuRunDefaultMilestoneYearsBandE_Click(model.Model(), options);
+  runs::mnuRunDefaultMilestoneYearsBandE_Click(model.prompt, model.Model(), options);
   EXPECT_EQ(model.StoredDefault(), kComputed);  // as the first read computed it
 }
 

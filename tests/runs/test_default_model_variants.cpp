@@ -56,7 +56,7 @@ TEST_F(DefaultModelVariants, WithoutAStoredDescriptionTheBaseModelsIsHandedOverA
     Store("DefaultObjSetting", Value("MOD"));
     const auto before = Table();
     requests.clear();
-    runs::mnuDefaultModelVariants_Click(caseDialogs, model.Model());
+    runs::mnuDefaultModelVariants_Click(model.prompt, caseDialogs, model.Model());
     ASSERT_EQ(requests.size(), 1u);
     const cases::ModelVariantSpecRequest& request = requests[0];
     EXPECT_EQ(request.CallingMode, 5);
@@ -78,7 +78,7 @@ TEST_F(DefaultModelVariants, StoredDefaultsAreHandedOverWithNullAsEmptyText) {
   Store("DefaultOverLap", Value("2"));
   Store("DefaultObjSetting", Value("MOD"));
   Store("DefaultDiscountSetting", Value("1"));
-  runs::mnuDefaultModelVariants_Click(caseDialogs, model.Model());
+  runs::mnuDefaultModelVariants_Click(model.prompt, caseDialogs, model.Model());
   ASSERT_EQ(requests.size(), 1u);
   const cases::ModelVariantValues& v = requests[0].Values;
   EXPECT_EQ(v.ModelDesc, "Standard TIMES+Fix Initial Periods (FIXBOH)");
@@ -92,7 +92,7 @@ TEST_F(DefaultModelVariants, StoredDefaultsAreHandedOverWithNullAsEmptyText) {
 
 TEST_F(DefaultModelVariants, OKStoresTheNineKeysOrNoneOfThem) {
   answer = cases::ModelVariantValues{"TIMES", "Standard TIMES", "2010", "base", "5", "2", "MOD", "1", "NLP"};
-  runs::mnuDefaultModelVariants_Click(caseDialogs, model.Model());
+  runs::mnuDefaultModelVariants_Click(model.prompt, caseDialogs, model.Model());
   const std::vector<std::string> chosen = {"TIMES", "Standard TIMES", "2010", "base", "5", "2", "MOD", "1", "NLP"};
   for (size_t i = 0; i < chosen.size(); ++i) {
     EXPECT_EQ(Table()[kKeys[i]], chosen[i]) << kKeys[i];
@@ -105,7 +105,7 @@ TEST_F(DefaultModelVariants, OKStoresTheNineKeysOrNoneOfThem) {
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   answer = cases::ModelVariantValues{"T2", "Other", "2015", "other", "1", "1", "STD", "0", "MIP"};
   model.prompt.Press(ui::Answer::OK);
-  runs::mnuDefaultModelVariants_Click(caseDialogs, model.Model());
+  runs::mnuDefaultModelVariants_Click(model.prompt, caseDialogs, model.Model());
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_TRUE(model.prompt.Messages()[0].text.starts_with("Unexpected error in basGlob::SetTblUniversalValue: "))
       << model.prompt.Messages()[0].text;

@@ -82,7 +82,7 @@ TEST_F(GenEditor, EachWayOfLeavingGivesItsDecision) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "caller " << c.callersDoNotRun << ", leave " << static_cast<int>(c.leave));
-    frmEditor editor;
+    frmEditor editor(prompt);
     editor.EditMacro(gen, c.callersDoNotRun);
     switch (c.leave) {
       case Leave::Start: editor.mnuFileItem_Click(5); break;
@@ -104,7 +104,7 @@ TEST_F(GenEditor, EachWayOfLeavingGivesItsDecision) {
   EXPECT_EQ(ReadFile(gen), kGen);
 
   // A later showing does not inherit the earlier one's decision.
-  frmEditor editor;
+  frmEditor editor(prompt);
   editor.EditMacro(gen, false);
   editor.mnuFileItem_Click(6);
   editor.EditMacro(gen, false);
@@ -113,7 +113,7 @@ TEST_F(GenEditor, EachWayOfLeavingGivesItsDecision) {
 }
 
 TEST_F(GenEditor, AModalShowingReturnsWithTheDecision) {
-  frmEditor editor;
+  frmEditor editor(prompt);
   QTimer::singleShot(0, &editor, [&] { editor.mnuFileAbort_Click(); });
   editor.EditMacro(gen, true, 1);
   EXPECT_TRUE(editor.Abort());
@@ -122,7 +122,7 @@ TEST_F(GenEditor, AModalShowingReturnsWithTheDecision) {
 
 TEST_F(GenEditor, EverySaveWritesTheGenFileAsRunFilesAreWritten) {
   WriteFile(gen, "caf\xE9\nline 2\n");  // Windows-1252, LF line ends
-  frmEditor editor;
+  frmEditor editor(prompt);
   editor.EditMacro(gen, false);
   EXPECT_EQ(Text(editor), "caf\u00E9\nline 2\n");
   Type(editor, "first");
@@ -145,7 +145,7 @@ TEST_F(GenEditor, EverySaveWritesTheGenFileAsRunFilesAreWritten) {
 }
 
 TEST_F(GenEditor, ALoadedFinalLineBreakGetsOneMoreLineEnd) {
-  frmEditor editor;
+  frmEditor editor(prompt);
   editor.EditMacro(gen, false);
   editor.mnuFileItem_Click(2);
   EXPECT_EQ(ReadFile(gen), std::string(kGen) + "\r\n");
@@ -172,7 +172,7 @@ TEST_F(GenEditor, TheSaveQuestionGuardsNewOpenAndTheCloseBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.command) << " " << static_cast<int>(c.answer));
     WriteFile(gen, kGen);
-    frmEditor editor;
+    frmEditor editor(prompt);
     editor.EditMacro(gen, false);
     Type(editor, "x");
     prompt.Clear();
@@ -195,7 +195,7 @@ TEST_F(GenEditor, TheSaveQuestionGuardsNewOpenAndTheCloseBox) {
 }
 
 TEST_F(GenEditor, NewGivesAnEmptyUntitledTextThatSavesInTheProgramFolder) {
-  frmEditor editor;
+  frmEditor editor(prompt);
   editor.EditMacro(gen, false);
   editor.mnuFileItem_Click(0);
   EXPECT_EQ(Text(editor), "");
@@ -209,7 +209,7 @@ TEST_F(GenEditor, NewGivesAnEmptyUntitledTextThatSavesInTheProgramFolder) {
 }
 
 TEST_F(GenEditor, OpeningTheFileTheCaptionNamesKeepsTheChanges) {
-  frmEditor editor;
+  frmEditor editor(prompt);
   editor.EditMacro(gen, false);
   Type(editor, "kept");
   prompt.Press(ui::Answer::No).Text(gen);
@@ -226,7 +226,7 @@ TEST_F(GenEditor, SaveAsAsksBeforeOverwritingAndCancelledDialogsChangeNothing) {
   const std::string existing = root.File("existing.gen");
   const std::string fresh = root.File("fresh.gen");
   WriteFile(existing, "old\r\n");
-  frmEditor editor;
+  frmEditor editor(prompt);
   editor.EditMacro(gen, false);
   Type(editor, "x");
 
@@ -263,7 +263,7 @@ TEST_F(GenEditor, SaveAsAsksBeforeOverwritingAndCancelledDialogsChangeNothing) {
 }
 
 TEST_F(GenEditor, AnUnreadableFileIsReportedAndTheTextKept) {
-  frmEditor editor;
+  frmEditor editor(prompt);
   editor.EditMacro(gen, false);
   Type(editor, "x");
   prompt.Press(ui::Answer::No).Text(root.File("missing.gen")).Press(ui::Answer::OK);
@@ -316,7 +316,7 @@ class ReadOnlyFolder {
 };
 
 TEST_F(GenEditor, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
-  frmEditor editor;
+  frmEditor editor(prompt);
   editor.EditMacro(gen, false);
   Type(editor, "x");
   {
@@ -342,7 +342,7 @@ TEST_F(GenEditor, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(GenEditor, TheMenusFollowTheSelectionAndTheChosenFontSize) {
-  frmEditor editor;
+  frmEditor editor(prompt);
   editor.EditMacro(gen, false);
   Ui::frmEditor& c = editor.Controls();
   emit c.mnuEdit->aboutToShow();

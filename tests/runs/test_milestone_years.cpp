@@ -27,11 +27,11 @@ TEST(MilestoneYears, TheDefaultIsComputedFromTheResultsYearsOnceAndStored) {
   };
   for (const Case& c : cases) {
     OpenModel model(c.years);
-    EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model()), c.expected);
+    EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.prompt, model.Model()), c.expected);
     EXPECT_EQ(model.StoredDefault(), c.expected);
     // Once stored, the default is read, not computed: other results years change nothing.
     model.SetResultsYears({1990});
-    EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model()), c.expected);
+    EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.prompt, model.Model()), c.expected);
   }
 }
 
@@ -48,7 +48,7 @@ TEST(MilestoneYears, ADefaultThatCannotBeComputedIsReportedAndNotStored) {
   for (const Case& c : cases) {
     OpenModel model(c.years);
     model.prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model()), List{});
+    EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.prompt, model.Model()), List{});
     ASSERT_EQ(model.prompt.Messages().size(), 1u);
     EXPECT_EQ(model.prompt.Messages()[0].text, c.message);
     EXPECT_EQ(model.prompt.Messages()[0].icon, ui::Icon::Exclamation);
@@ -58,7 +58,7 @@ TEST(MilestoneYears, ADefaultThatCannotBeComputedIsReportedAndNotStored) {
 
 TEST(MilestoneYears, WithoutResultsYearsThereIsNoDefaultAndNoError) {
   OpenModel model(std::vector<std::int32_t>{});
-  EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model()), List{});
+  EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.prompt, model.Model()), List{});
   EXPECT_EQ(model.prompt.Messages().size(), 0u);
   EXPECT_EQ(model.StoredDefault(), List{});
 }
@@ -72,33 +72,33 @@ TEST(MilestoneYears, ACaseHasItsOwnRowsInYearOrderElseTheDefault) {
       "INSERT INTO tblCasesMilestoneYears (CaseName, MilestoneYear, BeginYear, EndYear) VALUES "
       "('OWN', '9902', '0000', '0000'), ('OWN', '2020', '2016', '2024'), ('OWN', '2010', '2006', '2015')");
 
-  EXPECT_EQ(modRunModelUtils::GetMilestoneYearsBandE(model.Model(), "OWN"), (List{"201020062015", "202020162024", "990200000000"}));
-  const List fallback = modRunModelUtils::GetMilestoneYearsBandE(model.Model(), "NONE");
-  EXPECT_EQ(fallback, modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model()));
+  EXPECT_EQ(modRunModelUtils::GetMilestoneYearsBandE(model.prompt, model.Model(), "OWN"), (List{"201020062015", "202020162024", "990200000000"}));
+  const List fallback = modRunModelUtils::GetMilestoneYearsBandE(model.prompt, model.Model(), "NONE");
+  EXPECT_EQ(fallback, modRunModelUtils::GetDefaultMilestoneYearsBandE(model.prompt, model.Model()));
   EXPECT_EQ(fallback.back(), kHalfwayOption);
 }
 
 TEST(MilestoneYears, ASavedDefaultReadsBackUnchanged) {
   OpenModel model;
   const List list = {"200520002009", "201020102019", "202020202029", "990300000000"};
-  EXPECT_TRUE(modRunModelUtils::SaveDefaultMilestoneYearsBandE(model.Db(), list));
-  EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model()), list);
+  EXPECT_TRUE(modRunModelUtils::SaveDefaultMilestoneYearsBandE(model.prompt, model.Db(), list));
+  EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.prompt, model.Model()), list);
   const List shorter = {"201520132017", "990200000000"};
-  EXPECT_TRUE(modRunModelUtils::SaveDefaultMilestoneYearsBandE(model.Db(), shorter));
-  EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model()), shorter);
+  EXPECT_TRUE(modRunModelUtils::SaveDefaultMilestoneYearsBandE(model.prompt, model.Db(), shorter));
+  EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(model.prompt, model.Model()), shorter);
 }
 
 TEST(MilestoneYears, AFailingSaveIsToldOnceAndKeepsTheOldDefault) {
   OpenModel model;
   const List old = {"200520032007", "201020082012", kHalfwayOption};
-  ASSERT_TRUE(modRunModelUtils::SaveDefaultMilestoneYearsBandE(model.Db(), old));
+  ASSERT_TRUE(modRunModelUtils::SaveDefaultMilestoneYearsBandE(model.prompt, model.Db(), old));
   // The third row of a save fails.
   model.Db().Execute(
       "CREATE TRIGGER PlantedFailure BEFORE INSERT ON tblDefaultMilestoneYears "
       "WHEN (SELECT count(*) FROM tblDefaultMilestoneYears) = 2 BEGIN SELECT RAISE(ABORT, 'planted'); END");
 
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::SaveDefaultMilestoneYearsBandE(model.Db(), 
+  EXPECT_FALSE(modRunModelUtils::SaveDefaultMilestoneYearsBandE(model.prompt, model.Db(), 
       {"200520002009", "201020102019", "202020202029", "990300000000"}));
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_EQ(model.prompt.Messages()[0].text.rfind("Unexpected error in modRunModelUtils::SaveDefaultMilestoneYearsBandE: ", 0),

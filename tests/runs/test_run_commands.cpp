@@ -252,8 +252,8 @@ class RunFileViewers : public WatcherTest {
 TEST_F(RunFileViewers, WithoutAChosenCaseTheCaseViewersDoNothing) {
   Drop("C1.LST");
   Drop("C1.OUT");
-  runs::cmdViewLst_Click(launch, home, model.Db(), settings);
-  runs::mnuViewCaseFile_Click(launch, home, model.Db(), settings);
+  runs::cmdViewLst_Click(prompt, launch, home, model.Db(), settings);
+  runs::mnuViewCaseFile_Click(prompt, launch, home, model.Db(), settings);
   EXPECT_TRUE(launch.Requests().empty());
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -262,8 +262,8 @@ TEST_F(RunFileViewers, AStochasticCaseShowsItsStemsListingAndItsOwnOutput) {
   Drop("S.LST");
   Drop("S-002.OUT");
   Choose("S-002");
-  runs::cmdViewLst_Click(launch, home, model.Db(), settings);
-  runs::mnuViewCaseFile_Click(launch, home, model.Db(), settings);
+  runs::cmdViewLst_Click(prompt, launch, home, model.Db(), settings);
+  runs::mnuViewCaseFile_Click(prompt, launch, home, model.Db(), settings);
   EXPECT_EQ(launch.Requests(), (std::vector<ScriptedLauncher::Request>{Editor("S.LST"), Editor("S-002.OUT")}));
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -271,7 +271,7 @@ TEST_F(RunFileViewers, AStochasticCaseShowsItsStemsListingAndItsOwnOutput) {
 TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
   struct Case {
     const char* caseName;
-    void (*command)(launcher::Launcher&, scenarios::HomePage&, dao::Database&, const core::Settings&);
+    void (*command)(ui::Prompt&, launcher::Launcher&, scenarios::HomePage&, dao::Database&, const core::Settings&);
     std::string warning;
   } cases[] = {
       {"S-002", runs::cmdViewLst_Click, "The *.LST file associated with case S is missing!"},
@@ -283,7 +283,7 @@ TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
     Choose(c.caseName);
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    c.command(launch, home, model.Db(), settings);
+    c.command(prompt, launch, home, model.Db(), settings);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(Last().text, c.warning);
     EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
@@ -294,15 +294,16 @@ TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
 TEST_F(RunFileViewers, AFailureIsShownOnceWithTheViewersText) {
   Choose("C1");
   model.Db().DropTable("tblCasesRegions");
-  const std::pair<void (*)(launcher::Launcher&, scenarios::HomePage&, dao::Database&, const core::Settings&),
-                  std::string>
+  const std::pair<
+      void (*)(ui::Prompt&, launcher::Launcher&, scenarios::HomePage&, dao::Database&, const core::Settings&),
+      std::string>
       viewers[] = {
       {runs::cmdViewLst_Click, "Error Displaying the GAMS Listing file: 3078 "},
       {runs::mnuViewCaseFile_Click, "Error Displaying the GAMS output file: 3078 "}};
   for (const auto& [command, head] : viewers) {
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    command(launch, home, model.Db(), settings);
+    command(prompt, launch, home, model.Db(), settings);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_TRUE(Last().text.starts_with(head)) << Last().text;
     EXPECT_EQ(Last().buttons, ui::Buttons::OK);
@@ -312,14 +313,14 @@ TEST_F(RunFileViewers, AFailureIsShownOnceWithTheViewersText) {
 
 TEST_F(RunFileViewers, TheQualityCheckLogNeedsNoCase) {
   prompt.Press(ui::Answer::OK);
-  runs::cmdViewQC_Click(launch, settings);
+  runs::cmdViewQC_Click(prompt, launch, settings);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text, "The GAMS Quality Assurance Check File (QA_CHECK.LOG) is missing!");
   EXPECT_EQ(Last().icon, ui::Icon::Information);
   EXPECT_TRUE(launch.Requests().empty());
 
   Drop("QA_CHECK.LOG", "checks\n");
-  runs::cmdViewQC_Click(launch, settings);
+  runs::cmdViewQC_Click(prompt, launch, settings);
   EXPECT_EQ(launch.Requests(), std::vector<ScriptedLauncher::Request>{Editor("QA_CHECK.LOG")});
 }
 

@@ -57,14 +57,14 @@ void BuildDefaultsModel(RunDialogModel& model) {
 RunDialogState Loaded(RunDialogModel& model, const std::string& scenario) {
   RunDialogState state;
   state.Scenario = scenario;
-  runs::LoadRunDialog(model.Model(), model.ProgramSettings(), state);
+  runs::LoadRunDialog(model.prompt, model.Model(), model.ProgramSettings(), state);
   return state;
 }
 
 TEST(RunDialogDefaults, ProposeTheNewestCaseOrANewOneWithTheDatabaseDefaults) {
   RunDialogModel model(BuildDefaultsModel);
   const Strings offered = {"REGION1", "REGION2"};
-  const Strings defaultYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model());
+  const Strings defaultYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(model.prompt, model.Model());
   const runs::RunModelSettings universal{.ModelName = "TIMES",
                                          .FIXBOH = "",
                                          .FIXBOHRestartFile = "",
@@ -136,13 +136,13 @@ TEST(RunDialogDefaults, FailuresAreToldAndLoadingGoesOn) {
   model.Db().Execute("UPDATE tblCasesScenarios SET ScenarioOrder = 3 WHERE CaseName = 'OLD2' AND ScenarioName = 'S2'");
   modCaseAndRunModelUtils::CaseScenarioList list;
   model.prompt.Press(ui::Answer::OK);
-  runs::PopulateRunScenarios(model.Db(), "S2", "OLD2", list);
+  runs::PopulateRunScenarios(model.prompt, model.Db(), "S2", "OLD2", list);
   EXPECT_EQ(model.prompt.Texts(), Strings{"Error in frmGAMS.PopulateRunScenarios: 35600 Index out of bounds"});
   EXPECT_EQ(model.prompt.Messages()[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(list.Names(), Strings{"BASE"});
 
   // A case without the opening scenario selects its last row.
-  runs::PopulateRunScenarios(model.Db(), "S1", "NEW2", list);
+  runs::PopulateRunScenarios(model.prompt, model.Db(), "S1", "NEW2", list);
   EXPECT_EQ(list.Names(), (Strings{"BASE", "S2"}));
   EXPECT_EQ(list.Current(), 1u);
 }
@@ -171,7 +171,7 @@ TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
     offered = request;
     return answer;
   };
-  runs::cmdChangeCase_Click(caseDialogs, model.Model(), state);  // cancelled
+  runs::cmdChangeCase_Click(model.prompt, caseDialogs, model.Model(), state);  // cancelled
   ASSERT_TRUE(offered);
   EXPECT_EQ(state.Name, "NEW2");
   EXPECT_TRUE(offered->calledForCase);
@@ -184,7 +184,7 @@ TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
   EXPECT_EQ(offered->rows[2].date, "2023/06/01 10:00");
 
   answer = Strings{"FIX"};
-  runs::cmdChangeCase_Click(caseDialogs, model.Model(), state);
+  runs::cmdChangeCase_Click(model.prompt, caseDialogs, model.Model(), state);
   EXPECT_EQ(state.Name, "FIX");
   EXPECT_EQ(state.Description, "FIX description");
   EXPECT_EQ(state.ModelDesc, "Standard TIMES+FIXBOH");
@@ -193,7 +193,7 @@ TEST_F(RunDialogCommands, ChangeRunOffersOtherCasesAndTakesThePickedOne) {
   EXPECT_EQ(ScenarioNames(state), (Strings{"BASE", "S4", "S1"}));
   EXPECT_EQ(state.Scenarios.Current(), 2u);  // S2 is not among them: the last row
   EXPECT_EQ(state.RunRegions, (Strings{"EXT1", "REGION1"}));
-  EXPECT_EQ(state.RunMilestoneYears, modRunModelUtils::GetDefaultMilestoneYearsBandE(model.Model()));
+  EXPECT_EQ(state.RunMilestoneYears, modRunModelUtils::GetDefaultMilestoneYearsBandE(model.prompt, model.Model()));
   EXPECT_EQ(state.BasisRestartMode, runs::kUserBasisFile);
   EXPECT_TRUE(state.RestartFile.text.ends_with("/Gams_WrkTI/gamssave/myrun.gdx")) << state.RestartFile.text;
 

@@ -197,9 +197,9 @@ TEST_F(RunDialogOptions, ChoosersKeepTheFoldersAndLowerTheFileName) {
   runs::SelectRestartOption(state, runs::kUserBasisFile);
   runs::SetRestartFileText(state, "/start/here.gdx");
   prompt.Text("/Home/Ann/Gams/MyFile.GDX").Text(std::nullopt);
-  runs::ChooseRestartFile(state);
+  runs::ChooseRestartFile(prompt, state);
   EXPECT_EQ(state.RestartFile.text, "/Home/Ann/Gams/myfile.gdx");
-  runs::ChooseRestartFile(state);  // cancelled
+  runs::ChooseRestartFile(prompt, state);  // cancelled
   EXPECT_EQ(state.RestartFile.text, "/Home/Ann/Gams/myfile.gdx");
   const ui::FileDialog& open = prompt.FileDialogs()[0];
   EXPECT_EQ(open.title, "Select GAMS Basis Restart File");
@@ -209,7 +209,7 @@ TEST_F(RunDialogOptions, ChoosersKeepTheFoldersAndLowerTheFileName) {
 
   modRunModelUtils::SetRunModeExtensions(true);
   prompt.Text("/Home/Ann/Gams/SAVED.g01");
-  runs::ChooseSaveFile(state);
+  runs::ChooseSaveFile(prompt, state);
   EXPECT_EQ(state.SaveFile.text, "/Home/Ann/Gams/saved.g01");
   EXPECT_EQ(prompt.FileDialogs()[2].title, "Select GAMS Save File - Single-Region");
   EXPECT_EQ(prompt.FileDialogs()[2].filters,

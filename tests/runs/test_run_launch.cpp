@@ -410,7 +410,7 @@ TEST_F(StandInRun, ARunWithoutMarkerIsWatchedUntilStopped) {
   QTest::qWait(300);
   EXPECT_TRUE(watcher.PollingGams());
   prompt.Press(ui::Answer::Yes);
-  EXPECT_TRUE(runs::AskToStopWatchedRun(watcher));
+  EXPECT_TRUE(runs::AskToStopWatchedRun(prompt, watcher));
   EXPECT_FALSE(watcher.PollingGams());
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'"), Strings{"2"});
 }

@@ -227,7 +227,7 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
                      }),
       SavedModelRoad("GEN editor, Save As", ".gen",
                      [](OverwriteRefusals& t) {
-                       frmEditor editor(database::FilesInUse(&t.TheModel()));
+                       frmEditor editor(t.user, database::FilesInUse(&t.TheModel()));
                        editor.mnuFileItem_Click(3);
                      }),
       SavedModelRoad("chart, Save", ".cht",

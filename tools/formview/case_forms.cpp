@@ -34,7 +34,7 @@ void ShowModelVariantSpec(formview::FormContext& context, const std::string& arg
   cases::CaseDialogs& dialogs = context.services.CaseDialogs();
   const std::string caseName = argument.empty() ? kDefaultCase : argument;
   if (caseName == kDefaultsCase) {
-    runs::mnuDefaultModelVariants_Click(dialogs, context.model);
+    runs::mnuDefaultModelVariants_Click(context.services.Prompt(), dialogs, context.model);
   } else {
     try {
       runs::CaseFields fields;
@@ -96,7 +96,7 @@ void ShowBatchRun(formview::FormContext& context, const std::string&) {
          !rows.Eof(); rows.MoveNext())
       cases.push_back(rows.Get(0).ToText());
     runs::cmdRemoveAllCases_Click(context.model);
-    runs::AddCasesToBatchList(context.model, context.settings, cases, std::nullopt);
+    runs::AddCasesToBatchList(context.services.Prompt(), context.model, context.settings, cases, std::nullopt);
     context.services.CaseDialogs().ShowBatchRun();
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmBatchRun", error));

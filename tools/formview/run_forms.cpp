@@ -70,7 +70,7 @@ void ShowEditor(formview::FormContext& context, const std::string& argument) {
   if (!modRunModelUtils::CreateFileFromTemplate(context.services.Prompt(), context.model,
                                                 core::IsTimesFamily(context.settings.Family), templatePath, gen, run))
     return;
-  frmEditor editor;
+  frmEditor editor(context.services.Prompt());
   editor.EditMacro(gen, dialog.State().DoNotRun, 1);
 }
 

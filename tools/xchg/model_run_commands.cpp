@@ -174,12 +174,12 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   const HeadlessHome home(context.services);
   runs::RunDialogState state;
   state.Scenario = scenarioNames.back();
-  runs::LoadRunDialog(context.model, context.settings, state);
+  runs::LoadRunDialog(context.services.Prompt(), context.model, context.settings, state);
   state.Name = split.positional[0];
   state.Description = state.Name;
   state.Scenarios = ScenarioList(context.db, scenarioNames);
   state.RunRegions = regionNames;
-  state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(context.model);
+  state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(context.services.Prompt(), context.model);
   state.DoNotRun = true;
   state.EditGams = false;
 
@@ -222,9 +222,9 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
   if (const auto refused = SameFileRefusal(errorFile, {{file, "the results file"}})) return Refused(*refused);
   context.progress.Event("begin");
   const runs::ImportOutcome outcome = runs::ImportResults(
-      context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(context.model, target.caseName), &context.progress);
+      context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(context.services.Prompt(), context.model, target.caseName), &context.progress);
   context.progress.Event("end");
-  if (!outcome.Verdict()) runs::WriteImportErrorLog(errorFile, outcome.errorText);
+  if (!outcome.Verdict()) runs::WriteImportErrorLog(context.services.Prompt(), errorFile, outcome.errorText);
 
   CommandResult result;
   result.committed = outcome.replaced;

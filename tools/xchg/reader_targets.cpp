@@ -28,6 +28,7 @@
 #include "runs/milestone_years.h"
 #include "runs/results_import.h"
 #include "timeslices/time_slice_settings_files.h"
+#include "xchg/answers_prompt.h"
 #include "xchg/fuzz.h"
 #include "xchg/fuzz_checks.h"
 
@@ -207,10 +208,10 @@ struct ResultsCase {
 };
 
 // The first case of the model, and its milestone years.
-ResultsCase FirstCase(dao::Database& db) {
+ResultsCase FirstCase(ui::Prompt& prompt, dao::Database& db) {
   ResultsCase first;
   first.name = db.Scalar("SELECT CaseName FROM tblCases ORDER BY CaseName").TextOr();
-  if (!first.name.empty()) first.years = modRunModelUtils::GetMilestoneYearsBandE(FuzzModel(), first.name);
+  if (!first.name.empty()) first.years = modRunModelUtils::GetMilestoneYearsBandE(prompt, FuzzModel(), first.name);
   return first;
 }
 
@@ -219,8 +220,8 @@ ResultsCase FirstCase(dao::Database& db) {
 // parameter takes, CR LF as GAMS ends lines, and the closing line of a complete run.
 std::vector<std::string> ResultsSeeds(dao::Database&, std::uint64_t) {
   std::string file = "OBJZ - 300\r\n";
-  RunRolledBack([&](dao::Database& model) {
-    const ResultsCase first = FirstCase(model);
+  RunRolledBack({}, [&](dao::Database& model, AnswersPrompt& prompt) {
+    const ResultsCase first = FirstCase(prompt, model);
     const int periods = first.years.empty() ? 0 : static_cast<int>(first.years.size()) - 1;
     int value = 0;
     for (auto row = model.OpenReader("SELECT Region FROM tblRegions WHERE Region <> '-' ORDER BY Region"); row.Next();)
@@ -249,8 +250,8 @@ long long ResultRowsOfCase(dao::Database& db, const std::string& caseName) {
 int ResultsTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("input.ZOT", data, size);
   const auto lines = static_cast<long long>(std::count(data, data + size, '\n')) + 1;
-  RunRolledBack([&](dao::Database& db) {
-    const ResultsCase first = FirstCase(db);
+  RunRolledBack({}, [&](dao::Database& db, AnswersPrompt& prompt) {
+    const ResultsCase first = FirstCase(prompt, db);
     if (first.name.empty()) return;
     const std::vector<std::string> tables{"tblTRESULTS", "tblTIDRESULTS"};
     const TableContents before = ContentsOf(db, tables);

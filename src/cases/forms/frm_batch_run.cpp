@@ -50,7 +50,8 @@ void frmBatchRun::ConnectControls() {
   Ui::frmBatchRun& ui = *ui_;
   connect(ui.cmdAddCase, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdAddCase_Click",
-                   [this](std::optional<size_t> row) { return runs::cmdAddCase_Click(services_.CaseDialogs(), *model_, *settings_, row);
+                   [this](std::optional<size_t> row) {
+                     return runs::cmdAddCase_Click(services_.Prompt(), services_.CaseDialogs(), *model_, *settings_, row);
                    });
   });
   connect(ui.cmdRemoveCase, &QPushButton::clicked, this,
@@ -66,21 +67,23 @@ void frmBatchRun::ConnectControls() {
   });
   connect(ui.cmdMoveUp, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdMoveUp_Click",
-                   [this](std::optional<size_t> row) { return runs::cmdMoveUp_Click(*model_, row); });
+                   [this](std::optional<size_t> row) { return runs::cmdMoveUp_Click(services_.Prompt(), *model_, row); });
   });
   connect(ui.cmdMoveDown, &QPushButton::clicked, this,
           [this] {
             RunListCommand("cmdMoveDown_Click",
-                           [this](std::optional<size_t> row) { return runs::cmdMoveDown_Click(*model_, row); });
+                           [this](std::optional<size_t> row) { return runs::cmdMoveDown_Click(services_.Prompt(), *model_, row); });
           });
   connect(ui.cmdLoadBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdLoadBatch_Click",
-                   [this](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(services_.CaseDialogs(), *model_, *settings_, row);
+                   [this](std::optional<size_t> row) {
+                     return runs::cmdLoadBatch_Click(services_.Prompt(), services_.CaseDialogs(), *model_, *settings_,
+                                                     row);
                    });
   });
   connect(ui.cmdSaveBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdSaveBatch_Click", [this](std::optional<size_t> row) {
-      runs::cmdSaveBatch_Click(services_.CaseDialogs(), *model_);
+      runs::cmdSaveBatch_Click(services_.Prompt(), services_.CaseDialogs(), *model_);
       return row;
     });
   });
@@ -207,7 +210,7 @@ void frmBatchRun::cmdCancel_Click() {
     return;
   }
   runs::RunWatcher& watcher = services_.RunWatcher();
-  if (watcher.PollingGams() && !runs::AskToStopWatchedBatch(watcher)) return;
+  if (watcher.PollingGams() && !runs::AskToStopWatchedBatch(services_.Prompt(), watcher)) return;
   watcher.SetPollingGams(false);
   SetRunning(false);
   repaint();

@@ -108,8 +108,8 @@ void frmCase::BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCa
   try {
     database::OpenModel& model = model_();
     const modRunModelUtils::MilestoneYearList years = mode == cases::kNewCaseMode
-                                                          ? modRunModelUtils::GetDefaultMilestoneYearsBandE(model)
-                                                          : modRunModelUtils::GetMilestoneYearsBandE(model, sCaseName);
+                                                          ? modRunModelUtils::GetDefaultMilestoneYearsBandE(services_.Prompt(), model)
+                                                          : modRunModelUtils::GetMilestoneYearsBandE(services_.Prompt(), model, sCaseName);
     if (!state_.BeforeShow(model, mode, sCaseName, years)) return;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

@@ -29,7 +29,7 @@ bool KeepModelCalendar(ui::Prompt& prompt, const database::OpenModel& model, dao
   if (import.scenario != "BASE" || import.calendar.milestoneYearsBandE.empty() ||
       !std::equal(milestoneYears.begin(), milestoneYears.end(), resultsYears.begin(), resultsYears.end()))
     return true;
-  return modRunModelUtils::SaveDefaultMilestoneYearsBandE(db, import.calendar.milestoneYearsBandE);
+  return modRunModelUtils::SaveDefaultMilestoneYearsBandE(prompt, db, import.calendar.milestoneYearsBandE);
 }
 
 }  // namespace

@@ -10,23 +10,26 @@
 
 namespace runs {
 
-void mnuRunDefaultMilestoneYearsBandE_Click(const database::OpenModel& model, const core::ProgramOptions& options) {
+void mnuRunDefaultMilestoneYearsBandE_Click(ui::Prompt& prompt, const database::OpenModel& model,
+                                            const core::ProgramOptions& options) {
   if (model.Periods.ResultsPeriodYears.empty()) {
     core::ShowWarning(
+        prompt,
         "You cannot specify Default Milestone Years, B and E because this database does not have any Results Time "
         "Periods specified.\nYou should invoke 'File, Add New Time Periods to Database' and add Results Time Periods!",
         "No Results Time Periods");
     return;
   }
-  frmSpecifyMilestoneYearsBandE dialog(ui::CurrentPrompt(), model, options, QApplication::activeWindow());
+  frmSpecifyMilestoneYearsBandE dialog(prompt, model, options, QApplication::activeWindow());
   dialog.SetCallingMode(newdb::kDefaultMilestoneYearsMode);
   dialog.SetCaseName(modRunModelUtils::kDefaultMilestoneCase);
-  dialog.SetMilestoneYearsBandE(modRunModelUtils::GetDefaultMilestoneYearsBandE(model));
+  dialog.SetMilestoneYearsBandE(modRunModelUtils::GetDefaultMilestoneYearsBandE(prompt, model));
   dialog.exec();
   if (dialog.Cancel()) return;
-  if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(database::DatabaseOf(model), dialog.MilestoneYearsBandE()))
-    ui::CurrentPrompt().Say("Default Milestone Years, B and E for this database have been updated.", ui::Buttons::OK,
-                            ui::Icon::Information);
+  if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(prompt, database::DatabaseOf(model),
+                                                      dialog.MilestoneYearsBandE()))
+    prompt.Say("Default Milestone Years, B and E for this database have been updated.", ui::Buttons::OK,
+               ui::Icon::Information);
 }
 
 }  // namespace runs

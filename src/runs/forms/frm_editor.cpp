@@ -29,8 +29,8 @@ QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, 
 
 }  // namespace
 
-frmEditor::frmEditor(std::vector<folders::FileInUse> filesInUse, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmEditor>()), filesInUse_(std::move(filesInUse)) {
+frmEditor::frmEditor(ui::Prompt& prompt, std::vector<folders::FileInUse> filesInUse, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), ui_(std::make_unique<Ui::frmEditor>()), filesInUse_(std::move(filesInUse)) {
   ui_->setupUi(this);
   setWindowFlag(Qt::WindowMinMaxButtonsHint);
   widgets::NameIndexedControls(this);
@@ -97,9 +97,9 @@ void frmEditor::EditMacro(const std::string& sFilename, bool doNotRun, int Mode)
       show();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Beep();
-    ui::CurrentPrompt().Say("The following error occurred whilst opening the GAMS macro: " +
-                            std::to_string(info.number) + " " + info.description);
+    prompt_.Beep();
+    prompt_.Say("The following error occurred whilst opening the GAMS macro: " + std::to_string(info.number) + " " +
+                info.description);
   }
 }
 
@@ -108,7 +108,7 @@ bool frmEditor::OpenFile(const std::string& Filename) {
   std::string text;
   std::string error;
   if (!runs::ReadEditorFile(runs::EditorFilePath(Filename), text, error)) {
-    core::ShowWarning("Error encountered while trying to open file, please retry.", "Text Editor");
+    core::ShowWarning(prompt_, "Error encountered while trying to open file, please retry.", "Text Editor");
     return false;
   }
   ui_->txtEdit->setPlainText(QString::fromStdString(text));
@@ -119,15 +119,14 @@ bool frmEditor::OpenFile(const std::string& Filename) {
 
 bool frmEditor::CloseFile(const std::string& Filename, bool bCheckOverwrite) {
   const std::string path = runs::EditorFilePath(Filename);
-  if (database::RefusedOverwrite(ui::CurrentPrompt(), path, filesInUse_)) return false;
+  if (database::RefusedOverwrite(prompt_, path, filesInUse_)) return false;
   if (bCheckOverwrite && folders::FileExists(path) &&
-      ui::CurrentPrompt().Say("Overwrite existing file?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) ==
-          ui::Answer::No)
+      prompt_.Say("Overwrite existing file?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) == ui::Answer::No)
     return false;
   try {
     runs::WriteEditorFile(path, ui_->txtEdit->toPlainText().toStdString());
   } catch (const dao::DbError&) {
-    core::ShowWarning("Error occurred while trying to close file, please retry.");
+    core::ShowWarning(prompt_, "Error occurred while trying to close file, please retry.");
     return false;
   }
   SetModified(false);
@@ -140,8 +139,8 @@ void frmEditor::SetModified(bool modified) { ui_->txtEdit->document()->setModifi
 
 bool frmEditor::SaveChangesFirst() {
   if (!Modified()) return true;
-  switch (ui::CurrentPrompt().Say("The file has been modified, do you wish to save changes?", ui::Buttons::YesNoCancel,
-                                  ui::Icon::Question, windowTitle().toStdString())) {
+  switch (prompt_.Say("The file has been modified, do you wish to save changes?", ui::Buttons::YesNoCancel,
+                      ui::Icon::Question, windowTitle().toStdString())) {
     case ui::Answer::Yes: return CloseFile(currentFileName_, false);
     case ui::Answer::No: return true;
     default: return false;
@@ -159,14 +158,13 @@ void frmEditor::mnuFileItem_Click(int Index) {
       return;
     case 1: {
       if (!SaveChangesFirst()) return;
-      const std::optional<std::string> chosen = ui::CurrentPrompt().OpenFile(GenFileDialog("Open", currentFileName_));
+      const std::optional<std::string> chosen = prompt_.OpenFile(GenFileDialog("Open", currentFileName_));
       if (chosen && OpenFile(*chosen)) currentFileName_ = *chosen;
       return;
     }
     case 2: CloseFile(currentFileName_, false); return;
     case 3: {
-      const std::optional<std::string> chosen =
-          ui::CurrentPrompt().SaveFile(GenFileDialog("Save As", currentFileName_));
+      const std::optional<std::string> chosen = prompt_.SaveFile(GenFileDialog("Save As", currentFileName_));
       if (chosen && CloseFile(*chosen, true)) currentFileName_ = *chosen;
       return;
     }

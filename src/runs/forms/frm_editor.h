@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/folders/files_in_use.h"
+#include "platform/prompt/prompt.h"
 #include "runs/gen_editor_files.h"
 
 namespace Ui {
@@ -21,8 +22,9 @@ class frmEditor : public QDialog {
   Q_OBJECT
 
  public:
-  // `filesInUse`: the files the model works on, which Save and Save As never write over.
-  explicit frmEditor(std::vector<folders::FileInUse> filesInUse = {}, QWidget* parent = nullptr);
+  // The editor speaks through `prompt`. `filesInUse`: the files the model works on, which Save and
+  // Save As never write over.
+  explicit frmEditor(ui::Prompt& prompt, std::vector<folders::FileInUse> filesInUse = {}, QWidget* parent = nullptr);
   ~frmEditor() override;
 
   // Loads the file and shows the window, modally when Mode is 1 (returning once it has closed).
@@ -68,6 +70,7 @@ class frmEditor : public QDialog {
   bool SaveChangesFirst();
   void CloseWith(runs::GenEditorDecision decision);
 
+  ui::Prompt& prompt_;
   std::unique_ptr<Ui::frmEditor> ui_;
   std::vector<folders::FileInUse> filesInUse_;
   std::string currentFileName_;

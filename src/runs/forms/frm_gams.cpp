@@ -133,7 +133,7 @@ void frmGAMS::Form_Load() {
   ui.txtName->setMaxLength(model_.ScenarioNameWidth);
   ui.lblProgress->clear();
   ui.cmdCancel->setText("Cancel");
-  runs::LoadRunDialog(model_, settings_, state_);
+  runs::LoadRunDialog(services_.Prompt(), model_, settings_, state_);
   ShowScenarioList();
   ShowState();
 }
@@ -278,7 +278,7 @@ void frmGAMS::SpecifyRegions() {
 void frmGAMS::ChooseRestartFile() { cmdMoreFilesRestart_Click(); }
 
 runs::GenEditorDecision frmGAMS::EditRunFile(const std::string& path, bool doNotRun) {
-  frmEditor editor(database::FilesInUse(&model_), this);
+  frmEditor editor(services_.Prompt(), database::FilesInUse(&model_), this);
   editor.EditMacro(path, doNotRun, 1);
   return {editor.Abort(), editor.DoNotRun()};
 }
@@ -305,7 +305,7 @@ void frmGAMS::cmdMoveDown_Click() {
 }
 
 void frmGAMS::cmdChangeCase_Click() {
-  Apply([&] { runs::cmdChangeCase_Click(services_.CaseDialogs(), model_, state_); });
+  Apply([&] { runs::cmdChangeCase_Click(services_.Prompt(), services_.CaseDialogs(), model_, state_); });
   ShowScenarioList();
 }
 
@@ -334,11 +334,11 @@ void frmGAMS::cmdSpecifyModelVariant_Click() {
 }
 
 void frmGAMS::cmdMoreFilesRestart_Click() {
-  Apply([&] { runs::ChooseRestartFile(state_); });
+  Apply([&] { runs::ChooseRestartFile(services_.Prompt(), state_); });
 }
 
 void frmGAMS::cmdMoreFilesSave_Click() {
-  Apply([&] { runs::ChooseSaveFile(state_); });
+  Apply([&] { runs::ChooseSaveFile(services_.Prompt(), state_); });
 }
 
 void frmGAMS::ShowScenarioPopup() {

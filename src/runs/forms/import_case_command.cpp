@@ -64,13 +64,13 @@ void ShowCaseStatus(scenarios::HomePage& home, dao::Database& db, const std::str
 
 // The home page after the import: each filled case imported, highlighted alone, clicked, and added
 // to the selected cases.
-void ShowCasesImported(scenarios::HomePage& home, dao::Database& db, scenarios::Selection& selection,
-                       const std::vector<std::string>& cases) {
+void ShowCasesImported(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
+                       scenarios::Selection& selection, const std::vector<std::string>& cases) {
   for (const std::string& caseName : cases) {
     ShowCaseStatus(home, db, caseName, scenarios::CaseStatus::Imported);
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(ui::CurrentPrompt(), home, caseName);
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home, caseName);
     scenarios::EnableCaseMoveButtons(home, true);
-    scenarios::cmdAddCase_Click(ui::CurrentPrompt(), home, db, selection);
+    scenarios::cmdAddCase_Click(prompt, home, db, selection);
   }
 }
 
@@ -87,8 +87,9 @@ struct CaseImport {
 };
 
 // Steps 3 to 9: false when the user's import ends at a missing file.
-bool ImportSelectedCase(scenarios::HomePage& home, const database::OpenModel& model, const core::Settings& settings,
-                        scenarios::Selection& selection, const std::string& caseName, CaseImport& result) {
+bool ImportSelectedCase(ui::Prompt& prompt, scenarios::HomePage& home, const database::OpenModel& model,
+                        const core::Settings& settings, scenarios::Selection& selection, const std::string& caseName,
+                        CaseImport& result) {
   RunState& run = CurrentRunState();
   dao::Database& db = database::DatabaseOf(model);
   bool multiRegion = false;
@@ -111,7 +112,7 @@ bool ImportSelectedCase(scenarios::HomePage& home, const database::OpenModel& mo
   if (!core::IsTimesFamily(settings.Family)) MarkalResultsPeriods();
 
   const modRunModelUtils::MilestoneYearList years =
-      modRunModelUtils::GetMilestoneYearsBandE(model, target.Stochastic() ? target.stem + "-001" : caseName);
+      modRunModelUtils::GetMilestoneYearsBandE(prompt, model, target.Stochastic() ? target.stem + "-001" : caseName);
   const std::string file =
       modMultiRegion::GetCaseFileName(workPath, target.RunName(), "", kResultsExtension, multiRegion);
   ImportOutcome outcome;
@@ -126,10 +127,10 @@ bool ImportSelectedCase(scenarios::HomePage& home, const database::OpenModel& mo
   }
   if (!outcome.Verdict()) {
     const std::string errorFile = modMultiRegion::GetCaseFileName(workPath, target.RunName(), "", "ERR", multiRegion);
-    if (WriteImportErrorLog(errorFile, outcome.errorText)) result.errorFiles.push_back(errorFile);
+    if (WriteImportErrorLog(prompt, errorFile, outcome.errorText)) result.errorFiles.push_back(errorFile);
   }
   run.ImportMessage += kLineBreak + outcome.Message();
-  ShowCasesImported(home, db, selection, outcome.filledCases);
+  ShowCasesImported(prompt, home, db, selection, outcome.filledCases);
   for (const std::string& caseName : outcome.keptCases)
     ShowCaseStatus(home, db, caseName, scenarios::CaseStatus::NotImported);
   return true;
@@ -147,25 +148,26 @@ bool RepairAndCompact(database::SessionPort& session) {
 
 }  // namespace
 
-void cmdHomeImportCase_Click(scenarios::HomePage& home, const database::OpenModel& model,
+void cmdHomeImportCase_Click(ui::Prompt& prompt, scenarios::HomePage& home, const database::OpenModel& model,
                              const core::Settings& settings, scenarios::Selection& selection,
                              database::SessionPort& session, launcher::Launcher* launcher) {
   RunState& run = CurrentRunState();
   run.ImportMessage.clear();
   CaseImport result{"Manual Import of Results for Case ", {}};
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     try {
       if (home.CaseFlags().mbCaseSelected) {
         const std::vector<std::string> selected = scenarios::GetSelectedCaseNames(home);
-        if (!selected.empty() && !ImportSelectedCase(home, model, settings, selection, selected.front(), result))
+        if (!selected.empty() &&
+            !ImportSelectedCase(prompt, home, model, settings, selection, selected.front(), result))
           return;
       }
     } catch (const std::exception& error) {
       const core::ErrorInfo info = core::ErrorOf(error);
-      ui::CurrentPrompt().Say("Unexpected error in frmHome::cmdImportCase_Click: " + std::to_string(info.number) + " " +
-                                  info.description + "  Please contact Veltrane.",
-                              ui::Buttons::OK, ui::Icon::Exclamation);
+      prompt.Say("Unexpected error in frmHome::cmdImportCase_Click: " + std::to_string(info.number) + " " +
+                     info.description + "  Please contact Veltrane.",
+                 ui::Buttons::OK, ui::Icon::Exclamation);
       return;
     }
   }
@@ -177,14 +179,13 @@ void cmdHomeImportCase_Click(scenarios::HomePage& home, const database::OpenMode
   if (RepairAndCompact(session))
     message += std::string(kLineBreak) + kLineBreak + "Automatic Repair and Compact of the Database was carried out.";
   if (result.errorFiles.empty()) {
-    ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information, title);
+    prompt.Say(message, ui::Buttons::OK, ui::Icon::Information, title);
     return;
   }
   message += std::string(kLineBreak) + kLineBreak + "View error log file(s)?";
-  if (ui::CurrentPrompt().Say(message, ui::Buttons::YesNo, ui::Icon::Information, title) == ui::Answer::Yes)
+  if (prompt.Say(message, ui::Buttons::YesNo, ui::Icon::Information, title) == ui::Answer::Yes)
     for (const std::string& file : result.errorFiles)
-      modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), services::Need(launcher, "Launcher"),
-                                          settings.TextEditorPath, file);
+      modFormUtilities::DisplayTextEditor(prompt, services::Need(launcher, "Launcher"), settings.TextEditorPath, file);
 }
 
 }  // namespace runs

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "database/session_port.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"
 
@@ -19,7 +20,7 @@ class Launcher;
 namespace runs {
 
 // `launcher` starts the text editor of the error logs the user asks to see; none: asking raises.
-void cmdHomeImportCase_Click(scenarios::HomePage& home, const database::OpenModel& model,
+void cmdHomeImportCase_Click(ui::Prompt& prompt, scenarios::HomePage& home, const database::OpenModel& model,
                              const core::Settings& settings, scenarios::Selection& selection,
                              database::SessionPort& session, launcher::Launcher* launcher);
 

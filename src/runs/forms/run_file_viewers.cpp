@@ -39,9 +39,9 @@ struct CaseFileChoice {
 
 // Opens the run's file of the kind; several files of a multi-region case (the other family) are
 // offered in the region picker first.
-void OpenCaseFiles(launcher::Launcher& launcher, dao::Database& db, const core::Settings& settings,
-                   const std::string& runName, const std::vector<std::string>& regions, bool multiRegion,
-                   const CaseFileChoice& choice) {
+void OpenCaseFiles(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Database& db,
+                   const core::Settings& settings, const std::string& runName, const std::vector<std::string>& regions,
+                   bool multiRegion, const CaseFileChoice& choice) {
   const std::string workPath = GamsWorkPath(settings);
   std::vector<std::string> found;
   std::string message;
@@ -50,7 +50,7 @@ void OpenCaseFiles(launcher::Launcher& launcher, dao::Database& db, const core::
     return;
   if (core::IsTimesFamily(settings.Family) || found.size() == 1) {
     modFormUtilities::DisplayTextEditor(
-        ui::CurrentPrompt(), launcher, settings.TextEditorPath,
+        prompt, launcher, settings.TextEditorPath,
         modMultiRegion::GetCaseFileName(workPath, runName, found.front(), choice.extension, multiRegion));
     return;
   }
@@ -65,58 +65,59 @@ void OpenCaseFiles(launcher::Launcher& launcher, dao::Database& db, const core::
   if (!picker.OKPressed()) return;
   for (const std::string& region : picker.RegionsSelected().Items())
     modFormUtilities::DisplayTextEditor(
-        ui::CurrentPrompt(), launcher, settings.TextEditorPath,
+        prompt, launcher, settings.TextEditorPath,
         modMultiRegion::GetCaseFileName(workPath, runName, region, choice.extension, multiRegion));
 }
 
 // Runs a viewer; a failure shows one message headed by the viewer's text.
 template <class Body>
-void Viewing(const std::string& failureText, Body body) {
+void Viewing(ui::Prompt& prompt, const std::string& failureText, Body body) {
   try {
     body();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say(failureText + std::to_string(info.number) + " " + info.description);
+    prompt.Say(failureText + std::to_string(info.number) + " " + info.description);
   }
 }
 
 }  // namespace
 
-void mnuViewCaseFile_Click(launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,
-                           const core::Settings& settings) {
-  Viewing("Error Displaying the GAMS output file: ", [&launcher, &home, &db, &settings] {
+void mnuViewCaseFile_Click(ui::Prompt& prompt, launcher::Launcher& launcher, scenarios::HomePage& home,
+                           dao::Database& db, const core::Settings& settings) {
+  Viewing(prompt, "Error Displaying the GAMS output file: ", [&prompt, &launcher, &home, &db, &settings] {
     const std::optional<std::string> caseName = ChosenCase(home);
     if (!caseName) return;
     bool multiRegion = false;
     const std::vector<std::string> regions =
         modMultiRegion::GetCaseRegions(db, *caseName, false, multiRegion);
-    OpenCaseFiles(launcher, db, settings, *caseName, regions, multiRegion,
+    OpenCaseFiles(prompt, launcher, db, settings, *caseName, regions, multiRegion,
                   {"OUT", "Display Case Results for Case ", "Select .OUT files for case ", false});
   });
 }
 
-void cmdViewLst_Click(launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,
+void cmdViewLst_Click(ui::Prompt& prompt, launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,
                       const core::Settings& settings) {
-  Viewing("Error Displaying the GAMS Listing file: ", [&launcher, &home, &db, &settings] {
+  Viewing(prompt, "Error Displaying the GAMS Listing file: ", [&prompt, &launcher, &home, &db, &settings] {
     const std::optional<std::string> caseName = ChosenCase(home);
     if (!caseName) return;
     bool multiRegion = false;
     const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, *caseName, true, multiRegion);
     const bool stochastic =
         !db.Scalar("SELECT StateOfWorld FROM tblCases WHERE CaseName = ?", {*caseName}).IsNullOrEmpty();
-    OpenCaseFiles(launcher, db, settings, stochastic ? StemOfCase(*caseName) : *caseName, regions, multiRegion,
+    OpenCaseFiles(prompt, launcher, db, settings, stochastic ? StemOfCase(*caseName) : *caseName, regions, multiRegion,
                   {"LST", "View .LST files for Case ", "Select .LST files for case ", true});
   });
 }
 
-void cmdViewQC_Click(launcher::Launcher& launcher, const core::Settings& settings) {
-  Viewing("Error Displaying the GAMS Quality Assurance Check File (QA_CHECK.LOG): ", [&launcher, &settings] {
+void cmdViewQC_Click(ui::Prompt& prompt, launcher::Launcher& launcher, const core::Settings& settings) {
+  const std::string failure = "Error Displaying the GAMS Quality Assurance Check File (QA_CHECK.LOG): ";
+  Viewing(prompt, failure, [&prompt, &launcher, &settings] {
     const std::string path = folders::FindFileIgnoringCase(GamsWorkFile(settings, "QA_CHECK.LOG"));
     if (folders::FileExists(path))
-      modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), launcher, settings.TextEditorPath, path);
+      modFormUtilities::DisplayTextEditor(prompt, launcher, settings.TextEditorPath, path);
     else
-      ui::CurrentPrompt().Say("The GAMS Quality Assurance Check File (QA_CHECK.LOG) is missing!", ui::Buttons::OK,
-                              ui::Icon::Information);
+      prompt.Say("The GAMS Quality Assurance Check File (QA_CHECK.LOG) is missing!", ui::Buttons::OK,
+                 ui::Icon::Information);
   });
 }
 

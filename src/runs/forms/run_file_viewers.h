@@ -7,6 +7,7 @@
 
 #include "core/settings.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/home_page.h"
 
 namespace launcher {
@@ -16,12 +17,12 @@ class Launcher;
 namespace runs {
 
 // "Case F&ile..." of the View menu: <case>.OUT.
-void mnuViewCaseFile_Click(launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,
-                           const core::Settings& settings);
+void mnuViewCaseFile_Click(ui::Prompt& prompt, launcher::Launcher& launcher, scenarios::HomePage& home,
+                           dao::Database& db, const core::Settings& settings);
 // "View LST" and "GAMS &Listing File...": <case>.LST.
-void cmdViewLst_Click(launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,
+void cmdViewLst_Click(ui::Prompt& prompt, launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,
                       const core::Settings& settings);
 // "View QC" and "&Quality Assurance Checking (QA_CHECK.LOG)...": QA_CHECK.LOG, whatever case is chosen.
-void cmdViewQC_Click(launcher::Launcher& launcher, const core::Settings& settings);
+void cmdViewQC_Click(ui::Prompt& prompt, launcher::Launcher& launcher, const core::Settings& settings);
 
 }  // namespace runs
