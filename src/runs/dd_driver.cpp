@@ -44,12 +44,12 @@ struct RunPlan {
   std::vector<std::string> regions;  // the run's regions, then the trade file's pseudo-region
 };
 
-RunPlan PlanRun(const runs::DdRun& run, int number, bool timesFamily) {
+RunPlan PlanRun(ui::Prompt& prompt, const runs::DdRun& run, int number, bool timesFamily) {
   RunPlan plan{run, number, {}, run.regions};
   if (run.regions.size() > kMaxRegions) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");
   if (timesFamily || run.regions.size() > 1) plan.regions.push_back(kTrade);
   std::vector<std::string> fields;
-  const int count = ListUtils::SplitFields(ui::CurrentPrompt(), run.scenarioList, fields, '+');
+  const int count = ListUtils::SplitFields(prompt, run.scenarioList, fields, '+');
   if (static_cast<size_t>(count) > kMaxScenarios) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");
   plan.scenarios = ListUtils::FieldList(fields, count);
   return plan;
@@ -273,7 +273,7 @@ bool CreateDDSFilesNew(ui::Prompt& prompt, database::OpenModel& model, const cor
     std::vector<RunPlan> plans;
     long long fileCount = 0;
     for (size_t n = 0; n < runs.size(); ++n) {
-      plans.push_back(PlanRun(runs[n], static_cast<int>(n + 1), context.timesFamily));
+      plans.push_back(PlanRun(prompt, runs[n], static_cast<int>(n + 1), context.timesFamily));
       fileCount += static_cast<long long>(plans.back().regions.size() * plans.back().scenarios.size());
     }
     for (const RunPlan& plan : plans)
