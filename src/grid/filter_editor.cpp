@@ -56,15 +56,19 @@ bool RowHasText(const SheetGrid& grid, int row) {
   return false;
 }
 
-void ReportWriteFailure(const std::exception& error) {
-  ui::CurrentPrompt().Say("The Filter could not be written to the database: " + core::ErrorOf(error).description,
-                          ui::Buttons::OK, ui::Icon::Exclamation, "Filter Not Saved");
+void ReportWriteFailure(ui::Prompt& prompt, const std::exception& error) {
+  prompt.Say("The Filter could not be written to the database: " + core::ErrorOf(error).description, ui::Buttons::OK,
+             ui::Icon::Exclamation, "Filter Not Saved");
 }
 
 }  // namespace
 
-FilterEditor::FilterEditor(SheetGrid& gridTS, SheetGrid& gridTID, ShowSaveDialog showSaveDialog)
-    : gridTS_(gridTS), gridTID_(gridTID), showSaveDialog_(std::move(showSaveDialog)) {
+FilterEditor::FilterEditor(ui::Prompt& prompt, SheetGrid& gridTS, SheetGrid& gridTID, ShowSaveDialog showSaveDialog)
+    : prompt_(prompt),
+      gridTS_(gridTS),
+      gridTID_(gridTID),
+      showSaveDialog_(std::move(showSaveDialog)),
+      saveDialog_(prompt) {
   for (SheetGrid* grid : {&gridTS_, &gridTID_}) {
     grid->SetMaxCols(10);
     grid->SetMaxRows(kCriteriaRows);
@@ -150,8 +154,7 @@ void FilterEditor::ChooseFilter(int index) {
       hiddenCriteria = hiddenCriteria || (IsHiddenCriteriaColumn(col) && !text.empty());
     }
     if (hiddenCriteria)
-      ui::CurrentPrompt().Say("Hidden Criteria In Filter", ui::Buttons::OK, ui::Icon::Information,
-                              tab_->ComponentDescription());
+      prompt_.Say("Hidden Criteria In Filter", ui::Buttons::OK, ui::Icon::Information, tab_->ComponentDescription());
   }
   TakeSnapshot();
 }
@@ -208,9 +211,10 @@ std::string FilterEditor::Snapshot() const {
 
 bool FilterEditor::ConfirmClose() {
   if (Snapshot() == snapshot_) return true;
-  return ui::CurrentPrompt().Say("Changes have been made to the Filter. Are you sure you want to close without "
-                                 "saving first?",
-                                 ui::Buttons::YesNo, ui::Icon::Question, "Changes Made") == ui::Answer::Yes;
+  return prompt_.Say(
+             "Changes have been made to the Filter. Are you sure you want to close without "
+             "saving first?",
+             ui::Buttons::YesNo, ui::Icon::Question, "Changes Made") == ui::Answer::Yes;
 }
 
 bool FilterEditor::IsFilterEmpty() const {
@@ -225,12 +229,11 @@ bool FilterEditor::IsFilterForBothModes() const {
 
 bool FilterEditor::SaveFilter(bool apply, bool selectAll) {
   if (IsFilterEmpty()) {
-    ui::CurrentPrompt().Say("You cannot save an empty Filter!", ui::Buttons::OK, ui::Icon::Exclamation,
-                            "Empty Filter");
+    prompt_.Say("You cannot save an empty Filter!", ui::Buttons::OK, ui::Icon::Exclamation, "Empty Filter");
     return false;
   }
-  if (!modSpreadFilterUtils::ValidateAllFilterCells(gridTS_, validating_) ||
-      !modSpreadFilterUtils::ValidateAllFilterCells(gridTID_, validating_))
+  if (!modSpreadFilterUtils::ValidateAllFilterCells(prompt_, gridTS_, validating_) ||
+      !modSpreadFilterUtils::ValidateAllFilterCells(prompt_, gridTID_, validating_))
     return false;
   const int mode = *dataMode_;
   const std::string plural = tab_ ? basGlob::GetComponentPlural(*model_, tab_->ComponentChar()) : "";
@@ -251,17 +254,17 @@ bool FilterEditor::SaveFilter(bool apply, bool selectAll) {
       if (saveDialog_.FilterNameSelectedFromList()) {
         if (!ConfirmUpdateOfSpecifiedFilter(name, otherMode, places)) continue;
       } else if (id != -1) {
-        ui::CurrentPrompt().Say("The Name '" + name + "' is already being used for a " +
-                                    modUtilities::GetDataModeWord(otherMode) + " mode Filter. Please enter another name.",
-                                ui::Buttons::OK, ui::Icon::Exclamation, "Cannot Save Filter");
+        prompt_.Say("The Name '" + name + "' is already being used for a " + modUtilities::GetDataModeWord(otherMode) +
+                        " mode Filter. Please enter another name.",
+                    ui::Buttons::OK, ui::Icon::Exclamation, "Cannot Save Filter");
         continue;
       }
       if (!WriteFilter(id, name, saveDialog_.FilterDescription(), false)) return false;
       if (places.count > 0) {
         PropagateToSelectors(name);
         if (!apply && places.current && places.count == 1)
-          ui::CurrentPrompt().Say("The Specified Filter for the current tab and data mode has been updated.",
-                                  ui::Buttons::OK, ui::Icon::Information, "Filter Updated");
+          prompt_.Say("The Specified Filter for the current tab and data mode has been updated.", ui::Buttons::OK,
+                      ui::Icon::Information, "Filter Updated");
       }
     } else {
       return false;
@@ -301,7 +304,7 @@ bool FilterEditor::WriteFilter(std::int64_t id, const std::string& name, const s
     SaveGridCells(gridTID_, id, false);
     transaction.Commit();
   } catch (const std::exception& error) {
-    ReportWriteFailure(error);
+    ReportWriteFailure(prompt_, error);
     return false;
   }
   return true;
@@ -329,13 +332,13 @@ bool FilterEditor::ConfirmUpdateOfSpecifiedFilter(const std::string& name, int o
   for (const selector::SelectorState* selector : selectors_) {
     if (selector->FilterNameForDataMode(otherMode) == name) {
       if (!IsFilterForBothModes()) {
-        ui::CurrentPrompt().Say("You are trying to change Filter '" + name + "' from a 'Data & Results' Filter to a '" +
-                                    modUtilities::GetDataModeWord(mode) +
-                                    " Only' Filter. This is not allowed because this Filter is the Specified Filter "
-                                    "on a " +
-                                    modUtilities::GetDataModeWord(otherMode) +
-                                    " tab. \n\nPlease enter another name for this Filter.",
-                                ui::Buttons::OK, ui::Icon::Exclamation, "Cannot Save Filter");
+        prompt_.Say("You are trying to change Filter '" + name + "' from a 'Data & Results' Filter to a '" +
+                        modUtilities::GetDataModeWord(mode) +
+                        " Only' Filter. This is not allowed because this Filter is the Specified Filter "
+                        "on a " +
+                        modUtilities::GetDataModeWord(otherMode) +
+                        " tab. \n\nPlease enter another name for this Filter.",
+                    ui::Buttons::OK, ui::Icon::Exclamation, "Cannot Save Filter");
         return false;
       }
       ++places.count;
@@ -349,7 +352,7 @@ bool FilterEditor::ConfirmUpdateOfSpecifiedFilter(const std::string& name, int o
         (places.current ? "including for the current data mode and tab." : "for other data modes and/or tabs.") +
         "\n\nIf you save with the current Name, the updated Filter settings will be applied when you return to these "
         "other data modes and/or tabs.\n\nAre you sure that you want the Filter to be updated with the current Name?";
-    if (ui::CurrentPrompt().Say(question, ui::Buttons::OKCancel, ui::Icon::Question, "Save And Update Filter?") ==
+    if (prompt_.Say(question, ui::Buttons::OKCancel, ui::Icon::Question, "Save And Update Filter?") ==
         ui::Answer::Cancel)
       return false;
   }
@@ -366,8 +369,7 @@ void FilterEditor::PropagateToSelectors(const std::string& name) const {
 
 bool FilterEditor::SaveAndApply(bool selectAll) {
   if (IsFilterEmpty()) {
-    ui::CurrentPrompt().Say("You cannot apply an empty filter!", ui::Buttons::OK, ui::Icon::Exclamation,
-                            "Empty Filter");
+    prompt_.Say("You cannot apply an empty filter!", ui::Buttons::OK, ui::Icon::Exclamation, "Empty Filter");
     return false;
   }
   const std::string name = CurrentName();
@@ -398,9 +400,7 @@ void FilterEditor::DeleteFilter() {
     else
       question += "in " + std::to_string(places) + " place(s) for other data modes and/or tabs.";
   }
-  if (ui::CurrentPrompt().Say(question, ui::Buttons::OKCancel, ui::Icon::Question, "Delete Filter?") !=
-      ui::Answer::OK)
-    return;
+  if (prompt_.Say(question, ui::Buttons::OKCancel, ui::Icon::Question, "Delete Filter?") != ui::Answer::OK) return;
   const std::int64_t id = list_[static_cast<size_t>(current_)].id;
   dao::Database& db = Db();
   try {
@@ -409,8 +409,8 @@ void FilterEditor::DeleteFilter() {
     db.Execute("DELETE FROM tblFilterNames WHERE FilterID = ?", {id});
     transaction.Commit();
   } catch (const std::exception& error) {
-    ui::CurrentPrompt().Say("The Filter could not be deleted: " + core::ErrorOf(error).description, ui::Buttons::OK,
-                            ui::Icon::Exclamation, "Filter Not Deleted");
+    prompt_.Say("The Filter could not be deleted: " + core::ErrorOf(error).description, ui::Buttons::OK,
+                ui::Icon::Exclamation, "Filter Not Deleted");
     return;
   }
   for (selector::SelectorState* selector : selectors_)

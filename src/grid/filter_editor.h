@@ -27,6 +27,9 @@
 namespace dao {
 class Database;
 }
+namespace ui {
+class Prompt;
+}
 namespace selector {
 class SelectorState;
 }
@@ -57,8 +60,9 @@ class FilterEditor {
     std::int64_t id = -1;  // -1 for "<New Filter>"
   };
 
-  // The criteria grids are the window's (or a test's); they outlive the editor.
-  FilterEditor(SheetGrid& gridTS, SheetGrid& gridTID, ShowSaveDialog showSaveDialog);
+  // The criteria grids are the window's (or a test's); they outlive the editor. Every question and
+  // message goes through `prompt`.
+  FilterEditor(ui::Prompt& prompt, SheetGrid& gridTS, SheetGrid& gridTID, ShowSaveDialog showSaveDialog);
 
   SheetGrid& GridTS() { return gridTS_; }
   SheetGrid& GridTID() { return gridTID_; }
@@ -128,6 +132,7 @@ class FilterEditor {
   bool WriteFilter(std::int64_t id, const std::string& name, const std::string& description, bool keepNameRow);
   void SaveGridCells(const SheetGrid& grid, std::int64_t id, bool timeSeries) const;
 
+  ui::Prompt& prompt_;
   SheetGrid& gridTS_;
   SheetGrid& gridTID_;
   ShowSaveDialog showSaveDialog_;

@@ -45,8 +45,7 @@ void FilterSave::Prepare(bool calledFromApply, bool selectAllPressed, const std:
 bool FilterSave::Save(const std::string& nameText, int selectedIndex, const std::string& descriptionText) {
   std::string name = Left(nameText, kMaxNameLength);
   if (name.empty() || name.front() == '<') {
-    ui::CurrentPrompt().Say("Please enter a valid Filter Name.", ui::Buttons::OK, ui::Icon::Exclamation,
-                            "Invalid Filter Name");
+    prompt_.Say("Please enter a valid Filter Name.", ui::Buttons::OK, ui::Icon::Exclamation, "Invalid Filter Name");
     return false;
   }
   if (selectedIndex < 0)

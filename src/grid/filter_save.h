@@ -9,6 +9,9 @@
 namespace dao {
 class Database;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace grid {
 
@@ -25,6 +28,9 @@ class FilterSave {
   // A saved name has at most this many characters, a description this many.
   static constexpr int kMaxNameLength = 70;
   static constexpr int kMaxDescriptionLength = 90;
+
+  // An invalid name is told through `prompt`.
+  explicit FilterSave(ui::Prompt& prompt) : prompt_(prompt) {}
 
   bool SavePressed() const { return savePressed_; }
   bool ApplyTempPressed() const { return applyTempPressed_; }
@@ -55,6 +61,7 @@ class FilterSave {
   void Cancel();
 
  private:
+  ui::Prompt& prompt_;
   dao::Database* db_ = nullptr;
   bool results_ = false;
   std::vector<std::string> names_;

@@ -369,14 +369,14 @@ void SheetGrid::SetTextTips(bool enabled, int delayMs) {
   if (view_) view_->SetTextTips(enabled, tipDelay_);
 }
 
-void SheetGrid::SetKeyRule(int col, KeyRule rule) {
+void SheetGrid::SetKeyRule(ui::Prompt& prompt, int col, KeyRule rule) {
   if (col < 1) return;
   if (static_cast<int>(keyRules_.size()) <= col) keyRules_.resize(static_cast<size_t>(col) + 1);
-  keyRules_[static_cast<size_t>(col)] = std::move(rule);
+  keyRules_[static_cast<size_t>(col)] = {&prompt, std::move(rule)};
 }
 
-const KeyRule* SheetGrid::KeyRuleOf(int col) const {
-  if (col < 1 || col >= static_cast<int>(keyRules_.size()) || !keyRules_[static_cast<size_t>(col)]) return nullptr;
+const ColumnKeyRule* SheetGrid::KeyRuleOf(int col) const {
+  if (col < 1 || col >= static_cast<int>(keyRules_.size()) || !keyRules_[static_cast<size_t>(col)].rule) return nullptr;
   return &keyRules_[static_cast<size_t>(col)];
 }
 

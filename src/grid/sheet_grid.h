@@ -187,9 +187,10 @@ class SheetGrid {
   void SetTextTips(bool enabled, int delayMs);
   bool TextTipsEnabled() const { return tipsEnabled_; }
   int TextTipDelay() const { return tipDelay_; }
-  // Typed keys of the cells of a column go through `rule` while a cell is edited.
-  void SetKeyRule(int col, KeyRule rule);
-  const KeyRule* KeyRuleOf(int col) const;
+  // Typed keys of the cells of a column go through `rule` while a cell is edited; the rule and the
+  // editor speak through `prompt`.
+  void SetKeyRule(ui::Prompt& prompt, int col, KeyRule rule);
+  const ColumnKeyRule* KeyRuleOf(int col) const;
   // The most characters an edit of a column's cells takes; 0 for no limit.
   void SetMaxEditLength(int col, int length);
   int MaxEditLength(int col) const;
@@ -244,7 +245,7 @@ class SheetGrid {
   std::vector<bool> hiddenRows_;  // by grid row
   int frozenColumns_ = 0;
   std::vector<double> widths_;   // by grid column, characters; < 0 not set
-  std::vector<KeyRule> keyRules_;
+  std::vector<ColumnKeyRule> keyRules_;
   std::vector<int> maxEditLengths_;  // by grid column
   Colour gridLineColour_ = 0x00808080;
   std::string toolTip_;

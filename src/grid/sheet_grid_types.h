@@ -79,4 +79,10 @@ struct CellFormat {
 // a rule beeps through the prompt it is handed.
 using KeyRule = std::function<void(ui::Prompt& prompt, int& keyCode)>;
 
+// A column's key rule and the prompt its edits are told through.
+struct ColumnKeyRule {
+  ui::Prompt* prompt = nullptr;
+  KeyRule rule;
+};
+
 }  // namespace grid

@@ -32,12 +32,12 @@ bool Contains(const grid::Block& block, int col, int row) {
 
 // The cell's criterion replaced by its normalised form; false, after the warning, when it is
 // refused. Which cell is then edited is the caller's choice.
-bool NormaliseFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds,
-                         const database::OpenModel* model) {
+bool NormaliseFilterCell(ui::Prompt& prompt, grid::SheetGrid& grid, int col, int row, bool& guard,
+                         const ColumnKinds& kinds, const database::OpenModel* model) {
   const std::string sql = modUtilities::FilterExpressionToSql(grid.CellText(col, row), KindOf(kinds, col), model);
   if (modUtilities::IsExpressionError(sql)) {
     guard = true;
-    ui::CurrentPrompt().Say(sql, ui::Buttons::OK, ui::Icon::Exclamation, "Invalid Criteria");
+    prompt.Say(sql, ui::Buttons::OK, ui::Icon::Exclamation, "Invalid Criteria");
     guard = false;
     return false;
   }
@@ -98,19 +98,19 @@ void NameKeyPress(ui::Prompt& prompt, int& keyAscii) {
   DropWithBeep(prompt, keyAscii);
 }
 
-bool ValidateFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds,
-                        const database::OpenModel* model) {
-  if (guard || NormaliseFilterCell(grid, col, row, guard, kinds, model)) return true;
+bool ValidateFilterCell(ui::Prompt& prompt, grid::SheetGrid& grid, int col, int row, bool& guard,
+                        const ColumnKinds& kinds, const database::OpenModel* model) {
+  if (guard || NormaliseFilterCell(prompt, grid, col, row, guard, kinds, model)) return true;
   grid.StartEdit();
   return false;
 }
 
-bool ValidateAllFilterCells(grid::SheetGrid& grid, bool& guard, const ColumnKinds& kinds,
+bool ValidateAllFilterCells(ui::Prompt& prompt, grid::SheetGrid& grid, bool& guard, const ColumnKinds& kinds,
                             const database::OpenModel* model) {
   if (guard) return true;
   for (int row = 1; row <= grid.MaxRows(); ++row)
     for (int col = 1; col <= grid.MaxCols(); ++col)
-      if (!NormaliseFilterCell(grid, col, row, guard, kinds, model)) {
+      if (!NormaliseFilterCell(prompt, grid, col, row, guard, kinds, model)) {
         grid.SetActiveCell(col, row);
         grid.StartEdit();
         return false;
@@ -118,7 +118,7 @@ bool ValidateAllFilterCells(grid::SheetGrid& grid, bool& guard, const ColumnKind
   return true;
 }
 
-void LeaveFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds,
+void LeaveFilterCell(ui::Prompt& prompt, grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds,
                      const database::OpenModel* model, const std::function<void(bool zoomEnabled)>& showMenu) {
   if (col == 0 || row == 0) return;
   bool inSelection = false;
@@ -126,7 +126,7 @@ void LeaveFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const
   if (!inSelection) {
     const grid::Cell active = grid.ActiveCell();
     if (!(active == grid::Cell{col, row}) && active.col > 0 && active.row > 0 &&
-        !ValidateFilterCell(grid, active.col, active.row, guard, kinds, model))
+        !ValidateFilterCell(prompt, grid, active.col, active.row, guard, kinds, model))
       return;
     grid.SetActiveCell(col, row);
   }

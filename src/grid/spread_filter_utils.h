@@ -41,17 +41,17 @@ void NameKeyPress(ui::Prompt& prompt, int& keyAscii);
 // A right click on (col, row): the active cell is validated before the cursor moves there; the
 // menu is shown with its zoom entry disabled when the click fell inside the selection. Nothing
 // on a heading, and no menu when the active cell is invalid.
-void LeaveFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds,
+void LeaveFilterCell(ui::Prompt& prompt, grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds,
                      const database::OpenModel* model, const std::function<void(bool zoomEnabled)>& showMenu);
 // True when the cell's criterion parses; its text then becomes the parser's normalised form. An
 // invalid one is reported ("Invalid Criteria") and its cell edited.
-bool ValidateFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds = {},
-                        const database::OpenModel* model = nullptr);
+bool ValidateFilterCell(ui::Prompt& prompt, grid::SheetGrid& grid, int col, int row, bool& guard,
+                        const ColumnKinds& kinds = {}, const database::OpenModel* model = nullptr);
 // Whole rows or whole columns selected become the plain block of the same cells.
 void ShrinkWholeLineSelection(grid::SheetGrid& grid);
 // Validates row by row; the first invalid cell becomes the active cell, edited, and the rest is
 // not checked.
-bool ValidateAllFilterCells(grid::SheetGrid& grid, bool& guard, const ColumnKinds& kinds = {},
+bool ValidateAllFilterCells(ui::Prompt& prompt, grid::SheetGrid& grid, bool& guard, const ColumnKinds& kinds = {},
                             const database::OpenModel* model = nullptr);
 
 }  // namespace modSpreadFilterUtils

@@ -334,7 +334,7 @@ TEST_F(ItemsFilterEditorTest, TheGridsKeyRulesAndTheCheckOnLeavingACell) {
   for (const Case& c : {Case{3, '"', 0}, Case{3, 'a', 'A'}, Case{3, '+', '+'}, Case{1, 'a', 'A'}, Case{2, 'a', 'a'},
                         Case{1, '"', '"'}, Case{8, '=', '='}}) {
     int key = c.key;
-    (*grid.KeyRuleOf(c.col))(prompt, key);
+    grid.KeyRuleOf(c.col)->rule(prompt, key);
     EXPECT_EQ(key, c.after) << "column " << c.col << " key " << static_cast<char>(c.key);
   }
   EXPECT_EQ(prompt.BeepCount(), 1);

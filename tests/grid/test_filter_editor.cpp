@@ -98,15 +98,16 @@ class FilterDialog : public gridtest::GridControllerTest {
   std::deque<SaveAction> actions;
   int shown = 0;
   grid::SheetGrid criteriaTS, criteriaTID;
-  grid::FilterEditor editor{criteriaTS, criteriaTID, [this](grid::FilterSave& dialog, bool apply, bool selectAll, const std::string& plural,
+  grid::FilterEditor editor{prompt, criteriaTS, criteriaTID,
+                            [this](grid::FilterSave& dialog, bool apply, bool selectAll, const std::string& plural,
                                    const std::string& modeWord) {
-    ++shown;
-    dialog.Prepare(apply, selectAll, plural, modeWord);
-    ASSERT_FALSE(actions.empty()) << "the save dialog shown once more than expected";
-    const SaveAction action = actions.front();
-    actions.pop_front();
-    action(dialog);
-  }};
+                              ++shown;
+                              dialog.Prepare(apply, selectAll, plural, modeWord);
+                              ASSERT_FALSE(actions.empty()) << "the save dialog shown once more than expected";
+                              const SaveAction action = actions.front();
+                              actions.pop_front();
+                              action(dialog);
+                            }};
 };
 
 TEST_F(FilterDialog, RowsWithCriteriaAreRenumberedAndApplied) {

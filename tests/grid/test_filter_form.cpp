@@ -27,7 +27,7 @@ TEST_F(FilterWindow, ShowsTheTabsCriteria) {
   ts.ChangeItem();
   ts.Filters().Item("Region").SetFilterRows(2, "= \"REGION1\"");
 
-  frmFilter form;
+  frmFilter form(prompt);
   form.PopulateForm(Model(), dataMode_, ts.Filters(), tid.Filters(), true, selector_.get(), {selector_.get()});
   EXPECT_EQ(form.windowTitle(), "TS and TID Filter");
   auto* criteriaView = form.findChild<grid::SheetGridView*>("vasFiltersTS");

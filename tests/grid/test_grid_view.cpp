@@ -351,7 +351,9 @@ TEST_F(GridView, DropDownCellsCommitAtTheChoiceAndKeyRulesFilterTyping) {
   EXPECT_EQ(grid().CellText(2, 1), "GAS");
   EXPECT_EQ(grid().ComboIndex(2, 1), 1);
 
-  grid().SetKeyRule(3, [](ui::Prompt&, int& key) { key = key >= 'a' && key <= 'z' ? key - 32 : key == '1' ? 0 : key; });
+  grid().SetKeyRule(prompt, 3, [](ui::Prompt&, int& key) {
+    key = key >= 'a' && key <= 'z' ? key - 32 : key == '1' ? 0 : key;
+  });
   grid().SetActiveCell(3, 2);
   QTest::keyClick(&view, Qt::Key_A, {}, 0);
   QTest::keyClicks(Focused(), "b1c");

@@ -64,7 +64,7 @@ class frmItemsFilter::CriteriaListener : public grid::SheetGridListener {
   }
   void LeaveCell(int col, int row, int, int, bool& cancel) override {
     if (col != 0 && row != 0 &&
-        !modSpreadFilterUtils::ValidateFilterCell(grid_, col, row, form_.validating_,
+        !modSpreadFilterUtils::ValidateFilterCell(form_.prompt_, grid_, col, row, form_.validating_,
                                                   modSpreadFilterUtils::kItemsFilterKinds, form_.model_))
       cancel = true;
   }
@@ -150,9 +150,9 @@ void frmItemsFilter::SetUpGrid(grid::SheetGrid& grid) {
   for (int col = 1; col <= kColumns; ++col) {
     grid.SetColumnCaption(col, kColumnCaptions[col - 1]);
     if (IsSetColumn(col))
-      grid.SetKeyRule(col, [](ui::Prompt& told, int& key) { modSpreadFilterUtils::NameKeyPress(told, key); });
+      grid.SetKeyRule(prompt_, col, [](ui::Prompt& told, int& key) { modSpreadFilterUtils::NameKeyPress(told, key); });
     else
-      grid.SetKeyRule(col, [keepCase = IsDescriptionColumn(col)](ui::Prompt& told, int& key) {
+      grid.SetKeyRule(prompt_, col, [keepCase = IsDescriptionColumn(col)](ui::Prompt& told, int& key) {
         modSpreadFilterUtils::CriteriaKeyPress(told, key, keepCase);
       });
   }
@@ -181,8 +181,8 @@ void frmItemsFilter::ShowPopup(grid::SheetGrid& grid, int col, int row) {
   popupGrid_ = &grid;
   if (IsSetColumn(col)) lastSetColumn_ = col;
   QMenu* menu = PopupMenu(col);
-  modSpreadFilterUtils::LeaveFilterCell(grid, col, row, validating_, modSpreadFilterUtils::kItemsFilterKinds, model_,
-                                        [menu](bool defaultEnabled) {
+  modSpreadFilterUtils::LeaveFilterCell(prompt_, grid, col, row, validating_, modSpreadFilterUtils::kItemsFilterKinds,
+                                        model_, [menu](bool defaultEnabled) {
                                           menu->defaultAction()->setEnabled(defaultEnabled);
                                           menu->exec(QCursor::pos());
                                         });
@@ -237,7 +237,7 @@ filters::CriteriaGrid frmItemsFilter::Cells(bool included) const {
 
 bool frmItemsFilter::ValidateAll() {
   for (const bool included : {true, false})
-    if (!modSpreadFilterUtils::ValidateAllFilterCells(Grid(included), validating_,
+    if (!modSpreadFilterUtils::ValidateAllFilterCells(prompt_, Grid(included), validating_,
                                                       modSpreadFilterUtils::kItemsFilterKinds, model_)) {
       Grid(included).SetFocus();
       return false;

@@ -34,14 +34,15 @@ class frmFilter::CriteriaListener : public grid::SheetGridListener {
     keyCode = 0;
   }
   void LeaveCell(int col, int row, int, int, bool& cancel) override {
-    if (col != 0 && row != 0 && !modSpreadFilterUtils::ValidateFilterCell(grid_, col, row, form_.editor_->Validating()))
+    if (col != 0 && row != 0 &&
+        !modSpreadFilterUtils::ValidateFilterCell(form_.prompt_, grid_, col, row, form_.editor_->Validating()))
       cancel = true;
   }
   void RightClick(int clickType, int col, int row, int, int) override {
     if (clickType != 0) return;
     grid_.SetFocus();
     form_.popupGrid_ = &grid_;
-    modSpreadFilterUtils::LeaveFilterCell(grid_, col, row, form_.editor_->Validating(), {}, nullptr,
+    modSpreadFilterUtils::LeaveFilterCell(form_.prompt_, grid_, col, row, form_.editor_->Validating(), {}, nullptr,
                                           [this](bool zoomEnabled) {
                                             form_.mnuZoom_->setEnabled(zoomEnabled);
                                             form_.mnuPopupFilter_->setDefaultAction(form_.mnuZoom_);
@@ -54,32 +55,32 @@ class frmFilter::CriteriaListener : public grid::SheetGridListener {
   grid::SheetGrid& grid_;
 };
 
-frmFilter& frmFilter::Instance() {
-  static frmFilter instance;
-  return instance;
-}
-
-frmFilter::frmFilter(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmFilter>()), saveDialog_(std::make_unique<frmFilterSave>(this)) {
+frmFilter::frmFilter(ui::Prompt& prompt, QWidget* parent)
+    : QDialog(parent),
+      prompt_(prompt),
+      ui_(std::make_unique<Ui::frmFilter>()),
+      saveDialog_(std::make_unique<frmFilterSave>(this)) {
   ui_->setupUi(this);
   setMinimumSize(size());
   ui_->cboRowComp->addItems({grid::FilterEditor::kShowAllRows, grid::FilterEditor::kHideIdenticalRows});
-  editor_ = std::make_unique<grid::FilterEditor>(
-      ui_->vasFiltersTS->Grid(), ui_->vasFiltersTID->Grid(),
-      [this](grid::FilterSave& choice, bool apply, bool selectAll, const std::string& plural,
-             const std::string& modeWord) { saveDialog_->PopupFilterSave(choice, apply, selectAll, plural, modeWord); });
+  editor_ =
+      std::make_unique<grid::FilterEditor>(prompt, ui_->vasFiltersTS->Grid(), ui_->vasFiltersTID->Grid(),
+                                           [this](grid::FilterSave& choice, bool apply, bool selectAll,
+                                                  const std::string& plural, const std::string& modeWord) {
+                                             saveDialog_->PopupFilterSave(choice, apply, selectAll, plural, modeWord);
+                                           });
   listenerTS_ = std::make_unique<CriteriaListener>(*this, ui_->vasFiltersTS->Grid());
   listenerTID_ = std::make_unique<CriteriaListener>(*this, ui_->vasFiltersTID->Grid());
   for (grid::SheetGridView* view : {ui_->vasFiltersTS, ui_->vasFiltersTID}) {
     modUtilities::SetSpreadTextTipAppearance(*view);
     modUtilities::SetListGridOptions(view->Grid());
     for (int col = 1; col <= 10; ++col)
-      view->Grid().SetKeyRule(col,
+      view->Grid().SetKeyRule(prompt, col,
                               [](ui::Prompt& told, int& key) { modSpreadFilterUtils::CriteriaKeyPress(told, key); });
   }
   ui_->vasFiltersTS->Grid().SetListener(listenerTS_.get());
   ui_->vasFiltersTID->Grid().SetListener(listenerTID_.get());
-  widgets::InstallKeyFilter(ui::CurrentPrompt(), ui_->txtDescription, [](ui::Prompt&, int& key) {
+  widgets::InstallKeyFilter(prompt, ui_->txtDescription, [](ui::Prompt&, int& key) {
     if (key == '"') key = 0;
   });
 

@@ -1,7 +1,8 @@
 #pragma once
 // The TS and TID filter dialog of the data page: criteria for both grids of a tab, the row
 // comparison option, and the named filters of the model database. Its decisions are made by
-// grid::FilterEditor; the window passes on what the user does. One instance serves the program.
+// grid::FilterEditor; the window passes on what the user does. The data page keeps one for the
+// program's run.
 
 #include <QDialog>
 #include <memory>
@@ -25,9 +26,8 @@ class frmFilter : public QDialog {
   Q_OBJECT
 
  public:
-  // The program's instance.
-  static frmFilter& Instance();
-  explicit frmFilter(QWidget* parent = nullptr);
+  // Every question and message of the dialog goes through `prompt`.
+  explicit frmFilter(ui::Prompt& prompt, QWidget* parent = nullptr);
   ~frmFilter() override;
 
   bool CancelPressed() const { return editor_->CancelPressed(); }
@@ -59,6 +59,7 @@ class frmFilter : public QDialog {
   void mnuPaste_Click();
   grid::SheetGrid* ActiveGrid() const;
 
+  ui::Prompt& prompt_;
   std::unique_ptr<Ui::frmFilter> ui_;
   std::unique_ptr<frmFilterSave> saveDialog_;
   std::unique_ptr<grid::FilterEditor> editor_;

@@ -68,8 +68,8 @@ QWidget* SheetGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
   }
   auto* line = new QLineEdit(parent);
   line->setFrame(false);
-  if (const KeyRule* rule = grid_.KeyRuleOf(GridColumn(index.column())))
-    widgets::InstallKeyFilter(ui::CurrentPrompt(), line, *rule);
+  if (const ColumnKeyRule* keys = grid_.KeyRuleOf(GridColumn(index.column())))
+    widgets::InstallKeyFilter(*keys->prompt, line, keys->rule);
   if (const int length = grid_.MaxEditLength(GridColumn(index.column())); length > 0) line->setMaxLength(length);
   if (editorWidens_) connect(line, &QLineEdit::textChanged, line, [line] { WidenToText(line); });
   return line;

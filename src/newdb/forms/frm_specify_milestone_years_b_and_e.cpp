@@ -27,6 +27,7 @@ int Row(MilestoneRow row) { return static_cast<int>(row); }
 frmSpecifyMilestoneYearsBandE::frmSpecifyMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model,
                                                              const core::ProgramOptions& options, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       model_(model),
       options_(options),
       ui_(std::make_unique<Ui::frmSpecifyMilestoneYearsBandE>()),
@@ -99,7 +100,8 @@ void frmSpecifyMilestoneYearsBandE::SetupYearGrid() {
     grid.SetColumnCaption(col, year);
     grid.SetCellText(col, Row(MilestoneRow::Year), year);
     grid.SetColWidth(col, kMilestoneYearColumnWidth);
-    grid.SetKeyRule(col, [](ui::Prompt& told, int& keyCode) { modFormUtilities::DigitsOnlyKeyPress(told, keyCode); });
+    grid.SetKeyRule(prompt_, col,
+                    [](ui::Prompt& told, int& keyCode) { modFormUtilities::DigitsOnlyKeyPress(told, keyCode); });
     grid.SetMaxEditLength(col, kYearDigits);
   }
 }

@@ -79,6 +79,7 @@ class frmSpecifyMilestoneYearsBandE : public QDialog, private grid::SheetGridLis
   template <class Command>
   void Run(Command command);
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   const core::ProgramOptions& options_;
   std::unique_ptr<Ui::frmSpecifyMilestoneYearsBandE> ui_;

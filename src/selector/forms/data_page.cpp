@@ -18,6 +18,7 @@
 
 #include "core/error_text.h"
 #include "database/open_model.h"
+#include "grid/forms/frm_filter.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_controller.h"
 #include "platform/dao/db_error.h"
@@ -78,7 +79,7 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
   ConnectChooser(choosers_[0], 0);
 
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::tabDataTabs_Click",
+    widgets::RunTellingFailure(Services().Prompt(), "frmHome::tabDataTabs_Click",
                                [&] { tabDataTabs_CurrentChanged(index); });
   });
   const std::pair<const char*, void (DataPage::*)()> combos[] = {
@@ -88,7 +89,7 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
   for (const auto& [name, handler] : combos)
     connect(window->findChild<QComboBox*>(name), qOverload<int>(&QComboBox::activated), this,
             [this, name = std::string(name), handler = handler] {
-              widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::" + name + "_Click",
+              widgets::RunTellingFailure(Services().Prompt(), "frmHome::" + name + "_Click",
                                          [&] { (this->*handler)(); });
             });
 }
@@ -144,15 +145,15 @@ QComboBox* DataPage::AddChooser() {
 // A checked entry does nothing when chosen again: the handler reads the mark the entry had when
 // the user chose it, not the one Qt gives it on the way.
 void DataPage::ConnectCheckedEntry(QAction* entry, const char* handlerName, const std::function<void()>& handler) {
-  connect(entry, &QAction::triggered, this, [entry, name = std::string(handlerName), handler](bool checkedNow) {
+  connect(entry, &QAction::triggered, this, [this, entry, name = std::string(handlerName), handler](bool checkedNow) {
     entry->setChecked(!checkedNow);
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::" + name, handler);
+    widgets::RunTellingFailure(Services().Prompt(), "frmHome::" + name, handler);
   });
 }
 
 void DataPage::ConnectUnitDefaultsEntry(QAction* entry) {
   connect(entry, &QAction::triggered, this, [this, entry] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::mnuEditUnitDefaults_Click",
+    widgets::RunTellingFailure(Services().Prompt(), "frmHome::mnuEditUnitDefaults_Click",
                                [&] { home_.EditUnitDefault(entry->data().toString().toStdString()); });
   });
 }

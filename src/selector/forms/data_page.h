@@ -28,6 +28,7 @@
 
 class CSelector;
 class CTable;
+class frmFilter;
 class QAction;
 class QTabWidget;
 class QTimer;
@@ -207,6 +208,7 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   std::vector<QAction*> linkedItems_;
 
   std::vector<std::unique_ptr<CSelector>> m_colCsels;
+  std::unique_ptr<frmFilter> filterForm_;  // made when first shown, kept for the program's run
   CSelector* m_cselCurrent = nullptr;
   CTable* m_ctblTS = nullptr;
   CTable* m_ctblTID = nullptr;

@@ -72,7 +72,8 @@ std::optional<FilterFormResult> DataPage::ShowFilterForm(bool selectAll) {
   if (!m_cselCurrent || !m_ctblTS || !m_ctblTID) return std::nullopt;
   std::vector<SelectorState*> selectors;
   for (const auto& each : m_colCsels) selectors.push_back(each.get());
-  frmFilter& form = frmFilter::Instance();
+  if (!filterForm_) filterForm_ = std::make_unique<frmFilter>(Services().Prompt());
+  frmFilter& form = *filterForm_;
   const grid::ControllerInputs inputs = home_.GridControllerInputs(dataMode_);
   form.PopulateAndShowFilterForm(inputs.model(), inputs.dataMode, m_ctblTS->Filters(),
                                  m_ctblTID->Filters(), selectAll, m_cselCurrent, selectors);

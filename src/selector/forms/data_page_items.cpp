@@ -48,13 +48,13 @@ void DataPage::ConnectItemPanel(const ItemPanel& panel) {
   list->viewport()->installEventFilter(this);
   list->header()->setSectionsClickable(true);
   connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::lvItems_ColumnClick", [&] {
+    widgets::RunTellingFailure(Services().Prompt(), "frmHome::lvItems_ColumnClick", [&] {
       if (m_cselCurrent) m_cselCurrent->ColumnClick(column + 1);
     });
   });
   const auto unlessSuppressed = [this](const char* handler, const std::function<void(CSelector&)>& action) {
     return [this, handler, action] {
-      widgets::RunTellingFailure(ui::CurrentPrompt(), handler, [&] {
+      widgets::RunTellingFailure(Services().Prompt(), handler, [&] {
         if (!SuppressControlEvents && m_cselCurrent) action(*m_cselCurrent);
       });
     };
@@ -73,7 +73,7 @@ void DataPage::ConnectItemPanel(const ItemPanel& panel) {
 
 void DataPage::ConnectChooser(QComboBox* chooser, int index) {
   connect(chooser, qOverload<int>(&QComboBox::activated), this, [this, index] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::cboChangeGroup_Click",
+    widgets::RunTellingFailure(Services().Prompt(), "frmHome::cboChangeGroup_Click",
                                [&] { cboChangeGroup_Click(index); });
   });
 }
@@ -90,7 +90,7 @@ bool DataPage::eventFilter(QObject* watched, QEvent* event) {
       QMetaObject::invokeMethod(
           this,
           [this, position, modifiers] {
-            widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::lvItems_MouseUp",
+            widgets::RunTellingFailure(Services().Prompt(), "frmHome::lvItems_MouseUp",
                                        [&] { lvItems_MouseUp(position, modifiers); });
           },
           Qt::QueuedConnection);
@@ -102,7 +102,7 @@ bool DataPage::eventFilter(QObject* watched, QEvent* event) {
         if (m_cselCurrent) m_cselCurrent->MouseDown(*popup, mouse->globalPosition().toPoint());
   } else if (watched == list && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmHome::lvItems_KeyDown", [&] { lvItems_KeyDown(key); });
+    widgets::RunTellingFailure(Services().Prompt(), "frmHome::lvItems_KeyDown", [&] { lvItems_KeyDown(key); });
   }
   return QObject::eventFilter(watched, event);
 }
