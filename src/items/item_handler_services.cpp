@@ -9,26 +9,26 @@ void ChangeLibraryTechnologyToLocal(dao::Database& db, const std::string& techno
   modLibraryUtils::ChangeLibraryTechnologyToLocal(db, technology, region);
 }
 
-void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& sourceScenario,
+void ChangeIOCommoditiesForLibraryTechnology(ui::Prompt& prompt, dao::Database& db, const std::string& sourceScenario,
                                              const std::string& targetScenario, const std::string& oldTechnology,
                                              const std::string& newTechnology, const std::string& oldRegion,
                                              const std::string& newRegion) {
-  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(ui::CurrentPrompt(), db, sourceScenario, targetScenario,
-                                                           oldTechnology, newTechnology, oldRegion, newRegion);
+  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(prompt, db, sourceScenario, targetScenario, oldTechnology,
+                                                           newTechnology, oldRegion, newRegion);
 }
 
-bool CreateTSDataForLibraryTechnology(const database::OpenModel& model, const std::string&,
+bool CreateTSDataForLibraryTechnology(ui::Prompt& prompt, const database::OpenModel& model, const std::string&,
                                       const std::string& targetScenario, const std::string& libraryTechnology,
                                       const std::string& newTechnology, const std::string& region, bool) {
-  return modLibraryUtils::CreateTSDataForLibraryTechnology(ui::CurrentPrompt(), model, targetScenario,
-                                                           libraryTechnology, newTechnology, region);
+  return modLibraryUtils::CreateTSDataForLibraryTechnology(prompt, model, targetScenario, libraryTechnology,
+                                                           newTechnology, region);
 }
 
-bool CreateTIDDataForLibraryTechnology(const database::OpenModel& model, const std::string&,
+bool CreateTIDDataForLibraryTechnology(ui::Prompt& prompt, const database::OpenModel& model, const std::string&,
                                        const std::string& targetScenario, const std::string& libraryTechnology,
                                        const std::string& newTechnology, const std::string& region, bool) {
-  return modLibraryUtils::CreateTIDDataForLibraryTechnology(ui::CurrentPrompt(), model, targetScenario,
-                                                            libraryTechnology, newTechnology, region);
+  return modLibraryUtils::CreateTIDDataForLibraryTechnology(prompt, model, targetScenario, libraryTechnology,
+                                                            newTechnology, region);
 }
 
 }  // namespace items

@@ -6,23 +6,24 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace items {
 
 // Library technologies: made local; their commodities after a copy; their data rows copied from
 // the library (false when the library rows could not be read).
 void ChangeLibraryTechnologyToLocal(dao::Database& db, const std::string& technology, const std::string& region);
-void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& sourceScenario,
+void ChangeIOCommoditiesForLibraryTechnology(ui::Prompt& prompt, dao::Database& db, const std::string& sourceScenario,
                                              const std::string& targetScenario, const std::string& oldTechnology,
                                              const std::string& newTechnology, const std::string& oldRegion,
                                              const std::string& newRegion);
-bool CreateTSDataForLibraryTechnology(const database::OpenModel& model, const std::string& libraryScenario,
-                                      const std::string& targetScenario, const std::string& libraryTechnology,
-                                      const std::string& newTechnology, const std::string& region,
-                                      bool technologyData);
-bool CreateTIDDataForLibraryTechnology(const database::OpenModel& model, const std::string& libraryScenario,
-                                       const std::string& targetScenario, const std::string& libraryTechnology,
-                                       const std::string& newTechnology, const std::string& region,
-                                       bool technologyData);
+bool CreateTSDataForLibraryTechnology(ui::Prompt& prompt, const database::OpenModel& model,
+                                      const std::string& libraryScenario, const std::string& targetScenario,
+                                      const std::string& libraryTechnology, const std::string& newTechnology,
+                                      const std::string& region, bool technologyData);
+bool CreateTIDDataForLibraryTechnology(ui::Prompt& prompt, const database::OpenModel& model,
+                                       const std::string& libraryScenario, const std::string& targetScenario,
+                                       const std::string& libraryTechnology, const std::string& newTechnology,
+                                       const std::string& region, bool technologyData);
 
 }  // namespace items

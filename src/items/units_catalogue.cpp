@@ -111,7 +111,7 @@ ApplyChecks SetApplyChecks(dao::Database& db, const std::string& group, const st
   return checks;
 }
 
-bool SaveUnit(dao::Database& db, const UnitEdit& unit) {
+bool SaveUnit(ui::Prompt& prompt, dao::Database& db, const UnitEdit& unit) {
   try {
     dao::TransactionGuard transaction(db);
     if (unit.editing) {
@@ -129,7 +129,8 @@ bool SaveUnit(dao::Database& db, const UnitEdit& unit) {
     transaction.Commit();
     return true;
   } catch (const dao::DbError& error) {
-    core::ShowWarning(error.Number() == dao::err::kDuplicateKey ? "This unit already exists!" : ErrorNumberText(error));
+    core::ShowWarning(prompt,
+                      error.Number() == dao::err::kDuplicateKey ? "This unit already exists!" : ErrorNumberText(error));
     return false;
   }
 }
@@ -140,11 +141,11 @@ std::optional<std::string> LoadUnitDescription(dao::Database& db, const std::str
   return unit.Get(0).TextOr();
 }
 
-void DeleteUnit(dao::Database& db, const std::string& group, const std::string& unitId) {
+void DeleteUnit(ui::Prompt& prompt, dao::Database& db, const std::string& group, const std::string& unitId) {
   const dao::Params key = {dao::Value(group), dao::Value(unitId)};
   try {
     if (UnitInUse(db, group, unitId)) {
-      core::ShowWarning(kInUse);
+      core::ShowWarning(prompt, kInUse);
       return;
     }
     dao::TransactionGuard transaction(db);
@@ -161,7 +162,7 @@ void DeleteUnit(dao::Database& db, const std::string& group, const std::string& 
                {dao::Value(unitId)});
     transaction.Commit();
   } catch (const dao::DbError&) {
-    core::ShowWarning(kInUse);
+    core::ShowWarning(prompt, kInUse);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace items {
 
@@ -60,7 +61,7 @@ struct UnitEdit {
 // Writes the unit, its group row (new units) and the groups its enabled, checked boxes ask for, all
 // or nothing. A failure is shown ("This unit already exists!" for a taken abbreviation) and gives
 // false.
-bool SaveUnit(dao::Database& db, const UnitEdit& unit);
+bool SaveUnit(ui::Prompt& prompt, dao::Database& db, const UnitEdit& unit);
 
 // The unit's description; nullopt when there is no such unit.
 std::optional<std::string> LoadUnitDescription(dao::Database& db, const std::string& unitId);
@@ -68,6 +69,6 @@ std::optional<std::string> LoadUnitDescription(dao::Database& db, const std::str
 // Takes the unit out of `group` (with a money group's defaults and registrations) and out of the
 // catalogue once no group lists it. A unit still used by items or unit defaults of the group is
 // refused with the in-use message; a refusal or failure changes nothing.
-void DeleteUnit(dao::Database& db, const std::string& group, const std::string& unitId);
+void DeleteUnit(ui::Prompt& prompt, dao::Database& db, const std::string& group, const std::string& unitId);
 
 }  // namespace items

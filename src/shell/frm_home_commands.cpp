@@ -143,8 +143,8 @@ void frmHome::ConnectCommands() {
      [this] { exchange::ShowExportDataXL(Services().Launcher(), Model(), ProgramSettings(), Selection()); });
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
-     [this] { timeslices::ShowExportTimeSliceSettings(Model(), ProgramSettings().WorkFolder); });
-  On("mnuFileExportUnits", [this] { items::ShowExportUnits(Model(), ProgramSettings()); });
+     [this] { timeslices::ShowExportTimeSliceSettings(Services().Prompt(), Model(), ProgramSettings().WorkFolder); });
+  On("mnuFileExportUnits", [this] { items::ShowExportUnits(Services().Prompt(), Model(), ProgramSettings()); });
   On("mnuFileImportCase",
      [this] {
        runs::cmdHomeImportCase_Click(Services().Prompt(), *this, Model(), ProgramSettings(), Selection(), session_,
@@ -553,7 +553,7 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
 void frmHome::mnuEditUnits_Click() {
   if (EditingBase(Services().Prompt(), Selection(),
                   "You can only edit Units and Unit Defaults when the BASE scenario is editable!"))
-    items::ShowUnits(database::DatabaseOf(Model()));
+    items::ShowUnits(Services().Prompt(), database::DatabaseOf(Model()));
 }
 
 void frmHome::EditTemplate(const std::string& fileName) {
@@ -633,7 +633,7 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
     return;
   }
   const std::optional<timeslices::GlobalTimeSliceOrder> order =
-      timeslices::ShowEditGlobalTSOrder(database::DatabaseOf(Model()));
+      timeslices::ShowEditGlobalTSOrder(Services().Prompt(), database::DatabaseOf(Model()));
   if (!order) return;
   // The three levels are stored together or not at all; a level without time slices has nothing to
   // store.

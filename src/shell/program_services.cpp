@@ -68,7 +68,8 @@ class ItemWindows : public items::ItemDialogs {
       case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
         return std::make_unique<frmAddItemTIMESTradeProcess>(model, selection, settings, &home_);
       case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
-        return std::make_unique<frmAddItemTIMESTimeSlice>(model, selection, settings.Family, &home_);
+        return std::make_unique<frmAddItemTIMESTimeSlice>(home_.Services().Prompt(), model, selection, settings.Family,
+                                                          &home_);
       case items::ItemDialogKind::frmAddItem:
         return std::make_unique<frmAddItem>(home_.Services().Prompt(), model, selection, settings, &home_);
     }
@@ -126,7 +127,7 @@ class CaseWindows : public cases::CaseDialogs {
         batchRun_(home.Services(), &home) {}
 
   std::optional<std::vector<std::string>> PickCasesOrScenarios(const cases::CaseScenPickerRequest& request) override {
-    return frmCaseScen::Pick(home_.Model(), request);
+    return frmCaseScen::Pick(home_.Services().Prompt(), home_.Model(), request);
   }
   std::optional<cases::ModelVariantValues> ShowModelVariantSpec(cases::ModelVariantSpecRequest& request) override {
     return modelVariant_.Show(home_.Model(), home_.ProgramSettings().Options.ProblemColor, request);
@@ -238,7 +239,7 @@ class GridWindows : public grid::GridDialogs {
     return library::ShowEditLibTechParams(home_.Services().LibraryDialogs(), request);
   }
   core::UnitConflictOutcome ShowUnitConflict(const core::UnitConflictRequest& request) override {
-    return items::ShowUnitConflict(database::DatabaseOf(home_.Model()), home_.Selection(),
+    return items::ShowUnitConflict(home_.Services().Prompt(), database::DatabaseOf(home_.Model()), home_.Selection(),
                                    home_.ProgramSettings().Family, request);
   }
 

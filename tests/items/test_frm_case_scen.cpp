@@ -12,6 +12,7 @@
 #include "items/case_scen_entries.h"
 #include "items/forms/frm_case_scen.h"
 #include "items_test.h"
+#include "platform/prompt/scripted_prompt.h"
 #include "support/handed_model.h"
 #include "support/qt_application.h"
 #include "widgets/list_views.h"
@@ -64,7 +65,7 @@ class CaseScenPicker : public itemstest::ItemsTest {
     ItemsTest::TearDown();
   }
 
-  frmCaseScen& Picker() { return frmCaseScen::Instance(TheModel()); }
+  frmCaseScen& Picker() { return frmCaseScen::Instance(prompt, TheModel()); }
   QDialog* Window() { return Picker().Window(); }
   QTreeWidget* List() { return Control<QTreeWidget>(Window(), "lvScenariosOrCases"); }
   QPushButton* Button(const char* name) { return Control<QPushButton>(Window(), name); }
@@ -177,7 +178,7 @@ TEST_F(CaseScenPicker, ARequestPreselectsItsNamedRow) {
                                              .rows = {{"K1", "One", ""}, {"K2", "Two", ""}, {"K3", "Three", ""}},
                                              .nameToSelect = "K2"};
   std::optional<std::vector<std::string>> picked;
-  ShowAndThen([&] { picked = frmCaseScen::Pick(TheModel(), request); },
+  ShowAndThen([&] { picked = frmCaseScen::Pick(prompt, TheModel(), request); },
               [&] {
                 EXPECT_EQ(List()->currentItem()->text(0), "K2");
                 Button("cmdOK")->click();
@@ -265,9 +266,10 @@ TEST_F(CaseScenPicker, TheCloseBoxAfterAnEarlierOkIsCancelAndAKeptPickerRemember
 TEST(CaseScenPickerOnTheDemo, AddsTheScenariosPickedOfThoseNotListed) {
   testsupport::TempSettings settingsStore;
   testsupport::HandedModel model(testsupport::DemoCopy{});
+  ui::ScriptedPrompt prompt;
   casestest::CaseDialogsDouble dialogs;
-  dialogs.picker = [&model](const cases::CaseScenPickerRequest& request) {
-    return frmCaseScen::Pick(model.Model(), request);
+  dialogs.picker = [&model, &prompt](const cases::CaseScenPickerRequest& request) {
+    return frmCaseScen::Pick(prompt, model.Model(), request);
   };
   modCaseAndRunModelUtils::CaseScenarioList list;
   list.Append({"BASE", "Base scenario of the demonstration model", "", 15});
@@ -275,7 +277,7 @@ TEST(CaseScenPickerOnTheDemo, AddsTheScenariosPickedOfThoseNotListed) {
   std::string caption;
   ShowAndThen([&] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(dialogs, model.Db(), list); },
               [&] {
-                QDialog* window = frmCaseScen::Instance(model.Model()).Window();
+                QDialog* window = frmCaseScen::Instance(prompt, model.Model()).Window();
                 caption = window->windowTitle().toStdString();
                 QTreeWidget* names = Control<QTreeWidget>(window, "lvScenariosOrCases");
                 for (int i = 0; i < names->topLevelItemCount(); ++i)

@@ -50,11 +50,11 @@ TEST_F(UnitConflict, TheCapacityUnitProposedForACommodityUnitChange) {
       {"nosuch", "Petajoules per year"},  // no description: the last
   };
   for (const Case& c : cases) {
-    frmCOMMtoTECHUnit dialog(Db(), settings.Family.CapacityParameterCaption);
+    frmCOMMtoTECHUnit dialog(prompt, Db(), settings.Family.CapacityParameterCaption);
     dialog.BeforeShow("ELC", c.unit);
     EXPECT_EQ(dialog.Controls().cboTechCapUnits->currentText().toStdString(), c.proposed) << c.unit;
   }
-  frmCOMMtoTECHUnit dialog(Db(), settings.Family.CapacityParameterCaption);
+  frmCOMMtoTECHUnit dialog(prompt, Db(), settings.Family.CapacityParameterCaption);
   dialog.BeforeShow("ELC", "PJ");
   EXPECT_EQ(dialog.windowTitle(), "Technology Units ");
   EXPECT_EQ(dialog.Controls().fraNewUnits->title(), "Technology Units");
@@ -71,7 +71,7 @@ TEST_F(UnitConflict, TheCapacityUnitProposedForACommodityUnitChange) {
 }
 
 TEST_F(UnitConflict, AFactorThatIsNoNumberIsRefusedExceptOnTheWayToCancel) {
-  frmCOMMtoTECHUnit dialog(Db(), settings.Family.CapacityParameterCaption);
+  frmCOMMtoTECHUnit dialog(prompt, Db(), settings.Family.CapacityParameterCaption);
   dialog.BeforeShow("ELC", "PJ");
   dialog.Controls().txtCapUnitValue->clear();
   prompt.Press(ui::Answer::OK);
@@ -103,7 +103,7 @@ TEST_F(UnitConflict, TheConflictDialogProposesTheMatchingUnitsAndTheCurrentFacto
       .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"TECH1"}, .scenario = "AHEAD"}, 1)
       .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"TECH1"}}, 31.536);
   Open();
-  frmUnitConflict dialog(Db(), selection, settings.Family);
+  frmUnitConflict dialog(prompt, Db(), selection, settings.Family);
   dialog.BeforeShow(Request());
   Ui::frmUnitConflict& controls = dialog.Controls();
   EXPECT_EQ(controls.lblMessage->text().toStdString(),
@@ -124,14 +124,14 @@ TEST_F(UnitConflict, TheConflictDialogProposesTheMatchingUnitsAndTheCurrentFacto
   EXPECT_EQ(TechUnits(), (Rows{{"TACT", "TWh"}, {"TCAP", "TWa"}}));
 
   selection.SetEditScenarioName("AHEAD");
-  frmUnitConflict again(Db(), selection, settings.Family);
+  frmUnitConflict again(prompt, Db(), selection, settings.Family);
   again.BeforeShow(Request());
   EXPECT_EQ(again.m_sIniCapUnitValue(), "1");
 }
 
 TEST_F(UnitConflict, OKWritesOnlyTheUnitsThatChanged) {
   // No TCAP row yet: the capacity unit chosen is added.
-  frmUnitConflict dialog(Db(), selection, settings.Family);
+  frmUnitConflict dialog(prompt, Db(), selection, settings.Family);
   dialog.BeforeShow(Request());
   EXPECT_EQ(dialog.Controls().txtCurrentCapacity->text(), "");
   EXPECT_EQ(dialog.m_sIniCapUnitValue(), "");
@@ -142,7 +142,7 @@ TEST_F(UnitConflict, OKWritesOnlyTheUnitsThatChanged) {
 
   // Unchanged selections write nothing.
   Db().Execute("CREATE TEMP TRIGGER noWrites BEFORE UPDATE ON tblITEMSUNITS BEGIN SELECT RAISE(ABORT, 'x'); END");
-  frmUnitConflict unchanged(Db(), selection, settings.Family);
+  frmUnitConflict unchanged(prompt, Db(), selection, settings.Family);
   unchanged.BeforeShow({"TECH1", "TWh", "ELC", "TWh", "REGION1"});
   unchanged.Controls().txtCapUnitValue->setText("2");
   unchanged.cmdOK_Click();
@@ -153,7 +153,7 @@ TEST_F(UnitConflict, OKWritesOnlyTheUnitsThatChanged) {
 TEST_F(UnitConflict, AMatchedUnitOutsideTheActivityGroupSelectsNoActivityUnit) {
   Db().Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('Ton''s', 'Ton''s')");
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('COMM', 'Ton''s')");
-  frmUnitConflict dialog(Db(), selection, settings.Family);
+  frmUnitConflict dialog(prompt, Db(), selection, settings.Family);
   dialog.BeforeShow({"TECH1", "PJ", "ELC", "Ton's", "REGION1"});
   EXPECT_EQ(dialog.Controls().cboTechActUnits->currentIndex(), -1);
   dialog.Controls().txtCapUnitValue->setText("1");

@@ -21,7 +21,7 @@ class UnitsCatalogue : public unitstest::UnitsTest {
             const std::string& oldId = "") {
     items::ApplyChecks checks = items::SetApplyChecks(Db(), group, oldId);
     if (tickComm) checks.comm.checked = true;
-    return items::SaveUnit(Db(), {!oldId.empty(), oldId, id, description, group, checks});
+    return items::SaveUnit(prompt, Db(), {!oldId.empty(), oldId, id, description, group, checks});
   }
   bool tickComm = false;
 };
@@ -110,15 +110,15 @@ TEST_F(UnitsCatalogue, AFailureAtTheLastStepOfASaveOrADeleteLeavesEveryRowAsBefo
 
   Db().Execute("CREATE TEMP TRIGGER failDelete BEFORE DELETE ON tblUNITS BEGIN SELECT RAISE(ABORT, 'refused'); END");
   prompt.Press(ui::Answer::OK);
-  items::DeleteUnit(Db(), "TCAP", "GW");
+  items::DeleteUnit(prompt, Db(), "TCAP", "GW");
   EXPECT_EQ(UnitTables(), before);
 }
 
 TEST_F(UnitsCatalogue, AUnitLeavesItsGroupAndTheCatalogueOnlyWhenNothingHoldsIt) {
-  items::DeleteUnit(Db(), "COMM", "Bvkm");
+  items::DeleteUnit(prompt, Db(), "COMM", "Bvkm");
   EXPECT_EQ(GroupsOf("Bvkm"), (Rows{{"TACT"}}));
   EXPECT_EQ(Query("SELECT UnitID FROM tblUNITS WHERE UnitID = 'Bvkm'"), (Rows{{"Bvkm"}}));
-  items::DeleteUnit(Db(), "TACT", "Bvkm");
+  items::DeleteUnit(prompt, Db(), "TACT", "Bvkm");
   EXPECT_TRUE(Query("SELECT UnitID FROM tblUNITS WHERE UnitID = 'Bvkm'").empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(UnitsCatalogue, AUnitInUseIsRefusedBeforeAnythingChanges) {
     const auto before = UnitTables();
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    items::DeleteUnit(Db(), c.group, c.unit);
+    items::DeleteUnit(prompt, Db(), c.group, c.unit);
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{inUse})) << c.unit;
     EXPECT_EQ(UnitTables(), before) << c.unit;
   }
@@ -150,7 +150,7 @@ TEST_F(UnitsCatalogue, AMoneyUnitGoesWithItsDefaultsAndRegistrations) {
   Db().Execute("INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES ('E', 64, 'MONY', 'MEUR')");
   ASSERT_EQ(Query("SELECT UnitID FROM tblITEMSUNITS WHERE Region = 'REGION1' AND Item = '_' AND UnitComponent = 'MONY'"),
             (Rows{{"MEUR"}}));
-  items::DeleteUnit(Db(), "MONY", "MEUR");
+  items::DeleteUnit(prompt, Db(), "MONY", "MEUR");
   EXPECT_EQ(GroupsOf("MEUR"), (Rows{{"COMM"}}));
   EXPECT_TRUE(Query("SELECT * FROM tblUNITDEFAULTS WHERE UnitComponent = 'MONY'").empty());
   EXPECT_TRUE(Query("SELECT * FROM tblITEMSUNITS WHERE UnitComponent = 'MONY'").empty());

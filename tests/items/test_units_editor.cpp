@@ -42,7 +42,7 @@ class UnitsEditor : public unitstest::UnitsTest {
   // Acts on the unit dialog once it is shown by the editor.
   void WithUnitDialog(std::function<void(frmUnit&)> act) { testsupport::WhenModalShows<frmUnit>(std::move(act)); }
   void Load() {
-    editor = std::make_unique<frmUnits>(Db());
+    editor = std::make_unique<frmUnits>(prompt, Db());
     editor->FormLoad();
   }
   std::unique_ptr<frmUnits> editor;

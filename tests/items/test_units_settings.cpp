@@ -60,7 +60,7 @@ class UnitsSettingsDialogs : public unitstest::UnitsTest {
 
   testsupport::TempDir root;
   scenariotest::ScenarioDialogsDouble dialogs;  // the password refused
-  services::Services services{.scenarioDialogs = &dialogs};
+  services::Services services{.prompt = &prompt, .scenarioDialogs = &dialogs};
 };
 
 TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBaseIsNotEditable) {
@@ -139,7 +139,7 @@ TEST_F(UnitsSettingsDialogs, SeveralMoneyUnitsAskWhetherToAbort) {
 }
 
 TEST_F(UnitsSettingsDialogs, ExportProposesTheDatabasesNameAndWritesTheLowerCaseFileName) {
-  frmExportUnits dialog(TheModel(), settings);
+  frmExportUnits dialog(prompt, TheModel(), settings);
   dialog.FormLoad();
   Ui::frmExportUnits& controls = dialog.Controls();
   EXPECT_EQ(controls.txtUnitsFile->text(), "Utopia");
@@ -151,7 +151,7 @@ TEST_F(UnitsSettingsDialogs, ExportProposesTheDatabasesNameAndWritesTheLowerCase
 
   // Two Money units: the export goes on with the note; an existing file is overwritten only when agreed.
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('MONY', 'BEUR')");
-  frmExportUnits again(TheModel(), settings);
+  frmExportUnits again(prompt, TheModel(), settings);
   again.FormLoad();
   again.Controls().txtUnitsFile->setText("units");
   prompt.Press(ui::Answer::No).Press(ui::Answer::Yes).Press(ui::Answer::OK);

@@ -220,7 +220,7 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
                      }),
       TypedModelRoad(
           "units export", ".unt", &Ui::frmExportUnits::txtUnitsFile,
-          [](OverwriteRefusals& t) { return std::make_unique<frmExportUnits>(t.TheModel(), t.home.settings); }),
+          [](OverwriteRefusals& t) { return std::make_unique<frmExportUnits>(t.user, t.TheModel(), t.home.settings); }),
       TypedModelRoad("filter file export", ".fil", &Ui::frmExpTechItemsFilters::txtTechFilterFile,
                      [](OverwriteRefusals& t) {
                        return std::make_unique<frmExpTechItemsFilters>(t.user, t.TheModel(), t.home.settings);

@@ -37,7 +37,7 @@ class ExportTimeSliceSettings : public timeslicetest::TimeSliceTest {
 };
 
 TEST_F(ExportTimeSliceSettings, ProposesTheNameAndListsTheFiles) {
-  frmExportTimeSliceSettings dialog(Opened(), root.FolderSettings().WorkFolder);
+  frmExportTimeSliceSettings dialog(prompt, Opened(), root.FolderSettings().WorkFolder);
   Ui::frmExportTimeSliceSettings& ui = dialog.Controls();
   ASSERT_EQ(ui.cboRegion->count(), 2);
   EXPECT_EQ(ui.cboRegion->currentText().toStdString(), "REGION1");
@@ -67,7 +67,7 @@ TEST_F(ExportTimeSliceSettings, ProposesTheNameAndListsTheFiles) {
 TEST_F(ExportTimeSliceSettings, WithoutRegionsNothingIsProposed) {
   Opened().gcolRegions.Clear();
   Opened().gcolRegions.Add("_GLOBAL", "_GLOBAL");
-  frmExportTimeSliceSettings dialog(Opened(), root.FolderSettings().WorkFolder);
+  frmExportTimeSliceSettings dialog(prompt, Opened(), root.FolderSettings().WorkFolder);
   EXPECT_EQ(dialog.Controls().cboRegion->count(), 0);
   EXPECT_TRUE(dialog.Controls().txtTimeSliceSettingsFile->text().isEmpty());
   EXPECT_FALSE(dialog.Controls().cmdOK->isEnabled());

@@ -12,7 +12,7 @@ CaseDialogWindows::CaseDialogWindows(FormContext& context)
 
 std::optional<std::vector<std::string>> CaseDialogWindows::PickCasesOrScenarios(
     const cases::CaseScenPickerRequest& request) {
-  return frmCaseScen::Pick(context_.model, request);
+  return frmCaseScen::Pick(context_.services.Prompt(), context_.model, request);
 }
 
 std::optional<cases::ModelVariantValues> CaseDialogWindows::ShowModelVariantSpec(

@@ -11,7 +11,7 @@ namespace {
 
 void ShowTimeSliceDialog(formview::FormContext& context, const std::string& argument) {
   formview::ItemDialogArguments args = formview::ReadItemDialogArgument(context, "W", argument);
-  frmAddItemTIMESTimeSlice dialog(context.model, context.selection, context.settings.Family);
+  frmAddItemTIMESTimeSlice dialog(context.services.Prompt(), context.model, context.selection, context.settings.Family);
   dialog.BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
   dialog.ShowModal();
 }
@@ -19,10 +19,12 @@ void ShowTimeSliceDialog(formview::FormContext& context, const std::string& argu
 [[maybe_unused]] const bool timeSliceFormsRegistered = formview::RegisterForms({
     {"frmAddItemTIMESTimeSlice", "\"New\" (default), or \"<Edit|Browse|Copy> <slice>!<region>\"", ShowTimeSliceDialog},
     {"frmEditGlobalTSOrder", "(none: the three levels of the open database)",
-     [](formview::FormContext& context, const std::string&) { timeslices::ShowEditGlobalTSOrder(context.Db()); }},
+     [](formview::FormContext& context, const std::string&) {
+       timeslices::ShowEditGlobalTSOrder(context.services.Prompt(), context.Db());
+     }},
     {"frmExportTimeSliceSettings", "(none: the regions of the open database)",
      [](formview::FormContext& context, const std::string&) {
-       timeslices::ShowExportTimeSliceSettings(context.model, context.settings.WorkFolder);
+       timeslices::ShowExportTimeSliceSettings(context.services.Prompt(), context.model, context.settings.WorkFolder);
      }},
 });
 

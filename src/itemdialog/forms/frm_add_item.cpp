@@ -45,7 +45,7 @@ frmAddItem::frmAddItem(ui::Prompt& prompt, database::OpenModel& model, const sce
       state_(prompt, model, selection, settings.Family),
       otherFamily_(settings.Family.ModelFamilyName == core::kMarkalFamilyName),
       capacityParameter_(settings.Family.CapacityParameter),
-      capacityQuestion_(database::DatabaseOf(model), settings.Family.CapacityParameterCaption, this) {
+      capacityQuestion_(prompt, database::DatabaseOf(model), settings.Family.CapacityParameterCaption, this) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   // The scenario and origin entries are columns of fixed width.

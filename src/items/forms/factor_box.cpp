@@ -13,9 +13,9 @@
 
 namespace items {
 
-FactorBox::FactorBox(QLineEdit* box, QWidget* cancelButton, std::string capacityCaption)
-    : QObject(box), box_(box), cancel_(cancelButton), capacityCaption_(std::move(capacityCaption)) {
-  widgets::InstallNumberFilter(ui::CurrentPrompt(), box);
+FactorBox::FactorBox(ui::Prompt& prompt, QLineEdit* box, QWidget* cancelButton, std::string capacityCaption)
+    : QObject(box), prompt_(prompt), box_(box), cancel_(cancelButton), capacityCaption_(std::move(capacityCaption)) {
+  widgets::InstallNumberFilter(prompt_, box);
   box->installEventFilter(this);
 }
 
@@ -23,8 +23,8 @@ bool FactorBox::Check() {
   if (!box_->isVisibleTo(box_->window())) return true;
   if (!box_->isEnabled() || IsFactorNumber(box_->text().toStdString())) return true;
   checking_ = true;
-  ui::CurrentPrompt().Beep();
-  core::ShowWarning(InvalidFactorMessage(capacityCaption_));
+  prompt_.Beep();
+  core::ShowWarning(prompt_, InvalidFactorMessage(capacityCaption_));
   box_->setFocus();
   checking_ = false;
   return false;

@@ -9,13 +9,16 @@
 
 class QLineEdit;
 class QWidget;
+namespace ui {
+class Prompt;
+}
 
 namespace items {
 
 class FactorBox : public QObject {
  public:
-  // `capacityCaption` names the capacity parameter in the refusal.
-  FactorBox(QLineEdit* box, QWidget* cancelButton, std::string capacityCaption);
+  // `capacityCaption` names the capacity parameter in the refusal, which goes through `prompt`.
+  FactorBox(ui::Prompt& prompt, QLineEdit* box, QWidget* cancelButton, std::string capacityCaption);
 
   // True when the box holds a number, or is hidden or disabled; else refuses as described above.
   bool Check();
@@ -24,6 +27,7 @@ class FactorBox : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  ui::Prompt& prompt_;
   QLineEdit* box_;
   QWidget* cancel_;
   std::string capacityCaption_;

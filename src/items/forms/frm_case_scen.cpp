@@ -75,7 +75,7 @@ class frmCaseScen::View : public QDialog {
     const QTreeWidgetItem* current = ui.lvScenariosOrCases->currentItem();
     const std::string name = current ? modUtilities::TrimBlanks(current->text(0).toStdString()) : std::string();
     if (name.empty()) {
-      core::ShowWarning(items::kNoCaseForDetailsMessage, items::kNoCaseForDetailsTitle);
+      core::ShowWarning(picker_.prompt_, items::kNoCaseForDetailsMessage, items::kNoCaseForDetailsTitle);
       ui.lvScenariosOrCases->setFocus();
       return;
     }
@@ -106,24 +106,25 @@ std::unique_ptr<frmCaseScen>& ProgramPicker() {
 
 }  // namespace
 
-frmCaseScen::frmCaseScen(database::OpenModel& model) : model_(model) {}
+frmCaseScen::frmCaseScen(ui::Prompt& prompt, database::OpenModel& model) : prompt_(prompt), model_(model) {}
 
 frmCaseScen::~frmCaseScen() {
   if (window_ && QCoreApplication::instance()) delete window_.data();
 }
 
-frmCaseScen& frmCaseScen::Instance(database::OpenModel& model) {
+frmCaseScen& frmCaseScen::Instance(ui::Prompt& prompt, database::OpenModel& model) {
   std::unique_ptr<frmCaseScen>& picker = ProgramPicker();
-  if (!picker || &picker->model_ != &model) picker = std::make_unique<frmCaseScen>(model);
+  if (!picker || &picker->model_ != &model || &picker->prompt_ != &prompt)
+    picker = std::make_unique<frmCaseScen>(prompt, model);
   return *picker;
 }
 
 void frmCaseScen::DropInstance() { ProgramPicker().reset(); }
 
-std::optional<std::vector<std::string>> frmCaseScen::Pick(database::OpenModel& model,
-                                                         const cases::CaseScenPickerRequest& request) {
+std::optional<std::vector<std::string>> frmCaseScen::Pick(ui::Prompt& prompt, database::OpenModel& model,
+                                                          const cases::CaseScenPickerRequest& request) {
   DropInstance();
-  frmCaseScen& picker = Instance(model);
+  frmCaseScen& picker = Instance(prompt, model);
   picker.SetCalledForCase(request.calledForCase);
   picker.SetMultiSelect(request.multiSelect);
   picker.SetCaption(request.caption);

@@ -19,23 +19,25 @@
 #include "items/case_scen_entries.h"
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
 
 class QDialog;
 
 class frmCaseScen {
  public:
-  // The scenario details and the regions with data are read from `model`.
-  explicit frmCaseScen(database::OpenModel& model);
+  // The scenario details and the regions with data are read from `model`; its messages go through
+  // `prompt`.
+  frmCaseScen(ui::Prompt& prompt, database::OpenModel& model);
   ~frmCaseScen();
   frmCaseScen(const frmCaseScen&) = delete;
   frmCaseScen& operator=(const frmCaseScen&) = delete;
 
-  // The program's picker, made when first asked for or when asked for on another model.
-  static frmCaseScen& Instance(database::OpenModel& model);
+  // The program's picker, made when first asked for or when asked for on another model or prompt.
+  static frmCaseScen& Instance(ui::Prompt& prompt, database::OpenModel& model);
   // Drops the program's picker: the next Instance() is a fresh one.
   static void DropInstance();
   // The whole use on a fresh picker, as the case procedures ask for it (installed by the main window).
-  static std::optional<std::vector<std::string>> Pick(database::OpenModel& model,
+  static std::optional<std::vector<std::string>> Pick(ui::Prompt& prompt, database::OpenModel& model,
                                                       const cases::CaseScenPickerRequest& request);
 
   bool CalledForCase() const { return calledForCase_; }
@@ -65,6 +67,7 @@ class frmCaseScen {
   void ShowEntries(const std::vector<items::CaseScenEntry>& entries, const std::string& dateCaption,
                    const std::string& nameToSelect);
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   bool calledForCase_ = false;
   bool multiSelect_ = false;

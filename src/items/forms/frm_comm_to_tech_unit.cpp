@@ -10,13 +10,15 @@
 #include "ui_frmCOMMtoTECHUnit.h"
 #include "widgets/form_placement.h"
 
-frmCOMMtoTECHUnit::frmCOMMtoTECHUnit(dao::Database& db, std::string capacityCaption, QWidget* parent)
+frmCOMMtoTECHUnit::frmCOMMtoTECHUnit(ui::Prompt& prompt, dao::Database& db, std::string capacityCaption,
+                                     QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       db_(db),
       capacityCaption_(std::move(capacityCaption)),
       ui_(std::make_unique<Ui::frmCOMMtoTECHUnit>()) {
   ui_->setupUi(this);
-  factor_ = new items::FactorBox(ui_->txtCapUnitValue, ui_->cmdCancel, capacityCaption_);
+  factor_ = new items::FactorBox(prompt_, ui_->txtCapUnitValue, ui_->cmdCancel, capacityCaption_);
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmCOMMtoTECHUnit::cmdOK_Click);
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmCOMMtoTECHUnit::reject);
 }

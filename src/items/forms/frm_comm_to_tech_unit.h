@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace Ui {
 class frmCOMMtoTECHUnit;
@@ -22,7 +23,7 @@ class frmCOMMtoTECHUnit : public QDialog {
 
  public:
   // `capacityCaption` names the capacity parameter in the texts.
-  frmCOMMtoTECHUnit(dao::Database& db, std::string capacityCaption, QWidget* parent = nullptr);
+  frmCOMMtoTECHUnit(ui::Prompt& prompt, dao::Database& db, std::string capacityCaption, QWidget* parent = nullptr);
   ~frmCOMMtoTECHUnit() override;
 
   // `item` is the item whose unit changes, `unitId` its new unit.
@@ -37,6 +38,7 @@ class frmCOMMtoTECHUnit : public QDialog {
   void reject() override;
 
  private:
+  ui::Prompt& prompt_;
   dao::Database& db_;
   std::string capacityCaption_;
   std::unique_ptr<Ui::frmCOMMtoTECHUnit> ui_;

@@ -16,7 +16,8 @@ items::ApplyCheck Read(const QCheckBox* box) { return {box->isChecked(), box->is
 
 }  // namespace
 
-frmUnit::frmUnit(dao::Database& db, QWidget* parent) : QDialog(parent), db_(db), ui_(std::make_unique<Ui::frmUnit>()) {
+frmUnit::frmUnit(ui::Prompt& prompt, dao::Database& db, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), db_(db), ui_(std::make_unique<Ui::frmUnit>()) {
   ui_->setupUi(this);
   connect(ui_->txtID, &QLineEdit::textChanged, this, &frmUnit::EnableOK);
   connect(ui_->txtDescription, &QLineEdit::textChanged, this, &frmUnit::EnableOK);
@@ -46,7 +47,7 @@ void frmUnit::Prepare(const std::string& group, const std::string& unitId) {
       }
     } catch (const std::exception& error) {
       const core::ErrorInfo info = core::ErrorOf(error);
-      core::ShowWarning(std::to_string(info.number) + " " + info.description);
+      core::ShowWarning(prompt_, std::to_string(info.number) + " " + info.description);
     }
   }
   try {
@@ -55,7 +56,7 @@ void frmUnit::Prepare(const std::string& group, const std::string& unitId) {
     Apply(ui_->chkActivity, checks.activity);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Sub Group Settings Failed:" + std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(prompt_, "Sub Group Settings Failed:" + std::to_string(info.number) + " " + info.description);
   }
 }
 
@@ -76,7 +77,7 @@ void frmUnit::cmdOK_Click() {
                              ui_->txtDescription->text().toStdString(),
                              group_,
                              {Read(ui_->chkComm), Read(ui_->chkActivity)}};
-  if (items::SaveUnit(db_, unit)) {
+  if (items::SaveUnit(prompt_, db_, unit)) {
     accept();
   } else {
     ui_->txtID->setFocus();

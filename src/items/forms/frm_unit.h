@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace Ui {
 class frmUnit;
@@ -18,7 +19,8 @@ class frmUnit : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmUnit(dao::Database& db, QWidget* parent = nullptr);
+  // Its messages go through `prompt`.
+  frmUnit(ui::Prompt& prompt, dao::Database& db, QWidget* parent = nullptr);
   ~frmUnit() override;
 
   // Prepares the dialog for a new unit of `group` (no `unitId`) or for the unit given, and shows
@@ -38,6 +40,7 @@ class frmUnit : public QDialog {
   void reject() override;
 
  private:
+  ui::Prompt& prompt_;
   dao::Database& db_;
   std::unique_ptr<Ui::frmUnit> ui_;
   std::string group_;

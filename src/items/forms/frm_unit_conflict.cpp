@@ -9,22 +9,26 @@
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 
-frmUnitConflict::frmUnitConflict(dao::Database& db, const scenarios::Selection& selection,
+frmUnitConflict::frmUnitConflict(ui::Prompt& prompt, dao::Database& db, const scenarios::Selection& selection,
                                  const core::FamilyConstants& family, QWidget* parent)
-    : QDialog(parent), db_(db), selection_(selection), family_(family), ui_(std::make_unique<Ui::frmUnitConflict>()) {
+    : QDialog(parent),
+      prompt_(prompt),
+      db_(db),
+      selection_(selection),
+      family_(family),
+      ui_(std::make_unique<Ui::frmUnitConflict>()) {
   ui_->setupUi(this);
-  factor_ = new items::FactorBox(ui_->txtCapUnitValue, ui_->cmdCancel, family_.CapacityParameterCaption);
+  factor_ = new items::FactorBox(prompt_, ui_->txtCapUnitValue, ui_->cmdCancel, family_.CapacityParameterCaption);
   for (QLineEdit* box : {ui_->txtCurrentActivity, ui_->txtCurrentCapacity, ui_->txtCurrentCapUnit})
-    widgets::InstallKeyFilter(ui::CurrentPrompt(), box, [](ui::Prompt&, int& keyCode) { keyCode = 0; });
+    widgets::InstallKeyFilter(prompt_, box, [](ui::Prompt&, int& keyCode) { keyCode = 0; });
   connect(ui_->cboTechActUnits, &QComboBox::currentIndexChanged, this, &frmUnitConflict::cboTechActUnits_Click);
   connect(ui_->cboTechCapUnits, &QComboBox::currentIndexChanged, this, &frmUnitConflict::cboTechCapUnits_Click);
   connect(ui_->txtCapUnitValue, &QLineEdit::textChanged, this, [this](const QString& text) {
     capUnitValue_ = text.toStdString();
     ui_->cmdOK->setEnabled(true);
   });
-  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmUnitConflict::cmdOK_Click", [this] { cmdOK_Click(); });
-  });
+  connect(ui_->cmdOK, &QPushButton::clicked, this,
+          [this] { widgets::RunTellingFailure(prompt_, "frmUnitConflict::cmdOK_Click", [this] { cmdOK_Click(); }); });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmUnitConflict::reject);
 }
 

@@ -23,14 +23,18 @@ class FactorBox;
 namespace scenarios {
 class Selection;
 }
+namespace ui {
+class Prompt;
+}
 
 class frmUnitConflict : public QDialog {
   Q_OBJECT
 
  public:
   // Reads and writes the units of `db`; the capacity factor is the editable scenario's of `selection`.
-  frmUnitConflict(dao::Database& db, const scenarios::Selection& selection, const core::FamilyConstants& family,
-                  QWidget* parent = nullptr);
+  // Its messages go through `prompt`.
+  frmUnitConflict(ui::Prompt& prompt, dao::Database& db, const scenarios::Selection& selection,
+                  const core::FamilyConstants& family, QWidget* parent = nullptr);
   ~frmUnitConflict() override;
 
   void BeforeShow(const core::UnitConflictRequest& request);
@@ -49,6 +53,7 @@ class frmUnitConflict : public QDialog {
   // The trimmed text of the combo and the UnitID of that description.
   void TakeComboChoice(const QComboBox* combo, std::string& description, std::string& unitId);
 
+  ui::Prompt& prompt_;
   dao::Database& db_;
   const scenarios::Selection& selection_;
   const core::FamilyConstants& family_;

@@ -23,12 +23,12 @@ std::string KeyOf(const QTreeWidgetItem* node) { return node->data(0, kKeyRole).
 
 }  // namespace
 
-frmUnits::frmUnits(dao::Database& db, QWidget* parent)
-    : QDialog(parent), db_(db), ui_(std::make_unique<Ui::frmUnits>()) {
+frmUnits::frmUnits(ui::Prompt& prompt, dao::Database& db, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), db_(db), ui_(std::make_unique<Ui::frmUnits>()) {
   ui_->setupUi(this);
   const auto on = [this](QPushButton* button, void (frmUnits::*handler)()) {
     connect(button, &QPushButton::clicked, this, [this, handler] {
-      widgets::RunTellingFailure(ui::CurrentPrompt(), "frmUnits", [this, handler] { (this->*handler)(); });
+      widgets::RunTellingFailure(prompt_, "frmUnits", [this, handler] { (this->*handler)(); });
     });
   };
   on(ui_->cmdNew, &frmUnits::cmdNew_Click);
@@ -73,7 +73,7 @@ void frmUnits::PopulateUnitsTree() {
     }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(prompt_, std::to_string(info.number) + " " + info.description);
   }
   tree->expandAll();
 }
@@ -105,7 +105,7 @@ std::string frmUnits::SelectedGroup() const {
 }
 
 void frmUnits::ShowUnitDialog(const std::string& group, const std::string& unitId) {
-  frmUnit dialog(db_, this);
+  frmUnit dialog(prompt_, db_, this);
   dialog.ShowUnitDialog(group, unitId);
   if (dialog.Cancel()) return;
   PopulateUnitsTree();
@@ -114,12 +114,12 @@ void frmUnits::ShowUnitDialog(const std::string& group, const std::string& unitI
 
 void frmUnits::cmdNew_Click() {
   if (!ui_->tvUnits->currentItem()) {
-    core::ShowWarning("No Unit group has been selected!");
+    core::ShowWarning(prompt_, "No Unit group has been selected!");
     return;
   }
   const std::string group = SelectedGroup();
   if (const auto refusal = items::RefuseNewUnit(db_, group)) {
-    core::ShowWarning(*refusal);
+    core::ShowWarning(prompt_, *refusal);
     return;
   }
   ShowUnitDialog(group, "");
@@ -128,8 +128,8 @@ void frmUnits::cmdNew_Click() {
 void frmUnits::cmdEdit_Click() {
   const QTreeWidgetItem* node = ui_->tvUnits->currentItem();
   if (!node) {
-    ui::CurrentPrompt().Beep();
-    core::ShowWarning("No unit has been selected!");
+    prompt_.Beep();
+    core::ShowWarning(prompt_, "No unit has been selected!");
     return;
   }
   ShowUnitDialog(SelectedGroup(), items::UnitIDFromNodeKey(KeyOf(node)));
@@ -138,24 +138,24 @@ void frmUnits::cmdEdit_Click() {
 void frmUnits::cmdDelete_Click() {
   const QTreeWidgetItem* node = ui_->tvUnits->currentItem();
   if (!node) {
-    core::ShowWarning("You must select a unit to delete!");
+    core::ShowWarning(prompt_, "You must select a unit to delete!");
     return;
   }
   if (!items::IsUnitNodeKey(KeyOf(node))) {
-    core::ShowWarning("You can't delete a unit group!");
+    core::ShowWarning(prompt_, "You can't delete a unit group!");
     return;
   }
   const std::string group = SelectedGroup();
   if (const auto refusal = items::RefuseDeleteUnit(db_, group)) {
-    core::ShowWarning(*refusal);
+    core::ShowWarning(prompt_, *refusal);
     return;
   }
-  if (ui::CurrentPrompt().Say("Confirm deletion of Unit " + node->text(0).toStdString(), ui::Buttons::OKCancel,
-                              ui::Icon::Question) != ui::Answer::OK)
+  if (prompt_.Say("Confirm deletion of Unit " + node->text(0).toStdString(), ui::Buttons::OKCancel,
+                  ui::Icon::Question) != ui::Answer::OK)
     return;
-  items::DeleteUnit(db_, group, items::UnitIDFromNodeKey(KeyOf(node)));
+  items::DeleteUnit(prompt_, db_, group, items::UnitIDFromNodeKey(KeyOf(node)));
   PopulateUnitsTree();
   SelectGroupNode(group);
 }
 
-void frmUnits::cmdCheckMoneyUnits_Click() { items::CheckMoneyUnits(db_, ui_->lblMoneyUnitsStatus); }
+void frmUnits::cmdCheckMoneyUnits_Click() { items::CheckMoneyUnits(prompt_, db_, ui_->lblMoneyUnitsStatus); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace Ui {
 class frmUnits;
@@ -18,7 +19,8 @@ class frmUnits : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmUnits(dao::Database& db, QWidget* parent = nullptr);
+  // Its questions and messages go through `prompt`.
+  frmUnits(ui::Prompt& prompt, dao::Database& db, QWidget* parent = nullptr);
   ~frmUnits() override;
 
   // Centres the window, builds the tree, selects the first node, removes units of no group and
@@ -42,6 +44,7 @@ class frmUnits : public QDialog {
   // Opens the unit dialog; a save rebuilds the tree and selects the group's node.
   void ShowUnitDialog(const std::string& group, const std::string& unitId);
 
+  ui::Prompt& prompt_;
   dao::Database& db_;
   std::unique_ptr<Ui::frmUnits> ui_;
 };

@@ -31,11 +31,12 @@ void FillFileList(QListWidget* list, const std::string& folder) {
 
 // The money rule before an import or export: nullopt when the user chose to abort; else the note
 // (empty when the rule holds).
-std::optional<std::string> MoneyRuleNote(dao::Database& db, const std::string& operation, const char* note) {
+std::optional<std::string> MoneyRuleNote(ui::Prompt& prompt, dao::Database& db, const std::string& operation,
+                                         const char* note) {
   const std::string advice = modUnits::CheckSingleMoneyUnits(db);
   if (advice.empty()) return std::string();
-  if (ui::CurrentPrompt().Say(items::MoneyAbortQuestion(advice, operation), ui::Buttons::YesNo, ui::Icon::Question,
-                              kNotSingleMoney) == ui::Answer::Yes)
+  if (prompt.Say(items::MoneyAbortQuestion(advice, operation), ui::Buttons::YesNo, ui::Icon::Question,
+                 kNotSingleMoney) == ui::Answer::Yes)
     return std::nullopt;
   return std::string(note);
 }
@@ -53,12 +54,12 @@ frmImportUnits::frmImportUnits(const services::Services& services, database::Ope
   ui_->setupUi(this);
   connect(ui_->filUnitsFiles, &QListWidget::itemSelectionChanged, this, &frmImportUnits::filUnitsFiles_Click);
   connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmImportUnits::cmdOK_Click", [this] { cmdOK_Click(); });
+    widgets::RunTellingFailure(services_.Prompt(), "frmImportUnits::cmdOK_Click", [this] { cmdOK_Click(); });
   });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->cmdCheckMoneyUnits, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmImportUnits::cmdCheckMoneyUnits_Click",
-                               [this] { items::CheckMoneyUnits(Db(), ui_->lblMoneyUnitsStatus); });
+    widgets::RunTellingFailure(services_.Prompt(), "frmImportUnits::cmdCheckMoneyUnits_Click",
+                               [this] { items::CheckMoneyUnits(services_.Prompt(), Db(), ui_->lblMoneyUnitsStatus); });
   });
 }
 
@@ -84,17 +85,19 @@ void frmImportUnits::filUnitsFiles_Click() {
 
 void frmImportUnits::cmdOK_Click() {
   if (!items::MayImportUnits(services_.ScenarioDialogs(), database::DatabaseOf(model_), selection_)) {
-    ui::CurrentPrompt().Beep();
-    core::ShowWarning("Importing Units Settings is not permitted if you do not know the password.");
+    ui::Prompt& prompt = services_.Prompt();
+    prompt.Beep();
+    core::ShowWarning(prompt, "Importing Units Settings is not permitted if you do not know the password.");
     return;
   }
-  const std::optional<std::string> note = MoneyRuleNote(Db(), "Import Units Settings", items::kImportMoneyNote);
+  const std::optional<std::string> note =
+      MoneyRuleNote(services_.Prompt(), Db(), "Import Units Settings", items::kImportMoneyNote);
   if (!note) {
     reject();
     return;
   }
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(services_.Prompt());
     const std::string folder = items::WorkFolderPath(settings_);
     ListUtils::ImportUnits(model_, {.format = items::UnitsFileFormat(model_),
                                     .filePath = folders::JoinPath(folder, SelectedFile()),
@@ -107,19 +110,23 @@ void frmImportUnits::cmdOK_Click() {
   accept();
 }
 
-frmExportUnits::frmExportUnits(database::OpenModel& model, const core::Settings& settings, QWidget* parent)
-    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmExportUnits>()) {
+frmExportUnits::frmExportUnits(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
+                               QWidget* parent)
+    : QDialog(parent),
+      prompt_(prompt),
+      model_(model),
+      settings_(settings),
+      ui_(std::make_unique<Ui::frmExportUnits>()) {
   ui_->setupUi(this);
-  widgets::InstallNameWithSpacesFilter(ui::CurrentPrompt(), ui_->txtUnitsFile);
+  widgets::InstallNameWithSpacesFilter(prompt_, ui_->txtUnitsFile);
   connect(ui_->txtUnitsFile, &QLineEdit::textChanged, this, &frmExportUnits::txtUnitsFile_Change);
   connect(ui_->filUnitsFiles, &QListWidget::itemSelectionChanged, this, &frmExportUnits::filUnitsFiles_Click);
-  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportUnits::cmdOK_Click", [this] { cmdOK_Click(); });
-  });
+  connect(ui_->cmdOK, &QPushButton::clicked, this,
+          [this] { widgets::RunTellingFailure(prompt_, "frmExportUnits::cmdOK_Click", [this] { cmdOK_Click(); }); });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->cmdCheckMoneyUnits, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportUnits::cmdCheckMoneyUnits_Click",
-                               [this] { items::CheckMoneyUnits(Db(), ui_->lblMoneyUnitsStatus); });
+    widgets::RunTellingFailure(prompt_, "frmExportUnits::cmdCheckMoneyUnits_Click",
+                               [this] { items::CheckMoneyUnits(prompt_, Db(), ui_->lblMoneyUnitsStatus); });
   });
 }
 
@@ -149,19 +156,20 @@ void frmExportUnits::filUnitsFiles_Click() {
 
 void frmExportUnits::cmdOK_Click() {
   const std::string path = items::ExportUnitsPath(items::WorkFolderPath(settings_), ui_->txtUnitsFile->text().toStdString());
-  if (database::RefusedOverwrite(ui::CurrentPrompt(), path, database::FilesInUse(&model_))) return;
+  if (database::RefusedOverwrite(prompt_, path, database::FilesInUse(&model_))) return;
   modUnits::DeleteUnitsWithoutGroup(Db());
-  const std::optional<std::string> note = MoneyRuleNote(Db(), "Export Units Settings", items::kExportMoneyNote);
+  const std::optional<std::string> note =
+      MoneyRuleNote(prompt_, Db(), "Export Units Settings", items::kExportMoneyNote);
   if (!note) {
     reject();
     return;
   }
   if (folders::FileExists(path) &&
-      ui::CurrentPrompt().Say("The file '" + path + "' already exists. Do you wish to overwrite it?",
-                              ui::Buttons::YesNo, ui::Icon::Question, "Overwrite Existing File?") != ui::Answer::Yes)
+      prompt_.Say("The file '" + path + "' already exists. Do you wish to overwrite it?", ui::Buttons::YesNo,
+                  ui::Icon::Question, "Overwrite Existing File?") != ui::Answer::Yes)
     return;
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt_);
     ListUtils::ExportUnits(model_, items::UnitsFileFormat(model_), path, *note);
   }
   accept();

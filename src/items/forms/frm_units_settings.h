@@ -17,6 +17,9 @@ class Selection;
 namespace services {
 struct Services;
 }
+namespace ui {
+class Prompt;
+}
 namespace Ui {
 class frmImportUnits;
 class frmExportUnits;
@@ -54,8 +57,9 @@ class frmExportUnits : public QDialog {
   Q_OBJECT
 
  public:
-  // Exports the units of `model` to the work folder of `settings`.
-  frmExportUnits(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
+  // Exports the units of `model` to the work folder of `settings`; asks and tells through `prompt`.
+  frmExportUnits(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
+                 QWidget* parent = nullptr);
   ~frmExportUnits() override;
 
   // Centres the dialog, proposes the open database's name, lists the files and checks the money rule.
@@ -69,6 +73,7 @@ class frmExportUnits : public QDialog {
  private:
   dao::Database& Db() const { return database::DatabaseOf(model_); }
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   std::unique_ptr<Ui::frmExportUnits> ui_;

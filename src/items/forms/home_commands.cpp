@@ -8,14 +8,14 @@
 
 namespace items {
 
-void ShowUnits(dao::Database& db) {
-  frmUnits editor(db, QApplication::activeWindow());
+void ShowUnits(ui::Prompt& prompt, dao::Database& db) {
+  frmUnits editor(prompt, db, QApplication::activeWindow());
   editor.FormLoad();
   editor.exec();
 }
 
-void ShowExportUnits(database::OpenModel& model, const core::Settings& settings) {
-  frmExportUnits dialog(model, settings, QApplication::activeWindow());
+void ShowExportUnits(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings) {
+  frmExportUnits dialog(prompt, model, settings, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }
@@ -27,10 +27,10 @@ void ShowImportUnits(const services::Services& services, database::OpenModel& mo
   dialog.exec();
 }
 
-core::UnitConflictOutcome ShowUnitConflict(dao::Database& db, const scenarios::Selection& selection,
+core::UnitConflictOutcome ShowUnitConflict(ui::Prompt& prompt, dao::Database& db, const scenarios::Selection& selection,
                                            const core::FamilyConstants& family,
                                            const core::UnitConflictRequest& request) {
-  frmUnitConflict dialog(db, selection, family, QApplication::activeWindow());
+  frmUnitConflict dialog(prompt, db, selection, family, QApplication::activeWindow());
   dialog.BeforeShow(request);
   dialog.exec();
   return {dialog.Cancel(), dialog.m_sIniCapUnitValue(), dialog.m_sCapUnitValue()};

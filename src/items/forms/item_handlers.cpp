@@ -178,11 +178,11 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
     case kBrowseItem:
       return std::nullopt;
     case kCopyFromLibrary:
-      Require(CreateTSDataForLibraryTechnology(model, r.m_sOldScenario, edited, r.m_sOldItem, item, region,
-                                               r.m_bTechnologyData),
+      Require(CreateTSDataForLibraryTechnology(subject.services.Prompt(), model, r.m_sOldScenario, edited, r.m_sOldItem,
+                                               item, region, r.m_bTechnologyData),
               "modLibraryUtils::CreateTSDataForLibraryTechnology");
-      Require(CreateTIDDataForLibraryTechnology(model, r.m_sOldScenario, edited, r.m_sOldItem, item, region,
-                                                r.m_bTechnologyData),
+      Require(CreateTIDDataForLibraryTechnology(subject.services.Prompt(), model, r.m_sOldScenario, edited,
+                                                r.m_sOldItem, item, region, r.m_bTechnologyData),
               "modLibraryUtils::CreateTIDDataForLibraryTechnology");
       if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(db, item, region);
       break;
@@ -204,8 +204,8 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
       if (selector.Component() == "T") {
         libraryTechnology = IsLibraryTechnology(db, r.m_sOldItem, r.m_sOldRegion);
         if (libraryTechnology) {
-          ChangeIOCommoditiesForLibraryTechnology(db, r.m_sOldScenario, edited, r.m_sOldItem, item, r.m_sOldRegion,
-                                                  region);
+          ChangeIOCommoditiesForLibraryTechnology(subject.services.Prompt(), db, r.m_sOldScenario, edited, r.m_sOldItem,
+                                                  item, r.m_sOldRegion, region);
           if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(db, item, region);
         }
       }

@@ -12,15 +12,14 @@ void ShowMoneyUnitsStatus(QLabel* mark, const std::string& advice) {
   mark->setStyleSheet(advice.empty() ? "color: rgb(0, 128, 0);" : "color: rgb(255, 0, 0);");
 }
 
-void CheckMoneyUnits(dao::Database& db, QLabel* mark) {
+void CheckMoneyUnits(ui::Prompt& prompt, dao::Database& db, QLabel* mark) {
   const std::string advice = modUnits::CheckSingleMoneyUnits(db);
   ShowMoneyUnitsStatus(mark, advice);
   if (advice.empty())
-    ui::CurrentPrompt().Say("This database contains just a single Money unit and a single Macro Money unit, as it should.",
-                            ui::Buttons::OK, ui::Icon::Information, "Single Money unit and single Macro Money unit");
+    prompt.Say("This database contains just a single Money unit and a single Macro Money unit, as it should.",
+               ui::Buttons::OK, ui::Icon::Information, "Single Money unit and single Macro Money unit");
   else
-    ui::CurrentPrompt().Say(advice, ui::Buttons::OK, ui::Icon::Information,
-                            "Not single Money unit/single Macro Money unit");
+    prompt.Say(advice, ui::Buttons::OK, ui::Icon::Information, "Not single Money unit/single Macro Money unit");
 }
 
 }  // namespace items

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 class QLabel;
 
@@ -13,6 +14,6 @@ namespace items {
 void ShowMoneyUnitsStatus(QLabel* mark, const std::string& advice);
 // The check button: checks the rule (registering each single money unit), sets the mark and tells
 // the outcome.
-void CheckMoneyUnits(dao::Database& db, QLabel* mark);
+void CheckMoneyUnits(ui::Prompt& prompt, dao::Database& db, QLabel* mark);
 
 }  // namespace items

@@ -3,7 +3,7 @@
 namespace processes {
 
 void CommToTechUnitQuestion::BeforeShow(const std::string& item, const std::string& unitId) {
-  dialog_ = std::make_unique<frmCOMMtoTECHUnit>(db_, capacityCaption_, parent_);
+  dialog_ = std::make_unique<frmCOMMtoTECHUnit>(prompt_, db_, capacityCaption_, parent_);
   dialog_->BeforeShow(item, unitId);
 }
 

@@ -15,9 +15,10 @@ namespace processes {
 
 class CommToTechUnitQuestion : public CapacityUnitQuestion {
  public:
-  // The dialog reads the units of `db`; `capacityCaption` names the capacity parameter.
-  CommToTechUnitQuestion(dao::Database& db, std::string capacityCaption, QWidget* parent)
-      : db_(db), capacityCaption_(std::move(capacityCaption)), parent_(parent) {}
+  // The dialog reads the units of `db` and speaks through `prompt`; `capacityCaption` names the
+  // capacity parameter.
+  CommToTechUnitQuestion(ui::Prompt& prompt, dao::Database& db, std::string capacityCaption, QWidget* parent)
+      : prompt_(prompt), db_(db), capacityCaption_(std::move(capacityCaption)), parent_(parent) {}
 
   void BeforeShow(const std::string& item, const std::string& unitId) override;
   void ShowModal() override;
@@ -26,6 +27,7 @@ class CommToTechUnitQuestion : public CapacityUnitQuestion {
   double CapUnitValue() const override { return dialog_ ? dialog_->CapUnitValue() : 0; }
 
  private:
+  ui::Prompt& prompt_;
   dao::Database& db_;
   std::string capacityCaption_;
   QPointer<QWidget> parent_;

@@ -26,22 +26,23 @@ QString StdText(const std::string& text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(const database::OpenModel& model,
+frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(ui::Prompt& prompt, const database::OpenModel& model,
                                                    const scenarios::Selection& selection,
                                                    const core::FamilyConstants& family, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       model_(model),
       selection_(selection),
       timesFamily_(core::IsTimesFamily(family)),
       ui_(std::make_unique<Ui::frmAddItemTIMESTimeSlice>()),
-      dialog_(ui::CurrentPrompt()) {
+      dialog_(prompt) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   ui_->cboScenario->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   dialog_.SetView(this);
   levelsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
-  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtName, "W", "an Item", !timesFamily_);
-  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtDescription);
+  widgets::InstallItemNameFilter(prompt_, ui_->txtName, "W", "an Item", !timesFamily_);
+  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtComment);
   ConnectControls();
   Form_Load();
@@ -53,7 +54,7 @@ frmAddItemTIMESTimeSlice::~frmAddItemTIMESTimeSlice() {
 }
 
 void frmAddItemTIMESTimeSlice::Handle(const char* procedure, const std::function<void()>& handler) {
-  widgets::RunTellingFailure(ui::CurrentPrompt(), std::string("frmAddItemTIMESTimeSlice::") + procedure, handler);
+  widgets::RunTellingFailure(prompt_, std::string("frmAddItemTIMESTimeSlice::") + procedure, handler);
 }
 
 void frmAddItemTIMESTimeSlice::ConnectControls() {
@@ -163,7 +164,7 @@ void frmAddItemTIMESTimeSlice::ShowCaptions(const timeslices::DialogCaptions& ca
 
 void frmAddItemTIMESTimeSlice::FillScenarioCombo(const std::string& listed, const std::string& toSelect) {
   const QSignalBlocker blocker(ui_->cboScenario);
-  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboScenario, toSelect, {listed}, true, false);
+  ListUtils::PopulateScenarioCombo(prompt_, model_, ui_->cboScenario, toSelect, {listed}, true, false);
   ui_->cboScenario->setEnabled(ui_->cboScenario->count() > 1);
 }
 

@@ -25,7 +25,7 @@ class frmAddItemTIMESTimeSlice : public QDialog, public items::ItemDialog, priva
 
  public:
   // A dialog on the model, whose edited scenario is the selection's, with the rules of `family`.
-  frmAddItemTIMESTimeSlice(const database::OpenModel& model, const scenarios::Selection& selection,
+  frmAddItemTIMESTimeSlice(ui::Prompt& prompt, const database::OpenModel& model, const scenarios::Selection& selection,
                            const core::FamilyConstants& family, QWidget* parent = nullptr);
   ~frmAddItemTIMESTimeSlice() override;
 
@@ -76,6 +76,7 @@ class frmAddItemTIMESTimeSlice : public QDialog, public items::ItemDialog, priva
   void ShowOKEnabled(bool enabled) override;
   void Focus(timeslices::DialogControl control) override;
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   const scenarios::Selection& selection_;
   const bool timesFamily_;

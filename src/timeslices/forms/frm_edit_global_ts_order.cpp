@@ -15,8 +15,8 @@ constexpr int kNameColumnWidth = 83;  // 1250 twips
 
 }  // namespace
 
-frmEditGlobalTSOrder::frmEditGlobalTSOrder(dao::Database& db, QWidget* parent)
-    : QDialog(parent), db_(db), ui_(std::make_unique<Ui::frmEditGlobalTSOrder>()) {
+frmEditGlobalTSOrder::frmEditGlobalTSOrder(ui::Prompt& prompt, dao::Database& db, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), db_(db), ui_(std::make_unique<Ui::frmEditGlobalTSOrder>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   const std::array<QTreeWidget*, 3> views = {ui_->lvTimeSliceLevel_0, ui_->lvTimeSliceLevel_1, ui_->lvTimeSliceLevel_2};
@@ -65,11 +65,11 @@ void frmEditGlobalTSOrder::showEvent(QShowEvent* event) {
 }
 
 void frmEditGlobalTSOrder::cmdMoveUp_Click(int index) {
-  if (lists_.MoveUp(ui::CurrentPrompt(), index)) ShowList(index);
+  if (lists_.MoveUp(prompt_, index)) ShowList(index);
 }
 
 void frmEditGlobalTSOrder::cmdMoveDown_Click(int index) {
-  if (lists_.MoveDown(ui::CurrentPrompt(), index)) ShowList(index);
+  if (lists_.MoveDown(prompt_, index)) ShowList(index);
 }
 
 void frmEditGlobalTSOrder::cmdOK_Click() {
@@ -87,8 +87,8 @@ void frmEditGlobalTSOrder::done(int result) {
 
 namespace timeslices {
 
-std::optional<GlobalTimeSliceOrder> ShowEditGlobalTSOrder(dao::Database& db) {
-  frmEditGlobalTSOrder dialog(db, QApplication::activeWindow());
+std::optional<GlobalTimeSliceOrder> ShowEditGlobalTSOrder(ui::Prompt& prompt, dao::Database& db) {
+  frmEditGlobalTSOrder dialog(prompt, db, QApplication::activeWindow());
   dialog.exec();
   if (dialog.Cancel()) return std::nullopt;
   return dialog.TSOrder();

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "timeslices/global_order_lists.h"
 
 namespace Ui {
@@ -22,7 +23,7 @@ class frmEditGlobalTSOrder : public QDialog {
 
  public:
   // A dialog on the model's database.
-  explicit frmEditGlobalTSOrder(dao::Database& db, QWidget* parent = nullptr);
+  frmEditGlobalTSOrder(ui::Prompt& prompt, dao::Database& db, QWidget* parent = nullptr);
   ~frmEditGlobalTSOrder() override;
 
   // True while the dialog is open and after Cancel or the close box; false only after OK.
@@ -45,6 +46,7 @@ class frmEditGlobalTSOrder : public QDialog {
  private:
   void ShowList(int index);
 
+  ui::Prompt& prompt_;
   dao::Database& db_;
   std::unique_ptr<Ui::frmEditGlobalTSOrder> ui_;
   timeslices::GlobalOrderLists lists_;
@@ -57,6 +59,6 @@ namespace timeslices {
 
 // Shows the dialog on the model's database over the main window: the orders chosen, nothing when
 // cancelled.
-std::optional<GlobalTimeSliceOrder> ShowEditGlobalTSOrder(dao::Database& db);
+std::optional<GlobalTimeSliceOrder> ShowEditGlobalTSOrder(ui::Prompt& prompt, dao::Database& db);
 
 }  // namespace timeslices

@@ -20,15 +20,16 @@ using widgets::StdText;
 
 }  // namespace
 
-frmExportTimeSliceSettings::frmExportTimeSliceSettings(const database::OpenModel& model, std::string workFolder,
-                                                       QWidget* parent)
+frmExportTimeSliceSettings::frmExportTimeSliceSettings(ui::Prompt& prompt, const database::OpenModel& model,
+                                                       std::string workFolder, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       model_(model),
       workFolder_(std::move(workFolder)),
       ui_(std::make_unique<Ui::frmExportTimeSliceSettings>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-  widgets::InstallNameWithSpacesFilter(ui::CurrentPrompt(), ui_->txtTimeSliceSettingsFile);
+  widgets::InstallNameWithSpacesFilter(prompt_, ui_->txtTimeSliceSettingsFile);
   connect(ui_->cboRegion, &QComboBox::currentIndexChanged, this, &frmExportTimeSliceSettings::ProposeFileName);
   connect(ui_->txtTimeSliceSettingsFile, &QLineEdit::textChanged, this,
           &frmExportTimeSliceSettings::txtTimeSliceSettingsFile_Change);
@@ -78,7 +79,7 @@ void frmExportTimeSliceSettings::RefreshFileList() {
 
 void frmExportTimeSliceSettings::filTimeSliceSettingsFiles_Click() {
   if (!ui_->filTimeSliceSettingsFiles->currentItem()) return;
-  ui::CurrentPrompt().Say(timeslices::TimeSliceSettingsFilesNote(), ui::Buttons::OK, ui::Icon::Information);
+  prompt_.Say(timeslices::TimeSliceSettingsFilesNote(), ui::Buttons::OK, ui::Icon::Information);
 }
 
 void frmExportTimeSliceSettings::cmdOK_Click() {
@@ -88,8 +89,8 @@ void frmExportTimeSliceSettings::cmdOK_Click() {
 
 namespace timeslices {
 
-void ShowExportTimeSliceSettings(const database::OpenModel& model, const std::string& workFolder) {
-  frmExportTimeSliceSettings dialog(model, workFolder, QApplication::activeWindow());
+void ShowExportTimeSliceSettings(ui::Prompt& prompt, const database::OpenModel& model, const std::string& workFolder) {
+  frmExportTimeSliceSettings dialog(prompt, model, workFolder, QApplication::activeWindow());
   dialog.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace Ui {
 class frmExportTimeSliceSettings;
@@ -19,7 +20,8 @@ class frmExportTimeSliceSettings : public QDialog {
 
  public:
   // A dialog on the model; the work folder is a folder name under the program folder.
-  frmExportTimeSliceSettings(const database::OpenModel& model, std::string workFolder, QWidget* parent = nullptr);
+  frmExportTimeSliceSettings(ui::Prompt& prompt, const database::OpenModel& model, std::string workFolder,
+                             QWidget* parent = nullptr);
   ~frmExportTimeSliceSettings() override;
 
   Ui::frmExportTimeSliceSettings& Controls() { return *ui_; }
@@ -33,6 +35,7 @@ class frmExportTimeSliceSettings : public QDialog {
  private:
   void RefreshFileList();
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   const std::string workFolder_;
   std::unique_ptr<Ui::frmExportTimeSliceSettings> ui_;
@@ -40,6 +43,6 @@ class frmExportTimeSliceSettings : public QDialog {
 
 namespace timeslices {
 
-void ShowExportTimeSliceSettings(const database::OpenModel& model, const std::string& workFolder);
+void ShowExportTimeSliceSettings(ui::Prompt& prompt, const database::OpenModel& model, const std::string& workFolder);
 
 }  // namespace timeslices
