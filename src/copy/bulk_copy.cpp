@@ -68,13 +68,13 @@ void BuildLibraryWorkTables(ui::Prompt& prompt, const database::OpenModel& model
   dao::Database& db = database::DatabaseOf(model);
   readings[1] = readings[2] = readings[3] = readings[0];
   if (request.chosen.OriginRegionSelected != modMultiRegion::kLibraryRegion) return;
-  Require(modOperatorParameter::BuildTableLibraryItemsTemp(ui::CurrentPrompt(), db));
+  Require(modOperatorParameter::BuildTableLibraryItemsTemp(prompt, db));
   readings[1] = readings[2] = readings[3] = clock();
   if (request.tab.component != "T") return;
   const std::vector<std::string>& periods = tables.periodColumns;
-  Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(ui::CurrentPrompt(), db, periods, true));
+  Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(prompt, db, periods, true));
   readings[2] = readings[3] = clock();
-  Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(ui::CurrentPrompt(), db, periods, false));
+  Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(prompt, db, periods, false));
   readings[3] = clock();
   Require(modRatRule::PopulateTblRulesTemp(prompt, db, model.Flags.NewGroup, "tblRulesTempOperatorParams",
                                            {modMultiRegion::kLibraryRegion}, {"BASE"}, {}, nullptr));
