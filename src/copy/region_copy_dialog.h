@@ -112,6 +112,9 @@ class RegionCopyDialog {
   void ClickDestinationScenario(int index);
   void ClickOriginRegion(int index);
   regions::RegionPicker& Picker() { return picker_; }
+  // The user changed the tick of a destination region: the picker's rule, its message through the
+  // dialog's prompt. Returns the tick the entry keeps.
+  bool ItemCheck(size_t entry, bool ticked) { return picker_.ItemCheck(prompt_, entry, ticked); }
   bool CheckBoxVisible() const { return PreserveChildParamCheckBoxVisible && allFramesDisplayed_; }
   bool CheckBoxTicked() const { return checkBoxTicked_; }
   void ClickCheckBox(bool ticked) { checkBoxTicked_ = ticked; }

@@ -169,7 +169,9 @@ bool ImportDataXLDialog::CheckImportRegionsExist(bool timesFamily) {
   }
   bool created = true;
   for (const std::string& region : missing)
-    created = modMultiRegion::CreateRegion(model_, timesFamily, region, region + " region", "", true) && created;
+    created = modMultiRegion::CreateRegion(ui::CurrentPrompt(), model_, timesFamily, region, region + " region", "",
+                                           true) &&
+              created;
   return created;
 }
 

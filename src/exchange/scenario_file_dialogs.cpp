@@ -207,8 +207,9 @@ bool RunScenarioImportCommand(const services::Services& services, database::Open
   const bool timesFamily = core::IsTimesFamily(command.Arguments.Family);
   bool regionsCreated = true;
   for (const std::string& region : command.RegionsToCreate)
-    regionsCreated =
-        modMultiRegion::CreateRegion(model, timesFamily, region, region + " region", "", true) && regionsCreated;
+    regionsCreated = modMultiRegion::CreateRegion(services.Prompt(), model, timesFamily, region, region + " region", "",
+                                                  true) &&
+                     regionsCreated;
   if (!regionsCreated) return false;
 
   const dao::KeyedCollection<std::string> selectedBefore = model.gcolSelectedRegions;

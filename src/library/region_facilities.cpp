@@ -130,9 +130,9 @@ FacilityStep EditParameterRowInTblCreateItem(const database::OpenModel& model) {
   }
 }
 
-FacilityStep AddLibraryRegion(database::OpenModel& model, bool timesFamily) {
+FacilityStep AddLibraryRegion(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily) {
   FacilityStep step;
-  step.ok = modGlobalRegionUtils::AddNewRegionToDatabase(model, timesFamily, step.message, "_LIBRARY",
+  step.ok = modGlobalRegionUtils::AddNewRegionToDatabase(prompt, model, timesFamily, step.message, "_LIBRARY",
                                                          "Special Library region", "");
   return step;
 }
@@ -147,7 +147,7 @@ void UpdateTablesForLibraryRegionFacilities(ui::Prompt& prompt, database::OpenMo
       [&] { return CreateTblMarkalToOperatorParameterTorTIDDataTemp(state, true); },
       [&] { return AddNewOperatorParamGroupToTblGroups(state); },
       [&] { return EditParameterRowInTblCreateItem(state); },
-      [&] { return AddLibraryRegion(state, timesFamily); },
+      [&] { return AddLibraryRegion(prompt, state, timesFamily); },
   };
   try {
     for (const std::function<FacilityStep()>& step : steps) {

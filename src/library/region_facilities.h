@@ -26,7 +26,7 @@ FacilityStep CreateOperatorParamsRelationship(const database::OpenModel& model);
 FacilityStep CreateTblMarkalToOperatorParameterTorTIDDataTemp(const database::OpenModel& model, bool timeIndependent);
 FacilityStep AddNewOperatorParamGroupToTblGroups(const database::OpenModel& model);
 FacilityStep EditParameterRowInTblCreateItem(const database::OpenModel& model);
-FacilityStep AddLibraryRegion(database::OpenModel& model, bool timesFamily);
+FacilityStep AddLibraryRegion(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily);
 
 // Runs the steps on the model and stops at the first failure ("Abnormal exit from ..."
 // with the step's message, the flag LibraryRegionDatabase False); after the last it reports

@@ -148,10 +148,10 @@ class Writer {
       while (rows.Next()) clusters.push_back(static_cast<std::int16_t>(rows.Get(0).ToLong()));
     }
     for (const std::int16_t cluster : clusters) {
-      RequireShown(basGlob::Copy_tblTDATA2(model_, "1", cluster, r_.oldScenario, r_.scenario, r_.oldItem, r_.name,
-                                          r_.region, r_.region));
-      RequireShown(basGlob::Copy_tblTIDDATA2(model_, "1", cluster, r_.oldScenario, r_.scenario, r_.oldItem, r_.name,
-                                            r_.region, r_.region));
+      RequireShown(basGlob::Copy_tblTDATA2(ui::CurrentPrompt(), model_, "1", cluster, r_.oldScenario, r_.scenario,
+                                           r_.oldItem, r_.name, r_.region, r_.region));
+      RequireShown(basGlob::Copy_tblTIDDATA2(ui::CurrentPrompt(), model_, "1", cluster, r_.oldScenario, r_.scenario,
+                                             r_.oldItem, r_.name, r_.region, r_.region));
     }
     Step("UpdateDatabaseForTIMESChanges", [&] {
       if (r_.initial.pcgMembers.size() > 1) {

@@ -23,7 +23,7 @@ std::string GetCaseFileName(const std::string& gamsWorkPath, const std::string& 
   return folders::FindFileIgnoringCase(folders::JoinPath(gamsWorkPath, name));
 }
 
-bool CheckCaseFilesExist(bool timesFamily, const std::string& gamsWorkPath, const std::string& caseName,
+bool CheckCaseFilesExist(ui::Prompt& prompt, bool timesFamily, const std::string& gamsWorkPath, const std::string& caseName,
                          const std::vector<std::string>& regions, const std::string& extension,
                          std::vector<std::string>& found, bool perRegion, bool ask, std::string& message) {
   message.clear();
@@ -42,7 +42,7 @@ bool CheckCaseFilesExist(bool timesFamily, const std::string& gamsWorkPath, cons
     const bool several = !timesFamily && regions.size() >= 2;
     message = several ? "All of the *." + extension + " files associated with case " + caseName + " are missing!"
                       : "The *." + extension + " file associated with case " + caseName + " is missing!";
-    if (ask) ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Exclamation);
+    if (ask) prompt.Say(message, ui::Buttons::OK, ui::Icon::Exclamation);
     return false;
   }
   if (missing.empty()) return true;
@@ -54,8 +54,8 @@ bool CheckCaseFilesExist(bool timesFamily, const std::string& gamsWorkPath, cons
     return false;
   }
   const int defaultButton = extension == "ZOT" ? 2 : 1;
-  return ui::CurrentPrompt().Say(message + " Do you wish to proceed?", ui::Buttons::YesNo, ui::Icon::Question, {},
-                                 defaultButton) == ui::Answer::Yes;
+  return prompt.Say(message + " Do you wish to proceed?", ui::Buttons::YesNo, ui::Icon::Question, {}, defaultButton) ==
+         ui::Answer::Yes;
 }
 
 }  // namespace modMultiRegion

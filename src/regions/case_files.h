@@ -8,6 +8,10 @@
 
 #include "platform/dao/database.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace modMultiRegion {
 
 // The case's regions from tblCasesRegions in region order, "TRADE" first when asked and the case
@@ -25,8 +29,9 @@ std::string GetCaseFileName(const std::string& gamsWorkPath, const std::string& 
 // `found` gets the regions whose file exists (one empty region in the TIMES family); `message` what
 // is missing. With `ask` the missing-file warning or the question is shown; without it nothing is
 // shown and a partial set ends with " Import not attempted.".
-bool CheckCaseFilesExist(bool timesFamily, const std::string& gamsWorkPath, const std::string& caseName,
-                         const std::vector<std::string>& regions, const std::string& extension,
-                         std::vector<std::string>& found, bool perRegion, bool ask, std::string& message);
+bool CheckCaseFilesExist(ui::Prompt& prompt, bool timesFamily, const std::string& gamsWorkPath,
+                         const std::string& caseName, const std::vector<std::string>& regions,
+                         const std::string& extension, std::vector<std::string>& found, bool perRegion, bool ask,
+                         std::string& message);
 
 }  // namespace modMultiRegion

@@ -118,11 +118,11 @@ bool WriteNewRegion(const database::OpenModel& model, bool times, dao::Database&
   return steps.Done();
 }
 
-void ReportCreationFailure(const std::exception& error) {
+void ReportCreationFailure(ui::Prompt& prompt, const std::exception& error) {
   if (regions::IsNameTaken(error))
-    regions::ShowRegionAlreadyExists();
+    regions::ShowRegionAlreadyExists(prompt);
   else
-    regions::ShowRegionFailure("The following error occurred attempting to create this new region:", error,
+    regions::ShowRegionFailure(prompt, "The following error occurred attempting to create this new region:", error,
                                "Could Not Create New Region");
 }
 
@@ -146,12 +146,12 @@ bool WriteNewRegionWhole(const database::OpenModel& model, bool timesFamily, con
   return true;
 }
 
-bool CreateRegion(database::OpenModel& model, bool timesFamily, const std::string& region,
+bool CreateRegion(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, const std::string& region,
                   const std::string& description, const std::string& comment, bool internal, core::Progress* progress) {
   try {
     if (!WriteNewRegionWhole(model, timesFamily, region, description, comment, internal, progress)) return false;
   } catch (const std::exception& error) {
-    ReportCreationFailure(error);
+    ReportCreationFailure(prompt, error);
     return false;
   }
   AfterCreation(model, timesFamily, region);
@@ -185,7 +185,7 @@ std::string BuildExternalRegionParameterFilter() {
 
 namespace modGlobalRegionUtils {
 
-bool AddNewRegionToDatabase(database::OpenModel& model, bool timesFamily, std::string& errorText,
+bool AddNewRegionToDatabase(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, std::string& errorText,
                             const std::string& region, const std::string& description, const std::string& comment) {
   errorText.clear();
   dao::Database& db = database::DatabaseOf(model);
@@ -195,7 +195,7 @@ bool AddNewRegionToDatabase(database::OpenModel& model, bool timesFamily, std::s
     try {
       created = modMultiRegion::WriteNewRegion(model, timesFamily, db, region, description, comment, false, nullptr);
     } catch (const std::exception& error) {
-      modMultiRegion::ReportCreationFailure(error);
+      modMultiRegion::ReportCreationFailure(prompt, error);
     }
     if (!created) {
       errorText = "modGlobalRegionUtils::AddNewRegionToDatabase - unexpected error encountered in "

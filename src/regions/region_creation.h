@@ -11,6 +11,9 @@
 namespace database {
 struct OpenModel;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace modMultiRegion {
 
@@ -24,7 +27,7 @@ namespace modMultiRegion {
 // and write nothing. When given, the progress shows each step and a cancel between steps undoes
 // the creation and gives False without a message. On success the region is selected (shown in the
 // main window) and the region collections are reloaded.
-bool CreateRegion(database::OpenModel& model, bool timesFamily, const std::string& region,
+bool CreateRegion(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, const std::string& region,
                   const std::string& description, const std::string& comment, bool internal,
                   core::Progress* progress = nullptr);
 // The same for an import, which reports failures itself: no message and no progress; the new region
@@ -48,7 +51,7 @@ namespace modGlobalRegionUtils {
 // when tblRegions has no row of that name (letter case ignored), then, for "_GLOBAL", removes its item TRADE; one transaction. True when the region
 // exists afterwards. A failed creation has shown its message, sets the error text and gives False;
 // a failure of the TRADE delete reaches the caller with nothing changed.
-bool AddNewRegionToDatabase(database::OpenModel& model, bool timesFamily, std::string& errorText,
+bool AddNewRegionToDatabase(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, std::string& errorText,
                             const std::string& region, const std::string& description, const std::string& comment);
 
 }  // namespace modGlobalRegionUtils

@@ -74,13 +74,13 @@ bool EditRegionLogic::cmdOK_Click(const RegionBoxes& boxes, core::Progress* prog
   bool written;
   if (editMode_) {
     {
-      const ui::BusyCursor busy;
-      written = modMultiRegion::UpdateRegionDetails(model_, core::IsTimesFamily(family_), stored_.name, boxes.name,
-                                                    boxes.description, boxes.comment, boxes.internal);
+      const ui::BusyCursor busy(prompt_);
+      written = modMultiRegion::UpdateRegionDetails(prompt_, model_, core::IsTimesFamily(family_), stored_.name,
+                                                    boxes.name, boxes.description, boxes.comment, boxes.internal);
     }
     regionNameChanged_ = stored_.name != boxes.name;
   } else {
-    written = modMultiRegion::CreateRegion(model_, core::IsTimesFamily(family_), boxes.name, boxes.description,
+    written = modMultiRegion::CreateRegion(prompt_, model_, core::IsTimesFamily(family_), boxes.name, boxes.description,
                                            boxes.comment, boxes.internal, progress);
   }
   if (!written) return false;

@@ -13,6 +13,9 @@
 namespace database {
 struct OpenModel;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace regions {
 
@@ -45,8 +48,9 @@ bool UpdateOKButton(bool editMode, const RegionBoxes& stored, const RegionBoxes&
 class EditRegionLogic {
  public:
   // The dialog reads and writes the regions of `model`, by the rules of `family` (which outlives
-  // the dialog).
-  EditRegionLogic(database::OpenModel& model, const core::FamilyConstants& family) : model_(model), family_(family) {}
+  // the dialog), and speaks through `prompt`.
+  EditRegionLogic(ui::Prompt& prompt, database::OpenModel& model, const core::FamilyConstants& family)
+      : prompt_(prompt), model_(model), family_(family) {}
 
   // Edit: the stored values are read from tblRegions for `region` (the description and comment
   // arguments are not used). New: the arguments are the stored values and a given name cannot be
@@ -68,6 +72,7 @@ class EditRegionLogic {
   bool InternalRegionCreated() const { return stored_.internal; }
 
  private:
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   const core::FamilyConstants& family_;
   bool editMode_ = false;

@@ -18,13 +18,15 @@ std::string RegionFailureText(const std::exception& error) {
   return IsNameTaken(error) ? "Region Already Exists" : ErrorNumberText(error);
 }
 
-void ShowRegionAlreadyExists() {
-  core::ShowWarning("The name you have chosen for this region already exists. Please choose a unique name and try again.",
+void ShowRegionAlreadyExists(ui::Prompt& prompt) {
+  core::ShowWarning(prompt, "The name you have chosen for this region already exists. Please choose a unique name and try again.",
                     "Region Already Exists");
 }
 
-void ShowRegionFailure(const std::string& lead, const std::exception& error, const std::string& title) {
-  core::ShowWarning(lead + kLineBreak + kLineBreak + ErrorNumberText(error) + kLineBreak + kLineBreak +
+void ShowRegionFailure(ui::Prompt& prompt, const std::string& lead, const std::exception& error,
+                       const std::string& title) {
+  core::ShowWarning(prompt,
+                    lead + kLineBreak + kLineBreak + ErrorNumberText(error) + kLineBreak + kLineBreak +
                         "Please rectify problem and try again.",
                     title);
 }

@@ -100,7 +100,7 @@ void WriteRegionDetails(dao::Database& db, bool times, const std::string& oldNam
 
 }  // namespace
 
-bool UpdateRegionDetails(database::OpenModel& model, bool timesFamily, const std::string& oldName,
+bool UpdateRegionDetails(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, const std::string& oldName,
                          const std::string& newName, const std::string& description, const std::string& comment,
                          bool internal) {
   if (oldName == kGlobalRegion) return false;
@@ -108,9 +108,10 @@ bool UpdateRegionDetails(database::OpenModel& model, bool timesFamily, const std
     WriteRegionDetails(database::DatabaseOf(model), timesFamily, oldName, newName, description, comment, internal);
   } catch (const std::exception& error) {
     if (regions::IsNameTaken(error))
-      regions::ShowRegionAlreadyExists();
+      regions::ShowRegionAlreadyExists(prompt);
     else
-      regions::ShowRegionFailure("The following error occurred attempting to update this region's details:", error,
+      regions::ShowRegionFailure(prompt, "The following error occurred attempting to update this region's details:",
+                                 error,
                                  "Could Not Update Region Details");
     return false;
   }
@@ -134,7 +135,7 @@ bool UpdateRegionDetailsQuietly(database::OpenModel& model, bool timesFamily, co
   return true;
 }
 
-bool ToggleRegionStatus(database::OpenModel& model, bool timesFamily, const std::string& region, bool internal) {
+bool ToggleRegionStatus(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, const std::string& region, bool internal) {
   if (!timesFamily) return false;
   dao::Database& db = database::DatabaseOf(model);
   try {
@@ -143,7 +144,7 @@ bool ToggleRegionStatus(database::OpenModel& model, bool timesFamily, const std:
     if (internal) modDatabase::AddProcPCGWhereMissing(db, {region});
     transaction.Commit();
   } catch (const std::exception& error) {
-    regions::ShowRegionFailure("Unexpected error in modMultiRegion::ToggleRegionStatus - ", error,
+    regions::ShowRegionFailure(prompt, "Unexpected error in modMultiRegion::ToggleRegionStatus - ", error,
                                "Could Not Toggle Region's Internal/External Setting");
     return false;
   }
@@ -154,7 +155,7 @@ bool ToggleRegionStatus(database::OpenModel& model, bool timesFamily, const std:
   return true;
 }
 
-bool DeleteRegion(database::OpenModel& model, bool timesFamily, const std::string& region) {
+bool DeleteRegion(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, const std::string& region) {
   dao::Database& db = database::DatabaseOf(model);
   bool deleted = false;
   try {
@@ -164,7 +165,8 @@ bool DeleteRegion(database::OpenModel& model, bool timesFamily, const std::strin
     transaction.Commit();
     deleted = true;
   } catch (const std::exception& error) {
-    core::ShowWarning("An error occurred whilst attempting to delete region '" + region + "'" + kLineBreak +
+    core::ShowWarning(prompt,
+                      "An error occurred whilst attempting to delete region '" + region + "'" + kLineBreak +
                           regions::ErrorNumberText(error),
                       "Error Attempting to Delete Region");
   }

@@ -10,6 +10,9 @@
 namespace database {
 struct OpenModel;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace modMultiRegion {
 
@@ -20,7 +23,7 @@ namespace modMultiRegion {
 // "<ProcPCG>". "_GLOBAL" is refused silently (False). A name taken in another letter case gives
 // "Region Already Exists", any other failure "Could Not Update Region Details"; both give False and
 // change nothing. On success the selected regions follow a rename and the collections are reloaded.
-bool UpdateRegionDetails(database::OpenModel& model, bool timesFamily, const std::string& oldName,
+bool UpdateRegionDetails(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, const std::string& oldName,
                          const std::string& newName, const std::string& description, const std::string& comment,
                          bool internal);
 // The same for an import, without a name change and without a message: a failure gives False with
@@ -32,12 +35,12 @@ bool UpdateRegionDetailsQuietly(database::OpenModel& model, bool timesFamily, co
 // Makes the region internal (kind 3, with "<ProcPCG>") or external (kind 5) and moves its name
 // between the internal and external collections, without reloading them. False, changing nothing,
 // in the other family and on a failure, which is reported.
-bool ToggleRegionStatus(database::OpenModel& model, bool timesFamily, const std::string& region, bool internal);
+bool ToggleRegionStatus(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, const std::string& region, bool internal);
 
 // Deletes the region with every row that names it in a Region or Region2 field; a trade attribute
 // whose market region it is keeps its row with an empty market region. A failure is
 // reported ("Error Attempting to Delete Region") and deletes nothing. Either way the region leaves
 // the selected regions and the collections are reloaded. True when deleted.
-bool DeleteRegion(database::OpenModel& model, bool timesFamily, const std::string& region);
+bool DeleteRegion(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, const std::string& region);
 
 }  // namespace modMultiRegion

@@ -71,23 +71,23 @@ std::optional<ui::Message> NewRegionAdvice(const database::CapabilityFlags& flag
                          region + ".");
 }
 
-bool RefuseGlobalEdit(const std::string& region) {
+bool RefuseGlobalEdit(ui::Prompt& prompt, const std::string& region) {
   if (region != modMultiRegion::kGlobalRegion) return false;
-  core::ShowWarning("Editing of Region _GLOBAL is not allowed!");
+  core::ShowWarning(prompt, "Editing of Region _GLOBAL is not allowed!");
   return true;
 }
 
-bool cmdDelete(database::OpenModel& model, bool timesFamily, const std::string& region) {
+bool cmdDelete(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, const std::string& region) {
   if (region == modMultiRegion::kGlobalRegion) {
-    core::ShowWarning("Deletion of Region _GLOBAL is not allowed!");
+    core::ShowWarning(prompt, "Deletion of Region _GLOBAL is not allowed!");
     return false;
   }
-  const ui::Answer answer = ui::CurrentPrompt().Say(
+  const ui::Answer answer = prompt.Say(
       "Please confirm that you wish to delete the Region '" + region + "' and all associated Data and Results." +
           kLineBreak + "NOTE: This deletion cannot be undone!",
       ui::Buttons::OKCancel, ui::Icon::Exclamation, "Confirm Deletion of Region '" + region + "'", 2);
   if (answer != ui::Answer::OK) return false;
-  modMultiRegion::DeleteRegion(model, timesFamily, region);
+  modMultiRegion::DeleteRegion(prompt, model, timesFamily, region);
   return true;
 }
 

@@ -52,11 +52,11 @@ std::optional<ui::Message> NewRegionAdvice(const database::CapabilityFlags& flag
                                            const std::string& region, bool internal);
 
 // Edit of "_GLOBAL" is refused with a warning: true when refused.
-bool RefuseGlobalEdit(const std::string& region);
+bool RefuseGlobalEdit(ui::Prompt& prompt, const std::string& region);
 // Delete: "_GLOBAL" is refused; otherwise the user confirms and the region is deleted with its data
 // and results (modMultiRegion::DeleteRegion). True when the deletion was attempted: the list and
 // the results must then follow.
-bool cmdDelete(database::OpenModel& model, bool timesFamily, const std::string& region);
+bool cmdDelete(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, const std::string& region);
 
 // What the main window does after the dialog closed, in a data mode only: a deletion or rename
 // rebuilds every list (the current one at once); a creation alone marks the time-slice,

@@ -59,9 +59,9 @@ void RegionPicker::CountCheckedRegions() {
   tickedCount_ = ticked;
 }
 
-bool RegionPicker::ItemCheck(size_t entry, bool ticked) {
+bool RegionPicker::ItemCheck(ui::Prompt& prompt, size_t entry, bool ticked) {
   if (ListViewItemCheckDisabled) {
-    ui::CurrentPrompt().Say(kReadOnlyPickerMessage, ui::Buttons::OK, ui::Icon::Information);
+    prompt.Say(kReadOnlyPickerMessage, ui::Buttons::OK, ui::Icon::Information);
     return entries_.at(entry).ticked;
   }
   entries_.at(entry).ticked = ticked;

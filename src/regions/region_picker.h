@@ -14,6 +14,9 @@
 namespace dao {
 class Database;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace regions {
 
@@ -48,7 +51,7 @@ class RegionPicker {
   void CountCheckedRegions();
   // The user changed the tick of an entry to `ticked`; returns the tick it keeps. In read-only
   // mode the change is undone and the read-only message shown.
-  bool ItemCheck(size_t entry, bool ticked);
+  bool ItemCheck(ui::Prompt& prompt, size_t entry, bool ticked);
   // The window was shown: OK has not been pressed in it yet.
   void Shown();
   // OK: the ticked names in list order, each keyed by itself, become RegionsSelected.

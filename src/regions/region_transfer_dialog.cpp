@@ -41,8 +41,9 @@ bool IsOfOpenFamily(dao::Database& external, bool timesFamily) {
 }
 
 // The checks on a file that opened.
-ExternalDatabaseCheck CheckOpened(const database::OpenModel& model, const core::Settings& settings,
-                                  dao::Database& external, const std::string& path, bool importMode) {
+ExternalDatabaseCheck CheckOpened(ui::Prompt& prompt, const database::OpenModel& model,
+                                  const core::Settings& settings, dao::Database& external, const std::string& path,
+                                  bool importMode) {
   const dao::Value version = basGlob::TableExists(external, "tblUNIVERSAL")
                                  ? basGlob::GetTblUniversalValueFromDatabase(external, "DbValue")
                                  : dao::Value();
@@ -59,15 +60,15 @@ ExternalDatabaseCheck CheckOpened(const database::OpenModel& model, const core::
   if (!IsOfOpenFamily(external, core::IsTimesFamily(settings.Family)))
     return Failed(ExternalCheck::OtherFamily,
                   {"Incorrect ZORVEL Model Family", "The file '" + path + "' is a ZORVEL database of another model family!"});
-  return {ExternalCheck::Passed, std::nullopt, modMultiRegion::RegionsComboNames(model, false, &external)};
+  return {ExternalCheck::Passed, std::nullopt, modMultiRegion::RegionsComboNames(prompt, model, false, &external)};
 }
 
 }  // namespace
 
 std::string TransferModeWord(bool importMode) { return importMode ? "Import" : "Export"; }
 
-void ShowTransferMessage(const TransferMessage& message) {
-  ui::CurrentPrompt().Say(message.text, ui::Buttons::OK, message.icon, message.title);
+void ShowTransferMessage(ui::Prompt& prompt, const TransferMessage& message) {
+  prompt.Say(message.text, ui::Buttons::OK, message.icon, message.title);
 }
 
 std::unique_ptr<dao::Database> OpenExternalDatabase(const std::string& path) {
@@ -87,8 +88,9 @@ TransferMessage OpenFailureMessage(const std::string& path, const dao::DbError& 
   }
 }
 
-ExternalDatabaseCheck ValidateExternalDatabase(const database::OpenModel& model, const core::Settings& settings,
-                                               const std::string& typed, bool importMode) {
+ExternalDatabaseCheck ValidateExternalDatabase(ui::Prompt& prompt, const database::OpenModel& model,
+                                               const core::Settings& settings, const std::string& typed,
+                                               bool importMode) {
   const std::string path = modUtilities::TrimBlanks(typed);
   if (path.empty()) return {};
   if (IsOpenModelDatabase(model, path))
@@ -108,7 +110,7 @@ ExternalDatabaseCheck ValidateExternalDatabase(const database::OpenModel& model,
   }
   ExternalDatabaseCheck check;
   try {
-    check = CheckOpened(model, settings, *external, path, importMode);
+    check = CheckOpened(prompt, model, settings, *external, path, importMode);
   } catch (const std::exception& error) {
     check = Failed(ExternalCheck::Unexpected,
                    {"", core::UnexpectedErrorText("basGlob_IsZorvelTechnologyDataLibraryDatabase", error,
@@ -153,11 +155,12 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
   return details;
 }
 
-bool RunTransfer(database::OpenModel& model, bool timesFamily, bool importMode, const std::string& path,
-                 const std::string& source, const std::string& target, const LibraryMapCopies& mapCopies,
-                 core::Progress* progress, std::string* failure, const std::function<bool()>& createTarget) {
+bool RunTransfer(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, bool importMode,
+                 const std::string& path, const std::string& source, const std::string& target,
+                 const LibraryMapCopies& mapCopies, core::Progress* progress, std::string* failure,
+                 const std::function<bool()>& createTarget) {
   const auto fail = [&](const TransferMessage& message) {
-    ShowTransferMessage(message);
+    ShowTransferMessage(prompt, message);
     if (failure) *failure = message.text;
   };
   std::unique_ptr<dao::Database> external;
@@ -206,7 +209,7 @@ bool RunTransfer(database::OpenModel& model, bool timesFamily, bool importMode, 
   external->Close();
   if (transferred)
     ShowTransferMessage(
-        {word + " Complete",
+        prompt, {word + " Complete",
          importMode ? "Region '" + source + "' from '" + path + "' has been imported into region '" + target + "'"
                     : "Region '" + source + "' has been exported to region '" + target + "' in '" + path + "'",
          ui::Icon::Information});

@@ -30,7 +30,7 @@ struct TransferMessage {
   std::string text;
   ui::Icon icon = ui::Icon::Exclamation;
 };
-void ShowTransferMessage(const TransferMessage& message);
+void ShowTransferMessage(ui::Prompt& prompt, const TransferMessage& message);
 
 enum class ExternalCheck {
   Passed,
@@ -61,8 +61,9 @@ TransferMessage OpenFailureMessage(const std::string& path, const dao::DbError& 
 // that opens as a database of ours, with tblUniversal's DbValue at least the settings'
 // MinDatabaseVersion (the program's lowest accepted version) and of the settings' model family. The
 // file is closed before the answer.
-ExternalDatabaseCheck ValidateExternalDatabase(const database::OpenModel& model, const core::Settings& settings,
-                                               const std::string& path, bool importMode);
+ExternalDatabaseCheck ValidateExternalDatabase(ui::Prompt& prompt, const database::OpenModel& model,
+                                               const core::Settings& settings, const std::string& path,
+                                               bool importMode);
 
 // OK is enabled exactly when the target, the source and the path box all hold text.
 bool EnableOKButton(const std::string& target, const std::string& source, const std::string& path);
@@ -103,9 +104,9 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
 // completion message follows the close. A file that no longer opens gets the open messages. True
 // when transferred; else `failure`, when given, receives the text of the message shown (nothing
 // when the creation was given up).
-bool RunTransfer(database::OpenModel& model, bool timesFamily, bool importMode, const std::string& path,
-                 const std::string& source, const std::string& target, const LibraryMapCopies& mapCopies,
-                 core::Progress* progress, std::string* failure = nullptr,
+bool RunTransfer(ui::Prompt& prompt, database::OpenModel& model, bool timesFamily, bool importMode,
+                 const std::string& path, const std::string& source, const std::string& target,
+                 const LibraryMapCopies& mapCopies, core::Progress* progress, std::string* failure = nullptr,
                  const std::function<bool()>& createTarget = {});
 
 }  // namespace regions

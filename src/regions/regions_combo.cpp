@@ -6,8 +6,8 @@
 
 namespace modMultiRegion {
 
-std::vector<std::string> RegionsComboNames(const database::OpenModel& model, bool selectedRegionsSubsetOnly,
-                                           dao::Database* db, bool excludeGlobal) {
+std::vector<std::string> RegionsComboNames(ui::Prompt& prompt, const database::OpenModel& model,
+                                           bool selectedRegionsSubsetOnly, dao::Database* db, bool excludeGlobal) {
   std::vector<std::string> names;
   if (db == nullptr || db == model.ModelDatabase.get()) {
     const auto& regions = selectedRegionsSubsetOnly ? model.gcolSelectedRegions : model.gcolRegions;
@@ -16,7 +16,7 @@ std::vector<std::string> RegionsComboNames(const database::OpenModel& model, boo
     return names;
   }
   if (selectedRegionsSubsetOnly)
-    ui::CurrentPrompt().Say(
+    prompt.Say(
         "Error in call to PopulateRegionsCombo: Should not use 'Optional blnSelectedRegionsSubsetOnly' with "
         "'Optional db' parameters set!",
         ui::Buttons::OK, ui::Icon::Critical, "Incorrect Call To PopulateRegionsCombo!");

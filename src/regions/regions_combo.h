@@ -10,6 +10,9 @@ class Database;
 namespace database {
 struct OpenModel;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace modMultiRegion {
 
@@ -17,7 +20,8 @@ namespace modMultiRegion {
 // their collection's order, "_GLOBAL" left out when asked. With another database: its regions by
 // name but "-", its "_GLOBAL" and "_LIBRARY" included whatever the flag; asking for the selected
 // subset of another database is a wrong call, reported before the names are read.
-std::vector<std::string> RegionsComboNames(const database::OpenModel& model, bool selectedRegionsSubsetOnly = false,
-                                           dao::Database* db = nullptr, bool excludeGlobal = false);
+std::vector<std::string> RegionsComboNames(ui::Prompt& prompt, const database::OpenModel& model,
+                                           bool selectedRegionsSubsetOnly = false, dao::Database* db = nullptr,
+                                           bool excludeGlobal = false);
 
 }  // namespace modMultiRegion

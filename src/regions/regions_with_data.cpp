@@ -79,9 +79,9 @@ std::string RegionsWithDataInScenarioText(dao::Database& db, std::string_view sc
   return text;
 }
 
-void ShowRegionsWithDataInScenario(dao::Database& db, std::string_view scenario) {
-  ui::CurrentPrompt().Say(RegionsWithDataInScenarioText(db, scenario), ui::Buttons::OK, ui::Icon::Information,
-                          "Regions with data in scenario " + std::string(scenario));
+void ShowRegionsWithDataInScenario(ui::Prompt& prompt, dao::Database& db, std::string_view scenario) {
+  prompt.Say(RegionsWithDataInScenarioText(db, scenario), ui::Buttons::OK, ui::Icon::Information,
+             "Regions with data in scenario " + std::string(scenario));
 }
 
 }  // namespace modMultiRegion

@@ -8,6 +8,9 @@
 namespace dao {
 class Database;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace modMultiRegion {
 
@@ -16,6 +19,6 @@ namespace modMultiRegion {
 std::string RegionsWithDataInScenarioText(dao::Database& db, std::string_view scenario);
 
 // Shows that text as an information message titled "Regions with data in scenario <S>".
-void ShowRegionsWithDataInScenario(dao::Database& db, std::string_view scenario);
+void ShowRegionsWithDataInScenario(ui::Prompt& prompt, dao::Database& db, std::string_view scenario);
 
 }  // namespace modMultiRegion

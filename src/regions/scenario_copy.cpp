@@ -39,7 +39,7 @@ void CopyScenarioRows(dao::Database& db, const char* table, const std::string& t
 }
 
 // One item's rows of a data table into the destination scenario.
-bool CopyItemRows(const database::OpenModel& model, const char* procedure, const char* table, bool timeSeries,
+bool CopyItemRows(ui::Prompt& prompt, const database::OpenModel& model, const char* procedure, const char* table, bool timeSeries,
                   std::string_view itemPosition, std::int16_t cluster, std::string_view source,
                   std::string_view destination, std::string_view item, std::string_view newItem,
                   std::string_view region, std::string_view newRegion) {
@@ -79,8 +79,8 @@ bool CopyItemRows(const database::OpenModel& model, const char* procedure, const
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in basGlob::" + std::string(procedure) + ": " + std::to_string(info.number) +
-                      " - " + info.description);
+    core::ShowWarning(prompt, "Unexpected error in basGlob::" + std::string(procedure) + ": " +
+                                  std::to_string(info.number) + " - " + info.description);
     return false;
   }
 }
@@ -156,18 +156,19 @@ void CopyScenarioTDataComments(dao::Database& db, std::string_view source, std::
   CopyScenarioRows(db, "tblTDataComments", ", Parameter, Comment", source, destination, dao::ExecOption::NoFail);
 }
 
-bool Copy_tblTIDDATA2(const database::OpenModel& model, std::string_view itemPosition, std::int16_t cluster,
-                      std::string_view source, std::string_view destination, std::string_view item,
-                      std::string_view newItem, std::string_view region, std::string_view newRegion) {
-  return CopyItemRows(model, "Copy_tblTIDDATA2", "tblTIDDATA", false, itemPosition, cluster, source, destination, item,
-                      newItem, region, newRegion);
+bool Copy_tblTIDDATA2(ui::Prompt& prompt, const database::OpenModel& model, std::string_view itemPosition,
+                      std::int16_t cluster, std::string_view source, std::string_view destination,
+                      std::string_view item, std::string_view newItem, std::string_view region,
+                      std::string_view newRegion) {
+  return CopyItemRows(prompt, model, "Copy_tblTIDDATA2", "tblTIDDATA", false, itemPosition, cluster, source,
+                      destination, item, newItem, region, newRegion);
 }
 
-bool Copy_tblTDATA2(const database::OpenModel& model, std::string_view itemPosition, std::int16_t cluster,
-                    std::string_view source, std::string_view destination, std::string_view item,
+bool Copy_tblTDATA2(ui::Prompt& prompt, const database::OpenModel& model, std::string_view itemPosition,
+                    std::int16_t cluster, std::string_view source, std::string_view destination, std::string_view item,
                     std::string_view newItem, std::string_view region, std::string_view newRegion) {
-  return CopyItemRows(model, "Copy_tblTDATA2", "tblTDATA", true, itemPosition, cluster, source, destination, item, newItem,
-                      region, newRegion);
+  return CopyItemRows(prompt, model, "Copy_tblTDATA2", "tblTDATA", true, itemPosition, cluster, source, destination,
+                      item, newItem, region, newRegion);
 }
 
 }  // namespace basGlob

@@ -16,6 +16,9 @@ class Database;
 namespace database {
 struct OpenModel;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace basGlob {
 
@@ -51,11 +54,12 @@ void WriteCopiedRows(const database::OpenModel& model, bool timeSeries, std::str
 // takes only the source's values. A failure warns "Unexpected error in basGlob::Copy_tblTIDDATA2:
 // <number> - <description>" (Copy_tblTDATA2) and gives false; the rows written before it stay for
 // the caller to keep or roll back.
-bool Copy_tblTIDDATA2(const database::OpenModel& model, std::string_view itemPosition, std::int16_t cluster,
-                      std::string_view source, std::string_view destination, std::string_view item,
-                      std::string_view newItem, std::string_view region, std::string_view newRegion);
-bool Copy_tblTDATA2(const database::OpenModel& model, std::string_view itemPosition, std::int16_t cluster,
-                    std::string_view source, std::string_view destination, std::string_view item,
+bool Copy_tblTIDDATA2(ui::Prompt& prompt, const database::OpenModel& model, std::string_view itemPosition,
+                      std::int16_t cluster, std::string_view source, std::string_view destination,
+                      std::string_view item, std::string_view newItem, std::string_view region,
+                      std::string_view newRegion);
+bool Copy_tblTDATA2(ui::Prompt& prompt, const database::OpenModel& model, std::string_view itemPosition,
+                    std::int16_t cluster, std::string_view source, std::string_view destination, std::string_view item,
                     std::string_view newItem, std::string_view region, std::string_view newRegion);
 
 }  // namespace basGlob

@@ -699,7 +699,7 @@ void frmHome::cboTypeData_Click() {
 
 void frmHome::mnuEditRegionManagement_Click() {
   const regions::RegionManagementResult result =
-      regions::ShowRegionManagement(Model(), ProgramSettings().Family);
+      regions::ShowRegionManagement(services_.Prompt(), Model(), ProgramSettings().Family);
   Page().AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
 }
 
@@ -707,7 +707,7 @@ void frmHome::mnuPopupRegionsWithDataInScenario_Click() {
   const QWidget* focus = QApplication::focusWidget();
   for (shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get()})
     if (focus == list->View() && list->View()->currentItem())
-      modMultiRegion::ShowRegionsWithDataInScenario(database::DatabaseOf(Model()),
+      modMultiRegion::ShowRegionsWithDataInScenario(services_.Prompt(), database::DatabaseOf(Model()),
                                                     list->View()->currentItem()->text(0).toStdString());
 }
 
@@ -719,7 +719,7 @@ void frmHome::cmdRegionsSubset_Click() {
   picker.SetDescription("Select Regions whose data will be displayed");
   picker.SetListViewItemCheckDisabled(false);
   picker.SelectRegions(state.gcolSelectedRegions.Items());
-  picker.Show();
+  picker.Show(services_.Prompt());
   if (!picker.OKPressed()) return;
   // Order and letter case count: the lists are rebuilt for any change of the quoted list.
   const std::string before = ListUtils::BuildQuotedSqlList(state.gcolSelectedRegions);

@@ -138,7 +138,7 @@ TEST_F(RegionCopyDialogModel, OkRefusesTheOriginRegionIntoTheSameScenario) {
             "One of the Destination Regions is the same as the Origin Region (REGION1). This is not allowed when the "
             "Destination Scenario is the same as the Origin Scenario!");
   EXPECT_FALSE(d.OKPressed());
-  d.Picker().ItemCheck(0, false);
+  d.ItemCheck(0, false);
   prompt.Press(ui::Answer::Yes);
   EXPECT_TRUE(d.OK());
   EXPECT_EQ(d.RegionsSelected().Items(), Names{"REGION2"});

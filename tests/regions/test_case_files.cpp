@@ -67,19 +67,19 @@ TEST_F(CaseFiles, TheTimesFamilyChecksOneFileWhateverTheRegions) {
   Names found{"stale"};
   std::string message;
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modMultiRegion::CheckCaseFilesExist(TimesFamily(), WorkPath(), "C1", {"REG1", "REG2"}, "ZOT", found, false, true, message));
+  EXPECT_FALSE(modMultiRegion::CheckCaseFilesExist(prompt, TimesFamily(), WorkPath(), "C1", {"REG1", "REG2"}, "ZOT", found, false, true, message));
   EXPECT_EQ(message, "The *.ZOT file associated with case C1 is missing!");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, message);
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
   EXPECT_TRUE(found.empty());
 
-  EXPECT_FALSE(modMultiRegion::CheckCaseFilesExist(TimesFamily(), WorkPath(), "C1", {}, "OUT", found, true, false, message));
+  EXPECT_FALSE(modMultiRegion::CheckCaseFilesExist(prompt, TimesFamily(), WorkPath(), "C1", {}, "OUT", found, true, false, message));
   EXPECT_EQ(message, "The *.OUT file associated with case C1 is missing!");
   EXPECT_EQ(prompt.Messages().size(), 1u) << "nothing shown without asking";
 
   Touch("c1+.out");
-  EXPECT_TRUE(modMultiRegion::CheckCaseFilesExist(TimesFamily(), WorkPath(), "C1", {"REG1"}, "OUT", found, true, true, message));
+  EXPECT_TRUE(modMultiRegion::CheckCaseFilesExist(prompt, TimesFamily(), WorkPath(), "C1", {"REG1"}, "OUT", found, true, true, message));
   EXPECT_EQ(found, Names{""});
   EXPECT_EQ(message, "");
 }
@@ -90,13 +90,13 @@ TEST_F(CaseFiles, TheMarkalFamilyChecksAFilePerRegion) {
   Names found;
   std::string message;
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modMultiRegion::CheckCaseFilesExist(TimesFamily(), WorkPath(), "MR", {"REG1", "REG2"}, "ZOT", found, true, true, message));
+  EXPECT_FALSE(modMultiRegion::CheckCaseFilesExist(prompt, TimesFamily(), WorkPath(), "MR", {"REG1", "REG2"}, "ZOT", found, true, true, message));
   EXPECT_EQ(message, "All of the *.ZOT files associated with case MR are missing!");
 
   Touch("MR+REG1.ZOT");
   const std::string partial = "The following *.'ZOT' files associated with case MR are missing:\r\n\r\n    " +
                               WorkFile("MR+REG2.ZOT") + "\r\n\r\nbut 1 such file(s) exist.";
-  EXPECT_FALSE(modMultiRegion::CheckCaseFilesExist(TimesFamily(), WorkPath(), "MR", {"REG1", "REG2"}, "ZOT", found, true, false, message));
+  EXPECT_FALSE(modMultiRegion::CheckCaseFilesExist(prompt, TimesFamily(), WorkPath(), "MR", {"REG1", "REG2"}, "ZOT", found, true, false, message));
   EXPECT_EQ(message, partial + " Import not attempted.");
   EXPECT_EQ(found, Names{"REG1"});
 
@@ -105,7 +105,7 @@ TEST_F(CaseFiles, TheMarkalFamilyChecksAFilePerRegion) {
     Touch(std::string("MR+REG1.") + extension);
     prompt.Clear();
     prompt.Press(answer);
-    EXPECT_EQ(modMultiRegion::CheckCaseFilesExist(TimesFamily(), WorkPath(), "MR", {"REG1", "REG2"}, extension, found, true, true, message),
+    EXPECT_EQ(modMultiRegion::CheckCaseFilesExist(prompt, TimesFamily(), WorkPath(), "MR", {"REG1", "REG2"}, extension, found, true, true, message),
               answer == ui::Answer::Yes);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].defaultButton, defaultButton) << extension;

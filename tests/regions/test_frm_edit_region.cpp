@@ -51,7 +51,7 @@ class EditRegionDialog : public regionstest::RegionsTest {
     RegionsTest::SetUp();
     model.Db().Execute("UPDATE tblRegions SET Description = 'First', Comment = 'Note' WHERE Region = 'REGION1'");
     Open();
-    dialog = std::make_unique<frmEditRegion>(Opened(), settings.Family);
+    dialog = std::make_unique<frmEditRegion>(prompt, Opened(), settings.Family);
     ui = &dialog->Controls();
   }
   void TearDown() override {

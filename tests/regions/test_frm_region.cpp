@@ -58,7 +58,7 @@ class RegionManagementDialog : public regionstest::RegionsTest {
 };
 
 TEST_F(RegionManagementDialog, ListsTheRegionsWithTheirKinds) {
-  frmRegion dialog(Opened(), settings.Family);
+  frmRegion dialog(prompt, Opened(), settings.Family);
   Ui::frmRegion& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Region Management");
   EXPECT_EQ(ui.cmdOK->text(), "Close");
@@ -74,7 +74,7 @@ TEST_F(RegionManagementDialog, ListsTheRegionsWithTheirKinds) {
   EXPECT_FALSE(dialog.RebuildLVsRequired() || dialog.RegionAdded());
 
   Open(true);
-  frmRegion other(Opened(), settings.Family);
+  frmRegion other(prompt, Opened(), settings.Family);
   EXPECT_TRUE(other.Controls().lblToggleMessage->isHidden());
   EXPECT_EQ(Image(other, "EAST"), 16);
 }
@@ -102,7 +102,7 @@ TEST_F(RegionManagementDialog, NewGivesAdviceByKindAndTimeSlices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.region);
     Opened().Flags.SameTimeSlicesInEveryRegion = c.sameTimeSlices;
-    frmRegion dialog(Opened(), settings.Family);
+    frmRegion dialog(prompt, Opened(), settings.Family);
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
     AnswerEdit(c.region, "New one", c.internal);
@@ -118,7 +118,7 @@ TEST_F(RegionManagementDialog, NewGivesAdviceByKindAndTimeSlices) {
 }
 
 TEST_F(RegionManagementDialog, EditSelectsTheRegionAndMarksARename) {
-  frmRegion dialog(Opened(), settings.Family);
+  frmRegion dialog(prompt, Opened(), settings.Family);
   Select(dialog, "EAST");
   AnswerEdit("", "Changed", true);
   dialog.cmdEdit_Click();
@@ -137,7 +137,7 @@ TEST_F(RegionManagementDialog, EditSelectsTheRegionAndMarksARename) {
 }
 
 TEST_F(RegionManagementDialog, GlobalCannotBeEditedOrDeleted) {
-  frmRegion dialog(Opened(), settings.Family);
+  frmRegion dialog(prompt, Opened(), settings.Family);
   Select(dialog, "_GLOBAL");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   dialog.cmdEdit_Click();
@@ -151,7 +151,7 @@ TEST_F(RegionManagementDialog, GlobalCannotBeEditedOrDeleted) {
 }
 
 TEST_F(RegionManagementDialog, DeleteAsksFirst) {
-  frmRegion dialog(Opened(), settings.Family);
+  frmRegion dialog(prompt, Opened(), settings.Family);
   Select(dialog, "EAST");
   prompt.Press(ui::Answer::Cancel);
   dialog.cmdDelete_Click();
@@ -176,7 +176,7 @@ TEST_F(RegionManagementDialog, DeleteAsksFirst) {
 }
 
 TEST_F(RegionManagementDialog, DoubleClickSwitchesInternalAndExternalOnly) {
-  frmRegion dialog(Opened(), settings.Family);
+  frmRegion dialog(prompt, Opened(), settings.Family);
   const std::pair<const char*, int> switches[] = {{"EAST", 36}, {"ABROAD", 35}, {"_GLOBAL", 37}, {"OLDKIND", 16}};
   for (const auto& [region, image] : switches) {
     SCOPED_TRACE(region);

@@ -41,7 +41,7 @@ class SelectRegionsDialog : public regionstest::RegionsTest {
   QTreeWidget* List() { return Control<QTreeWidget>("lvRegions"); }
   // Shows the dialog and acts on its window once it is up.
   void ShowAndThen(const std::function<void()>& act) {
-    testsupport::ShowAndThen([&] { dialog.Show(); }, act);
+    testsupport::ShowAndThen([&] { dialog.Show(prompt); }, act);
   }
   void Tick(int row, bool ticked) { List()->topLevelItem(row)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked); }
   Names ListedNames() {
@@ -150,13 +150,13 @@ TEST_F(SelectRegionsDialog, RegionCombosOfTheOpenDatabase) {
   QComboBox combo;
   Opened().gcolSelectedRegions = ListUtils::CopyCollectionKeyed({"REGION1", "_GLOBAL"});
   combo.addItem("OLD");
-  modMultiRegion::PopulateRegionsCombo(&combo, Opened());
+  modMultiRegion::PopulateRegionsCombo(prompt, &combo, Opened());
   EXPECT_EQ(Listed(combo), (Names{"_GLOBAL", "ABROAD", "EAST", "REGION1"}));
-  modMultiRegion::PopulateRegionsCombo(&combo, Opened(), false, &Db(), true);
+  modMultiRegion::PopulateRegionsCombo(prompt, &combo, Opened(), false, &Db(), true);
   EXPECT_EQ(Listed(combo), (Names{"ABROAD", "EAST", "REGION1"}));
-  modMultiRegion::PopulateRegionsCombo(&combo, Opened(), true);
+  modMultiRegion::PopulateRegionsCombo(prompt, &combo, Opened(), true);
   EXPECT_EQ(Listed(combo), (Names{"REGION1", "_GLOBAL"}));
-  modMultiRegion::PopulateRegionsCombo(&combo, Opened(), true, nullptr, true);
+  modMultiRegion::PopulateRegionsCombo(prompt, &combo, Opened(), true, nullptr, true);
   EXPECT_EQ(Listed(combo), Names{"REGION1"});
 }
 
@@ -164,12 +164,12 @@ TEST_F(SelectRegionsDialog, RegionCombosOfAnotherDatabase) {
   testsupport::ModelFixture other;
   other.Region("_LIBRARY").Region("NORTH");
   QComboBox combo;
-  modMultiRegion::PopulateRegionsCombo(&combo, Opened(), false, &other.Db(), true);
+  modMultiRegion::PopulateRegionsCombo(prompt, &combo, Opened(), false, &other.Db(), true);
   EXPECT_EQ(Listed(combo), (Names{"_GLOBAL", "_LIBRARY", "NORTH", "REGION1"}));
 
   prompt.Press(ui::Answer::OK);
   combo.clear();
-  modMultiRegion::PopulateRegionsCombo(&combo, Opened(), true, &other.Db());
+  modMultiRegion::PopulateRegionsCombo(prompt, &combo, Opened(), true, &other.Db());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "Error in call to PopulateRegionsCombo: Should not use 'Optional blnSelectedRegionsSubsetOnly' with "

@@ -67,8 +67,8 @@ class RegionCreation : public regionstest::RegionsTest {
 TEST_F(RegionCreation, CopiesTheTemplateAsTheFixtureBuildsARegion) {
   model.Region("TWININT", true).Region("TWINEXT", false);
   Open();
-  ASSERT_TRUE(modMultiRegion::CreateRegion(Opened(), TimesFamily(), "NEWINT", "Inside", "", true));
-  ASSERT_TRUE(modMultiRegion::CreateRegion(Opened(), TimesFamily(), "NEWEXT", "Outside", "Note", false));
+  ASSERT_TRUE(modMultiRegion::CreateRegion(prompt, Opened(), TimesFamily(), "NEWINT", "Inside", "", true));
+  ASSERT_TRUE(modMultiRegion::CreateRegion(prompt, Opened(), TimesFamily(), "NEWEXT", "Outside", "Note", false));
 
   EXPECT_EQ(regionstest::RegionRowsNamesAside(Db(), "NEWINT"), regionstest::RegionRowsNamesAside(Db(), "TWININT"));
   EXPECT_EQ(regionstest::RegionRowsNamesAside(Db(), "NEWEXT"), regionstest::RegionRowsNamesAside(Db(), "TWINEXT"));
@@ -114,7 +114,7 @@ TEST_F(RegionCreation, CopiesTheTemplateAsTheFixtureBuildsARegion) {
 
 TEST_F(RegionCreation, PseudoRegionsTakeTheirOwnKindAndCopy) {
   Open();
-  ASSERT_TRUE(modMultiRegion::CreateRegion(Opened(), TimesFamily(), "_LIBRARY", "Special Library region", "", false));
+  ASSERT_TRUE(modMultiRegion::CreateRegion(prompt, Opened(), TimesFamily(), "_LIBRARY", "Special Library region", "", false));
   EXPECT_EQ(Kind("_LIBRARY"), 3);
   EXPECT_EQ(Items("_LIBRARY", "W"), (Names{"ANNUAL", "DAY"}));
   EXPECT_TRUE(Opened().LibraryRegionExists);
@@ -122,7 +122,7 @@ TEST_F(RegionCreation, PseudoRegionsTakeTheirOwnKindAndCopy) {
   // A missing _GLOBAL is made as an external region of kind 1 without TRADE.
   Db().Execute("DELETE FROM tblRegions WHERE Region = '_GLOBAL'");
   std::string error = "stale";
-  ASSERT_TRUE(modGlobalRegionUtils::AddNewRegionToDatabase(Opened(), TimesFamily(), error, "_GLOBAL", "Global", ""));
+  ASSERT_TRUE(modGlobalRegionUtils::AddNewRegionToDatabase(prompt, Opened(), TimesFamily(), error, "_GLOBAL", "Global", ""));
   EXPECT_EQ(error, "");
   EXPECT_EQ(Kind("_GLOBAL"), 1);
   EXPECT_EQ(Items("_GLOBAL", "W"), Names{"ANNUAL"});
@@ -135,7 +135,7 @@ TEST_F(RegionCreation, PseudoRegionsTakeTheirOwnKindAndCopy) {
   Db().Execute("INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('G', '_GLOBAL', 'TRADE', 'x')");
   const long long globalRows = RowsOf("_GLOBAL");
   ASSERT_TRUE(
-      modGlobalRegionUtils::AddNewRegionToDatabase(Opened(), TimesFamily(), error, "_GLOBAL", "Other", "Other"));
+      modGlobalRegionUtils::AddNewRegionToDatabase(prompt, Opened(), TimesFamily(), error, "_GLOBAL", "Other", "Other"));
   EXPECT_EQ(trade(), 0);
   EXPECT_EQ(RowsOf("_GLOBAL"), globalRows - 1);
   EXPECT_EQ(Db().Scalar("SELECT Description FROM tblRegions WHERE Region = '_GLOBAL'").ToText(), "Global");
@@ -169,7 +169,7 @@ TEST_F(RegionCreation, AFailedCreationWritesNothing) {
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
 
-    EXPECT_FALSE(modMultiRegion::CreateRegion(Opened(), TimesFamily(), c.region, "New", "Comment", true));
+    EXPECT_FALSE(modMultiRegion::CreateRegion(prompt, Opened(), TimesFamily(), c.region, "New", "Comment", true));
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].title, c.title);
     EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
@@ -215,14 +215,14 @@ TEST_F(RegionCreation, ACancelUndoesTheCreation) {
   for (int cancelAt : {1, 4, 8}) {
     SCOPED_TRACE(cancelAt);
     CancellingProgress progress(cancelAt);
-    EXPECT_FALSE(modMultiRegion::CreateRegion(Opened(), TimesFamily(), "NEWREG", "New", "", true, &progress));
+    EXPECT_FALSE(modMultiRegion::CreateRegion(prompt, Opened(), TimesFamily(), "NEWREG", "New", "", true, &progress));
     EXPECT_EQ(regionstest::RowsNamingNone(Db(), {}), before);
     EXPECT_EQ(Kind("NEWREG"), -1);
     EXPECT_FALSE(Opened().gcolRegions.Contains("NEWREG"));
   }
   // Left alone, the progress sees every step, in order.
   CancellingProgress progress(100);
-  EXPECT_TRUE(modMultiRegion::CreateRegion(Opened(), TimesFamily(), "NEWREG", "New", "", true, &progress));
+  EXPECT_TRUE(modMultiRegion::CreateRegion(prompt, Opened(), TimesFamily(), "NEWREG", "New", "", true, &progress));
   ASSERT_EQ(progress.texts.size(), 8u);
   EXPECT_EQ(progress.texts[1], "Region NEWREG: copying the items");
   EXPECT_EQ(progress.fractions.front(), 0.0);

@@ -120,7 +120,7 @@ TEST_F(RegionMaintenance, ARenameReachesEveryTable) {
     const auto counts = regionstest::CountsSpelled(Db(), oldName);
     const auto others = regionstest::RowsNamingNone(Db(), {"REGION2", "RENAMED"});
 
-    ASSERT_TRUE(modMultiRegion::UpdateRegionDetails(Opened(), TimesFamily(), oldName, newName, "Second", "", true));
+    ASSERT_TRUE(modMultiRegion::UpdateRegionDetails(prompt, Opened(), TimesFamily(), oldName, newName, "Second", "", true));
     for (const auto& [field, count] : regionstest::CountsSpelled(Db(), oldName)) EXPECT_EQ(count, 0) << field;
     EXPECT_EQ(regionstest::CountsSpelled(Db(), newName), counts);
     EXPECT_EQ(regionstest::RowsNamingNone(Db(), {"REGION2", "RENAMED"}), others);
@@ -136,7 +136,7 @@ TEST_F(RegionMaintenance, ADeleteRemovesEveryRowNamingTheRegionAndNoOther) {
   const auto others = regionstest::RowsNamingNone(Db(), {"REGION2"});
   const auto missingBefore = testsupport::RowsNamingMissingItems(Db());
   prompt.Clear();
-  ASSERT_TRUE(modMultiRegion::DeleteRegion(Opened(), TimesFamily(), "REGION2"));
+  ASSERT_TRUE(modMultiRegion::DeleteRegion(prompt, Opened(), TimesFamily(), "REGION2"));
   for (const auto& [field, count] : regionstest::CountsSpelled(Db(), "REGION2")) EXPECT_EQ(count, 0) << field;
   EXPECT_EQ(regionstest::RowsNamingNone(Db(), {"REGION2"}), others);
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblRegions WHERE Region = 'REGION2'").ToLong(), 0);
@@ -151,22 +151,22 @@ TEST_F(RegionMaintenance, ADeleteRemovesEveryRowNamingTheRegionAndNoOther) {
 
 TEST_F(RegionMaintenance, DetailsAreWrittenOrRefusedWhole) {
   // Description, comment (empty is Null) and kind; the region made external loses nothing.
-  ASSERT_TRUE(modMultiRegion::UpdateRegionDetails(Opened(), TimesFamily(), "REGION2", "REGION2", "Abroad", "", false));
+  ASSERT_TRUE(modMultiRegion::UpdateRegionDetails(prompt, Opened(), TimesFamily(), "REGION2", "REGION2", "Abroad", "", false));
   EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT Description, GroupFlags, Comment FROM tblRegions WHERE Region = 'REGION2'"),
             (std::vector<testsupport::TextRow>{{"Abroad", "5", "<null>"}}));
   EXPECT_TRUE(Opened().gcolExternalRegions.Contains("REGION2"));
   ASSERT_TRUE(
-      modMultiRegion::UpdateRegionDetails(Opened(), TimesFamily(), "REGION2", "REGION2", "Abroad", "Seen", false));
+      modMultiRegion::UpdateRegionDetails(prompt, Opened(), TimesFamily(), "REGION2", "REGION2", "Abroad", "Seen", false));
   EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblRegions WHERE Region = 'REGION2'").ToText(), "Seen");
 
   // _GLOBAL is refused without a word.
-  EXPECT_FALSE(modMultiRegion::UpdateRegionDetails(Opened(), TimesFamily(), "_GLOBAL", "_GLOBAL", "Changed", "", true));
+  EXPECT_FALSE(modMultiRegion::UpdateRegionDetails(prompt, Opened(), TimesFamily(), "_GLOBAL", "_GLOBAL", "Changed", "", true));
   EXPECT_NE(Db().Scalar("SELECT Description FROM tblRegions WHERE Region = '_GLOBAL'").ToText(), "Changed");
 
   // A name taken in another letter case changes nothing.
   const auto before = regionstest::RowsNamingNone(Db(), {});
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modMultiRegion::UpdateRegionDetails(Opened(), TimesFamily(), "REGION2", "region1", "Taken", "", true));
+  EXPECT_FALSE(modMultiRegion::UpdateRegionDetails(prompt, Opened(), TimesFamily(), "REGION2", "region1", "Taken", "", true));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Region Already Exists");
   EXPECT_EQ(regionstest::RowsNamingNone(Db(), {}), before);
@@ -193,21 +193,21 @@ TEST_F(RegionMaintenance, TheQuietUpdateHandsItsFailureBack) {
 
 TEST_F(RegionMaintenance, TheSwitchMovesTheNameWithoutAReload) {
   database::OpenModel& state = Opened();
-  ASSERT_TRUE(modMultiRegion::ToggleRegionStatus(Opened(), TimesFamily(), "REGION1", false));
+  ASSERT_TRUE(modMultiRegion::ToggleRegionStatus(prompt, Opened(), TimesFamily(), "REGION1", false));
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags FROM tblRegions WHERE Region = 'REGION1'").ToLong(), 5);
   EXPECT_EQ(state.gcolExternalRegions.Items(), Names{"REGION1"});
   EXPECT_EQ(state.gcolInternalRegions.Items(), Names{"REGION2"});
 
   // Made internal again: appended to the internal regions (no reload sorts it), with its placeholder.
   Db().Execute("DELETE FROM tblITEMS WHERE Region = 'REGION1' AND Item = '<ProcPCG>'");
-  ASSERT_TRUE(modMultiRegion::ToggleRegionStatus(Opened(), TimesFamily(), "REGION1", true));
+  ASSERT_TRUE(modMultiRegion::ToggleRegionStatus(prompt, Opened(), TimesFamily(), "REGION1", true));
   EXPECT_EQ(state.gcolInternalRegions.Items(), (Names{"REGION2", "REGION1"}));
   EXPECT_TRUE(state.gcolExternalRegions.Empty());
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblITEMS WHERE Region = 'REGION1' AND Item = '<ProcPCG>'").ToLong(), 1);
 
   // The other family has no kinds to switch.
   Open(true);
-  EXPECT_FALSE(modMultiRegion::ToggleRegionStatus(Opened(), TimesFamily(), "REGION1", false));
+  EXPECT_FALSE(modMultiRegion::ToggleRegionStatus(prompt, Opened(), TimesFamily(), "REGION1", false));
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags FROM tblRegions WHERE Region = 'REGION1'").ToLong(), 3);
 }
 

@@ -74,10 +74,10 @@ TEST_F(RegionPickerModel, UntickingTheLastTickDisablesOK) {
   RegionPicker picker;
   picker.PopulateLV(Db(), TimesFamily(), five);
   picker.SelectRegions({"EAST"});
-  EXPECT_FALSE(picker.ItemCheck(2, false));
+  EXPECT_FALSE(picker.ItemCheck(prompt, 2, false));
   EXPECT_FALSE(picker.Buttons().ok);
   EXPECT_TRUE(picker.NoRegionsSelected());
-  EXPECT_TRUE(picker.ItemCheck(4, true));
+  EXPECT_TRUE(picker.ItemCheck(prompt, 4, true));
   EXPECT_TRUE(picker.Buttons().ok);
 }
 
@@ -85,8 +85,8 @@ TEST_F(RegionPickerModel, OKKeepsListOrderAndCancelKeepsTheLastOK) {
   RegionPicker picker;
   picker.PopulateLV(Db(), TimesFamily(), five);
   picker.Shown();
-  picker.ItemCheck(4, true);
-  picker.ItemCheck(1, true);
+  picker.ItemCheck(prompt, 4, true);
+  picker.ItemCheck(prompt, 1, true);
   picker.OK();
   EXPECT_TRUE(picker.OKPressed());
   EXPECT_EQ(picker.RegionsSelected().Items(), (Names{"ABROAD", "WEST"}));
@@ -107,8 +107,8 @@ TEST_F(RegionPickerModel, ReadOnlyModeUndoesEachClickWithItsMessage) {
   picker.SelectRegions({"EAST"});
   picker.ListViewItemCheckDisabled = true;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(picker.ItemCheck(0, true));
-  EXPECT_TRUE(picker.ItemCheck(2, false));
+  EXPECT_FALSE(picker.ItemCheck(prompt, 0, true));
+  EXPECT_TRUE(picker.ItemCheck(prompt, 2, false));
   EXPECT_EQ(prompt.Texts(), (Names{regions::kReadOnlyPickerMessage, regions::kReadOnlyPickerMessage}));
   EXPECT_EQ(Ticked(picker), Names{"EAST"});
   EXPECT_TRUE(picker.NumberRegionsSelected());

@@ -118,7 +118,7 @@ TEST_F(RegionTransfer, AnErrorRollsTheWholeTransferBack) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   RecordingProgress progress;
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", {}, &progress));
+  EXPECT_FALSE(regions::RunTransfer(prompt, Opened(), TimesFamily(), true, other.Path(), "R1", "R1", {}, &progress));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Unexpected Error");
@@ -146,7 +146,7 @@ TEST_F(RegionTransfer, TheLibraryMapCopiesRunLastInTheSameTransaction) {
       }};
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", mapCopies, nullptr));
+  EXPECT_FALSE(regions::RunTransfer(prompt, Opened(), TimesFamily(), true, other.Path(), "R1", "R1", mapCopies, nullptr));
   EXPECT_EQ(calls, (std::vector<std::string>{"technologies BASE R1 BASE R1", "parameters"}));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_EQ(prompt.Messages().at(0).text,
@@ -157,9 +157,9 @@ TEST_F(RegionTransfer, TheLibraryMapCopiesRunLastInTheSameTransaction) {
 TEST_F(RegionTransfer, CompletionMessagesNameTheRegionsAndTheFile) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   RecordingProgress progress;
-  EXPECT_TRUE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", {}, &progress));
+  EXPECT_TRUE(regions::RunTransfer(prompt, Opened(), TimesFamily(), true, other.Path(), "R1", "R1", {}, &progress));
   EXPECT_EQ(progress.texts.back(), "Import Complete");
-  EXPECT_TRUE(regions::RunTransfer(Opened(), TimesFamily(), false, other.Path(), "R1", "R2", {}, &progress));
+  EXPECT_TRUE(regions::RunTransfer(prompt, Opened(), TimesFamily(), false, other.Path(), "R1", "R2", {}, &progress));
   EXPECT_EQ(progress.texts.back(), "Export Complete");
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[0].title, "Import Complete");
@@ -230,7 +230,7 @@ TEST_F(RegionTransfer, OtherPeriodYearsOrNamesTooWideAreRefusedBeforeAnythingIsW
     onOther([&](dao::Database& db) { file = testsupport::DigestTables(db); });
     prompt.Press(ui::Answer::OK);
     std::string failure;
-    EXPECT_FALSE(regions::RunTransfer(Opened(), TimesFamily(), true, other.Path(), "R1", "R1", {}, nullptr, &failure));
+    EXPECT_FALSE(regions::RunTransfer(prompt, Opened(), TimesFamily(), true, other.Path(), "R1", "R1", {}, nullptr, &failure));
     std::string text = c.text;
     if (const size_t file = text.find("FILE"); file != std::string::npos) text.replace(file, 4, other.Path());
     ASSERT_FALSE(prompt.Messages().empty());
@@ -243,7 +243,7 @@ TEST_F(RegionTransfer, OtherPeriodYearsOrNamesTooWideAreRefusedBeforeAnythingIsW
   }
   // An export writes no period year the file lacks and may leave the file's other years as they are.
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(regions::RunTransfer(Opened(), TimesFamily(), false, other.Path(), "R1", "R1", {}, nullptr));
+  EXPECT_TRUE(regions::RunTransfer(prompt, Opened(), TimesFamily(), false, other.Path(), "R1", "R1", {}, nullptr));
 }
 
 }  // namespace

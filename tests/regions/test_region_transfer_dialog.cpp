@@ -108,7 +108,7 @@ TEST_F(TransferCheck, RefusesWhatIsNoModelDatabaseOfThisProgramAndFamily) {
   };
   for (const Case& c : cases) {
     const regions::ExternalDatabaseCheck check =
-        regions::ValidateExternalDatabase(Opened(), settings, c.path, c.importMode);
+        regions::ValidateExternalDatabase(prompt, Opened(), settings, c.path, c.importMode);
     EXPECT_EQ(check.outcome, c.outcome) << c.what;
     EXPECT_EQ(check.message ? check.message->title : "", c.title) << c.what;
     EXPECT_EQ(check.message ? check.message->text : "", c.text) << c.what;
@@ -116,7 +116,7 @@ TEST_F(TransferCheck, RefusesWhatIsNoModelDatabaseOfThisProgramAndFamily) {
       EXPECT_FALSE(dao::IsFileHeld(c.path)) << c.what << ": the file was left open";
   }
   const regions::ExternalDatabaseCheck passed =
-      regions::ValidateExternalDatabase(Opened(), settings, current, true);
+      regions::ValidateExternalDatabase(prompt, Opened(), settings, current, true);
   EXPECT_EQ(passed.regions, (std::vector<std::string>{"_GLOBAL", "R1", "R2", "REGION1"}));
 }
 
@@ -167,7 +167,7 @@ class TransferDialog : public regionstest::RegionTransferTest {
 
   void SetUp() override {
     RegionTransferTest::SetUp();
-    dialog = std::make_unique<frmImpExpDataFromZorvel>(Opened(), settings, regions::LibraryMapCopies{});
+    dialog = std::make_unique<frmImpExpDataFromZorvel>(prompt, Opened(), settings, regions::LibraryMapCopies{});
     ui = &dialog->Controls();
   }
   void TearDown() override {
@@ -192,7 +192,7 @@ TEST_F(TransferDialog, SetsItselfUpForTheMode) {
   EXPECT_EQ(ui->cboFromRegion->count(), 0);
   EXPECT_FALSE(ui->cmdOK->isEnabled());
 
-  frmImpExpDataFromZorvel exporting(Opened(), settings, regions::LibraryMapCopies{});
+  frmImpExpDataFromZorvel exporting(prompt, Opened(), settings, regions::LibraryMapCopies{});
   exporting.Setup(false);
   Ui::frmImpExpDataFromZorvel& e = exporting.Controls();
   EXPECT_EQ(exporting.windowTitle(), "Export Model Data to ZORVEL Database");
@@ -350,7 +350,7 @@ TEST_F(TransferDialog, ATransferIntoANewRegionThatDoesNotHappenLeavesNoRegion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.plant();
-    frmImpExpDataFromZorvel transfer(Opened(), settings, regions::LibraryMapCopies{});
+    frmImpExpDataFromZorvel transfer(prompt, Opened(), settings, regions::LibraryMapCopies{});
     Ui::frmImpExpDataFromZorvel& t = transfer.Controls();
     transfer.Setup(true);
     t.txtExternalDB->setText(QString::fromStdString(other.Path()));

@@ -40,7 +40,7 @@ TEST_F(RegionsWithData, BaseCountsNoTemplateItems) {
 
 TEST_F(RegionsWithData, AnotherScenarioIsShownWithItsTitle) {
   prompt.Press(ui::Answer::OK);
-  modMultiRegion::ShowRegionsWithDataInScenario(Db(), "HIGH");
+  modMultiRegion::ShowRegionsWithDataInScenario(prompt, Db(), "HIGH");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   const ui::Message& shown = prompt.Messages()[0];
   EXPECT_EQ(shown.title, "Regions with data in scenario HIGH");

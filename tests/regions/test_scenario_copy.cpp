@@ -17,7 +17,7 @@ using testsupport::QueryColumn;
 // Both item copies, each with the table it writes and how a row's values read.
 struct ItemCopy {
   const char* name;
-  std::function<bool(database::OpenModel&, std::string_view, std::int16_t, std::string_view, std::string_view,
+  std::function<bool(ui::Prompt&, database::OpenModel&, std::string_view, std::int16_t, std::string_view, std::string_view,
                      std::string_view, std::string_view, std::string_view, std::string_view)>
       copy;
   const char* table;
@@ -26,9 +26,14 @@ struct ItemCopy {
 
 const ItemCopy kCopies[] = {
     {"Copy_tblTIDDATA2",
-     [](database::OpenModel& opened, auto... key) { return basGlob::Copy_tblTIDDATA2(opened, key...); },
+     [](ui::Prompt& prompt, database::OpenModel& opened, auto... key) {
+       return basGlob::Copy_tblTIDDATA2(prompt, opened, key...);
+     },
      "tblTIDDATA", "Value"},
-    {"Copy_tblTDATA2", [](database::OpenModel& opened, auto... key) { return basGlob::Copy_tblTDATA2(opened, key...); },
+    {"Copy_tblTDATA2",
+     [](ui::Prompt& prompt, database::OpenModel& opened, auto... key) {
+       return basGlob::Copy_tblTDATA2(prompt, opened, key...);
+     },
      "tblTDATA", "IEOptCode || '/' || T2005 || '/' || T2030"},
 };
 
@@ -88,7 +93,7 @@ TEST_F(ItemDataCopy, AddsMissingRowsAndGivesExistingOnesTheSourcesValues) {
   for (size_t i = 0; i < std::size(kCopies); ++i) {
     const ItemCopy& c = kCopies[i];
     const auto source = Rows(c, "S1");
-    ASSERT_TRUE(c.copy(TheModel(), "1", 31, "S1", "S2", "PP1", "PP1", "REGION1", "REGION1")) << c.name;
+    ASSERT_TRUE(c.copy(prompt, TheModel(), "1", 31, "S1", "S2", "PP1", "PP1", "REGION1", "REGION1")) << c.name;
     EXPECT_EQ(Rows(c, "S2"), expected[i]) << c.name;
     EXPECT_EQ(Rows(c, "S1"), source) << c.name;
   }
@@ -99,8 +104,8 @@ TEST_F(ItemDataCopy, ANewNameAndRegionTakeThePlaceOfTheItemsOwn) {
   // The copies the item dialog made before their rows are copied.
   Exec({"INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', 'PP9'), ('T', 'REGION2', 'PP8')"});
   for (const ItemCopy& c : kCopies) {
-    ASSERT_TRUE(c.copy(TheModel(), "1", 31, "S1", "S1", "PP1", "PP9", "REGION1", "REGION1"));
-    ASSERT_TRUE(c.copy(TheModel(), "1", 32, "S1", "S1", "PP1", "PP8", "REGION1", "REGION2"));
+    ASSERT_TRUE(c.copy(prompt, TheModel(), "1", 31, "S1", "S1", "PP1", "PP9", "REGION1", "REGION1"));
+    ASSERT_TRUE(c.copy(prompt, TheModel(), "1", 32, "S1", "S1", "PP1", "PP8", "REGION1", "REGION2"));
     EXPECT_EQ(QueryColumn(Db(), std::string("SELECT Region || ' ' || Item1 || ' ' || Parameter FROM ") + c.table +
                                     " WHERE Item1 IN ('PP8', 'PP9') AND ScenarioName = 'S1' ORDER BY 1"),
               (std::vector<std::string>{"REGION1 PP9 ACT_BND", "REGION1 PP9 NCAP_BND", "REGION2 PP8 FLO_SHAR"}))
@@ -111,7 +116,7 @@ TEST_F(ItemDataCopy, ANewNameAndRegionTakeThePlaceOfTheItemsOwn) {
 
 TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegionsKeepingThem) {
   for (const ItemCopy& c : kCopies) {
-    ASSERT_TRUE(c.copy(TheModel(), "6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "NOWHERE"));
+    ASSERT_TRUE(c.copy(prompt, TheModel(), "6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "NOWHERE"));
     EXPECT_TRUE(QueryColumn(Db(), std::string("SELECT Region FROM ") + c.table +
                                       " WHERE Item6 = 'SW1' AND ScenarioName = 'S2'")
                     .empty())
@@ -120,7 +125,7 @@ TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegionsKeepingThem) {
   TheModel().gcolSelectedRegions.Add("REGION1", "REGION1");
   TheModel().gcolSelectedRegions.Add("REGION2", "REGION2");
   for (const ItemCopy& c : kCopies) {
-    ASSERT_TRUE(c.copy(TheModel(), "6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "ELSEWHERE"));
+    ASSERT_TRUE(c.copy(prompt, TheModel(), "6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "ELSEWHERE"));
     EXPECT_EQ(QueryColumn(Db(), std::string("SELECT Region FROM ") + c.table +
                                     " WHERE Item6 = 'SW1' AND ScenarioName = 'S2' ORDER BY 1"),
               (std::vector<std::string>{"REGION1", "REGION2"}))
@@ -132,7 +137,7 @@ TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegionsKeepingThem) {
 TEST_F(ItemDataCopy, AnItemCopiedOntoItselfLeavesItsRows) {
   for (const ItemCopy& c : kCopies) {
     const auto before = Rows(c, "S1");
-    ASSERT_TRUE(c.copy(TheModel(), "1", 31, "S1", "S1", "PP1", "PP1", "REGION1", "REGION1"));
+    ASSERT_TRUE(c.copy(prompt, TheModel(), "1", 31, "S1", "S1", "PP1", "PP1", "REGION1", "REGION1"));
     EXPECT_EQ(Rows(c, "S1"), before) << c.name;
   }
 }
@@ -143,7 +148,7 @@ TEST_F(ItemDataCopy, AFailureWarnsAndGivesFalse) {
           " BEGIN SELECT RAISE(ABORT, 'planted'); END"});
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    EXPECT_FALSE(c.copy(TheModel(), "1", 31, "S1", "S2", "PP1", "PP1", "REGION1", "REGION1"));
+    EXPECT_FALSE(c.copy(prompt, TheModel(), "1", 31, "S1", "S2", "PP1", "PP1", "REGION1", "REGION1"));
     ASSERT_EQ(prompt.Messages().size(), 1u);
     const std::string& text = prompt.Messages()[0].text;
     EXPECT_EQ(text.rfind("Unexpected error in basGlob::" + std::string(c.name) + ": ", 0), 0u) << text;

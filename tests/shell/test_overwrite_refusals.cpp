@@ -276,7 +276,7 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
                                 "Cannot Use Current Database"};
            },
            [](OverwriteRefusals& t, const std::string& folder, const std::string& name) {
-             frmImpExpDataFromZorvel dialog(t.TheModel(), t.home.settings, modLibraryUtils::MapCopies());
+             frmImpExpDataFromZorvel dialog(t.user, t.TheModel(), t.home.settings, modLibraryUtils::MapCopies());
              dialog.Setup(false);
              dialog.Controls().txtExternalDB->setText(QString::fromStdString(folder + "/" + name + ".mdb"));
              t.Command([&] { dialog.txtExternalDB_Validate(); });

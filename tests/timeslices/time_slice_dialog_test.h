@@ -31,6 +31,7 @@ class FakeDialogView : public timeslices::TimeSliceDialogView {
   bool okEnabled = false;
   std::vector<timeslices::DialogControl> focused;
   const database::OpenModel* model = nullptr;  // whose regions the region combo lists
+  ui::Prompt* prompt = nullptr;                // the test's, for the region combo
 
   std::string NameText() const override { return name; }
   std::string DescriptionText() const override { return description; }
@@ -42,7 +43,7 @@ class FakeDialogView : public timeslices::TimeSliceDialogView {
     scenario = !toSelect.empty() && listed.rfind(toSelect, 0) == 0 ? listed : "";
   }
   void FillRegionCombo(const timeslices::RegionComboFill& fill) override {
-    regionEntries = fill.newMode ? modMultiRegion::RegionsComboNames(*model, true, nullptr, true)
+    regionEntries = fill.newMode ? modMultiRegion::RegionsComboNames(*prompt, *model, true, nullptr, true)
                                  : std::vector<std::string>{fill.region};
     const int index = fill.newMode ? timeslices::PreselectedRegion(regionEntries, fill.lastRegion) : 0;
     region = index >= 0 ? regionEntries[static_cast<size_t>(index)] : "";
@@ -85,6 +86,7 @@ class TimeSliceDialogTest : public TimeSliceTest {
     openModel.ComponentDescriptions.Add("W", "TimeSlice");
     timeslices::RememberLastRegion("");
     view.model = &openModel;
+    view.prompt = &prompt;
     dialog.SetView(&view);
   }
   void TearDown() override {

@@ -23,7 +23,8 @@ void ShowRegionTransfer(formview::FormContext& context, const std::string& argum
   const fs::path external = fs::temp_directory_path() / ("formview-transfer-" + std::to_string(::getpid()) + ".mdb");
   fs::copy_file(context.Db().Path(), external, fs::copy_options::overwrite_existing);
   {
-    frmImpExpDataFromZorvel dialog(context.model, context.settings, modLibraryUtils::MapCopies());
+    frmImpExpDataFromZorvel dialog(context.services.Prompt(), context.model, context.settings,
+                                   modLibraryUtils::MapCopies());
     dialog.Setup(argument != "export");
     Ui::frmImpExpDataFromZorvel& ui = dialog.Controls();
     ui.txtExternalDB->setText(QString::fromStdString(external.string()));

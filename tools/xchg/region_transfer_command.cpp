@@ -66,21 +66,22 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   const TransferArguments arguments = ParseTransfer(operands);
   if (folders::FolderExists(arguments.file)) return Refused(folders::FolderNotFileText(arguments.file));
   database::OpenModel& model = context.model;
+  ui::Prompt& prompt = context.services.Prompt();
   const regions::ExternalDatabaseCheck check =
-      regions::ValidateExternalDatabase(model, context.settings, arguments.file, arguments.importMode);
+      regions::ValidateExternalDatabase(prompt, model, context.settings, arguments.file, arguments.importMode);
   if (check.outcome != regions::ExternalCheck::Passed) {
     if (!check.message) return Refused("no file given");
-    regions::ShowTransferMessage(*check.message);
+    regions::ShowTransferMessage(prompt, *check.message);
     return Refused(check.message->text);
   }
   // Working on a copy, the model database as given is another file to the open one, but never written.
   if (!arguments.importMode)
     if (const auto refused = SameFileRefusal(arguments.file, context.modelFiles)) return Refused(*refused);
-  const std::vector<std::string> openRegions = modMultiRegion::RegionsComboNames(model);
+  const std::vector<std::string> openRegions = modMultiRegion::RegionsComboNames(prompt, model);
   const std::vector<std::string>& sourceRegions = arguments.importMode ? check.regions : openRegions;
   if (!Lists(sourceRegions, arguments.from)) return Refused("no region " + arguments.from + " to copy from");
   if (const auto refused = regions::RefusedTarget(arguments.into, arguments.importMode)) {
-    regions::ShowTransferMessage(*refused);
+    regions::ShowTransferMessage(prompt, *refused);
     return Refused(refused->text);
   }
   if (!arguments.importMode && !Lists(check.regions, arguments.into))
@@ -95,18 +96,18 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   if (newRegion) {
     const regions::ExternalRegionDetails details = NewRegionDetails(arguments);
     const bool timesFamily = core::IsTimesFamily(context.settings.Family);
-    createTarget = [&model, &arguments, details, &created, timesFamily] {
-      return created = modMultiRegion::CreateRegion(model, timesFamily, arguments.into,
-                                                    details.description, details.comment, true);
+    createTarget = [&prompt, &model, &arguments, details, &created, timesFamily] {
+      return created = modMultiRegion::CreateRegion(prompt, model, timesFamily, arguments.into, details.description,
+                                                    details.comment, true);
     };
   }
   context.progress.Event("begin");
   CommandResult result;
   std::string failure;
   result.committed =
-      regions::RunTransfer(model, core::IsTimesFamily(context.settings.Family), arguments.importMode, arguments.file,
-                           arguments.from, arguments.into, modLibraryUtils::MapCopies(), &context.progress, &failure,
-                           createTarget);
+      regions::RunTransfer(prompt, model, core::IsTimesFamily(context.settings.Family), arguments.importMode,
+                           arguments.file, arguments.from, arguments.into, modLibraryUtils::MapCopies(),
+                           &context.progress, &failure, createTarget);
   context.progress.Event("end");
   if (!created) return Refused("region " + arguments.into + " could not be created");
   result.outcome = result.committed ? "committed" : "rolled back";

@@ -222,13 +222,14 @@ void frmCase::cmdRegions_Click() {
   picker.SetOperation(state_.Caption());
   picker.SetDescription("Select Regions for Case");
   picker.SetListViewItemCheckDisabled(false);
-  picker.Show();
+  picker.Show(services_.Prompt());
   if (picker.OKPressed()) state_.Regions = picker.RegionsSelected().Items();
 }
 
 void frmCase::mnuPopupRegionsWithDataInScenario_Click() {
   if (const std::optional<size_t> current = state_.Scenarios.Current())
-    modMultiRegion::ShowRegionsWithDataInScenario(database::DatabaseOf(model_()), state_.Scenarios.Rows()[*current].name);
+    modMultiRegion::ShowRegionsWithDataInScenario(services_.Prompt(), database::DatabaseOf(model_()),
+                                                  state_.Scenarios.Rows()[*current].name);
 }
 
 bool frmCase::eventFilter(QObject* watched, QEvent* event) {

@@ -136,7 +136,7 @@ void frmCopyWithSelectRegions::TickChanged(QTreeWidgetItem* item) {
   const int index = ui_->lvRegions->indexOfTopLevelItem(item);
   if (index < 0) return;
   const bool ticked = item->checkState(0) == Qt::Checked;
-  const bool kept = model_.Picker().ItemCheck(static_cast<size_t>(index), ticked);
+  const bool kept = model_.ItemCheck(static_cast<size_t>(index), ticked);
   if (kept != ticked) {
     const QSignalBlocker quiet(ui_->lvRegions);
     item->setCheckState(0, kept ? Qt::Checked : Qt::Unchecked);

@@ -31,7 +31,7 @@ void PickRegionsToExport(dao::Database& db, bool timesFamily, const std::vector<
   picker.SetOperation(kExportScenarioTitle);
   picker.SetDescription("Select Regions To Export");
   picker.SetListViewItemCheckDisabled(false);
-  picker.Show();
+  picker.Show(ui::CurrentPrompt());
   if (picker.OKPressed()) selected = picker.RegionsSelected().Items();
 }
 

@@ -303,7 +303,7 @@ std::optional<std::vector<std::string>> frmImportDataXL::PickRegions(const excha
   picker.SetOperation(choice.operation);
   picker.SetDescription(choice.description);
   picker.SetListViewItemCheckDisabled(false);
-  picker.Show();
+  picker.Show(services_.Prompt());
   if (!picker.OKPressed()) return std::nullopt;
   return picker.RegionsSelected().Items();
 }

@@ -133,7 +133,7 @@ void frmImportScenario::ChooseRegions() {
   picker.SetOperation(exchange::kImportScenarioTitle);
   picker.SetDescription(examination_.SingleRegion ? "Select Single Region To Import Into" : "Select Regions To Import");
   picker.SetListViewItemCheckDisabled(false);
-  picker.Show();
+  picker.Show(services_.Prompt());
   if (picker.OKPressed()) examination_.SelectedRegions = picker.RegionsSelected().Items();
 }
 

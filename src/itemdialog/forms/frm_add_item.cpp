@@ -209,7 +209,7 @@ void frmAddItem::PopulateRegionCombo() {
   const bool hide = model_.Flags.HideForSingleRegion;
   const itemdialog::RegionChoice choice = itemdialog::RegionComboFor(
       state_.m_nMode, state_.Component(), state_.OldRegion(), itemdialog::ProgramWideRecord().msRememberedRegion,
-      modMultiRegion::RegionsComboNames(model_, true), hide);
+      modMultiRegion::RegionsComboNames(prompt_, model_, true), hide);
   QComboBox* regions = ui_->cboRegion;
   {
     const QSignalBlocker blocker(regions);

@@ -71,11 +71,11 @@ void CopyItemData(const database::OpenModel& model, dao::Database& db, const std
   if (clusters.size() > 1) clusters.resize(1);
   for (const selector::TabCluster& cluster : clusters) {
     const std::string position = std::to_string(cluster.itemPosition);
-    Require(basGlob::Copy_tblTIDDATA2(model, position, cluster.parameterCluster, r.m_sOldScenario, edited,
-                                      r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
+    Require(basGlob::Copy_tblTIDDATA2(ui::CurrentPrompt(), model, position, cluster.parameterCluster, r.m_sOldScenario,
+                                      edited, r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
             "basGlob::Copy_tblTIDDATA2");
-    Require(basGlob::Copy_tblTDATA2(model, position, cluster.parameterCluster, r.m_sOldScenario, edited,
-                                    r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
+    Require(basGlob::Copy_tblTDATA2(ui::CurrentPrompt(), model, position, cluster.parameterCluster, r.m_sOldScenario,
+                                    edited, r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
             "basGlob::Copy_tblTDATA2");
   }
 }

@@ -124,7 +124,7 @@ void frmAddItemTIMES::ArrangeForMode() {
     regions->setCurrentIndex(0);
     return;
   }
-  modMultiRegion::PopulateRegionsCombo(regions, model_, true, nullptr, true);
+  modMultiRegion::PopulateRegionsCombo(ui::CurrentPrompt(), regions, model_, true, nullptr, true);
   if (processes::RememberedRegion().empty())
     regions->setCurrentIndex(regions->count() > 0 ? 0 : -1);
   else

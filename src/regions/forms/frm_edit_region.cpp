@@ -9,15 +9,16 @@
 #include "widgets/frm_show_progress.h"
 #include "widgets/key_filters.h"
 
-frmEditRegion::frmEditRegion(database::OpenModel& model, const core::FamilyConstants& family, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmEditRegion>()), logic_(model, family) {
+frmEditRegion::frmEditRegion(ui::Prompt& prompt, database::OpenModel& model, const core::FamilyConstants& family,
+                             QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmEditRegion>()), logic_(prompt, model, family) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ui_->picTitleBand->setBackgroundRole(QPalette::Base);
   ui_->imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(32, 32));
-  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtName, "@", "a Region");
-  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtDescription);
-  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtComment);
+  widgets::InstallItemNameFilter(prompt, ui_->txtName, "@", "a Region");
+  widgets::InstallNoQuotesFilter(prompt, ui_->txtDescription);
+  widgets::InstallNoQuotesFilter(prompt, ui_->txtComment);
   for (QLineEdit* box : {ui_->txtName, ui_->txtDescription}) {
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this] { UpdateOKButton(); });

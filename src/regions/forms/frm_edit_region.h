@@ -18,8 +18,10 @@ class frmEditRegion : public QDialog {
   Q_OBJECT
 
  public:
-  // The dialog creates and changes the regions of `model`, by the rules of `family`.
-  frmEditRegion(database::OpenModel& model, const core::FamilyConstants& family, QWidget* parent = nullptr);
+  // The dialog creates and changes the regions of `model`, by the rules of `family`, and speaks
+  // through `prompt`.
+  frmEditRegion(ui::Prompt& prompt, database::OpenModel& model, const core::FamilyConstants& family,
+                QWidget* parent = nullptr);
   ~frmEditRegion() override;
 
   // Prepares the dialog and shows it modally at the position saved in section "frmEditRegion";

@@ -38,9 +38,11 @@ bool LeavesWithinWindow(QEvent* event) {
 
 }  // namespace
 
-frmImpExpDataFromZorvel::frmImpExpDataFromZorvel(database::OpenModel& model, const core::Settings& settings,
-                                                 regions::LibraryMapCopies mapCopies, QWidget* parent)
+frmImpExpDataFromZorvel::frmImpExpDataFromZorvel(ui::Prompt& prompt, database::OpenModel& model,
+                                                 const core::Settings& settings, regions::LibraryMapCopies mapCopies,
+                                                 QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       model_(model),
       settings_(settings),
       mapCopies_(std::move(mapCopies)),
@@ -48,7 +50,7 @@ frmImpExpDataFromZorvel::frmImpExpDataFromZorvel(database::OpenModel& model, con
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
-  widgets::InstallIdentifierFilter(ui::CurrentPrompt(), ui_->cboIntoForImport, false);
+  widgets::InstallIdentifierFilter(prompt_, ui_->cboIntoForImport, false);
   ui_->txtExternalDB->installEventFilter(this);
   ui_->cboFromRegion->installEventFilter(this);
   connect(ui_->txtExternalDB, &QLineEdit::textChanged, this, [this] {
@@ -90,7 +92,7 @@ void frmImpExpDataFromZorvel::Setup(bool blnImportMode) {
         "BASE scenario of an external ZORVEL database.");
     ui_->lblExternalDB->setText("Export to ZORVEL Database");
   }
-  modMultiRegion::PopulateRegionsCombo(importMode_ ? ui_->cboIntoForImport : ui_->cboFromRegion, model_);
+  modMultiRegion::PopulateRegionsCombo(prompt_, importMode_ ? ui_->cboIntoForImport : ui_->cboFromRegion, model_);
   if (importMode_) ui_->cboIntoForImport->setCurrentIndex(-1);
   TargetBox()->setVisible(true);
   ui_->lblIntoRegion->setBuddy(TargetBox());
@@ -122,8 +124,8 @@ void frmImpExpDataFromZorvel::ClearExternalRegionsIfNoFile() {
 
 bool frmImpExpDataFromZorvel::ValidateExternalDatabase(const std::string& path) {
   const regions::ExternalDatabaseCheck check =
-      regions::ValidateExternalDatabase(model_, settings_, path, importMode_);
-  if (check.message) regions::ShowTransferMessage(*check.message);
+      regions::ValidateExternalDatabase(prompt_, model_, settings_, path, importMode_);
+  if (check.message) regions::ShowTransferMessage(prompt_, *check.message);
   if (check.outcome != regions::ExternalCheck::Passed) return false;
   QComboBox* box = ExternalRegionsBox();
   box->clear();
@@ -153,7 +155,7 @@ void frmImpExpDataFromZorvel::cmdBrowse_Click() {
   ui_->txtExternalDB->setFocus();
   std::optional<std::string> chosen;
   do {
-    chosen = ui::CurrentPrompt().OpenFile(dialog);
+    chosen = prompt_.OpenFile(dialog);
     if (!chosen) return;
   } while (!ValidateExternalDatabase(*chosen));
   ui_->txtExternalDB->setText(QString::fromStdString(*chosen));
@@ -182,7 +184,7 @@ void frmImpExpDataFromZorvel::cmdOK_Click() {
   const std::string source = Text(ui_->cboFromRegion);
   const std::string target = Text(TargetBox());
   if (const auto refused = regions::RefusedTarget(target, importMode_)) {
-    regions::ShowTransferMessage(*refused);
+    regions::ShowTransferMessage(prompt_, *refused);
     return;
   }
   // A target the open database lacks is made by the region dialog once the transfer's checks have
@@ -193,11 +195,11 @@ void frmImpExpDataFromZorvel::cmdOK_Click() {
     try {
       details = regions::DetailsForNewTarget(path, source, target);
     } catch (const dao::DbError& error) {
-      regions::ShowTransferMessage(regions::OpenFailureMessage(path, error));
+      regions::ShowTransferMessage(prompt_, regions::OpenFailureMessage(path, error));
       return;
     }
     createTarget = [&] {
-      frmEditRegion newRegion(model_, settings_.Family, this);
+      frmEditRegion newRegion(prompt_, model_, settings_.Family, this);
       newRegion.SetupAndShow(false, target, details.description, details.comment);
       return newRegion.OKPressed();
     };
@@ -205,11 +207,11 @@ void frmImpExpDataFromZorvel::cmdOK_Click() {
   const bool noCancel = false;
   widgets::LabelProgress progress(ui_->lblProgress, noCancel);
   SetTransferring(true);
-  const bool transferred = regions::RunTransfer(model_, core::IsTimesFamily(settings_.Family), importMode_, path,
-                                                source, target, mapCopies_, &progress, nullptr, createTarget);
+  const bool transferred = regions::RunTransfer(prompt_, model_, core::IsTimesFamily(settings_.Family), importMode_,
+                                                path, source, target, mapCopies_, &progress, nullptr, createTarget);
   SetTransferring(false);
   if (createTarget && transferred) {
-    modMultiRegion::PopulateRegionsCombo(TargetBox(), model_);
+    modMultiRegion::PopulateRegionsCombo(prompt_, TargetBox(), model_);
     if (const std::optional<int> entry = regions::SelectComboEntry(Entries(TargetBox()), target))
       TargetBox()->setCurrentIndex(*entry);
   }

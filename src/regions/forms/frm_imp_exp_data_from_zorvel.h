@@ -20,6 +20,9 @@ struct Settings;
 namespace database {
 struct OpenModel;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace Ui {
 class frmImpExpDataFromZorvel;
@@ -31,7 +34,8 @@ class frmImpExpDataFromZorvel : public QDialog {
  public:
   // Transfers between the model's database and another file, the library's map copies with the
   // tables; the settings give the folder Browse starts in and the lowest version of a file accepted.
-  frmImpExpDataFromZorvel(database::OpenModel& model, const core::Settings& settings,
+  // The dialog speaks through `prompt`.
+  frmImpExpDataFromZorvel(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
                           regions::LibraryMapCopies mapCopies, QWidget* parent = nullptr);
   ~frmImpExpDataFromZorvel() override;
 
@@ -58,6 +62,7 @@ class frmImpExpDataFromZorvel : public QDialog {
   void cboFromRegion_LostFocus();
   void SetTransferring(bool transferring);
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   const regions::LibraryMapCopies mapCopies_;

@@ -23,8 +23,9 @@ std::int16_t ImageOf(const QTreeWidgetItem* item) {
 
 }  // namespace
 
-frmRegion::frmRegion(database::OpenModel& model, const core::FamilyConstants& family, QWidget* parent)
-    : QDialog(parent), model_(model), family_(family), ui_(std::make_unique<Ui::frmRegion>()) {
+frmRegion::frmRegion(ui::Prompt& prompt, database::OpenModel& model, const core::FamilyConstants& family,
+                     QWidget* parent)
+    : QDialog(parent), prompt_(prompt), model_(model), family_(family), ui_(std::make_unique<Ui::frmRegion>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ui_->lvRegions->header()->resizeSection(0, kNameColumnWidth);
@@ -44,7 +45,7 @@ frmRegion::frmRegion(database::OpenModel& model, const core::FamilyConstants& fa
 frmRegion::~frmRegion() = default;
 
 frmEditRegion& frmRegion::EditDialog() {
-  if (!edit_) edit_ = new frmEditRegion(model_, family_, this);
+  if (!edit_) edit_ = new frmEditRegion(prompt_, model_, family_, this);
   return *edit_;
 }
 
@@ -90,12 +91,12 @@ void frmRegion::cmdNew_Click() {
   result_.RegionAdded = true;
   if (const auto advice =
           regions::NewRegionAdvice(model_.Flags, TimesFamily(), region, edit.InternalRegionCreated()))
-    ui::CurrentPrompt().Show(*advice);
+    prompt_.Show(*advice);
 }
 
 void frmRegion::cmdEdit_Click() {
   const std::string region = SelectedRegion();
-  if (regions::RefuseGlobalEdit(region)) return;
+  if (regions::RefuseGlobalEdit(prompt_, region)) return;
   frmEditRegion& edit = EditDialog();
   edit.SetupAndShow(true, region, "", "");
   if (!edit.OKPressed()) return;
@@ -104,7 +105,7 @@ void frmRegion::cmdEdit_Click() {
 }
 
 void frmRegion::cmdDelete_Click() {
-  if (!regions::cmdDelete(model_, TimesFamily(), SelectedRegion())) return;
+  if (!regions::cmdDelete(prompt_, model_, TimesFamily(), SelectedRegion())) return;
   FillRegionList("");
   result_.RebuildLVsRequired = true;
 }
@@ -114,7 +115,8 @@ void frmRegion::lvRegions_DblClick() {
   QTreeWidgetItem* item = ui_->lvRegions->currentItem();
   if (!item || !item->isSelected()) return;
   const std::optional<bool> internal = regions::ToggleTarget(item->text(0).toStdString(), ImageOf(item));
-  if (!internal || !modMultiRegion::ToggleRegionStatus(model_, TimesFamily(), item->text(0).toStdString(), *internal))
+  if (!internal ||
+      !modMultiRegion::ToggleRegionStatus(prompt_, model_, TimesFamily(), item->text(0).toStdString(), *internal))
     return;
   const std::int16_t image = *internal ? regions::kInternalRegionImage : regions::kExternalRegionImage;
   item->setIcon(0, widgets::ilContactImages(image));
@@ -135,8 +137,9 @@ void frmRegion::done(int result) {
 
 namespace regions {
 
-RegionManagementResult ShowRegionManagement(database::OpenModel& model, const core::FamilyConstants& family) {
-  frmRegion dialog(model, family, QApplication::activeWindow());
+RegionManagementResult ShowRegionManagement(ui::Prompt& prompt, database::OpenModel& model,
+                                            const core::FamilyConstants& family) {
+  frmRegion dialog(prompt, model, family, QApplication::activeWindow());
   dialog.exec();
   return dialog.Result();
 }

@@ -28,7 +28,9 @@ class frmRegion : public QDialog {
  public:
   // Fills the list of the model's regions (the first selected) at the position saved in section
   // "frmRegion"; the kinds of region and their switch are the TIMES family's alone.
-  frmRegion(database::OpenModel& model, const core::FamilyConstants& family, QWidget* parent = nullptr);
+  // Messages speak through `prompt`.
+  frmRegion(ui::Prompt& prompt, database::OpenModel& model, const core::FamilyConstants& family,
+            QWidget* parent = nullptr);
   ~frmRegion() override;
 
   bool RebuildLVsRequired() const { return result_.RebuildLVsRequired; }
@@ -54,6 +56,7 @@ class frmRegion : public QDialog {
   std::string SelectedRegion() const;
   bool TimesFamily() const { return core::IsTimesFamily(family_); }
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   const core::FamilyConstants& family_;
   std::unique_ptr<Ui::frmRegion> ui_;
@@ -65,6 +68,7 @@ namespace regions {
 
 // The Edit menu's and the home page's "Region Management": shows the dialog modally over the
 // active window and returns what it changed.
-RegionManagementResult ShowRegionManagement(database::OpenModel& model, const core::FamilyConstants& family);
+RegionManagementResult ShowRegionManagement(ui::Prompt& prompt, database::OpenModel& model,
+                                            const core::FamilyConstants& family);
 
 }  // namespace regions

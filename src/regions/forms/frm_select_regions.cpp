@@ -61,6 +61,7 @@ class frmSelectRegions::View : public QDialog {
   }
 
   Ui::frmSelectRegions ui;
+  ui::Prompt* prompt = nullptr;  // while shown: the user changes ticks only then
 
  protected:
   // No button answers Escape.
@@ -74,7 +75,7 @@ class frmSelectRegions::View : public QDialog {
     const int index = ui.lvRegions->indexOfTopLevelItem(item);
     if (index < 0) return;
     const bool ticked = item->checkState(0) == Qt::Checked;
-    const bool kept = picker_.ItemCheck(static_cast<size_t>(index), ticked);
+    const bool kept = picker_.ItemCheck(*prompt, static_cast<size_t>(index), ticked);
     if (kept != ticked) {
       const QSignalBlocker quiet(ui.lvRegions);
       item->setCheckState(0, kept ? Qt::Checked : Qt::Unchecked);
@@ -131,8 +132,9 @@ void frmSelectRegions::SetOperation(const std::string& text) {
   EnsureWindow().setWindowTitle(QString::fromStdString(text));
 }
 
-void frmSelectRegions::Show() {
+void frmSelectRegions::Show(ui::Prompt& prompt) {
   View& window = EnsureWindow();
+  window.prompt = &prompt;
   modFormUtilities::RestoreFormPosition(&window);
   picker_.Shown();
   window.UpdateButtons();

@@ -16,6 +16,9 @@
 #include "regions/region_picker.h"
 
 class QDialog;
+namespace ui {
+class Prompt;
+}
 
 class frmSelectRegions {
  public:
@@ -45,8 +48,9 @@ class frmSelectRegions {
   void SetDescription(const std::string& text);  // the frame's caption
   void SetOperation(const std::string& text);    // the window's caption
 
-  // Shows the window modally at its remembered place; returns when it has closed.
-  void Show();
+  // Shows the window modally at its remembered place; returns when it has closed. The read-only
+  // message speaks through `prompt`.
+  void Show(ui::Prompt& prompt);
 
   // The window while one exists, else null.
   QDialog* Window() const;

@@ -6,9 +6,9 @@
 
 namespace modMultiRegion {
 
-void PopulateRegionsCombo(QComboBox* combo, const database::OpenModel& model, bool selectedRegionsSubsetOnly,
-                          dao::Database* db, bool excludeGlobal) {
-  const std::vector<std::string> names = RegionsComboNames(model, selectedRegionsSubsetOnly, db, excludeGlobal);
+void PopulateRegionsCombo(ui::Prompt& prompt, QComboBox* combo, const database::OpenModel& model,
+                          bool selectedRegionsSubsetOnly, dao::Database* db, bool excludeGlobal) {
+  const std::vector<std::string> names = RegionsComboNames(prompt, model, selectedRegionsSubsetOnly, db, excludeGlobal);
   combo->clear();
   for (const std::string& name : names) combo->addItem(QString::fromStdString(name));
 }

@@ -9,11 +9,14 @@ class Database;
 namespace database {
 struct OpenModel;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace modMultiRegion {
 
 // Clears the combo and lists the regions that RegionsComboNames gives for the same arguments.
-void PopulateRegionsCombo(QComboBox* combo, const database::OpenModel& model, bool selectedRegionsSubsetOnly = false,
-                          dao::Database* db = nullptr, bool excludeGlobal = false);
+void PopulateRegionsCombo(ui::Prompt& prompt, QComboBox* combo, const database::OpenModel& model,
+                          bool selectedRegionsSubsetOnly = false, dao::Database* db = nullptr, bool excludeGlobal = false);
 
 }  // namespace modMultiRegion

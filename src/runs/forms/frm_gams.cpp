@@ -316,7 +316,7 @@ void frmGAMS::cmdRegions_Click() {
   picker.SetOperation("Run Model");
   picker.SetDescription("Select Regions To Appear in GAMS DD/DDS");
   picker.SetListViewItemCheckDisabled(false);
-  picker.Show();
+  picker.Show(services_.Prompt());
   if (picker.OKPressed()) state_.RunRegions = picker.RegionsSelected().Items();
 }
 
@@ -353,7 +353,7 @@ void frmGAMS::ShowScenarioPopup() {
 
 void frmGAMS::mnuPopupRegionsWithDataInScenario_Click() {
   if (const std::optional<size_t> current = state_.Scenarios.Current())
-    modMultiRegion::ShowRegionsWithDataInScenario(database::DatabaseOf(model_),
+    modMultiRegion::ShowRegionsWithDataInScenario(services_.Prompt(), database::DatabaseOf(model_),
                                                   state_.Scenarios.Rows()[*current].name);
 }
 

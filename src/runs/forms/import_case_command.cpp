@@ -103,8 +103,9 @@ bool ImportSelectedCase(ui::Prompt& prompt, scenarios::HomePage& home, const dat
   std::vector<std::string> found;
   std::string missing;
   const std::string workPath = GamsWorkPath(settings);
-  if (!modMultiRegion::CheckCaseFilesExist(core::IsTimesFamily(settings.Family), workPath, target.RunName(), regions,
-                                           kResultsExtension, found, multiRegion, !run.AutomaticImport, missing)) {
+  if (!modMultiRegion::CheckCaseFilesExist(prompt, core::IsTimesFamily(settings.Family), workPath,
+                                           target.RunName(), regions, kResultsExtension, found, multiRegion,
+                                           !run.AutomaticImport, missing)) {
     run.ImportMessage += kLineBreak + std::string("The *.ZOT file associated with Case ") + caseName +
                          " is missing!  Import not attempted.";
     return run.AutomaticImport;

@@ -45,8 +45,8 @@ void OpenCaseFiles(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Databa
   const std::string workPath = GamsWorkPath(settings);
   std::vector<std::string> found;
   std::string message;
-  if (!modMultiRegion::CheckCaseFilesExist(core::IsTimesFamily(settings.Family), workPath, runName, regions,
-                                           choice.extension, found, multiRegion, true, message))
+  if (!modMultiRegion::CheckCaseFilesExist(prompt, core::IsTimesFamily(settings.Family), workPath,
+                                           runName, regions, choice.extension, found, multiRegion, true, message))
     return;
   if (core::IsTimesFamily(settings.Family) || found.size() == 1) {
     modFormUtilities::DisplayTextEditor(
@@ -61,7 +61,7 @@ void OpenCaseFiles(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Databa
   picker.SetOperation(choice.caption + runName);
   picker.SetDescription(choice.frameCaption + runName);
   picker.SetListViewItemCheckDisabled(false);
-  picker.Show();
+  picker.Show(prompt);
   if (!picker.OKPressed()) return;
   for (const std::string& region : picker.RegionsSelected().Items())
     modFormUtilities::DisplayTextEditor(
