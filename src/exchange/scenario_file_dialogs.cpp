@@ -235,7 +235,7 @@ bool RunScenarioImportCommand(const services::Services& services, database::Open
         target = selection.CurrentScenarioName();  // as the dialog wrote it
       command.Arguments.Scenario = target;
     }
-    if (!ListUtils::ImportScenario(model, command.Arguments).Committed) {
+    if (!ListUtils::ImportScenario(services.Prompt(), model, command.Arguments).Committed) {
       undo();
       return false;
     }
@@ -243,7 +243,7 @@ bool RunScenarioImportCommand(const services::Services& services, database::Open
     return true;
   } catch (const std::exception& error) {
     undo();
-    core::ShowWarning(core::UnexpectedErrorText("ListUtils::ImportScenario", error));
+    core::ShowWarning(services.Prompt(), core::UnexpectedErrorText("ListUtils::ImportScenario", error));
     return false;
   }
 }

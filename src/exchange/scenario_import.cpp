@@ -152,10 +152,11 @@ std::vector<std::string> RegionsOfFirstLine(const exchange::ImportRecord& record
   return regions;
 }
 
-ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportScenarioArguments& arguments) {
+ImportScenarioOutcome ImportScenario(ui::Prompt& prompt, database::OpenModel& model,
+                                     const ImportScenarioArguments& arguments) {
   dao::Database& db = database::DatabaseOf(model);
   const dao::LargeWorkCache cache(db);
-  exchange::ImportRun run(ui::CurrentPrompt(), model,
+  exchange::ImportRun run(prompt, model,
                           {.Format = arguments.Format,
                            .TargetScenario = arguments.Scenario,
                            .LogPath = arguments.LogPath,

@@ -46,7 +46,8 @@ struct ImportScenarioOutcome {
   std::vector<std::string> Regions;  // the selected regions the run used
 };
 
-ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportScenarioArguments& arguments);
+ImportScenarioOutcome ImportScenario(ui::Prompt& prompt, database::OpenModel& model,
+                                     const ImportScenarioArguments& arguments);
 
 // The regions that a scenario file's first record names: old layout one per field from field 2,
 // new layout field 2 split at commas, each trimmed.

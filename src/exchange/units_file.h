@@ -13,6 +13,9 @@
 namespace launcher {
 class Launcher;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace ListUtils {
 
@@ -30,7 +33,8 @@ const std::vector<std::string>& UnitsFileSections();
 // stays until then), then confirms it, with the note after an empty line. A failure is shown as
 // "Unexpected error in ListUtils::ExportUnits: ..." in place of the confirmation. True when written.
 // `format` 3 names sets by NewGroup where the model's database has it, 2 by Group.
-bool ExportUnits(const database::OpenModel& model, int format, const std::string& path, const std::string& note);
+bool ExportUnits(ui::Prompt& prompt, const database::OpenModel& model, int format, const std::string& path,
+                 const std::string& note);
 
 struct UnitsImportOptions {
   int format = 3;
@@ -52,6 +56,6 @@ struct UnitsImportOptions {
 // found by their key are edited (added only, in the add-only form) or added, never deleted.
 // Rejected lines go to the log; the user decides on a partly rejected import and on taking over
 // the file's money units. True when the import was committed.
-bool ImportUnits(database::OpenModel& model, const UnitsImportOptions& options);
+bool ImportUnits(ui::Prompt& prompt, database::OpenModel& model, const UnitsImportOptions& options);
 
 }  // namespace ListUtils

@@ -65,7 +65,8 @@ const std::vector<std::string>& UnitsFileSections() {
   return headers;
 }
 
-bool ExportUnits(const database::OpenModel& model, int format, const std::string& path, const std::string& note) {
+bool ExportUnits(ui::Prompt& prompt, const database::OpenModel& model, int format, const std::string& path,
+                 const std::string& note) {
   try {
     folders::SavedTextFile file;
     std::string error;
@@ -73,12 +74,12 @@ bool ExportUnits(const database::OpenModel& model, int format, const std::string
     WriteSections(database::DatabaseOf(model), format, model.Flags.NewGroup, file);
     if (!file.Commit(error)) throw dao::DbError(kFileAccessError, error);
   } catch (const std::exception& failure) {
-    core::ShowWarning(core::UnexpectedErrorText("ListUtils::ExportUnits", failure));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("ListUtils::ExportUnits", failure));
     return false;
   }
   std::string message = "Units Settings information exported to disk as text file " + path + ".";
   if (!note.empty()) message += "\r\n\r\n" + note;
-  ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information);
+  prompt.Say(message, ui::Buttons::OK, ui::Icon::Information);
   return true;
 }
 

@@ -229,12 +229,12 @@ bool Conclude(exchange::ImportRun& run, const UnitsImportOptions& options) {
 
 }  // namespace
 
-bool ImportUnits(database::OpenModel& model, const UnitsImportOptions& options) {
+bool ImportUnits(ui::Prompt& prompt, database::OpenModel& model, const UnitsImportOptions& options) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    exchange::ImportRun run(ui::CurrentPrompt(), model,
+    exchange::ImportRun run(prompt, model,
                             {.Format = options.format,
                              .LogPath = options.logPath,
                              .TextEditor = options.textEditor,
@@ -271,7 +271,7 @@ bool ImportUnits(database::OpenModel& model, const UnitsImportOptions& options) 
     transaction.Commit();
     return true;
   } catch (const std::exception& failure) {
-    core::ShowWarning(core::UnexpectedErrorText("ListUtils::ImportUnits", failure));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("ListUtils::ImportUnits", failure));
     return false;
   }
 }

@@ -138,7 +138,7 @@ TEST_F(RegionRecords, AFailedCreationIsCountedAndItsSectionsSkipped) {
   for (const char* line : {"REGIONS", "REGION3\tRegion 3\tALL_REG,REG\t", "", "ITEMS\tREGION3", "x", ""})
     file.push_back(line);
   prompt.Press(ui::Answer::No).Press(ui::Answer::No).Press(ui::Answer::OK);
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), Arguments(file, false, {"REGION3"}));
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), Arguments(file, false, {"REGION3"}));
   EXPECT_EQ(outcome.Good, 2);
   EXPECT_EQ(outcome.Bad, 1);
   EXPECT_TRUE(Logged("Group of records (for Region REGION3) ending near record 9 not written: ")) << ImportLog();

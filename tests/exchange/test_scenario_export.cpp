@@ -291,7 +291,7 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
     arguments.Family = home.settings.Family;
     arguments.NoDescriptionQuestion = true;
     prompt.Press(ui::Answer::OK);
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), arguments);
     ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
     EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
     // Known differences, made in the source before comparing: values of more than 15 significant
@@ -344,7 +344,7 @@ TEST_F(ScenarioExport, ACommentLineThatWouldEndItsCommentIsWrittenInParentheses)
   arguments.Family = home.settings.Family;
   arguments.NoDescriptionQuestion = true;
   prompt.Press(ui::Answer::OK);
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), arguments);
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), arguments);
   ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
   EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
   EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblItemsComments WHERE ScenarioName = 'COPYO' AND Item = 'PP1'").TextOr(),
@@ -530,7 +530,7 @@ TEST_F(DemoScenarioRoundTrip, BaseImportsBackWholeInBothLayouts) {
     arguments.Family = home.settings.Family;
     arguments.NoDescriptionQuestion = true;
     prompt.Press(ui::Answer::OK);
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), arguments);
     ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
     EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
     for (const char* table : {"tblTDATA", "tblTIDDATA", "tblTDataComments", "tblTIDDataComments", "tblItemsComments"}) {

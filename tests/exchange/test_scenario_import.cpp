@@ -87,7 +87,7 @@ TEST_F(ScenarioImport, FatalFilesAreRefusedWholeInBothLayouts) {
     SCOPED_TRACE(std::string(c.name) + (c.oldLayout ? " (old)" : " (new)"));
     prompt.Clear();
     prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), Arguments(c.lines, c.oldLayout));
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), Arguments(c.lines, c.oldLayout));
     EXPECT_FALSE(outcome.Committed);
     EXPECT_EQ(outcome.Reason, "fatal");
     EXPECT_TRUE(Logged(c.entry)) << ImportLog();
@@ -141,7 +141,7 @@ TEST_F(ScenarioImport, QuestionsOfTheScenarioSection) {
     prompt.Clear();
     for (ui::Answer reply : c.replies) prompt.Press(reply);
     prompt.Press(ui::Answer::OK);  // the end message
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), 
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), 
         Arguments(OneRegionFile(c.scenario, c.periods), false, {"REGION1"}));
     EXPECT_EQ(outcome.Reason, c.reason);
     EXPECT_EQ(outcome.Good, c.good);
@@ -157,7 +157,7 @@ TEST_F(ScenarioImport, QuestionsOfTheScenarioSection) {
   // The replaced description brings the comment, unescaped.
   prompt.Clear();
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
-  ListUtils::ImportScenario(TheModel(), Arguments(OneRegionFile(differs, Periods()), false, {"REGION1"}));
+  ListUtils::ImportScenario(prompt, TheModel(), Arguments(OneRegionFile(differs, Periods()), false, {"REGION1"}));
   EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblScenarios WHERE ScenarioName = 'NEWS'").ToText(),
             "one\r\ntwo\tthree");
 }
@@ -170,7 +170,7 @@ TEST_F(ScenarioImport, OptionCodesDifferingEitherWay) {
     prompt.Clear();
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
     const ListUtils::ImportScenarioOutcome outcome =
-        ListUtils::ImportScenario(TheModel(), Arguments(OneRegionFile(same, Periods({}, fileHasCodes)), false, {"REGION1"}));
+        ListUtils::ImportScenario(prompt, TheModel(), Arguments(OneRegionFile(same, Periods({}, fileHasCodes)), false, {"REGION1"}));
     EXPECT_EQ(outcome.Good, 4);
     EXPECT_EQ(prompt.Messages()[0].defaultButton, fileHasCodes ? 2 : 1);
     EXPECT_TRUE(prompt.Texts()[0].starts_with(fileHasCodes ? "The import file contains Interpolate/Extrapolate"
@@ -184,12 +184,12 @@ TEST_F(ScenarioImport, NoDescriptionQuestionWhenToldOrWhenNoneIsStored) {
   prompt.Press(ui::Answer::OK);
   ListUtils::ImportScenarioArguments arguments = Arguments(file, false, {"REGION1"});
   arguments.NoDescriptionQuestion = true;
-  EXPECT_EQ(ListUtils::ImportScenario(TheModel(), arguments).Good, 3);
+  EXPECT_EQ(ListUtils::ImportScenario(prompt, TheModel(), arguments).Good, 3);
   EXPECT_EQ(Db().Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = 'NEWS'").ToText(), "NEWS");
 
   Exec("UPDATE tblScenarios SET Description = NULL WHERE ScenarioName = 'NEWS'");
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(ListUtils::ImportScenario(TheModel(), Arguments(file, false, {"REGION1"})).Good, 3);
+  EXPECT_EQ(ListUtils::ImportScenario(prompt, TheModel(), Arguments(file, false, {"REGION1"})).Good, 3);
   EXPECT_EQ(prompt.Texts().size(), 2u) << prompt.Texts()[0];  // the two end messages only
 }
 
@@ -198,14 +198,14 @@ TEST_F(ScenarioImport, TheBaseScenarioKeepsItsDescriptionByDefault) {
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK);
   ListUtils::ImportScenarioArguments arguments = Arguments(file, false, {"REGION1"});
   arguments.Scenario = "BASE";
-  ListUtils::ImportScenario(TheModel(), arguments);
+  ListUtils::ImportScenario(prompt, TheModel(), arguments);
   EXPECT_EQ(prompt.Messages()[0].defaultButton, 2) << prompt.Texts()[0];
   EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::YesNoCancel);
 }
 
 TEST_F(ScenarioImport, SectionsOfUnselectedRegionsAreSkipped) {
   prompt.Press(ui::Answer::OK);
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), Arguments(ThreeRegionFile(), false,
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), Arguments(ThreeRegionFile(), false,
                                                                                        {"REGION2"}));
   EXPECT_TRUE(outcome.Committed);
   for (const char* caption : {"Skipping Items info for region REGION1 ...", "Skipping TS data for region REGION1 ...",
@@ -223,7 +223,7 @@ TEST_F(ScenarioImport, SectionsOfUnselectedRegionsAreSkipped) {
 
 TEST_F(ScenarioImport, TwoSelectedRegionsReachTheTradeReaders) {
   prompt.Press(ui::Answer::OK);
-  ListUtils::ImportScenario(TheModel(), Arguments(ThreeRegionFile(), false, {"REGION1", "REGION2"}));
+  ListUtils::ImportScenario(prompt, TheModel(), Arguments(ThreeRegionFile(), false, {"REGION1", "REGION2"}));
   EXPECT_TRUE(display.Shown("Importing TS Trade data ..."));
   EXPECT_TRUE(display.Shown("Importing TID Trade data ..."));
   EXPECT_EQ(display.captions.back(), "Finished processing input.imp");
@@ -233,7 +233,7 @@ TEST_F(ScenarioImport, SingleRegionMappingReadsEveryRegionSectionIntoTheFirstSel
   prompt.Press(ui::Answer::OK);
   ListUtils::ImportScenarioArguments arguments = Arguments(ThreeRegionFile(), false, {"REGION1"});
   arguments.SingleRegion = true;
-  ListUtils::ImportScenario(TheModel(), arguments);
+  ListUtils::ImportScenario(prompt, TheModel(), arguments);
   EXPECT_EQ(std::count(display.captions.begin(), display.captions.end(), "Importing Items info for region REGION1 ..."),
             3);
   EXPECT_TRUE(display.Shown("Skipping TS Trade data ..."));
@@ -247,14 +247,14 @@ TEST_F(ScenarioImport, RegionsFromTheFirstLineInBothLayouts) {
     prompt.Press(ui::Answer::OK);
     ListUtils::ImportScenarioArguments arguments = Arguments(file, oldLayout, {"REGION3"});
     arguments.RegionsFromFirstLine = true;
-    EXPECT_EQ(ListUtils::ImportScenario(TheModel(), arguments).Regions, (Lines{"REGION2", "REGION1"}));
+    EXPECT_EQ(ListUtils::ImportScenario(prompt, TheModel(), arguments).Regions, (Lines{"REGION2", "REGION1"}));
   }
 }
 
 TEST_F(ScenarioImport, AKeywordTwiceIsReadTwice) {
   prompt.Press(ui::Answer::OK);
   Lines file = JoinedLines(JoinedLines(Header(false), NewRegions({"REGION1"})), RegionSections("REGION1"));
-  ListUtils::ImportScenario(TheModel(), Arguments(JoinedLines(file, RegionSections("REGION1")), false, {"REGION1"}));
+  ListUtils::ImportScenario(prompt, TheModel(), Arguments(JoinedLines(file, RegionSections("REGION1")), false, {"REGION1"}));
   EXPECT_EQ(std::count(display.captions.begin(), display.captions.end(), "Importing Items info for region REGION1 ..."),
             2);
 }
@@ -262,7 +262,7 @@ TEST_F(ScenarioImport, AKeywordTwiceIsReadTwice) {
 TEST_F(ScenarioImport, CombinedSectionsAreReadOverAsErrors) {
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No).Press(ui::Answer::OK);
   Lines file = JoinedLines(JoinedLines(Header(false), NewRegions({"REGION1"})), {"TS&TID DATA\tREGION1", "x", ""});
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), Arguments(file, false, {"REGION1"}));
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), Arguments(file, false, {"REGION1"}));
   EXPECT_EQ(outcome.Bad, 1);
   EXPECT_TRUE(Logged("Record 11 has error: section 'TS&TID DATA' cannot be imported\nTS&TID DATA\tREGION1\n\n"));
   EXPECT_TRUE(Logged("Skipped over 2 records in the *** TS&TID DATA *** section for region REGION1."));
@@ -302,7 +302,7 @@ TEST_F(ScenarioImport, WithoutARegionCollectionNothingIsImported) {
   prompt.Press(ui::Answer::OK);
   ListUtils::ImportScenarioArguments arguments = Arguments(ThreeRegionFile(), false);
   arguments.Regions.reset();
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), arguments);
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), arguments);
   EXPECT_EQ(outcome.Reason, "no regions");
   EXPECT_EQ(prompt.Texts().back(), "Import Scenario for input.imp cancelled. No Selected Regions.");
   EXPECT_EQ(display.captions.back(), "Finished processing input.imp");
@@ -311,7 +311,7 @@ TEST_F(ScenarioImport, WithoutARegionCollectionNothingIsImported) {
 
 TEST_F(ScenarioImport, AnEmptyRegionCollectionSelectsNothing) {
   prompt.Press(ui::Answer::OK);
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), Arguments(ThreeRegionFile(), false, {}));
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), Arguments(ThreeRegionFile(), false, {}));
   EXPECT_TRUE(outcome.Committed);
   EXPECT_EQ(outcome.Good, 2);
   EXPECT_TRUE(display.Shown("Skipping Items info for region REGION1 ..."));
@@ -321,7 +321,7 @@ TEST_F(ScenarioImport, AnEmptyRegionCollectionSelectsNothing) {
 TEST_F(ScenarioImport, AnUnreadableFileIsLoggedAndReachesTheCaller) {
   ListUtils::ImportScenarioArguments arguments = Arguments({}, false);
   arguments.FilePath = logFolder.File("missing.imp");
-  EXPECT_THROW(ListUtils::ImportScenario(TheModel(), arguments), std::exception);
+  EXPECT_THROW(ListUtils::ImportScenario(prompt, TheModel(), arguments), std::exception);
   EXPECT_TRUE(Logged("Unexpected error in ListUtils::ImportScenario near record 0: ")) << ImportLog();
   EXPECT_EQ(Db().TransactionDepth(), 0);
 }
@@ -329,7 +329,7 @@ TEST_F(ScenarioImport, AnUnreadableFileIsLoggedAndReachesTheCaller) {
 TEST_F(ScenarioImport, BadRecordsAreTheUsersDecision) {
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::Yes).Press(ui::Answer::OK);
   ListUtils::ImportScenarioOutcome outcome =
-      ListUtils::ImportScenario(TheModel(), Arguments(FileWithABadRecord(), false, {"REGION1", "REGION3"}));
+      ListUtils::ImportScenario(prompt, TheModel(), Arguments(FileWithABadRecord(), false, {"REGION1", "REGION3"}));
   EXPECT_TRUE(outcome.Committed);
   EXPECT_EQ(prompt.Texts()[0], "3 scenario records can be imported, but 1 records cannot be imported.\r\nDo you wish to "
                                "see the error log before deciding whether or not to proceed with the import?");
@@ -344,7 +344,7 @@ TEST_F(ScenarioImport, NoToProceedLeavesNoCreatedRegion) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::No).Press(ui::Answer::No).Press(ui::Answer::OK);
   const ListUtils::ImportScenarioOutcome outcome =
-      ListUtils::ImportScenario(TheModel(), Arguments(FileWithABadRecord(), false, {"REGION1", "REGION3"}));
+      ListUtils::ImportScenario(prompt, TheModel(), Arguments(FileWithABadRecord(), false, {"REGION1", "REGION3"}));
   EXPECT_EQ(outcome.Reason, "declined");
   EXPECT_EQ(prompt.Texts().back(), "Import Scenario for input.imp cancelled.");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
@@ -358,7 +358,7 @@ TEST_F(ScenarioImport, AValidFileIsCommittedAndStamped) {
   std::string refreshed;
   ListUtils::ImportScenarioArguments arguments = Arguments(ThreeRegionFile(), false, {"REGION3"});
   arguments.RefreshScenarioLists = [&](const std::string& scenario) { refreshed = scenario; };
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), arguments);
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), arguments);
   EXPECT_TRUE(outcome.Committed);
   EXPECT_EQ(prompt.Texts().back(), "All 3 scenario records were successfully imported.");
   EXPECT_FALSE(Db().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'NEWS'").IsNull());
@@ -372,7 +372,7 @@ TEST_F(ScenarioImport, ACancelRollsBackWithinAHundredRecords) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   display.cancelAt = 250;
   prompt.Press(ui::Answer::OK);
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), Arguments(file, false, {"REGION3"}));
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), Arguments(file, false, {"REGION3"}));
   EXPECT_EQ(outcome.Reason, "cancelled");
   EXPECT_GE(outcome.Records, 250);
   EXPECT_LE(outcome.Records, 300);
@@ -386,7 +386,7 @@ TEST_F(ScenarioImport, AFailingStampRollsBackAndReachesTheCaller) {
   Exec("CREATE TEMP TRIGGER NoStamp BEFORE UPDATE OF ModifyDate ON tblScenarios BEGIN SELECT RAISE(ABORT, 'no "
        "stamp'); END");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  EXPECT_THROW(ListUtils::ImportScenario(TheModel(), Arguments(ThreeRegionFile(), false, {"REGION3"})), std::exception);
+  EXPECT_THROW(ListUtils::ImportScenario(prompt, TheModel(), Arguments(ThreeRegionFile(), false, {"REGION3"})), std::exception);
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_FALSE(TheModel().gcolRegions.Contains("REGION3"));
 }

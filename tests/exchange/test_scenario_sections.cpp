@@ -426,7 +426,7 @@ TEST_F(ScenarioSections, ALongSectionShowsItsCountAndACancelRollsBackTheRun) {
   display.cancelAt = 300;
   prompt.Press(ui::Answer::OK);
   const ListUtils::ImportScenarioOutcome outcome =
-      ListUtils::ImportScenario(TheModel(), Arguments(NewFile(sections, "REGION3"), false, {"REGION3"}));
+      ListUtils::ImportScenario(prompt, TheModel(), Arguments(NewFile(sections, "REGION3"), false, {"REGION3"}));
   EXPECT_EQ(outcome.Reason, "cancelled");
   EXPECT_EQ(outcome.Records, 300);
   EXPECT_EQ(display.captions.back(), "Importing TS data for region REGION3 ...");
@@ -439,7 +439,7 @@ TEST_F(ScenarioSections, ARaisingTriggerIsOneBadRecord) {
   Exec("CREATE TEMP TRIGGER NoNine BEFORE INSERT ON tblTIDDATA WHEN NEW.Value = 9 BEGIN SELECT RAISE(ABORT, 'no "
        "nine'); END");
   prompt.Press(ui::Answer::No).Press(ui::Answer::Yes).Press(ui::Answer::OK);
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(TheModel(), 
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, TheModel(), 
       Arguments(NewFile({"TID DATA\tREGION1", "\tPRC_CAPACT\tPP1\t-\t-\t-\t-\t-\t9", "\tLIFE\tPP1\t-\t-\t-\t-\t-\t2", ""}),
                 false, {"REGION1"}));
   EXPECT_TRUE(outcome.Committed);

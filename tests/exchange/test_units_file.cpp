@@ -54,7 +54,7 @@ class UnitsFileTest : public ::testing::Test {
   }
   bool Import(const std::string& text, bool addOnly = false, const std::string& note = "") {
     testsupport::WriteFile(folder.File("units.unt"), text);
-    return ListUtils::ImportUnits(model->Model(), {3, folder.File("units.unt"), LogPath(), note, addOnly, nullptr, ""});
+    return ListUtils::ImportUnits(prompt, model->Model(), {3, folder.File("units.unt"), LogPath(), note, addOnly, nullptr, ""});
   }
   std::string LogPath() const { return folder.File("ImportUnits.log"); }
   std::string Log() const { return testsupport::ReadFile(LogPath()); }
@@ -83,7 +83,7 @@ class UnitsExport : public UnitsFileTest {
   std::string Export(const std::string& note = "") {
     const std::string path = folder.File("export.unt");
     prompt.Press(ui::Answer::OK);
-    EXPECT_TRUE(ListUtils::ExportUnits(model->Model(), 3, path, note));
+    EXPECT_TRUE(ListUtils::ExportUnits(prompt, model->Model(), 3, path, note));
     return testsupport::ReadFile(path);
   }
 };
@@ -117,7 +117,7 @@ TEST_F(UnitsExport, AFailedExportLeavesTheEarlierFileAndSaysWhy) {
   EXPECT_EQ(prompt.Texts().back().substr(prompt.Texts().back().size() - 37), "\r\n\r\nNote that this file is the first.");
   Exec("ALTER TABLE tblCAPUNITDEFAULTS RENAME TO tblCAPUNITDEFAULTS_gone");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(ListUtils::ExportUnits(model->Model(), 3, folder.File("export.unt"), ""));
+  EXPECT_FALSE(ListUtils::ExportUnits(prompt, model->Model(), 3, folder.File("export.unt"), ""));
   EXPECT_EQ(prompt.Texts().back().rfind("Unexpected error in ListUtils::ExportUnits: 3078 ", 0), 0u) << prompt.Texts().back();
   EXPECT_EQ(testsupport::ReadFile(folder.File("export.unt")), earlier);
   EXPECT_EQ(testsupport::FilesIn(folder.Path()), (std::set<std::string>{"export.unt"}));
@@ -301,7 +301,7 @@ TEST_F(UnitsImport, AFileThatCannotBeOpenedChangesNothing) {
   const auto before = UnitTables();
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(
-      ListUtils::ImportUnits(model->Model(), {3, folder.File("missing.unt"), LogPath(), "", false, nullptr, ""}));
+      ListUtils::ImportUnits(prompt, model->Model(), {3, folder.File("missing.unt"), LogPath(), "", false, nullptr, ""}));
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in ListUtils::ImportUnits: 53 ", 0), 0u) << prompt.Texts()[0];
   EXPECT_EQ(UnitTables(), before);
 }

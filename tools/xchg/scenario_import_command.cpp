@@ -10,6 +10,7 @@
 #include "exchange/scenario_file_dialogs.h"
 #include "exchange/scenario_import.h"
 #include "platform/launcher/scripted_launcher.h"
+#include "xchg/answers_prompt.h"
 #include "xchg/command_checks.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
@@ -93,7 +94,8 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   arguments.Launcher = context.services.launcher;
   CommandResult result;
   context.progress.Event("begin");
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(context.model, arguments);
+  const ListUtils::ImportScenarioOutcome outcome =
+      ListUtils::ImportScenario(context.services.Prompt(), context.model, arguments);
   context.progress.Event("end");
   result.committed = outcome.Committed;
   result.outcome = outcome.Committed ? "committed" : outcome.Reason == "fatal" ? "fatal" : outcome.Reason;
@@ -115,7 +117,7 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
 int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
   const fs::path folder = FuzzScratchFolder();
   const std::string input = WriteFuzzInput("input.imp", data, size);
-  RunRolledBack([&](dao::Database&) {
+  RunRolledBack({}, [&](dao::Database&, AnswersPrompt& prompt) {
     ListUtils::ImportScenarioArguments arguments;
     arguments.Format = LayoutOfFirstLine(input);
     arguments.FilePath = input;
@@ -126,7 +128,7 @@ int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
     arguments.TextEditor = FuzzSettings().TextEditorPath;
     launcher::ScriptedLauncher launches;  // a log the answers ask to see is noted, not opened
     arguments.Launcher = &launches;
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(FuzzModel(), arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, FuzzModel(), arguments);
     if (outcome.Good < 0 || outcome.Bad < 0) throw std::logic_error("broken invariant: counts are not negative");
     if (!fs::exists(arguments.LogPath)) throw std::logic_error("broken invariant: the log is put under its name");
   });

@@ -27,7 +27,7 @@ CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string
   std::error_code ignored;
   fs::remove(logPath, ignored);
   context.progress.Event("begin");
-  result.committed = ListUtils::ImportUnits(context.model, {.filePath = operands[0],
+  result.committed = ListUtils::ImportUnits(context.services.Prompt(), context.model, {.filePath = operands[0],
                                                             .logPath = logPath,
                                                             .addOnly = context.addOnly,
                                                             .counts = &counts,
@@ -51,7 +51,7 @@ CommandResult ExportUnitsCommand(Context& context, const std::vector<std::string
   if (operands.size() != 1) throw std::invalid_argument("export-units takes one FILE");
   if (const auto refused = OutputFileRefusal(operands[0], context.modelFiles)) return Refused(*refused);
   CommandResult result;
-  result.committed = ListUtils::ExportUnits(context.model, 3, operands[0], {});
+  result.committed = ListUtils::ExportUnits(context.services.Prompt(), context.model, 3, operands[0], {});
   result.outcome = result.committed ? "complete" : "failed";
   result.lines.push_back("file: " + operands[0]);
   return result;

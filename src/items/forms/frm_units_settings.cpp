@@ -99,12 +99,13 @@ void frmImportUnits::cmdOK_Click() {
   {
     ui::BusyCursor busy(services_.Prompt());
     const std::string folder = items::WorkFolderPath(settings_);
-    ListUtils::ImportUnits(model_, {.format = items::UnitsFileFormat(model_),
-                                    .filePath = folders::JoinPath(folder, SelectedFile()),
-                                    .logPath = folders::JoinPath(folder, "ImportUnits.log"),
-                                    .note = *note,
-                                    .textEditor = settings_.TextEditorPath,
-                                    .launcher = services_.launcher});
+    ListUtils::ImportUnits(services_.Prompt(), model_,
+                           {.format = items::UnitsFileFormat(model_),
+                            .filePath = folders::JoinPath(folder, SelectedFile()),
+                            .logPath = folders::JoinPath(folder, "ImportUnits.log"),
+                            .note = *note,
+                            .textEditor = settings_.TextEditorPath,
+                            .launcher = services_.launcher});
     modUnits::DeleteUnitsWithoutGroup(Db());
   }
   accept();
@@ -170,7 +171,7 @@ void frmExportUnits::cmdOK_Click() {
     return;
   {
     ui::BusyCursor busy(prompt_);
-    ListUtils::ExportUnits(model_, items::UnitsFileFormat(model_), path, *note);
+    ListUtils::ExportUnits(prompt_, model_, items::UnitsFileFormat(model_), path, *note);
   }
   accept();
 }

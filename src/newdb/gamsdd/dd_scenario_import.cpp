@@ -44,7 +44,7 @@ bool ImportDDScenarioFile(ui::Prompt& prompt, database::OpenModel& model, const 
   units.addOnly = true;
   units.textEditor = import.textEditor;
   units.launcher = import.launcher;
-  ListUtils::ImportUnits(model, units);
+  ListUtils::ImportUnits(prompt, model, units);
   if (!import.moneyUnit.empty()) {
     dao::Recordset groups = db.OpenDynaset("SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
     modUnits::SetMoneyUnit(db, groups, false, import.moneyUnit);
@@ -61,7 +61,7 @@ bool ImportDDScenarioFile(ui::Prompt& prompt, database::OpenModel& model, const 
   arguments.TextEditor = import.textEditor;
   arguments.Launcher = import.launcher;
   try {
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(model, arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, model, arguments);
     if (import.outcome) *import.outcome = outcome;
     if (outcome.Committed && KeepModelCalendar(prompt, model, db, import)) {
       transaction.Commit();
