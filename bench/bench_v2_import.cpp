@@ -97,8 +97,8 @@ std::string ImportOnce(double& seconds) {
   const auto start = std::chrono::steady_clock::now();
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(opened.Db());
-  const DataImport::ExcelImportResult result =
-      DataImport::ImportExcelData(*opened, g_setup->book, options, lookups, DataImport::StandardSheetReaders());
+  const DataImport::ExcelImportResult result = DataImport::ImportExcelData(
+      ui::CurrentPrompt(), *opened, g_setup->book, options, lookups, DataImport::StandardSheetReaders());
   lookups.CloseImportLookupRecordsets();
   seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   opened.Close();

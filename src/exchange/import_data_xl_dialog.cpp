@@ -30,9 +30,13 @@ std::string WorkbookModifiedText(const std::string& path) {
   return file.lastModified().toString("yyyy/MM/dd HH:mm:ss").toStdString();
 }
 
-ImportDataXLDialog::ImportDataXLDialog(database::OpenModel& model, ImportRegionPicker pickRegions,
+ImportDataXLDialog::ImportDataXLDialog(ui::Prompt& prompt, database::OpenModel& model, ImportRegionPicker pickRegions,
                                        std::function<dao::DateTime()> now)
-    : model_(model), db_(database::DatabaseOf(model)), now_(std::move(now)), pickRegions_(std::move(pickRegions)) {}
+    : prompt_(prompt),
+      model_(model),
+      db_(database::DatabaseOf(model)),
+      now_(std::move(now)),
+      pickRegions_(std::move(pickRegions)) {}
 
 std::string ImportDataXLDialog::DatabaseFolder() const {
   return folders::GetFolderOfPath(model_.ModelDatabasePath);
@@ -55,7 +59,7 @@ void ImportDataXLDialog::Form_Load() {
     if (entries.selected) cboScenario_Change(entries.texts[static_cast<size_t>(*entries.selected)]);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say(std::to_string(info.number) + " " + info.description);
+    prompt_.Say(std::to_string(info.number) + " " + info.description);
   }
   state_.StrongChecking = true;
   state_.DateText.clear();
@@ -67,15 +71,14 @@ void ImportDataXLDialog::Form_Load() {
   state_.SameFolderEnabled = aware;
 
   const dao::Value sameFolder = basGlob::GetTblUniversalValue(model_, kExcelFilesInDatabaseFolder);
-  if (sameFolder.IsNullOrEmpty())
-    basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, kExcelFilesInDatabaseFolder, false);
+  if (sameFolder.IsNullOrEmpty()) basGlob::SetTblUniversalValue(prompt_, model_, kExcelFilesInDatabaseFolder, false);
   state_.SameFolder = basGlob::IsTrueText(sameFolder);
   state_.Options = ReadOptionSettings();
   state_.DependencyRowEnabled = state_.SameFolder;
   if (aware) {
     if (state_.SameFolder) {
       UpdateFoldersForTblImportFromExcelFilesToMatchFolderForCurrentDatabase();
-      basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, kImportDataFromExcelPath, DatabaseFolder());
+      basGlob::SetTblUniversalValue(prompt_, model_, kImportDataFromExcelPath, DatabaseFolder());
       state_.DatabaseFolderText = DatabaseFolder();
     }
     RefreshForTargetScenario();
@@ -139,22 +142,21 @@ void ImportDataXLDialog::cmdMoreFiles_Click() {
   dialog.title = "Import Model Data from Excel - Select Excel Files to be Imported";
   dialog.folder = UniversalText(model_, kImportDataFromExcelPath);
   dialog.filters = kWorkbookFilters;
-  const std::optional<std::vector<std::string>> chosen = ui::CurrentPrompt().OpenFiles(dialog);
+  const std::optional<std::vector<std::string>> chosen = prompt_.OpenFiles(dialog);
   if (!chosen || chosen->empty()) {
     state_.Focus = ImportDataXLFocus::MoreFiles;
     return;
   }
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, kImportDataFromExcelPath,
-                                folders::GetFolderOfPath(chosen->front()));
+  basGlob::SetTblUniversalValue(prompt_, model_, kImportDataFromExcelPath, folders::GetFolderOfPath(chosen->front()));
   const std::string databaseFolder = DatabaseFolder();
   for (const std::string& path : *chosen) {
     if (IsListed(path)) continue;
     // The run looks for every workbook in the database folder while the setting is on.
     if (state_.SameFolder &&
         folders::FromStoredPath(folders::GetFolderOfPath(path)) != folders::FromStoredPath(databaseFolder)) {
-      ui::CurrentPrompt().Say("'" + path + "' is not in the folder of the current database (" + databaseFolder +
-                                  "), and '" + captions_.ExcelFilesInDatabaseFolder + "' is checked.",
-                              ui::Buttons::OK, ui::Icon::Information, kImportDataXLTitle);
+      prompt_.Say("'" + path + "' is not in the folder of the current database (" + databaseFolder + "), and '" +
+                      captions_.ExcelFilesInDatabaseFolder + "' is checked.",
+                  ui::Buttons::OK, ui::Icon::Information, kImportDataXLTitle);
       continue;
     }
     AppendWorkbook({path, ListText(path), WorkbookModifiedText(path), kWorkbookAdded.text, kWorkbookAdded.icon});
@@ -168,7 +170,7 @@ void ImportDataXLDialog::cmdBrowse_Click() {
   dialog.title = "Select XLS Dependency Workbook";
   dialog.folder = UniversalText(model_, kImportDataFromExcelPath);
   dialog.filters = kWorkbookFilters;
-  const std::optional<std::string> chosen = ui::CurrentPrompt().OpenFile(dialog);
+  const std::optional<std::string> chosen = prompt_.OpenFile(dialog);
   state_.CheckDependencyXLS = chosen.has_value();
   txtDependencyXLS_Change(chosen ? folders::GetFileName(*chosen) : "");
 }
@@ -199,7 +201,7 @@ void ImportDataXLDialog::MoveSelected(int step, const char* refusal) {
   const size_t index = *state_.Selected;
   const bool atEnd = step < 0 ? index == 0 : index + 1 == state_.Workbooks.size();
   if (atEnd) {
-    ui::CurrentPrompt().Say(refusal, ui::Buttons::OK, ui::Icon::Information);
+    prompt_.Say(refusal, ui::Buttons::OK, ui::Icon::Information);
     return;
   }
   const size_t target = step < 0 ? index - 1 : index + 1;

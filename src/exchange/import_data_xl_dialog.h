@@ -6,7 +6,7 @@
 //
 // A check box or option button set by the dialog itself runs its click handling as a user's click
 // does (unticking strong checking asks, whoever unticks it); only the same-folder box is set
-// quietly. Messages and file dialogs go through the current prompt.
+// quietly. Messages and file dialogs go through the prompt the dialog is made with.
 
 #include <functional>
 #include <optional>
@@ -17,6 +17,10 @@
 #include "exchange/excel_import_choices.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
+
+namespace ui {
+class Prompt;
+}
 
 namespace exchange {
 
@@ -137,7 +141,7 @@ using ImportRegionPicker = std::function<std::optional<std::vector<std::string>>
 class ImportDataXLDialog {
  public:
   // Regions... asks `pickRegions` for the regions to import.
-  ImportDataXLDialog(database::OpenModel& model, ImportRegionPicker pickRegions,
+  ImportDataXLDialog(ui::Prompt& prompt, database::OpenModel& model, ImportRegionPicker pickRegions,
                      std::function<dao::DateTime()> now = dao::DateTime::Now);
 
   const ImportDataXLState& State() const { return state_; }
@@ -221,6 +225,7 @@ class ImportDataXLDialog {
   void ApplyListedFiles(const std::string& scenario);
   void ApplyRememberedOptions(const std::string& scenario);
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   dao::Database& db_;
   std::function<dao::DateTime()> now_;

@@ -91,8 +91,8 @@ bool SameWorkbooks(const std::vector<std::string>& listed, const std::vector<std
   return true;
 }
 
-void SayProblem(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
+void SayProblem(ui::Prompt& prompt, const std::string& text, const std::string& title) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
 }
 
 }  // namespace
@@ -103,9 +103,10 @@ bool ImportDataXLDialog::ExamineExcelFiles() {
   for (size_t i = 0; i < paths.size(); ++i) {
     const std::string position = "File '" + paths[i] + "' in position " + std::to_string(i + 1);
     if (paths[i].empty() || !folders::FileExists(paths[i])) {
-      SayProblem(position + (paths[i].empty() ? " is not a valid Excel File!"
-                                              : " does not exist or is not accessible!"),
-                 "Invalid Excel File");
+      SayProblem(
+          prompt_,
+          position + (paths[i].empty() ? " is not a valid Excel File!" : " does not exist or is not accessible!"),
+          "Invalid Excel File");
       return false;
     }
   }
@@ -132,13 +133,15 @@ bool ImportDataXLDialog::ExamineExcelFiles() {
       }
     } catch (const std::exception& error) {
       const core::ErrorInfo info = core::ErrorOf(error);
-      SayProblem("Unexpected error while examining file '" + path + "' in position " + std::to_string(i + 1) + " !" +
+      SayProblem(prompt_,
+                 "Unexpected error while examining file '" + path + "' in position " + std::to_string(i + 1) + " !" +
                      kLineBreak + "Error No. " + std::to_string(info.number) + " - " + info.description,
                  "Unexpected Error while examining XLS File");
       return false;
     }
     if (!problems.empty() || !dataHeadingSeen) {
-      SayProblem(problems.empty() ? "No Headers recognized by ZORVEL were found in file '" + path + "'."
+      SayProblem(prompt_,
+                 problems.empty() ? "No Headers recognized by ZORVEL were found in file '" + path + "'."
                                   : "In file '" + path +
                                         "', the following sheets are missing Region in cell B1, or have an invalid "
                                         "RegionList in cell B1:" +
@@ -163,7 +166,7 @@ bool ImportDataXLDialog::CheckImportRegionsExist(bool timesFamily) {
       std::string("The XLS file contains the following region(s) that do not exist in the current database:") +
       kLineBreak + kLineBreak + ListUtils::BuildQuotedSqlList(missing) + kLineBreak + kLineBreak +
       "Create as new region(s) in the current database?";
-  if (ui::CurrentPrompt().Say(question, ui::Buttons::OKCancel, ui::Icon::Question) != ui::Answer::OK) {
+  if (prompt_.Say(question, ui::Buttons::OKCancel, ui::Icon::Question) != ui::Answer::OK) {
     cmdRegions_Click();
     return false;
   }

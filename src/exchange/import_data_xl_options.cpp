@@ -81,7 +81,7 @@ void ImportDataXLDialog::chkStrongChecking_Click(bool ticked) {
   const bool wasTicked = state_.StrongChecking;
   state_.StrongChecking = ticked;
   if (ticked || !wasTicked) return;
-  const ui::Answer answer = ui::CurrentPrompt().Say(
+  const ui::Answer answer = prompt_.Say(
       std::string("It is strongly recommended that you leave the 'Strong Checking ...' checkbox checked. 'Strong "
                   "Checking ...' now runs very quickly and ensures that each component Item of the Parameter has "
                   "correct Set Memberships.") +
@@ -99,7 +99,7 @@ void ImportDataXLDialog::chkExcelFilesInDatabaseFolder_Click(bool ticked) {
 }
 
 void ImportDataXLDialog::SwitchSameFolderOff() {
-  const ui::Answer answer = ui::CurrentPrompt().Say(
+  const ui::Answer answer = prompt_.Say(
       std::string("Folders for Excel Files (remembered by Scenario) are currently set to be the same as the folder "
                   "for the current Database.") +
           kLineBreak + "Are you sure that you want to change this setting?",
@@ -110,25 +110,25 @@ void ImportDataXLDialog::SwitchSameFolderOff() {
     return;
   }
   state_.SameFolder = false;
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, kExcelFilesInDatabaseFolder, false);
+  basGlob::SetTblUniversalValue(prompt_, model_, kExcelFilesInDatabaseFolder, false);
   state_.DatabaseFolderText.clear();
 }
 
 void ImportDataXLDialog::SwitchSameFolderOn() {
-  const ui::Answer answer = ui::CurrentPrompt().Say(
+  const ui::Answer answer = prompt_.Say(
       std::string("Update folders for Excel Files (remembered by Scenario) to be the same as the folder for the "
                   "current Database?") +
           kLineBreak + "NOTE: You will not be able to undo this change.",
-      ui::Buttons::YesNo, ui::Icon::Question, "Update folders for Excel Files to be same as folder for current Database?",
-      1);
+      ui::Buttons::YesNo, ui::Icon::Question,
+      "Update folders for Excel Files to be same as folder for current Database?", 1);
   if (answer != ui::Answer::Yes) {
     state_.DatabaseFolderText.clear();
     return;
   }
   state_.SameFolder = true;
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, kExcelFilesInDatabaseFolder, true);
+  basGlob::SetTblUniversalValue(prompt_, model_, kExcelFilesInDatabaseFolder, true);
   if (state_.RememberSettingsAware) UpdateFoldersForTblImportFromExcelFilesToMatchFolderForCurrentDatabase();
-  basGlob::SetTblUniversalValue(ui::CurrentPrompt(), model_, "ImportDataFromExcelPath", DatabaseFolder());
+  basGlob::SetTblUniversalValue(prompt_, model_, "ImportDataFromExcelPath", DatabaseFolder());
   if (state_.RememberSettingsAware) RefreshForTargetScenario();
   state_.DatabaseFolderText = DatabaseFolder();
 }
@@ -178,7 +178,7 @@ void ImportDataXLDialog::ShowDetails(ImportDetails details) const {
                     "", "It is strongly recommended that you leave the 'Strong Checking ...' checkbox checked."});
       break;
   }
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, "Details re '" + caption + "'");
+  prompt_.Say(text, ui::Buttons::OK, ui::Icon::Information, "Details re '" + caption + "'");
 }
 
 }  // namespace exchange

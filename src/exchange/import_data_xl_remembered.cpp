@@ -16,19 +16,19 @@ namespace {
 constexpr const char* kDependencyXLSFilename = "DependencyXLSFilename";
 constexpr const char* kDateFormat = "yyyy/mm/dd hh:nn:ss";
 
-void ShowUnexpectedError(const char* procedure, const std::exception& error) {
+void ShowUnexpectedError(ui::Prompt& prompt, const char* procedure, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  core::ShowWarning("Unexpected error in frmImportDataXL::" + std::string(procedure) + ": Error No. " +
-                    std::to_string(info.number) + " - " + info.description + "\nPlease contact Veltrane!");
+  core::ShowWarning(prompt, "Unexpected error in frmImportDataXL::" + std::string(procedure) + ": Error No. " +
+                                std::to_string(info.number) + " - " + info.description + "\nPlease contact Veltrane!");
 }
 
 // Runs one step of a procedure that goes on with its next step after a failure.
 template <class Step>
-void RunStep(const char* procedure, Step step) {
+void RunStep(ui::Prompt& prompt, const char* procedure, Step step) {
   try {
     step();
   } catch (const std::exception& error) {
-    ShowUnexpectedError(procedure, error);
+    ShowUnexpectedError(prompt, procedure, error);
   }
 }
 
@@ -40,7 +40,7 @@ dao::Value ImportDataXLDialog::GetDateLastImported(const std::string& scenario) 
         db_.Scalar("SELECT DateLastImported FROM tblImportFromExcelSettings WHERE ScenarioName = ?", {scenario});
     return date.IsEmpty() ? dao::Value::Null() : date;
   } catch (const std::exception& error) {
-    ShowUnexpectedError("GetDateLastImported", error);
+    ShowUnexpectedError(prompt_, "GetDateLastImported", error);
     return dao::Value::Null();
   }
 }
@@ -53,12 +53,12 @@ void ImportDataXLDialog::ShowDateLastImported(const std::string& scenario) {
 void ImportDataXLDialog::ApplyLastSettingsForScenario(const std::string& scenario) {
   constexpr const char* kProcedure = "ApplyLastSettingsForScenario";
   cmdRemoveAll_Click();
-  RunStep(kProcedure, [&] {
+  RunStep(prompt_, kProcedure, [&] {
     state_.DependencyXLS = basGlob::GetTblUniversalValue(model_, kDependencyXLSFilename).TextOr("");
     state_.CheckDependencyXLS = !state_.DependencyXLS.empty();
   });
-  RunStep(kProcedure, [&] { ApplyListedFiles(scenario); });
-  RunStep(kProcedure, [&] { ApplyRememberedOptions(scenario); });
+  RunStep(prompt_, kProcedure, [&] { ApplyListedFiles(scenario); });
+  RunStep(prompt_, kProcedure, [&] { ApplyRememberedOptions(scenario); });
   SetEnablingOfButtons();
   state_.Focus = ImportDataXLFocus::OK;
 }
@@ -126,7 +126,7 @@ void ImportDataXLDialog::SaveLastSettingsForScenario(const std::string& scenario
          options.ErrorOption == DataImport::kImportErrorFreeRecords});
     transaction.Commit();
   } catch (const std::exception& error) {
-    ShowUnexpectedError("SaveLastSettingsForScenario", error);
+    ShowUnexpectedError(prompt_, "SaveLastSettingsForScenario", error);
     return;
   }
   // The row was written past the cache; the next read takes it from the table.
@@ -146,7 +146,7 @@ void ImportDataXLDialog::UpdateFoldersForTblImportFromExcelFilesToMatchFolderFor
     }
     transaction.Commit();
   } catch (const std::exception& error) {
-    ShowUnexpectedError("UpdateFoldersForTblImportFromExcelFilesToMatchFolderForCurrentDatabase", error);
+    ShowUnexpectedError(prompt_, "UpdateFoldersForTblImportFromExcelFilesToMatchFolderForCurrentDatabase", error);
   }
 }
 

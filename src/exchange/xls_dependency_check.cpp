@@ -117,7 +117,7 @@ bool WorkbookDependencyCheck::GetChildAndParentXLSInfo(const XlsDependencyInputs
       number = failure->Number();
       description = failure->Description();
     }
-    ui::Prompt& prompt = inputs.Prompt ? *inputs.Prompt : ui::CurrentPrompt();
+    ui::Prompt& prompt = services::Need(inputs.Prompt, "Prompt");
     prompt.Say(std::string("Unexpected error in subroutine ") + kReadProcedure + ": " + std::to_string(number) + " " +
                description);
     pairs_.clear();
@@ -159,7 +159,7 @@ bool WorkbookDependencyCheck::CheckXLSDependencyAndProceed(const XlsDependencyIn
   if (std::string error; !folders::WriteWholeFile(logPath, log, error)) ++problems;
 
   if (problems == 0) return true;
-  ui::Prompt& prompt = inputs.Prompt ? *inputs.Prompt : ui::CurrentPrompt();
+  ui::Prompt& prompt = services::Need(inputs.Prompt, "Prompt");
   if (prompt.Say(std::to_string(problems) + " XLS Dependency problems were detected.\r\nDo you wish to see the "
                  "CheckXLSDependency logfile?",
                  ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)

@@ -46,7 +46,7 @@ class ImportDialogTest : public sessiontest::HandedOpenTest {
     const auto pick = [this](const exchange::ImportRegionChoice& choice) {
       return pickRegions ? pickRegions(choice) : std::nullopt;
     };
-    dialog = std::make_unique<exchange::ImportDataXLDialog>(TheModel(), pick, [] { return kImportTime; });
+    dialog = std::make_unique<exchange::ImportDataXLDialog>(prompt, TheModel(), pick, [] { return kImportTime; });
     dialog->Form_Load();
     return *dialog;
   }

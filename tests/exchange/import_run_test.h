@@ -99,7 +99,7 @@ class ImportRunTest : public ImportDialogTest {
                             modNewImportExcel::ImportLookups& lookups) {
       calls.push_back({path, options});
       if (static_cast<int>(calls.size()) == failingCall) throw dao::DbError(3035, "System resource exceeded.");
-      return DataImport::ImportExcelData(TheModel(), path, options, lookups, FakeReaders());
+      return DataImport::ImportExcelData(prompt, TheModel(), path, options, lookups, FakeReaders());
     };
     return ports;
   }

@@ -69,7 +69,8 @@ class DataSheetValues : public WorkbookImportTest {
     }
     WorkbookBuilder builder;
     builder.Sheet("Data", sheet);
-    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups,
+                                       DataImport::StandardSheetReaders());
   }
 
   // NEWS's data rows: parameter, region, Item1 to Item3, then the I/E code and years (tblTDATA) or
@@ -330,7 +331,7 @@ TEST_F(DataSheetValues, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) 
   WorkbookBuilder builder;
   builder.Sheet("Data", sheet);
 
-  const auto result = DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, readers);
+  const auto result = DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups, readers);
 
   EXPECT_EQ(result.Outcome, "cancelled");
   EXPECT_EQ(testsupport::DigestTables(Db()), before);

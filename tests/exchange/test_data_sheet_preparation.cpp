@@ -28,7 +28,7 @@ class DataSheetPreparation : public WorkbookImportTest {
     builder.Sheet("Data", std::move(sheet));
     DataImport::SheetReaders readers = DataImport::StandardSheetReaders();
     if (!readData) readers.ProcessExcelCommTechConstrData = nullptr;  // the rows name no items to read
-    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, readers);
+    return DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups, readers);
   }
   // A row of each data table: scenario, region, Item1, Item2, Item3.
   void AddRow(const std::string& scenario, const std::string& region, const std::string& item1,

@@ -39,7 +39,8 @@ class DataSheets : public WorkbookImportTest {
     if (before == Before::HomeSheet) builder.Sheet("Home", {{"ZORv6-Home"}});
     if (before == Before::NewLayoutSheet) builder.Sheet("Empty", {{"TS DATA", "REGION1"}});
     builder.Sheet("Data", std::move(rows));
-    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups,
+                                       DataImport::StandardSheetReaders());
   }
   // The time-series rows: region, parameter, Item1, Item2, the first two values.
   std::vector<std::string> TSRows() {
@@ -307,7 +308,8 @@ TEST_F(DataSheets, AnXlsWorkbookGivesEveryValueOrNamesTheCellItCannotRead) {
     Exec("DELETE FROM tblTDataComments");
     const std::string path = logFolder.File("values.xls");
     testsupport::WriteFile(path, c.bytes);
-    const auto result = DataImport::ImportExcelData(TheModel(), path, options, lookups, DataImport::StandardSheetReaders());
+    const auto result =
+        DataImport::ImportExcelData(prompt, TheModel(), path, options, lookups, DataImport::StandardSheetReaders());
     EXPECT_EQ(result.Outcome, "committed");
     EXPECT_EQ(TSRows(), (std::vector<std::string>{c.firstRow, "REGION1 NCAP_TLIFE PP1 - null 8.0"}));
     EXPECT_EQ(TSComments(), std::vector<std::string>{"REGION1 ELC: first\r\nsecond"});
@@ -487,8 +489,8 @@ TEST_F(DataSheets, SecondNewLayoutMixedTradeRowsCarryTheirIECodeAndNoComment) {
       .Sheet("Trade", {{"TS&TID TRADE", "REGION1,REGION2"},
                        {"REGION1", "REGION2", "IRE_FLO", "PP1", "ELC", "-", "ANNUAL", "-", "ELC", 2, 0.25, 0.5, {}, {},
                         {}, {}, "not a comment"}});
-  const auto result =
-      DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+  const auto result = DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups,
+                                                  DataImport::StandardSheetReaders());
   EXPECT_EQ(result.Format, exchange::kWorkbookLayoutV2);
   EXPECT_EQ(Texts("SELECT IEOptCode || ' ' || T2005 || ' ' || T2010 FROM tblTDATA"),
             std::vector<std::string>{"2 0.25 0.5"});
@@ -502,8 +504,8 @@ TEST_F(DataSheets, OldTradeSheetsFollowTheHomeSheetRule) {
   rows.insert(rows.begin(), BookRow{"*** TID TRADE ***", "REGION1", "REGION2"});
   WorkbookBuilder builder;
   builder.Sheet("Home", {{"ZORv6-Home"}}).Sheet("Trade", rows);
-  const auto result =
-      DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+  const auto result = DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups,
+                                                  DataImport::StandardSheetReaders());
   EXPECT_EQ(TIDRows(), std::vector<std::string>{"REGION1 PRC_CAPACT PP1 4.0"});
   EXPECT_EQ(result.ImportCount, 1);
 }
@@ -526,7 +528,7 @@ TEST_F(DataSheets, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) {
   rows.insert(rows.begin(), BookRow{"TS DATA", "REGION1"});
   builder.Sheet("Data", rows);
 
-  const auto result = DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, readers);
+  const auto result = DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups, readers);
 
   EXPECT_EQ(result.Outcome, "cancelled");
   EXPECT_EQ(testsupport::DigestTables(Db()), before);

@@ -21,7 +21,8 @@ class DeclarationSheets : public WorkbookImportTest {
     sheet.insert(sheet.end(), rows.begin(), rows.end());
     WorkbookBuilder builder;
     builder.Sheet("Decl", std::move(sheet));
-    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups,
+                                       DataImport::StandardSheetReaders());
   }
   // The items written by the import: region, component, name, description and units.
   std::vector<std::string> Written() {
@@ -125,14 +126,16 @@ TEST_F(DeclarationSheets, AWorkbookImportedForOneOfItsTwoRegions) {
   };
   options.SelectedRegions = {"REGION1"};
   options.ErrorOption = DataImport::kImportErrorFreeFiles;
-  const auto good = DataImport::ImportExcelData(TheModel(), book("PJa"), options, lookups, DataImport::StandardSheetReaders());
+  const auto good = DataImport::ImportExcelData(prompt, TheModel(), book("PJa"), options, lookups,
+                                                DataImport::StandardSheetReaders());
   EXPECT_EQ(good.ErrorCount, 0) << ImportLog();
   EXPECT_TRUE(good.Committed);
   EXPECT_EQ(Written(), (std::vector<std::string>{"REGION1 E NC1 First [COMM=PJ]", "REGION1 T NP1 Plant [COMM=PJ,TACT=PJ,TCAP=PJa]"}));
 
   Exec("DELETE FROM tblITEMS WHERE Item GLOB 'N[CP][0-9]*'");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  const auto bad = DataImport::ImportExcelData(TheModel(), book("XX"), options, lookups, DataImport::StandardSheetReaders());
+  const auto bad =
+      DataImport::ImportExcelData(prompt, TheModel(), book("XX"), options, lookups, DataImport::StandardSheetReaders());
   EXPECT_EQ(bad.ErrorCount, 2) << ImportLog();
   EXPECT_FALSE(bad.Committed);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);

@@ -86,7 +86,7 @@ TEST_F(ImportCleanUps, DeletingAllInformationKeepsWhatBaseDeclaresInRegionDash) 
 
   for (const char* scenario : {"BASE", "NEWS"})
     modNewImportExcel::DeleteAllTargetScenarioData(
-        Db(), nullptr, [&](const std::string& line) { log.Write(line); }, scenario, {"region1"});
+        prompt, Db(), nullptr, [&](const std::string& line) { log.Write(line); }, scenario, {"region1"});
 
   EXPECT_EQ(Column("SELECT ScenarioName || ' ' || Region || ' ' || Item FROM tblSETS WHERE Region IN ('-', 'REGION1') "
                    "AND ScenarioName IN ('BASE', 'NEWS') AND Item IN ('SLICE', 'PP1') ORDER BY ScenarioName, Region, Item"),
@@ -98,8 +98,8 @@ TEST_F(ImportCleanUps, AnEmptySelectionDeletesNothingAndStillLogsItsLines) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   exchange::ImportLog log(logFolder.File("delete.log"));
 
-  modNewImportExcel::DeleteAllTargetScenarioData(Db(), nullptr, [&](const std::string& line) { log.Write(line); },
-                                                 kTarget, {});
+  modNewImportExcel::DeleteAllTargetScenarioData(prompt, Db(), nullptr,
+                                                 [&](const std::string& line) { log.Write(line); }, kTarget, {});
   std::string error;
   ASSERT_TRUE(log.Close(error));
 
@@ -128,7 +128,7 @@ TEST_F(ImportCleanUps, EveryTechnologyWithFirstPeriodRESIDZeroIsDeletedAndCounte
       for (int i = 1; i <= 1200; ++i) shared.Run.AddFPRESID0("region1", "t" + std::to_string(i));
   };
 
-  EXPECT_TRUE(DataImport::ImportExcelData(TheModel(), book, options, lookups, readers).Committed);
+  EXPECT_TRUE(DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, readers).Committed);
 
   EXPECT_NE(ImportLog().find("\n1200 Technologies in the XLS have first period RESID=0 and have been ignored (deleted).\n"),
             std::string::npos);
@@ -149,7 +149,7 @@ TEST_F(ImportCleanUps, AFailingCleanUpIsUndoneWarnedAndCountedAsOneError) {
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
 
-  const auto result = DataImport::ImportExcelData(TheModel(), book, options, lookups, readers);
+  const auto result = DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, readers);
 
   EXPECT_TRUE(result.Committed);
   EXPECT_EQ(result.ErrorCount, 1);
@@ -179,8 +179,8 @@ TEST_F(ImportCleanUps, AUnitGroupOfARolledBackWorkbookIsNotFoundByTheNext) {
     found.push_back(!run.UnitGroups().NoMatch());
   };
 
-  EXPECT_FALSE(DataImport::ImportExcelData(TheModel(), book, options, lookups, readers).Committed);
-  EXPECT_TRUE(DataImport::ImportExcelData(TheModel(), book, options, lookups, readers).Committed);
+  EXPECT_FALSE(DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, readers).Committed);
+  EXPECT_TRUE(DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, readers).Committed);
 
   EXPECT_EQ(found, (std::vector<bool>{true, false}));
 }
@@ -252,7 +252,7 @@ TEST_F(ImportCleanUps, AnUnexpectedFailureRollsBackLogsAndReachesTheCaller) {
     throw std::runtime_error("the disk went away");
   };
 
-  EXPECT_THROW(DataImport::ImportExcelData(TheModel(), book, options, lookups, readers), std::runtime_error);
+  EXPECT_THROW(DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, readers), std::runtime_error);
 
   EXPECT_EQ(Db().TransactionDepth(), 0);
   EXPECT_EQ(Count("SELECT count(*) FROM tblScenarios WHERE Description = 'changed'"), "0");

@@ -17,7 +17,8 @@ class ItemSheets : public WorkbookImportTest {
     rows.insert(rows.begin(), BookRow{keyword, b1});
     WorkbookBuilder builder;
     builder.Sheet("Items", std::move(rows));
-    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups,
+                                       DataImport::StandardSheetReaders());
   }
   // "<region> <component> <item>: <description>" of the items whose name begins with NEW.
   std::vector<std::string> NewItems() {

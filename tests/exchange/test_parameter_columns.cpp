@@ -69,7 +69,7 @@ class ParameterColumns : public WorkbookImportTest {
     readers.ProcessExcelCommTechConstrData = [&](DataImport::WorkbookRun&, DataImport::SheetVisit& visit) {
       verdicts = visit.ColumnHeaders;
     };
-    const auto result = DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, readers);
+    const auto result = DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups, readers);
     const std::string log = ImportLog();
     long bad = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -185,7 +185,8 @@ TEST_F(ParameterColumns, AWorkbookWithABadColumnImportedForOneRegion) {
     return testsupport::QueryColumn(Db(), "SELECT Region || ' ' || Item FROM tblITEMS WHERE Item IN ('NC1', 'NP1') "
                                           "ORDER BY Region, Item");
   };
-  const auto kept = DataImport::ImportExcelData(TheModel(), book, options, lookups, DataImport::StandardSheetReaders());
+  const auto kept =
+      DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, DataImport::StandardSheetReaders());
   const std::string log = ImportLog();
   EXPECT_EQ(kept.ErrorCount, 1) << log;
   EXPECT_EQ(items(), (std::vector<std::string>{"REGION1 NC1", "REGION1 NP1"}));
@@ -197,7 +198,8 @@ TEST_F(ParameterColumns, AWorkbookWithABadColumnImportedForOneRegion) {
   Exec("DELETE FROM tblITEMS WHERE Item IN ('NC1', 'NP1')");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   options.ErrorOption = DataImport::kImportErrorFreeFiles;
-  const auto refused = DataImport::ImportExcelData(TheModel(), book, options, lookups, DataImport::StandardSheetReaders());
+  const auto refused =
+      DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, DataImport::StandardSheetReaders());
   EXPECT_EQ(refused.ErrorCount, 1) << ImportLog();
   EXPECT_FALSE(refused.Committed);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);

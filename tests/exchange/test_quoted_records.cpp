@@ -85,8 +85,8 @@ class QuotedRecords : public WorkbookImportTest {
     // A sheet that makes the workbook the new layout's, REGIONS being in both layouts.
     if (!oldLayout) builder.Sheet("Empty", {{"TS DATA", "REGION1"}});
     builder.Sheet("Records", std::move(cells));
-    const DataImport::ExcelImportResult result =
-        DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    const DataImport::ExcelImportResult result = DataImport::ImportExcelData(
+        prompt, TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
     return {result.Outcome == "fatal", result.ImportCount, result.ErrorCount, ImportLog()};
   }
 

@@ -54,9 +54,10 @@ TEST(RegionChecks, RowOneRegionsOfDataColumnsWithinTheSheetsRegionList) {
                        {9, "*R9"}, {10, BookCell::Error("#REF!")}, {300, "R9"}});
   auto row8 = RowWith({{1, "R1"}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {300, 1}});
   const auto array = SheetOf(SparseRows{{1, row1}, {8, row8}});
+  testsupport::StrictPrompt prompt;
   int count = 0;
   std::string columns;
-  EXPECT_FALSE(RegionInRow1ChecksOK(array, "R1,R2", count, columns));
+  EXPECT_FALSE(RegionInRow1ChecksOK(prompt, array, "R1,R2", count, columns));
   EXPECT_EQ(columns, "G,J,KN");
   EXPECT_EQ(count, 3);
 }
@@ -72,8 +73,9 @@ TEST(RegionChecks, ColumnAAgainstRowOneConflictsEachColumnOnceAtItsFirstRow) {
       {12, RowWith({{1, ""}, {11, 1}})},                           // inherits R2: K conflicts
       {13, RowWith({{1, "R1"}, {9, 1}})},                          // I again: already named
   });
+  testsupport::StrictPrompt prompt;
   std::string message = "old";
-  EXPECT_FALSE(RegionListsInColA_RegionInRow1CheckOK(array, message));
+  EXPECT_FALSE(RegionListsInColA_RegionInRow1CheckOK(prompt, array, message));
   EXPECT_EQ(message,
             "\n     Non-BiTrade ColA vs Row1 Region Conflict for Row 9 for columns: I."
             "\n     Non-BiTrade ColA vs Row1 Region Conflict for Row 11 for columns: H,L."
@@ -81,7 +83,7 @@ TEST(RegionChecks, ColumnAAgainstRowOneConflictsEachColumnOnceAtItsFirstRow) {
             "\n     Non-BiTrade ColA vs Row1 Region Conflict for Row 12 for columns: K.");
 
   const auto withoutRegions = SheetOf(SparseRows{{1, {"ProcData", "R1"}}, {8, RowWith({{1, "R9"}, {8, 1}})}});
-  EXPECT_TRUE(RegionListsInColA_RegionInRow1CheckOK(withoutRegions, message));
+  EXPECT_TRUE(RegionListsInColA_RegionInRow1CheckOK(prompt, withoutRegions, message));
   EXPECT_EQ(message, "");
 }
 
@@ -92,14 +94,15 @@ TEST(RegionChecks, ErrorValuesFailTheirRowOrColumnAndNeverStopTheChecks) {
       {8, RowWith({{1, "R1"}, {8, BookCell::Error("#DIV/0!")}, {9, 1}})},  // H holds data, agrees with R1
       {9, RowWith({{1, kNA}, {8, 1}})},
   });
+  testsupport::StrictPrompt prompt;
   int count = 0;
   std::string list;
-  EXPECT_FALSE(RegionInRow1ChecksOK(array, "R1", count, list));
+  EXPECT_FALSE(RegionInRow1ChecksOK(prompt, array, "R1", count, list));
   EXPECT_EQ(list, "I");
   EXPECT_FALSE(RegionListsInColACheckOK(array, "R1", false, count, list));
   EXPECT_EQ(list, "9");
   std::string message;
-  EXPECT_FALSE(RegionListsInColA_RegionInRow1CheckOK(array, message));
+  EXPECT_FALSE(RegionListsInColA_RegionInRow1CheckOK(prompt, array, message));
   EXPECT_EQ(message,
             "\n     Non-BiTrade ColA vs Row1 Region Conflict for Row 8 for columns: I."
             "\n     Non-BiTrade ColA vs Row1 Region Conflict for Row 9 for columns: H.");
@@ -111,8 +114,8 @@ TEST(RegionChecks, ASheetOfAnotherKindIsALogicErrorAndPasses) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   int count = 0;
   std::string columns, message;
-  EXPECT_TRUE(RegionInRow1ChecksOK(array, "R1", count, columns));
-  EXPECT_TRUE(RegionListsInColA_RegionInRow1CheckOK(array, message));
+  EXPECT_TRUE(RegionInRow1ChecksOK(prompt, array, "R1", count, columns));
+  EXPECT_TRUE(RegionListsInColA_RegionInRow1CheckOK(prompt, array, message));
   EXPECT_EQ(prompt.Texts(),
             (std::vector<std::string>{
                 "Logic error in modNewImportExcel::RegionInRow1ChecksOK. Please contact Veltrane!!",
@@ -169,12 +172,14 @@ TEST(RegionChecks, TheChecksOfADataSheetBeforeItIsRead) {
   const std::string before = testsupport::ReadFile(path);
   const auto book = workbook::Open(path);
   const std::vector<std::string> selected = {"R1", "R2"};
+  testsupport::StrictPrompt prompt;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
     exchange::Worksheet sheet(*book, static_cast<int>(i));
     Captions progress;
     const auto showCaption = [&](const std::string& caption) { progress.Show(caption, -1); };
-    EXPECT_EQ(SheetRegionChecksOK(sheet, SheetCellB1(sheet), &selected, false, showCaption), c.result) << c.name;
+    EXPECT_EQ(SheetRegionChecksOK(prompt, sheet, SheetCellB1(sheet), &selected, false, showCaption), c.result)
+        << c.name;
     const std::vector<std::string> all = {checking + c.name, conflicts + c.name};
     EXPECT_EQ(progress.shown, std::vector<std::string>(all.begin(), all.begin() + c.captions)) << c.name;
   }

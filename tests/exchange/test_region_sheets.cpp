@@ -24,7 +24,8 @@ class RegionSheets : public WorkbookImportTest {
     // A sheet that makes the workbook the new layout's, REGIONS being in both layouts.
     if (keyword == "REGIONS") builder.Sheet("Empty", {{"TS DATA", "REGION1"}});
     builder.Sheet("Regions", std::move(rows));
-    return DataImport::ImportExcelData(TheModel(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(prompt, TheModel(), Book(builder), options, lookups,
+                                       DataImport::StandardSheetReaders());
   }
   std::string Row(const std::string& region) {
     const auto rows = testsupport::QueryRows(

@@ -43,8 +43,9 @@ class TargetScenarioCases : public EngineTest {
 };
 
 TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsItemsToDeleted) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(
-      home, Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection, kTarget, {"RUN1"}, tabs);
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(prompt, home, Db(),
+                                                            core::IsTimesFamily(HandedOpenTest::home.settings.Family),
+                                                            selection, kTarget, {"RUN1"}, tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{"RUN2"});
   EXPECT_EQ(Statuses(), (Strings{"RUN1 5", "RUN2 0"}));
@@ -54,7 +55,7 @@ TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsIte
 
 TEST_F(TargetScenarioCases, BaseLosesTheResultsOfEveryCase) {
   modNewImportExcel::DeleteCasesAndResultsForTargetScenario(
-      home, Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection, "BASE", {}, tabs);
+      prompt, home, Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection, "BASE", {}, tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{});
   EXPECT_EQ(Statuses(), (Strings{"RUN1 5", "RUN2 5"}));
@@ -71,7 +72,7 @@ TEST_F(TargetScenarioCases, AFailureOnTheLastStepLeavesEveryTableAsBefore) {
     prompt.Press(ui::Answer::OK);  // the purge's own warning
 
     EXPECT_THROW(modNewImportExcel::DeleteCasesAndResultsForTargetScenario(
-                     home, Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection, target,
+                     prompt, home, Db(), core::IsTimesFamily(HandedOpenTest::home.settings.Family), selection, target,
                      {"RUN1"}, tabs),
                  std::runtime_error);
 

@@ -66,10 +66,10 @@ TEST_F(WorkbookImportLogs, OldFormatSheetsTakeTheirRegionFromB1OrTheFirstSelecte
     regions.push_back(visit.SheetRegion);
   };
 
-  const auto skipped = DataImport::ImportExcelData(TheModel(), book, options, lookups, readers);
+  const auto skipped = DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, readers);
   const std::string skippedLog = ImportLog();
   options.OldFormatImportFile = true;
-  const auto read = DataImport::ImportExcelData(TheModel(), book, options, lookups, readers);
+  const auto read = DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, readers);
 
   EXPECT_EQ(skipped.Format, 2);
   EXPECT_EQ(regions, (std::vector<std::string>{"REGION1", "REGION1", "REGION1"}));
@@ -174,7 +174,7 @@ TEST_F(WorkbookImportLogs, TheOtherFamilyLogsItsOptionsSkipsRegionSheetsAndCheck
   auto readers = FakeReaders();
   readers.CheckDataForChangedSetMemberships = [&](DataImport::WorkbookRun&) { return checked = true; };
 
-  DataImport::ImportExcelData(TheModel(), book, options, lookups, readers);
+  DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, readers);
 
   const DataImport::OptionCaptions captions;
   EXPECT_TRUE(checked);

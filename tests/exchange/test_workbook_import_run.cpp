@@ -153,7 +153,7 @@ TEST_F(WorkbookImportRun, ACancelRollsBackAndSaysWhere) {
   prompt.Press(ui::Answer::OK);
   const std::string book = BookOf(RunKind::Clean);
 
-  const auto result = DataImport::ImportExcelData(TheModel(), book, options, lookups, readers);
+  const auto result = DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, readers);
 
   ASSERT_TRUE(seen);
   EXPECT_EQ(result.Outcome, "cancelled");
@@ -206,7 +206,8 @@ TEST_F(WorkbookImportRun, EachSheetIsVisitedOnceAndCommDataIsPreparedBeforeItIsR
                                     .Sheet("CD", {{"CommData", "REGION1"}}));
     const std::string newFormat =
         Book(WorkbookBuilder().Sheet("Items", {{"ITEMS", "REGION1"}}).Sheet("TS", {{"TS DATA", "REGION1"}}));
-    for (const std::string& book : {newFormat, v2}) DataImport::ImportExcelData(TheModel(), book, options, lookups, readers);
+    for (const std::string& book : {newFormat, v2})
+      DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, readers);
 
     std::vector<std::string> expected = c.calls;
     // The new-format book's calls come first.

@@ -120,7 +120,7 @@ class WorkbookYearColumns : public sessiontest::HandedOpenTest {
     modNewImportExcel::ImportLookups lookups;
     lookups.OpenImportLookupRecordsets(Db());
     DataImport::ExcelImportResult result =
-        DataImport::ImportExcelData(TheModel(), path, options, lookups, DataImport::StandardSheetReaders());
+        DataImport::ImportExcelData(prompt, TheModel(), path, options, lookups, DataImport::StandardSheetReaders());
     lookups.CloseImportLookupRecordsets();
     return result;
   }

@@ -102,7 +102,7 @@ class WorkbookImportTest : public EngineTest {
   }
 
   DataImport::ExcelImportResult Import(const std::string& book) {
-    return DataImport::ImportExcelData(TheModel(), book, options, lookups, FakeReaders());
+    return DataImport::ImportExcelData(prompt, TheModel(), book, options, lookups, FakeReaders());
   }
 
   std::string ImportLog() { return FileBytes(options.LogPath); }

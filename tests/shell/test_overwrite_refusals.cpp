@@ -292,7 +292,7 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
            [](OverwriteRefusals& t, const std::string& folder, const std::string& name) {
              t.home.settings.WorkFolder = t.Work();
              const auto now = [] { return dao::DateTime{2026, 3, 4, 10, 20, 30}; };
-             exchange::ImportDataXLDialog dialog(t.TheModel(), {}, now);
+             exchange::ImportDataXLDialog dialog(t.user, t.TheModel(), {}, now);
              dialog.Form_Load();
              dialog.cboScenario_Change("BASE");
              t.user.paths.push_back(folder + "/" + name + ".log");

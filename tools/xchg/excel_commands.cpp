@@ -41,15 +41,16 @@ int OptionNumber(const std::string& flag, const std::string& value) {
 }
 
 // One workbook, as the import dialog imports a list of one.
-DataImport::ExcelImportResult ImportOneWorkbook(database::OpenModel& model, const core::Settings& settings,
-                                                const std::string& book, DataImport::ExcelImportOptions& options) {
+DataImport::ExcelImportResult ImportOneWorkbook(ui::Prompt& prompt, database::OpenModel& model,
+                                                const core::Settings& settings, const std::string& book,
+                                                DataImport::ExcelImportOptions& options) {
   options.DeleteAllTargetScenarioDataForSingleWorkbook = true;
   options.Family = settings.Family;
   options.TextEditor = settings.TextEditorPath;
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(database::DatabaseOf(model));
   const DataImport::ExcelImportResult result =
-      DataImport::ImportExcelData(model, book, options, lookups, DataImport::StandardSheetReaders());
+      DataImport::ImportExcelData(prompt, model, book, options, lookups, DataImport::StandardSheetReaders());
   lookups.CloseImportLookupRecordsets();
   return result;
 }
@@ -122,7 +123,8 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   folders::SetProgramRoot(context.workFolder);
   fs::create_directories(exchange::WorkFolderPath(context.settings));
   const HeadlessHome home(context.services);
-  exchange::ImportDataXLDialog dialog(context.model, {});  // --regions narrows the regions: no picker is asked
+  exchange::ImportDataXLDialog dialog(context.services.Prompt(), context.model,
+                                      {});  // --regions narrows the regions: no picker is asked
   dialog.SetState(state);
   if (regions) {
     // Regions... narrowing the examined regions to some the workbooks name.
@@ -184,7 +186,7 @@ int ExcelTarget(const std::uint8_t* data, std::size_t size) {
   options.ErrorOption = DataImport::kImportErrorFreeFiles;
   DataImport::ExcelImportResult result;
   try {
-    result = ImportOneWorkbook(FuzzModel(), FuzzSettings(), book, options);
+    result = ImportOneWorkbook(prompt, FuzzModel(), FuzzSettings(), book, options);
   } catch (...) {
     ui::SetCurrentPrompt(previous);
     throw;

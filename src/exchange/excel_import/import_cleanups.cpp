@@ -13,9 +13,9 @@ namespace {
 
 // The orphaned items; raises when their deletion failed (it has shown why), so that the caller's
 // savepoint undoes the rest.
-long long DeleteOrphanedItems(dao::Database& db) {
+long long DeleteOrphanedItems(ui::Prompt& prompt, dao::Database& db) {
   long long deleted = 0;
-  if (!ListUtils::DeleteOrphanedItems(ui::CurrentPrompt(), db, &deleted))
+  if (!ListUtils::DeleteOrphanedItems(prompt, db, &deleted))
     throw std::runtime_error("the orphaned items could not be deleted");
   return deleted;
 }
@@ -28,7 +28,8 @@ std::string SecondsText(double seconds) {
   return text;
 }
 
-void DeleteAllTargetScenarioData(dao::Database& db, const std::function<void(const std::string&)>& showCaption,
+void DeleteAllTargetScenarioData(ui::Prompt& prompt, dao::Database& db,
+                                 const std::function<void(const std::string&)>& showCaption,
                                  const std::function<void(const std::string&)>& writeLog, const std::string& scenario,
                                  const std::vector<std::string>& regions) {
   const std::string list = ListUtils::BuildQuotedSqlList(regions, true);
@@ -51,7 +52,7 @@ void DeleteAllTargetScenarioData(dao::Database& db, const std::function<void(con
   deleteFrom("tblTDATA", " AND (Item2 <> '_')", false);
   deleteFrom("tblTIDDATA", " AND (Item2 <> '_')", false);
 
-  writeLog("Deleted " + std::to_string(DeleteOrphanedItems(db)) +
+  writeLog("Deleted " + std::to_string(DeleteOrphanedItems(prompt, db)) +
            " records from tblITEMS that are no longer needed for Data (or Results).");
 }
 
@@ -69,7 +70,7 @@ void DeleteIgnoreTechnologyWhereFPRESID0(exchange::ImportRun& run) {
       run.Db.Execute("DELETE FROM tblTIDDATA WHERE ScenarioName = ? AND Region = ? AND Item1 = ?", params);
     }
   }
-  DeleteOrphanedItems(run.Db);
+  DeleteOrphanedItems(run.Prompt, run.Db);
 }
 
 void DeleteAFWhereAFZYInDataBase(exchange::ImportRun& run, const std::function<double()>& seconds) {

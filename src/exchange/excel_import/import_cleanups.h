@@ -18,7 +18,8 @@ namespace modNewImportExcel {
 // "-") and its data rows (but those whose Item2 is "_") in the regions, then the orphaned items,
 // logging each count, each table's deletion shown by its caption (when `showCaption` is given).
 // Regions none: nothing of the target goes, and the lines still say so.
-void DeleteAllTargetScenarioData(dao::Database& db, const std::function<void(const std::string&)>& showCaption,
+void DeleteAllTargetScenarioData(ui::Prompt& prompt, dao::Database& db,
+                                 const std::function<void(const std::string&)>& showCaption,
                                  const std::function<void(const std::string&)>& writeLog, const std::string& scenario,
                                  const std::vector<std::string>& regions);
 

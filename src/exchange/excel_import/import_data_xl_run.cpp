@@ -32,13 +32,8 @@ namespace {
 
 constexpr const char* kNothingChanged = "Nothing was changed in the database.";
 
-ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title = {},
-               int defaultButton = 1) {
-  return ui::CurrentPrompt().Say(text, buttons, icon, title, defaultButton);
-}
-
-void Inform(const std::string& text, const std::string& title = {}) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+void Inform(ui::Prompt& prompt, const std::string& text, const std::string& title) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Information, title);
 }
 
 // The option's number, or 0 when it is out of range (no button of its group is chosen).
@@ -64,6 +59,7 @@ ImportDataXLRun::ImportDataXLRun(const services::Services& services, database::O
                                  const core::Settings& settings, scenarios::Selection& selection,
                                  ImportDataXLDialog& dialog, ImportDataXLRunPorts ports)
     : services_(services),
+      prompt_(services.Prompt()),
       model_(model),
       db_(database::DatabaseOf(model)),
       settings_(settings),
@@ -71,9 +67,10 @@ ImportDataXLRun::ImportDataXLRun(const services::Services& services, database::O
       dialog_(dialog),
       ports_(std::move(ports)) {
   if (!ports_.Importer)
-    ports_.Importer = [&model](const std::string& path, const DataImport::ExcelImportOptions& options,
-                               modNewImportExcel::ImportLookups& lookups) {
-      return DataImport::ImportExcelData(model, path, options, lookups, DataImport::StandardSheetReaders());
+    ports_.Importer = [&prompt = prompt_, &model](const std::string& path,
+                                                  const DataImport::ExcelImportOptions& options,
+                                                  modNewImportExcel::ImportLookups& lookups) {
+      return DataImport::ImportExcelData(prompt, model, path, options, lookups, DataImport::StandardSheetReaders());
     };
 }
 
@@ -104,7 +101,8 @@ void ImportDataXLRun::cmdOK_Click() {
   try {
     // The other family's data sheets are read by its time slices: without any, nothing is read.
     if (!lookups_.OpenImportLookupRecordsets(db_) && !core::IsTimesFamily(settings_.Family)) {
-      core::ShowWarning("This ZORVEL database does not have any TimeSlices. Before attempting Import from Excel, go "
+      core::ShowWarning(prompt_,
+                        "This ZORVEL database does not have any TimeSlices. Before attempting Import from Excel, go "
                         "to the TimeSlice tab and define TimeSlices.");
       lookups_.CloseImportLookupRecordsets();
       undo();
@@ -130,8 +128,8 @@ void ImportDataXLRun::cmdOK_Click() {
     lookups_.CloseImportLookupRecordsets();
     undo();
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in frmImportDataXL::cmdOK_Click: Error No. " + std::to_string(info.number) +
-                      " - " + info.description);
+    core::ShowWarning(prompt_, "Unexpected error in frmImportDataXL::cmdOK_Click: Error No. " +
+                                   std::to_string(info.number) + " - " + info.description);
   }
 }
 
@@ -139,9 +137,9 @@ void ImportDataXLRun::cmdOK_Click() {
 void ImportDataXLRun::Undo() {
   modMultiRegion::LoadRegionCollections(model_, core::IsTimesFamily(settings_.Family));
   if (casesDeleted_ || listChanged_)
-    scenarios::FillScenarioAndCaseLists(services_.Prompt(), services_.HomePage(), db_, selection_);
+    scenarios::FillScenarioAndCaseLists(prompt_, services_.HomePage(), db_, selection_);
   else if (scenarioCreated_)
-    scenarios::ShowScenarioGone(services_.Prompt(), services_.HomePage(), db_, selection_, target_);
+    scenarios::ShowScenarioGone(prompt_, services_.HomePage(), db_, selection_, target_);
 }
 
 ImportDataXLRun::Step ImportDataXLRun::Prepare() {
@@ -162,7 +160,7 @@ ImportDataXLRun::Step ImportDataXLRun::CheckLogsSpareFilesInUse() {
   for (const std::string& path : dialog_.WorkbookPaths()) workbooks.push_back({path, "a workbook to be imported"});
   const std::vector<folders::FileInUse> inUse = database::FilesInUse(&model_, std::move(workbooks));
   for (const std::string& log : ImportLogFilesReplaced(WorkFolderPath(settings_)))
-    if (database::RefusedOverwrite(ui::CurrentPrompt(), log, inUse)) return Step::Stop;
+    if (database::RefusedOverwrite(prompt_, log, inUse)) return Step::Stop;
   return Step::Go;
 }
 
@@ -173,8 +171,8 @@ ImportDataXLRun::Step ImportDataXLRun::CheckTargetScenario() {
   if (base_) {
     target_ = "BASE";
     if (!ListUtils::MayChangeBase(services_.ScenarioDialogs(), db_, selection_)) {
-      ui::CurrentPrompt().Say("Importing into BASE scenario is not permitted if you do not know the password.",
-                              ui::Buttons::OK, ui::Icon::Exclamation);
+      prompt_.Say("Importing into BASE scenario is not permitted if you do not know the password.", ui::Buttons::OK,
+                  ui::Icon::Exclamation);
       return Step::Stop;
     }
   }
@@ -203,7 +201,8 @@ ImportDataXLRun::Step ImportDataXLRun::CheckDependencies() {
   if (!state.RememberSettingsAware || !state.CheckDependencyXLS) return Step::Go;
   const std::string name = modUtilities::TrimBlanks(state.DependencyXLS);
   if (name.empty()) {
-    Inform(std::string("You have not specified a Dependency XLS!") + kLineBreak + kLineBreak +
+    Inform(prompt_,
+           std::string("You have not specified a Dependency XLS!") + kLineBreak + kLineBreak +
                "Either click on the [Browse...] button to specify a Dependency XLS, or uncheck the 'Check "
                "DependencyXLS Information checkbox'.",
            "Dependency XLS not specified");
@@ -216,11 +215,12 @@ ImportDataXLRun::Step ImportDataXLRun::CheckDependencies() {
   inputs.DependencyWorkbook = inputs.DatabaseFolder + name;
   inputs.WorkFolder = WorkFolderPath(settings_);
   inputs.TextEditor = settings_.TextEditorPath;
-  inputs.Prompt = &ui::CurrentPrompt();
+  inputs.Prompt = &prompt_;
   inputs.Launcher = services_.launcher;
   inputs.LocalNow = ports_.Clock.LocalNow;
   if (!folders::FileExists(inputs.DependencyWorkbook)) {
-    Inform(std::string("The Dependency XLS does not exist (or is not accessible).") + kLineBreak + kLineBreak +
+    Inform(prompt_,
+           std::string("The Dependency XLS does not exist (or is not accessible).") + kLineBreak + kLineBreak +
                "Please click on the [Browse...] button to specify a Dependency XLS.",
            "Dependency XLS does not exist");
     dialog_.FocusBrowse();
@@ -228,7 +228,8 @@ ImportDataXLRun::Step ImportDataXLRun::CheckDependencies() {
   }
   const std::unique_ptr<XlsDependencyCheck> check = ports_.DependencyCheck();
   if (!check->GetChildAndParentXLSInfo(inputs)) {
-    Inform("Either the Dependency XLS does not contain a sheet with the keyword Dependencies in cell A1, or the "
+    Inform(prompt_,
+           "Either the Dependency XLS does not contain a sheet with the keyword Dependencies in cell A1, or the "
            "Dependencies sheet does not specify any Child-Parent Dependency information.",
            "Serious problem with Dependency XLS");
     return Step::Stop;
@@ -247,7 +248,8 @@ ImportDataXLRun::Step ImportDataXLRun::OnlyModified() {
   if (!state.ImportOnlyModifiedXLS || allAgain) return Step::Go;
   countToImport_ = dialog_.MarkModifiedOrAddedFiles();
   if (countToImport_ > 0) return Step::Go;
-  Inform("There are no Modified or Added files in the list of Excel Files to be Imported, so there is nothing to do! "
+  Inform(prompt_,
+         "There are no Modified or Added files in the list of Excel Files to be Imported, so there is nothing to do! "
          "If you want to import these files, change the setting of the '" +
              dialog_.Captions().ImportOnlyModifiedXLS + "' checkbox to unchecked.",
          "No Modified or Added files to Import");
@@ -261,22 +263,22 @@ ImportDataXLRun::Step ImportDataXLRun::AskOnlineCases() {
       base_ ? "The Target Scenario is the BASE scenario. Before Import, do you wish to delete ALL online Cases?" + note
             : "Before Import, do you wish to delete the following online Cases involving the Target Scenario " +
                   target_ + ": " + kLineBreak + kLineBreak + onlineCases_ + note;
-  switch (Ask(question, ui::Buttons::YesNoCancel, ui::Icon::Question,
-              "Delete Online Results involving Target Scenario?")) {
+  switch (prompt_.Say(question, ui::Buttons::YesNoCancel, ui::Icon::Question,
+                      "Delete Online Results involving Target Scenario?")) {
     case ui::Answer::Yes: {
-      const ui::BusyCursor busy;
+      const ui::BusyCursor busy(prompt_);
       scenarios::HomePage& home = services_.HomePage();
-      modNewImportExcel::DeleteCasesAndResultsForTargetScenario(home, db_, core::IsTimesFamily(settings_.Family),
-                                                                selection_, target_,
-                                                                ListUtils::SplitCommaList(onlineCases_),
-                                                                home.DataTabItemPositions());
+      modNewImportExcel::DeleteCasesAndResultsForTargetScenario(
+          prompt_, home, db_, core::IsTimesFamily(settings_.Family), selection_, target_,
+          ListUtils::SplitCommaList(onlineCases_), home.DataTabItemPositions());
       casesDeleted_ = true;
       return Step::Go;
     }
     case ui::Answer::No:
-      return Ask("Do you wish to proceed with the Import without deleting any online Results for the Target Scenario?",
-                 ui::Buttons::YesNo, ui::Icon::Question, "Import without deleting any online Results?") ==
-                     ui::Answer::Yes
+      return prompt_.Say(
+                 "Do you wish to proceed with the Import without deleting any online Results for the Target Scenario?",
+                 ui::Buttons::YesNo, ui::Icon::Question,
+                 "Import without deleting any online Results?") == ui::Answer::Yes
                  ? Step::Go
                  : Step::Stop;
     default:
@@ -296,16 +298,17 @@ ImportDataXLRun::Step ImportDataXLRun::ConfirmDeleteAll() {
                 "You will not be able to undo this change.";
   if (state.ImportOnlyModifiedXLS && state.Workbooks.size() >= 2)
     question += std::string(kLineBreak) + kLineBreak + "All listed Excel Files will be imported, modified or not.";
-  const ui::Answer answer =
-      base_ ? Ask(question, ui::Buttons::OKCancel, ui::Icon::Exclamation, "Delete all information in BASE Scenario?", 2)
-            : Ask(question, ui::Buttons::OKCancel, ui::Icon::Question, "Delete all information in non-BASE Scenario?");
+  const ui::Answer answer = base_ ? prompt_.Say(question, ui::Buttons::OKCancel, ui::Icon::Exclamation,
+                                                "Delete all information in BASE Scenario?", 2)
+                                  : prompt_.Say(question, ui::Buttons::OKCancel, ui::Icon::Question,
+                                                "Delete all information in non-BASE Scenario?");
   return answer == ui::Answer::OK ? Step::Go : Step::Stop;
 }
 
 ImportDataXLRun::Step ImportDataXLRun::StartLogs() {
   const ImportDataXLState& state = dialog_.State();
   const std::string workFolder = WorkFolderPath(settings_);
-  DeleteExistingImportFromExcelLogFiles(workFolder);
+  DeleteExistingImportFromExcelLogFiles(prompt_, workFolder);
   if (state.Workbooks.size() >= 2) {
     const ImportDataXLCaptions& captions = dialog_.Captions();
     const DataImport::OptionCaptions& options = captions.Options;
@@ -332,10 +335,10 @@ ImportDataXLRun::Step ImportDataXLRun::StartLogs() {
       header.push_back("    " + std::to_string(i + 1) + ": " + paths[i] +
                        (state.ImportMarks.at(i) ? "" : " import not attempted (Import only Modified)"));
     summary_.emplace(folders::JoinPath(workFolder, kSummaryLogName));
-    if (!summary_->Create(header)) return Step::Stop;
+    if (!summary_->Create(prompt_, header)) return Step::Stop;
     if (mergeDeleteOption_ == DataImport::kDeleteAllScenarioDataBeforeImport)
       modNewImportExcel::DeleteAllTargetScenarioData(
-          db_, [this](const std::string& caption) { ShowProgress(caption); },
+          prompt_, db_, [this](const std::string& caption) { ShowProgress(caption); },
           [this](const std::string& line) { summary_->PrintToSummaryLog(line); }, target_, state.SelectedRegions);
   }
   if (state.RememberSettingsAware) {
@@ -376,7 +379,7 @@ DataImport::ExcelImportOptions ImportDataXLRun::WorkbookOptions(size_t position)
 }
 
 void ImportDataXLRun::ImportWorkbooks() {
-  const ui::BusyCursor busy;
+  const ui::BusyCursor busy(prompt_);
   const std::vector<std::string> paths = dialog_.WorkbookPaths();
   const std::vector<bool> marks = dialog_.State().ImportMarks;
   const auto notProcessedAfter = [&](size_t position) {
@@ -423,7 +426,7 @@ std::string ImportDataXLRun::ResultText(const std::string& fileName, const DataI
   }
   anyCommitted_ = true;
   basGlob::StampScenarioModified(db_, target_);
-  ListUtils::RefreshScenarioListsAndSelect(services_.Prompt(), services_.HomePage(), db_, selection_, target_);
+  ListUtils::RefreshScenarioListsAndSelect(prompt_, services_.HomePage(), db_, selection_, target_);
   listChanged_ = true;
   if (result.ErrorCount != 0 || result.SkippedSheets != 0) {
     ++counts_.ImportedWithProblems;
@@ -437,7 +440,7 @@ std::string ImportDataXLRun::ResultText(const std::string& fileName, const DataI
 void ImportDataXLRun::CloseRun(bool rolledBack) {
   if (!summary_) {
     if (lastResult_.empty()) return;
-    Inform(rolledBack ? lastResult_ + kLineBreak + kLineBreak + kNothingChanged : lastResult_);
+    ui::Inform(prompt_, rolledBack ? lastResult_ + kLineBreak + kLineBreak + kNothingChanged : lastResult_);
     return;
   }
   PutOutFinalSummaryMessageAndInviteToViewImportDataExcelSummaryLog(rolledBack);
@@ -466,15 +469,14 @@ void ImportDataXLRun::PutOutFinalSummaryMessageAndInviteToViewImportDataExcelSum
   summary_->PrintToSummaryLog("");
   summary_->PrintToSummaryLog(text);
   if (!summary_->Failure().empty())
-    ui::CurrentPrompt().Say(
+    prompt_.Say(
         "Unexpected error in frmImportDataXL::PutOutFinalSummaryMessageAndInviteToViewImportDataExcelSummaryLog" +
             std::string(kLineBreak) + "Error No. 0 - " + summary_->Failure() + kLineBreak +
             "Unable to put out final summary to ImportDataExcelSummary.log file!",
         ui::Buttons::OK, ui::Icon::Exclamation);
-  if (Ask(text + kLineBreak + kLineBreak + "Do you wish to see the summary logfile?", ui::Buttons::YesNo,
-          ui::Icon::Question, {}, defaultButton) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(ui::CurrentPrompt(), services_.Launcher(), settings_.TextEditorPath,
-                                        summary_->Path());
+  if (prompt_.Say(text + kLineBreak + kLineBreak + "Do you wish to see the summary logfile?", ui::Buttons::YesNo,
+                  ui::Icon::Question, {}, defaultButton) == ui::Answer::Yes)
+    modFormUtilities::DisplayTextEditor(prompt_, services_.Launcher(), settings_.TextEditorPath, summary_->Path());
 }
 
 }  // namespace exchange

@@ -87,6 +87,7 @@ class ImportDataXLRun {
   void ShowProgress(const std::string& text);
 
   const services::Services& services_;
+  ui::Prompt& prompt_;  // the services' prompt
   database::OpenModel& model_;
   dao::Database& db_;
   const core::Settings& settings_;

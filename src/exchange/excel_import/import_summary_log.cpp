@@ -15,15 +15,16 @@ namespace {
 
 constexpr const char* kImportLogPattern = "ImportDataExcel*.log";
 
-void SayFailure(const std::string& procedure, const std::string& description, const std::string& consequence) {
-  ui::CurrentPrompt().Say("Unexpected error in frmImportDataXL::" + procedure + "\r\nError No. 0 - " + description +
-                              "\r\n" + consequence,
-                          ui::Buttons::OK, ui::Icon::Exclamation);
+void SayFailure(ui::Prompt& prompt, const std::string& procedure, const std::string& description,
+                const std::string& consequence) {
+  prompt.Say(
+      "Unexpected error in frmImportDataXL::" + procedure + "\r\nError No. 0 - " + description + "\r\n" + consequence,
+      ui::Buttons::OK, ui::Icon::Exclamation);
 }
 
 }  // namespace
 
-void DeleteExistingImportFromExcelLogFiles(const std::string& workFolder) {
+void DeleteExistingImportFromExcelLogFiles(ui::Prompt& prompt, const std::string& workFolder) {
   const std::string pattern = folders::JoinPath(workFolder, kImportLogPattern);
   if (!folders::FileExists(pattern)) return;
   std::string failures;
@@ -33,7 +34,7 @@ void DeleteExistingImportFromExcelLogFiles(const std::string& workFolder) {
     if (error) failures += (failures.empty() ? "" : "; ") + name + ": " + error.message();
   }
   if (!failures.empty())
-    SayFailure("DeleteExistingImportFromExcelLogFiles", failures,
+    SayFailure(prompt, "DeleteExistingImportFromExcelLogFiles", failures,
                "Unable to delete old ImportDataExcel*.log files prior to creating new ones.\r\n"
                "Perhaps some old ImportDataExcel*.log files are still open?");
 }
@@ -46,11 +47,11 @@ std::vector<std::string> ImportLogFilesReplaced(const std::string& workFolder) {
   return files;
 }
 
-bool ImportSummaryLog::Create(const std::vector<std::string>& lines) {
+bool ImportSummaryLog::Create(ui::Prompt& prompt, const std::vector<std::string>& lines) {
   text_.clear();
   for (const std::string& line : lines) text_ += line + "\n";
   if (Write()) return true;
-  SayFailure("CreateImportDataExcelSummaryLog", failure_, "Unable to create ImportDataExcelSummary.log file!");
+  SayFailure(prompt, "CreateImportDataExcelSummaryLog", failure_, "Unable to create ImportDataExcelSummary.log file!");
   return false;
 }
 

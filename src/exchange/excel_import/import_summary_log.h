@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class Prompt;
+}
+
 namespace exchange {
 
 inline constexpr const char* kSummaryLogName = "ImportDataExcelSummary.log";
 
 // Deletes every ImportDataExcel*.log of the folder (letter case ignored). A failure is shown and
 // the run goes on.
-void DeleteExistingImportFromExcelLogFiles(const std::string& workFolder);
+void DeleteExistingImportFromExcelLogFiles(ui::Prompt& prompt, const std::string& workFolder);
 
 // The files of the folder that a run deletes or writes over: every ImportDataExcel*.log there and
 // the dependency check's log.
@@ -25,7 +29,7 @@ class ImportSummaryLog {
 
   const std::string& Path() const { return path_; }
   // Replaces any older summary by these lines. False, with the failure shown, when it cannot be written.
-  bool Create(const std::vector<std::string>& lines);
+  bool Create(ui::Prompt& prompt, const std::vector<std::string>& lines);
   // One line more (CR LF inside become line ends). A failure is kept for the final summary.
   void PrintToSummaryLog(const std::string& line);
   // Why a write failed, or "" while every write succeeded.

@@ -10,12 +10,13 @@ namespace {
 
 // The columns before the data columns of a data sheet of the second new layout; 0 for any other
 // keyword, after the warning that names the procedure.
-int LeadingColumns(const workbook::Sheet& array, std::string_view procedure) {
+int LeadingColumns(ui::Prompt& prompt, const workbook::Sheet& array, std::string_view procedure) {
   const std::string keyword = TrimmedCellText(array, 1, 1).value_or("");
   if (keyword == "CommData") return 4;
   if (keyword == "ProcData") return 7;
   if (keyword == "ConstrData") return 5;
-  core::ShowWarning("Logic error in modNewImportExcel::" + std::string(procedure) + ". Please contact Veltrane!!");
+  core::ShowWarning(prompt,
+                    "Logic error in modNewImportExcel::" + std::string(procedure) + ". Please contact Veltrane!!");
   return 0;
 }
 
@@ -45,12 +46,12 @@ bool RegionListsInColACheckOK(const workbook::Sheet& array, std::string_view reg
   return count == 0;
 }
 
-bool RegionInRow1ChecksOK(const workbook::Sheet& array, std::string_view regionList, int& count,
+bool RegionInRow1ChecksOK(ui::Prompt& prompt, const workbook::Sheet& array, std::string_view regionList, int& count,
                           std::string& columns) {
   const auto regions = ListUtils::CommaListToCollection(regionList);
   count = 0;
   columns.clear();
-  const int leading = LeadingColumns(array, "RegionInRow1ChecksOK");
+  const int leading = LeadingColumns(prompt, array, "RegionInRow1ChecksOK");
   if (leading == 0) return true;
   for (int c = leading + 1; c <= array.Columns(); ++c) {
     if (!IsDataColumn(array, c)) continue;
@@ -61,9 +62,9 @@ bool RegionInRow1ChecksOK(const workbook::Sheet& array, std::string_view regionL
   return count == 0;
 }
 
-bool RegionListsInColA_RegionInRow1CheckOK(const workbook::Sheet& array, std::string& message) {
+bool RegionListsInColA_RegionInRow1CheckOK(ui::Prompt& prompt, const workbook::Sheet& array, std::string& message) {
   message.clear();
-  const int leading = LeadingColumns(array, "RegionListsInColA_RegionInRow1CheckOK");
+  const int leading = LeadingColumns(prompt, array, "RegionListsInColA_RegionInRow1CheckOK");
   if (leading == 0) return true;
   const bool procData = TrimmedCellText(array, 1, 1) == "ProcData";
 
@@ -114,7 +115,7 @@ bool RegionListsInColA_RegionInRow1CheckOK(const workbook::Sheet& array, std::st
   return message.empty();
 }
 
-std::string SheetRegionChecksOK(exchange::Worksheet& sheet, std::string_view regionList,
+std::string SheetRegionChecksOK(ui::Prompt& prompt, exchange::Worksheet& sheet, std::string_view regionList,
                                 const std::vector<std::string>* selectedRegions, bool homeSheetPresent,
                                 const std::function<void(const std::string&)>& showCaption) {
   const std::string list(regionList);
@@ -128,12 +129,12 @@ std::string SheetRegionChecksOK(exchange::Worksheet& sheet, std::string_view reg
   const workbook::Sheet& array = sheet.UsedRange();
   int columnCount = 0, rowCount = 0;
   std::string columns, rows;
-  const bool row1OK = RegionInRow1ChecksOK(array, regionList, columnCount, columns);
+  const bool row1OK = RegionInRow1ChecksOK(prompt, array, regionList, columnCount, columns);
   const bool columnAOK = RegionListsInColACheckOK(array, regionList, homeSheetPresent, rowCount, rows);
   if (row1OK && columnAOK) {
     caption("Checking no conflict between regionlists in column A and region in row 1");
     std::string message;
-    return RegionListsInColA_RegionInRow1CheckOK(array, message) ? std::string() : message;
+    return RegionListsInColA_RegionInRow1CheckOK(prompt, array, message) ? std::string() : message;
   }
 
   std::string result;

@@ -17,6 +17,10 @@
 #include "exchange/worksheet.h"
 #include "platform/workbook/sheet.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace modNewImportExcel {
 
 // True when no data row (from FirstDataRow) has a column-A list outside the region list; the rows
@@ -26,18 +30,18 @@ bool RegionListsInColACheckOK(const workbook::Sheet& array, std::string_view reg
 
 // True when no data column of a "CommData", "ProcData" or "ConstrData" sheet has a row-1 region
 // outside the region list; those columns are counted and listed by their letters.
-bool RegionInRow1ChecksOK(const workbook::Sheet& array, std::string_view regionList, int& count,
+bool RegionInRow1ChecksOK(ui::Prompt& prompt, const workbook::Sheet& array, std::string_view regionList, int& count,
                           std::string& columns);
 
 // True when no data row (from row 8) conflicts with the row-1 region of a data column it fills.
 // Otherwise `message` holds, for each row with new conflicts, a line break and its line, each
 // column named once, at the first row where it conflicts.
-bool RegionListsInColA_RegionInRow1CheckOK(const workbook::Sheet& array, std::string& message);
+bool RegionListsInColA_RegionInRow1CheckOK(ui::Prompt& prompt, const workbook::Sheet& array, std::string& message);
 
 // The checks of one "CommData" or "ProcData" sheet before it is read, each shown by its caption
 // (when `showCaption` is given). Empty when the sheet passes, else the lines for the import log,
 // joined with LF.
-std::string SheetRegionChecksOK(exchange::Worksheet& sheet, std::string_view regionList,
+std::string SheetRegionChecksOK(ui::Prompt& prompt, exchange::Worksheet& sheet, std::string_view regionList,
                                 const std::vector<std::string>* selectedRegions, bool homeSheetPresent,
                                 const std::function<void(const std::string&)>& showCaption);
 

@@ -13,9 +13,9 @@ constexpr bool kRememberCaseDefinitions = true;
 
 }  // namespace
 
-void DeleteCasesAndResultsForTargetScenario(scenarios::HomePage& home, dao::Database& db, bool timesFamily,
-                                            scenarios::Selection& selection, const std::string& target,
-                                            const std::vector<std::string>& caseNames,
+void DeleteCasesAndResultsForTargetScenario(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
+                                            bool timesFamily, scenarios::Selection& selection,
+                                            const std::string& target, const std::vector<std::string>& caseNames,
                                             const ListUtils::TabItemPositions& tabs) {
   const bool base = target == "BASE";
   {
@@ -27,7 +27,7 @@ void DeleteCasesAndResultsForTargetScenario(scenarios::HomePage& home, dao::Data
         scenarios::DeleteCaseRows(db, timesFamily, caseName, kRememberCaseDefinitions, nullptr);
       ListUtils::MoveCaseItemsOfScenarioToDeleted(db, target, tabs);
     }
-    if (!ListUtils::EmptyDeletedScenario(ui::CurrentPrompt(), db))
+    if (!ListUtils::EmptyDeletedScenario(prompt, db))
       throw std::runtime_error("the scenario _DELETED could not be emptied");
     transaction.Commit();
   }
@@ -35,7 +35,7 @@ void DeleteCasesAndResultsForTargetScenario(scenarios::HomePage& home, dao::Data
     scenarios::UpdateAllCasesInLvCases(home, db, selection, kRememberCaseDefinitions);
   } else {
     for (const std::string& caseName : caseNames)
-      scenarios::UpdateListsAfterCaseDeleted(ui::CurrentPrompt(), home, caseName, kRememberCaseDefinitions);
+      scenarios::UpdateListsAfterCaseDeleted(prompt, home, caseName, kRememberCaseDefinitions);
   }
 }
 

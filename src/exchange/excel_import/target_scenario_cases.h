@@ -11,15 +11,19 @@
 #include "scenarios/item_deletion.h"
 #include "scenarios/selection/selection.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace modNewImportExcel {
 
 // All or nothing, in one transaction (a savepoint inside the caller's): a failure undoes every
 // step and reaches the caller. `tabs` are the item positions of the data tabs, as
 // MoveCaseItemsOfScenarioToDeleted takes them. The case lists of `home` and the selection follow
 // after the work is kept.
-void DeleteCasesAndResultsForTargetScenario(scenarios::HomePage& home, dao::Database& db, bool timesFamily,
-                                            scenarios::Selection& selection, const std::string& target,
-                                            const std::vector<std::string>& caseNames,
+void DeleteCasesAndResultsForTargetScenario(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
+                                            bool timesFamily, scenarios::Selection& selection,
+                                            const std::string& target, const std::vector<std::string>& caseNames,
                                             const ListUtils::TabItemPositions& tabs);
 
 }  // namespace modNewImportExcel

@@ -49,10 +49,15 @@ struct Cancel {
 
 class WorkbookImport {
  public:
-  WorkbookImport(database::OpenModel& model, const std::string& path, const ExcelImportOptions& options,
-                 modNewImportExcel::ImportLookups& lookups, const SheetReaders& readers)
-      : db_(database::DatabaseOf(model)), path_(path), options_(options), lookups_(lookups), readers_(readers),
-        run_(ui::CurrentPrompt(), model,
+  WorkbookImport(ui::Prompt& prompt, database::OpenModel& model, const std::string& path,
+                 const ExcelImportOptions& options, modNewImportExcel::ImportLookups& lookups,
+                 const SheetReaders& readers)
+      : db_(database::DatabaseOf(model)),
+        path_(path),
+        options_(options),
+        lookups_(lookups),
+        readers_(readers),
+        run_(prompt, model,
              {.Format = options.Format,
               .TargetScenario = options.TargetScenario,
               .LogPath = options.LogPath,
@@ -129,8 +134,8 @@ ExcelImportResult WorkbookImport::Run() {
       start_ = options_.Clock.Seconds();
       if (options_.MergeDeleteOption == kDeleteAllScenarioDataBeforeImport &&
           options_.DeleteAllTargetScenarioDataForSingleWorkbook)
-        modNewImportExcel::DeleteAllTargetScenarioData(db_, ShowCaption(), WriteLog(), options_.TargetScenario,
-                                                       options_.SelectedRegions);
+        modNewImportExcel::DeleteAllTargetScenarioData(run_.Prompt, db_, ShowCaption(), WriteLog(),
+                                                       options_.TargetScenario, options_.SelectedRegions);
       ClassifyAndSweep();
       if (secondSweepRan_ && !cancel_) CleanUps();  // also when a data sheet's reader set the fatal flag
       FinishLog();
@@ -402,7 +407,7 @@ void WorkbookImport::SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pa
   const std::string key = UpperCase(TrimBlanks(sheet.Name()));
   if (pass == 1) {
     const std::string problems = modNewImportExcel::SheetRegionChecksOK(
-        sheet, list, &options_.SelectedRegions, shared_->HomeSheetPresent, ShowCaption());
+        run_.Prompt, sheet, list, &options_.SelectedRegions, shared_->HomeSheetPresent, ShowCaption());
     if (!problems.empty()) {
       ++result_.SkippedSheets;
       run_.Log.Write("");
@@ -519,11 +524,11 @@ void WorkbookImport::DecideOutcome() {
 
 }  // namespace
 
-ExcelImportResult ImportExcelData(database::OpenModel& model, const std::string& workbookPath,
+ExcelImportResult ImportExcelData(ui::Prompt& prompt, database::OpenModel& model, const std::string& workbookPath,
                                   const ExcelImportOptions& options, modNewImportExcel::ImportLookups& lookups,
                                   const SheetReaders& readers) {
   const dao::LargeWorkCache cache(database::DatabaseOf(model));
-  return WorkbookImport(model, workbookPath, options, lookups, readers).Run();
+  return WorkbookImport(prompt, model, workbookPath, options, lookups, readers).Run();
 }
 
 }  // namespace DataImport

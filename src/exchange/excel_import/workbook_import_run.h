@@ -17,11 +17,15 @@
 #include "exchange/excel_import/sheet_readers.h"
 #include "platform/dao/database.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace DataImport {
 
 // `lookups` are open (the caller opens them before its first workbook and closes them after its
 // last); they are requeried after a rollback.
-ExcelImportResult ImportExcelData(database::OpenModel& model, const std::string& workbookPath,
+ExcelImportResult ImportExcelData(ui::Prompt& prompt, database::OpenModel& model, const std::string& workbookPath,
                                   const ExcelImportOptions& options, modNewImportExcel::ImportLookups& lookups,
                                   const SheetReaders& readers);
 

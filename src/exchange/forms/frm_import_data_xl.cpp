@@ -40,7 +40,8 @@ frmImportDataXL::frmImportDataXL(const services::Services& services, database::O
       settings_(settings),
       selection_(selection),
       ui_(std::make_unique<Ui::frmImportDataXL>()),
-      dialog_(model, [this](const exchange::ImportRegionChoice& choice) { return PickRegions(choice); }) {
+      dialog_(services.Prompt(), model,
+              [this](const exchange::ImportRegionChoice& choice) { return PickRegions(choice); }) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   // The design size is the smallest: widths follow the window, the list takes the height.
