@@ -35,9 +35,8 @@ std::string OfficeLockFile(const std::string& workbookPath) {
   return folders::GetFolderOfPath(workbookPath) + ".~lock." + folders::GetFileName(workbookPath) + "#";
 }
 
-ExcelExportStop CheckExcelExport(const database::OpenModel& model, const ExcelExportChoices& choices,
-                                 const std::string& path) {
-  ui::Prompt& prompt = ui::CurrentPrompt();
+ExcelExportStop CheckExcelExport(ui::Prompt& prompt, const database::OpenModel& model,
+                                 const ExcelExportChoices& choices, const std::string& path) {
   if (choices.Regions.empty()) {
     prompt.Say("You have not selected any regions to export", ui::Buttons::OK, ui::Icon::Exclamation,
                "No Regions Selected");
@@ -50,8 +49,7 @@ ExcelExportStop CheckExcelExport(const database::OpenModel& model, const ExcelEx
                ui::Buttons::OK, ui::Icon::Exclamation, "Final Year cannot be less than Start Year");
     return ExcelExportStop::FinalBeforeStart;
   }
-  if (database::RefusedOverwrite(ui::CurrentPrompt(), path, database::FilesInUse(&model)))
-    return ExcelExportStop::FileInUse;
+  if (database::RefusedOverwrite(prompt, path, database::FilesInUse(&model))) return ExcelExportStop::FileInUse;
   if (!folders::FileExists(path)) return ExcelExportStop::None;
   if (prompt.Say("The file '" + path + "' already exists. Do you wish to overwrite it?", ui::Buttons::YesNo,
                  ui::Icon::Question, "Overwrite Existing File?") != ui::Answer::Yes) {

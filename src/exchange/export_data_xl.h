@@ -49,8 +49,8 @@ enum class ExcelExportStop { None, NoRegions, FinalBeforeStart, FileInUse, KeepE
 // works on (RefusedOverwrite); an existing workbook overwritten only on Yes and not while an office
 // program has it open. Nothing is deleted: the export's save replaces the workbook only once the
 // new one is whole.
-ExcelExportStop CheckExcelExport(const database::OpenModel& model, const ExcelExportChoices& choices,
-                                 const std::string& path);
+ExcelExportStop CheckExcelExport(ui::Prompt& prompt, const database::OpenModel& model,
+                                 const ExcelExportChoices& choices, const std::string& path);
 
 // The export's settings for the workbook at `path` of the model, in the layout of the family of
 // `settings` and stamped with their program version; the caller adds the workbook and the progress.

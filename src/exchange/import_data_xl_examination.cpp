@@ -172,9 +172,8 @@ bool ImportDataXLDialog::CheckImportRegionsExist(bool timesFamily) {
   }
   bool created = true;
   for (const std::string& region : missing)
-    created = modMultiRegion::CreateRegion(ui::CurrentPrompt(), model_, timesFamily, region, region + " region", "",
-                                           true) &&
-              created;
+    created =
+        modMultiRegion::CreateRegion(prompt_, model_, timesFamily, region, region + " region", "", true) && created;
   return created;
 }
 

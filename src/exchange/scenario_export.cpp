@@ -389,17 +389,18 @@ class ScenarioFileWriter {
   std::vector<std::string> alteredComments_;  // the owners of comments written in parentheses
 };
 
-void WarnOfAlteredComments(const std::vector<std::string>& owners) {
+void WarnOfAlteredComments(ui::Prompt& prompt, const std::vector<std::string>& owners) {
   if (owners.empty()) return;
   std::string text = "Comment lines that read \"End Comment:\" would end their comment when the file is imported; "
                      "they are written in parentheses in the comments of:";
   for (const std::string& owner : owners) text += "\r\n" + owner;
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation);
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Exclamation);
 }
 
 }  // namespace
 
-bool clsExportScenario::ExportScenario(const database::OpenModel& model, const ExportScenarioSettings& settings) {
+bool clsExportScenario::ExportScenario(ui::Prompt& prompt, const database::OpenModel& model,
+                                       const ExportScenarioSettings& settings) {
   const bool workbook = settings.Mode != 0;
   if (workbook && !settings.Workbook) throw std::invalid_argument("a workbook export needs a workbook writer");
   std::vector<std::string> alteredComments;
@@ -410,8 +411,8 @@ bool clsExportScenario::ExportScenario(const database::OpenModel& model, const E
       return false;
     }
     if (std::string error; !settings.Workbook->Save(settings.FilePath, error)) {
-      ui::CurrentPrompt().Say("An error occurred whilst saving the Excel Workbook:\r\n" + error, ui::Buttons::OK,
-                              ui::Icon::Exclamation, "Error Saving Excel Workbook");
+      prompt.Say("An error occurred whilst saving the Excel Workbook:\r\n" + error, ui::Buttons::OK,
+                 ui::Icon::Exclamation, "Error Saving Excel Workbook");
       return false;
     }
   } else {
@@ -429,12 +430,12 @@ bool clsExportScenario::ExportScenario(const database::OpenModel& model, const E
     settings.Progress->Show("Finished exporting scenario " + settings.ScenarioName + " as " +
                                 folders::GetFileBaseNameToFirstDot(settings.FilePath) + (workbook ? ".xlsx" : ".IMP"),
                             1);
-  WarnOfAlteredComments(alteredComments);
-  ui::CurrentPrompt().Say(std::string("Scenario information") +
-                              (settings.LibraryOperatorInfo ? " (including Library Operator information)" : "") +
-                              " for scenario " + settings.ScenarioName + " exported to disk as " +
-                              (workbook ? "Excel file " : "text file ") + settings.FilePath + ".",
-                          ui::Buttons::OK, ui::Icon::Information);
+  WarnOfAlteredComments(prompt, alteredComments);
+  prompt.Say(std::string("Scenario information") +
+                 (settings.LibraryOperatorInfo ? " (including Library Operator information)" : "") + " for scenario " +
+                 settings.ScenarioName + " exported to disk as " + (workbook ? "Excel file " : "text file ") +
+                 settings.FilePath + ".",
+             ui::Buttons::OK, ui::Icon::Information);
   if (settings.Mode >= 2) settings.Workbook->Show();
   return true;
 }

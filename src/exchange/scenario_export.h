@@ -12,6 +12,10 @@
 #include "database/open_model.h"
 #include "platform/dao/value.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace exchange {
 
 // Where a workbook export puts its sheets: the program's workbook writer, or a recording one.
@@ -52,7 +56,7 @@ class clsExportScenario {
   // comment whole. False when cancelled (no message, nothing under the target name changed) or
   // when a workbook could not be saved (a warning, no success message); an error removes a
   // temporary text file and is thrown on.
-  bool ExportScenario(const database::OpenModel& model, const ExportScenarioSettings& settings);
+  bool ExportScenario(ui::Prompt& prompt, const database::OpenModel& model, const ExportScenarioSettings& settings);
 };
 
 }  // namespace exchange

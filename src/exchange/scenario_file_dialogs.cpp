@@ -76,7 +76,8 @@ bool ImportEnabled(const std::string& scenarioText, bool fileSelected) { return 
 
 bool ExportEnabled(const std::string& fileText, bool scenarioSelected) { return scenarioSelected && !fileText.empty(); }
 
-ScenarioFileExamination ExamineScenarioFile(const std::string& path, const std::vector<std::string>& databaseRegions) {
+ScenarioFileExamination ExamineScenarioFile(ui::Prompt& prompt, const std::string& path,
+                                            const std::vector<std::string>& databaseRegions) {
   using Result = ScenarioFileExamination::Result;
   ScenarioFileExamination examination;
   folders::LineReader file;
@@ -96,7 +97,7 @@ ScenarioFileExamination ExamineScenarioFile(const std::string& path, const std::
     if (!file.ReadLine(line)) return examination;  // fewer than five lines
 
   std::vector<std::string> fields;
-  const int count = ListUtils::SplitFields(ui::CurrentPrompt(), lines[0], fields, '\t');
+  const int count = ListUtils::SplitFields(prompt, lines[0], fields, '\t');
   if (count > kMostFirstLineFields) {
     examination.Outcome = Result::Error;
     examination.ErrorNumber = dao::err::kSubscriptOutOfRange;
@@ -123,14 +124,14 @@ ScenarioFileExamination ExamineScenarioFile(const std::string& path, const std::
   } else {
     examination.SelectedRegions = examination.FileRegions;
   }
-  if (ListUtils::SplitFields(ui::CurrentPrompt(), lines[4], fields, '\t') >= 3) examination.Description = fields[3];
+  if (ListUtils::SplitFields(prompt, lines[4], fields, '\t') >= 3) examination.Description = fields[3];
   examination.Outcome = Result::Valid;
   return examination;
 }
 
-void ShowExaminationFailure(const ScenarioFileExamination& examination, const std::string& shownPath) {
+void ShowExaminationFailure(ui::Prompt& prompt, const ScenarioFileExamination& examination,
+                            const std::string& shownPath) {
   using Result = ScenarioFileExamination::Result;
-  ui::Prompt& prompt = ui::CurrentPrompt();
   switch (examination.Outcome) {
     case Result::Valid:
       return;
@@ -150,10 +151,9 @@ void ShowExaminationFailure(const ScenarioFileExamination& examination, const st
   }
 }
 
-bool CheckImportRegions(const database::OpenModel& model, ScenarioFileExamination& examination,
+bool CheckImportRegions(ui::Prompt& prompt, const database::OpenModel& model, ScenarioFileExamination& examination,
                         const std::function<void()>& chooseRegion, std::vector<std::string>& toCreate) {
   toCreate.clear();
-  ui::Prompt& prompt = ui::CurrentPrompt();
   if (examination.SingleRegion) {
     if (examination.FileRegions.size() == 1) {
       examination.SelectedRegions = examination.FileRegions;
@@ -194,10 +194,10 @@ bool CheckImportRegions(const database::OpenModel& model, ScenarioFileExaminatio
   return true;
 }
 
-bool MayImportInto(scenarios::ScenarioDialogs& dialogs, dao::Database& db, const scenarios::Selection& selection,
-                   const std::string& scenario) {
+bool MayImportInto(ui::Prompt& prompt, scenarios::ScenarioDialogs& dialogs, dao::Database& db,
+                   const scenarios::Selection& selection, const std::string& scenario) {
   if (scenario != "BASE" || ListUtils::MayChangeBase(dialogs, db, selection)) return true;
-  core::ShowWarning("Importing into BASE scenario is not permitted if you do not know the password.");
+  core::ShowWarning(prompt, "Importing into BASE scenario is not permitted if you do not know the password.");
   return false;
 }
 
@@ -248,21 +248,24 @@ bool RunScenarioImportCommand(const services::Services& services, database::Open
   }
 }
 
-ExportCommandResult RunScenarioExportCommand(const database::OpenModel& model, const ExportScenarioSettings& settings) {
-  if (database::RefusedOverwrite(ui::CurrentPrompt(), settings.FilePath, database::FilesInUse(&model)))
+ExportCommandResult RunScenarioExportCommand(ui::Prompt& prompt, const database::OpenModel& model,
+                                             const ExportScenarioSettings& settings) {
+  if (database::RefusedOverwrite(prompt, settings.FilePath, database::FilesInUse(&model)))
     return ExportCommandResult::Declined;
   if (folders::FileExists(settings.FilePath) &&
-      ui::CurrentPrompt().Say("The file '" + settings.FilePath + "' already exists. Do you wish to overwrite it?",
-                              ui::Buttons::YesNo, ui::Icon::Question, "Overwrite Existing File?", 2) != ui::Answer::Yes)
+      prompt.Say("The file '" + settings.FilePath + "' already exists. Do you wish to overwrite it?",
+                 ui::Buttons::YesNo, ui::Icon::Question, "Overwrite Existing File?", 2) != ui::Answer::Yes)
     return ExportCommandResult::Declined;
-  return RunExport(model, settings);
+  return RunExport(prompt, model, settings);
 }
 
-ExportCommandResult RunExport(const database::OpenModel& model, const ExportScenarioSettings& settings) {
+ExportCommandResult RunExport(ui::Prompt& prompt, const database::OpenModel& model,
+                              const ExportScenarioSettings& settings) {
   try {
-    return clsExportScenario().ExportScenario(model, settings) ? ExportCommandResult::Written : ExportCommandResult::NotWritten;
+    return clsExportScenario().ExportScenario(prompt, model, settings) ? ExportCommandResult::Written
+                                                                       : ExportCommandResult::NotWritten;
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("clsExportScenario::ExportScenario", error));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("clsExportScenario::ExportScenario", error));
     return ExportCommandResult::NotWritten;
   }
 }

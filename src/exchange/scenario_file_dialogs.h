@@ -59,22 +59,24 @@ struct ScenarioFileExamination {
 
 // Reads the first five lines of the file at `path` (as named on disk). `databaseRegions` stand in
 // for a file that names no region.
-ScenarioFileExamination ExamineScenarioFile(const std::string& path, const std::vector<std::string>& databaseRegions);
+ScenarioFileExamination ExamineScenarioFile(ui::Prompt& prompt, const std::string& path,
+                                            const std::vector<std::string>& databaseRegions);
 // The message of a failed examination, `shownPath` the path as the dialog shows it.
-void ShowExaminationFailure(const ScenarioFileExamination& examination, const std::string& shownPath);
+void ShowExaminationFailure(ui::Prompt& prompt, const ScenarioFileExamination& examination,
+                            const std::string& shownPath);
 
 // --- Regions before an import ---------------------------------------------------------------------
 // The region check before an import. True to go on; `toCreate` then holds the missing regions the
 // user agreed to create (the import command creates them). A file naming no region in a database
 // of several regions with none chosen shows its message and calls `chooseRegion`, then gives False.
-bool CheckImportRegions(const database::OpenModel& model, ScenarioFileExamination& examination,
+bool CheckImportRegions(ui::Prompt& prompt, const database::OpenModel& model, ScenarioFileExamination& examination,
                         const std::function<void()>& chooseRegion, std::vector<std::string>& toCreate);
 
 // True when BASE may be imported into: the target is not "BASE", BASE is the selection's editable
 // scenario, or the Base Model Edit password (in `db`) was given to the logon of `dialogs`; else the
 // message has been shown.
-bool MayImportInto(scenarios::ScenarioDialogs& dialogs, dao::Database& db, const scenarios::Selection& selection,
-                   const std::string& scenario);
+bool MayImportInto(ui::Prompt& prompt, scenarios::ScenarioDialogs& dialogs, dao::Database& db,
+                   const scenarios::Selection& selection, const std::string& scenario);
 
 // --- The import command --------------------------------------------------------------------------
 struct ScenarioImportCommand {
@@ -98,8 +100,10 @@ enum class ExportCommandResult { Declined, Written, NotWritten };
 // Refuses a file the model works on (RefusedOverwrite) and asks before replacing any other existing
 // file (Declined: nothing done), then runs the export; an unexpected error is shown and leaves any
 // earlier file as it was.
-ExportCommandResult RunScenarioExportCommand(const database::OpenModel& model, const ExportScenarioSettings& settings);
+ExportCommandResult RunScenarioExportCommand(ui::Prompt& prompt, const database::OpenModel& model,
+                                             const ExportScenarioSettings& settings);
 // The export alone: Written or NotWritten; an unexpected error is shown.
-ExportCommandResult RunExport(const database::OpenModel& model, const ExportScenarioSettings& settings);
+ExportCommandResult RunExport(ui::Prompt& prompt, const database::OpenModel& model,
+                              const ExportScenarioSettings& settings);
 
 }  // namespace exchange

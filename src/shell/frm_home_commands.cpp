@@ -138,9 +138,10 @@ void frmHome::ConnectCommands() {
     On(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
   On("mnuFileExportScenario",
-     [this] { exchange::ShowExportScenario(Model(), ProgramSettings(), Selection()); });
-  On("mnuFileExportDataXL",
-     [this] { exchange::ShowExportDataXL(Services().Launcher(), Model(), ProgramSettings(), Selection()); });
+     [this] { exchange::ShowExportScenario(Services().Prompt(), Model(), ProgramSettings(), Selection()); });
+  On("mnuFileExportDataXL", [this] {
+    exchange::ShowExportDataXL(Services().Prompt(), Services().Launcher(), Model(), ProgramSettings(), Selection());
+  });
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [this] { timeslices::ShowExportTimeSliceSettings(Services().Prompt(), Model(), ProgramSettings().WorkFolder); });

@@ -116,7 +116,7 @@ TEST_F(ExportDataXL, PathsCodesAndModes) {
 TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
   testsupport::WriteFile(WorkFile("Demo.V2.XLSX"), "");
   testsupport::WriteFile(WorkFile("old.imp"), "");
-  frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
+  frmExportDataXL dialog{prompt, launcher, TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -158,7 +158,7 @@ TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
 
   // A database with the library-region tables offers the library operators.
   TheModel().LibraryRegionDatabase = true;
-  frmExportDataXL library{launcher, TheModel(), home.settings, home.selection};
+  frmExportDataXL library{prompt, launcher, TheModel(), home.settings, home.selection};
   library.FormLoad();
   library.show();
   EXPECT_TRUE(library.Controls().chkExportLibraryOperatorInfo->isVisible());
@@ -191,7 +191,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     choices.StartIndex = c.start;
     choices.FinalIndex = c.final;
     if (!c.message.empty()) prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(exchange::CheckExcelExport(TheModel(), choices, WorkFile("news.xlsx")), c.stop);
+    EXPECT_EQ(exchange::CheckExcelExport(prompt, TheModel(), choices, WorkFile("news.xlsx")), c.stop);
     EXPECT_EQ(prompt.Texts(), c.message.empty() ? Strings{} : Strings{c.message});
     if (!c.message.empty()) {
       EXPECT_EQ(prompt.Messages()[0].title, c.title);
@@ -202,7 +202,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   // Through the dialog: the focus goes to the control to mend, and nothing is written.
   TheModel().gcolRegions.Clear();
   {
-    frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
+    frmExportDataXL dialog{prompt, launcher, TheModel(), home.settings, home.selection};
     Open(dialog);
     dialog.show();
     prompt.Clear();
@@ -211,7 +211,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
   modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
-  frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
+  frmExportDataXL dialog{prompt, launcher, TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -222,7 +222,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   dialog.cmdOK_Click();
   EXPECT_EQ(dialog.focusWidget(), ui.cboFinalYear);
   EXPECT_EQ(WorkFiles(), Strings{});
-  frmExportDataXL again{launcher, TheModel(), home.settings, home.selection};
+  frmExportDataXL again{prompt, launcher, TheModel(), home.settings, home.selection};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
@@ -231,7 +231,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   Exec("INSERT INTO tblRegions (Region, Description, Component, GroupFlags) VALUES ('REGION3', 'R3', '@', 3), "
        "('REGION4', 'R4', '@', 3)");
   modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
-  frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
+  frmExportDataXL dialog{prompt, launcher, TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -266,7 +266,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
 TEST_F(ExportDataXL, AnExistingWorkbookChangesOnlyWhenANewOneIsWhole) {
   const std::string path = WorkFile("news.xlsx");
   const std::string older = "older workbook bytes";
-  frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
+  frmExportDataXL dialog{prompt, launcher, TheModel(), home.settings, home.selection};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();

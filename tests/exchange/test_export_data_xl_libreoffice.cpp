@@ -60,7 +60,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
   for (const bool oldLayout : {false, true}) {
     SCOPED_TRACE(oldLayout ? "old" : "new");
     launcher::ScriptedLauncher launcher;
-    frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
+    frmExportDataXL dialog{prompt, launcher, TheModel(), home.settings, home.selection};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));
@@ -81,7 +81,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
     RecordedWorkbook written;
     settings.Workbook = &written;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings));
 
     const std::string csvFolder = (programFolder.Path() / (oldLayout ? "csv-old" : "csv-new")).string();
     ASSERT_EQ(testsupport::ConvertSheetsToCsv(soffice, {book}, csvFolder), "");

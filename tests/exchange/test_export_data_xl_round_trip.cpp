@@ -79,7 +79,7 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
   // BASE exported from the dialog with every region and year; the workbook's path.
   std::string ExportFromDialog(bool oldLayout) {
     launcher::ScriptedLauncher launcher;
-    frmExportDataXL dialog{launcher, TheModel(), home.settings, home.selection};
+    frmExportDataXL dialog{prompt, launcher, TheModel(), home.settings, home.selection};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));

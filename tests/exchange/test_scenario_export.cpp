@@ -89,7 +89,7 @@ class ScenarioExport : public ScenarioImportTest {
   // Exports and gives the file's lines.
   Lines Export(const exchange::ExportScenarioSettings& settings) {
     prompt.Press(ui::Answer::OK);
-    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
+    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings));
     Lines lines;
     std::string text = FileBytes(settings.FilePath);
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -158,8 +158,10 @@ TEST_F(ScenarioExport, AnUnfinishedExportLeavesTheEarlierFile) {
     interrupting.fail = fail;
     exchange::ExportScenarioSettings settings = Settings(exchange::kNewLayout, path);
     settings.Progress = &interrupting;
-    if (fail) EXPECT_THROW(exchange::clsExportScenario().ExportScenario(TheModel(), settings), std::runtime_error);
-    else EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
+    if (fail)
+      EXPECT_THROW(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings), std::runtime_error);
+    else
+      EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings));
     EXPECT_EQ(FileBytes(path), "earlier\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(logFolder.Path()), {}), 1);
     EXPECT_TRUE(prompt.Texts().empty());
@@ -241,7 +243,7 @@ TEST_F(ScenarioExport, WorkbookSheetsCellsAndRowProgress) {
   settings.Mode = 2;
   settings.Workbook = &workbook;
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
+  ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings));
   EXPECT_EQ(workbook.sheets, (Lines{"RegionInfo", "REGION1-Items", "REGION1-TSData", "REGION1-TIDData", "REGION2-Items",
                                    "REGION2-TSData", "REGION2-TIDData", "Trade-TSData", "Trade-TIDData"}));
   EXPECT_EQ(workbook.shown, 1);
@@ -266,7 +268,7 @@ TEST_F(ScenarioExport, WorkbookSheetsCellsAndRowProgress) {
   settings.Workbook = &failing;
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
+  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
   EXPECT_EQ(prompt.Texts()[0], "An error occurred whilst saving the Excel Workbook:\r\nError 1004 - cannot save");
@@ -402,11 +404,11 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
     RecordingWorkbook recording;
     settings.Workbook = &recording;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings));
     exchange::ExportWorkbookFile file(settings.FilePath, launcher);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings));
     std::vector<std::string> sheets;
     EXPECT_EQ(ReadBack(settings.FilePath, sheets), AsStored(recording.rows));
     EXPECT_EQ(sheets, recording.sheets);
@@ -419,7 +421,7 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
   settings.Workbook = &file;
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
+  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
   const std::string text = prompt.Texts()[0];
@@ -519,7 +521,7 @@ TEST_F(DemoScenarioRoundTrip, BaseImportsBackWholeInBothLayouts) {
     settings.StartPeriod = 1;
     settings.FinalPeriod = TheModel().Periods.PeriodCount;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings));
 
     ListUtils::ImportScenarioArguments arguments;
     arguments.Format = format;

@@ -136,11 +136,11 @@ TEST_F(ScenarioFileDialogs, ExaminationOfFiles) {
     prompt.Clear();
     WriteImp("Case.IMP", c.lines);
     const exchange::ScenarioFileExamination examination =
-        exchange::ExamineScenarioFile(WorkFile("Case.IMP"), {"REGION1", "REGION2"});
+        exchange::ExamineScenarioFile(prompt, WorkFile("Case.IMP"), {"REGION1", "REGION2"});
     EXPECT_EQ(examination.Outcome, c.outcome);
     if (c.outcome != Result::Valid) {
       prompt.Press(ui::Answer::OK);
-      exchange::ShowExaminationFailure(examination, WorkFile("case.imp"));
+      exchange::ShowExaminationFailure(prompt, examination, WorkFile("case.imp"));
       EXPECT_EQ(prompt.Texts(), Strings{modUtilities::ReplaceAll(c.message, "<p>", WorkFile("case.imp"))});
       EXPECT_EQ(prompt.Messages()[0].title, c.title);
       EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
@@ -156,7 +156,9 @@ TEST_F(ScenarioFileDialogs, ExaminationOfFiles) {
 
 TEST_F(ScenarioFileDialogs, AFileNamingNoRegionStandsForTheDatabasesRegions) {
   WriteImp("old.imp", {"*** SCENARIO ***", "x", "x", "x", "Scenario:\tNEWS"});
-  const auto examine = [&](const Strings& regions) { return exchange::ExamineScenarioFile(WorkFile("old.imp"), regions); };
+  const auto examine = [&](const Strings& regions) {
+    return exchange::ExamineScenarioFile(prompt, WorkFile("old.imp"), regions);
+  };
   const exchange::ScenarioFileExamination one = examine({"ONLY"});
   EXPECT_TRUE(one.SingleRegion);
   EXPECT_EQ(one.SelectedRegions, Strings{"ONLY"});
@@ -169,8 +171,10 @@ TEST_F(ScenarioFileDialogs, AFileNamingNoRegionStandsForTheDatabasesRegions) {
   std::vector<std::string> toCreate;
   exchange::ScenarioFileExamination copy = one;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::Cancel);
-  EXPECT_TRUE(exchange::CheckImportRegions(TheModel(), copy, [] { FAIL(); }, toCreate));
-  EXPECT_FALSE(exchange::CheckImportRegions(TheModel(), copy, [] { FAIL(); }, toCreate));
+  EXPECT_TRUE(exchange::CheckImportRegions(
+      prompt, TheModel(), copy, [] { FAIL(); }, toCreate));
+  EXPECT_FALSE(exchange::CheckImportRegions(
+      prompt, TheModel(), copy, [] { FAIL(); }, toCreate));
   EXPECT_EQ(prompt.Texts()[0], "This is an older format IMP file that does not specify region.\r\nScenario data will be "
                                "imported into the single region of the current database.");
   EXPECT_EQ(prompt.Messages()[0].title, "Single Region Import");
@@ -181,13 +185,20 @@ TEST_F(ScenarioFileDialogs, AFileNamingNoRegionStandsForTheDatabasesRegions) {
   prompt.Press(ui::Answer::OK);
   int choices = 0;
   exchange::ScenarioFileExamination many = several;
-  EXPECT_FALSE(exchange::CheckImportRegions(TheModel(), many, [&] { ++choices; many.SelectedRegions = {"R2"}; }, toCreate));
+  EXPECT_FALSE(exchange::CheckImportRegions(
+      prompt, TheModel(), many,
+      [&] {
+        ++choices;
+        many.SelectedRegions = {"R2"};
+      },
+      toCreate));
   EXPECT_EQ(choices, 1);
   EXPECT_EQ(prompt.Texts(), Strings{"This is an older format IMP file that does not specify region.\r\nPlease specify a "
                                     "single region in the current database that you\r\nwish scenario data to be "
                                     "imported into."});
   EXPECT_EQ(prompt.Messages()[0].title, "Select Single Region");
-  EXPECT_TRUE(exchange::CheckImportRegions(TheModel(), many, [] { FAIL(); }, toCreate));
+  EXPECT_TRUE(exchange::CheckImportRegions(
+      prompt, TheModel(), many, [] { FAIL(); }, toCreate));
 }
 
 TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFile) {
@@ -367,7 +378,7 @@ TEST_F(ScenarioFileDialogs, BaseIsImportedIntoOnlyWhileEditableOrWithItsPassword
       return c.passwordRight;
     };
     if (!c.allowed) prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(exchange::MayImportInto(dialogs, Db(), home.selection, c.target), c.allowed);
+    EXPECT_EQ(exchange::MayImportInto(prompt, dialogs, Db(), home.selection, c.target), c.allowed);
     EXPECT_EQ(asked, c.target == "BASE" && c.editable != "BASE" ? 1 : 0);
     EXPECT_EQ(prompt.Texts(), c.allowed ? Strings{}
                                         : Strings{"Importing into BASE scenario is not permitted if you do not know "
@@ -439,7 +450,7 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
   EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B", ".imp"), "Export as /m/Work/a.b.imp:");
   EXPECT_EQ(exchange::ScenarioNameOfFile("scen1.v2.imp"), "SCEN1");
 
-  frmExportScenario dialog{TheModel(), home.settings, home.selection};
+  frmExportScenario dialog{prompt, TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   Ui::frmExportScenario& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Scenario");
@@ -460,7 +471,7 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
 TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembered) {
   TheModel().gcolRegions.Clear();  // a database without regions
   {
-    frmExportScenario dialog{TheModel(), home.settings, home.selection};
+    frmExportScenario dialog{prompt, TheModel(), home.settings, home.selection};
     dialog.FormLoad();
     dialog.show();
     prompt.Press(ui::Answer::OK);
@@ -472,7 +483,7 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
   scenarios::FillScenarioAndCaseLists(prompt, page, Db(), home.selection);
   modMultiRegion::LoadRegionCollections(TheModel(), core::IsTimesFamily(home.settings.Family));
   prompt.Clear();
-  frmExportScenario dialog{TheModel(), home.settings, home.selection};
+  frmExportScenario dialog{prompt, TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   dialog.show();
   Ui::frmExportScenario& ui = dialog.Controls();
@@ -488,13 +499,13 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
   EXPECT_TRUE(exchange::WorkFilesEndingIn(Work(), ".imp").empty());
   EXPECT_EQ(settings::GetSetting("Export Scenario Option", "ExportScenarioFormat"), "1");
 
-  frmExportScenario again{TheModel(), home.settings, home.selection};
+  frmExportScenario again{prompt, TheModel(), home.settings, home.selection};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
 
 TEST_F(ScenarioFileDialogs, ExportWritesChosenRegionsThenOffersAllAgainAndAsksBeforeReplacing) {
-  frmExportScenario dialog{TheModel(), home.settings, home.selection};
+  frmExportScenario dialog{prompt, TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   Ui::frmExportScenario& ui = dialog.Controls();
   ui.cboScenario->setCurrentIndex(ui.cboScenario->findText(kTarget));
@@ -526,7 +537,7 @@ TEST_F(ScenarioFileDialogs, ExportWritesChosenRegionsThenOffersAllAgainAndAsksBe
 }
 
 TEST_F(ScenarioFileDialogs, AFailingExportIsShownAndLeavesNoFile) {
-  frmExportScenario dialog{TheModel(), home.settings, home.selection};
+  frmExportScenario dialog{prompt, TheModel(), home.settings, home.selection};
   dialog.FormLoad();
   home.settings.WorkFolder = "Missing";
   prompt.Press(ui::Answer::OK);

@@ -80,7 +80,7 @@ class WorkbookYearColumns : public sessiontest::HandedOpenTest {
     exchange::ExportWorkbookFile file(path, launcher);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);
-    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(TheModel(), settings));
+    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(prompt, TheModel(), settings));
     return path;
   }
 

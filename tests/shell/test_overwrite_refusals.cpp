@@ -211,11 +211,12 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
   const std::vector<Road> roads = {
       TypedModelRoad("scenario file export", ".imp", &Ui::frmExportScenario::txtScenarioDisk,
                      [](OverwriteRefusals& t) {
-                       return std::make_unique<frmExportScenario>(t.TheModel(), t.home.settings, t.home.selection);
+                       return std::make_unique<frmExportScenario>(t.user, t.TheModel(), t.home.settings,
+                                                                  t.home.selection);
                      }),
       TypedModelRoad("Excel export", ".xlsx", &Ui::frmExportDataXL::txtScenarioDisk,
                      [](OverwriteRefusals& t) {
-                       return std::make_unique<frmExportDataXL>(t.launch, t.TheModel(), t.home.settings,
+                       return std::make_unique<frmExportDataXL>(t.user, t.launch, t.TheModel(), t.home.settings,
                                                                 t.home.selection);
                      }),
       TypedModelRoad(

@@ -90,7 +90,7 @@ CommandResult ExportScenarioCommand(Context& context, const std::vector<std::str
     settings.Workbook = workbook.get();
   }
   CommandResult result;
-  result.committed = exchange::clsExportScenario().ExportScenario(context.model, settings);
+  result.committed = exchange::clsExportScenario().ExportScenario(context.services.Prompt(), context.model, settings);
   result.outcome = result.committed ? "complete" : "cancelled";
   result.lines.push_back("file: " + settings.FilePath);
   return result;

@@ -63,12 +63,13 @@ ListUtils::ImportScenarioArguments ParseArguments(const std::vector<std::string>
 
 // Why the regions cannot be chosen in the import dialog's Regions..., which offers the regions the
 // file names (every region of the database when it names none); they are then spelt as offered.
-std::optional<std::string> RegionsRefusal(const database::OpenModel& model,
-                                          ListUtils::ImportScenarioArguments& arguments, const std::string& regionList) {
+std::optional<std::string> RegionsRefusal(ui::Prompt& prompt, const database::OpenModel& model,
+                                          ListUtils::ImportScenarioArguments& arguments,
+                                          const std::string& regionList) {
   if (!arguments.Regions) return std::nullopt;
   if (arguments.Regions->empty()) return "the list of --regions is empty";
   const exchange::ScenarioFileExamination examination =
-      exchange::ExamineScenarioFile(arguments.FilePath, model.gcolRegions.Items());
+      exchange::ExamineScenarioFile(prompt, arguments.FilePath, model.gcolRegions.Items());
   if (examination.Outcome != exchange::ScenarioFileExamination::Result::Valid) return std::nullopt;  // the import tells
   const auto unnamed = [&](const std::string& name) {
     return "the file " + arguments.FilePath + " names no region " + name;
@@ -86,7 +87,8 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   if (const auto refused = TargetScenarioRefusal(context.model, arguments.Scenario, false)) return Refused(*refused);
   if (std::find(operands.begin(), operands.end(), "--layout") == operands.end())
     arguments.Format = context.layout != 0 ? context.layout : LayoutOfFirstLine(arguments.FilePath);
-  if (const auto refused = RegionsRefusal(context.model, arguments, regionList)) return Refused(*refused);
+  if (const auto refused = RegionsRefusal(context.services.Prompt(), context.model, arguments, regionList))
+    return Refused(*refused);
   arguments.LogPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   arguments.Progress = &context.progress;
   arguments.Family = context.settings.Family;

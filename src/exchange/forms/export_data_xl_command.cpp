@@ -6,9 +6,9 @@
 
 namespace exchange {
 
-void ShowExportDataXL(launcher::Launcher& launcher, database::OpenModel& model, const core::Settings& settings,
-                      const scenarios::Selection& selection) {
-  frmExportDataXL dialog(launcher, model, settings, selection, QApplication::activeWindow());
+void ShowExportDataXL(ui::Prompt& prompt, launcher::Launcher& launcher, database::OpenModel& model,
+                      const core::Settings& settings, const scenarios::Selection& selection) {
+  frmExportDataXL dialog(prompt, launcher, model, settings, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

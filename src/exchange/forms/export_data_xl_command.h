@@ -9,10 +9,13 @@
 namespace launcher {
 class Launcher;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace exchange {
 
-void ShowExportDataXL(launcher::Launcher& launcher, database::OpenModel& model, const core::Settings& settings,
-                      const scenarios::Selection& selection);
+void ShowExportDataXL(ui::Prompt& prompt, launcher::Launcher& launcher, database::OpenModel& model,
+                      const core::Settings& settings, const scenarios::Selection& selection);
 
 }  // namespace exchange

@@ -23,15 +23,15 @@ void TakeNameOfSelectedFile(const QListWidget& list, QLineEdit& name) {
     name.setText(QString::fromStdString(ScenarioNameOfFile(selected.front()->text().toStdString())));
 }
 
-void PickRegionsToExport(dao::Database& db, bool timesFamily, const std::vector<std::string>& offered,
-                         std::vector<std::string>& selected) {
+void PickRegionsToExport(ui::Prompt& prompt, dao::Database& db, bool timesFamily,
+                         const std::vector<std::string>& offered, std::vector<std::string>& selected) {
   frmSelectRegions& picker = frmSelectRegions::Instance();
   picker.PopulateLV(db, timesFamily, offered);
   picker.SelectRegions(selected);
   picker.SetOperation(kExportScenarioTitle);
   picker.SetDescription("Select Regions To Export");
   picker.SetListViewItemCheckDisabled(false);
-  picker.Show(ui::CurrentPrompt());
+  picker.Show(prompt);
   if (picker.OKPressed()) selected = picker.RegionsSelected().Items();
 }
 

@@ -31,9 +31,10 @@ bool StoredLayoutIsOld() {
 
 }  // namespace
 
-frmExportDataXL::frmExportDataXL(launcher::Launcher& launcher, database::OpenModel& model,
+frmExportDataXL::frmExportDataXL(ui::Prompt& prompt, launcher::Launcher& launcher, database::OpenModel& model,
                                  const core::Settings& settings, const scenarios::Selection& selection, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       launcher_(launcher),
       model_(model),
       settings_(settings),
@@ -43,7 +44,7 @@ frmExportDataXL::frmExportDataXL(launcher::Launcher& launcher, database::OpenMod
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
   for (int index = 0; index < 3; ++index)
     ui_->optExportMode->setId(findChild<QAbstractButton*>("optExportMode_" + QString::number(index)), index);
-  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtScenarioDisk, "", "an Item");
+  widgets::InstallItemNameFilter(prompt_, ui_->txtScenarioDisk, "", "an Item");
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
   connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmExportDataXL::cboScenario_Click);
   connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, [this] {
@@ -52,12 +53,10 @@ frmExportDataXL::frmExportDataXL(launcher::Launcher& launcher, database::OpenMod
   });
   connect(ui_->filScenarios, &QListWidget::itemSelectionChanged, this, &frmExportDataXL::filScenarios_Click);
   connect(ui_->cmdRegions, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportDataXL::cmdRegions_Click",
-                               [this] { cmdRegions_Click(); });
+    widgets::RunTellingFailure(prompt_, "frmExportDataXL::cmdRegions_Click", [this] { cmdRegions_Click(); });
   });
-  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportDataXL::cmdOK_Click", [this] { cmdOK_Click(); });
-  });
+  connect(ui_->cmdOK, &QPushButton::clicked, this,
+          [this] { widgets::RunTellingFailure(prompt_, "frmExportDataXL::cmdOK_Click", [this] { cmdOK_Click(); }); });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmExportDataXL::cmdCancel_Click);
 }
 
@@ -65,8 +64,8 @@ frmExportDataXL::~frmExportDataXL() = default;
 
 void frmExportDataXL::FormLoad() {
   modFormUtilities::CentreForm(this);
-  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboScenario, selection_.CurrentScenarioName(), {},
-                                   false, false);
+  ListUtils::PopulateScenarioCombo(prompt_, model_, ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
+                                   false);
   cboScenario_Click();
   exchange::OfferAllPeriods(model_.Periods, *ui_->cboStartYear, *ui_->cboFinalYear);
   ShowExportFilePath();
@@ -107,8 +106,8 @@ void frmExportDataXL::filScenarios_Click() {
 }
 
 void frmExportDataXL::cmdRegions_Click() {
-  exchange::PickRegionsToExport(database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family), offeredRegions_,
-                                selectedRegions_);
+  exchange::PickRegionsToExport(prompt_, database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family),
+                                offeredRegions_, selectedRegions_);
 }
 
 void frmExportDataXL::SetRunning(bool running) {
@@ -133,7 +132,7 @@ void frmExportDataXL::cmdOK_Click() {
   choices.LibraryOperatorInfo =
       model_.LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
   const std::string path = exchange::ExcelExportPath(exchange::WorkFolderPath(settings_), choices.TypedName);
-  switch (exchange::CheckExcelExport(model_, choices, path)) {
+  switch (exchange::CheckExcelExport(prompt_, model_, choices, path)) {
     case exchange::ExcelExportStop::None: break;
     case exchange::ExcelExportStop::NoRegions: ui_->cmdRegions->setFocus(); return;
     case exchange::ExcelExportStop::FinalBeforeStart: ui_->cboFinalYear->setFocus(); return;
@@ -146,8 +145,8 @@ void frmExportDataXL::cmdOK_Click() {
   settings.Progress = &progress;
   SetRunning(true);
   {
-    ui::BusyCursor busy;
-    exchange::RunExport(model_, settings);
+    ui::BusyCursor busy(prompt_);
+    exchange::RunExport(prompt_, model_, settings);
   }
   SetRunning(false);
   RefreshFileList();

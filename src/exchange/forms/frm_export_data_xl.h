@@ -17,6 +17,9 @@
 namespace launcher {
 class Launcher;
 }
+namespace ui {
+class Prompt;
+}
 namespace Ui {
 class frmExportDataXL;
 }
@@ -27,8 +30,8 @@ class frmExportDataXL : public QDialog {
  public:
   // A dialog on the model, with the settings and the selection the main window holds; `launcher`
   // opens a workbook shown when finished.
-  frmExportDataXL(launcher::Launcher& launcher, database::OpenModel& model, const core::Settings& settings,
-                  const scenarios::Selection& selection, QWidget* parent = nullptr);
+  frmExportDataXL(ui::Prompt& prompt, launcher::Launcher& launcher, database::OpenModel& model,
+                  const core::Settings& settings, const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmExportDataXL() override;
 
   void FormLoad();
@@ -52,6 +55,7 @@ class frmExportDataXL : public QDialog {
   void OfferAllRegions();
   void SetRunning(bool running);
 
+  ui::Prompt& prompt_;
   launcher::Launcher& launcher_;
   database::OpenModel& model_;
   const core::Settings& settings_;

@@ -16,26 +16,25 @@
 #include "widgets/key_filters.h"
 #include "widgets/label_progress.h"
 
-frmExportScenario::frmExportScenario(database::OpenModel& model, const core::Settings& settings,
+frmExportScenario::frmExportScenario(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
                                      const scenarios::Selection& selection, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       model_(model),
       settings_(settings),
       selection_(selection),
       ui_(std::make_unique<Ui::frmExportScenario>()) {
   ui_->setupUi(this);
-  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtScenarioDisk, "", "an Item");
+  widgets::InstallItemNameFilter(prompt_, ui_->txtScenarioDisk, "", "an Item");
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
   connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmExportScenario::cboScenario_Click);
   connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, &frmExportScenario::txtScenarioDisk_Change);
   connect(ui_->filScenarios, &QListWidget::itemSelectionChanged, this, &frmExportScenario::filScenarios_Click);
   connect(ui_->cmdRegions, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportScenario::cmdRegions_Click",
-                               [this] { cmdRegions_Click(); });
+    widgets::RunTellingFailure(prompt_, "frmExportScenario::cmdRegions_Click", [this] { cmdRegions_Click(); });
   });
-  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
-    widgets::RunTellingFailure(ui::CurrentPrompt(), "frmExportScenario::cmdOK_Click", [this] { cmdOK_Click(); });
-  });
+  connect(ui_->cmdOK, &QPushButton::clicked, this,
+          [this] { widgets::RunTellingFailure(prompt_, "frmExportScenario::cmdOK_Click", [this] { cmdOK_Click(); }); });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmExportScenario::cmdCancel_Click);
 }
 
@@ -43,8 +42,8 @@ frmExportScenario::~frmExportScenario() = default;
 
 void frmExportScenario::FormLoad() {
   modFormUtilities::CentreForm(this);
-  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboScenario, selection_.CurrentScenarioName(), {},
-                                   false, false);
+  ListUtils::PopulateScenarioCombo(prompt_, model_, ui_->cboScenario, selection_.CurrentScenarioName(), {}, false,
+                                   false);
   cboScenario_Click();
   exchange::OfferAllPeriods(model_.Periods, *ui_->cboStartYear, *ui_->cboFinalYear);
   txtScenarioDisk_Change();
@@ -85,8 +84,8 @@ void frmExportScenario::filScenarios_Click() {
 }
 
 void frmExportScenario::cmdRegions_Click() {
-  exchange::PickRegionsToExport(database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family), offeredRegions_,
-                                selectedRegions_);
+  exchange::PickRegionsToExport(prompt_, database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family),
+                                offeredRegions_, selectedRegions_);
 }
 
 void frmExportScenario::SetRunning(bool running) {
@@ -100,10 +99,9 @@ void frmExportScenario::SetRunning(bool running) {
 }
 
 void frmExportScenario::cmdOK_Click() {
-  ui::Prompt& prompt = ui::CurrentPrompt();
   if (selectedRegions_.empty()) {
-    prompt.Say("You have not selected any regions to export!", ui::Buttons::OK, ui::Icon::Exclamation,
-               "No Regions Selected");
+    prompt_.Say("You have not selected any regions to export!", ui::Buttons::OK, ui::Icon::Exclamation,
+                "No Regions Selected");
     ui_->cmdRegions->setFocus();
     return;
   }
@@ -112,9 +110,10 @@ void frmExportScenario::cmdOK_Click() {
   const int startPeriod = ui_->cboStartYear->currentData().toInt() + 1;
   const int finalPeriod = ui_->cboFinalYear->currentData().toInt() + 1;
   if (finalPeriod < startPeriod) {
-    prompt.Say("The Final Year for Export of TS Data is less than the Start Year. Please adjust the Final Year "
-               "and/or the Start Year!",
-               ui::Buttons::OK, ui::Icon::Exclamation, "Final Year cannot be less than Start Year");
+    prompt_.Say(
+        "The Final Year for Export of TS Data is less than the Start Year. Please adjust the Final Year "
+        "and/or the Start Year!",
+        ui::Buttons::OK, ui::Icon::Exclamation, "Final Year cannot be less than Start Year");
     ui_->cboFinalYear->setFocus();
     return;
   }
@@ -137,8 +136,8 @@ void frmExportScenario::cmdOK_Click() {
   SetRunning(true);
   exchange::ExportCommandResult result;
   {
-    ui::BusyCursor busy;
-    result = exchange::RunScenarioExportCommand(model_, settings);
+    ui::BusyCursor busy(prompt_);
+    result = exchange::RunScenarioExportCommand(prompt_, model_, settings);
   }
   SetRunning(false);
   if (result == exchange::ExportCommandResult::Declined) return;

@@ -13,6 +13,10 @@
 #include "database/open_model.h"
 #include "scenarios/selection/selection.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace Ui {
 class frmExportScenario;
 }
@@ -22,8 +26,8 @@ class frmExportScenario : public QDialog {
 
  public:
   // A dialog on the model, with the settings and the selection the main window holds.
-  frmExportScenario(database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
-                    QWidget* parent = nullptr);
+  frmExportScenario(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
+                    const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmExportScenario() override;
 
   void FormLoad();
@@ -47,6 +51,7 @@ class frmExportScenario : public QDialog {
   void OfferAllRegions();
   void SetRunning(bool running);
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   const core::Settings& settings_;
   const scenarios::Selection& selection_;

@@ -35,7 +35,7 @@ frmImportScenario::frmImportScenario(const services::Services& services, databas
   connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmImportScenario::cboScenario_Change);
   const auto guarded = [this](const char* where, void (frmImportScenario::*handler)()) {
     return [this, where, handler] {
-      widgets::RunTellingFailure(ui::CurrentPrompt(), where, [this, handler] { (this->*handler)(); });
+      widgets::RunTellingFailure(services_.Prompt(), where, [this, handler] { (this->*handler)(); });
     };
   };
   connect(ui_->cmdRegions, &QPushButton::clicked, this,
@@ -115,9 +115,9 @@ bool frmImportScenario::Examine() {
   if (row >= 0 && row == examinedRow_) return true;
   const std::string file = SelectedFile();
   exchange::ScenarioFileExamination examination = exchange::ExamineScenarioFile(
-      folders::JoinPath(exchange::WorkFolderPath(settings_), file), model_.gcolRegions.Items());
+      services_.Prompt(), folders::JoinPath(exchange::WorkFolderPath(settings_), file), model_.gcolRegions.Items());
   if (examination.Outcome != exchange::ScenarioFileExamination::Result::Valid) {
-    exchange::ShowExaminationFailure(examination, ShownPath());
+    exchange::ShowExaminationFailure(services_.Prompt(), examination, ShownPath());
     return false;
   }
   examination_ = std::move(examination);
@@ -158,9 +158,13 @@ void frmImportScenario::SetRunning(bool running) {
 void frmImportScenario::cmdOK_Click() {
   if (!Examine()) return;
   exchange::ScenarioImportCommand command;
-  if (!exchange::CheckImportRegions(model_, examination_, [this] { ChooseRegions(); }, command.RegionsToCreate)) return;
+  if (!exchange::CheckImportRegions(
+          services_.Prompt(), model_, examination_, [this] { ChooseRegions(); }, command.RegionsToCreate))
+    return;
   const std::string scenario = modUtilities::TrimBlanks(ui_->cboScenario->currentText().toStdString());
-  if (!exchange::MayImportInto(services_.ScenarioDialogs(), database::DatabaseOf(model_), selection_, scenario)) return;
+  if (!exchange::MayImportInto(services_.Prompt(), services_.ScenarioDialogs(), database::DatabaseOf(model_),
+                               selection_, scenario))
+    return;
   const bool newScenario =
       ui_->cboScenario->findText(QString::fromStdString(scenario), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
   command.NewScenario = newScenario;
@@ -186,7 +190,7 @@ void frmImportScenario::cmdOK_Click() {
   SetRunning(true);
   std::string target;
   {
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(services_.Prompt());
     exchange::RunScenarioImportCommand(services_, model_, selection_, std::move(command), target);
   }
   SetRunning(false);

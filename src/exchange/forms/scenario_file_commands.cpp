@@ -14,9 +14,9 @@ void ShowImportScenario(const services::Services& services, database::OpenModel&
   dialog.exec();
 }
 
-void ShowExportScenario(database::OpenModel& model, const core::Settings& settings,
+void ShowExportScenario(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
                         const scenarios::Selection& selection) {
-  frmExportScenario dialog(model, settings, selection, QApplication::activeWindow());
+  frmExportScenario dialog(prompt, model, settings, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

@@ -10,7 +10,7 @@ namespace exchange {
 
 void ShowImportScenario(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
                         scenarios::Selection& selection);
-void ShowExportScenario(database::OpenModel& model, const core::Settings& settings,
+void ShowExportScenario(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings,
                         const scenarios::Selection& selection);
 
 }  // namespace exchange
