@@ -47,7 +47,7 @@ bool NameAndDescriptionEntered(const std::string& component, const std::string& 
 
 AddItemState::AddItemState(ui::Prompt& prompt, const database::OpenModel& model, const scenarios::Selection& selection,
                            const core::FamilyConstants& family)
-    : sets(processes::GeneralItemSetPolicy()),
+    : sets(prompt, processes::GeneralItemSetPolicy()),
       units(prompt, family.CapacityParameter, selection),
       prompt_(prompt),
       model_(model),
@@ -123,7 +123,7 @@ bool AddItemState::LoadOrigin(dao::Database& db, const std::string& item, const 
   mbIsLibraryTechnology = GetIsLibraryTechnology(db, item, region);
   msLibraryTechnology = mbIsLibraryTechnology ? GetLibraryTechnology(db, oldScenario_, item, region) : "";
   m_sDescription = ListUtils::GetItemDescription(db, item, region);
-  initialComment_ = processes::GetComment(db, "frmAddItem", oldScenario_, item, region);
+  initialComment_ = processes::GetComment(prompt_, db, "frmAddItem", oldScenario_, item, region);
   m_lIniGroupFlags = ListUtils::GetItemGroupFlags(db, oldScenario_, item, region);
   sets.ShowItemFlags(m_lIniGroupFlags);
   return wasLibrary != mbIsLibraryTechnology;

@@ -178,7 +178,7 @@ bool ItemOkChain::CheckNameAndDescriptionAcrossScenarios() {
       if (!others.names.empty() &&
           (name != item || description != state_.m_sDescription || state_.units.AnyUnitChanged()) &&
           !processes::ConfirmEditReachingOtherScenarios(
-              others,
+              prompt_, others,
               desc + " " + item + " is fully defined in both the BASE and in non-BASE scenario(s) " + others.Text() +
                   ".  Changes to its Name/Description/Units in the BASE scenario will flow through to these non-BASE "
                   "scenario(s), and to any results involving " +
@@ -353,7 +353,7 @@ bool ItemOkChain::WriteItem() {
         item.name != item.oldItem)
       RenameInMapLibraryTechnologyParametersToDatabase(db_, item.oldItem, item.name, item.oldRegion);
     processes::WriteItemDeclaration(
-        db_, item,
+        prompt_, db_, item,
         {"frmAddItem::AddItemUnits",
          [&](dao::Database& db, const std::string& name, const std::string& region) { units.AddItemUnits(db, name, region); },
          "frmAddItem::UpdateChangedItemUnits",

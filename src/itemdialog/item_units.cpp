@@ -194,10 +194,11 @@ void ItemUnits::cboCommUnits_Click(const database::OpenModel& model, int index) 
   const processes::UnitComboModel& row = rows_[kCommodityRow];
   NoCapacityQuestion none;
   std::optional<processes::CapacityChoice> capacity;
-  bool allowed = processes::CheckCommodityUnitChange(model, editScenario_, item_, region_, row.UnitComponent(),
-                                                     row.CurrentUnitID(), question_ ? *question_ : none, capacity);
+  bool allowed =
+      processes::CheckCommodityUnitChange(prompt_, model, editScenario_, item_, region_, row.UnitComponent(),
+                                          row.CurrentUnitID(), question_ ? *question_ : none, capacity);
   if (allowed) capacity_ = capacity;
-  allowed = allowed && processes::CheckItemUnitChange(db, editScenario_, item_, region_, row.UnitComponent(),
+  allowed = allowed && processes::CheckItemUnitChange(prompt_, db, editScenario_, item_, region_, row.UnitComponent(),
                                                       row.CurrentUnitID());
   if (!allowed) RevertUnits(db);
 }
@@ -205,7 +206,7 @@ void ItemUnits::cboCommUnits_Click(const database::OpenModel& model, int index) 
 void ItemUnits::cboTechActUnits_Click(dao::Database& db, int index) {
   PickUnit(db, kActivityRow, index);
   if (IsTechActivityUnitChanged() &&
-      !processes::CheckItemUnitChange(db, editScenario_, item_, region_, "TACT", rows_[kActivityRow].CurrentUnitID()))
+      !processes::CheckItemUnitChange(prompt_, db, editScenario_, item_, region_, "TACT", rows_[kActivityRow].CurrentUnitID()))
     RevertUnits(db);
 }
 
@@ -270,8 +271,8 @@ bool ItemUnits::UpdateChangedItemUnits(dao::Database& db, const std::string& cap
   if (IsCommodityUnitChanged()) {
     const processes::UnitComboModel& row = rows_[kCommodityRow];
     basGlob::UpdateTblItemsUnits(db, false, item, region, row.UnitComponent(), row.CurrentUnitID());
-    if (!processes::ApplyCommodityUnitChange(db, editScenario_, capacityParameter, item, region, row.UnitComponent(),
-                                             row.CurrentUnitID(), capacity_))
+    if (!processes::ApplyCommodityUnitChange(prompt_, db, editScenario_, capacityParameter, item, region,
+                                             row.UnitComponent(), row.CurrentUnitID(), capacity_))
       return false;
   }
   if (IsTechActivityUnitChanged())

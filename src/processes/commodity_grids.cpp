@@ -47,7 +47,7 @@ void CommodityGrids::cmdAdd_Click(int index, CommodityPicker& picker, const std:
 
 void CommodityGrids::cmdDelete_Click(int index, const std::vector<RowSpan>& wholeRows) {
   if (wholeRows.empty()) {
-    ui::CurrentPrompt().Say(
+    prompt_.Say(
         "Multi-select full rows to be removed by clicking in column 0 of each row while holding down the Ctrl key.",
         ui::Buttons::OK, ui::Icon::Information);
     return;

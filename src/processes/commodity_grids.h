@@ -13,6 +13,10 @@
 
 #include "items/commodity_choices.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace processes {
 
 inline constexpr int kInputGrid = 0;
@@ -58,6 +62,9 @@ class CommodityGridsView {
 
 class CommodityGrids {
  public:
+  // The grids' messages speak through `prompt`.
+  explicit CommodityGrids(ui::Prompt& prompt) : prompt_(prompt) {}
+
   void SetView(CommodityGridsView* view) { view_ = view; }
 
   // The filled rows of grid `index`, in row order.
@@ -83,6 +90,7 @@ class CommodityGrids {
   int ActivityBasis() const { return activityBasis_; }
 
  private:
+  ui::Prompt& prompt_;
   void Show(int index) const;
 
   CommodityGridsView* view_ = nullptr;

@@ -62,12 +62,12 @@ const char* const kDataRowOrder = " ORDER BY ScenarioName, Region2, Item1, Item3
 
 }  // namespace
 
-bool CheckCommodityUnitChange(const database::OpenModel& model, const std::string& editScenario,
+bool CheckCommodityUnitChange(ui::Prompt& prompt, const database::OpenModel& model, const std::string& editScenario,
                               const std::string& item, const std::string& region, const std::string& unitComponent,
                               const std::string& newUnitID, CapacityUnitQuestion& question,
                               std::optional<CapacityChoice>& capacity) {
   dao::Database& db = database::DatabaseOf(model);
-  const ui::BusyCursor busy;
+  const ui::BusyCursor busy(prompt);
   dao::Reader rows = OpenOverBothDataTables(
       db, kCommodityConflictSelect, {dao::Value(item), dao::Value(region), dao::Value(unitComponent)},
       "Parameter, Item1");
@@ -96,7 +96,7 @@ bool CheckCommodityUnitChange(const database::OpenModel& model, const std::strin
                            " to " + Description(db, "tblUNITS", "UnitID", newUnitID, "UnitDesc") +
                            ", ZORVEL will automatically make changes to resolve the following unit conflicts:\r\n\r\n" +
                            lines + "\r\nAre you sure that you wish to change units?";
-  if (ui::CurrentPrompt().Say(text, ui::Buttons::YesNo, ui::Icon::Exclamation, "", 2) != ui::Answer::Yes) return false;
+  if (prompt.Say(text, ui::Buttons::YesNo, ui::Icon::Exclamation, "", 2) != ui::Answer::Yes) return false;
   if (!capacityNeeded) return true;
   question.BeforeShow(item, newUnitID);
   question.ShowModal();
@@ -105,10 +105,11 @@ bool CheckCommodityUnitChange(const database::OpenModel& model, const std::strin
   return true;
 }
 
-bool ApplyCommodityUnitChange(dao::Database& db, const std::string& editScenario, const std::string& capacityParameter,
-                              const std::string& item, const std::string& region, const std::string& unitComponent,
-                              const std::string& newUnitID, const std::optional<CapacityChoice>& capacity) {
-  const ui::BusyCursor busy;
+bool ApplyCommodityUnitChange(ui::Prompt& prompt, dao::Database& db, const std::string& editScenario,
+                              const std::string& capacityParameter, const std::string& item, const std::string& region,
+                              const std::string& unitComponent, const std::string& newUnitID,
+                              const std::optional<CapacityChoice>& capacity) {
+  const ui::BusyCursor busy(prompt);
   try {
     dao::TransactionGuard transaction(db);
     const std::int32_t itemFlags = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, item, region);
@@ -139,7 +140,7 @@ bool ApplyCommodityUnitChange(dao::Database& db, const std::string& editScenario
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmAddItem::ApplyCommodityUnitChange", error));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("frmAddItem::ApplyCommodityUnitChange", error));
     return false;
   }
 }

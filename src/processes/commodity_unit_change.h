@@ -10,6 +10,10 @@
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace processes {
 
 // What the change needs of frmCOMMtoTECHUnit: prepared for the item and its new unit, shown
@@ -35,7 +39,7 @@ struct CapacityChoice {
 // and where a conflicting rule concerns capacity also the capacity dialog's OK, whose choice
 // `capacity` then holds. Set memberships are those of `editScenario`, else of BASE. Failures reach
 // the caller.
-bool CheckCommodityUnitChange(const database::OpenModel& model, const std::string& editScenario,
+bool CheckCommodityUnitChange(ui::Prompt& prompt, const database::OpenModel& model, const std::string& editScenario,
                               const std::string& item, const std::string& region, const std::string& unitComponent,
                               const std::string& newUnitID, CapacityUnitQuestion& question,
                               std::optional<CapacityChoice>& capacity);
@@ -47,8 +51,9 @@ bool CheckCommodityUnitChange(const database::OpenModel& model, const std::strin
 // did not advise the user had no capacity asked for: its technologies get their activity unit only.
 // All or nothing: a failure takes back every row written, warns
 // "Unexpected error in frmAddItem::ApplyCommodityUnitChange: <number> <description>" and gives false.
-bool ApplyCommodityUnitChange(dao::Database& db, const std::string& editScenario, const std::string& capacityParameter,
-                              const std::string& item, const std::string& region, const std::string& unitComponent,
-                              const std::string& newUnitID, const std::optional<CapacityChoice>& capacity);
+bool ApplyCommodityUnitChange(ui::Prompt& prompt, dao::Database& db, const std::string& editScenario,
+                              const std::string& capacityParameter, const std::string& item, const std::string& region,
+                              const std::string& unitComponent, const std::string& newUnitID,
+                              const std::optional<CapacityChoice>& capacity);
 
 }  // namespace processes

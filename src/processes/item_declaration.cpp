@@ -30,8 +30,8 @@ void Run(const std::string& writer, bool warns, Work&& work) {
 
 class DeclarationWriter {
  public:
-  DeclarationWriter(dao::Database& db, const ItemDeclaration& item, const DeclarationUnits& units)
-      : db_(db), r_(item), units_(units) {}
+  DeclarationWriter(ui::Prompt& prompt, dao::Database& db, const ItemDeclaration& item, const DeclarationUnits& units)
+      : prompt_(prompt), db_(db), r_(item), units_(units) {}
 
   void Write() {
     switch (r_.mode) {
@@ -85,12 +85,12 @@ class DeclarationWriter {
 
   void Edit() {
     Run("modDatabase::EditTblItems", true, [&] {
-      return modDatabase::EditTblItems(ui::CurrentPrompt(), db_, r_.oldItem, r_.component, r_.name, r_.oldRegion,
+      return modDatabase::EditTblItems(prompt_, db_, r_.oldItem, r_.component, r_.name, r_.oldRegion,
                                        r_.description, r_.libraryTechnology);
     });
     if (r_.renameDataRows && r_.name != r_.oldItem)
       Run("modDatabase::RenameRegionItemInAllTables", true, [&] {
-        return modDatabase::RenameRegionItemInAllTables(ui::CurrentPrompt(), db_, r_.component, r_.oldRegion,
+        return modDatabase::RenameRegionItemInAllTables(prompt_, db_, r_.component, r_.oldRegion,
                                                         r_.oldItem, r_.name);
       });
     Run(units_.updateWriter, true, [&] { return units_.updateChanged(db_, r_.name, r_.oldRegion); });
@@ -102,6 +102,7 @@ class DeclarationWriter {
       });
   }
 
+  ui::Prompt& prompt_;
   dao::Database& db_;
   const ItemDeclaration& r_;
   const DeclarationUnits& units_;
@@ -109,8 +110,9 @@ class DeclarationWriter {
 
 }  // namespace
 
-void WriteItemDeclaration(dao::Database& db, const ItemDeclaration& item, const DeclarationUnits& units) {
-  DeclarationWriter(db, item, units).Write();
+void WriteItemDeclaration(ui::Prompt& prompt, dao::Database& db, const ItemDeclaration& item,
+                          const DeclarationUnits& units) {
+  DeclarationWriter(prompt, db, item, units).Write();
 }
 
 }  // namespace processes

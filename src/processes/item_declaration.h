@@ -13,6 +13,10 @@
 
 #include "platform/dao/database.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace processes {
 
 struct ItemDeclaration {
@@ -52,6 +56,7 @@ struct DeclarationStepFailed : std::runtime_error {
 };
 
 // Raises DeclarationStepFailed for a writer that returned false and for one that raised.
-void WriteItemDeclaration(dao::Database& db, const ItemDeclaration& item, const DeclarationUnits& units);
+void WriteItemDeclaration(ui::Prompt& prompt, dao::Database& db, const ItemDeclaration& item,
+                          const DeclarationUnits& units);
 
 }  // namespace processes

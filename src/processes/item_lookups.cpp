@@ -10,7 +10,7 @@
 
 namespace processes {
 
-std::string GetComment(dao::Database& db, const std::string& form, const std::string& scenario,
+std::string GetComment(ui::Prompt& prompt, dao::Database& db, const std::string& form, const std::string& scenario,
                        const std::string& item, const std::string& region) {
   try {
     dao::Reader rows = db.OpenReader(
@@ -19,7 +19,8 @@ std::string GetComment(dao::Database& db, const std::string& form, const std::st
     return rows.Next() ? rows.Get(0).TextOr() : std::string();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error in " + form + ".GetComment: " + std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(prompt,
+                      "Error in " + form + ".GetComment: " + std::to_string(info.number) + " " + info.description);
     return {};
   }
 }

@@ -9,11 +9,15 @@
 
 #include "platform/dao/database.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace processes {
 
 // The item's comment in the region and scenario as stored, blanks kept; "" without a row or for
 // Null. A failure shows "Error in <form>.GetComment: <number> <description>" and gives "".
-std::string GetComment(dao::Database& db, const std::string& form, const std::string& scenario,
+std::string GetComment(ui::Prompt& prompt, dao::Database& db, const std::string& form, const std::string& scenario,
                        const std::string& item, const std::string& region);
 
 // The item's set memberships in the scenario and region, with its comment ("" for none or Null);

@@ -61,14 +61,14 @@ std::string DescriptionInUseQuestion(const std::string& componentDescription, co
          ". Do you want to change the Description?";
 }
 
-bool ConfirmEditReachingOtherScenarios(const OtherScenarios& others, const std::string& baseQuestion,
-                                       const std::string& componentDescription, const std::string& item,
-                                       const std::string& editScenario, const std::function<void()>& restore) {
-  ui::Prompt& prompt = ui::CurrentPrompt();
+bool ConfirmEditReachingOtherScenarios(ui::Prompt& prompt, const OtherScenarios& others,
+                                       const std::string& baseQuestion, const std::string& componentDescription,
+                                       const std::string& item, const std::string& editScenario,
+                                       const std::function<void()>& restore) {
   std::string question = baseQuestion;
   if (editScenario != "BASE") {
     if (others.inBase) {
-      core::ShowWarning(componentDescription + " " + item +
+      core::ShowWarning(prompt, componentDescription + " " + item +
                         " is also fully defined in the BASE scenario.  Changes to its Name/Description/Units in "
                         "non-BASE scenario " +
                         editScenario + " are not allowed!  Initial Name, Description and Units will be restored.");

@@ -43,9 +43,10 @@ std::string DescriptionInUseQuestion(const std::string& componentDescription, co
 // with a warning and `restore` puts the initial values back, and other non-BASE scenarios ask.
 // Cancel asks "Restore initial Name, Description and Units?" (Yes restores). True when the edit
 // goes on.
-bool ConfirmEditReachingOtherScenarios(const OtherScenarios& others, const std::string& baseQuestion,
-                                       const std::string& componentDescription, const std::string& item,
-                                       const std::string& editScenario, const std::function<void()>& restore);
+bool ConfirmEditReachingOtherScenarios(ui::Prompt& prompt, const OtherScenarios& others,
+                                       const std::string& baseQuestion, const std::string& componentDescription,
+                                       const std::string& item, const std::string& editScenario,
+                                       const std::function<void()>& restore);
 // Copy from BASE under the same name, and the description a same-named copy must keep.
 std::string RedundantCopyQuestion(const std::string& componentDescription);
 std::string KeepOriginDescriptionQuestion();

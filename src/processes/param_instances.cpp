@@ -75,7 +75,7 @@ long long CountRowsNamingPCG(dao::Database& db, const ProcessRows& rows, const s
   return db.Scalar(sql, params).ToLong();
 }
 
-void DeleteParamInstancesNotMatchingProcessTopology1(dao::Database& db, const ProcessRows& rows,
+void DeleteParamInstancesNotMatchingProcessTopology1(ui::Prompt& prompt, dao::Database& db, const ProcessRows& rows,
                                                      const std::vector<std::string>& inputs,
                                                      const std::vector<std::string>& outputs) {
   std::vector<std::string> commodities = inputs;
@@ -106,7 +106,7 @@ void DeleteParamInstancesNotMatchingProcessTopology1(dao::Database& db, const Pr
                   " in Item4 CG position is NOT an I/O commodity, about to Delete this " + kind + " record";
     }
     if (listed.empty()) return;
-    ui::CurrentPrompt().Say(listed);
+    prompt.Say(listed);
     db.Execute("DELETE FROM " + rows.table + " WHERE" + where, params);
   });
 }

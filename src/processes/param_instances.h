@@ -12,6 +12,10 @@
 
 #include "platform/dao/database.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace processes {
 
 // A failure whose message is the whole text to show.
@@ -43,7 +47,7 @@ long long CountRowsNamingPCG(dao::Database& db, const ProcessRows& rows, const s
 // Deletes the rows naming a commodity that is neither an input nor an output: a commodity in
 // position 2, and a single commodity in group position 3 or 4. The rows of position 4 are listed
 // in one message before they go. Nothing when the process has no input and no output.
-void DeleteParamInstancesNotMatchingProcessTopology1(dao::Database& db, const ProcessRows& rows,
+void DeleteParamInstancesNotMatchingProcessTopology1(ui::Prompt& prompt, dao::Database& db, const ProcessRows& rows,
                                                      const std::vector<std::string>& inputs,
                                                      const std::vector<std::string>& outputs);
 

@@ -11,8 +11,11 @@
 
 namespace processes {
 
-ProcessDialog::ProcessDialog(std::string capacityParameter, const scenarios::Selection& selection)
-    : sets(ProcessSetPolicy()), units(std::move(capacityParameter), selection) {}
+ProcessDialog::ProcessDialog(ui::Prompt& prompt, std::string capacityParameter, const scenarios::Selection& selection)
+    : sets(prompt, ProcessSetPolicy()),
+      units(prompt, std::move(capacityParameter), selection),
+      grids(prompt),
+      prompt_(prompt) {}
 
 void ProcessDialog::BeforeShow(const database::OpenModel& model, const std::string& editScenario,
                                const std::string& sComponent, const std::string& sOldItem,
@@ -70,7 +73,7 @@ void ProcessDialog::LoadOrigin(dao::Database& db, const std::string& item, const
     return;
   }
   m_sDescription = ListUtils::GetItemDescription(db, item, region);
-  initialComment_ = GetComment(db, "frmAddItemTIMES", oldScenario_, item, region);
+  initialComment_ = GetComment(prompt_, db, "frmAddItemTIMES", oldScenario_, item, region);
   m_lIniGroupFlags = ListUtils::GetItemGroupFlags(db, oldScenario_, item, region);
   units.SetItem(false, component_, item, region, editScenario_, CapacityValueScenario());
   sets.ShowItemFlags(m_lIniGroupFlags);

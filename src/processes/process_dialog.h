@@ -21,8 +21,8 @@ namespace processes {
 class ProcessDialog : public ItemDialogModel {
  public:
   // The units show a stored process's factor of `capacityParameter`, the family's, in the
-  // selection's editable scenario.
-  ProcessDialog(std::string capacityParameter, const scenarios::Selection& selection);
+  // selection's editable scenario. The dialog speaks through `prompt`.
+  ProcessDialog(ui::Prompt& prompt, std::string capacityParameter, const scenarios::Selection& selection);
 
   // BeforeShow's own steps: the shared ones (ItemDialogModel::KeepArguments), then the units set to
   // show the new item's defaults or the old item's units, edited in `editScenario`. The set group's
@@ -69,6 +69,7 @@ class ProcessDialog : public ItemDialogModel {
   ProcessTopology topology;
 
  private:
+  ui::Prompt& prompt_;
   std::string editScenario_;  // given to BeforeShow
 };
 

@@ -20,12 +20,13 @@ namespace {
 
 constexpr const char* kBase = "BASE";
 
-ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1) {
-  return ui::CurrentPrompt().Say(text, buttons, icon, {}, defaultButton);
+ui::Answer Ask(ui::Prompt& prompt, const std::string& text, ui::Buttons buttons, ui::Icon icon,
+               int defaultButton = 1) {
+  return prompt.Say(text, buttons, icon, {}, defaultButton);
 }
 
-void Inform(const std::string& text, const std::string& title = {}) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+void ShowInformation(ui::Prompt& prompt, const std::string& text, const std::string& title = {}) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Information, title);
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ bool ProcessOkChain::cmdOK_Click() {
       close_ = WriteProcess();
     }
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmAddItemTIMES::cmdOK_Click", error));
+    core::ShowWarning(prompt_, core::UnexpectedErrorText("frmAddItemTIMES::cmdOK_Click", error));
     return false;
   }
   return close_;
@@ -95,7 +96,7 @@ bool ProcessOkChain::CheckRequiredFields() {
   for (const Required& field : fields) {
     if (!field.missing) continue;
     ShowSetsAndUnitsTab();
-    Inform(field.message, field.title);
+    ShowInformation(prompt_, field.message, field.title);
     return Stop(field.focus);
   }
   return true;
@@ -106,7 +107,7 @@ bool ProcessOkChain::CheckCapUnitValue() {
     return true;
   if (dialog_.units.IsCapUnitValueNumber()) return true;
   ShowSetsAndUnitsTab();
-  core::ShowWarning(capacityParameter_ + " value is not a valid number!");
+  core::ShowWarning(prompt_, capacityParameter_ + " value is not a valid number!");
   return Stop(OkControl::txtCapUnitValue);
 }
 
@@ -118,7 +119,7 @@ bool ProcessOkChain::CheckTIMESProcessNameLength(const std::string& name) {
   const int width = itemNameWidth_;
   if (static_cast<int>(name.size()) <= width - 2) return true;
   ShowSetsAndUnitsTab();
-  Inform(ProcessNameTooLongText(width), "TIMES Process Name too long");
+  ShowInformation(prompt_, ProcessNameTooLongText(width), "TIMES Process Name too long");
   return Stop(OkControl::txtName);
 }
 
@@ -137,7 +138,7 @@ bool ProcessOkChain::TestNameFreeInRegion(const std::string& name, const std::st
                          "is not already being used.") +
              kLineBreak + kLineBreak + *reason;
   ShowSetsAndUnitsTab();
-  Inform(*reason + kLineBreak + kLineBreak + "Please specify a different Process Name.");
+  ShowInformation(prompt_, *reason + kLineBreak + kLineBreak + "Please specify a different Process Name.");
   return Stop(OkControl::txtName);
 }
 
@@ -181,7 +182,7 @@ bool ProcessOkChain::CheckNameAndDescriptionChanges() {
             "But any changes to the I/O Commodities and Commodities comprising the PCG will not flow through to these "
             "non-BASE scenario(s)." +
             kLineBreak + kLineBreak + "Are you sure that you want to make these changes?";
-        if (!ConfirmEditReachingOtherScenarios(others, baseQuestion, desc, oldItem, editScenario_,
+        if (!ConfirmEditReachingOtherScenarios(prompt_, others, baseQuestion, desc, oldItem, editScenario_,
                                                [this] { RestoreNameDescriptionAndUnits(); }))
           return false;
       }
@@ -194,10 +195,12 @@ bool ProcessOkChain::CheckNameAndDescriptionChanges() {
       if (!dao::EqualsNoCase(dialog_.OldScenario(), editScenario_) && name == oldItem) {
         if (dialog_.m_nMode == items::kCopyItem && dao::EqualsNoCase(dialog_.OldScenario(), kBase) &&
             !dialog_.m_bCopyDeclarationOnly &&
-            Ask(RedundantCopyQuestion(desc), ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) != ui::Answer::OK)
+            Ask(prompt_, RedundantCopyQuestion(desc), ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) !=
+                ui::Answer::OK)
           return false;
         if (description != dialog_.m_sDescription) {
-          if (Ask(KeepOriginDescriptionQuestion(), ui::Buttons::OKCancel, ui::Icon::Question) != ui::Answer::OK) {
+          if (Ask(prompt_, KeepOriginDescriptionQuestion(), ui::Buttons::OKCancel, ui::Icon::Question) !=
+              ui::Answer::OK) {
             ShowSetsAndUnitsTab();
             return Stop(OkControl::txtDescription);
           }
@@ -217,9 +220,10 @@ bool ProcessOkChain::NameTest(const std::string& name, const std::string& oldReg
   const std::optional<NameHolder> holder = NameHolderInRegion(db_, name, oldRegion);
   if (!holder) return true;
   const std::string D = basGlob::GetComponentDescription(model_, holder->component);
-  core::ShowWarning("This Name is already being used as " + D + " name in Region " + oldRegion + " in Scenario(s) " +
-                    holder->scenarios + "!  Either enter another Name, or Copy/Move this " + D +
-                    " from one of these Scenarios.");
+  core::ShowWarning(prompt_,
+                    "This Name is already being used as " + D + " name in Region " + oldRegion + " in Scenario(s) " +
+                        holder->scenarios + "!  Either enter another Name, or Copy/Move this " + D +
+                        " from one of these Scenarios.");
   ShowSetsAndUnitsTab();
   return Stop(OkControl::txtName);
 }
@@ -228,7 +232,7 @@ bool ProcessOkChain::DescriptionTest(const std::string& description, const std::
   const std::optional<std::string> other =
       DescriptionHolderInRegion(db_, dialog_.Component(), description, oldRegion, dialog_.OldItem());
   if (!other) return true;
-  if (Ask(DescriptionInUseQuestion(dialog_.ComponentDescription(), *other, oldRegion), ui::Buttons::YesNo,
+  if (Ask(prompt_, DescriptionInUseQuestion(dialog_.ComponentDescription(), *other, oldRegion), ui::Buttons::YesNo,
           ui::Icon::Question) != ui::Answer::Yes)
     return true;
   ShowSetsAndUnitsTab();
@@ -245,7 +249,7 @@ bool ProcessOkChain::CheckPCGRules() {
 
 void ProcessOkChain::ShowPCGRuleMessage(const std::string& text) {
   view_.ShowTab(1);
-  Inform(text);
+  ShowInformation(prompt_, text);
 }
 
 bool ProcessOkChain::ConfirmMembershipChange() {
@@ -256,14 +260,15 @@ bool ProcessOkChain::ConfirmMembershipChange() {
   const OtherScenarios others = GetOtherScenariosOfItem(db_, editScenario_, dialog_.OldItem(), dialog_.OldRegion());
   ui::Answer answer;
   if (!others.names.empty()) {
-    answer = Ask(MembershipChangeQuestion(dialog_.ComponentDescription(), dialog_.OldItem(), dialog_.OldRegion(),
+    answer = Ask(prompt_,
+                 MembershipChangeQuestion(dialog_.ComponentDescription(), dialog_.OldItem(), dialog_.OldRegion(),
                                           others, editScenario_),
                  ui::Buttons::OKCancel, ui::Icon::Question, 2);
   } else {
-    answer = Ask("Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question);
+    answer = Ask(prompt_, "Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question);
   }
   if (answer == ui::Answer::OK) return true;
-  if (Ask("Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+  if (Ask(prompt_, "Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
     dialog_.sets.RestoreGroupFlags(dialog_.m_lIniGroupFlags);
     dialog_.units.RestoreInitialUnits(db_);
   }
@@ -295,7 +300,7 @@ bool ProcessOkChain::WriteProcess() {
   request.retainParamInstances = dialog_.retainParamInstances;
   request.initial = dialog_.topology.Initial();
   request.current = dialog_.topology.Current();
-  const std::optional<ProcessWritten> written = processes::WriteProcess(model_, request, dialog_.units);
+  const std::optional<ProcessWritten> written = processes::WriteProcess(prompt_, model_, request, dialog_.units);
   if (!written) return false;
   dialog_.commodityGroupsChanged = written->commodityGroupsChanged;
   dialog_.m_sOldScenario = request.oldScenario;

@@ -13,6 +13,10 @@
 #include "processes/item_dialog_view.h"
 #include "processes/process_dialog.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace processes {
 
 // The process dialog's window adds its tabs.
@@ -24,10 +28,12 @@ class ProcessDialogView : public ItemDialogView {
 class ProcessOkChain {
  public:
   // The chain on the model, writing into the selection's editable scenario `editScenario`;
-  // `capacityParameter` names the family's capacity parameter in its messages.
-  ProcessOkChain(const database::OpenModel& model, std::string editScenario, std::string capacityParameter,
-                 ProcessDialog& dialog, ProcessDialogView& view)
-      : model_(model),
+  // `capacityParameter` names the family's capacity parameter in its messages, which speak through
+  // `prompt`.
+  ProcessOkChain(ui::Prompt& prompt, const database::OpenModel& model, std::string editScenario,
+                 std::string capacityParameter, ProcessDialog& dialog, ProcessDialogView& view)
+      : prompt_(prompt),
+        model_(model),
         db_(database::DatabaseOf(model)),
         itemNameWidth_(model.ItemNameWidth),
         editScenario_(std::move(editScenario)),
@@ -70,6 +76,7 @@ class ProcessOkChain {
   bool DescriptionTest(const std::string& description, const std::string& oldRegion);
   bool InMode(std::initializer_list<int> modes) const;
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   dao::Database& db_;
   int itemNameWidth_;

@@ -16,8 +16,10 @@
 
 namespace processes {
 
-ProcessUnits::ProcessUnits(std::string capacityParameter, const scenarios::Selection& selection, bool tradeVariant)
-    : capacityParameter_(std::move(capacityParameter)),
+ProcessUnits::ProcessUnits(ui::Prompt& prompt, std::string capacityParameter, const scenarios::Selection& selection,
+                           bool tradeVariant)
+    : prompt_(prompt),
+      capacityParameter_(std::move(capacityParameter)),
       selection_(selection),
       tradeVariant_(tradeVariant),
       form_(tradeVariant ? "frmAddItemTIMESTradeProcess" : "frmAddItemTIMES") {}
@@ -101,7 +103,7 @@ void ProcessUnits::RunUnitComboClick(dao::Database& db, const std::string& combo
                           : comboName == "cboTechCapUnits" ? &capacity_
                                                            : nullptr;
   if (!combo) {
-    core::ShowWarning("Called cbo_Click with bad argument");
+    core::ShowWarning(prompt_, "Called cbo_Click with bad argument");
     return;
   }
   combo->Select(db, combo->Selected());
@@ -112,7 +114,7 @@ void ProcessUnits::cboTechActUnits_Click(dao::Database& db, int index) {
   if (!activity_.IsChanged()) return;
   bool allowed = false;
   try {
-    allowed = CheckItemUnitChange(db, editScenario_, item_, region_, "TACT", activity_.CurrentUnitID());
+    allowed = CheckItemUnitChange(prompt_, db, editScenario_, item_, region_, "TACT", activity_.CurrentUnitID());
   } catch (const std::exception& error) {
     ShowFailure("CheckItemUnitChange", error);
   }
@@ -131,8 +133,8 @@ void ProcessUnits::cmdChangeUnits_Click() {
 bool ProcessUnits::txtCapUnitValue_LostFocus(bool focusGoesToCancel) {
   if (checkingValue_ || focusGoesToCancel || IsCapUnitValueNumber()) return true;
   checkingValue_ = true;
-  ui::CurrentPrompt().Beep();
-  core::ShowWarning("CAPUNIT value is not a valid number!");
+  prompt_.Beep();
+  core::ShowWarning(prompt_, "CAPUNIT value is not a valid number!");
   if (valueEnabled_ && view_) view_->FocusCapUnitValue();
   checkingValue_ = false;
   return false;
@@ -180,7 +182,8 @@ void ProcessUnits::ShowAll() {
 
 void ProcessUnits::ShowFailure(const std::string& procedure, const std::exception& error) const {
   const core::ErrorInfo info = core::ErrorOf(error);
-  core::ShowWarning("Error in " + form_ + "." + procedure + ": " + std::to_string(info.number) + " " + info.description);
+  core::ShowWarning(prompt_,
+                    "Error in " + form_ + "." + procedure + ": " + std::to_string(info.number) + " " + info.description);
 }
 
 namespace {
@@ -193,8 +196,9 @@ const char* const kItemConflictSelect =
 
 }  // namespace
 
-bool CheckItemUnitChange(dao::Database& db, const std::string& editScenario, const std::string& item,
-                         const std::string& region, const std::string& unitComponent, const std::string& newUnitID) {
+bool CheckItemUnitChange(ui::Prompt& prompt, dao::Database& db, const std::string& editScenario,
+                         const std::string& item, const std::string& region, const std::string& unitComponent,
+                         const std::string& newUnitID) {
   dao::Reader rows = OpenOverBothDataTables(
       db, kItemConflictSelect, {dao::Value(item), dao::Value(region), dao::Value(unitComponent)}, "Parameter, Item2");
   std::string lines;
@@ -212,10 +216,10 @@ bool CheckItemUnitChange(dao::Database& db, const std::string& editScenario, con
   if (lines.empty()) return true;
   const std::string unitsOf =
       basGlob::LookupValue(db, "tblUNITCOMPONENTS", "UnitComponent", dao::Value(unitComponent), "Description").TextOr();
-  return ui::CurrentPrompt().Say("Changing " + unitsOf + " units for Technology " + item + " to " + newUnitID +
-                                     " will create the following Commodity unit conflicts:\r\n\r\n" + lines +
-                                     "\r\nAre you sure that you wish to change units?",
-                                 ui::Buttons::YesNo, ui::Icon::Exclamation, "", 2) == ui::Answer::Yes;
+  return prompt.Say("Changing " + unitsOf + " units for Technology " + item + " to " + newUnitID +
+                        " will create the following Commodity unit conflicts:\r\n\r\n" + lines +
+                        "\r\nAre you sure that you wish to change units?",
+                    ui::Buttons::YesNo, ui::Icon::Exclamation, "", 2) == ui::Answer::Yes;
 }
 
 }  // namespace processes

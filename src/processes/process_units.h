@@ -13,6 +13,10 @@
 #include "processes/unit_combo.h"
 #include "scenarios/selection/selection.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace processes {
 
 class SetMemberships;
@@ -33,8 +37,9 @@ class ProcessUnits {
   // The value of a stored item is its factor of `capacityParameter`, the family's, in the
   // selection's editable scenario. The trade variant takes the defaults of component "T" whatever
   // the dialog's component, and the units and value of the item in any region; its messages name
-  // frmAddItemTIMESTradeProcess.
-  ProcessUnits(std::string capacityParameter, const scenarios::Selection& selection, bool tradeVariant = false);
+  // frmAddItemTIMESTradeProcess. The messages speak through `prompt`.
+  ProcessUnits(ui::Prompt& prompt, std::string capacityParameter, const scenarios::Selection& selection,
+               bool tradeVariant = false);
 
   void SetView(ProcessUnitsView* view) { view_ = view; }
   // The form named in error messages (the process dialog's "frmAddItemTIMES" unless set).
@@ -102,6 +107,7 @@ class ProcessUnits {
   void ShowAll();
   void ShowFailure(const std::string& procedure, const std::exception& error) const;
 
+  ui::Prompt& prompt_;
   std::string capacityParameter_;
   const scenarios::Selection& selection_;
   bool tradeVariant_;
@@ -128,7 +134,8 @@ class ProcessUnits {
 // data rows it would put into conflict are listed in a question, and only Yes lets it go ahead.
 // Rules whose sets share no bit with the items' (in `editScenario`, else in BASE) never count.
 // Failures reach the caller.
-bool CheckItemUnitChange(dao::Database& db, const std::string& editScenario, const std::string& item,
-                         const std::string& region, const std::string& unitComponent, const std::string& newUnitID);
+bool CheckItemUnitChange(ui::Prompt& prompt, dao::Database& db, const std::string& editScenario,
+                         const std::string& item, const std::string& region, const std::string& unitComponent,
+                         const std::string& newUnitID);
 
 }  // namespace processes

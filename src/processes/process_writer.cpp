@@ -37,16 +37,16 @@ struct Shown : std::runtime_error {
 };
 
 template <typename Work>
-void Step(const std::string& procedure, Work&& work) {
+void Step(ui::Prompt& prompt, const std::string& procedure, Work&& work) {
   try {
     work();
   } catch (const Shown&) {
     throw;
   } catch (const WriteFailure& failure) {
-    core::ShowWarning(failure.what());
+    core::ShowWarning(prompt, failure.what());
     throw Shown();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmAddItemTIMES::" + procedure, error));
+    core::ShowWarning(prompt, core::UnexpectedErrorText("frmAddItemTIMES::" + procedure, error));
     throw Shown();
   }
 }
@@ -87,16 +87,16 @@ ProcessRows RowsOf(const ProcessWriteRequest& r, const std::string& table) {
 
 class Writer {
  public:
-  Writer(const database::OpenModel& model, ProcessWriteRequest& request, const ProcessUnits& units)
-      : model_(model), db_(database::DatabaseOf(model)), r_(request), units_(units) {}
+  Writer(ui::Prompt& prompt, const database::OpenModel& model, ProcessWriteRequest& request, const ProcessUnits& units)
+      : prompt_(prompt), model_(model), db_(database::DatabaseOf(model)), r_(request), units_(units) {}
 
   // A "-G" group of a PCG, or its COM_GMAP rows, were written or removed.
   bool CommodityGroupsChanged() const { return commodityGroupsChanged_; }
 
   void SaveProcessItem() {
-    Step("SaveProcessItem", [&] {
+    Step(prompt_, "SaveProcessItem", [&] {
       try {
-        WriteItemDeclaration(db_, Declaration(),
+        WriteItemDeclaration(prompt_, db_, Declaration(),
                              {"frmAddItemTIMES::AddProcessUnits",
                               [&](dao::Database& db, const std::string& item, const std::string& region) {
                                 units_.AddProcessUnits(db, item, region);
@@ -116,7 +116,7 @@ class Writer {
   void UpdateDatabaseForTIMESChanges() {
     if (r_.mode == items::kMoveItem || (r_.mode == items::kCopyItem && r_.copyDeclarationOnly)) return;
     if (r_.mode == items::kCopyItem) CopyProcessData();
-    Step("UpdateDatabaseForTIMESChanges", [&] {
+    Step(prompt_, "UpdateDatabaseForTIMESChanges", [&] {
       dao::Recordset data = db_.OpenTable("tblTIDDATA", "PrimaryKey");
       if (r_.mode == items::kNewItem)
         WriteNewTopology(data);
@@ -126,8 +126,9 @@ class Writer {
     if (r_.mode != items::kEditItem && r_.mode != items::kCopyItem) return;
     if (r_.retainParamInstances) return;
     for (const char* table : {"tblTDATA", "tblTIDDATA"})
-      Step("DeleteParamInstancesNotMatchingProcessTopology1", [&] {
-        DeleteParamInstancesNotMatchingProcessTopology1(db_, RowsOf(r_, table), r_.current.inputs, r_.current.outputs);
+      Step(prompt_, "DeleteParamInstancesNotMatchingProcessTopology1", [&] {
+        DeleteParamInstancesNotMatchingProcessTopology1(prompt_, db_, RowsOf(r_, table), r_.current.inputs,
+                                                        r_.current.outputs);
       });
   }
 
@@ -148,12 +149,12 @@ class Writer {
       while (rows.Next()) clusters.push_back(static_cast<std::int16_t>(rows.Get(0).ToLong()));
     }
     for (const std::int16_t cluster : clusters) {
-      RequireShown(basGlob::Copy_tblTDATA2(ui::CurrentPrompt(), model_, "1", cluster, r_.oldScenario, r_.scenario,
+      RequireShown(basGlob::Copy_tblTDATA2(prompt_, model_, "1", cluster, r_.oldScenario, r_.scenario,
                                            r_.oldItem, r_.name, r_.region, r_.region));
-      RequireShown(basGlob::Copy_tblTIDDATA2(ui::CurrentPrompt(), model_, "1", cluster, r_.oldScenario, r_.scenario,
+      RequireShown(basGlob::Copy_tblTIDDATA2(prompt_, model_, "1", cluster, r_.oldScenario, r_.scenario,
                                              r_.oldItem, r_.name, r_.region, r_.region));
     }
-    Step("UpdateDatabaseForTIMESChanges", [&] {
+    Step(prompt_, "UpdateDatabaseForTIMESChanges", [&] {
       if (r_.initial.pcgMembers.size() > 1) {
         const std::string group = MakeGroupPCGName(r_.name);
         AddPCGGroupItem(group);
@@ -216,14 +217,14 @@ class Writer {
         EditPCGGroupItem(iniPCG, curPCG);
         if (iniPCG != curPCG)
           RequireShown(
-              modDatabase::RenameRegionItemInAllTables(ui::CurrentPrompt(), db_, kGroup, r_.region, iniPCG, curPCG));
+              modDatabase::RenameRegionItemInAllTables(prompt_, db_, kGroup, r_.region, iniPCG, curPCG));
       }
       AddCOM_GMAPRows(data, CollectionDifference(r_.current.pcgMembers, r_.initial.pcgMembers), curPCG);
       DeleteCOM_GMAPRows(data, CollectionDifference(r_.initial.pcgMembers, r_.current.pcgMembers), curPCG);
       if (r_.oldItem == r_.name && r_.oldDescription != r_.description) EditPCGGroupItem(iniPCG, curPCG);
       commodityGroupsChanged_ = true;
     } else if (!IsExchangeProcess(r_)) {
-      ui::CurrentPrompt().Say("frmAddItemTIMES::UpdateDatabaseForTIMESChanges - Commodity Group problem 1.");
+      prompt_.Say("frmAddItemTIMES::UpdateDatabaseForTIMESChanges - Commodity Group problem 1.");
     }
   }
 
@@ -234,9 +235,10 @@ class Writer {
     long long left = 0;
     for (const char* table : {"tblTDATA", "tblTIDDATA"}) left += CountRowsNamingPCG(db_, RowsOf(r_, table), oldGroup);
     if (left > 0) {
-      core::ShowWarning(std::to_string(left) + " parameter rows of process " + r_.name + " in region " + r_.region +
-                        " still name " + oldGroup + ", because rows naming " + newPCG +
-                        " in its place exist already. " + oldGroup + " is kept; merge or delete these rows.");
+      core::ShowWarning(prompt_, std::to_string(left) + " parameter rows of process " + r_.name + " in region " +
+                                     r_.region + " still name " + oldGroup + ", because rows naming " + newPCG +
+                                     " in its place exist already. " + oldGroup +
+                                     " is kept; merge or delete these rows.");
       return;
     }
     ListUtils::DeleteItemFromScenario(db_, r_.scenario, oldGroup, r_.region, false, false);
@@ -245,7 +247,7 @@ class Writer {
   }
 
   void AddTopologyRows(dao::Recordset& data, const std::string& parameter, const std::vector<std::string>& commodities) {
-    Step("AddTopologyRows", [&] {
+    Step(prompt_, "AddTopologyRows", [&] {
       for (const std::string& commodity : commodities)
         AddTidDataRowUnlessPresent(data, TopologyRow(r_, parameter, commodity));
     });
@@ -253,20 +255,20 @@ class Writer {
 
   void DeleteTopologyRows(dao::Recordset& data, const std::string& parameter,
                           const std::vector<std::string>& commodities) {
-    Step("DeleteTopologyRows", [&] {
+    Step(prompt_, "DeleteTopologyRows", [&] {
       for (const std::string& commodity : commodities)
         if (SeekTidDataRow(data, TopologyRow(r_, parameter, commodity))) data.Delete();
     });
   }
 
   void AddCOM_GMAPRows(dao::Recordset& data, const std::vector<std::string>& members, const std::string& group) {
-    Step("AddCOM_GMAPRows", [&] {
+    Step(prompt_, "AddCOM_GMAPRows", [&] {
       for (const std::string& member : members) AddTidDataRowUnlessPresent(data, GroupMapRow(r_, member, group));
     });
   }
 
   void DeleteCOM_GMAPRows(dao::Recordset& data, const std::vector<std::string>& members, const std::string& group) {
-    Step("DeleteCOM_GMAPRows", [&] {
+    Step(prompt_, "DeleteCOM_GMAPRows", [&] {
       for (const std::string& member : members)
         if (SeekTidDataRow(data, GroupMapRow(r_, member, group))) data.Delete();
     });
@@ -278,7 +280,7 @@ class Writer {
       return;
     }
     if (oldPCG == newPCG) return;
-    Step("EditPRC_ACTUNTInstance", [&] {
+    Step(prompt_, "EditPRC_ACTUNTInstance", [&] {
       data.Edit();
       data.Set("Item3", dao::Value(newPCG));
       data.Update();
@@ -286,12 +288,12 @@ class Writer {
   }
 
   void AddPRC_ACTUNTInstance(dao::Recordset& data, const std::string& pcg) {
-    Step("AddPRC_ACTUNTInstance", [&] { AddTidDataRowUnlessPresent(data, ActivityUnitRow(r_, pcg)); });
+    Step(prompt_, "AddPRC_ACTUNTInstance", [&] { AddTidDataRowUnlessPresent(data, ActivityUnitRow(r_, pcg)); });
   }
 
   // An existing group item keeps its row and units.
   void AddPCGGroupItem(const std::string& group) {
-    Step("AddPCGGroupItem", [&] {
+    Step(prompt_, "AddPCGGroupItem", [&] {
       if (modDatabase::AddTblItemsRow(db_, kGroup, group, r_.region, PCGGroupDescription(group, r_.description), false))
         basGlob::UpdateTblItemsUnits(db_, true, group, r_.region, "COMM", units_.Activity().CurrentUnitID());
       modDatabase::AddTblSetsRow(db_, r_.scenario, group, r_.region, kGroupFlags);
@@ -299,13 +301,14 @@ class Writer {
   }
 
   void EditPCGGroupItem(const std::string& oldGroup, const std::string& group) {
-    Step("EditPCGGroupItem", [&] {
-      Require(modDatabase::EditTblItems(ui::CurrentPrompt(), db_, oldGroup, kGroup, group, r_.region,
+    Step(prompt_, "EditPCGGroupItem", [&] {
+      Require(modDatabase::EditTblItems(prompt_, db_, oldGroup, kGroup, group, r_.region,
                                         PCGGroupDescription(group, r_.description), false),
               "The item row of " + oldGroup);
     });
   }
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   dao::Database& db_;
   ProcessWriteRequest& r_;
@@ -324,14 +327,14 @@ std::string PCGGroupDescription(const std::string& group, const std::string& pro
   return ("PCG for " + process + " (" + processDescription + ")").substr(0, kGroupDescriptionWidth);
 }
 
-std::optional<ProcessWritten> WriteProcess(const database::OpenModel& model, ProcessWriteRequest request,
-                                           const ProcessUnits& units) {
+std::optional<ProcessWritten> WriteProcess(ui::Prompt& prompt, const database::OpenModel& model,
+                                           ProcessWriteRequest request, const ProcessUnits& units) {
   try {
     dao::TransactionGuard savepoint(database::DatabaseOf(model));
-    Writer writer(model, request, units);
+    Writer writer(prompt, model, request, units);
     writer.SaveProcessItem();
     writer.UpdateDatabaseForTIMESChanges();
-    Step("cmdOK_Click", [&] { savepoint.Commit(); });
+    Step(prompt, "cmdOK_Click", [&] { savepoint.Commit(); });
     return ProcessWritten{writer.CommodityGroupsChanged()};
   } catch (const Shown&) {
     return std::nullopt;

@@ -43,8 +43,8 @@ struct ProcessWritten {
 // SaveProcessItem and then UpdateDatabaseForTIMESChanges in one savepoint. What was written (Move
 // writes the declaration alone); nothing after the failing procedure's message, nothing written.
 // `units` is the dialog's units model, whose choice the item rows take.
-std::optional<ProcessWritten> WriteProcess(const database::OpenModel& model, ProcessWriteRequest request,
-                                           const ProcessUnits& units);
+std::optional<ProcessWritten> WriteProcess(ui::Prompt& prompt, const database::OpenModel& model,
+                                           ProcessWriteRequest request, const ProcessUnits& units);
 
 // The "-G" group's description: "PCG for <process> (<description>)" cut at 100 characters.
 std::string PCGGroupDescription(const std::string& group, const std::string& processDescription);

@@ -62,7 +62,8 @@ SetMembershipPolicy GeneralItemSetPolicy() {
   return policy;
 }
 
-SetMemberships::SetMemberships(SetMembershipPolicy policy) : policy_(std::move(policy)) {}
+SetMemberships::SetMemberships(ui::Prompt& prompt, SetMembershipPolicy policy)
+    : prompt_(prompt), policy_(std::move(policy)) {}
 
 void SetMemberships::PopulateSetTree(const database::OpenModel& model, const std::string& component,
                                      selector::SetChoiceTable table) {
@@ -89,8 +90,8 @@ void SetMemberships::PopulateSetTree(const database::OpenModel& model, const std
       tree_.front().text = basGlob::GetComponentDescription(model, component);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error in " + policy_.errorSource + "PopulateSetTree: " + std::to_string(info.number) + " " +
-                      info.description);
+    core::ShowWarning(prompt_, "Error in " + policy_.errorSource + "PopulateSetTree: " + std::to_string(info.number) +
+                                   " " + info.description);
   }
   if (view_) {
     view_->ShowSetTree();
@@ -155,7 +156,7 @@ void SetMemberships::lvSets_ItemClick(size_t index) {
   if (policy_.entryClicksChangeNothing || index >= entries_.size()) return;
   if (!policy_.beforeEntryClick || policy_.beforeEntryClick(entries_, index)) {
     if (const auto refused = selector::ClickSetEntry(entries_, index, policy_.rules))
-      ui::CurrentPrompt().Say(refused->text, ui::Buttons::OK, ui::Icon::Information, refused->title);
+      prompt_.Say(refused->text, ui::Buttons::OK, ui::Icon::Information, refused->title);
     else if (policy_.afterEntryClick)
       policy_.afterEntryClick(entries_, index);
   }

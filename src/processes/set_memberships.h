@@ -17,6 +17,10 @@
 #include "selector/set_membership_rows.h"
 #include "selector/set_tree.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace processes {
 
 struct SetMembershipPolicy {
@@ -62,7 +66,8 @@ class SetMembershipView {
 
 class SetMemberships {
  public:
-  explicit SetMemberships(SetMembershipPolicy policy);
+  // The model's messages speak through `prompt`.
+  SetMemberships(ui::Prompt& prompt, SetMembershipPolicy policy);
 
   SetMembershipPolicy& Policy() { return policy_; }
   void SetView(SetMembershipView* view) { view_ = view; }
@@ -113,6 +118,7 @@ class SetMemberships {
   void ClickNode(size_t index, bool ownSelection);
   void Run(const std::function<void()>& hook) const;
 
+  ui::Prompt& prompt_;
   SetMembershipPolicy policy_;
   SetMembershipView* view_ = nullptr;
   std::string component_;

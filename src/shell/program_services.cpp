@@ -64,7 +64,7 @@ class ItemWindows : public items::ItemDialogs {
     core::Settings& settings = home_.ProgramSettings();
     switch (kind) {
       case items::ItemDialogKind::frmAddItemTIMES:
-        return std::make_unique<frmAddItemTIMES>(model, selection, settings, &home_);
+        return std::make_unique<frmAddItemTIMES>(home_.Services().Prompt(), model, selection, settings, &home_);
       case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
         return std::make_unique<frmAddItemTIMESTradeProcess>(model, selection, settings, &home_);
       case items::ItemDialogKind::frmAddItemTIMESTimeSlice:

@@ -66,7 +66,8 @@ class CommodityGridsTest : public ::testing::Test {
     return names;
   }
 
-  CommodityGrids grids;
+  testsupport::StrictPrompt prompt;
+  CommodityGrids grids{prompt};
   RecordingView view;
   StandInPicker picker;
 };
@@ -140,7 +141,6 @@ TEST_F(CommodityGridsTest, RemoveClosesTheGapsKeepingTheTicks) {
 }
 
 TEST_F(CommodityGridsTest, RemoveWithoutWholeRowsSaysHowToSelectThemAndRemovesNothing) {
-  testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
   Fill(kInputGrid, {"A", "B"});
   grids.cmdDelete_Click(kInputGrid, {});

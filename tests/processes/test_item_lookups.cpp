@@ -21,11 +21,11 @@ TEST_F(ItemLookups, TheCommentAsStored) {
                                          {"S2", ""},                    // Null
                                          {"_DELETED", "   "}}) {        // only blanks, kept
     SCOPED_TRACE(c.scenario);
-    EXPECT_EQ(processes::GetComment(Db(), "frmAddItemTIMES", c.scenario, "P1", "REGION1"), c.comment);
+    EXPECT_EQ(processes::GetComment(prompt, Db(), "frmAddItemTIMES", c.scenario, "P1", "REGION1"), c.comment);
   }
   Exec({"DROP TABLE tblItemsComments"});
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(processes::GetComment(Db(), "frmAddItem", "BASE", "P1", "REGION1"), "");
+  EXPECT_EQ(processes::GetComment(prompt, Db(), "frmAddItem", "BASE", "P1", "REGION1"), "");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind("Error in frmAddItem.GetComment: ", 0), 0u) << prompt.Messages()[0].text;
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);

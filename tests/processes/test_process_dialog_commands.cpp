@@ -331,7 +331,7 @@ TEST_F(ProcessDialogCommands, ACopyWhoseScenarioIsNotOfferedKeepsItAsTheOrigin) 
   db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
              "Parameter, Value) VALUES ('REGION1', '-', 'OLDPP', 'ELC', '-', '-', '-', '-', '_DELETED', 'TOP-OUT', 1)");
   TheModel().TechnologyLibraryLinked = true;
-  frmAddItemTIMES dialog(TheModel(), Selection(), Home().ProgramSettings());
+  frmAddItemTIMES dialog(prompt, TheModel(), Selection(), Home().ProgramSettings());
   std::string component = "T", item = "OLDPP", region = "REGION1", scenario = "_DELETED";
   std::int32_t mode = items::kCopyItem, flags = 0;
   dialog.BeforeShow(component, item, region, scenario, mode, flags);

@@ -81,7 +81,7 @@ class OkChainTest : public coretest::HandedModelTest {
   // name and description boxes as loaded.
   void Open(std::int32_t mode, const std::string& item, const std::string& listed, const std::string& edit) {
     selection.SetEditScenarioName(edit);
-    dialog = std::make_unique<processes::ProcessDialog>(settings.Family.CapacityParameter, selection);
+    dialog = std::make_unique<processes::ProcessDialog>(prompt, settings.Family.CapacityParameter, selection);
     const std::string region = item.empty() ? "" : "REGION1";
     dialog->BeforeShow(TheModel(), edit, "T", item, region, listed, mode, 0);
     if (mode == items::kNewItem) dialog->cboRegion_Click("REGION1");
@@ -94,7 +94,7 @@ class OkChainTest : public coretest::HandedModelTest {
     view.description = dialog->m_sDescription;
   }
   bool OK() {
-    return processes::ProcessOkChain(TheModel(), selection.EditScenarioName(), settings.Family.CapacityParameter,
+    return processes::ProcessOkChain(prompt, TheModel(), selection.EditScenarioName(), settings.Family.CapacityParameter,
                                      *dialog, view)
         .cmdOK_Click();
   }

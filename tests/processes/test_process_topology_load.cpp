@@ -48,7 +48,7 @@ class ProcessTopologyLoad : public coretest::HandedModelTest {
     return shown;
   }
 
-  processes::CommodityGrids grids;
+  processes::CommodityGrids grids{prompt};
 };
 
 TEST_F(ProcessTopologyLoad, FillsTheGridsFromTheTopologyRows) {
@@ -139,7 +139,7 @@ TEST_F(ProcessTopologyLoad, ThePCGRulesReadTheGridOfTheBasis) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    processes::CommodityGrids rules;
+    processes::CommodityGrids rules{prompt};
     rules.AppendRows(kInputGrid, c.inputs);
     rules.AppendRows(kOutputGrid, c.outputs);
     rules.optActivityBasis_Click(c.basis);
@@ -152,6 +152,7 @@ TEST_F(ProcessTopologyLoad, ThePCGRulesReadTheGridOfTheBasis) {
 // process is left out, as those rules skip it.
 TEST(DemoModelProcesses, EachOpensWithItsPCGTickedAndPassesThePCGRules) {
   auto db = dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dao::OpenMode::ReadOnly);
+  testsupport::StrictPrompt prompt;
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"BIOSUP", "*BIO NRG"}, {"CHPBIO", "*ELC NRG"}, {"IMPGAS", "*GAS NRG"}, {"IMPOIL", "*OIL NRG"},
       {"INDENE", "*IND DEM"}, {"MINCOA", "*COA NRG"}, {"PPCOAL", "*ELC NRG"}, {"PPGAS", "*ELC NRG"},
@@ -166,7 +167,7 @@ TEST(DemoModelProcesses, EachOpensWithItsPCGTickedAndPassesThePCGRules) {
              {dao::Value(std::string(region))});
          row.Next();) {
       const processes::TopologyKey key{row.Get(0).TextOr(), region, row.Get(1).TextOr()};
-      processes::CommodityGrids grids;
+      processes::CommodityGrids grids{prompt};
       processes::LoadTopologyIntoGrids(*db, grids, key);
       processes::LoadPCGTicks(*db, grids, key);
       EXPECT_EQ(processes::BrokenPCGRule(grids).value_or(""), "") << key.process << " in " << region;

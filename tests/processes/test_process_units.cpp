@@ -51,7 +51,7 @@ class ProcessUnitsModel : public processestest::ProcessUnitsTest {
   }
 
   UnitsRecordingView view;
-  ProcessUnits units{"PRC_CAPACT", selection};
+  ProcessUnits units{prompt, "PRC_CAPACT", selection};
 };
 
 TEST_F(ProcessUnitsModel, RefillsForNewItemsAndStoredUnits) {
@@ -90,7 +90,7 @@ TEST_F(ProcessUnitsModel, RefillsForNewItemsAndStoredUnits) {
 }
 
 TEST_F(ProcessUnitsModel, ANodeClickRefillsAndLocksTheUnitsAListClickLeavesThem) {
-  processes::SetMemberships sets(processes::ProcessSetPolicy());
+  processes::SetMemberships sets(prompt, processes::ProcessSetPolicy());
   units.AttachTo(sets, Db());
   units.SetItem(true, "T", "", "", "S1");
   sets.PopulateSetTree(TheModel(), "T");
@@ -149,7 +149,7 @@ TEST_F(ProcessUnitsModel, OnlyChangedUnitsAreWritten) {
 }
 
 TEST_F(ProcessUnitsModel, TheTradeVariantShowsTheItemOfAnyRegionAndTheProcessDefaults) {
-  ProcessUnits trade("PRC_CAPACT", selection, true);
+  ProcessUnits trade(prompt, "PRC_CAPACT", selection, true);
   trade.SetItem(false, "H", "T1", "REGION1", "S1");
   trade.PopulateUnitControls(Db(), 1);
   EXPECT_EQ(trade.Activity().CurrentDescription(), "Terawatt-hours");

@@ -35,7 +35,7 @@ class ProcessWriterTest : public coretest::HandedModelTest {
               const std::string& process = "P") {
     ProcessWriteRequest request = New(process, inputs, outputs, pcg);
     request.scenario = scenario;
-    ASSERT_TRUE(processes::WriteProcess(TheModel(), request, units));
+    ASSERT_TRUE(processes::WriteProcess(prompt, TheModel(), request, units));
   }
   static processes::TopologySnapshot Topology(const std::vector<std::string>& inputs,
                                               const std::vector<std::string>& outputs,
@@ -106,11 +106,11 @@ class ProcessWriterTest : public coretest::HandedModelTest {
   }
 
   scenarios::Selection selection;
-  processes::ProcessUnits units{"PRC_CAPACT", selection};
+  processes::ProcessUnits units{prompt, "PRC_CAPACT", selection};
 };
 
 TEST_F(ProcessWriterTest, NewWritesTheItemItsTopologyAndItsPCG) {
-  const auto single = processes::WriteProcess(TheModel(), New("P", {"A", "B"}, {"C"}, {"C"}), units);
+  const auto single = processes::WriteProcess(prompt, TheModel(), New("P", {"A", "B"}, {"C"}, {"C"}), units);
   ASSERT_TRUE(single);
   EXPECT_FALSE(single->commodityGroupsChanged);
   EXPECT_EQ(TidRows(), (std::vector<std::string>{"PRC_ACTUNT P - C -", "TOP-IN P A - -", "TOP-IN P B - -",
@@ -121,7 +121,7 @@ TEST_F(ProcessWriterTest, NewWritesTheItemItsTopologyAndItsPCG) {
             (std::vector<std::string>{"TACTPJ", "TCAPPJa"}));
   EXPECT_EQ(Item("P-G"), "");
 
-  const auto grouped = processes::WriteProcess(TheModel(), New("Q", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units);
+  const auto grouped = processes::WriteProcess(prompt, TheModel(), New("Q", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units);
   ASSERT_TRUE(grouped);
   EXPECT_TRUE(grouped->commodityGroupsChanged);  // the commodity groups' tab is rebuilt when next shown
   EXPECT_EQ(Item("Q-G"), "D PCG for Q (plant Q)");
@@ -137,11 +137,11 @@ TEST_F(ProcessWriterTest, NewWritesTheItemItsTopologyAndItsPCG) {
   exchange.groupFlags = 1 | 262144;
   exchange.description = std::string(98, 'd');
   exchange.current = Topology({}, {}, {"C1", "C2"}, "X");
-  ASSERT_TRUE(processes::WriteProcess(TheModel(), exchange, units));
+  ASSERT_TRUE(processes::WriteProcess(prompt, TheModel(), exchange, units));
   EXPECT_EQ(Item("X-G"), "D " + ("PCG for X (" + std::string(98, 'd')).substr(0, 100));
   ProcessWriteRequest noPCG = New("Y", {}, {}, {});
   noPCG.groupFlags = 1 | 262144;
-  ASSERT_TRUE(processes::WriteProcess(TheModel(), noPCG, units));
+  ASSERT_TRUE(processes::WriteProcess(prompt, TheModel(), noPCG, units));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item3 FROM tblTIDDATA WHERE Parameter = 'PRC_ACTUNT' AND Item1 = 'Y'"),
             std::vector<std::string>{"NRG"});
 }
@@ -154,7 +154,7 @@ TEST_F(ProcessWriterTest, AGroupThatBecomesOneCommodityLeavesTheScenario) {
   ProcessWriteRequest request =
       Edit("BASE", Topology({"A"}, {"C1", "C2"}, {"C1", "C2"}, "P"), Topology({"A"}, {"C1", "C2"}, {"C1"}, "P"));
   request.retainParamInstances = true;
-  ASSERT_TRUE(processes::WriteProcess(TheModel(), request, units));
+  ASSERT_TRUE(processes::WriteProcess(prompt, TheModel(), request, units));
   EXPECT_EQ(TsRows(), std::vector<std::string>{"FLO_EMIS P C2 C1 -"});
   EXPECT_EQ(TidRows(), (std::vector<std::string>{"PRC_ACTUNT P - C1 -", "TOP-IN P A - -", "TOP-OUT P C1 - -",
                                                  "TOP-OUT P C2 - -"}));
@@ -170,7 +170,7 @@ TEST_F(ProcessWriterTest, TheOldGroupStaysWhileRowsStillNameIt) {
       Edit("BASE", Topology({"A"}, {"C1", "C2"}, {"C1", "C2"}, "P"), Topology({"A"}, {"C1", "C2"}, {"C1"}, "P"));
   request.retainParamInstances = true;
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(processes::WriteProcess(TheModel(), request, units));
+  ASSERT_TRUE(processes::WriteProcess(prompt, TheModel(), request, units));
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{
                                 "1 parameter rows of process P in region REGION1 still name P-G, because rows naming C1 "
                                 "in its place exist already. P-G is kept; merge or delete these rows."});
@@ -189,7 +189,7 @@ TEST_F(ProcessWriterTest, EditChangesTheGroupAndRenamesIt) {
   ProcessWriteRequest grouped =
       Edit("BASE", Topology({"A"}, {"C"}, {"C"}, "P"), Topology({"A"}, {"C", "C1"}, {"C", "C1"}, "P"));
   grouped.retainParamInstances = true;
-  ASSERT_TRUE(processes::WriteProcess(TheModel(), grouped, units));
+  ASSERT_TRUE(processes::WriteProcess(prompt, TheModel(), grouped, units));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item2 FROM tblTIDDATA WHERE Parameter = 'COM_GMAP' ORDER BY 1"),
             (std::vector<std::string>{"C", "C1"}));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item3 FROM tblTIDDATA WHERE Parameter = 'PRC_ACTUNT'"),
@@ -199,7 +199,7 @@ TEST_F(ProcessWriterTest, EditChangesTheGroupAndRenamesIt) {
   ProcessWriteRequest renamed = Edit("BASE", Topology({"A"}, {"C", "C1"}, {"C", "C1"}, "P"),
                                      Topology({"A"}, {"C", "C1", "C2"}, {"C1", "C2"}, "Q"), "Q");
   renamed.retainParamInstances = true;
-  ASSERT_TRUE(processes::WriteProcess(TheModel(), renamed, units));
+  ASSERT_TRUE(processes::WriteProcess(prompt, TheModel(), renamed, units));
   EXPECT_EQ(Item("P-G"), "");
   EXPECT_EQ(Item("Q-G"), "D PCG for Q (plant Q)");
   EXPECT_EQ(TsRows(), std::vector<std::string>{"FLO_EMIS Q C Q-G -"});
@@ -223,7 +223,7 @@ TEST_F(ProcessWriterTest, RowsOfCommoditiesNoLongerInTheTopologyGoUnlessRetained
         Edit("BASE", Topology({"A", "AB"}, {"ELC"}, {"ELC"}, "P"), Topology({"AB"}, {"ELC"}, {"ELC"}, "P"));
     request.retainParamInstances = retain;
     if (!retain) prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(processes::WriteProcess(TheModel(), request, units));
+    ASSERT_TRUE(processes::WriteProcess(prompt, TheModel(), request, units));
     if (retain)
       EXPECT_EQ(TsRows().size(), 4u);
     else
@@ -251,7 +251,7 @@ TEST_F(ProcessWriterTest, CopyBringsTheDeclarationAndTheData) {
     request.copyDeclarationOnly = declarationOnly;
     request.retainParamInstances = true;
     request.comment = "copied";
-    return processes::WriteProcess(TheModel(), request, units);
+    return processes::WriteProcess(prompt, TheModel(), request, units);
   };
   Db().BeginTrans();
   ASSERT_TRUE(copy("P", "S1", true));
@@ -284,13 +284,13 @@ TEST_F(ProcessWriterTest, AFailureRollsEverythingBackAndASecondTryWritesOnce) {
   Db().Execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTIDDATA WHEN NEW.Parameter = 'COM_GMAP' "
                "BEGIN SELECT RAISE(ABORT, 'planted'); END");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(processes::WriteProcess(TheModel(), New("P", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
+  EXPECT_FALSE(processes::WriteProcess(prompt, TheModel(), New("P", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in frmAddItemTIMES::AddCOM_GMAPRows: ", 0), 0u)
       << prompt.Texts()[0];
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   Db().Execute("DROP TRIGGER refuse");
-  ASSERT_TRUE(processes::WriteProcess(TheModel(), New("P", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
+  ASSERT_TRUE(processes::WriteProcess(prompt, TheModel(), New("P", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
   EXPECT_EQ(TidRows().size(), 6u);
 
   // The last write of an edit: the PRC_ACTUNT row.
@@ -301,7 +301,7 @@ TEST_F(ProcessWriterTest, AFailureRollsEverythingBackAndASecondTryWritesOnce) {
   ProcessWriteRequest edit = Edit("BASE", Topology({"A"}, {"C1", "C2"}, {"C1", "C2"}, "P"),
                                   Topology({"A", "B"}, {"C1", "C2"}, {"C1"}, "P"));
   edit.description = "changed";
-  EXPECT_FALSE(processes::WriteProcess(TheModel(), edit, units));
+  EXPECT_FALSE(processes::WriteProcess(prompt, TheModel(), edit, units));
   EXPECT_EQ(prompt.Texts().back().rfind("Unexpected error in frmAddItemTIMES::EditPRC_ACTUNTInstance: ", 0), 0u)
       << prompt.Texts().back();
   EXPECT_EQ(testsupport::ChangedTables(written, testsupport::DigestTables(Db())), "");

@@ -46,7 +46,7 @@ class ItemSetBinding : public processestest::SetTreeTest {
            selector::SetEntryIcon(&lvSets, state).pixmap(16, 16).toImage();
   }
 
-  SetMemberships model{processes::ProcessSetPolicy()};
+  SetMemberships model{prompt, processes::ProcessSetPolicy()};
   QTreeWidget tvSets;
   QTreeWidget lvSets;
   std::unique_ptr<processes::SetMembershipBinding> binding;
@@ -101,7 +101,7 @@ TEST_F(ItemSetBinding, TheModelsOwnSelectionRunsTheHandlerOnceAndAVetoShowsTheLa
 }
 
 TEST_F(ItemSetBinding, TheTimeSliceDialogsListIsHidden) {
-  SetMemberships timeSlices(processes::TimeSliceSetPolicy());
+  SetMemberships timeSlices(prompt, processes::TimeSliceSetPolicy());
   QTreeWidget tree, list;
   processes::SetMembershipBinding hidden(timeSlices, &tree, &list);
   EXPECT_TRUE(list.isHidden());

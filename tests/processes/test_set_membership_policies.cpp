@@ -42,7 +42,7 @@ class ItemSetPolicies : public processestest::SetTreeTest {
 
 TEST_F(ItemSetPolicies, TheProcessDialogLocksAndRefillsItsUnitsAtANodeClickOnly) {
   OpenWithFixtureTree();
-  SetMemberships model(processes::ProcessSetPolicy());
+  SetMemberships model(prompt, processes::ProcessSetPolicy());
   Record(model.Policy(), model);
   model.Policy().updateOK = nullptr;
   model.PopulateSetTree(TheModel(), "C");
@@ -56,7 +56,7 @@ TEST_F(ItemSetPolicies, TheProcessDialogLocksAndRefillsItsUnitsAtANodeClickOnly)
 
 TEST_F(ItemSetPolicies, TheTradeDialogKeepsIreTickedAndHasNoStorageRule) {
   Open();
-  SetMemberships model(processes::TradeProcessSetPolicy());
+  SetMemberships model(prompt, processes::TradeProcessSetPolicy());
   Record(model.Policy(), model);
   model.PopulateSetTree(TheModel(), "T");
   model.ShowItemFlags(1 | 2048);  // flags without IRE
@@ -78,7 +78,7 @@ TEST_F(ItemSetPolicies, TheTradeDialogKeepsIreTickedAndHasNoStorageRule) {
 
 TEST_F(ItemSetPolicies, TheTimeSliceDialogRefusesALevelChangeOfTheUserAlone) {
   OpenWithFixtureTree();
-  SetMemberships model(processes::TimeSliceSetPolicy());
+  SetMemberships model(prompt, processes::TimeSliceSetPolicy());
   std::vector<std::string> asked;
   bool editing = true;
   model.Policy().acceptNodeClick = [&](const selector::SetTreeNode& node, bool ownSelection) {
@@ -109,7 +109,7 @@ TEST_F(ItemSetPolicies, TheTimeSliceDialogRefusesALevelChangeOfTheUserAlone) {
 
 TEST_F(ItemSetPolicies, TheGeneralDialogVetoesNodesAndRunsItsHooksAroundAnEntryClick) {
   OpenWithFixtureTree();
-  SetMemberships model(processes::GeneralItemSetPolicy());
+  SetMemberships model(prompt, processes::GeneralItemSetPolicy());
   std::vector<std::string> hooks;
   model.Policy().acceptNodeClick = [](const selector::SetTreeNode& node, bool) { return node.key != "11C"; };
   model.Policy().beforeEntryClick = [&](std::vector<selector::SetEntry>& entries, size_t index) {

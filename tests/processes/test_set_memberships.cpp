@@ -89,7 +89,7 @@ class ItemSetTree : public processestest::SetTreeTest {};
 
 TEST_F(ItemSetTree, TheTemplatesTreesAndTheFixturesTreeAsTables) {
   OpenWithFixtureTree();
-  SetMemberships model(processes::ProcessSetPolicy());
+  SetMemberships model(prompt, processes::ProcessSetPolicy());
   model.PopulateSetTree(TheModel(), "T");
   EXPECT_EQ(Rows(model.Tree()), (std::vector<NodeRow>{{"1T", "Process", true, "1073741822,0", -1}}));
   model.PopulateSetTree(TheModel(), "W");
@@ -113,7 +113,7 @@ TEST_F(ItemSetTree, TheTemplatesTreesAndTheFixturesTreeAsTables) {
 
 TEST_F(ItemSetTree, TheRootIsNamedByItsHighestSetAndElseByTheComponent) {
   Open();
-  SetMemberships model(processes::ProcessSetPolicy());
+  SetMemberships model(prompt, processes::ProcessSetPolicy());
   struct Case {
     int rootFlags;
     std::string text;
@@ -142,7 +142,7 @@ TEST_F(ItemSetTree, AComponentWithoutRowsOrAFailedReadWarnsAndLeavesAnEmptyTree)
             "Error in frmAddItemTIMESTradeProcess.PopulateSetTree: 3021 No current record."},
            {processes::TimeSliceSetPolicy(),
             "Error in frmAddItemTIMESTimeSlice::PopulateSetTree: 3021 No current record."}}) {
-    SetMemberships model(c.policy);
+    SetMemberships model(prompt, c.policy);
     prompt.Press(ui::Answer::OK);
     model.PopulateSetTree(TheModel(), "H");  // trade processes have no tree rows
     EXPECT_EQ(prompt.Messages().back().text, c.message);
@@ -150,7 +150,7 @@ TEST_F(ItemSetTree, AComponentWithoutRowsOrAFailedReadWarnsAndLeavesAnEmptyTree)
     EXPECT_TRUE(model.Tree().empty());
   }
   Exec({"ALTER TABLE tblCREATEITEM RENAME TO tblCREATEITEM_gone"});
-  SetMemberships model(processes::ProcessSetPolicy());
+  SetMemberships model(prompt, processes::ProcessSetPolicy());
   prompt.Press(ui::Answer::OK);
   model.PopulateSetTree(TheModel(), "T");
   EXPECT_EQ(prompt.Messages().back().text.rfind("Error in frmAddItemTIMES.PopulateSetTree: ", 0), 0u)
@@ -203,7 +203,7 @@ TEST_F(ItemSetTree, ClicksOnTheTreeAndTheList) {
   };
   for (const Run& run : runs) {
     SCOPED_TRACE(run.name);
-    SetMemberships model(processes::ProcessSetPolicy());
+    SetMemberships model(prompt, processes::ProcessSetPolicy());
     model.PopulateSetTree(TheModel(), run.component);
     RunSteps(model, run.steps);
   }
@@ -211,7 +211,7 @@ TEST_F(ItemSetTree, ClicksOnTheTreeAndTheList) {
 
 TEST_F(ItemSetTree, ARootOnlyTreeIsChosenAtOnceAndAtMostOneStorageProcessSetIsTicked) {
   Open();
-  SetMemberships model(processes::ProcessSetPolicy());
+  SetMemberships model(prompt, processes::ProcessSetPolicy());
   model.PopulateSetTree(TheModel(), "T");
   model.SelectRootSetNodeIfLeaf();  // a root-only tree: its end node is selected at once
   EXPECT_EQ(SelectedKey(model), "1T");

@@ -27,7 +27,7 @@ class UnitConflicts : public processestest::ProcessUnitsTest {
  protected:
   bool CheckCommodity(const std::string& item, const std::string& unitId) {
     capacity.reset();
-    return processes::CheckCommodityUnitChange(TheModel(), "S1", item, "REGION1", "COMM", unitId, question, capacity);
+    return processes::CheckCommodityUnitChange(prompt, TheModel(), "S1", item, "REGION1", "COMM", unitId, question, capacity);
   }
   CapacityQuestion question;
   std::optional<CapacityChoice> capacity;
@@ -35,7 +35,7 @@ class UnitConflicts : public processestest::ProcessUnitsTest {
 
 TEST_F(UnitConflicts, ATechnologysActivityUnitChangeListsTheCommoditiesItPutsIntoConflict) {
   prompt.Press(ui::Answer::No);
-  EXPECT_FALSE(processes::CheckItemUnitChange(Db(), "S1", "D1", "REGION1", "TACT", "kt"));
+  EXPECT_FALSE(processes::CheckItemUnitChange(prompt, Db(), "S1", "D1", "REGION1", "TACT", "kt"));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   // TOP-OUT to DEM1 stands in BASE and S1: one line.
   EXPECT_EQ(prompt.Messages()[0].text,
@@ -46,15 +46,15 @@ TEST_F(UnitConflicts, ATechnologysActivityUnitChangeListsTheCommoditiesItPutsInt
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
   EXPECT_EQ(prompt.Messages()[0].defaultButton, 2);
   prompt.Press(ui::Answer::Yes);
-  EXPECT_TRUE(processes::CheckItemUnitChange(Db(), "S1", "D1", "REGION1", "TACT", "kt"));
+  EXPECT_TRUE(processes::CheckItemUnitChange(prompt, Db(), "S1", "D1", "REGION1", "TACT", "kt"));
   // D2 is no demand device: its TOP-OUT row never counts. A new process has no rows.
-  EXPECT_TRUE(processes::CheckItemUnitChange(Db(), "S1", "D2", "REGION1", "TACT", "kt"));
-  EXPECT_TRUE(processes::CheckItemUnitChange(Db(), "S1", "", "REGION1", "TACT", "kt"));
+  EXPECT_TRUE(processes::CheckItemUnitChange(prompt, Db(), "S1", "D2", "REGION1", "TACT", "kt"));
+  EXPECT_TRUE(processes::CheckItemUnitChange(prompt, Db(), "S1", "", "REGION1", "TACT", "kt"));
   EXPECT_EQ(prompt.Messages().size(), 2u);
 }
 
 TEST_F(UnitConflicts, NoInTheDialogPutsBackTheUnitsAndValueOfTheLastRefill) {
-  processes::ProcessUnits units("PRC_CAPACT", selection);
+  processes::ProcessUnits units(prompt, "PRC_CAPACT", selection);
   units.SetItem(false, "T", "D1", "REGION1", "S1");
   units.PopulateUnitControls(Db(), 1 | 32);
   units.txtCapUnitValue_Change("7");
@@ -80,7 +80,7 @@ TEST_F(UnitConflicts, NoInTheDialogPutsBackTheUnitsAndValueOfTheLastRefill) {
 TEST_F(UnitConflicts, AStoredUnitOutsideItsGroupShowsNoUnitAndAsksNothing) {
   Exec({"PRAGMA foreign_keys = OFF", "DELETE FROM tblUNITGROUPS WHERE UnitComponent = 'TACT' AND UnitID = 'PJ'",
         "PRAGMA foreign_keys = ON"});
-  processes::ProcessUnits units("PRC_CAPACT", selection);
+  processes::ProcessUnits units(prompt, "PRC_CAPACT", selection);
   units.SetItem(false, "T", "D1", "REGION1", "S1");
   units.PopulateUnitControls(Db(), 1 | 32);  // the strict prompt fails on any question
   EXPECT_EQ(units.Activity().Selected(), -1);
@@ -95,7 +95,7 @@ TEST_F(UnitConflicts, ACommodityChangeWithoutConflictAsksNothingYetRepairsUnderE
   // GAS's only rule advises nobody: no question, but P2 follows it.
   EXPECT_TRUE(CheckCommodity("GAS", "TWh"));
   EXPECT_TRUE(
-      processes::ApplyCommodityUnitChange(Db(), "S1", "PRC_CAPACT", "GAS", "REGION1", "COMM", "TWh", capacity));
+      processes::ApplyCommodityUnitChange(prompt, Db(), "S1", "PRC_CAPACT", "GAS", "REGION1", "COMM", "TWh", capacity));
   EXPECT_EQ(UnitsOf("P2"), (std::vector<std::string>{"TACT TWh", "TCAP GW"}));
   EXPECT_TRUE(question.asked.empty());
 }
@@ -122,7 +122,7 @@ TEST_F(UnitConflicts, TheCapacityRepairWritesTheValueOnceInTheFirstConflictingSc
   ASSERT_TRUE(CheckCommodity("DEM1", "kt"));
   ASSERT_TRUE(capacity);
   EXPECT_TRUE(
-      processes::ApplyCommodityUnitChange(Db(), "S1", "PRC_CAPACT", "DEM1", "REGION1", "COMM", "kt", capacity));
+      processes::ApplyCommodityUnitChange(prompt, Db(), "S1", "PRC_CAPACT", "DEM1", "REGION1", "COMM", "kt", capacity));
   EXPECT_EQ(UnitsOf("D1"), (std::vector<std::string>{"TACT kt", "TCAP PJa"}));
   EXPECT_EQ(CapacityValuesOf("D1"), std::vector<std::string>{"BASE 3.5"});  // the existing row, updated
   EXPECT_EQ(UnitsOf("D3"), (std::vector<std::string>{"TACT kt", "TCAP GW"}));  // in the new unit already
@@ -136,7 +136,7 @@ TEST_F(UnitConflicts, AFailedCapacityWriteTakesBackTheWholeRepair) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblTIDDATA WHEN NEW.Parameter = 'PRC_CAPACT' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(processes::ApplyCommodityUnitChange(Db(), "S1", "PRC_CAPACT", "DEM1", "REGION1", "COMM", "kt",
+  EXPECT_FALSE(processes::ApplyCommodityUnitChange(prompt, Db(), "S1", "PRC_CAPACT", "DEM1", "REGION1", "COMM", "kt",
                                                    CapacityChoice{"PJa", 3.5}));
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in frmAddItem::ApplyCommodityUnitChange: ", 0), 0u)
       << prompt.Messages().back().text;

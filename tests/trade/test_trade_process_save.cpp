@@ -197,7 +197,7 @@ class TradeProcessSave : public coretest::HandedModelTest {
   }
 
   scenarios::Selection selection;
-  processes::ProcessUnits units{"PRC_CAPACT", selection, true};
+  processes::ProcessUnits units{prompt, "PRC_CAPACT", selection, true};
 };
 
 TEST_F(TradeProcessSave, NewDeclaresTheProcessInEveryRegionOfItsLinks) {

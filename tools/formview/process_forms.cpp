@@ -51,7 +51,7 @@ void ShowProcessDialog(formview::FormContext& context, const std::string& argume
     region = bang == std::string::npos ? "" : key.substr(bang + 1);
     scenario = "BASE";
   }
-  frmAddItemTIMES dialog(context.model, context.selection, context.settings);
+  frmAddItemTIMES dialog(context.services.Prompt(), context.model, context.selection, context.settings);
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
   dialog.Controls().SSTab1->setCurrentIndex(tab);
   dialog.ShowModal();

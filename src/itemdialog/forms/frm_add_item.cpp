@@ -389,7 +389,7 @@ void frmAddItem::cboOriginScenario_Click() {
   if (scenario.empty()) {
     ui_->cboOriginName->clear();
   } else {
-    processes::PopulateOriginNameCombo(ui_->cboOriginName, model_, state_.Component(), scenario,
+    processes::PopulateOriginNameCombo(prompt_, ui_->cboOriginName, model_, state_.Component(), scenario,
                                        state_.OldItem(), state_.OldRegion(), model_.gcolSelectedRegions.Items(),
                                        state_.OriginGroupFlags());
     cboOriginName_Click();

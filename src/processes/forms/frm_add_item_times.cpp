@@ -23,14 +23,15 @@ std::string Text(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-frmAddItemTIMES::frmAddItemTIMES(database::OpenModel& model, const scenarios::Selection& selection,
+frmAddItemTIMES::frmAddItemTIMES(ui::Prompt& prompt, database::OpenModel& model, const scenarios::Selection& selection,
                                  const core::Settings& settings, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       model_(model),
       selection_(selection),
       capacityParameter_(settings.Family.CapacityParameter),
       ui_(std::make_unique<Ui::frmAddItemTIMES>()),
-      dialog_(capacityParameter_, selection),
+      dialog_(prompt, capacityParameter_, selection),
       picker_(database::DatabaseOf(model)) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -48,9 +49,9 @@ frmAddItemTIMES::frmAddItemTIMES(database::OpenModel& model, const scenarios::Se
       dialog_.grids, std::array<grid::SheetGridView*, 2>{ui_->vaComm_0, ui_->vaComm_1},
       std::array<QRadioButton*, 2>{ui_->optActivityBasis_0, ui_->optActivityBasis_1},
       std::array<QLabel*, 2>{ui_->lblPCGInfo_0, ui_->lblPCGInfo_1});
-  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtName, "T");
-  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtDescription);
-  widgets::InstallNumberFilter(ui::CurrentPrompt(), ui_->txtCapUnitValue);
+  widgets::InstallItemNameFilter(prompt_, ui_->txtName, "T");
+  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
+  widgets::InstallNumberFilter(prompt_, ui_->txtCapUnitValue);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtComment);
@@ -124,7 +125,7 @@ void frmAddItemTIMES::ArrangeForMode() {
     regions->setCurrentIndex(0);
     return;
   }
-  modMultiRegion::PopulateRegionsCombo(ui::CurrentPrompt(), regions, model_, true, nullptr, true);
+  modMultiRegion::PopulateRegionsCombo(prompt_, regions, model_, true, nullptr, true);
   if (processes::RememberedRegion().empty())
     regions->setCurrentIndex(regions->count() > 0 ? 0 : -1);
   else
@@ -162,7 +163,7 @@ void frmAddItemTIMES::SetUpForCopyOrMove() {
   }
   dialog_.ReadDescription(db);
   const bool deletedOffered = !(dialog_.Component() == "T" && model_.TechnologyLibraryLinked);
-  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboOriginScenario, dialog_.OldScenario(), {}, true,
+  ListUtils::PopulateScenarioCombo(prompt_, model_, ui_->cboOriginScenario, dialog_.OldScenario(), {}, true,
                                    deletedOffered);
   // A scenario not offered (_DELETED with the library linked) stays the origin, with the item opened on.
   if (ui_->cboOriginScenario->currentIndex() >= 0) cboOriginScenario_Click();
@@ -184,7 +185,7 @@ void frmAddItemTIMES::ShowRetainOption() {
 }
 
 void frmAddItemTIMES::PopulateScenarioCombo(const std::string& scenario) {
-  ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui_->cboScenario, scenario, {scenario}, true, false);
+  ListUtils::PopulateScenarioCombo(prompt_, model_, ui_->cboScenario, scenario, {scenario}, true, false);
 }
 
 void frmAddItemTIMES::ApplyModeControls() {
@@ -276,7 +277,7 @@ void frmAddItemTIMES::done(int result) {
 }
 
 void frmAddItemTIMES::cmdOK_Click() {
-  processes::ProcessOkChain chain(model_, selection_.EditScenarioName(), capacityParameter_, dialog_, *this);
+  processes::ProcessOkChain chain(prompt_, model_, selection_.EditScenarioName(), capacityParameter_, dialog_, *this);
   if (chain.cmdOK_Click()) accept();
 }
 
@@ -323,7 +324,7 @@ void frmAddItemTIMES::cboOriginScenario_Click() {
     ui_->cboOriginName->clear();
     return;
   }
-  processes::PopulateOriginNameCombo(ui_->cboOriginName, model_, dialog_.Component(), scenario,
+  processes::PopulateOriginNameCombo(prompt_, ui_->cboOriginName, model_, dialog_.Component(), scenario,
                                      dialog_.OldItem(), dialog_.OldRegion(), model_.gcolSelectedRegions.Items(),
                                      dialog_.OriginGroupFlags());
   cboOriginName_Click();
@@ -356,8 +357,8 @@ void frmAddItemTIMES::chkRetainParamInstances_Click() {
 }
 
 void frmAddItemTIMES::cmdChkRetainDetails_Click() {
-  ui::CurrentPrompt().Say(processes::RetainDetailsText(), ui::Buttons::OK, ui::Icon::Information,
-                          processes::RetainDetailsTitle(Text(ui_->chkRetainParamInstances->text())));
+  prompt_.Say(processes::RetainDetailsText(), ui::Buttons::OK, ui::Icon::Information,
+              processes::RetainDetailsTitle(Text(ui_->chkRetainParamInstances->text())));
 }
 
 std::string frmAddItemTIMES::NameText() const { return Text(ui_->txtName->text()); }

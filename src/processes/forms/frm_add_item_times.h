@@ -32,9 +32,9 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog, private proces
 
  public:
   // A process of `model`, written to the editable scenario of `selection`; `settings` name the
-  // capacity parameter.
-  frmAddItemTIMES(database::OpenModel& model, const scenarios::Selection& selection, const core::Settings& settings,
-                  QWidget* parent = nullptr);
+  // capacity parameter. The dialog speaks through `prompt`.
+  frmAddItemTIMES(ui::Prompt& prompt, database::OpenModel& model, const scenarios::Selection& selection,
+                  const core::Settings& settings, QWidget* parent = nullptr);
   ~frmAddItemTIMES() override;
 
   // items::ItemDialog. A failure of BeforeShow reaches the command, which shows it.
@@ -102,6 +102,7 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog, private proces
   void PopulateScenarioCombo(const std::string& scenario);
   void ApplyModeControls();
 
+  ui::Prompt& prompt_;
   database::OpenModel& model_;
   const scenarios::Selection& selection_;
   std::string capacityParameter_;

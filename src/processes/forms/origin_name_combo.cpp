@@ -12,9 +12,10 @@
 
 namespace processes {
 
-void PopulateOriginNameCombo(QComboBox* combo, const database::OpenModel& model, const std::string& component,
-                             const std::string& scenario, const std::string& item, const std::string& region,
-                             const std::vector<std::string>& regions, std::int32_t groupFlags) {
+void PopulateOriginNameCombo(ui::Prompt& prompt, QComboBox* combo, const database::OpenModel& model,
+                             const std::string& component, const std::string& scenario, const std::string& item,
+                             const std::string& region, const std::vector<std::string>& regions,
+                             std::int32_t groupFlags) {
   combo->clear();
   try {
     for (const OriginItem& origin :
@@ -26,7 +27,7 @@ void PopulateOriginNameCombo(QComboBox* combo, const database::OpenModel& model,
     }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say(std::to_string(info.number) + " " + info.description);
+    prompt.Say(std::to_string(info.number) + " " + info.description);
     combo->setCurrentIndex(-1);
     return;
   }

@@ -12,14 +12,19 @@
 
 #include "database/open_model.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace processes {
 
 // Fills the combo with the origin items of the model (processes::OriginItemRows) and selects the entry of
 // `item` in `region`, letter case ignored; none when `item` is empty or not listed. A failure shows
 // its number and description (no icon) and leaves the entries added so far, none selected.
-void PopulateOriginNameCombo(QComboBox* combo, const database::OpenModel& model, const std::string& component,
-                             const std::string& scenario, const std::string& item, const std::string& region,
-                             const std::vector<std::string>& regions, std::int32_t groupFlags);
+void PopulateOriginNameCombo(ui::Prompt& prompt, QComboBox* combo, const database::OpenModel& model,
+                             const std::string& component, const std::string& scenario, const std::string& item,
+                             const std::string& region, const std::vector<std::string>& regions,
+                             std::int32_t groupFlags);
 
 struct ItemAndRegion {
   std::string item;

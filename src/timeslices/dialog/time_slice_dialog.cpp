@@ -40,7 +40,7 @@ int PreselectedRegion(const std::vector<std::string>& entries, const std::string
 const std::string& LastRegion() { return LastRegionStore(); }
 void RememberLastRegion(std::string region) { LastRegionStore() = std::move(region); }
 
-TimeSliceDialog::TimeSliceDialog(ui::Prompt& prompt) : sets(processes::TimeSliceSetPolicy()), prompt_(prompt) {
+TimeSliceDialog::TimeSliceDialog(ui::Prompt& prompt) : sets(prompt, processes::TimeSliceSetPolicy()), prompt_(prompt) {
   sets.Policy().acceptNodeClick = [this](const selector::SetTreeNode& node, bool) { return AcceptLevelNode(node); };
   sets.Policy().updateOK = [this] {
     if (sets.SelectedNode()) mlCurGroupFlags = GetSelectedGroupFlags();

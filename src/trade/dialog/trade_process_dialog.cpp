@@ -20,8 +20,8 @@ bool EditOrBrowse(std::int32_t mode) { return mode == core::kEditItem || mode ==
 
 TradeProcessDialog::TradeProcessDialog(const database::OpenModel& model, const scenarios::Selection& selection,
                                        const std::string& capacityParameter, TradeDialogView& view)
-    : sets(processes::TradeProcessSetPolicy()),
-      units(capacityParameter, selection, true),
+    : sets(ui::CurrentPrompt(), processes::TradeProcessSetPolicy()),
+      units(ui::CurrentPrompt(), capacityParameter, selection, true),
       tabs(model, state, view),
       model_(model),
       selection_(selection),

@@ -257,7 +257,7 @@ void frmAddItemTIMESTradeProcess::cboOriginScenario_Click() {
   if (scenario.empty())
     ui_->cboOriginName->clear();
   else
-    processes::PopulateOriginNameCombo(ui_->cboOriginName, model_, "T", scenario, "", "",
+    processes::PopulateOriginNameCombo(ui::CurrentPrompt(), ui_->cboOriginName, model_, "T", scenario, "", "",
                                        model_.gcolSelectedRegions.Items(), 0);
   UpdateOKButton();
 }
