@@ -96,7 +96,7 @@ modRunModelUtils::RelayRun EntryRelay(const core::Settings& settings, const Batc
   const std::string program = modRunModelUtils::WindowsProgramFolderText();
   modRunModelUtils::RelayRun relay;
   relay.batchNumber = std::to_string(run);
-  relay.relayFileName = "ZORRUN" + relay.batchNumber + "." + modRunModelUtils::RunModeExtensions().RelayFileExtension;
+  relay.relayFileName = "ZORRUN" + relay.batchNumber + "." + modRunModelUtils::RunModeExtensions(settings).RelayFileExtension;
   relay.multiRegion = entry.IsMultiRegion;
   relay.stochastic = entry.IsStochastic;
   relay.runName = BatchRunName(entry);
@@ -161,7 +161,7 @@ bool WriteBatch(ui::Prompt& prompt, database::OpenModel& model, const core::Sett
     }
   }
   const std::string program = modRunModelUtils::WindowsProgramFolderText();
-  const std::string& extension = modRunModelUtils::RunModeExtensions().RelayFileExtension;
+  const std::string extension = modRunModelUtils::RunModeExtensions(settings).RelayFileExtension;
   WriteFile(GamsWorkFile(settings, "MASTER." + extension),
                   MasterFileText(entries, modRunModelUtils::WindowsFolderText(program, settings.WorkFolder),
                                  modRunModelUtils::WindowsFolderText(program, settings.GamsWorkFolder), extension));

@@ -21,11 +21,6 @@ using dao::err::kPathFileAccessError;
 constexpr const char* kRunScriptStem = "ZOR_RUN";
 constexpr const char* kShellScript = "ZOR_RUN.sh";
 
-RunModeFileExtensions& Extensions() {
-  static RunModeFileExtensions extensions;
-  return extensions;
-}
-
 void TellWriteError(ui::Prompt& prompt, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
   prompt.Beep();
@@ -53,10 +48,8 @@ std::vector<std::string> ShellWords(const core::Settings& settings, const RelayR
 
 }  // namespace
 
-const RunModeFileExtensions& RunModeExtensions() { return Extensions(); }
-
-void SetRunModeExtensions(bool runModeIsBat) {
-  Extensions() = runModeIsBat ? RunModeFileExtensions{"BAT", "g01"} : RunModeFileExtensions{"CMD", "gdx"};
+RunModeFileExtensions RunModeExtensions(const core::Settings& settings) {
+  return settings.RunFiles.RunModeIsBat ? RunModeFileExtensions{"BAT", "g01"} : RunModeFileExtensions{"CMD", "gdx"};
 }
 
 std::string WindowsFolderText(const std::string& programFolder, const std::string& folderName) {
@@ -124,7 +117,7 @@ bool CreateRunBatchFiles(ui::Prompt& prompt, const core::Settings& settings, con
                          std::string& errorText, std::string& shellRelayPath) {
   errorText.clear();
   shellRelayPath.clear();
-  const std::string& extension = RunModeExtensions().RelayFileExtension;
+  const std::string extension = RunModeExtensions(settings).RelayFileExtension;
   if (run.multiRegion) {
     errorText = " because unable to create batch/command files ZORREG_MG" + run.batchNumber + "." + extension +
                 " and ZORREG_RW" + run.batchNumber + "." + extension + " needed for running model!";

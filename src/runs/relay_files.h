@@ -13,16 +13,13 @@
 
 namespace modRunModelUtils {
 
-// The extensions of the relay file and of the basis save file: "BAT" and "g01" in BAT mode, else
-// "CMD" and "gdx".
+// The extensions of the relay file and of the basis save file in the settings' run mode: "BAT" and
+// "g01" in BAT mode (RunModeIsBat), else "CMD" and "gdx".
 struct RunModeFileExtensions {
-  std::string RelayFileExtension = "CMD";
-  std::string BasisFileExtension = "gdx";
+  std::string RelayFileExtension;
+  std::string BasisFileExtension;
 };
-const RunModeFileExtensions& RunModeExtensions();
-// Sets the extensions from the run mode (the settings' RunModeIsBat); the run and batch dialogs
-// call it when they load, so that a change of the run mode counts from then on.
-void SetRunModeExtensions(bool runModeIsBat);
+RunModeFileExtensions RunModeExtensions(const core::Settings& settings);
 
 // A folder under the program folder as the Windows relay names it: the program folder text, "\"
 // and the folder name with every "/" written "\".

@@ -13,7 +13,6 @@
 #include "platform/dao/value_format.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
-#include "runs/relay_files.h"
 #include "runs/run_dialog_options.h"
 #include "runs/run_dialog_record.h"
 #include "runs/run_folders.h"
@@ -167,7 +166,6 @@ void LoadRunDialog(ui::Prompt& prompt, const database::OpenModel& model, const c
   state.EditGams = false;
   state.EditRunRptInc = false;
   state.DoNotRun = false;
-  modRunModelUtils::SetRunModeExtensions(settings.RunFiles.RunModeIsBat);
   LoadRunDefaults(prompt, model, state);
   ChooseBasisOptionsAtLoad(state, remembered);
 }

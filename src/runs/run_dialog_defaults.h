@@ -46,8 +46,7 @@ void PopulateRunScenarios(ui::Prompt& prompt, dao::Database& db, const std::stri
 void LoadRunDefaults(ui::Prompt& prompt, const database::OpenModel& model, RunDialogState& state);
 
 // The whole load of the dialog for state.Scenario: the settings' save folder, the remembered options
-// and their boxes, the offered regions, the run mode's file extensions, the proposal, then the basis
-// file options.
+// and their boxes, the offered regions, the proposal, then the basis file options.
 void LoadRunDialog(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
                    RunDialogState& state);
 

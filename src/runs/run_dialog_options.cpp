@@ -68,18 +68,18 @@ void ApplyRule(RunDialogState& state, RunOption box) {
   }
 }
 
-std::string RunModeFilter(const char* kind) {
-  const std::string extension = modRunModelUtils::RunModeExtensions().BasisFileExtension;
+std::string RunModeFilter(const core::Settings& settings, const char* kind) {
+  const std::string extension = modRunModelUtils::RunModeExtensions(settings).BasisFileExtension;
   return std::string(kind) + " Files (*." + extension + ")|*." + extension;
 }
 
-std::optional<std::string> ChooseBasisFile(ui::Prompt& prompt, const BasisFileBox& box, const std::string& savePath,
-                                           bool save) {
+std::optional<std::string> ChooseBasisFile(ui::Prompt& prompt, const core::Settings& settings, const BasisFileBox& box,
+                                           const std::string& savePath, bool save) {
   const ui::FileDialog dialog{
       .title = save ? "Select GAMS Save File - Single-Region" : "Select GAMS Basis Restart File",
       .folder = savePath,
       .fileName = box.text,
-      .filters = {RunModeFilter(save ? "Save" : "Restart"), "All Files (*.*)|*.*"},
+      .filters = {RunModeFilter(settings, save ? "Save" : "Restart"), "All Files (*.*)|*.*"},
       .defaultExtension = {},
       .refuseReadOnly = true,
       .confirmCreate = save,
@@ -203,13 +203,14 @@ void SetBasisRestartOptionButtonAndTextBox(RunDialogState& state, bool blnFIXBOH
   state.RestartFileGuard = false;
 }
 
-void ChooseRestartFile(ui::Prompt& prompt, RunDialogState& state) {
-  if (const std::optional<std::string> chosen = ChooseBasisFile(prompt, state.RestartFile, state.SavePath, false))
+void ChooseRestartFile(ui::Prompt& prompt, const core::Settings& settings, RunDialogState& state) {
+  if (const std::optional<std::string> chosen =
+          ChooseBasisFile(prompt, settings, state.RestartFile, state.SavePath, false))
     SetRestartFileText(state, *chosen);
 }
 
-void ChooseSaveFile(ui::Prompt& prompt, RunDialogState& state) {
-  if (const std::optional<std::string> chosen = ChooseBasisFile(prompt, state.SaveFile, state.SavePath, true))
+void ChooseSaveFile(ui::Prompt& prompt, const core::Settings& settings, RunDialogState& state) {
+  if (const std::optional<std::string> chosen = ChooseBasisFile(prompt, settings, state.SaveFile, state.SavePath, true))
     state.SaveFile.text = *chosen;
 }
 

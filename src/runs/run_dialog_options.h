@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "core/settings.h"
 #include "platform/prompt/prompt.h"
 #include "runs/run_dialog_state.h"
 
@@ -69,10 +70,10 @@ void SetRestartFileText(RunDialogState& state, const std::string& text);
 void SetBasisRestartOptionButtonAndTextBox(RunDialogState& state, bool blnFIXBOHRestartFileSpecified,
                                            const std::string& strFIXBOHRestartFile);
 
-// "Modify..." beside the restart and the save box: the file dialog of the run mode; a chosen file
-// is put in the box with its file name in lower case, a cancel changes nothing.
-void ChooseRestartFile(ui::Prompt& prompt, RunDialogState& state);
-void ChooseSaveFile(ui::Prompt& prompt, RunDialogState& state);
+// "Modify..." beside the restart and the save box: the file dialog of the settings' run mode; a
+// chosen file is put in the box with its file name in lower case, a cancel changes nothing.
+void ChooseRestartFile(ui::Prompt& prompt, const core::Settings& settings, RunDialogState& state);
+void ChooseSaveFile(ui::Prompt& prompt, const core::Settings& settings, RunDialogState& state);
 
 // The text that takes the run control file's place of "<SavepointLoadpointLines>".
 std::string SavepointLoadpointLines(int restartMode, int saveMode, const std::string& restartFileText);

@@ -82,7 +82,7 @@ modRunModelUtils::RunInputs RunControlInputs(const RunDialogState& state, const 
 
 modRunModelUtils::RelayRun RelayOf(const core::Settings& settings, const RunDialogState& state,
                                    const LaunchInput& input) {
-  const modRunModelUtils::RunModeFileExtensions& extensions = modRunModelUtils::RunModeExtensions();
+  const modRunModelUtils::RunModeFileExtensions extensions = modRunModelUtils::RunModeExtensions(settings);
   const std::string program = modRunModelUtils::WindowsProgramFolderText();
   modRunModelUtils::RelayRun relay;
   relay.relayFileName = "ZORRUN." + extensions.RelayFileExtension;

@@ -108,7 +108,6 @@ TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
   EXPECT_EQ(Selected(), 1);
   EXPECT_EQ(ui.lvCases->topLevelItem(0)->text(4), "C1");
   EXPECT_EQ(ListUtils::ItemIcon(ui.lvCases->topLevelItem(0)), 14);
-  EXPECT_EQ(modRunModelUtils::RunModeExtensions().RelayFileExtension, "BAT");
   EXPECT_EQ(runs::CurrentRunState().BatchWindow, &form);
   EXPECT_FALSE(ui.chkImportResultsIntoZorvel->isChecked());
   EXPECT_FALSE(ui.chkImportResultsAutomatically->isChecked());

@@ -12,7 +12,6 @@
 #include "database/open_model.h"
 #include "dd_run_state.h"
 #include "runs/batch_case_list.h"
-#include "runs/relay_files.h"
 #include "runs/run_state.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
@@ -59,13 +58,12 @@ inline void BuildBatchModel(testsupport::ModelFixture& model) {
   for (const char* name : {"C1", "STEM-HIGH", "STEM-1"}) OldResults(db, name);
 }
 
-// Sets the opened model up for runs, with the relay extensions of CMD or BAT mode.
-inline void SetUpBatchModel(ui::Prompt& prompt, database::OpenModel& model, bool bat = false) {
+// Sets the opened model up for runs.
+inline void SetUpBatchModel(ui::Prompt& prompt, database::OpenModel& model) {
   ddtest::SetUpForRuns(prompt, model);
   model.Flags.RATRULEAware = true;
   model.CaseMilestoneYearsInUse = true;
   model.Periods.ResultsPeriodCount = static_cast<int>(model.Periods.ResultsPeriodYears.size());
-  modRunModelUtils::SetRunModeExtensions(bat);
 }
 
 // The batch model opened in the program root, with the test template of the run control file, in

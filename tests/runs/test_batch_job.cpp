@@ -75,7 +75,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
     runs::cmdRemoveAllCases_Click(TheModel());
     opened.reset();
     opened = std::make_unique<testsupport::HandedModel>(model);
-    runstest::SetUpBatchModel(prompt, TheModel(), bat);
+    runstest::SetUpBatchModel(prompt, TheModel());
     window.model = &TheModel();
     settings.RunFiles.RunModeIsBat = bat;
     Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");

@@ -41,19 +41,13 @@ TEST(WindowsRelay, TheCommandFileOfASingleRunAsItAlwaysWas) {
 
 class RelayFiles : public ::testing::Test {
  protected:
-  void TearDown() override { SetMode(false); }
-
-  void SetMode(bool bat) {
-    settings.RunFiles.RunModeIsBat = bat;
-    modRunModelUtils::SetRunModeExtensions(bat);
-  }
   static std::string Program() { return modRunModelUtils::WindowsProgramFolderText(); }
   static std::string SourceText() { return Program() + "\\Gams_SrcTI"; }
   static std::string SaveText() { return Program() + "\\Gams_WrkTI\\gamssave"; }
 
   // A single run as the run launch hands it over.
   RelayRun SingleRun(const std::string& name, bool stochastic = false) const {
-    const modRunModelUtils::RunModeFileExtensions& extensions = modRunModelUtils::RunModeExtensions();
+    const modRunModelUtils::RunModeFileExtensions extensions = modRunModelUtils::RunModeExtensions(settings);
     RelayRun run;
     run.relayFileName = "ZORRUN." + extensions.RelayFileExtension;
     run.stochastic = stochastic;
@@ -98,7 +92,7 @@ TEST_F(RelayFiles, TheWindowsRelayByRunModeModelAndName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetMode(c.bat);
+    settings.RunFiles.RunModeIsBat = c.bat;
     const RelayRun run = SingleRun(c.runName, c.stochastic);
     const std::string shellRelay = Write(run);
     EXPECT_EQ(ReadFile(root.GamsWork() / run.relayFileName),

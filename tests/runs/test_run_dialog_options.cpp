@@ -5,7 +5,6 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/settings/user_settings.h"
-#include "runs/relay_files.h"
 #include "runs/run_dialog_options.h"
 #include "runs/run_folders.h"
 #include "support/run_root.h"
@@ -193,13 +192,13 @@ TEST_F(RunDialogOptions, OkNeedsANameAndADescription) {
 }
 
 TEST_F(RunDialogOptions, ChoosersKeepTheFoldersAndLowerTheFileName) {
-  modRunModelUtils::SetRunModeExtensions(false);
+  core::Settings settings;
   runs::SelectRestartOption(state, runs::kUserBasisFile);
   runs::SetRestartFileText(state, "/start/here.gdx");
   prompt.Text("/Home/Ann/Gams/MyFile.GDX").Text(std::nullopt);
-  runs::ChooseRestartFile(prompt, state);
+  runs::ChooseRestartFile(prompt, settings, state);
   EXPECT_EQ(state.RestartFile.text, "/Home/Ann/Gams/myfile.gdx");
-  runs::ChooseRestartFile(prompt, state);  // cancelled
+  runs::ChooseRestartFile(prompt, settings, state);  // cancelled
   EXPECT_EQ(state.RestartFile.text, "/Home/Ann/Gams/myfile.gdx");
   const ui::FileDialog& open = prompt.FileDialogs()[0];
   EXPECT_EQ(open.title, "Select GAMS Basis Restart File");
@@ -207,14 +206,13 @@ TEST_F(RunDialogOptions, ChoosersKeepTheFoldersAndLowerTheFileName) {
   EXPECT_EQ(open.fileName, "/start/here.gdx");
   EXPECT_EQ(open.filters, (std::vector<std::string>{"Restart Files (*.gdx)|*.gdx", "All Files (*.*)|*.*"}));
 
-  modRunModelUtils::SetRunModeExtensions(true);
+  settings.RunFiles.RunModeIsBat = true;
   prompt.Text("/Home/Ann/Gams/SAVED.g01");
-  runs::ChooseSaveFile(prompt, state);
+  runs::ChooseSaveFile(prompt, settings, state);
   EXPECT_EQ(state.SaveFile.text, "/Home/Ann/Gams/saved.g01");
   EXPECT_EQ(prompt.FileDialogs()[2].title, "Select GAMS Save File - Single-Region");
   EXPECT_EQ(prompt.FileDialogs()[2].filters,
             (std::vector<std::string>{"Save Files (*.g01)|*.g01", "All Files (*.*)|*.*"}));
-  modRunModelUtils::SetRunModeExtensions(false);
 
   // The names the dialog makes keep the program folder's spelling too.
   EXPECT_EQ(runs::DefaultBasisFileName(state.SavePath, " MyRun "), SaveFolder() + "/myrun.gdx");

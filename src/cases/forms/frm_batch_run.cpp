@@ -11,7 +11,6 @@
 #include "platform/prompt/prompt.h"
 #include "runs/batch_case_list.h"
 #include "runs/batch_job.h"
-#include "runs/relay_files.h"
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
 #include "runs/stop_watching.h"
@@ -154,7 +153,6 @@ void frmBatchRun::Form_Load(database::OpenModel& model, const core::Settings& se
   options_ = runs::LoadBatchRunOptions();
   ShowOptions();
   ui_->chkDoNotRun->setChecked(false);
-  modRunModelUtils::SetRunModeExtensions(settings.RunFiles.RunModeIsBat);
   widgets::RunTellingFailure(services_.Prompt(), "frmBatchRun::Form_Load", [&model] { runs::DropDeletedCases(model); });
   runIcons_.clear();
   const size_t count = runs::BatchCaseList(model).size();

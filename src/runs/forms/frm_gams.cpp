@@ -334,11 +334,11 @@ void frmGAMS::cmdSpecifyModelVariant_Click() {
 }
 
 void frmGAMS::cmdMoreFilesRestart_Click() {
-  Apply([&] { runs::ChooseRestartFile(services_.Prompt(), state_); });
+  Apply([&] { runs::ChooseRestartFile(services_.Prompt(), settings_, state_); });
 }
 
 void frmGAMS::cmdMoreFilesSave_Click() {
-  Apply([&] { runs::ChooseSaveFile(services_.Prompt(), state_); });
+  Apply([&] { runs::ChooseSaveFile(services_.Prompt(), settings_, state_); });
 }
 
 void frmGAMS::ShowScenarioPopup() {
