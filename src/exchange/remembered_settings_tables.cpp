@@ -43,7 +43,7 @@ void CreateTblImportFromExcelSettings(const database::OpenModel& model, bool& ok
   CreateFromTemplate(model, "tblImportFromExcelSettings", "CreateTblImportFromExcelSettings", ok, errorText);
 }
 
-bool UpdateDatabaseForRememberSettingsByScenario(database::OpenModel& model) {
+bool UpdateDatabaseForRememberSettingsByScenario(ui::Prompt& prompt, database::OpenModel& model) {
   bool& aware = model.Flags.ExcelImportSettings;
   aware = false;
   bool ok = false;
@@ -54,17 +54,18 @@ bool UpdateDatabaseForRememberSettingsByScenario(database::OpenModel& model) {
     if (ok) CreateTblImportFromExcelSettings(model, ok, errorText);
     if (!ok) {
       transaction.Rollback();
-      core::ShowWarning("Abnormal exit from " + std::string(kUpgrade) + " - " + errorText + " Please contact Veltrane!");
+      core::ShowWarning(
+          prompt, "Abnormal exit from " + std::string(kUpgrade) + " - " + errorText + " Please contact Veltrane!");
       return false;
     }
     transaction.Commit();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(std::string(kUpgrade) + " - unexpected error " + std::to_string(info.number) + " " +
-                      info.description + ". Please contact Veltrane!");
+    core::ShowWarning(prompt, std::string(kUpgrade) + " - unexpected error " + std::to_string(info.number) + " " +
+                                  info.description + ". Please contact Veltrane!");
     return false;
   }
-  ui::CurrentPrompt().Say(
+  prompt.Say(
       "This ZORVEL database is now aware of the 'Remember Settings by Scenario' enhancement for 'Import Model Data "
       "from Excel'.",
       ui::Buttons::OK, ui::Icon::Information, "Database updated to have Remember Settings by Scenario enhancement");

@@ -7,11 +7,15 @@
 
 #include "database/open_model.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace modNewImportExcel {
 
 // Creates whichever of the two tables is missing, both in one transaction, and tells the user the
 // outcome. Sets the model's Flags.ExcelImportSettings to the result: True when both exist.
-bool UpdateDatabaseForRememberSettingsByScenario(database::OpenModel& model);
+bool UpdateDatabaseForRememberSettingsByScenario(ui::Prompt& prompt, database::OpenModel& model);
 
 // Each leaves an existing table of its name as it is and reports ok; on a failure ok is False and
 // errorText says why.

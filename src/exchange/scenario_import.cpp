@@ -116,8 +116,8 @@ class ScenarioFileReading {
     const std::string itemsRegion = region_;
     const int next = ProcessScenarioItemsInfo(run_, activity, region_, fatal_);
     std::string failure;
-    if (!modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(run_.Db, run_.TargetScenario, itemsRegion,
-                                                                         nullptr, failure)) {
+    if (!modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(run_.Prompt, run_.Db, run_.TargetScenario,
+                                                                         itemsRegion, nullptr, failure)) {
       run_.Log.Write("Record " + std::to_string(run_.RecordNumber) + " has error: " + failure + kLineBreak);
       ++run_.BadRecordCount;
     }

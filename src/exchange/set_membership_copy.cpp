@@ -23,14 +23,14 @@ std::string FailureText(std::string_view procedure, const std::exception& error)
 
 }  // namespace
 
-bool UpdateGroupFlagsToMatchThoseInImportScenario(dao::Database& db, std::string_view scenario,
-                                                  std::string_view region,
-                                                  const std::vector<std::string>* regions, std::string& failure) {
+bool UpdateGroupFlagsToMatchThoseInImportScenario(ui::Prompt& prompt, dao::Database& db, std::string_view scenario,
+                                                  std::string_view region, const std::vector<std::string>* regions,
+                                                  std::string& failure) {
   failure.clear();
   if (!region.empty() && regions) failure = LogicError(1);
   if (region.empty() && !regions) failure = LogicError(2);
   if (!failure.empty()) {
-    core::ShowWarning(failure);
+    core::ShowWarning(prompt, failure);
     return false;
   }
   dao::Params params = {dao::Value(scenario)};
@@ -48,13 +48,13 @@ bool UpdateGroupFlagsToMatchThoseInImportScenario(dao::Database& db, std::string
   return true;
 }
 
-bool UpdateItemGroupFlagsInAllScenarios(dao::Database& db, std::string_view item, std::string_view region,
-                                        std::int32_t groupFlags) {
+bool UpdateItemGroupFlagsInAllScenarios(ui::Prompt& prompt, dao::Database& db, std::string_view item,
+                                        std::string_view region, std::int32_t groupFlags) {
   try {
     db.Execute("UPDATE tblSETS SET GroupFlags = ? WHERE Region = ? AND Item = ?",
                {dao::Value(groupFlags), dao::Value(region), dao::Value(item)}, dao::ExecOption::FailOnError);
   } catch (const std::exception& error) {
-    core::ShowWarning(FailureText("modNewImportExcel::UpdateItemGroupFlagsInAllScenarios", error));
+    core::ShowWarning(prompt, FailureText("modNewImportExcel::UpdateItemGroupFlagsInAllScenarios", error));
     return false;
   }
   return true;

@@ -11,19 +11,23 @@
 
 #include "platform/dao/database.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace modNewImportExcel {
 
 // Copies the GroupFlags of every item that `scenario` holds in the regions to the rows of the same
 // region and item in every other scenario. Give one region, or none ("") and a list of regions.
 // True when the copy ran; otherwise `failure` says why (a logic error, shown as a warning too, or
 // the database's refusal), and nothing was changed.
-bool UpdateGroupFlagsToMatchThoseInImportScenario(dao::Database& db, std::string_view scenario,
-                                                  std::string_view region,
-                                                  const std::vector<std::string>* regions, std::string& failure);
+bool UpdateGroupFlagsToMatchThoseInImportScenario(ui::Prompt& prompt, dao::Database& db, std::string_view scenario,
+                                                  std::string_view region, const std::vector<std::string>* regions,
+                                                  std::string& failure);
 
 // Sets the GroupFlags of the item in the region in every scenario that holds it; False, after a
 // warning, when the database refused.
-bool UpdateItemGroupFlagsInAllScenarios(dao::Database& db, std::string_view item, std::string_view region,
-                                        std::int32_t groupFlags);
+bool UpdateItemGroupFlagsInAllScenarios(ui::Prompt& prompt, dao::Database& db, std::string_view item,
+                                        std::string_view region, std::int32_t groupFlags);
 
 }  // namespace modNewImportExcel

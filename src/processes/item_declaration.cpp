@@ -79,7 +79,7 @@ class DeclarationWriter {
   void UpdateFlagsInAllScenarios() {
     if (r_.groupFlags == r_.iniGroupFlags) return;
     Run("modNewImportExcel::UpdateItemGroupFlagsInAllScenarios", true, [&] {
-      return modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(db_, r_.name, r_.region, r_.groupFlags);
+      return modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(prompt_, db_, r_.name, r_.region, r_.groupFlags);
     });
   }
 

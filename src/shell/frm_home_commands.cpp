@@ -487,7 +487,7 @@ void frmHome::mnuFileAddRememberSettingsByScenario_Click() {
         "Model Data from Excel'.",
         ui::Buttons::OK, ui::Icon::Information, "Database already has Remember Settings by Scenario enhancement");
   else
-    modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(Model());
+    modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(Services().Prompt(), Model());
 }
 
 void frmHome::mnuFileUpdateSysTables_Click() {

@@ -37,13 +37,15 @@ class Memberships : public EngineTest {
 
 TEST_F(Memberships, CopyFromTheImportScenario) {
   std::string failure;
-  EXPECT_TRUE(modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(Db(), "S1", "REGION1", nullptr, failure));
+  EXPECT_TRUE(
+      modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(prompt, Db(), "S1", "REGION1", nullptr, failure));
   EXPECT_EQ(failure, "");
   EXPECT_EQ(SetRows(), (Lines{"_DELETED REGION1 X 5", "S1 REGION1 X 5", "S1 REGION2 X 9", "S2 REGION1 X 5",
                               "S2 REGION1 Y 33", "S2 REGION2 X 17"}));
 
   const std::vector<std::string> regions = {"REGION2"};
-  EXPECT_TRUE(modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(Db(), "S1", "", &regions, failure));
+  EXPECT_TRUE(
+      modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(prompt, Db(), "S1", "", &regions, failure));
   EXPECT_EQ(SetRows()[5], "S2 REGION2 X 9");
 }
 
@@ -51,20 +53,21 @@ TEST_F(Memberships, LogicErrorsAndFailuresChangeNothing) {
   const std::vector<std::string> regions = {"REGION1"};
   std::string failure;
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(Db(), "S1", "REGION1", &regions,
+  EXPECT_FALSE(modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(prompt, Db(), "S1", "REGION1", &regions,
                                                                                failure));
   EXPECT_EQ(failure, "Logic error 1 in modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario. Please "
                      "contact Veltrane!");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(Db(), "S1", "", nullptr, failure));
+  EXPECT_FALSE(
+      modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(prompt, Db(), "S1", "", nullptr, failure));
   EXPECT_EQ(failure, "Logic error 2 in modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario. Please "
                      "contact Veltrane!");
   EXPECT_EQ(SetRows(), before);
 
   Exec("CREATE TEMP TRIGGER planted BEFORE UPDATE ON tblSETS WHEN NEW.ScenarioName = '_DELETED' "
        "BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
-  EXPECT_FALSE(modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(Db(), "S1", "REGION1", nullptr,
-                                                                               failure));
+  EXPECT_FALSE(
+      modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(prompt, Db(), "S1", "REGION1", nullptr, failure));
   EXPECT_TRUE(failure.starts_with("Unexpected error in modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario"
                                   ": "))
       << failure;
@@ -73,16 +76,16 @@ TEST_F(Memberships, LogicErrorsAndFailuresChangeNothing) {
 }
 
 TEST_F(Memberships, SetInAllScenariosOfOneRegion) {
-  EXPECT_TRUE(modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(Db(), "X", "REGION1", 262144));
+  EXPECT_TRUE(modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(prompt, Db(), "X", "REGION1", 262144));
   EXPECT_EQ(SetRows(), (Lines{"_DELETED REGION1 X 262144", "S1 REGION1 X 262144", "S1 REGION2 X 9",
                               "S2 REGION1 X 262144", "S2 REGION1 Y 33", "S2 REGION2 X 17"}));
 }
 
 TEST_F(Memberships, NamesAreBoundNeverSpliced) {
   std::string failure;
-  EXPECT_TRUE(modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(Db(), "S2", "R1') OR ('1'='1", nullptr,
-                                                                              failure));
-  EXPECT_TRUE(modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(Db(), "X' OR '1'='1", "REGION1", 7));
+  EXPECT_TRUE(modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(prompt, Db(), "S2", "R1') OR ('1'='1",
+                                                                              nullptr, failure));
+  EXPECT_TRUE(modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(prompt, Db(), "X' OR '1'='1", "REGION1", 7));
   EXPECT_EQ(SetRows(), before);
 }
 

@@ -149,7 +149,7 @@ class RememberedSettingsUpgrade : public ImportDialogTest {
  protected:
   bool Upgrade() {
     prompt.Press(Answer::OK);
-    return modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(TheModel());
+    return modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(prompt, TheModel());
   }
   bool Has(const char* table) { return Db().TableExists(table); }
 };

@@ -315,8 +315,8 @@ void WorkbookImport::LogUnreadCells(exchange::Worksheet& sheet) {
 
 void WorkbookImport::CopyGroupFlags(const std::string& region, const std::vector<std::string>* regions) {
   std::string failure;
-  if (!modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(db_, options_.TargetScenario, region, regions,
-                                                                       failure))
+  if (!modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(run_.Prompt, db_, options_.TargetScenario,
+                                                                       region, regions, failure))
     core::ShowWarning(run_.Prompt, failure);
 }
 

@@ -102,7 +102,8 @@ bool TimeSliceDialog::SaveTimeSliceInRegion() {
         Need(modDatabase::AddTblSetsRow(db, msCurScenario, msCurItem, region, mlCurGroupFlags),
              "modDatabase::AddTblSetsRow");
         if (menmMode != core::kNewItem && mlCurGroupFlags != mlIniGroupFlags)
-          NeedShown(modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(db, msCurItem, region, mlCurGroupFlags));
+          NeedShown(
+              modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(prompt_, db, msCurItem, region, mlCurGroupFlags));
         Need(modDatabase::AddTblItemsCommentsRow(db, msCurScenario, msCurItem, region, msCurComment),
              "modDatabase::AddTblItemsCommentsRow");
         return;
@@ -128,7 +129,7 @@ void TimeSliceDialog::EditTimeSliceInRegion(const std::string& region) {
   if (msCurItem != msIniItem)
     NeedShown(modDatabase::RenameRegionItemInAllTables(prompt_, db, "W", region, msIniItem, msCurItem));
   if (mlCurGroupFlags != mlIniGroupFlags)
-    NeedShown(modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(db, msCurItem, region, mlCurGroupFlags));
+    NeedShown(modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(prompt_, db, msCurItem, region, mlCurGroupFlags));
 }
 
 void TimeSliceDialog::SaveEditedComment(const std::string& region, const std::string& oldScenario,

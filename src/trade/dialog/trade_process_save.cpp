@@ -81,7 +81,8 @@ bool UpdateKeptRegion(dao::Database& db, const std::string& scenario, const Trad
     return false;
   units.UpdateChangedProcessUnits(db, state.msCurItem, region);
   return state.mlCurGroupFlags == state.mlIniGroupFlags ||
-         modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(db, state.msCurItem, region, state.mlCurGroupFlags);
+         modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(ui::CurrentPrompt(), db, state.msCurItem, region,
+                                                               state.mlCurGroupFlags);
 }
 
 // The regions of the current links less those of the initial ones, the reverse, and those in
