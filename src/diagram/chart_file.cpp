@@ -120,7 +120,7 @@ int FileErrorNumber(int systemError) {
   }
 }
 
-int FileErrors(int number) {
+int FileErrors(ui::Prompt& prompt, int number) {
   std::string text;
   ui::Buttons buttons = ui::Buttons::OK;
   switch (number) {
@@ -141,7 +141,7 @@ int FileErrors(int number) {
     case 76: text = "That path doesn't exist."; break;
     default: return 3;
   }
-  switch (ui::CurrentPrompt().Say(text, buttons, ui::Icon::Exclamation, "File Error")) {
+  switch (prompt.Say(text, buttons, ui::Icon::Exclamation, "File Error")) {
     case ui::Answer::Retry: return 0;
     case ui::Answer::Ignore: return 1;
     default: return 2;

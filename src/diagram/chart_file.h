@@ -15,6 +15,10 @@
 
 #include "selector/grid_charts.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace diagram {
 
 struct ChartDocument {
@@ -36,7 +40,7 @@ int FileErrorNumber(int systemError);
 // Tells the modeller what the file error means (title "File Error") and what the answer asks:
 // 0 run the failed step again, 1 go on with the next, 2 give up; 3 for a number it does not know,
 // which shows nothing.
-int FileErrors(int number);
+int FileErrors(ui::Prompt& prompt, int number);
 
 // Asked when a file step fails: 0 runs the step again; anything else ends the steps.
 using FileErrorHandler = std::function<int(int number)>;

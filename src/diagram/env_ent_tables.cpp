@@ -43,7 +43,7 @@ std::string TblTDataENV_ENTTempName(bool detailed, bool input) {
   return std::string("tblTDataENV_ENT") + (detailed ? "Detailed" : "Summary") + (input ? "Input" : "Output") + "Temp";
 }
 
-void CreateTblTDataENV_ENTTemp(const database::OpenModel& model, bool detailed, bool input) {
+void CreateTblTDataENV_ENTTemp(ui::Prompt& prompt, const database::OpenModel& model, bool detailed, bool input) {
   dao::Database& database = database::DatabaseOf(model);
   const std::string name = TblTDataENV_ENTTempName(detailed, input);
   if (basGlob::TableExists(database, name)) return;
@@ -53,14 +53,14 @@ void CreateTblTDataENV_ENTTemp(const database::OpenModel& model, bool detailed, 
     transaction.Commit();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error in modEnv_EntUtils::CreateTblTDataENV_ENTTemp - Error No. " + std::to_string(info.number) +
-                      "  " + info.description + "Please contact Veltrane!");
+    core::ShowWarning(prompt, "Error in modEnv_EntUtils::CreateTblTDataENV_ENTTemp - Error No. " +
+                                  std::to_string(info.number) + "  " + info.description + "Please contact Veltrane!");
   }
 }
 
-void CreateAllTblTDataENV_ENTTemp(const database::OpenModel& model) {
+void CreateAllTblTDataENV_ENTTemp(ui::Prompt& prompt, const database::OpenModel& model) {
   for (const bool detailed : {true, false})
-    for (const bool input : {true, false}) CreateTblTDataENV_ENTTemp(model, detailed, input);
+    for (const bool input : {true, false}) CreateTblTDataENV_ENTTemp(prompt, model, detailed, input);
 }
 
 std::string DerivedEmissionsScenario(const scenarios::Selection& selection) {

@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/selection/selection.h"
 
 namespace modEnv_EntUtils {
@@ -20,10 +21,10 @@ std::string TblTDataENV_ENTTempName(bool detailed, bool input);
 // Creates the table in the model's database, with its indexes, the model's name widths and its year
 // columns, unless it exists. A table is made whole or not at all; a failure is shown as a warning
 // and goes no further.
-void CreateTblTDataENV_ENTTemp(const database::OpenModel& model, bool detailed, bool input);
+void CreateTblTDataENV_ENTTemp(ui::Prompt& prompt, const database::OpenModel& model, bool detailed, bool input);
 // Creates each of the four tables that is missing: DetailedInput, DetailedOutput, SummaryInput,
 // SummaryOutput. A table that fails does not keep the next from being made.
-void CreateAllTblTDataENV_ENTTemp(const database::OpenModel& model);
+void CreateAllTblTDataENV_ENTTemp(ui::Prompt& prompt, const database::OpenModel& model);
 
 // The scenario whose derived emissions are filled and shown: the selection's editable scenario,
 // BASE when none is editable. The selection is left as it is.

@@ -19,8 +19,9 @@ constexpr int kLastKeyColumn = 11;
 
 }  // namespace
 
-SpreadExtract::SpreadExtract(grid::SheetGrid& grid, const database::OpenModel& model, int dataMode)
-    : grid_(&grid),
+SpreadExtract::SpreadExtract(ui::Prompt& prompt, grid::SheetGrid& grid, const database::OpenModel& model, int dataMode)
+    : prompt_(prompt),
+      grid_(&grid),
       model_(&model),
       db_(&database::DatabaseOf(model)),
       results_(dataMode == kResultsMode),
@@ -87,7 +88,7 @@ int SpreadExtract::GetSelectionKind() const {
     return sameRegion ? kind + kSameRegion : kind;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say(std::to_string(info.number) + " " + info.description);
+    prompt_.Say(std::to_string(info.number) + " " + info.description);
     return 0;
   }
 }
@@ -102,7 +103,7 @@ selector::ChartData SpreadExtract::Extract() {
     return Build(kind, b);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Extraction Error: " + std::to_string(info.number) + "  " + info.description);
+    prompt_.Say("Extraction Error: " + std::to_string(info.number) + "  " + info.description);
     throw core::ReportedFailure();
   }
 }

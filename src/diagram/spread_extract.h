@@ -25,6 +25,9 @@
 namespace grid {
 class SheetGrid;
 }
+namespace ui {
+class Prompt;
+}
 
 namespace diagram {
 
@@ -57,8 +60,8 @@ inline constexpr int kSameRegion = 100;
 class SpreadExtract : public selector::SpreadExtract {
  public:
   // An extract of the data page's grid in its data mode (1 Edit Data, 2 Browse Data, 3 Results) on
-  // the model; the grid and the model must outlive the object.
-  SpreadExtract(grid::SheetGrid& grid, const database::OpenModel& model, int dataMode);
+  // the model, telling its failures through `prompt`; the grid and the model must outlive the object.
+  SpreadExtract(ui::Prompt& prompt, grid::SheetGrid& grid, const database::OpenModel& model, int dataMode);
 
   grid::SheetGrid& SpreadControl() const { return *grid_; }
   void SetSpreadControl(grid::SheetGrid& grid) { grid_ = &grid; }
@@ -131,6 +134,7 @@ class SpreadExtract : public selector::SpreadExtract {
   selector::ChartData ScenariosByRowLabels(const SelectionBounds& b, bool excludeRegion);
   selector::ChartData OneParameterAndItems(const SelectionBounds& b, bool sameRegion);
 
+  ui::Prompt& prompt_;
   grid::SheetGrid* grid_;
   const database::OpenModel* model_;
   dao::Database* db_;

@@ -99,7 +99,7 @@ selector::ExportTable SpreadExtract::ExportExtract(const database::ExtractColumn
     return table;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Export Extraction Error: " + std::to_string(info.number) + "  " + info.description);
+    prompt_.Say("Export Extraction Error: " + std::to_string(info.number) + "  " + info.description);
     throw core::ReportedFailure();
   }
 }

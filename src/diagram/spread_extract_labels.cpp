@@ -98,7 +98,7 @@ std::string SpreadExtract::GetRowUnits(int row, bool abbreviated) const {
     return units;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Units Error: " + std::to_string(info.number) + info.description);
+    prompt_.Say("Units Error: " + std::to_string(info.number) + info.description);
     return {};
   }
 }

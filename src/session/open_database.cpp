@@ -161,7 +161,7 @@ bool SetUpOpenedDatabase(ui::Prompt& prompt, MainWindowPort& home, database::Ope
   modDatabase::EnsureProcPCGInEachInternalRegion(prompt, openModel);
   openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, times);
   basGlob::SetGlobalVariables(prompt, openModel, settings);
-  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(openModel);
+  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(prompt, openModel);
   openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans(prompt, openModel);
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription(prompt, openModel);
   bool rulesTableReady = false;  // the open goes on without it, as it always has

@@ -110,7 +110,7 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   ConnectListEvents();
   ConnectGridEvents();
   chartCommands_ = std::make_unique<diagram::ChartCommands>(
-      this,
+      services_.Prompt(), this,
       [this](const std::string& name) -> grid::SheetGrid* {
         auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
         return view ? &view->Grid() : nullptr;
@@ -136,7 +136,7 @@ void frmHome::RefreshModifyDates() {
 
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);
-  if (!res_) res_ = new frmRES(Model(), settings_, selection_, services_.DiagramHost(), this);
+  if (!res_) res_ = new frmRES(services_.Prompt(), Model(), settings_, selection_, services_.DiagramHost(), this);
   res_->SetRESforData(DataMode() != 3);
   res_->BeforeShow();
   res_->show();

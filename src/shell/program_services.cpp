@@ -209,7 +209,8 @@ class ItemPopupWindows : public items::ItemPopupCommands {
                                               constraint->region);
   }
   void frmBrowseParamsInSpread(const items::DerivedEmissionsSelection& selection) override {
-    diagram::BrowseSelectedDerivedEmissions(home_.Model(), home_.ProgramSettings(), home_.Selection(), selection);
+    diagram::BrowseSelectedDerivedEmissions(home_.Services().Prompt(), home_.Model(), home_.ProgramSettings(),
+                                            home_.Selection(), selection);
   }
 
  private:

@@ -112,10 +112,15 @@ class ChartCommandsTest : public ExtractTest {
   TwoGridPage page{settings.Family};
   grid::SheetGrid timeSeries;
   launcher::ScriptedLauncher launcher;  // opens the workbooks
-  diagram::ChartCommands port{
-      nullptr,
-      [this](const std::string& name) { return name == "vasTID" ? &grid : name == "vasT" ? &timeSeries : nullptr; },
-      [this] { return &Opened(); }, settings, [this] { return dataMode; }, &launcher};
+  diagram::ChartCommands port{prompt,
+                              nullptr,
+                              [this](const std::string& name) {
+                                return name == "vasTID" ? &grid : name == "vasT" ? &timeSeries : nullptr;
+                              },
+                              [this] { return &Opened(); },
+                              settings,
+                              [this] { return dataMode; },
+                              &launcher};
 
  private:
   testsupport::TempDir root_;

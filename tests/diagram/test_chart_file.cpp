@@ -72,7 +72,7 @@ TEST(ChartFile, FileErrorsTellTheCauseAndAnswerWhatToDo) {
   for (const Case& c : cases) {
     testsupport::StrictPrompt prompt;
     prompt.Press(c.press);
-    EXPECT_EQ(diagram::FileErrors(c.number), c.result) << c.number;
+    EXPECT_EQ(diagram::FileErrors(prompt, c.number), c.result) << c.number;
     ASSERT_EQ(prompt.Messages().size(), 1u);
     const ui::Message& shown = prompt.Messages()[0];
     EXPECT_EQ(shown.text, c.text);
@@ -81,7 +81,7 @@ TEST(ChartFile, FileErrorsTellTheCauseAndAnswerWhatToDo) {
     EXPECT_EQ(shown.buttons, c.number == 68 ? ui::Buttons::RetryCancel : ui::Buttons::OK);
   }
   testsupport::StrictPrompt quiet;
-  EXPECT_EQ(diagram::FileErrors(diagram::kOtherFileError), 3);
+  EXPECT_EQ(diagram::FileErrors(quiet, diagram::kOtherFileError), 3);
   EXPECT_EQ(diagram::FileErrorNumber(ENOSPC), 57);
 }
 
@@ -115,7 +115,8 @@ TEST(ChartFile, ASaveIntoAFolderWithoutWritePermissionTellsOfTheAccess) {
   const int code = testsupport::ExitCodeOfUnprivileged([&] {
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::OK);
-    const bool saved = diagram::SaveChartFile(path, kFileChart, diagram::FileErrors);
+    const bool saved =
+        diagram::SaveChartFile(path, kFileChart, [&prompt](int number) { return diagram::FileErrors(prompt, number); });
     const bool told = prompt.Texts() == std::vector<std::string>({"Can't open your file for that type of access."});
     return !saved && told ? 0 : 1;
   });

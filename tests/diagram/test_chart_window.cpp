@@ -43,7 +43,7 @@ std::vector<frmChartForm*> ChartWindows() {
 class ChartWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = new frmChartForm;
+    window = new frmChartForm(prompt);
     window->SetChartTitle("Coal");
     window->SetChartType(53);
     window->CreateChart(kWindowTable);
@@ -72,7 +72,7 @@ TEST_F(ChartWindow, ASavedChartOpensInAnotherWindowAsItWas) {
   EXPECT_TRUE(prompt.FileDialogs()[0].replaceQuietly);
   EXPECT_EQ(prompt.FileDialogs()[0].filters, std::vector<std::string>({"Chart (*.cht)|*.cht", "All Files (*.*)|*.*"}));
 
-  frmChartForm other;
+  frmChartForm other(prompt);
   prompt.Text(path);
   other.Controls().mnuFileOpen->trigger();
   EXPECT_EQ(prompt.FileDialogs().back().title, "Open Chart");

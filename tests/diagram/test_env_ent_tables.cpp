@@ -49,14 +49,14 @@ class EnvEntTables : public DerivedEmissionsTest {
 };
 
 TEST_F(EnvEntTables, MissingTablesAreMadeAsTheTemplateHasThemAndLaterOpensKeepThem) {
-  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(Opened());
+  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(prompt, Opened());
   for (size_t t = 0; t < 4; ++t) EXPECT_EQ(Described(Db().GetTableDef(kTables[t])), templateTables[t]) << kTables[t];
   EXPECT_NE(templateTables[0].find("Region2: Region2"), std::string::npos);  // the one-field indexes are compared
 
   Db().Execute("INSERT INTO tblTDataENV_ENTSummaryInputTemp (Region, Region2, Item1, Item2, Item3, Item4, Item5, "
                "Item6, ScenarioName, Parameter, T2005) VALUES ('REGION1', '-', 'P', 'CO2', '-', '-', '-', '-', "
                "'BASE', 'ENV_ACT', 7)");
-  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(Opened());
+  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(prompt, Opened());
   EXPECT_EQ(Db().Scalar("SELECT T2005 FROM tblTDataENV_ENTSummaryInputTemp").DoubleOr(), 7);
   EXPECT_EQ(Described(Db().GetTableDef(kTables[2])), templateTables[2]);
 }
@@ -65,7 +65,7 @@ TEST_F(EnvEntTables, AFailedTableIsLeftOutWithItsMessageAndTheNextOnesAreMade) {
   // An index name that the second table's creation needs is taken.
   Db().Execute("CREATE INDEX \"tblTDataENV_ENTDetailedOutputTemp.Item3\" ON tblTDATA (Item3)");
   prompt.Press(ui::Answer::OK);
-  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(Opened());
+  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(prompt, Opened());
 
   ASSERT_EQ(prompt.Messages().size(), 1U);
   const ui::Message& message = prompt.Messages().front();

@@ -115,7 +115,7 @@ TEST_F(ExportExtractTest, TheColumnModesShapeTheTable) {
   };
   for (const Case& c : cases) {
     grid.SetSelection(c.block);
-    diagram::SpreadExtract extract(grid, Opened(), dataMode);
+    diagram::SpreadExtract extract(prompt, grid, Opened(), dataMode);
     EXPECT_EQ(extract.ExportExtract(c.modes, c.wholeGrid), c.table) << c.what;
   }
 }
@@ -125,7 +125,7 @@ TEST_F(ExportExtractTest, ResultsTakeCasesAndTheirPeriods) {
   Db().Execute("INSERT INTO tblCases (CaseName, Description, ModelDesc) VALUES ('RUN1', 'First run', 'Model')");
   diagramtest::FillGrid(grid, {{"RUN1", "VAR_CAP", "R1", {"PP1"}, {1, 2}}}, {2005, 2010}, 0);
   grid.SetSelection({-1, 1, -1, 1});
-  diagram::SpreadExtract extract(grid, Opened(), dataMode);
+  diagram::SpreadExtract extract(prompt, grid, Opened(), dataMode);
   EXPECT_EQ(extract.ExportExtract(Modes({{1, 2}, {5, 0}}), false),
             (Table{{T("Scenario"), T("Parameter"), T("Units"), T("Region"), T("Item1"), T("Item2"), T("Item3"),
                     T("Item4"), T("Item5"), T("Item6"), 2005.0, 2010.0, E, E},
@@ -137,7 +137,7 @@ TEST_F(ExportExtractTest, AFailureIsShownOnceAndReported) {
   grid.SetSelection({-1, 1, -1, 1});
   Db().Execute("DROP TABLE tblRegions");
   prompt.Press(ui::Answer::OK);
-  diagram::SpreadExtract extract(grid, Opened(), dataMode);
+  diagram::SpreadExtract extract(prompt, grid, Opened(), dataMode);
   EXPECT_THROW(extract.ExportExtract(Modes({{4, 2}}), false), core::ReportedFailure);
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0].rfind("Export Extraction Error: 3078  ", 0), 0u) << prompt.Texts()[0];

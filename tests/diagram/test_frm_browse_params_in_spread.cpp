@@ -58,7 +58,7 @@ class BrowseWindow : public DerivedEmissionsTest {
   // Shows a new window after `set` has given it its properties, as the callers do, and lets it
   // activate.
   frmBrowseParamsInSpread& Show(const std::function<void(frmBrowseParamsInSpread&)>& set) {
-    window = std::make_unique<frmBrowseParamsInSpread>(Opened(), Settings(), selection);
+    window = std::make_unique<frmBrowseParamsInSpread>(prompt, Opened(), Settings(), selection);
     window->BeforeShow();
     set(*window);
     window->show();

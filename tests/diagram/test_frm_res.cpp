@@ -53,7 +53,7 @@ class DiagramWindow : public DiagramTest {
     Process("MANY").Link("MANY", "TOP-OUT", "ELC");
     Process("PPCOAL").Link("PPCOAL", "TOP-IN", "COA").Link("PPCOAL", "TOP-OUT", "ELC");
     Open();
-    window = new frmRES(Opened(), settings, selection, host);
+    window = new frmRES(prompt, Opened(), settings, selection, host);
     window->resize(800, 500);
     window->BeforeShow();
     window->show();

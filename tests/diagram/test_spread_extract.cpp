@@ -119,7 +119,7 @@ TEST_F(ExtractTest, EachKindOfSelectionHasItsTableAndProposals) {
     grid::SheetGrid sheet;
     diagramtest::FillGrid(sheet, c.results ? kResultsRows : kDataRows, kYears, c.results ? 0 : 2);
     sheet.SetSelection(c.block);
-    diagram::SpreadExtract extract(sheet, Opened(), dataMode);
+    diagram::SpreadExtract extract(prompt, sheet, Opened(), dataMode);
     EXPECT_EQ(extract.Extract(), c.table) << c.what;
     EXPECT_EQ(extract.ChartTitle(), c.title) << c.what;
     EXPECT_EQ(extract.XLabel(), c.xLabel) << c.what;
@@ -136,7 +136,7 @@ TEST_F(ExtractTest, LabelsLeaveOutPlaceholdersTotalsAndTheRegionWhenAsked) {
                          {"BASE", "", "R1", {"-"}, {1}},
                          {"BASE", "ACT_BND", "-", {"-"}, {1}}},
                         kYears, 2);
-  diagram::SpreadExtract extract(grid, Opened(), dataMode);
+  diagram::SpreadExtract extract(prompt, grid, Opened(), dataMode);
   struct Case {
     int row;
     bool excludeRegion, includeParameter;
@@ -158,7 +158,7 @@ TEST_F(ExtractTest, UnitsByDescriptionOrIdentifier) {
                          {"BASE", "", "R1", {"PP1"}, {1}},
                          {"BASE", "NO_SUCH_PARAM", "R1", {"PP1"}, {1}}},
                         kYears, 2);
-  diagram::SpreadExtract extract(grid, Opened(), dataMode);
+  diagram::SpreadExtract extract(prompt, grid, Opened(), dataMode);
   EXPECT_EQ(extract.GetRowUnits(1, false), "Petajoules");  // UnitCompDen "-": no "/"
   EXPECT_EQ(extract.GetRowUnits(1, true), "PJ");
   EXPECT_EQ(extract.GetRowUnits(2, false), "Million Euro/Gigawatt");
@@ -173,7 +173,7 @@ TEST_F(ExtractTest, ValueCellsChartTheirNumberNotTheRoundedText) {
   diagramtest::FillGrid(grid, {{"BASE", "ACT_BND", "R1", {"PP1"}, {0.004, 1234.5678}}}, kYears, 2);
   ASSERT_EQ(grid.CellText(12, 1), "0.00");
   grid.SetSelection({12, 1, 14, 1});
-  diagram::SpreadExtract extract(grid, Opened(), dataMode);
+  diagram::SpreadExtract extract(prompt, grid, Opened(), dataMode);
   const ChartTable table = extract.Extract();
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table[1], (std::vector<dao::Value>{T("BASE"), 0.004, 1234.5678, E}));
@@ -199,7 +199,7 @@ TEST_F(ExtractTest, RectanglesAndBounds) {
   for (const Case& c : cases) {
     grid.ClearSelection();
     for (const grid::Block& block : c.blocks) diagramtest::AddBlock(grid, block);
-    diagram::SpreadExtract extract(grid, Opened(), dataMode);
+    diagram::SpreadExtract extract(prompt, grid, Opened(), dataMode);
     EXPECT_EQ(extract.IsRectangularSelection(), c.rectangular) << c.what;
     EXPECT_EQ(grid.SelectedBlocks(), c.after) << c.what;
   }
@@ -217,13 +217,13 @@ TEST_F(ExtractTest, RectanglesAndBounds) {
   };
   for (const Bounds& b : bounds) {
     grid.SetSelection(b.block);
-    EXPECT_EQ(diagram::SpreadExtract(grid, Opened(), dataMode).Bounds(), b.bounds) << b.what;
+    EXPECT_EQ(diagram::SpreadExtract(prompt, grid, Opened(), dataMode).Bounds(), b.bounds) << b.what;
   }
 }
 
 TEST_F(ExtractTest, FailuresOfTheExtract) {
   diagramtest::FillGrid(grid, kDataRows, kYears, 2);
-  diagram::SpreadExtract extract(grid, Opened(), dataMode);
+  diagram::SpreadExtract extract(prompt, grid, Opened(), dataMode);
   try {
     extract.Extract();
     ADD_FAILURE() << "no error without a selection";

@@ -233,7 +233,7 @@ TEST_F(OverwriteRefusals, EveryRoadRefusesTheFileItMustNotReplaceUnderAnyName) {
                      }),
       SavedModelRoad("chart, Save", ".cht",
                      [](OverwriteRefusals& t) {
-                       frmChartForm chart(database::FilesInUse(&t.TheModel()));
+                       frmChartForm chart(t.user, database::FilesInUse(&t.TheModel()));
                        chart.mnuFileSave_Click();
                      }),
       SavedModelRoad("new database", ".mdb",

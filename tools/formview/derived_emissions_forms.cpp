@@ -62,7 +62,7 @@ void ShowBrowseParamsInSpread(formview::FormContext& context, const std::string&
   AddFlows(context.model);
   // The widths, as the main window loads them at start-up.
   ListUtils::LoadGridColumnWidths(context.settings.gdColWidths, &context.model, 1);
-  frmBrowseParamsInSpread window(context.model, context.settings, context.selection);
+  frmBrowseParamsInSpread window(context.services.Prompt(), context.model, context.settings, context.selection);
   window.BeforeShow();
   window.SetBrowseParamsInSpreadMode(mode);
   window.SetItemSelected(item);

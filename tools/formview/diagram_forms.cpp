@@ -74,7 +74,7 @@ class ProcessGrid {
 void ShowChartOptions(formview::FormContext& context, const std::string& argument) {
   ProcessGrid rows(context, argument.empty() ? "PPCOAL" : argument);
   rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
-  diagram::SpreadExtract extract(rows.sheet, context.model, chartedGridDataMode);
+  diagram::SpreadExtract extract(context.services.Prompt(), rows.sheet, context.model, chartedGridDataMode);
   extract.Extract();
   frmChartOptions dialog;
   dialog.SetChartTitle(extract.ChartTitle());
@@ -91,9 +91,9 @@ void ShowChartForm(formview::FormContext& context, const std::string& argument) 
   const std::string process = argument.substr(0, colon);
   ProcessGrid rows(context, process.empty() ? "PPCOAL" : process);
   rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
-  diagram::SpreadExtract extract(rows.sheet, context.model, chartedGridDataMode);
+  diagram::SpreadExtract extract(context.services.Prompt(), rows.sheet, context.model, chartedGridDataMode);
   const selector::ChartData data = extract.Extract();
-  QPointer<frmChartForm> window = new frmChartForm;
+  QPointer<frmChartForm> window = new frmChartForm(context.services.Prompt());
   window->SetChartTitle(extract.ChartTitle());
   window->SetXLabel(extract.XLabel());
   window->SetYLabel(extract.YLabel());

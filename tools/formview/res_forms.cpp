@@ -36,8 +36,8 @@ void ShowDiagram(formview::FormContext& context, const std::string& argument) {
   context.selection.SetSelectedScenarioNames(std::move(selected));
   FormviewHost host(argument.empty() ? "ELC!REGION1" : argument);
   const services::ScopedMember hosted(context.services.diagramHost, host);
-  QPointer<frmRES> window =
-      new frmRES(context.model, context.settings, context.selection, context.services.DiagramHost());
+  QPointer<frmRES> window = new frmRES(context.services.Prompt(), context.model, context.settings, context.selection,
+                                       context.services.DiagramHost());
   window->SetRESforData(true);
   window->BeforeShow();
   window->show();

@@ -13,9 +13,10 @@
 
 namespace diagram {
 
-ChartCommands::ChartCommands(QWidget* owner, GridByName grids, ModelOf model, const core::Settings& settings,
-                             DataModeOf dataMode, launcher::Launcher* launcher)
-    : owner_(owner),
+ChartCommands::ChartCommands(ui::Prompt& prompt, QWidget* owner, GridByName grids, ModelOf model,
+                             const core::Settings& settings, DataModeOf dataMode, launcher::Launcher* launcher)
+    : prompt_(prompt),
+      owner_(owner),
       grids_(std::move(grids)),
       model_(std::move(model)),
       settings_(settings),
@@ -29,7 +30,7 @@ grid::SheetGrid& ChartCommands::Grid(const std::string& name) const {
 }
 
 std::unique_ptr<selector::SpreadExtract> ChartCommands::NewExtract(const std::string& gridName) {
-  return std::make_unique<SpreadExtract>(Grid(gridName), database::Required(model_()), dataMode_());
+  return std::make_unique<SpreadExtract>(prompt_, Grid(gridName), database::Required(model_()), dataMode_());
 }
 
 std::optional<selector::ChartSettings> ChartCommands::ChooseChartOptions(const selector::ChartSettings& proposals) {
@@ -45,9 +46,9 @@ std::optional<selector::ChartSettings> ChartCommands::ChooseChartOptions(const s
 }
 
 void ChartCommands::ShowChartWindow(const selector::ChartSettings& settings, const selector::ChartData& data) {
-  const ui::BusyCursor busy;
+  const ui::BusyCursor busy(prompt_);
   // A window of its own, owned by the main window so that it never outlives it.
-  auto window = std::make_unique<frmChartForm>(database::FilesInUse(model_()), owner_);
+  auto window = std::make_unique<frmChartForm>(prompt_, database::FilesInUse(model_()), owner_);
   window->SetChartSubTitle(settings.subTitle);
   window->SetChartTitle(settings.title);
   window->SetChartType(static_cast<std::int16_t>(settings.chartType));

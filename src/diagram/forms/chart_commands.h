@@ -15,6 +15,9 @@ class QWidget;
 namespace launcher {
 class Launcher;
 }
+namespace ui {
+class Prompt;
+}
 namespace grid {
 class SheetGrid;
 }
@@ -31,9 +34,9 @@ class ChartCommands : public selector::ChartPort {
   using DataModeOf = std::function<int()>;
 
   // The workbooks go to the work folder of `settings` and are opened through `launcher` (none: a
-  // workbook to open raises naming it).
-  ChartCommands(QWidget* owner, GridByName grids, ModelOf model, const core::Settings& settings, DataModeOf dataMode,
-                launcher::Launcher* launcher);
+  // workbook to open raises naming it); the extracts and chart windows speak through `prompt`.
+  ChartCommands(ui::Prompt& prompt, QWidget* owner, GridByName grids, ModelOf model, const core::Settings& settings,
+                DataModeOf dataMode, launcher::Launcher* launcher);
 
   std::unique_ptr<selector::SpreadExtract> NewExtract(const std::string& gridName) override;
   std::optional<selector::ChartSettings> ChooseChartOptions(const selector::ChartSettings& proposals) override;
@@ -49,6 +52,7 @@ class ChartCommands : public selector::ChartPort {
   // Raises 91 for a name without a grid.
   grid::SheetGrid& Grid(const std::string& name) const;
 
+  ui::Prompt& prompt_;
   QWidget* owner_;
   GridByName grids_;
   ModelOf model_;

@@ -38,9 +38,11 @@ using widgets::Q;
 
 }  // namespace
 
-frmBrowseParamsInSpread::frmBrowseParamsInSpread(const database::OpenModel& model, const core::Settings& settings,
-                                                 const scenarios::Selection& selection, QWidget* parent)
+frmBrowseParamsInSpread::frmBrowseParamsInSpread(ui::Prompt& prompt, const database::OpenModel& model,
+                                                 const core::Settings& settings, const scenarios::Selection& selection,
+                                                 QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       model_(model),
       settings_(settings),
       selection_(selection),
@@ -89,8 +91,8 @@ void frmBrowseParamsInSpread::Form_Activate() {
     LoadDerivedEmissions();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("Unexpected error in frmBrowseParamsInSpread::Form_Activate: " +
-                            std::to_string(info.number) + " " + info.description);
+    prompt_.Say("Unexpected error in frmBrowseParamsInSpread::Form_Activate: " + std::to_string(info.number) + " " +
+                info.description);
     mbCloseAfterActivate = true;
   }
   if (mbCloseAfterActivate) reject();
@@ -152,8 +154,7 @@ void frmBrowseParamsInSpread::FillGridRow(int row, const diagram::DerivedEmissio
 
 void frmBrowseParamsInSpread::ShowNoRowsMessage() {
   hide();
-  ui::CurrentPrompt().Say(diagram::NoRowsMessage(properties_), ui::Buttons::OK, ui::Icon::Exclamation,
-                          diagram::kNoRowsTitle);
+  prompt_.Say(diagram::NoRowsMessage(properties_), ui::Buttons::OK, ui::Icon::Exclamation, diagram::kNoRowsTitle);
   mbCloseAfterActivate = true;
 }
 
@@ -173,10 +174,10 @@ void frmBrowseParamsInSpread::TextTipFetch(int col, int row, bool&, int&, std::s
 
 namespace diagram {
 
-void BrowseDerivedEmissions(const database::OpenModel& model, const core::Settings& settings,
+void BrowseDerivedEmissions(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
                             const scenarios::Selection& selection, const std::string& item,
                             const std::string& component, const std::string& region) {
-  frmBrowseParamsInSpread window(model, settings, selection, QApplication::activeWindow());
+  frmBrowseParamsInSpread window(prompt, model, settings, selection, QApplication::activeWindow());
   window.BeforeShow();
   window.SetItemSelected(item);
   window.SetRegionSelected(region);
@@ -186,10 +187,10 @@ void BrowseDerivedEmissions(const database::OpenModel& model, const core::Settin
   window.exec();
 }
 
-void BrowseSelectedDerivedEmissions(const database::OpenModel& model, const core::Settings& settings,
-                                    const scenarios::Selection& selection,
+void BrowseSelectedDerivedEmissions(ui::Prompt& prompt, const database::OpenModel& model,
+                                    const core::Settings& settings, const scenarios::Selection& selection,
                                     const items::DerivedEmissionsSelection& itemsSelection) {
-  frmBrowseParamsInSpread window(model, settings, selection, QApplication::activeWindow());
+  frmBrowseParamsInSpread window(prompt, model, settings, selection, QApplication::activeWindow());
   window.BeforeShow();
   window.RegionsSelected(itemsSelection.regions);
   if (itemsSelection.condition) window.SetRegionItemsForSpreadRecordSource(*itemsSelection.condition);

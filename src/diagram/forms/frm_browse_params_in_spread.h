@@ -17,6 +17,7 @@
 #include "database/open_model.h"
 #include "diagram/derived_emissions_view.h"
 #include "grid/sheet_grid_listener.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/selection/selection.h"
 
 namespace Ui {
@@ -34,8 +35,8 @@ class frmBrowseParamsInSpread : public QDialog, private grid::SheetGridListener 
 
  public:
   // A window on the model, of the selection's editable scenario, with the grid options of the
-  // settings; all three must outlive it.
-  frmBrowseParamsInSpread(const database::OpenModel& model, const core::Settings& settings,
+  // settings; all three must outlive it. Its messages go through `prompt`.
+  frmBrowseParamsInSpread(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
                           const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmBrowseParamsInSpread() override;
 
@@ -72,6 +73,7 @@ class frmBrowseParamsInSpread : public QDialog, private grid::SheetGridListener 
   void FitColumnsToTexts();
   void ShowNoRowsMessage();
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   const core::Settings& settings_;
   const scenarios::Selection& selection_;
@@ -87,12 +89,12 @@ namespace diagram {
 
 // The diagram popup's entry: the item of its last right click (component "T" mode 1, "E" 3, "L" 5,
 // "M" 7; another leaves the earlier mode) in the diagram's region.
-void BrowseDerivedEmissions(const database::OpenModel& model, const core::Settings& settings,
+void BrowseDerivedEmissions(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
                             const scenarios::Selection& selection, const std::string& item,
                             const std::string& component, const std::string& region);
 // The item selector's entry, on the tab's selection.
-void BrowseSelectedDerivedEmissions(const database::OpenModel& model, const core::Settings& settings,
-                                    const scenarios::Selection& selection,
+void BrowseSelectedDerivedEmissions(ui::Prompt& prompt, const database::OpenModel& model,
+                                    const core::Settings& settings, const scenarios::Selection& selection,
                                     const items::DerivedEmissionsSelection& itemsSelection);
 
 }  // namespace diagram

@@ -39,8 +39,11 @@ ui::FileDialog ChartFileDialog(const char* title) {
 
 }  // namespace
 
-frmChartForm::frmChartForm(std::vector<folders::FileInUse> filesInUse, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::frmChartForm>()), filesInUse_(std::move(filesInUse)) {
+frmChartForm::frmChartForm(ui::Prompt& prompt, std::vector<folders::FileInUse> filesInUse, QWidget* parent)
+    : QMainWindow(parent),
+      prompt_(prompt),
+      ui_(std::make_unique<Ui::frmChartForm>()),
+      filesInUse_(std::move(filesInUse)) {
   ui_->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   ui_->oleChart->setRenderHint(QPainter::Antialiasing);
@@ -58,7 +61,7 @@ frmChartForm::frmChartForm(std::vector<folders::FileInUse> filesInUse, QWidget* 
 
 frmChartForm::~frmChartForm() = default;
 
-int frmChartForm::FileErrors(int number) { return diagram::FileErrors(number); }
+int frmChartForm::FileErrors(int number) { return diagram::FileErrors(prompt_, number); }
 
 QChart* frmChartForm::Chart() const { return ui_->oleChart->chart(); }
 
@@ -84,24 +87,25 @@ void frmChartForm::Reporting(const std::string& prefix, const std::function<void
   try {
     command();
   } catch (const dao::DbError& error) {
-    ui::CurrentPrompt().Say(prefix + "[" + std::to_string(error.Number()) + "] " + error.Description(), ui::Buttons::OK,
-                            ui::Icon::Exclamation);
+    prompt_.Say(prefix + "[" + std::to_string(error.Number()) + "] " + error.Description(), ui::Buttons::OK,
+                ui::Icon::Exclamation);
   }
 }
 
 void frmChartForm::mnuFileOpen_Click() {
-  const std::optional<std::string> path = ui::CurrentPrompt().OpenFile(ChartFileDialog("Open Chart"));
+  const std::optional<std::string> path = prompt_.OpenFile(ChartFileDialog("Open Chart"));
   if (!path) return;
-  const std::optional<diagram::ChartDocument> chart = diagram::OpenChartFile(*path, &frmChartForm::FileErrors);
+  const std::optional<diagram::ChartDocument> chart =
+      diagram::OpenChartFile(*path, [this](int number) { return FileErrors(number); });
   if (!chart) return;
   settings_ = chart->settings;
   CreateChart(chart->table);
 }
 
 void frmChartForm::mnuFileSave_Click() {
-  const std::optional<std::string> path = ui::CurrentPrompt().SaveFile(ChartFileDialog("Save Chart"));
-  if (!path || database::RefusedOverwrite(ui::CurrentPrompt(), *path, filesInUse_)) return;
-  diagram::SaveChartFile(*path, {settings_, table_}, &frmChartForm::FileErrors);
+  const std::optional<std::string> path = prompt_.SaveFile(ChartFileDialog("Save Chart"));
+  if (!path || database::RefusedOverwrite(prompt_, *path, filesInUse_)) return;
+  diagram::SaveChartFile(*path, {settings_, table_}, [this](int number) { return FileErrors(number); });
 }
 
 void frmChartForm::PrintChart() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/folders/files_in_use.h"
+#include "platform/prompt/prompt.h"
 #include "selector/grid_charts.h"
 
 class QChart;
@@ -26,12 +27,13 @@ class frmChartForm : public QMainWindow {
 
  public:
   // Loads at once: the chart properties at their defaults, the place of section "frmChartForm".
-  // `filesInUse`: the files the model works on, which Save never writes over.
-  explicit frmChartForm(std::vector<folders::FileInUse> filesInUse = {}, QWidget* parent = nullptr);
+  // `filesInUse`: the files the model works on, which Save never writes over. The file boxes and
+  // messages go through `prompt`.
+  explicit frmChartForm(ui::Prompt& prompt, std::vector<folders::FileInUse> filesInUse = {}, QWidget* parent = nullptr);
   ~frmChartForm() override;
 
   // The answer to a file error (0 retry, 1 next step, 2 give up, 3 unknown), told to the modeller.
-  static int FileErrors(int number);
+  int FileErrors(int number);
 
   std::int16_t ChartType() const { return static_cast<std::int16_t>(settings_.chartType); }
   void SetChartType(std::int16_t code) { settings_.chartType = code; }
@@ -69,6 +71,7 @@ class frmChartForm : public QMainWindow {
   void ShowEditing(bool editing);
   void WidenToChartTexts();
 
+  ui::Prompt& prompt_;
   std::unique_ptr<Ui::frmChartForm> ui_;
   std::vector<folders::FileInUse> filesInUse_;
   selector::ChartSettings settings_{.title = "No Title", .chartType = -4100};

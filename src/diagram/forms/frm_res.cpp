@@ -28,9 +28,10 @@ constexpr const char* kCloseAdvice = "Suggest you Close the RES.";
 
 }  // namespace
 
-frmRES::frmRES(const database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
-               diagram::DiagramHost& host, QWidget* owner)
+frmRES::frmRES(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
+               const scenarios::Selection& selection, diagram::DiagramHost& host, QWidget* owner)
     : QWidget(owner, Qt::Window),
+      prompt_(prompt),
       model_(model),
       settings_(settings),
       selection_(selection),
@@ -88,7 +89,7 @@ void frmRES::BuildPopup() {
   AddEntry("mnuPopupSync", "&Synchronize", [this] { mnuPopupSync_Click(); });
   separator("mnuPopupEmissionsSep");
   AddEntry("mnuPopupBrowseDerivedEmissions", "&Browse Emissions Values Derived from ENV_ENT/ENV_MAT", [this] {
-    diagram::BrowseDerivedEmissions(model_, settings_, selection_, ItemForBrowseEmissions(),
+    diagram::BrowseDerivedEmissions(prompt_, model_, settings_, selection_, ItemForBrowseEmissions(),
                                     ComponentForBrowseEmissions(), res_->Region());
   });
   AddEntry("mnuPopupEmissionsOnRES", "&Emissions On Commodity RES",
@@ -165,34 +166,33 @@ void frmRES::ApplyScrollBars() {
 }
 
 void frmRES::ShowMessages() {
-  for (const ui::Message& message : res_->TakeMessages()) ui::CurrentPrompt().Show(message);
+  for (const ui::Message& message : res_->TakeMessages()) prompt_.Show(message);
 }
 
 void frmRES::VScroll(bool left) {
-  const ui::BusyCursor busy;
+  const ui::BusyCursor busy(prompt_);
   Draw([&](diagram::DrawSurface& surface) {
     res_->VScrollRES(surface, left, ui_->VScrollLeft->value(), ui_->VScrollRight->value());
   });
 }
 
 void frmRES::mnuPopupRefresh_Click() {
-  const ui::BusyCursor busy;
+  const ui::BusyCursor busy(prompt_);
   res_->ForgetView();
   SetItem(std::string(Item()));
 }
 
 void frmRES::mnuPopupSync_Click() {
-  const ui::BusyCursor busy;
+  const ui::BusyCursor busy(prompt_);
   res_->ForgetView();
   SetItem(host_.CurrentItem());
 }
 
 void frmRES::mnuPopupPrint_Click() {
-  const ui::BusyCursor busy;
-  ui::Prompt& prompt = ui::CurrentPrompt();
+  const ui::BusyCursor busy(prompt_);
   if (res_->CurrentView() == diagram::View::None) {
-    prompt.Beep();
-    prompt.Say("No RES to print!", ui::Buttons::OK, ui::Icon::Exclamation);
+    prompt_.Beep();
+    prompt_.Say("No RES to print!", ui::Buttons::OK, ui::Icon::Exclamation);
     return;
   }
   if (!res_->CurrentItemExists(kCloseAdvice)) {
@@ -201,7 +201,7 @@ void frmRES::mnuPopupPrint_Click() {
   }
   const widgets::PrintTarget target = widgets::OpenPrintTarget();
   if (!target.printer) {
-    prompt.Say("No printer is available.", ui::Buttons::OK, ui::Icon::Exclamation);
+    prompt_.Say("No printer is available.", ui::Buttons::OK, ui::Icon::Exclamation);
     return;
   }
   bool printed = false;
@@ -212,9 +212,9 @@ void frmRES::mnuPopupPrint_Click() {
   }
   ShowMessages();
   if (!printed || target.printer->printerState() == QPrinter::Error)
-    prompt.Say("The RES Diagram could not be printed on " + target.name + ".", ui::Buttons::OK, ui::Icon::Exclamation);
+    prompt_.Say("The RES Diagram could not be printed on " + target.name + ".", ui::Buttons::OK, ui::Icon::Exclamation);
   else
-    prompt.Say("RES Diagram printed on " + target.name, ui::Buttons::OK, ui::Icon::Information);
+    prompt_.Say("RES Diagram printed on " + target.name, ui::Buttons::OK, ui::Icon::Information);
 }
 
 void frmRES::picTest_MouseDown(Qt::MouseButton button, double x, double y) {
@@ -228,7 +228,9 @@ void frmRES::picTest_MouseDown(Qt::MouseButton button, double x, double y) {
   switch (action.kind) {
     case diagram::ClickAction::Kind::None: break;
     case diagram::ClickAction::Kind::Popup: popup_->popup(QCursor::pos()); break;
-    case diagram::ClickAction::Kind::Beep: ui::CurrentPrompt().Beep(); break;
+    case diagram::ClickAction::Kind::Beep:
+      prompt_.Beep();
+      break;
     case diagram::ClickAction::Kind::Navigate: Navigate(action.item, action.process); break;
     case diagram::ClickAction::Kind::Pick: {
       frmIO picker;
@@ -259,7 +261,7 @@ bool frmRES::eventFilter(QObject* watched, QEvent* event) {
 void frmRES::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (restoringToSave_ || modFormUtilities::SavingFormPosition() || isMinimized()) return;
-  const ui::BusyCursor busy;
+  const ui::BusyCursor busy(prompt_);
   Draw([this](diagram::DrawSurface& surface) { res_->Redraw(surface); });
 }
 

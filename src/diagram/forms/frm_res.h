@@ -18,6 +18,9 @@ class QMenu;
 namespace Ui {
 class frmRES;
 }
+namespace ui {
+class Prompt;
+}
 
 class frmRES : public QWidget {
   Q_OBJECT
@@ -27,9 +30,9 @@ class frmRES : public QWidget {
   // It draws the scenarios that the selection holds; the settings serve the derived emissions.
   // The host (the main window) gives the item to synchronize with, selects the items walked to and
   // hears of the close. Constructing it is the window's load: its place comes from its settings
-  // section.
-  frmRES(const database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
-         diagram::DiagramHost& host, QWidget* owner = nullptr);
+  // section. Its messages go through `prompt`.
+  frmRES(ui::Prompt& prompt, const database::OpenModel& model, const core::Settings& settings,
+         const scenarios::Selection& selection, diagram::DiagramHost& host, QWidget* owner = nullptr);
   ~frmRES() override;
 
   // Reads the types, settings and colours again and forgets the item on show.
@@ -76,6 +79,7 @@ class frmRES : public QWidget {
   void VScroll(bool left);
   void Navigate(const std::string& name, bool process);
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   const core::Settings& settings_;
   const scenarios::Selection& selection_;
