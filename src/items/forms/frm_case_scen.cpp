@@ -30,7 +30,7 @@ class frmCaseScen::View : public QDialog {
     regionsWithData->setObjectName("mnuPopupRegionsWithDataInScenario");
     connect(regionsWithData, &QAction::triggered, this, [this] {
       if (const QTreeWidgetItem* current = ui.lvScenariosOrCases->currentItem())
-        modMultiRegion::ShowRegionsWithDataInScenario(ui::CurrentPrompt(), database::DatabaseOf(picker_.model_),
+        modMultiRegion::ShowRegionsWithDataInScenario(picker_.prompt_, database::DatabaseOf(picker_.model_),
                                                       current->text(0).toStdString());
     });
     ui.lvScenariosOrCases->installEventFilter(this);

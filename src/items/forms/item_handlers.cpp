@@ -60,7 +60,7 @@ void CreateCompulsoryRows(CSelector& selector, const std::string& item, const st
 // of the tab's first cluster: the other clusters hold rows of other items that name this one (a
 // process's flows of a commodity, a user constraint on it), which must not come to name the copy.
 // A moved item, whose origin loses every row that names it, takes all those rows and loses none.
-void CopyItemData(const database::OpenModel& model, dao::Database& db, const std::string& edited,
+void CopyItemData(ui::Prompt& prompt, const database::OpenModel& model, dao::Database& db, const std::string& edited,
                   const CSelector& selector, const ItemDialogResult& r, bool move) {
   if (move) {
     ListUtils::CopyRowsNamingItem(model, r.m_sOldScenario, edited, r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion,
@@ -71,11 +71,11 @@ void CopyItemData(const database::OpenModel& model, dao::Database& db, const std
   if (clusters.size() > 1) clusters.resize(1);
   for (const selector::TabCluster& cluster : clusters) {
     const std::string position = std::to_string(cluster.itemPosition);
-    Require(basGlob::Copy_tblTIDDATA2(ui::CurrentPrompt(), model, position, cluster.parameterCluster, r.m_sOldScenario,
-                                      edited, r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
+    Require(basGlob::Copy_tblTIDDATA2(prompt, model, position, cluster.parameterCluster, r.m_sOldScenario, edited,
+                                      r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
             "basGlob::Copy_tblTIDDATA2");
-    Require(basGlob::Copy_tblTDATA2(ui::CurrentPrompt(), model, position, cluster.parameterCluster, r.m_sOldScenario,
-                                    edited, r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
+    Require(basGlob::Copy_tblTDATA2(prompt, model, position, cluster.parameterCluster, r.m_sOldScenario, edited,
+                                    r.m_sOldItem, r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
             "basGlob::Copy_tblTDATA2");
   }
 }
@@ -193,7 +193,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subjec
         break;
       }
       if (mode == kCopyItem && r.m_bCopyDeclarationOnly) break;
-      CopyItemData(model, db, edited, selector, r, mode == kMoveItem);
+      CopyItemData(subject.services.Prompt(), model, db, edited, selector, r, mode == kMoveItem);
       if (selector.Component() == "T" && core::IsTimesFamily(subject.settings.Family))
         processes::CopyProcessGroup(db, {.originScenario = r.m_sOldScenario,
                                          .originItem = r.m_sOldItem,

@@ -172,7 +172,7 @@ void frmAddItemTIMESTimeSlice::FillRegionCombo(const timeslices::RegionComboFill
   QComboBox* regions = ui_->cboRegion;
   const QSignalBlocker blocker(regions);
   if (fill.newMode) {
-    modMultiRegion::PopulateRegionsCombo(ui::CurrentPrompt(), regions, model_, true, nullptr, true);
+    modMultiRegion::PopulateRegionsCombo(prompt_, regions, model_, true, nullptr, true);
     std::vector<std::string> entries;
     for (int i = 0; i < regions->count(); ++i) entries.push_back(StdText(regions->itemText(i)));
     regions->setCurrentIndex(timeslices::PreselectedRegion(entries, fill.lastRegion));

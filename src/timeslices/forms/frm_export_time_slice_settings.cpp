@@ -46,7 +46,7 @@ void frmExportTimeSliceSettings::Form_Load() {
   modFormUtilities::CentreForm(this);
   {
     const QSignalBlocker blocker(ui_->cboRegion);
-    modMultiRegion::PopulateRegionsCombo(ui::CurrentPrompt(), ui_->cboRegion, model_, false, nullptr, true);
+    modMultiRegion::PopulateRegionsCombo(prompt_, ui_->cboRegion, model_, false, nullptr, true);
     if (ui_->cboRegion->count() > 0) ui_->cboRegion->setCurrentIndex(0);
   }
   ProposeFileName();
