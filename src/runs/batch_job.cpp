@@ -179,7 +179,7 @@ bool StartBatch(const services::Services& services, dao::Database& db, const cor
   try {
     const std::string workPath = GamsWorkPath(settings);
     RemoveBatchEndMarkers(workPath);
-    RunState& run = CurrentRunState();
+    RunState& run = services.RunWatcher().State();
     run.BatchRunTables.clear();
     for (const BatchCaseEntry& entry : entries)
       run.BatchRunTables.push_back({entry.CaseName, entry.ScenarioList, entry.IsStochastic, entry.Regions});

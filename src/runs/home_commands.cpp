@@ -38,7 +38,7 @@ void cmdHomeRunModel_Click(const services::Services& services, database::OpenMod
     AskToStopWatchedRun(services.Prompt(), services.RunWatcher());
     return;
   }
-  CurrentRunState().BatchRun = false;
+  services.RunWatcher().State().BatchRun = false;
   const std::optional<std::string> scenario = ChooseRunScenario(services.Prompt(), services.HomePage());
   if (scenario) services.RunWindows().ShowRunDialog(model, settings, *scenario);
 }
@@ -75,7 +75,7 @@ void cmdHomeBatchRun_Click(const services::Services& services, const database::O
     AskToStopWatchedRun(services.Prompt(), services.RunWatcher());
     return;
   }
-  CurrentRunState().BatchRun = true;
+  services.RunWatcher().State().BatchRun = true;
   services.CaseDialogs().ShowBatchRun();
 }
 

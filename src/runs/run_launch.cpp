@@ -184,7 +184,7 @@ bool StartRun(const services::Services& services, dao::Database& db, const std::
   ui::Prompt& prompt = services.Prompt();
   try {
     RemoveIgnoringCase(gamsWorkPath, EndMarkerName(0));
-    RunState& run = CurrentRunState();
+    RunState& run = services.RunWatcher().State();
     run.RunCaseName = state.Name;
     run.RunStochasticStem = input.stochastic ? input.runName : std::string();
     const launcher::RunStart started = services.RunStarter().Start(shellRelay, gamsWorkPath);

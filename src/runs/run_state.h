@@ -1,6 +1,6 @@
 #pragma once
 // What the run watcher, the batch dialog and the results import share while runs end and their
-// results are read: one record for the whole program run.
+// results are read: one record, held by the program's run watcher (RunWatcher::State()).
 
 #include <cstdint>
 #include <string>
@@ -55,8 +55,6 @@ struct RunState {
   std::string BatchRunSummaryLog;
   std::string BatchLogFile;
 };
-
-RunState& CurrentRunState();
 
 // "Run Model Option": the settings of the run dialog that the results import reads too.
 inline constexpr const char* kRunModelOptionSection = "Run Model Option";

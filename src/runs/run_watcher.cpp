@@ -26,7 +26,7 @@ RunWatcher::RunWatcher(ui::Prompt& prompt, RunWatcherWindow& window, std::chrono
 RunWatcher::~RunWatcher() = default;
 
 void RunWatcher::ShowEndMessage(const std::string& title) {
-  prompt_.Say(CurrentRunState().GamsEndMessage, ui::Buttons::OK, ui::Icon::Information, title);
+  prompt_.Say(state_.GamsEndMessage, ui::Buttons::OK, ui::Icon::Information, title);
 }
 
 std::string RunWatcher::Now() const { return clock_().toString("yyyy/MM/dd HH:mm:ss").toStdString(); }
@@ -35,13 +35,13 @@ void RunWatcher::SetPollingGams(bool on) {
   watching_ = on;
   if (!on) {
     timer_->stop();
-    CurrentRunState().RunProcessGroup = 0;
+    state_.RunProcessGroup = 0;
     window_.SetRunButtonCaptions("Run Model...", "Batch Run...");
     window_.EnableFolderLocations(true);
     return;
   }
   if (!ticking_) timer_->start();
-  if (CurrentRunState().BatchRun) BeginBatchSummary();
+  if (state_.BatchRun) BeginBatchSummary();
   window_.SetRunButtonCaptions("Stop Run", "Stop Run");
 }
 
@@ -62,7 +62,7 @@ void RunWatcher::timGAMS_Timer() {
 }
 
 void RunWatcher::HandleTick() {
-  RunState& run = CurrentRunState();
+  RunState& run = state_;
   const bool batch = run.BatchRun;
   const int batchRun = batch ? run.BatchRunIndex : 0;
   FinishedRun finished{run.RunCaseName, run.RunStochasticStem};
@@ -96,12 +96,12 @@ void RunWatcher::HandleTick() {
 
 bool RunWatcher::ReadSingleRunEnd(const std::string& markerPath) {
   const std::vector<std::string> lines = ReadEndMarker(markerPath);
-  for (const std::string& line : lines) CurrentRunState().GamsEndMessage += kLineBreak + line;
+  for (const std::string& line : lines) state_.GamsEndMessage += kLineBreak + line;
   return MarkerTellsFailure(lines);
 }
 
 void RunWatcher::FinishSingleRun(bool failed, bool caseFound) {
-  RunState& run = CurrentRunState();
+  RunState& run = state_;
   SetPollingGams(false);
   if (!caseFound || !run.ImportResultsAutomatically) {
     ShowEndMessage("Model Run");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/prompt/prompt.h"
+#include "runs/run_state.h"
 #include "runs/run_watcher_ports.h"
 #include "scenarios/case_status.h"
 
@@ -52,6 +53,10 @@ class RunWatcher {
   // Told each time a run's end has been handled: its status stored, its results imported when asked.
   void OnRunEndHandled(std::function<void()> handler) { runEndHandled_ = std::move(handler); }
 
+  // What the run starts, the batch dialog and the results import share with the watcher.
+  RunState& State() { return state_; }
+  const RunState& State() const { return state_; }
+
  private:
   struct FinishedRun {
     std::string caseName;
@@ -77,6 +82,7 @@ class RunWatcher {
   Clock clock_;
   std::unique_ptr<QTimer> timer_;
   std::function<void()> runEndHandled_;
+  RunState state_;
   bool watching_ = false;
   bool ticking_ = false;
 };

@@ -27,11 +27,11 @@ namespace runs {
 namespace {
 
 // The runs of the batch as Run Batch took them, whatever became of the dialog's list since.
-int BatchRunCount() { return static_cast<int>(CurrentRunState().BatchRunTables.size()); }
+int BatchRunCount(const RunState& state) { return static_cast<int>(state.BatchRunTables.size()); }
 
 // "<n> (<case>)" of batch run n.
-std::string RunAndCase(int run) {
-  return std::to_string(run) + " (" + CurrentRunState().BatchRunTables.at(static_cast<size_t>(run - 1)).caseName + ")";
+std::string RunAndCase(const RunState& state, int run) {
+  return std::to_string(run) + " (" + state.BatchRunTables.at(static_cast<size_t>(run - 1)).caseName + ")";
 }
 
 // The picture of the case in the case list; nothing when the list has no such case.
@@ -50,21 +50,21 @@ bool AwaitsImport(scenarios::HomePage& home, const std::string& caseName) {
 }  // namespace
 
 void RunWatcher::ShowBatchProgress(const std::string& text) {
-  if (BatchRunWindow* batch = CurrentRunState().BatchWindow) batch->SetProgress(text);
+  if (BatchRunWindow* batch = state_.BatchWindow) batch->SetProgress(text);
 }
 
 void RunWatcher::BeginBatchSummary() {
-  RunState& run = CurrentRunState();
+  RunState& run = state_;
   run.BatchRunIndex = 1;
   run.BatchRunSummaryLog = BatchRunSummaryLogPath(window_.ProgramSettings());
   std::filesystem::remove(run.BatchRunSummaryLog);
-  const std::string line = "++++ Started a batch of " + std::to_string(BatchRunCount()) + " runs at " + Now();
+  const std::string line = "++++ Started a batch of " + std::to_string(BatchRunCount(state_)) + " runs at " + Now();
   ShowBatchProgress(line);
   AppendToBatchSummary(run.BatchRunSummaryLog, {line, "", ""});
 }
 
 bool RunWatcher::ReadBatchRunEnd(int run, const std::string& markerPath) {
-  RunState& state = CurrentRunState();
+  RunState& state = state_;
   const BatchRunEntry& entry = state.BatchRunTables.at(static_cast<size_t>(run - 1));
   state.BatchLogFile = folders::JoinPath(folders::ProgramPath(window_.ProgramSettings().WorkFolder),
                                          "BATCH" + std::to_string(run) + ".LOG");
@@ -84,7 +84,7 @@ bool RunWatcher::ReadBatchRunEnd(int run, const std::string& markerPath) {
     failed = MarkerTellsFailure(marker);
   }
   const std::string finished = "Finished run " + std::to_string(run) + " of batch of " +
-                               std::to_string(BatchRunCount()) + " runs at " + Now();
+                               std::to_string(BatchRunCount(state_)) + " runs at " + Now();
   ShowBatchProgress(finished);
   lines.insert(lines.end(), {finished, "", ""});
   AppendToBatchSummary(state.BatchRunSummaryLog, lines);
@@ -92,9 +92,9 @@ bool RunWatcher::ReadBatchRunEnd(int run, const std::string& markerPath) {
 }
 
 void RunWatcher::FinishBatchRun(int run, const scenarios::CaseStatusLook& look) {
-  RunState& state = CurrentRunState();
+  RunState& state = state_;
   if (BatchRunWindow* batch = state.BatchWindow) batch->SetRunIcon(run, look.icon);
-  if (run < BatchRunCount()) {
+  if (run < BatchRunCount(state_)) {
     state.BatchRunIndex = run + 1;
     return;
   }
@@ -107,7 +107,7 @@ void RunWatcher::FinishBatchRun(int run, const scenarios::CaseStatusLook& look) 
     QCoreApplication::processEvents();
     window_.Session().CompactAndReopen();
   }
-  std::string question = "Finished Batch Run involving " + std::to_string(BatchRunCount()) + " GAMS runs.";
+  std::string question = "Finished Batch Run involving " + std::to_string(BatchRunCount(state_)) + " GAMS runs.";
   if (autoRepair) question += std::string(kLineBreak) + "Automatic Repair and Compact of the Database was carried out.";
   question += std::string(kLineBreak) + "Do you wish to see the BatchRunSummary logfile?";
   if (prompt_.Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
@@ -116,12 +116,12 @@ void RunWatcher::FinishBatchRun(int run, const scenarios::CaseStatusLook& look) 
 }
 
 void RunWatcher::ImportBatchResults() {
-  RunState& state = CurrentRunState();
-  const std::string count = std::to_string(BatchRunCount());
+  RunState& state = state_;
+  const std::string count = std::to_string(BatchRunCount(state_));
   const std::string started = "++++ Started Automatic Import of Results for batch of " + count + " runs at " + Now();
   ShowBatchProgress(started);
   AppendToBatchSummary(state.BatchRunSummaryLog, {started, ""});
-  for (int run = 1; run <= BatchRunCount(); ++run) {
+  for (int run = 1; run <= BatchRunCount(state_); ++run) {
     const std::string& caseName = state.BatchRunTables.at(static_cast<size_t>(run - 1)).caseName;
     std::string line;
     if (AwaitsImport(window_.Home(), caseName)) {
@@ -132,10 +132,10 @@ void RunWatcher::ImportBatchResults() {
       // A results file that is missing, or that fills nothing, leaves the case Not Imported.
       const std::optional<int> icon = CaseListIcon(window_.Home(), caseName);
       if (BatchRunWindow* batch = state.BatchWindow; batch && icon) batch->SetRunIcon(run, *icon);
-      ShowBatchProgress("Finished Import of Results for GAMS Run " + RunAndCase(run));
-      line = "Import of Results for GAMS Run " + RunAndCase(run) + ":" + state.ImportMessage;
+      ShowBatchProgress("Finished Import of Results for GAMS Run " + RunAndCase(state_, run));
+      line = "Import of Results for GAMS Run " + RunAndCase(state_, run) + ":" + state.ImportMessage;
     } else {
-      line = "GAMS Run " + RunAndCase(run) + " failed. Import of Results not attempted.";
+      line = "GAMS Run " + RunAndCase(state_, run) + " failed. Import of Results not attempted.";
       ShowBatchProgress(line);
     }
     AppendToBatchSummary(state.BatchRunSummaryLog, {line, ""});

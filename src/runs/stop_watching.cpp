@@ -14,7 +14,7 @@ namespace {
 // `how` tells how the work is stopped; the question follows it.
 bool AskToStop(ui::Prompt& prompt, RunWatcher& watcher, const std::string& how, const std::string& question,
                const std::string& title) {
-  const RunState& run = CurrentRunState();
+  const RunState& run = watcher.State();
   const ui::Answer answer = prompt.Say(how + "\r\n\r\n" + question, ui::Buttons::YesNo, ui::Icon::Question, title, 2);
   if (answer != ui::Answer::Yes) return false;
   if (!run.RunInTerminal) launcher::InterruptRunGroup(run.RunProcessGroup);
@@ -26,7 +26,7 @@ bool AskToStop(ui::Prompt& prompt, RunWatcher& watcher, const std::string& how, 
 
 bool AskToStopWatchedRun(ui::Prompt& prompt, RunWatcher& watcher) {
   const std::string how =
-      CurrentRunState().RunInTerminal
+      watcher.State().RunInTerminal
           ? "To stop the GAMS job that is currently running, you first need to enter Ctrl-C in the terminal window "
             "where the GAMS run is occurring. When the GAMS run has stopped, click on the 'Yes' button."
           : "To stop the GAMS job that is currently running, ZORVEL will interrupt it, as Ctrl-C would.";
@@ -35,8 +35,8 @@ bool AskToStopWatchedRun(ui::Prompt& prompt, RunWatcher& watcher) {
 
 bool AskToStopWatchedBatch(ui::Prompt& prompt, RunWatcher& watcher) {
   const std::string how =
-      "There is a batch run in progress involving " + std::to_string(CurrentRunState().BatchRunTables.size()) + " runs. " +
-      (CurrentRunState().RunInTerminal
+      "There is a batch run in progress involving " + std::to_string(watcher.State().BatchRunTables.size()) + " runs. " +
+      (watcher.State().RunInTerminal
            ? "To stop the batch run, you first need to enter Ctrl-C in the terminal window where the batch run is "
              "occurring. When the batch run has stopped, click on the 'Yes' button."
            : "To stop the batch run, ZORVEL will interrupt it, as Ctrl-C would.");

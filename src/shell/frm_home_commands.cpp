@@ -149,7 +149,7 @@ void frmHome::ConnectCommands() {
   On("mnuFileImportCase",
      [this] {
        runs::cmdHomeImportCase_Click(Services().Prompt(), *this, Model(), ProgramSettings(), Selection(), session_,
-                                     Launcher());
+                                     Launcher(), Watcher().State());
      });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
@@ -334,7 +334,7 @@ void frmHome::ConnectCommands() {
   On("cmdHomeImportCase",
      [this] {
        runs::cmdHomeImportCase_Click(Services().Prompt(), *this, Model(), ProgramSettings(), Selection(), session_,
-                                     Launcher());
+                                     Launcher(), Watcher().State());
      });
   On("cmdAddScen", [this] { scenarios::cmdAddScen_Click(services_.Prompt(), *this, Selection()); });
   On("cmdAddAllScen", [this] { scenarios::cmdAddAllScen_Click(*this, Selection()); });

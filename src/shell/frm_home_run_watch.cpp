@@ -21,7 +21,8 @@ void frmHome::BringForward() {
 }
 
 void frmHome::ImportSelectedCase() {
-  runs::cmdHomeImportCase_Click(Services().Prompt(), *this, Model(), ProgramSettings(), Selection(), session_, Launcher());
+  runs::cmdHomeImportCase_Click(Services().Prompt(), *this, Model(), ProgramSettings(), Selection(), session_, Launcher(),
+                                Watcher().State());
 }
 
 dao::Database& frmHome::Database() { return database::DatabaseOf(Model()); }

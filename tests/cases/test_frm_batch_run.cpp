@@ -59,7 +59,7 @@ class QuietMainWindow : public runs::RunWatcherWindow {
 class BatchRunWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    opened = runstest::OpenBatchWorld(prompt, model, root);
+    opened = runstest::OpenBatchWorld(prompt, model, root, watcher.State());
     mainWindow.model = &TheModel();
     settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
   }
@@ -108,7 +108,7 @@ TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
   EXPECT_EQ(Selected(), 1);
   EXPECT_EQ(ui.lvCases->topLevelItem(0)->text(4), "C1");
   EXPECT_EQ(ListUtils::ItemIcon(ui.lvCases->topLevelItem(0)), 14);
-  EXPECT_EQ(runs::CurrentRunState().BatchWindow, &form);
+  EXPECT_EQ(watcher.State().BatchWindow, &form);
   EXPECT_FALSE(ui.chkImportResultsIntoZorvel->isChecked());
   EXPECT_FALSE(ui.chkImportResultsAutomatically->isChecked());
   EXPECT_FALSE(ui.chkImportResultsAutomatically->isEnabled());
@@ -160,8 +160,8 @@ TEST_F(BatchRunWindow, GenerateFilesDoNotRunClosesTheDialog) {
   form.Show(TheModel(), settings);
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(form.Cancel());
-  EXPECT_FALSE(runs::CurrentRunState().BatchRun);
-  EXPECT_EQ(runs::CurrentRunState().BatchWindow, nullptr);
+  EXPECT_FALSE(watcher.State().BatchRun);
+  EXPECT_EQ(watcher.State().BatchWindow, nullptr);
   EXPECT_TRUE(starter.Requests().empty());
   EXPECT_TRUE(fs::exists(root.GamsWork() / "MASTER.CMD"));
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName IN ('C1', 'C3')"), (Strings{"4", "4"}));

@@ -69,19 +69,17 @@ inline void SetUpBatchModel(ui::Prompt& prompt, database::OpenModel& model) {
 // The batch model opened in the program root, with the test template of the run control file, in
 // the batch run dialog's run state; and the end of it.
 inline std::unique_ptr<testsupport::HandedModel> OpenBatchWorld(ui::Prompt& prompt, testsupport::ModelFixture& model,
-                                                                const testsupport::RunRoot& root) {
-  runs::CurrentRunState() = {};
+                                                                const testsupport::RunRoot& root, runs::RunState& run) {
   BuildBatchModel(model);
   testsupport::CopyTestRunTemplate(root);
   auto opened = std::make_unique<testsupport::HandedModel>(model);
   SetUpBatchModel(prompt, opened->Model());
-  runs::CurrentRunState().BatchRun = true;
+  run.BatchRun = true;
   return opened;
 }
 
 inline void CloseBatchWorld(database::OpenModel& model) {
   runs::cmdRemoveAllCases_Click(model);
-  runs::CurrentRunState() = {};
 }
 
 }  // namespace runstest

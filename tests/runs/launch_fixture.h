@@ -46,7 +46,6 @@ class ScriptedDialog : public runs::RunDialogPort {
 class LaunchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    runs::CurrentRunState() = {};
     testsupport::BuildRunModel(model);
     Build(model);
     testsupport::CopyTestRunTemplate(root);
@@ -56,13 +55,13 @@ class LaunchTest : public ::testing::Test {
     TheModel().Periods.ResultsPeriodCount = static_cast<int>(TheModel().Periods.ResultsPeriodYears.size());
     window.model = &TheModel();
     window.launcher = &launch;
+    window.runState = &watcher.State();
     settings.TextEditorPath = "/usr/bin/editor";
     state.Scenario = "S1";
     runs::LoadRunDialog(prompt, TheModel(), settings, state);
     state.Name = "RUN1";
     state.Description = "Run one";
   }
-  void TearDown() override { runs::CurrentRunState() = {}; }
   // Rows added before the database is opened.
   virtual void Build(testsupport::ModelFixture&) {}
 

@@ -42,7 +42,7 @@ class RecordingWindow : public runs::RunWatcherWindow {
   void ImportSelectedCase() override {
     ++imports;
     if (beforeImport) beforeImport();
-    runs::cmdHomeImportCase_Click(prompt_, home_, *model, settings_, selection, *session, launcher);
+    runs::cmdHomeImportCase_Click(prompt_, home_, *model, settings_, selection, *session, launcher, *runState);
   }
   dao::Database& Database() override { return *model->ModelDatabase; }
   database::SessionPort& Session() override { return *session; }
@@ -60,6 +60,7 @@ class RecordingWindow : public runs::RunWatcherWindow {
   database::SessionPort* session = &ownSession_;
   scenarios::Selection selection;  // the user's selection, which the window keeps
   launcher::Launcher* launcher = nullptr;  // shows the batch's summary log
+  runs::RunState* runState = nullptr;      // the watcher's, which the window's import is handed
 
  private:
   ui::Prompt& prompt_;
@@ -75,13 +76,14 @@ class RecordingBatchWindow : public runs::BatchRunWindow {
   void ShowBatchOver() override { ++over; }
   void Unload() override {
     ++unloaded;
-    runs::CurrentRunState().BatchWindow = nullptr;
+    runState->BatchWindow = nullptr;
   }
 
   std::vector<std::string> progress;
   std::map<int, std::vector<int>> icons;  // the pictures each run was given, in order
   int over = 0;
   int unloaded = 0;
+  runs::RunState* runState = nullptr;  // the watcher's, which the dialog leaves when it unloads
 };
 
 inline constexpr std::chrono::milliseconds kTestInterval{5};
@@ -111,15 +113,14 @@ class EventLoopPrompt : public testsupport::StrictPrompt {
 class WatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    runs::CurrentRunState() = {};
     settings.TextEditorPath = "/usr/bin/editor";
     model.Open();
     model.Model().Periods.ResultsPeriodCount = 3;
     window.model = &model.Model();
     window.session = &session;
     window.launcher = &launch;
+    window.runState = &watcher.State();
   }
-  void TearDown() override { runs::CurrentRunState() = {}; }
 
   // A case of the model at status 2 "GAMS Running...", with its row in the case list.
   void RunningCase(const std::string& name, const dao::Value& stateOfWorld = dao::Value::Null()) {

@@ -39,9 +39,10 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 class BatchJob : public ::testing::Test {
  protected:
   void SetUp() override {
-    opened = runstest::OpenBatchWorld(prompt, model, root);
+    opened = runstest::OpenBatchWorld(prompt, model, root, watcher.State());
     window.model = &TheModel();
-    runs::CurrentRunState().BatchWindow = &batch;
+    window.runState = batch.runState = &watcher.State();
+    watcher.State().BatchWindow = &batch;
   }
   void TearDown() override { runstest::CloseBatchWorld(TheModel()); }
   void List(const Strings& names) { runs::AddCasesToBatchList(prompt, TheModel(), settings, names, std::nullopt); }
@@ -272,7 +273,7 @@ TEST_F(StandInBatch, RunsFollowOneAnotherAndAreImported) {
   List({"C1", "C2", "C3"});
   prompt.Press(ui::Answer::No);  // the summary log is not shown
   ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
-  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  testsupport::RunGroup group(watcher.State().RunProcessGroup);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY CaseName"), (Strings{"2", "2", "2"}));
   EXPECT_EQ(home.cases.Snapshot().rows.at(0).Column(4), "GAMS Running...");
@@ -298,7 +299,7 @@ TEST_F(StandInBatch, ARunThatFailsLeavesItsLogAndTheOthersGoOn) {
   WriteFile(root.GamsWork() / "FAKE_GAMS.C2.mode", "error");
   prompt.Press(ui::Answer::No);
   ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
-  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  testsupport::RunGroup group(watcher.State().RunProcessGroup);
   ASSERT_TRUE(WaitUntilOff());
   const fs::path log = root.Work() / "BATCH2.LOG";
   EXPECT_TRUE(fs::exists(log));

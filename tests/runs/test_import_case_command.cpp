@@ -28,14 +28,12 @@ using scenariotest::CaseRow;
 class ImportCaseCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    runs::CurrentRunState() = {};
     settings.TextEditorPath = "/usr/bin/editor";
     model.Open();
     home.cases.AddRow(CaseRow("C1", "Not Imported...", 13, true));
     home.cases.AddRow(CaseRow("C2", "Imported...", 12));
     home.flags.mbCaseSelected = true;
   }
-  void TearDown() override { runs::CurrentRunState() = {}; }
 
   fs::path Work(const std::string& name) { return root.GamsWork() / name; }
   // The lines as the results file of a complete run.
@@ -52,27 +50,28 @@ class ImportCaseCommand : public ::testing::Test {
   scenarios::Selection selection;  // what the home page's lists select, in the main window's place
   testsupport::StrictPrompt prompt;
   launcher::ScriptedLauncher launch;
+  runs::RunState runState;  // the run watcher's, as the window hands it
   testsupport::CompactionDouble session;
 };
 
 TEST_F(ImportCaseCommand, AMissingResultsFileGivesOneWarningAndChangesNothing) {
   model.OldResults("C1");
   prompt.Press(ui::Answer::OK);
-  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text, "The *.ZOT file associated with case C1 is missing!");
   EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
   EXPECT_EQ(model.Rows("C1").size(), 2u);
   EXPECT_EQ(model.Status("C1"), 1);
   EXPECT_TRUE(home.selectedCases.Keys().empty());
-  EXPECT_EQ(runs::CurrentRunState().ImportMessage,
+  EXPECT_EQ(runState.ImportMessage,
             "\r\nThe *.ZOT file associated with Case C1 is missing!  Import not attempted.");
 }
 
 TEST_F(ImportCaseCommand, AnImportedCaseIsMarkedAndJoinsTheSelectedCases) {
   WriteResults("c1.zot", "GB REG1 P 1\r\nGT REG1 P 1 2 3\r\n");
   prompt.Press(ui::Answer::OK);
-  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
   EXPECT_EQ(Last().title, "Manual Import of Results for Case C1");
   EXPECT_EQ(Last().text, "\r\n2 records imported.");
   EXPECT_EQ(Last().icon, ui::Icon::Information);
@@ -101,7 +100,7 @@ TEST_F(ImportCaseCommand, TheClosingMessageIsTitledByHowTheImportCame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    runs::RunState& run = runs::CurrentRunState();
+    runs::RunState& run = runState;
     run = {};
     run.AutomaticImport = run.ImportResultsAutomatically = c.automatic;
     run.GamsEndMessage = "C1 ended.";
@@ -119,7 +118,7 @@ TEST_F(ImportCaseCommand, TheClosingMessageIsTitledByHowTheImportCame) {
     home.selectedCases.RemoveAllRows();
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+    runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
     EXPECT_EQ(Last().title, c.title);
     EXPECT_EQ(Last().text, c.text);
     if (c.stochastic) {
@@ -131,7 +130,7 @@ TEST_F(ImportCaseCommand, TheClosingMessageIsTitledByHowTheImportCame) {
 TEST_F(ImportCaseCommand, RejectedLinesOfferTheErrorFileInTheTextEditor) {
   WriteResults("C1.ZOT", "GB REG1 P 1\nGQ 1\n");
   prompt.Press(ui::Answer::Yes);
-  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
   EXPECT_EQ(Last().text, "\r\nRecords imported 1, not imported 1.\r\n\r\nView error log file(s)?");
   EXPECT_EQ(Last().buttons, ui::Buttons::YesNo);
   EXPECT_EQ(testsupport::ReadFile(Work("C1.ERR")), "Could not find GAMS parameter GQ\nLine: GQ 1\n\n");
@@ -143,7 +142,7 @@ TEST_F(ImportCaseCommand, RejectedLinesOfferTheErrorFileInTheTextEditor) {
   // A clean import leaves the older error file as it is (the case is selected already).
   WriteResults("C1.ZOT", "GB REG1 P 1\n");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
   EXPECT_EQ(testsupport::ReadFile(Work("C1.ERR")), "Could not find GAMS parameter GQ\nLine: GQ 1\n\n");
   EXPECT_EQ(launch.Requests().size(), 1u);
 }
@@ -167,7 +166,7 @@ TEST_F(ImportCaseCommand, AFileWithoutAnAcceptedLineKeepsTheEarlierResultsAndSay
     WriteResults("C1.ZOT", c.text);
     prompt.Clear();
     prompt.Press(ui::Answer::No);
-    runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+    runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
     EXPECT_EQ(Last().text, "\r\nRecords imported 0, not imported " + std::string(c.text == "GQ 1\n" ? "1" : "0") +
                                ". The earlier results are kept.\r\n\r\nView error log file(s)?");
     EXPECT_EQ(model.Rows("C1").size(), 2u);
@@ -183,7 +182,7 @@ TEST_F(ImportCaseCommand, AFileCutShortKeepsTheEarlierResultsAndSaysWhy) {
   model.Db().Execute("UPDATE tblCases SET Status = 0 WHERE CaseName = 'C1'");
   testsupport::WriteFile(Work("C1.ZOT"), "GB REG1 P 1\r\nGB REG2 P 2");
   prompt.Press(ui::Answer::No);
-  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
   const std::string reason = "The results file " + Work("C1.ZOT").string() +
                              " ends in the middle of a line: it was cut short before the run wrote it whole.";
   EXPECT_EQ(Last().text, "\r\n" + reason + " The earlier results are kept.\r\n\r\nView error log file(s)?");
@@ -198,17 +197,17 @@ TEST_F(ImportCaseCommand, TheDatabaseIsCompactedOnlyWhenTheSettingIsTrue) {
   settings::SaveSetting("Run Model Option", "AutoRepairAndCompact", "True");
   WriteResults("C1.ZOT", "GB REG1 P 1\n");
   prompt.Press(ui::Answer::OK);
-  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
   EXPECT_EQ(session.compactions, 1);
   EXPECT_EQ(Last().text, "\r\n1 records imported.\r\n\r\nAutomatic Repair and Compact of the Database was carried out.");
 }
 
 TEST_F(ImportCaseCommand, ABatchImportShowsNothingAndDoesNotCompact) {
   settings::SaveSetting("Run Model Option", "AutoRepairAndCompact", "True");
-  runs::RunState& run = runs::CurrentRunState();
+  runs::RunState& run = runState;
   run.AutomaticImport = run.BatchImport = run.BatchRun = run.ImportResultsAutomatically = true;
   WriteResults("C1.ZOT", "GB REG1 P 1\nGQ 1\n");
-  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
   EXPECT_TRUE(prompt.Messages().empty());
   EXPECT_EQ(session.compactions, 0);
   EXPECT_EQ(run.ImportMessage, "\r\nRecords imported 1, not imported 1.");
@@ -220,7 +219,7 @@ TEST_F(ImportCaseCommand, AnAlreadySelectedCaseIsSaidSoAndStillImported) {
   home.selectedCases.AddRow(scenarios::SelectedCopyOf(CaseRow("C1", "Imported...", 12)));
   WriteResults("C1.ZOT", "GB REG1 P 1\n");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[0].text, "This case has already been selected!");
   EXPECT_EQ(Last().text, "\r\n1 records imported.");
@@ -232,7 +231,7 @@ TEST_F(ImportCaseCommand, AFailureShowsTheCommandsErrorAndKeepsTheOldResults) {
   model.Db().Execute("CREATE TRIGGER refuse BEFORE UPDATE OF Status ON tblCases BEGIN SELECT RAISE(ABORT, 'refused'); END");
   WriteResults("C1.ZOT", "GB REG1 P 1\n");
   prompt.Press(ui::Answer::OK);
-  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_TRUE(Last().text.starts_with("Unexpected error in frmHome::cmdImportCase_Click: ")) << Last().text;
   EXPECT_TRUE(Last().text.ends_with("  Please contact Veltrane.")) << Last().text;
@@ -246,7 +245,7 @@ TEST_F(ImportCaseCommand, AnErrorFileThatCannotBeWrittenCanBeGivenUp) {
   WriteResults("C1.ZOT", "GB REG1 P 1\nGQ 1\n");
   fs::permissions(root.GamsWork(), fs::perms::owner_read | fs::perms::owner_exec);
   prompt.Press(ui::Answer::Retry).Press(ui::Answer::Cancel).Press(ui::Answer::OK);
-  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
   fs::permissions(root.GamsWork(), fs::perms::owner_all);
   ASSERT_EQ(prompt.Messages().size(), 3u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with("Error creating the error log : 75 ")) << prompt.Messages()[0].text;

@@ -86,25 +86,25 @@ TEST_F(RunCommands, BatchRunWithoutResultsPeriodsOnlyWarns) {
               "specified.\r\nYou should invoke 'File, Add New Time Periods to Database' and add Results Time Periods!");
     EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
     EXPECT_EQ(watcher.PollingGams(), watching);
-    EXPECT_FALSE(runs::CurrentRunState().BatchRun);
+    EXPECT_FALSE(watcher.State().BatchRun);
   }
 }
 
 TEST_F(RunCommands, BatchRunOpensTheBatchDialogWhenNothingIsWatched) {
   int shown = 0;
-  caseDialogs.batchRun = [&shown] {
-    EXPECT_TRUE(runs::CurrentRunState().BatchRun);
+  caseDialogs.batchRun = [this, &shown] {
+    EXPECT_TRUE(watcher.State().BatchRun);
     ++shown;
   };
   runs::cmdHomeBatchRun_Click(services, model.Model());
   EXPECT_EQ(shown, 1);
-  EXPECT_TRUE(runs::CurrentRunState().BatchRun);
+  EXPECT_TRUE(watcher.State().BatchRun);
   EXPECT_TRUE(prompt.Messages().empty());
 }
 
 TEST_F(RunCommands, NoToTheStopQuestionKeepsWatching) {
   SleepingRun run;
-  runs::CurrentRunState().RunProcessGroup = run.Group();
+  watcher.State().RunProcessGroup = run.Group();
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::No);
   runs::cmdHomeBatchRun_Click(services, model.Model());
@@ -115,12 +115,12 @@ TEST_F(RunCommands, NoToTheStopQuestionKeepsWatching) {
   EXPECT_EQ(Last().defaultButton, 2);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_EQ(run.EndingSignal(), 0);
-  EXPECT_FALSE(runs::CurrentRunState().BatchRun);
+  EXPECT_FALSE(watcher.State().BatchRun);
 }
 
 TEST_F(RunCommands, YesInterruptsARunWithoutTerminalAndStopsWatching) {
   SleepingRun run;
-  runs::CurrentRunState().RunProcessGroup = run.Group();
+  watcher.State().RunProcessGroup = run.Group();
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::Yes);
   runs::cmdHomeBatchRun_Click(services, model.Model());
@@ -131,7 +131,7 @@ TEST_F(RunCommands, YesInterruptsARunWithoutTerminalAndStopsWatching) {
 
 TEST_F(RunCommands, YesLeavesARunInATerminalToTheUser) {
   SleepingRun run;
-  runs::RunState& state = runs::CurrentRunState();
+  runs::RunState& state = watcher.State();
   state.RunProcessGroup = run.Group();
   state.RunInTerminal = true;
   watcher.SetPollingGams(true);

@@ -335,9 +335,9 @@ TEST_F(StandInRun, AnOrdinaryRunIsStartedWatchedAndImported) {
   Mode("ok");
   prompt.Press(ui::Answer::OK);
   ASSERT_TRUE(Launch());
-  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  testsupport::RunGroup group(watcher.State().RunProcessGroup);
   EXPECT_TRUE(watcher.PollingGams());
-  EXPECT_EQ(runs::CurrentRunState().RunCaseName, "RUN1");
+  EXPECT_EQ(watcher.State().RunCaseName, "RUN1");
   ASSERT_TRUE(WaitUntilOff());
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'"), Strings{"0"});
   EXPECT_EQ(Column("SELECT Region FROM tblTIDRESULTS WHERE CaseName = 'RUN1' AND Parameter = 'REG_OBJ' ORDER BY Region"),
@@ -373,7 +373,7 @@ TEST_F(StandInRun, TheRunsEndByMode) {
     first = false;
     prompt.Press(c.errorFile ? ui::Answer::No : ui::Answer::OK);
     const bool launched = Launch();
-    testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+    testsupport::RunGroup group(watcher.State().RunProcessGroup);
     ASSERT_TRUE(launched);
     ASSERT_TRUE(WaitUntilOff());
     EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'"), Strings{c.status});
@@ -406,7 +406,7 @@ TEST_F(StandInRun, AStartFailureLeavesTheRunPendingAndTheWatcherOff) {
 TEST_F(StandInRun, ARunWithoutMarkerIsWatchedUntilStopped) {
   Mode("nomarker");
   ASSERT_TRUE(Launch());
-  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  testsupport::RunGroup group(watcher.State().RunProcessGroup);
   QTest::qWait(300);
   EXPECT_TRUE(watcher.PollingGams());
   prompt.Press(ui::Answer::Yes);
@@ -436,7 +436,7 @@ TEST_F(RuleBasedRun, TheRulesFileHoldsTheExpandedRowsAndTheRunIsImported) {
   Mode("ok");
   prompt.Press(ui::Answer::OK);
   ASSERT_TRUE(Launch());
-  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  testsupport::RunGroup group(watcher.State().RunProcessGroup);
   ASSERT_TRUE(WaitUntilOff());
   const std::string rules = ReadFile(root.GamsWork() / "RUN1_RULES+REGION1.DDS");
   EXPECT_NE(rules.find("PARAMETER UC_ACT /"), std::string::npos) << rules;
@@ -467,9 +467,9 @@ TEST_F(StochasticLaunch, ACaseForEveryStateOfWorldAndFilesAfterTheStem) {
   WriteFile(root.Fixtures() / "RUNA.ZOT", "SREG_OBJ 1 REGION1 100\r\nSREG_OBJ 2 REGION1 200\r\nSREG_OBJ 3 REGION2 300\r\n");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
   ASSERT_TRUE(Launch());
-  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  testsupport::RunGroup group(watcher.State().RunProcessGroup);
   EXPECT_EQ(prompt.Messages().front().text, "Overwrite existing cases RUNA-*?");
-  EXPECT_EQ(runs::CurrentRunState().RunStochasticStem, "RUNA");
+  EXPECT_EQ(watcher.State().RunStochasticStem, "RUNA");
   ASSERT_TRUE(WaitUntilOff());
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Nz(StateOfWorld, '') FROM tblCases ORDER BY CaseName"),
             (Strings{"RUNA-001 01", "RUNA-002 02", "RUNA-003 03", "RUNA-OLD "}));

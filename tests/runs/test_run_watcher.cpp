@@ -96,7 +96,7 @@ TEST_P(SingleRunEnd, GivesTheCaseItsStatusAndTheUserItsMessage) {
   RunningCase(run.caseName);
   settings::SaveSetting("Run Model Option", "ImportResultsAutomatically", run.importAutomatically ? "True" : "False");
   if (run.results) Drop(run.caseName + ".ZOT", *run.results);
-  runs::CurrentRunState().RunCaseName = run.caseName;
+  watcher.State().RunCaseName = run.caseName;
   watcher.SetPollingGams(true);
   EXPECT_EQ(window.captions, (std::vector<std::string>{"Stop Run", "Stop Run"}));
 
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Markers, SingleRunEnd, ::testing::ValuesIn(SingleRuns()
 
 TEST_F(WatcherTest, WithoutTheMarkerNothingChanges) {
   RunningCase("C1");
-  runs::CurrentRunState().RunCaseName = "C1";
+  watcher.State().RunCaseName = "C1";
   Drop("END_GAMS.1");  // another run's marker
   watcher.SetPollingGams(true);
   QTest::qWait(60);
@@ -147,7 +147,7 @@ TEST_F(WatcherTest, AStochasticRunGivesEveryCaseOfItsStemTheStatus) {
   for (const char* name : {"S-001", "S-002", "S-003"}) RunningCase(name, std::string(name).substr(3));
   RunningCase("S-OLD");
   settings::SaveSetting("Run Model Option", "ImportResultsAutomatically", "False");
-  runs::RunState& run = runs::CurrentRunState();
+  runs::RunState& run = watcher.State();
   run.RunCaseName = "S-001";
   run.RunStochasticStem = "S";
   watcher.SetPollingGams(true);
@@ -167,7 +167,7 @@ TEST_F(WatcherTest, AStochasticRunGivesEveryCaseOfItsStemTheStatus) {
 TEST_F(WatcherTest, ATicksMessageBoxMeetsNoSecondTick) {
   RunningCase("C1");
   settings::SaveSetting("Run Model Option", "ImportResultsAutomatically", "False");
-  runs::CurrentRunState().RunCaseName = "C1";
+  watcher.State().RunCaseName = "C1";
   int ended = 0;
   watcher.OnRunEndHandled([&ended] { ++ended; });
   watcher.SetPollingGams(true);
@@ -185,7 +185,7 @@ TEST_F(WatcherTest, ATicksMessageBoxMeetsNoSecondTick) {
 
 TEST_F(WatcherTest, ALastingFailureShowsOncePerTickUntilItGoes) {
   RunningCase("C1");
-  runs::CurrentRunState().RunCaseName = "C1";
+  watcher.State().RunCaseName = "C1";
   model.Db().Execute(
       "CREATE TRIGGER refuse_status BEFORE UPDATE OF Status ON tblCases BEGIN SELECT RAISE(ABORT, 'refused'); END");
   Drop("END_GAMS", "Normal completion\n");
@@ -226,7 +226,7 @@ TEST_F(WatcherTest, AnAutomaticImportOfAResultsFileCutShortKeepsTheEarlierResult
   RunningCase("C1");
   model.OldResults("C1");
   const std::vector<testsupport::TextRow> before = model.Rows("C1");
-  runs::CurrentRunState().RunCaseName = "C1";
+  watcher.State().RunCaseName = "C1";
   settings::SaveSetting("Run Model Option", "ImportResultsAutomatically", "True");
   Drop("C1.ZOT", "GB REG1 P 1\r\nGB REG2 P 2");
   watcher.SetPollingGams(true);
@@ -245,7 +245,7 @@ TEST_F(WatcherTest, AnAutomaticImportOfAResultsFileCutShortKeepsTheEarlierResult
 
 TEST_F(WatcherTest, ACaseDeletedDuringTheWatchEndsItWithOneMessage) {
   RunningCase("C1");
-  runs::CurrentRunState().RunCaseName = "C1";
+  watcher.State().RunCaseName = "C1";
   watcher.SetPollingGams(true);
   QTest::qWait(20);
   model.Db().Execute(

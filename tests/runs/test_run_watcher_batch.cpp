@@ -18,13 +18,14 @@ class BatchRun : public WatcherTest {
  protected:
   void SetUp() override {
     WatcherTest::SetUp();
-    runs::RunState& run = runs::CurrentRunState();
+    runs::RunState& run = watcher.State();
     run.BatchRun = true;
     run.BatchWindow = &batch;
+    batch.runState = &run;
   }
 
   void Batch(const std::vector<runs::BatchRunEntry>& entries) {
-    runs::CurrentRunState().BatchRunTables = entries;
+    watcher.State().BatchRunTables = entries;
     model.Model().BatchRunCount = static_cast<std::int16_t>(entries.size());
   }
   fs::path SummaryLog() const { return root.Work() / "BatchRunSummary.log"; }
@@ -46,7 +47,7 @@ TEST_F(BatchRun, FollowsItsRunsAndImportsThoseThatDidNotFail) {
   };
 
   watcher.SetPollingGams(true);
-  EXPECT_EQ(runs::CurrentRunState().BatchRunIndex, 1);
+  EXPECT_EQ(watcher.State().BatchRunIndex, 1);
   Drop("END_GAMS.1", "Normal completion\r\n");
   Drop("END_GAMS.2", "Normal completion\r\n");
   testsupport::WriteFile(root.Work() / "BATCH2.LOG", "gams log\n");

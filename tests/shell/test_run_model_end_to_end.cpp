@@ -57,7 +57,6 @@ class RunModelFromHome : public ::testing::Test {
   virtual bool FreshInstall() const { return false; }
   void TearDown() override {
     home.reset();
-    runs::CurrentRunState() = {};
     root.reset();
   }
 
@@ -84,7 +83,7 @@ TEST_F(RunModelFromHome, TheRunIsStartedWatchedAndImported) {
   // No scenario is current: S1, the newest, is proposed; then the closing message of the import.
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
   RunModel("RUN1");
-  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  testsupport::RunGroup group(home->Watcher().State().RunProcessGroup);
   EXPECT_EQ(home->findChild<QPushButton*>("cmdHomeRunModel")->text(), "Stop Run");
   ASSERT_TRUE(QTest::qWaitFor([this] { return !home->Watcher().PollingGams(); }, 10000));
 
@@ -117,7 +116,7 @@ TEST_F(RunModelOnAFreshInstall, TheShippedTemplateServesTheFirstRun) {
   // S1 proposed; the closing message of the import.
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
   RunModel("RUN1");
-  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  testsupport::RunGroup group(home->Watcher().State().RunProcessGroup);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !home->Watcher().PollingGams(); }, 10000));
 
   const std::string gen = testsupport::ReadFile(root->GamsWork() / "RUN1.GEN");

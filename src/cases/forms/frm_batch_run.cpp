@@ -40,7 +40,9 @@ frmBatchRun::frmBatchRun(const services::Services& services, QWidget* parent)
 }
 
 frmBatchRun::~frmBatchRun() {
-  runs::RunState& run = runs::CurrentRunState();
+  // At the program's end the watcher, and its run state, may be gone already.
+  if (!services_.runWatcher) return;
+  runs::RunState& run = services_.runWatcher->State();
   if (run.BatchWindow == this) run.BatchWindow = nullptr;
   if (run.BatchProgress == progress_.get()) run.BatchProgress = nullptr;
 }
@@ -159,7 +161,7 @@ void frmBatchRun::Form_Load(database::OpenModel& model, const core::Settings& se
   ShowRows(count == 0 ? std::nullopt : std::optional<size_t>(count - 1));
   ui_->lblProgress->clear();
   SetRunning(false);
-  runs::RunState& run = runs::CurrentRunState();
+  runs::RunState& run = services_.RunWatcher().State();
   run.BatchWindow = this;
   run.BatchProgress = progress_.get();
 }
@@ -267,7 +269,7 @@ void frmBatchRun::done(int result) {
     services_.Prompt().Say(std::string("Click on the '") + kStopRun + "' button if you wish to exit this form.");
     return;
   }
-  runs::RunState& run = runs::CurrentRunState();
+  runs::RunState& run = services_.RunWatcher().State();
   run.BatchRun = false;
   if (run.BatchWindow == this) run.BatchWindow = nullptr;
   if (run.BatchProgress == progress_.get()) run.BatchProgress = nullptr;

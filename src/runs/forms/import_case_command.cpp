@@ -36,14 +36,15 @@ constexpr int kCreatedColumn = 3;
 // The progress of one step: the progress window, or the batch dialog's label while a batch runs.
 class StepProgress {
  public:
-  StepProgress(const std::string& userInfo, bool cancellable) {
-    if (CurrentRunState().BatchRun) return;
+  StepProgress(const RunState& run, const std::string& userInfo, bool cancellable) : run_(run) {
+    if (run.BatchRun) return;
     window_ = std::make_unique<frmShowProgress>(QApplication::activeWindow());
     window_->ShowWindowModal(userInfo, cancellable);
   }
-  core::Progress* Get() const { return window_ ? window_.get() : CurrentRunState().BatchProgress; }
+  core::Progress* Get() const { return window_ ? window_.get() : run_.BatchProgress; }
 
  private:
+  const RunState& run_;
   std::unique_ptr<frmShowProgress> window_;
 };
 
@@ -88,9 +89,8 @@ struct CaseImport {
 
 // Steps 3 to 9: false when the user's import ends at a missing file.
 bool ImportSelectedCase(ui::Prompt& prompt, scenarios::HomePage& home, const database::OpenModel& model,
-                        const core::Settings& settings, scenarios::Selection& selection, const std::string& caseName,
-                        CaseImport& result) {
-  RunState& run = CurrentRunState();
+                        const core::Settings& settings, scenarios::Selection& selection, RunState& run,
+                        const std::string& caseName, CaseImport& result) {
   dao::Database& db = database::DatabaseOf(model);
   bool multiRegion = false;
   const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, caseName, true, multiRegion);
@@ -118,7 +118,7 @@ bool ImportSelectedCase(ui::Prompt& prompt, scenarios::HomePage& home, const dat
       modMultiRegion::GetCaseFileName(workPath, target.RunName(), "", kResultsExtension, multiRegion);
   ImportOutcome outcome;
   {
-    StepProgress progress("Importing Results for " + target.Label() + "." + kLineBreak + "Please wait ...", true);
+    StepProgress progress(run, "Importing Results for " + target.Label() + "." + kLineBreak + "Please wait ...", true);
     outcome = ImportResults(db, file, target, years, progress.Get());
   }
   if (outcome.cancelled) {
@@ -138,11 +138,11 @@ bool ImportSelectedCase(ui::Prompt& prompt, scenarios::HomePage& home, const dat
 }
 
 // Repairs and compacts the model database when the user's setting asks for it: true when done.
-bool RepairAndCompact(database::SessionPort& session) {
+bool RepairAndCompact(const RunState& run, database::SessionPort& session) {
   const std::string setting = settings::GetSetting(kRunModelOptionSection, kAutoRepairAndCompactKey,
                                                    kAutoRepairAndCompactDefault);
   if (!basGlob::IsTrueText(dao::Value(setting))) return false;
-  StepProgress progress(std::string("Repairing and Compacting the Database") + kLineBreak + "Please wait ...", false);
+  StepProgress progress(run, std::string("Repairing and Compacting the Database") + kLineBreak + "Please wait ...", false);
   if (core::Progress* shown = progress.Get()) shown->Show("Repairing and Compacting the Database", -1);
   return session.CompactAndReopen().compacted;
 }
@@ -151,8 +151,7 @@ bool RepairAndCompact(database::SessionPort& session) {
 
 void cmdHomeImportCase_Click(ui::Prompt& prompt, scenarios::HomePage& home, const database::OpenModel& model,
                              const core::Settings& settings, scenarios::Selection& selection,
-                             database::SessionPort& session, launcher::Launcher* launcher) {
-  RunState& run = CurrentRunState();
+                             database::SessionPort& session, launcher::Launcher* launcher, RunState& run) {
   run.ImportMessage.clear();
   CaseImport result{"Manual Import of Results for Case ", {}};
   {
@@ -161,7 +160,7 @@ void cmdHomeImportCase_Click(ui::Prompt& prompt, scenarios::HomePage& home, cons
       if (home.CaseFlags().mbCaseSelected) {
         const std::vector<std::string> selected = scenarios::GetSelectedCaseNames(home);
         if (!selected.empty() &&
-            !ImportSelectedCase(prompt, home, model, settings, selection, selected.front(), result))
+            !ImportSelectedCase(prompt, home, model, settings, selection, run, selected.front(), result))
           return;
       }
     } catch (const std::exception& error) {
@@ -177,7 +176,7 @@ void cmdHomeImportCase_Click(ui::Prompt& prompt, scenarios::HomePage& home, cons
   const std::string title =
       run.ImportResultsAutomatically ? "Model Run and Automatic Import of Results" : result.title;
   std::string message = run.AutomaticImport ? run.GamsEndMessage + kLineBreak + run.ImportMessage : run.ImportMessage;
-  if (RepairAndCompact(session))
+  if (RepairAndCompact(run, session))
     message += std::string(kLineBreak) + kLineBreak + "Automatic Repair and Compact of the Database was carried out.";
   if (result.errorFiles.empty()) {
     prompt.Say(message, ui::Buttons::OK, ui::Icon::Information, title);

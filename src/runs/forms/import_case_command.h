@@ -10,6 +10,7 @@
 #include "database/open_model.h"
 #include "database/session_port.h"
 #include "platform/prompt/prompt.h"
+#include "runs/run_state.h"
 #include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"
 
@@ -20,8 +21,9 @@ class Launcher;
 namespace runs {
 
 // `launcher` starts the text editor of the error logs the user asks to see; none: asking raises.
+// `run` is the run watcher's run state, whose flags tell an import the watcher asked for.
 void cmdHomeImportCase_Click(ui::Prompt& prompt, scenarios::HomePage& home, const database::OpenModel& model,
                              const core::Settings& settings, scenarios::Selection& selection,
-                             database::SessionPort& session, launcher::Launcher* launcher);
+                             database::SessionPort& session, launcher::Launcher* launcher, RunState& run);
 
 }  // namespace runs
