@@ -13,6 +13,7 @@
 #include "formview/case_dialog_windows.h"
 #include "formview/filter_dialog_windows.h"
 #include "formview/form_registry.h"
+#include "formview/tool_run_watcher.h"
 #include "platform/folders/program_folders.h"
 #include "platform/qtprompt/qt_prompt.h"
 #include "scenarios/selection/selection.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
   ui::QtPrompt prompt;
   const services::ScopedMember shown(database.Services().prompt, prompt);
   formview::FormContext context{database.Model(), settings, selection, database.Services()};
+  formview::ToolRunWatcher runWatcher(context);
+  const services::ScopedMember watching(context.services.runWatcher, runWatcher.Watcher());
   formview::CaseDialogWindows caseDialogs(context);
   const services::ScopedMember providedCases(context.services.caseDialogs, caseDialogs);
   formview::FilterDialogWindows filterDialogs(context);
