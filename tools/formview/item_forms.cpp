@@ -36,7 +36,7 @@ void ShowSelectItems(formview::FormContext& context, const std::string& argument
 }
 
 void ShowIO(formview::FormContext& context, const std::string&) {
-  frmIO& picker = frmIO::Instance();
+  frmIO picker;
   picker.AddItems(Column(context.Db(), "SELECT DISTINCT Item FROM tblITEMS WHERE Component = 'E' ORDER BY Item"), 0);
   picker.Show();
 }

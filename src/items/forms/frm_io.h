@@ -10,9 +10,6 @@ class frmIO : public items::SingleChoicePicker {
  public:
   frmIO();
 
-  // The program's picker.
-  static frmIO& Instance();
-
   // The entry picked at the last OK.
   const std::string& SelectedItem() const { return selectedItem_; }
   void SetSelectedItem(const std::string& item) { selectedItem_ = item; }
