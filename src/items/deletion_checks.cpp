@@ -80,7 +80,7 @@ std::optional<std::string> CannotDeleteReason(dao::Database& db, const selector:
   std::vector<std::string> regions{region};
   if (region.empty()) {
     regions.clear();
-    if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(db, editScenario, item, regions))
+    if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(ui::CurrentPrompt(), db, editScenario, item, regions))
       throw core::ReportedFailure();
   }
   for (const std::string& dataRegion : regions) {

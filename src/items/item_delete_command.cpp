@@ -156,7 +156,7 @@ bool DeleteCommand::AskConfirmation() {
     facts.region = selection_.front().region;
     facts.description = tab_.CurrentRowField("Description").TextOr();
     if (facts.region.empty() && !modTradeProcessTIMES::GetRegionsForTradeProcessItem(
-                                    db_, userSelection_.EditScenarioName(), facts.item, facts.tradeRegions))
+                                    prompt_, db_, userSelection_.EditScenarioName(), facts.item, facts.tradeRegions))
       return false;
   }
   const std::optional<ui::Message> question = DeletionConfirmation(facts);
@@ -223,12 +223,13 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
 // the scenario declares it in no region its trade attributes go too.
 void DeleteCommand::RemoveTradeLinksOfRegion(const Selected& selected) {
   const std::string& scenario = userSelection_.EditScenarioName();
-  if (!modTradeProcessTIMES::DeleteImportTOP_IREs(db_, scenario, selected.item, selected.region))
+  if (!modTradeProcessTIMES::DeleteImportTOP_IREs(prompt_, db_, scenario, selected.item, selected.region))
     throw core::ReportedFailure();
   std::vector<std::string> regions;
-  if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(db_, scenario, selected.item, regions))
+  if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(prompt_, db_, scenario, selected.item, regions))
     throw core::ReportedFailure();
-  if (regions.empty() && !modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(db_, scenario, selected.item))
+  if (regions.empty() &&
+      !modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(prompt_, db_, scenario, selected.item))
     throw core::ReportedFailure();
 }
 

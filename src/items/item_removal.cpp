@@ -70,12 +70,14 @@ void DeleteItem(dao::Database& db, const selector::SelectorState& tab, TabLists&
 
 void DeleteTradeProcessItem(dao::Database& db, const std::string& scenario, const std::string& item) {
   std::vector<std::string> regions;
-  if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(db, scenario, item, regions)) throw core::ReportedFailure();
+  if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(ui::CurrentPrompt(), db, scenario, item, regions))
+    throw core::ReportedFailure();
   for (const std::string& region : regions) {
     ListUtils::DeleteItemFromScenario(db, scenario, item, region, false, false);
     ListUtils::DeleteItemIfUnused(db, item, region);
   }
-  if (!modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(db, scenario, item)) throw core::ReportedFailure();
+  if (!modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(ui::CurrentPrompt(), db, scenario, item))
+    throw core::ReportedFailure();
 }
 
 void DeleteParentAndChildItems(dao::Database& db, const selector::SelectorState& tab, TabLists& lists,

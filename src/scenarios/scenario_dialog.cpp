@@ -173,7 +173,7 @@ void ScenarioDialogLogic::WriteScenario(const std::string& name, const std::stri
 
 void ScenarioDialogLogic::RenameOutsideCascades(const std::string& name) {
   dao::Database& db = database::DatabaseOf(*model_);
-  if (!modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(db, openingName_, name))
+  if (!modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(ui::CurrentPrompt(), db, openingName_, name))
     throw AlreadyReported();
   if (!model_->Flags.ExcelImportSettings) return;
   for (const char* table : {"tblImportFromExcelSettings", "tblImportFromExcelFiles"})

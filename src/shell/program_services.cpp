@@ -66,7 +66,8 @@ class ItemWindows : public items::ItemDialogs {
       case items::ItemDialogKind::frmAddItemTIMES:
         return std::make_unique<frmAddItemTIMES>(home_.Services().Prompt(), model, selection, settings, &home_);
       case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
-        return std::make_unique<frmAddItemTIMESTradeProcess>(model, selection, settings, &home_);
+        return std::make_unique<frmAddItemTIMESTradeProcess>(home_.Services().Prompt(), model, selection, settings,
+                                                             &home_);
       case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
         return std::make_unique<frmAddItemTIMESTimeSlice>(home_.Services().Prompt(), model, selection, settings.Family,
                                                           &home_);

@@ -87,21 +87,24 @@ GroupsByRegion GetPCGByRegion(dao::Database& db, const TradeDialogState& state, 
                                              : GetPCGByRegionFromMatrix(state, tabs.matrixRegions);
 }
 
-bool AddNewPRC_ACTUNTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                         std::string_view parameter, const std::vector<std::string>& regions,
-                                         const GroupsByRegion& groups) {
-  if (!IsParameterOfWriter(parameter, kActivityUnitParameter, "AddNewPRC_ACTUNTInstancesForRegions")) return false;
-  return ReportedInDialogStep("AddNewPRC_ACTUNTInstancesForRegions", [&] {
+bool AddNewPRC_ACTUNTInstancesForRegions(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                         std::string_view scenario, std::string_view parameter,
+                                         const std::vector<std::string>& regions, const GroupsByRegion& groups) {
+  if (!IsParameterOfWriter(prompt, parameter, kActivityUnitParameter, "AddNewPRC_ACTUNTInstancesForRegions"))
+    return false;
+  return ReportedInDialogStep(prompt, "AddNewPRC_ACTUNTInstancesForRegions", [&] {
     for (const std::string& region : regions)
-      if (!AddNewPRC_ACTUNTInstance(data, region, process, groups.Item(region), scenario, parameter)) return false;
+      if (!AddNewPRC_ACTUNTInstance(prompt, data, region, process, groups.Item(region), scenario, parameter))
+        return false;
     return true;
   });
 }
 
-bool AddNewPRC_ACTUNTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
-                              std::string_view group, std::string_view scenario, std::string_view parameter) {
-  if (!IsParameterOfWriter(parameter, kActivityUnitParameter, "AddNewPRC_ACTUNTInstance")) return false;
-  return ReportedInDialog("AddNewPRC_ACTUNTInstance", [&] {
+bool AddNewPRC_ACTUNTInstance(ui::Prompt& prompt, dao::Recordset& data, std::string_view region,
+                              std::string_view process, std::string_view group, std::string_view scenario,
+                              std::string_view parameter) {
+  if (!IsParameterOfWriter(prompt, parameter, kActivityUnitParameter, "AddNewPRC_ACTUNTInstance")) return false;
+  return ReportedInDialog(prompt, "AddNewPRC_ACTUNTInstance", [&] {
     modTradeProcessTIMES::AddTidDataRowUnlessPresent(data,
                                                      modTradeProcessTIMES::PrcActuntRow(scenario, process, region, group));
   });

@@ -13,6 +13,10 @@
 #include "platform/dao/recordset.h"
 #include "trade/trade_dialog_state.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace trade {
 
 // Region to primary commodity group, keyed by region.
@@ -59,10 +63,11 @@ GroupsByRegion GetPCGByRegion(dao::Database& db, const TradeDialogState& state, 
 // recordset of tblTIDData on its primary key). A row already there is passed over silently. A
 // parameter other than "PRC_ACTUNT" is a logic error; it and any failure (a region without a group
 // among them) are shown and give false, so that the caller rolls back.
-bool AddNewPRC_ACTUNTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                         std::string_view parameter, const std::vector<std::string>& regions,
-                                         const GroupsByRegion& groups);
-bool AddNewPRC_ACTUNTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
-                              std::string_view group, std::string_view scenario, std::string_view parameter);
+bool AddNewPRC_ACTUNTInstancesForRegions(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                         std::string_view scenario, std::string_view parameter,
+                                         const std::vector<std::string>& regions, const GroupsByRegion& groups);
+bool AddNewPRC_ACTUNTInstance(ui::Prompt& prompt, dao::Recordset& data, std::string_view region,
+                              std::string_view process, std::string_view group, std::string_view scenario,
+                              std::string_view parameter);
 
 }  // namespace trade

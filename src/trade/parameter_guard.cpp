@@ -8,9 +8,10 @@
 
 namespace trade {
 
-bool IsParameterOfWriter(std::string_view parameter, std::string_view written, std::string_view procedure) {
+bool IsParameterOfWriter(ui::Prompt& prompt, std::string_view parameter, std::string_view written,
+                         std::string_view procedure) {
   if (parameter == written) return true;
-  ui::CurrentPrompt().Say(core::SeriousLogicErrorText(std::string(kDialogModule) + std::string(procedure)));
+  prompt.Say(core::SeriousLogicErrorText(std::string(kDialogModule) + std::string(procedure)));
   return false;
 }
 

@@ -4,10 +4,15 @@
 
 #include <string_view>
 
+namespace ui {
+class Prompt;
+}
+
 namespace trade {
 
 // True when `parameter` is `written`; otherwise shows "Serious logic error in
 // frmAddItemTIMESTradeProcess::<procedure>" (OK button, no icon) and gives false.
-bool IsParameterOfWriter(std::string_view parameter, std::string_view written, std::string_view procedure);
+bool IsParameterOfWriter(ui::Prompt& prompt, std::string_view parameter, std::string_view written,
+                         std::string_view procedure);
 
 }  // namespace trade

@@ -42,15 +42,15 @@ std::vector<std::string> RegionCommodityLines(dao::Database& db, std::string_vie
   return lines;
 }
 
-std::optional<std::string> PickRegionCommodity(dao::Database& db, RegionCommodityChooser& chooser,
+std::optional<std::string> PickRegionCommodity(ui::Prompt& prompt, dao::Database& db, RegionCommodityChooser& chooser,
                                                std::string_view region, const std::vector<std::string>& entries,
                                                std::string_view currentText) {
   if (entries.empty() || entries.front().empty()) {
-    ui::CurrentPrompt().Beep();
+    prompt.Beep();
     return std::nullopt;
   }
   std::vector<std::string> lines;
-  if (!ReportedInDialog("PickRegionCommodity", [&] { lines = RegionCommodityLines(db, region, entries); }))
+  if (!ReportedInDialog(prompt, "PickRegionCommodity", [&] { lines = RegionCommodityLines(db, region, entries); }))
     return std::nullopt;
 
   std::vector<std::string> shown;

@@ -10,6 +10,10 @@
 
 #include "platform/dao/database.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace trade {
 
 // The one-column pick list that shows the lines.
@@ -31,7 +35,7 @@ std::vector<std::string> RegionCommodityLines(dao::Database& db, std::string_vie
 // the region, with the line of the cell's current commodity selected (none for a blank cell). The
 // picked name, or nothing when cancelled; an empty list, or one whose first entry is empty, only
 // beeps.
-std::optional<std::string> PickRegionCommodity(dao::Database& db, RegionCommodityChooser& chooser,
+std::optional<std::string> PickRegionCommodity(ui::Prompt& prompt, dao::Database& db, RegionCommodityChooser& chooser,
                                                std::string_view region, const std::vector<std::string>& entries,
                                                std::string_view currentText);
 

@@ -24,8 +24,8 @@ std::vector<TradeLink> LinksOf(const NameSet& keys) {
   return links;
 }
 
-void ShowTopIreProblems(const std::string& message) {
-  ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information, kTopIreProblemsTitle);
+void ShowTopIreProblems(ui::Prompt& prompt, const std::string& message) {
+  prompt.Say(message, ui::Buttons::OK, ui::Icon::Information, kTopIreProblemsTitle);
 }
 
 std::string JoinMessages(const std::string& first, const std::string& second) {
@@ -44,7 +44,7 @@ std::string GetRegionCommoditiesSql() {
          "ORDER BY tblITEMS.Region, tblITEMS.Item, (tblSETS.ScenarioName = 'BASE')";
 }
 
-NameSet ReadTradeLinks(dao::Database& db, std::string_view scenario, std::string_view process) {
+NameSet ReadTradeLinks(ui::Prompt& prompt, dao::Database& db, std::string_view scenario, std::string_view process) {
   NameSet links;
   std::string skipped;
   for (auto row = db.OpenReader("SELECT Region, Region2, Item2, Item6 FROM tblTIDData "
@@ -59,21 +59,21 @@ NameSet ReadTradeLinks(dao::Database& db, std::string_view scenario, std::string
       links.Add(key, key);
   }
   if (!skipped.empty())
-    ShowTopIreProblems("Some TOP_IRE instances of Trade Process " + std::string(process) +
-                       " differ only in Item3 to Item5; each trade link is shown once:" + skipped);
+    ShowTopIreProblems(prompt, "Some TOP_IRE instances of Trade Process " + std::string(process) +
+                                   " differ only in Item3 to Item5; each trade link is shown once:" + skipped);
   return links;
 }
 
-void GetInitialTradeLinks(dao::Database& db, TradeDialogState& state) {
+void GetInitialTradeLinks(ui::Prompt& prompt, dao::Database& db, TradeDialogState& state) {
   const bool stored = state.menmMode == core::kEditItem || state.menmMode == core::kBrowseItem;
-  state.mcolIniTradeLinks = stored ? ReadTradeLinks(db, state.msIniScenario, state.msIniItem) : NameSet();
+  state.mcolIniTradeLinks = stored ? ReadTradeLinks(prompt, db, state.msIniScenario, state.msIniItem) : NameSet();
   state.mcolCurTradeLinks = state.mcolIniTradeLinks;
 }
 
-bool GetTradeProcessAttributes(const database::OpenModel& model, TradeDialogState& state) {
+bool GetTradeProcessAttributes(ui::Prompt& prompt, const database::OpenModel& model, TradeDialogState& state) {
   dao::Database& db = database::DatabaseOf(model);
   std::string typeMessage, commodityMessage;
-  const bool read = ReportedInDialog("GetTradeProcessAttributes", [&] {
+  const bool read = ReportedInDialog(prompt, "GetTradeProcessAttributes", [&] {
     dao::Recordset row = db.OpenTable("tblTradeProcessAttributes");
     row.Seek("=", {dao::Value(state.msIniScenario), dao::Value(state.msIniItem)});
     if (!row.NoMatch()) {
@@ -87,7 +87,7 @@ bool GetTradeProcessAttributes(const database::OpenModel& model, TradeDialogStat
     }
     if (!state.mcolIniTradeLinks.Empty()) {
       typeMessage = DeduceTypeOfTradeFromTOPIREs(model.gcolExternalRegions, state);
-      commodityMessage = DeduceCommodityTypeAndNamingFromTOPIREs(db, state, state.msIniScenario);
+      commodityMessage = DeduceCommodityTypeAndNamingFromTOPIREs(prompt, db, state, state.msIniScenario);
     } else {
       state.TypeOfTrade = "MKT_TRADE";
       state.MarketRegion = FirstMarketRegion(model.gcolRegions);
@@ -104,7 +104,7 @@ bool GetTradeProcessAttributes(const database::OpenModel& model, TradeDialogStat
   });
   if (!read) return false;
   const std::string message = JoinMessages(typeMessage, commodityMessage);
-  if (!message.empty()) ShowTopIreProblems(message);
+  if (!message.empty()) ShowTopIreProblems(prompt, message);
   return true;
 }
 
@@ -160,17 +160,19 @@ std::string DeduceTypeOfTradeFromTOPIREs(const NameSet& externalRegions, TradeDi
   return "";
 }
 
-std::string DeduceCommodityTypeAndNamingFromTOPIREs(dao::Database& db, TradeDialogState& state,
+std::string DeduceCommodityTypeAndNamingFromTOPIREs(ui::Prompt& prompt, dao::Database& db, TradeDialogState& state,
                                                     std::string_view scenario) {
   std::string message;
-  ReportedInDialog("DeduceCommodityTypeAndNamingFromTOPIREs", [&] {
+  ReportedInDialog(prompt, "DeduceCommodityTypeAndNamingFromTOPIREs", [&] {
     dao::Recordset regionCommodities = db.OpenDynaset(GetRegionCommoditiesSql(), {dao::Value(scenario)});
     dao::Recordset typeSets = db.OpenSnapshot(modMARKAL_TIMES::GetCommodityTypeGroupsSql());
     bool sameType = true, sameName = true;
     std::string type;
     for (const TradeLink& link : LinksOf(state.mcolIniTradeLinks)) {
-      const std::string exportType = GetCommodityType(link.exportRegion, link.exportCommodity, regionCommodities, typeSets);
-      const std::string importType = GetCommodityType(link.importRegion, link.importCommodity, regionCommodities, typeSets);
+      const std::string exportType =
+          GetCommodityType(prompt, link.exportRegion, link.exportCommodity, regionCommodities, typeSets);
+      const std::string importType =
+          GetCommodityType(prompt, link.importRegion, link.importCommodity, regionCommodities, typeSets);
       if (type.empty()) type = exportType;
       if (exportType != type || importType != type) sameType = false;
       if (link.importCommodity != link.exportCommodity) sameName = false;
@@ -196,10 +198,10 @@ std::string DeduceCommodityTypeAndNamingFromTOPIREs(dao::Database& db, TradeDial
   return message;
 }
 
-std::string GetCommodityType(std::string_view region, std::string_view commodity, dao::Recordset& regionCommodities,
-                             dao::Recordset& typeSets) {
+std::string GetCommodityType(ui::Prompt& prompt, std::string_view region, std::string_view commodity,
+                             dao::Recordset& regionCommodities, dao::Recordset& typeSets) {
   std::string type;
-  ReportedInDialog("GetCommodityType", [&] {
+  ReportedInDialog(prompt, "GetCommodityType", [&] {
     regionCommodities.FindFirst("(Region = ?) AND (Item = ?)", {dao::Value(region), dao::Value(commodity)});
     if (regionCommodities.NoMatch() || (typeSets.Bof() && typeSets.Eof())) return;
     type = modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(regionCommodities.Get("GroupFlags").ToInt32(), typeSets);

@@ -12,15 +12,15 @@ namespace {
 
 // Runs the service's work; a failure warns in the service's name and gives false.
 template <typename Work>
-bool Reported(const char* service, Work&& work) {
-  return trade::Reported(std::string("modTradeProcessTIMES::") + service, std::forward<Work>(work));
+bool Reported(ui::Prompt& prompt, const char* service, Work&& work) {
+  return trade::Reported(prompt, std::string("modTradeProcessTIMES::") + service, std::forward<Work>(work));
 }
 
 }  // namespace
 
-bool GetRegionsForTradeProcessItem(dao::Database& db, std::string_view scenario, std::string_view item,
-                                   std::vector<std::string>& regions) {
-  return Reported("GetRegionsForTradeProcessItem", [&] {
+bool GetRegionsForTradeProcessItem(ui::Prompt& prompt, dao::Database& db, std::string_view scenario,
+                                   std::string_view item, std::vector<std::string>& regions) {
+  return Reported(prompt, "GetRegionsForTradeProcessItem", [&] {
     // Where a process of the name is no trade process, it is another item, which must be left alone.
     for (auto rows = db.OpenReader(
              "SELECT tblSETS.Region FROM tblSETS INNER JOIN tblITEMS "
@@ -35,25 +35,26 @@ bool GetRegionsForTradeProcessItem(dao::Database& db, std::string_view scenario,
 
 bool IsTradeProcessFlags(std::int32_t groupFlags) { return (groupFlags / kIreSetFlag) % 2 == 1; }
 
-bool DeleteImportTOP_IREs(dao::Database& db, std::string_view scenario, std::string_view process,
+bool DeleteImportTOP_IREs(ui::Prompt& prompt, dao::Database& db, std::string_view scenario, std::string_view process,
                           std::string_view importRegion) {
-  return Reported("DeleteImportTOP_IREs", [&] {
+  return Reported(prompt, "DeleteImportTOP_IREs", [&] {
     db.Execute("DELETE FROM tblTIDData WHERE (Region2 = ?) AND (Item1 = ?) AND (ScenarioName = ?) "
                "AND (Parameter = 'TOP_IRE')",
                {dao::Value(importRegion), dao::Value(process), dao::Value(scenario)});
   });
 }
 
-bool DeleteItemFromTblTradeProcessAttributes(dao::Database& db, std::string_view scenario, std::string_view process) {
-  return Reported("DeleteItemFromTblTradeProcessAttributes", [&] {
+bool DeleteItemFromTblTradeProcessAttributes(ui::Prompt& prompt, dao::Database& db, std::string_view scenario,
+                                             std::string_view process) {
+  return Reported(prompt, "DeleteItemFromTblTradeProcessAttributes", [&] {
     db.Execute("DELETE FROM tblTradeProcessAttributes WHERE (ScenarioName = ?) AND (TradeProcessItem = ?)",
                {dao::Value(scenario), dao::Value(process)});
   });
 }
 
-bool UpdateScenarioNameInTblTradeProcessAttributes(dao::Database& db, std::string_view oldScenario,
+bool UpdateScenarioNameInTblTradeProcessAttributes(ui::Prompt& prompt, dao::Database& db, std::string_view oldScenario,
                                                    std::string_view newScenario) {
-  return Reported("UpdateScenarioNameInTblTradeProcessAttributes", [&] {
+  return Reported(prompt, "UpdateScenarioNameInTblTradeProcessAttributes", [&] {
     db.Execute("UPDATE tblTradeProcessAttributes SET ScenarioName = ? WHERE ScenarioName = ?",
                {dao::Value(newScenario), dao::Value(oldScenario)});
   });

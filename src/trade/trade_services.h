@@ -14,6 +14,10 @@
 
 #include "platform/dao/database.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace modTradeProcessTIMES {
 
 inline constexpr std::int32_t kIreSetFlag = 262144;
@@ -21,22 +25,23 @@ inline constexpr std::int32_t kIreSetFlag = 262144;
 // The regions in which the process is declared in the scenario as a trade process (its tblSETS
 // rows there in the IRE set): a same-named item of another component, or an ordinary process of
 // the name, is no part of it. On a failure `regions` keeps those found before it.
-bool GetRegionsForTradeProcessItem(dao::Database& db, std::string_view scenario, std::string_view item,
-                                   std::vector<std::string>& regions);
+bool GetRegionsForTradeProcessItem(ui::Prompt& prompt, dao::Database& db, std::string_view scenario,
+                                   std::string_view item, std::vector<std::string>& regions);
 
 // True when the set flags hold the IRE set.
 bool IsTradeProcessFlags(std::int32_t groupFlags);
 
 // Deletes the scenario's TOP_IRE rows of the process that import into the region (the rows that
 // export from it are rows of the region and go with it).
-bool DeleteImportTOP_IREs(dao::Database& db, std::string_view scenario, std::string_view process,
+bool DeleteImportTOP_IREs(ui::Prompt& prompt, dao::Database& db, std::string_view scenario, std::string_view process,
                           std::string_view importRegion);
 
 // Deletes the process's trade attributes row of the scenario.
-bool DeleteItemFromTblTradeProcessAttributes(dao::Database& db, std::string_view scenario, std::string_view process);
+bool DeleteItemFromTblTradeProcessAttributes(ui::Prompt& prompt, dao::Database& db, std::string_view scenario,
+                                             std::string_view process);
 
 // Gives the scenario's trade attributes rows the new scenario name.
-bool UpdateScenarioNameInTblTradeProcessAttributes(dao::Database& db, std::string_view oldScenario,
+bool UpdateScenarioNameInTblTradeProcessAttributes(ui::Prompt& prompt, dao::Database& db, std::string_view oldScenario,
                                                    std::string_view newScenario);
 
 }  // namespace modTradeProcessTIMES

@@ -93,8 +93,9 @@ TEST_F(TradeActivityUnits, RowsOfNewRegionsAreAddedAndExistingOnesKept) {
   groups.Add("R1", "ELC");
   groups.Add("R2", "NRG");
   dao::Recordset data = Db().OpenTable("tblTIDData");
-  ASSERT_TRUE(trade::AddNewPRC_ACTUNTInstancesForRegions(data, "TRD2", "BASE", "PRC_ACTUNT", {"R1", "R2"}, groups));
-  ASSERT_TRUE(trade::AddNewPRC_ACTUNTInstancesForRegions(data, "TRD2", "BASE", "PRC_ACTUNT", {"R2"}, groups));
+  ASSERT_TRUE(
+      trade::AddNewPRC_ACTUNTInstancesForRegions(prompt, data, "TRD2", "BASE", "PRC_ACTUNT", {"R1", "R2"}, groups));
+  ASSERT_TRUE(trade::AddNewPRC_ACTUNTInstancesForRegions(prompt, data, "TRD2", "BASE", "PRC_ACTUNT", {"R2"}, groups));
   EXPECT_EQ(ActivityUnitRows(), (std::vector<std::string>{"R1 - TRD2 - ELC - - - BASE N 0 1.0",
                                                            "R2 - TRD2 - NRG - - - BASE N 0 1.0"}));
   EXPECT_TRUE(prompt.Messages().empty());
@@ -105,9 +106,10 @@ TEST_F(TradeActivityUnits, AFailingRowIsShownAndGivesFailure) {
   groups.Add("R1", "ELC");
   dao::Recordset data = Db().OpenTable("tblTIDData");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(trade::AddNewPRC_ACTUNTInstancesForRegions(data, "TRD2", "BASE", "PRC_ACTUNT", {"R1", "R3"}, groups));
-  EXPECT_FALSE(trade::AddNewPRC_ACTUNTInstancesForRegions(data, "TRD2", "BASE", "TOP_IRE", {"R1"}, groups));
-  EXPECT_FALSE(trade::AddNewPRC_ACTUNTInstance(data, "R1", "TRD2", "ELC", "BASE", "PRC_ACTUNTX"));
+  EXPECT_FALSE(
+      trade::AddNewPRC_ACTUNTInstancesForRegions(prompt, data, "TRD2", "BASE", "PRC_ACTUNT", {"R1", "R3"}, groups));
+  EXPECT_FALSE(trade::AddNewPRC_ACTUNTInstancesForRegions(prompt, data, "TRD2", "BASE", "TOP_IRE", {"R1"}, groups));
+  EXPECT_FALSE(trade::AddNewPRC_ACTUNTInstance(prompt, data, "R1", "TRD2", "ELC", "BASE", "PRC_ACTUNTX"));
   ASSERT_EQ(prompt.Messages().size(), 3u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind(
                 "Unexpected error in frmAddItemTIMESTradeProcess::AddNewPRC_ACTUNTInstancesForRegions: 5 ", 0),
@@ -145,18 +147,19 @@ TEST_F(TradeActivityUnits, ThePickListShowsTheRegionsCommoditiesWithTheirDescrip
   Exec({"INSERT INTO tblITEMS (Component, Item, Region, Description) VALUES ('E', 'BIOMASS_WOODCHIP', 'R1', 'Wood')"});
   const std::vector<std::string> entries = {" ", "COAL", "MISSING", "BIOMASS_WOODCHIP", "ELC"};
   ScriptedChooser picked("ELC");
-  EXPECT_EQ(trade::PickRegionCommodity(Db(), picked, "R1", entries, "coal "), std::optional<std::string>("ELC"));
+  EXPECT_EQ(trade::PickRegionCommodity(prompt, Db(), picked, "R1", entries, "coal "),
+            std::optional<std::string>("ELC"));
   EXPECT_EQ(picked.caption, "Commodity Item Selection in region R1");
   EXPECT_EQ(picked.lines, (std::vector<std::string>{"COAL              Hard coal", "BIOMASS_WOODCHIP  Wood",
                                                     "ELC               Electricity"}));
   EXPECT_EQ(picked.current, 0);
 
   ScriptedChooser cancelled(std::nullopt);
-  EXPECT_EQ(trade::PickRegionCommodity(Db(), cancelled, "R1", entries, " "), std::nullopt);
+  EXPECT_EQ(trade::PickRegionCommodity(prompt, Db(), cancelled, "R1", entries, " "), std::nullopt);
   EXPECT_EQ(cancelled.current, -1);
 
   ScriptedChooser unused("ELC");
-  EXPECT_EQ(trade::PickRegionCommodity(Db(), unused, "R1", {"", "COAL"}, "COAL"), std::nullopt);
+  EXPECT_EQ(trade::PickRegionCommodity(prompt, Db(), unused, "R1", {"", "COAL"}, "COAL"), std::nullopt);
   EXPECT_EQ(unused.shown, 0);
   EXPECT_EQ(prompt.BeepCount(), 1);
 }

@@ -68,7 +68,7 @@ TEST_F(TradeAttributes, TheCommodityTypeAndNamingFollowTheLinkedCommodities) {
   for (const Case& c : cases) {
     TradeDialogState state;
     state.mcolIniTradeLinks = tradetest::Links(c.links);
-    EXPECT_EQ(trade::DeduceCommodityTypeAndNamingFromTOPIREs(Db(), state, "BASE"), c.message) << c.links.back();
+    EXPECT_EQ(trade::DeduceCommodityTypeAndNamingFromTOPIREs(prompt, Db(), state, "BASE"), c.message) << c.links.back();
     EXPECT_EQ(state.CommodityType, c.type) << c.links.back();
     EXPECT_EQ(state.SameCommodityNameInAllRegions, c.sameName) << c.links.back();
   }
@@ -81,10 +81,10 @@ TEST_F(TradeAttributes, OpeningAddsTheRowItWorksOut) {
   for (const core::ItemDialogMode mode : {core::kBrowseItem, core::kEditItem}) {
     Db().Execute("DELETE FROM tblTradeProcessAttributes WHERE TradeProcessItem = 'TRD2'");
     TradeDialogState state = Opened(mode, "TRD2");
-    trade::GetInitialTradeLinks(Db(), state);
+    trade::GetInitialTradeLinks(prompt, Db(), state);
     EXPECT_EQ(state.mcolIniTradeLinks.Items(), (std::vector<std::string>{"R1!R2!ELC!ELC!", "R1!R3!ELC!ELC!"}));
     EXPECT_EQ(state.mcolCurTradeLinks.Items(), state.mcolIniTradeLinks.Items());
-    ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
+    ASSERT_TRUE(trade::GetTradeProcessAttributes(prompt, TheModel(), state));
     EXPECT_EQ(state.TypeOfTrade + " " + state.MarketRegion + " " + state.CommodityType, "MKT_TRADE R1 NRG");
     EXPECT_TRUE(state.SameCommodityNameInAllRegions);
     EXPECT_EQ(state.MasterCommodity, "");
@@ -101,8 +101,8 @@ TEST_F(TradeAttributes, TheRowAddedForLinksBetweenExternalRegionsStopsTheMessage
   prompt.Press(ui::Answer::OK);
   for (int opening = 0; opening < 2; ++opening) {
     TradeDialogState state = Opened(core::kBrowseItem, "TRD3");
-    trade::GetInitialTradeLinks(Db(), state);
-    ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
+    trade::GetInitialTradeLinks(prompt, Db(), state);
+    ASSERT_TRUE(trade::GetTradeProcessAttributes(prompt, TheModel(), state));
     EXPECT_EQ(state.TypeOfTrade + " " + state.MarketRegion, "BI_TRADE -");
   }
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kExternalOnlyMessage});
@@ -114,8 +114,8 @@ TEST_F(TradeAttributes, AFailedSaveOfTheAddedRowShowsNoProblemsAndLeavesNoRow) {
                "BEGIN SELECT RAISE(ABORT, 'planted'); END");
   prompt.Press(ui::Answer::OK);
   TradeDialogState state = Opened(core::kEditItem, "TRD3");
-  trade::GetInitialTradeLinks(Db(), state);
-  EXPECT_FALSE(trade::GetTradeProcessAttributes(TheModel(), state));
+  trade::GetInitialTradeLinks(prompt, Db(), state);
+  EXPECT_FALSE(trade::GetTradeProcessAttributes(prompt, TheModel(), state));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in frmAddItemTIMESTradeProcess::GetTradeProcessAttributes: ", 0),
             0u);
@@ -124,23 +124,23 @@ TEST_F(TradeAttributes, AFailedSaveOfTheAddedRowShowsNoProblemsAndLeavesNoRow) {
 
 TEST_F(TradeAttributes, AStoredRowIsReadAsItStands) {
   TradeDialogState state = Opened(core::kEditItem, "TRD1");
-  trade::GetInitialTradeLinks(Db(), state);
-  ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
+  trade::GetInitialTradeLinks(prompt, Db(), state);
+  ASSERT_TRUE(trade::GetTradeProcessAttributes(prompt, TheModel(), state));
   EXPECT_EQ(state.TypeOfTrade + " " + state.MarketRegion + " " + state.CommodityType + " " + state.MasterCommodity,
             "MKT_TRADE X1 MAT COAL");
   EXPECT_FALSE(state.SameCommodityNameInAllRegions);
 
   Exec({"UPDATE tblTradeProcessAttributes SET MasterCommodity = '-'"});
-  ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
+  ASSERT_TRUE(trade::GetTradeProcessAttributes(prompt, TheModel(), state));
   EXPECT_EQ(state.MasterCommodity, "");
 }
 
 TEST_F(TradeAttributes, WithoutLinksOrRowTheDefaultsOfANewProcessHold) {
   TradeDialogState state = Opened(core::kBrowseItem, "TRD3");
   state.MasterCommodity = "LEFTOVER";
-  trade::GetInitialTradeLinks(Db(), state);
+  trade::GetInitialTradeLinks(prompt, Db(), state);
   EXPECT_TRUE(state.mcolIniTradeLinks.Empty());
-  ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
+  ASSERT_TRUE(trade::GetTradeProcessAttributes(prompt, TheModel(), state));
   EXPECT_EQ(state.TypeOfTrade + " " + state.MarketRegion + " " + state.CommodityType, "MKT_TRADE R1 NRG");
   EXPECT_TRUE(state.SameCommodityNameInAllRegions);
   EXPECT_EQ(state.MasterCommodity, "");
@@ -150,9 +150,9 @@ TEST_F(TradeAttributes, BothProblemsAreToldInOneMessage) {
   Link("TRD3", {"X1", "X2", "COAL", "COAL"});
   Link("TRD3", {"X1", "X2", "STEEL", "STEEL"});
   TradeDialogState state = Opened(core::kEditItem, "TRD3");
-  trade::GetInitialTradeLinks(Db(), state);
+  trade::GetInitialTradeLinks(prompt, Db(), state);
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
+  ASSERT_TRUE(trade::GetTradeProcessAttributes(prompt, TheModel(), state));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, kExternalOnlyMessage + "\r\n\r\n" + kMixedTypesMessage);
   EXPECT_EQ(prompt.Messages()[0].title, trade::kTopIreProblemsTitle);
@@ -164,7 +164,7 @@ TEST_F(TradeAttributes, LinksThatDifferOnlyInUnusedItemsAreShownOnce) {
   Link("TRD2", {"R1", "R2", "ELC", "ELC"}, "X");
   TradeDialogState state = Opened(core::kEditItem, "TRD2");
   prompt.Press(ui::Answer::OK);
-  trade::GetInitialTradeLinks(Db(), state);
+  trade::GetInitialTradeLinks(prompt, Db(), state);
   EXPECT_EQ(state.mcolIniTradeLinks.Items(), (std::vector<std::string>{"R1!R2!ELC!ELC!", "R1!R3!ELC!ELC!"}));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
@@ -173,7 +173,7 @@ TEST_F(TradeAttributes, LinksThatDifferOnlyInUnusedItemsAreShownOnce) {
   EXPECT_EQ(prompt.Messages()[0].title, "Trade Process has TOP_IRE Problems");
 
   TradeDialogState created = Opened(core::kNewItem, "TRD2");
-  trade::GetInitialTradeLinks(Db(), created);
+  trade::GetInitialTradeLinks(prompt, Db(), created);
   EXPECT_TRUE(created.mcolIniTradeLinks.Empty());
 }
 
@@ -184,7 +184,7 @@ TEST_F(TradeAttributes, ACommodityHasTheTypeOfItsScenarioSetRowElseBase) {
   dao::Recordset typeSets = Db().OpenSnapshot(modMARKAL_TIMES::GetCommodityTypeGroupsSql());
   const auto typeIn = [&](const std::string& scenario, const std::string& commodity, dao::Recordset& types) {
     dao::Recordset commodities = Db().OpenDynaset(trade::GetRegionCommoditiesSql(), {scenario});
-    return trade::GetCommodityType("R1", commodity, commodities, types);
+    return trade::GetCommodityType(prompt, "R1", commodity, commodities, types);
   };
   EXPECT_EQ(typeIn("S1", "GAS", typeSets), "MAT");
   EXPECT_EQ(typeIn("BASE", "GAS", typeSets), "NRG");

@@ -74,13 +74,13 @@ class TradeTabs : public tradetest::TradeModelTest {
   // The process as Edit opens it; `adjust` changes the attributes read before the tabs are set up.
   void OpenStored(const std::string& process, const std::function<void(TradeDialogState&)>& adjust = {}) {
     state = Opened(core::kEditItem, process);
-    trade::GetInitialTradeLinks(Db(), state);
-    trade::GetTradeProcessAttributes(TheModel(), state);
+    trade::GetInitialTradeLinks(prompt, Db(), state);
+    trade::GetTradeProcessAttributes(prompt, TheModel(), state);
     if (adjust) adjust(state);
     Prepare();
   }
   void Prepare() {
-    tabs = std::make_unique<TradeCommodityTabs>(TheModel(), state, view);
+    tabs = std::make_unique<TradeCommodityTabs>(prompt, TheModel(), state, view);
     tabs->InitTradedCommodities();
     tabs->RefreshTradeMatrixTab();
   }

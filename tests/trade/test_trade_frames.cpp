@@ -50,10 +50,10 @@ class TradeFrames : public tradetest::TradeModelTest {
   void Open(const std::string& process, core::ItemDialogMode mode,
             const std::function<void(trade::TradeDialogState&)>& adjust = {}) {
     state = Opened(mode, process);
-    trade::GetInitialTradeLinks(Db(), state);
-    trade::GetTradeProcessAttributes(TheModel(), state);
+    trade::GetInitialTradeLinks(prompt, Db(), state);
+    trade::GetTradeProcessAttributes(prompt, TheModel(), state);
     if (adjust) adjust(state);
-    tabs = std::make_unique<trade::TradeCommodityTabs>(TheModel(), state, view);
+    tabs = std::make_unique<trade::TradeCommodityTabs>(prompt, TheModel(), state, view);
     tabs->InitTradedCommodities();
     tabs->RefreshTradeMatrixTab();
     traded = std::make_unique<fraTradedCommodities>(Db());

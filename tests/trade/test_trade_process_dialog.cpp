@@ -90,7 +90,7 @@ class TradeDialog : public tradetest::TradeModelTest {
     TheModel().ItemNameWidth = 16;
   }
   TradeProcessDialog& Open(core::ItemDialogMode mode, const std::string& process = "", const std::string& scenario = "BASE") {
-    dialog = std::make_unique<TradeProcessDialog>(TheModel(), selection, "PRC_CAPACT", view);
+    dialog = std::make_unique<TradeProcessDialog>(prompt, TheModel(), selection, "PRC_CAPACT", view);
     dialog->BeforeShow("H", process, scenario, mode, 0);
     return *dialog;
   }
@@ -250,8 +250,9 @@ class TradeChecks : public TradeDialog {
                  {dao::Value(static_cast<std::int32_t>(tradetest::kIre + 1))});
   }
   trade::TradeChecks Checks() {
-    return {TheModel(), Db(), dialog->state, view, dialog->sets, dialog->units, "Process",
-            selection.EditScenarioName()};
+    return {prompt,        TheModel(), Db(),
+            dialog->state, view,       dialog->sets,
+            dialog->units, "Process",  selection.EditScenarioName()};
   }
   void Current(const std::string& name, const std::string& description) {
     dialog->state.msCurItem = name;
@@ -260,9 +261,9 @@ class TradeChecks : public TradeDialog {
 };
 
 TEST_F(TradeChecks, TheNameKeepsRoomForItsGroupName) {
-  EXPECT_TRUE(trade::CheckTradeProcessNameLength("ABCDEFGHIJKLMN", TheModel().ItemNameWidth, view));
+  EXPECT_TRUE(trade::CheckTradeProcessNameLength(prompt, "ABCDEFGHIJKLMN", TheModel().ItemNameWidth, view));
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(trade::CheckTradeProcessNameLength("ABCDEFGHIJKLMNO", TheModel().ItemNameWidth, view));
+  EXPECT_FALSE(trade::CheckTradeProcessNameLength(prompt, "ABCDEFGHIJKLMNO", TheModel().ItemNameWidth, view));
   EXPECT_EQ(LastText(),
             "The Name for a TIMES Process is restricted to 14 characters (so that if the PCG for the Process is a "
             "'true' Commodity Group, the PCG Name formed by appending '-G' will meet ZORVEL's restriction of 16 "

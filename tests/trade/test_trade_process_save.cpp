@@ -161,10 +161,10 @@ class TradeProcessSave : public coretest::HandedModelTest {
     state.msIniDescription = state.msCurDescription = "Trade";
     state.mlIniGroupFlags = state.mlCurGroupFlags = kFlags;
     state.msIniCapUnitValue = state.msCurCapUnitValue = "2";
-    trade::GetInitialTradeLinks(Db(), state);
+    trade::GetInitialTradeLinks(prompt, Db(), state);
     state.mcolIniTradeLinkRegions = state.mcolCurTradeLinkRegions = RegionsOf(state.mcolIniTradeLinks);
     state.mcolIniPCGByRegion = state.mcolCurPCGByRegion = trade::ReadPRC_ACTUNTByRegion(Db(), "S1", "TRD");
-    EXPECT_TRUE(trade::GetTradeProcessAttributes(TheModel(), state));
+    EXPECT_TRUE(trade::GetTradeProcessAttributes(prompt, TheModel(), state));
     units.SetItem(false, "T", "TRD", "", "S1");
     units.PopulateUnitControls(Db(), kFlags);
     return state;
@@ -192,9 +192,7 @@ class TradeProcessSave : public coretest::HandedModelTest {
     state.mcolCurPCGByRegion = Groups(state.mcolCurTradeLinkRegions, group);
   }
 
-  bool Save(TradeDialogState& state) {
-    return trade::SaveTradeProcess(Db(), "S1", state, units);
-  }
+  bool Save(TradeDialogState& state) { return trade::SaveTradeProcess(prompt, Db(), "S1", state, units); }
 
   scenarios::Selection selection;
   processes::ProcessUnits units{prompt, "PRC_CAPACT", selection, true};
@@ -451,10 +449,10 @@ TEST_F(TradeProcessSave, TheIreRuleShowsTheFirstTab) {
   TradeDialogState state;
   SaveRecordingView view;
   state.mlCurGroupFlags = kFlags;
-  EXPECT_TRUE(trade::CheckIRESetMembership(state, view));
+  EXPECT_TRUE(trade::CheckIRESetMembership(prompt, state, view));
   EXPECT_TRUE(view.messages.empty());
   state.mlCurGroupFlags = 1 | 2 | 524288;
-  EXPECT_FALSE(trade::CheckIRESetMembership(state, view));
+  EXPECT_FALSE(trade::CheckIRESetMembership(prompt, state, view));
   EXPECT_EQ(view.messages, Lines{"For a Trade Process, the IRE checkbox must be checked."});
 }
 
@@ -465,27 +463,29 @@ TEST_F(TradeProcessSave, EachRowOperationRefusesAnotherParameter) {
   const trade::GroupsByRegion elc = Groups(Names(regions), "ELC"), gas = Groups(Names(regions), "GAS");
   const std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> operations = {
       {"AddNewTOP_IREParamInstances",
-       [&](const std::string& p) { return trade::AddNewTOP_IREParamInstances(data, "TRD", "S1", p, links); }},
+       [&](const std::string& p) { return trade::AddNewTOP_IREParamInstances(prompt, data, "TRD", "S1", p, links); }},
       {"DeleteTOP_IREParamInstances",
-       [&](const std::string& p) { return trade::DeleteTOP_IREParamInstances(data, "TRD", "S1", p, links); }},
+       [&](const std::string& p) { return trade::DeleteTOP_IREParamInstances(prompt, data, "TRD", "S1", p, links); }},
       {"AddNewPRC_CAPACTInstancesForRegions",
        [&](const std::string& p) {
-         return trade::AddNewPRC_CAPACTInstancesForRegions(data, "TRD", "S1", p, "", regions);
+         return trade::AddNewPRC_CAPACTInstancesForRegions(prompt, data, "TRD", "S1", p, "", regions);
        }},
       {"AddNewPRC_CAPACTInstance",
-       [&](const std::string& p) { return trade::AddNewPRC_CAPACTInstance(data, "D", "TRD", "S1", p, 1); }},
+       [&](const std::string& p) { return trade::AddNewPRC_CAPACTInstance(prompt, data, "D", "TRD", "S1", p, 1); }},
       {"EditPRC_CAPACTInstancesForRegions",
        [&](const std::string& p) {
-         return trade::EditPRC_CAPACTInstancesForRegions(data, "TRD", "S1", p, "5", regions);
+         return trade::EditPRC_CAPACTInstancesForRegions(prompt, data, "TRD", "S1", p, "5", regions);
        }},
       {"EditPRC_CAPACTInstance",
-       [&](const std::string& p) { return trade::EditPRC_CAPACTInstance(data, "A", "TRD", "S1", p, 5); }},
+       [&](const std::string& p) { return trade::EditPRC_CAPACTInstance(prompt, data, "A", "TRD", "S1", p, 5); }},
       {"EditPRC_ACTUNTInstancesForRegions",
        [&](const std::string& p) {
-         return trade::EditPRC_ACTUNTInstancesForRegions(data, "TRD", "S1", p, regions, elc, gas);
+         return trade::EditPRC_ACTUNTInstancesForRegions(prompt, data, "TRD", "S1", p, regions, elc, gas);
        }},
       {"EditPRC_ACTUNTInstance",
-       [&](const std::string& p) { return trade::EditPRC_ACTUNTInstance(data, "A", "TRD", "S1", p, "ELC", "GAS"); }},
+       [&](const std::string& p) {
+         return trade::EditPRC_ACTUNTInstance(prompt, data, "A", "TRD", "S1", p, "ELC", "GAS");
+       }},
   };
   for (const auto& [name, operation] : operations) {
     prompt.Clear();

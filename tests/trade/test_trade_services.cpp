@@ -48,12 +48,12 @@ class TradeServices : public coretest::HandedModelTest {
 
 TEST_F(TradeServices, TheRegionsOfATradeProcessAreThoseWhereItIsATradeProcess) {
   std::vector<std::string> regions;
-  ASSERT_TRUE(modTradeProcessTIMES::GetRegionsForTradeProcessItem(Db(), "BASE", "TRD", regions));
+  ASSERT_TRUE(modTradeProcessTIMES::GetRegionsForTradeProcessItem(prompt, Db(), "BASE", "TRD", regions));
   std::sort(regions.begin(), regions.end());
   EXPECT_EQ(regions, (std::vector<std::string>{"REGION1", "REGION2"}));
 
   regions.clear();
-  ASSERT_TRUE(modTradeProcessTIMES::GetRegionsForTradeProcessItem(Db(), "S1", "TRD", regions));
+  ASSERT_TRUE(modTradeProcessTIMES::GetRegionsForTradeProcessItem(prompt, Db(), "S1", "TRD", regions));
   EXPECT_TRUE(regions.empty());
 }
 
@@ -63,27 +63,27 @@ TEST_F(TradeServices, ATradeProcessIsRecognisedByTheIreSet) {
 }
 
 TEST_F(TradeServices, OnlyTheLinksImportingIntoTheRegionAreDeleted) {
-  ASSERT_TRUE(modTradeProcessTIMES::DeleteImportTOP_IREs(Db(), "BASE", "TRD", "REGION2"));
+  ASSERT_TRUE(modTradeProcessTIMES::DeleteImportTOP_IREs(prompt, Db(), "BASE", "TRD", "REGION2"));
   EXPECT_EQ(TopIre(), (std::vector<std::string>{"REGION2>REGION1"}));
-  ASSERT_TRUE(modTradeProcessTIMES::DeleteImportTOP_IREs(Db(), "BASE", "TRD", "EXT"));
+  ASSERT_TRUE(modTradeProcessTIMES::DeleteImportTOP_IREs(prompt, Db(), "BASE", "TRD", "EXT"));
   EXPECT_EQ(TopIre(), (std::vector<std::string>{"REGION2>REGION1"}));
   EXPECT_TRUE(prompt.Messages().empty());
 }
 
 TEST_F(TradeServices, AttributeRowsAreDeletedAndRenamedWithTheirScenario) {
-  ASSERT_TRUE(modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(Db(), "BASE", "TRD"));
-  ASSERT_TRUE(modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(Db(), "BASE", "NONE"));
+  ASSERT_TRUE(modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(prompt, Db(), "BASE", "TRD"));
+  ASSERT_TRUE(modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(prompt, Db(), "BASE", "NONE"));
   EXPECT_EQ(Attributes(), (std::vector<std::string>{"S1 TRD"}));
 
-  ASSERT_TRUE(modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(Db(), "S1", "S2"));
-  ASSERT_TRUE(modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(Db(), "S9", "S3"));
+  ASSERT_TRUE(modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(prompt, Db(), "S1", "S2"));
+  ASSERT_TRUE(modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(prompt, Db(), "S9", "S3"));
   EXPECT_EQ(Attributes(), (std::vector<std::string>{"S2 TRD"}));
   EXPECT_TRUE(prompt.Messages().empty());
 }
 
 TEST_F(TradeServices, ARenameThatWouldDoubleARowChangesNothingAndWarns) {
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(Db(), "S1", "BASE"));
+  EXPECT_FALSE(modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(prompt, Db(), "S1", "BASE"));
   EXPECT_EQ(Attributes(), (std::vector<std::string>{"BASE TRD", "S1 TRD"}));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind(

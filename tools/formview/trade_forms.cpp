@@ -50,8 +50,8 @@ trade::TradeDialogState OpenedState(formview::FormContext& context, const std::s
                             : context.selection.EditScenarioName();
   state.msIniItem = process.empty() ? "TRDELC" : process;
   dao::Database& db = context.Db();
-  trade::GetInitialTradeLinks(db, state);
-  trade::GetTradeProcessAttributes(context.model, state);
+  trade::GetInitialTradeLinks(context.services.Prompt(), db, state);
+  trade::GetTradeProcessAttributes(context.services.Prompt(), context.model, state);
   if (type == "BI") state.TypeOfTrade = "BI_TRADE";
   if (type == "MKT") {
     state.TypeOfTrade = "MKT_TRADE";
@@ -73,7 +73,7 @@ void ShowFrame(formview::FormContext& context, const std::string& argument, cons
     frame = new Frame(context.Db(), &host);
   (new QVBoxLayout(&host))->addWidget(frame);
   if constexpr (std::is_same_v<Frame, fraTradeMatrix>) host.matrix = frame;
-  trade::TradeCommodityTabs tabs(context.model, state, host);
+  trade::TradeCommodityTabs tabs(context.services.Prompt(), context.model, state, host);
   tabs.InitTradedCommodities();
   tabs.RefreshTradeMatrixTab();
   // Entering the matrix tab hides the PCG row and column, as the dialog does.
@@ -101,7 +101,7 @@ void ShowTradeProcessDialog(formview::FormContext& context, const std::string& a
   std::int32_t mode = command == "Edit" ? items::kEditItem : command == "Browse" ? items::kBrowseItem : items::kNewItem;
   std::string component = "H", region, scenario = "BASE";
   std::int32_t flag = 0;
-  frmAddItemTIMESTradeProcess dialog(openModel, context.selection, context.settings);
+  frmAddItemTIMESTradeProcess dialog(context.services.Prompt(), openModel, context.selection, context.settings);
   dialog.BeforeShow(component, process, region, scenario, mode, flag);
   if (tab != trade::kSetsAndUnitsTab) dialog.ShowTab(tab);
   dialog.ShowModal();

@@ -5,8 +5,9 @@
 
 namespace trade {
 
-bool UpdateTradeProcessAttributes(dao::Database& db, const std::string& scenario, const TradeDialogState& state) {
-  return ReportedInDialog("UpdateTradeProcessAttributes", [&] {
+bool UpdateTradeProcessAttributes(ui::Prompt& prompt, dao::Database& db, const std::string& scenario,
+                                  const TradeDialogState& state) {
+  return ReportedInDialog(prompt, "UpdateTradeProcessAttributes", [&] {
     // A rename reaches the rows of every scenario, as it reaches the item rows; a row left under
     // the new name by a deleted process gives way.
     if (state.menmMode == core::kEditItem && state.msIniItem != state.msCurItem)

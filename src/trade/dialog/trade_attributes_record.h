@@ -10,6 +10,10 @@
 #include "platform/dao/recordset.h"
 #include "trade/trade_dialog_state.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace trade {
 
 // Stores the row of the process under its current name in the editable scenario. A rename in Edit
@@ -18,6 +22,7 @@ namespace trade {
 // left behind by an earlier process of that name) is rewritten; without one a row is added. A
 // failure shows "Unexpected error in
 // frmAddItemTIMESTradeProcess::UpdateTradeProcessAttributes: <number> <description>" and gives false.
-bool UpdateTradeProcessAttributes(dao::Database& db, const std::string& scenario, const TradeDialogState& state);
+bool UpdateTradeProcessAttributes(ui::Prompt& prompt, dao::Database& db, const std::string& scenario,
+                                  const TradeDialogState& state);
 
 }  // namespace trade

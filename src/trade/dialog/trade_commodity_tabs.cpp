@@ -40,12 +40,12 @@ std::string JoinedWithCommas(const std::vector<std::string>& names) {
 
 }  // namespace
 
-TradeCommodityTabs::TradeCommodityTabs(const database::OpenModel& model, TradeDialogState& state,
+TradeCommodityTabs::TradeCommodityTabs(ui::Prompt& prompt, const database::OpenModel& model, TradeDialogState& state,
                                        TradeDialogView& view)
-    : model_(model), db_(database::DatabaseOf(model)), state_(state), view_(view) {}
+    : prompt_(prompt), model_(model), db_(database::DatabaseOf(model)), state_(state), view_(view) {}
 
 void TradeCommodityTabs::ShowInformation(const std::string& text, const std::string& title) {
-  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+  prompt_.Say(text, ui::Buttons::OK, ui::Icon::Information, title);
 }
 
 void TradeCommodityTabs::SetComboCommodity(const std::string& commodity) { comboCommodity_ = commodity; }
@@ -228,9 +228,10 @@ void TradeCommodityTabs::SetExportImportCommodityCellsWhereCommodityExistsElseBl
     }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(
-        "Unexpected Error in frmAddItemTIMESTradeProcess::SetExportImportCommodityCellsWhereCommodityExistsElseBlank: " +
-        std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(prompt_,
+                      "Unexpected Error in "
+                      "frmAddItemTIMESTradeProcess::SetExportImportCommodityCellsWhereCommodityExistsElseBlank: " +
+                          std::to_string(info.number) + " " + info.description);
   }
 }
 
@@ -253,7 +254,7 @@ void TradeCommodityTabs::PickRegionCommodity(int col, int row, RegionCommodityCh
   matrix_.SetActiveCell(row, col);
   if (readOnly_ || matrix_.Look(row, col).kind != MatrixCellKind::Combo) return;
   const std::optional<std::string> picked =
-      trade::PickRegionCommodity(db_, chooser, matrix_.Regions()[static_cast<size_t>(region - 1)],
+      trade::PickRegionCommodity(prompt_, db_, chooser, matrix_.Regions()[static_cast<size_t>(region - 1)],
                                  matrix_.RegionCommodityList(region), matrix_.CellText(row, col));
   if (!picked) return;
   matrix_.SetActiveCell(row, col);
@@ -293,7 +294,7 @@ void TradeCommodityTabs::MasterButtonClicked(int row, bool ticked) {
   } else if (name == master) {
     if (!ticked) master.clear();
   } else if (ticked) {
-    const ui::Answer answer = ui::CurrentPrompt().Say(
+    const ui::Answer answer = prompt_.Say(
         "Do you really want to change the Master Commodity (as specified in the Master Trade Matrix column) from " +
             master + " to " + name + ".?" + kLineBreak + kLineBreak +
             "Note: This change will not affect any Trade Matrixes that have already been specified.",
@@ -633,14 +634,14 @@ bool TradeCommodityTabs::CheckTradedCommoditiesHaveTradeMatrixes() {
     if (!HasTradeMatrix(state_.mcolCurTradeLinks, name)) empty.push_back(name);
   if (empty.empty() && withMatrix >= 1) return true;
   if (withMatrix != 0) {
-    const ui::Answer answer = ui::CurrentPrompt().Say(
+    const ui::Answer answer = prompt_.Say(
         "Trade Matrixes have been specified for " + std::to_string(withMatrix) + " Commodities, " +
             "but the following Commodities on the Traded Commodities spread have Empty Trade Matrixes:" + kLineBreak +
             kLineBreak + JoinedWithCommas(empty) + kLineBreak + kLineBreak +
             "You may save the Trade Process to the database, in which case the above Commodities will be removed. " +
             "Do you wish to save the Trade Process to the database?",
-        ui::Buttons::YesNo, ui::Icon::Question, "Some Commodities have Empty Trade Matrixes - Save Trade Process Anyway?",
-        2);
+        ui::Buttons::YesNo, ui::Icon::Question,
+        "Some Commodities have Empty Trade Matrixes - Save Trade Process Anyway?", 2);
     if (answer == ui::Answer::Yes) return true;
     view_.ShowTab(kTradedCommoditiesTab);
     return false;

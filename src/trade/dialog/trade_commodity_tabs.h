@@ -23,6 +23,10 @@
 #include "trade/region_commodity_pick.h"
 #include "trade/trade_dialog_state.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace trade {
 
 // Where a store of the matrix shown was asked for, which its problem message names.
@@ -46,8 +50,9 @@ struct CommodityEntry {
 
 class TradeCommodityTabs {
  public:
-  // Tabs of a dialog on the model.
-  TradeCommodityTabs(const database::OpenModel& model, TradeDialogState& state, TradeDialogView& view);
+  // Tabs of a dialog on the model, speaking through `prompt`.
+  TradeCommodityTabs(ui::Prompt& prompt, const database::OpenModel& model, TradeDialogState& state,
+                     TradeDialogView& view);
 
   TradeDialogState& State() { return state_; }
   const TradedCommoditiesModel& Traded() const { return traded_; }
@@ -169,6 +174,7 @@ class TradeCommodityTabs {
   // Makes the matrix read-only and tells why, the stored TOP_IREs kept.
   void ShowMatrixReadOnly(const std::string& why);
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   dao::Database& db_;
   TradeDialogState& state_;

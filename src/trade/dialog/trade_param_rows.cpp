@@ -26,16 +26,16 @@ constexpr const char* kActivityUnit = "PRC_ACTUNT";
 
 // The capacity value of the text to each region's row through `writeRow`, under the procedure's
 // name; the first row that fails ends the loop.
-using CapacityRowWriter = bool (*)(dao::Recordset&, std::string_view region, std::string_view process,
+using CapacityRowWriter = bool (*)(ui::Prompt&, dao::Recordset&, std::string_view region, std::string_view process,
                                    std::string_view scenario, std::string_view parameter, double value);
-bool WriteCapacityRows(std::string_view procedure, CapacityRowWriter writeRow, dao::Recordset& data,
+bool WriteCapacityRows(ui::Prompt& prompt, std::string_view procedure, CapacityRowWriter writeRow, dao::Recordset& data,
                        std::string_view process, std::string_view scenario, std::string_view parameter,
                        std::string_view capUnitValue, const std::vector<std::string>& regions) {
-  if (!IsParameterOfWriter(parameter, kCapacity, procedure)) return false;
-  return ReportedInDialogStep(procedure, [&] {
+  if (!IsParameterOfWriter(prompt, parameter, kCapacity, procedure)) return false;
+  return ReportedInDialogStep(prompt, procedure, [&] {
     const double value = CapacityValue(capUnitValue);
     for (const std::string& region : regions)
-      if (!writeRow(data, region, process, scenario, parameter, value)) return false;
+      if (!writeRow(prompt, data, region, process, scenario, parameter, value)) return false;
     return true;
   });
 }
@@ -47,20 +47,22 @@ double CapacityValue(std::string_view capUnitValue) {
   return text.empty() ? 1 : dao::Value(text).ToDouble();
 }
 
-bool AddNewTOP_IREParamInstances(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                 std::string_view parameter, const std::vector<std::string>& links) {
-  if (!IsParameterOfWriter(parameter, kTopIre, "AddNewTOP_IREParamInstances")) return false;
-  return ReportedInDialog("AddNewTOP_IREParamInstances", [&] {
+bool AddNewTOP_IREParamInstances(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                 std::string_view scenario, std::string_view parameter,
+                                 const std::vector<std::string>& links) {
+  if (!IsParameterOfWriter(prompt, parameter, kTopIre, "AddNewTOP_IREParamInstances")) return false;
+  return ReportedInDialog(prompt, "AddNewTOP_IREParamInstances", [&] {
     for (const std::string& key : links)
       if (const auto link = TradeLinkFromKey(key))
         AddTidDataRowUnlessPresent(data, TopIreRow(scenario, process, *link));
   });
 }
 
-bool DeleteTOP_IREParamInstances(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                 std::string_view parameter, const std::vector<std::string>& links) {
-  if (!IsParameterOfWriter(parameter, kTopIre, "DeleteTOP_IREParamInstances")) return false;
-  return ReportedInDialog("DeleteTOP_IREParamInstances", [&] {
+bool DeleteTOP_IREParamInstances(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                 std::string_view scenario, std::string_view parameter,
+                                 const std::vector<std::string>& links) {
+  if (!IsParameterOfWriter(prompt, parameter, kTopIre, "DeleteTOP_IREParamInstances")) return false;
+  return ReportedInDialog(prompt, "DeleteTOP_IREParamInstances", [&] {
     for (const std::string& key : links) {
       const auto link = TradeLinkFromKey(key);
       if (link && SeekTidDataRow(data, TopIreRow(scenario, process, *link)))
@@ -69,32 +71,32 @@ bool DeleteTOP_IREParamInstances(dao::Recordset& data, std::string_view process,
   });
 }
 
-bool AddNewPRC_CAPACTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                         std::string_view parameter, std::string_view capUnitValue,
-                                         const std::vector<std::string>& regions) {
-  return WriteCapacityRows("AddNewPRC_CAPACTInstancesForRegions", AddNewPRC_CAPACTInstance, data, process, scenario,
+bool AddNewPRC_CAPACTInstancesForRegions(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                         std::string_view scenario, std::string_view parameter,
+                                         std::string_view capUnitValue, const std::vector<std::string>& regions) {
+  return WriteCapacityRows(prompt, "AddNewPRC_CAPACTInstancesForRegions", AddNewPRC_CAPACTInstance, data, process,
+                           scenario, parameter, capUnitValue, regions);
+}
+
+bool AddNewPRC_CAPACTInstance(ui::Prompt& prompt, dao::Recordset& data, std::string_view region,
+                              std::string_view process, std::string_view scenario, std::string_view parameter,
+                              double value) {
+  if (!IsParameterOfWriter(prompt, parameter, kCapacity, "AddNewPRC_CAPACTInstance")) return false;
+  return ReportedInDialog(prompt, "AddNewPRC_CAPACTInstance",
+                          [&] { AddTidDataRowUnlessPresent(data, PrcCapactRow(scenario, process, region, value)); });
+}
+
+bool EditPRC_CAPACTInstancesForRegions(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                       std::string_view scenario, std::string_view parameter,
+                                       std::string_view capUnitValue, const std::vector<std::string>& regions) {
+  return WriteCapacityRows(prompt, "EditPRC_CAPACTInstancesForRegions", EditPRC_CAPACTInstance, data, process, scenario,
                            parameter, capUnitValue, regions);
 }
 
-bool AddNewPRC_CAPACTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
-                              std::string_view scenario, std::string_view parameter, double value) {
-  if (!IsParameterOfWriter(parameter, kCapacity, "AddNewPRC_CAPACTInstance")) return false;
-  return ReportedInDialog("AddNewPRC_CAPACTInstance", [&] {
-    AddTidDataRowUnlessPresent(data, PrcCapactRow(scenario, process, region, value));
-  });
-}
-
-bool EditPRC_CAPACTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                       std::string_view parameter, std::string_view capUnitValue,
-                                       const std::vector<std::string>& regions) {
-  return WriteCapacityRows("EditPRC_CAPACTInstancesForRegions", EditPRC_CAPACTInstance, data, process, scenario,
-                           parameter, capUnitValue, regions);
-}
-
-bool EditPRC_CAPACTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
+bool EditPRC_CAPACTInstance(ui::Prompt& prompt, dao::Recordset& data, std::string_view region, std::string_view process,
                             std::string_view scenario, std::string_view parameter, double value) {
-  if (!IsParameterOfWriter(parameter, kCapacity, "EditPRC_CAPACTInstance")) return false;
-  return ReportedInDialog("EditPRC_CAPACTInstance", [&] {
+  if (!IsParameterOfWriter(prompt, parameter, kCapacity, "EditPRC_CAPACTInstance")) return false;
+  return ReportedInDialog(prompt, "EditPRC_CAPACTInstance", [&] {
     const TidDataRow row = PrcCapactRow(scenario, process, region, value);
     if (!SeekTidDataRow(data, row)) {
       AddTidDataRowUnlessPresent(data, row);
@@ -108,14 +110,15 @@ bool EditPRC_CAPACTInstance(dao::Recordset& data, std::string_view region, std::
   });
 }
 
-bool EditPRC_ACTUNTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                       std::string_view parameter, const std::vector<std::string>& regions,
-                                       const GroupsByRegion& oldGroups, const GroupsByRegion& newGroups) {
-  if (!IsParameterOfWriter(parameter, kActivityUnit, "EditPRC_ACTUNTInstancesForRegions")) return false;
-  return ReportedInDialogStep("EditPRC_ACTUNTInstancesForRegions", [&] {
+bool EditPRC_ACTUNTInstancesForRegions(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                       std::string_view scenario, std::string_view parameter,
+                                       const std::vector<std::string>& regions, const GroupsByRegion& oldGroups,
+                                       const GroupsByRegion& newGroups) {
+  if (!IsParameterOfWriter(prompt, parameter, kActivityUnit, "EditPRC_ACTUNTInstancesForRegions")) return false;
+  return ReportedInDialogStep(prompt, "EditPRC_ACTUNTInstancesForRegions", [&] {
     for (const std::string& region : regions) {
       const std::string* oldGroup = oldGroups.Find(region);
-      if (!EditPRC_ACTUNTInstance(data, region, process, scenario, parameter, oldGroup ? *oldGroup : "",
+      if (!EditPRC_ACTUNTInstance(prompt, data, region, process, scenario, parameter, oldGroup ? *oldGroup : "",
                                   newGroups.Item(region)))
         return false;
     }
@@ -123,11 +126,11 @@ bool EditPRC_ACTUNTInstancesForRegions(dao::Recordset& data, std::string_view pr
   });
 }
 
-bool EditPRC_ACTUNTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
+bool EditPRC_ACTUNTInstance(ui::Prompt& prompt, dao::Recordset& data, std::string_view region, std::string_view process,
                             std::string_view scenario, std::string_view parameter, std::string_view oldGroup,
                             std::string_view newGroup) {
-  if (!IsParameterOfWriter(parameter, kActivityUnit, "EditPRC_ACTUNTInstance")) return false;
-  return ReportedInDialog("EditPRC_ACTUNTInstance", [&] {
+  if (!IsParameterOfWriter(prompt, parameter, kActivityUnit, "EditPRC_ACTUNTInstance")) return false;
+  return ReportedInDialog(prompt, "EditPRC_ACTUNTInstance", [&] {
     if (!SeekTidDataRow(data, PrcActuntRow(scenario, process, region, oldGroup))) {
       AddTidDataRowUnlessPresent(data, PrcActuntRow(scenario, process, region, newGroup));
       return;

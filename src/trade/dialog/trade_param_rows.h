@@ -17,6 +17,10 @@
 #include "platform/dao/recordset.h"
 #include "trade/activity_units.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace trade {
 
 // The capacity value of the PRC_CAPACT rows: the number in the capacity value text, read alike in
@@ -24,33 +28,37 @@ namespace trade {
 double CapacityValue(std::string_view capUnitValue);
 
 // A link already stored stays as it is.
-bool AddNewTOP_IREParamInstances(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                 std::string_view parameter, const std::vector<std::string>& links);
+bool AddNewTOP_IREParamInstances(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                 std::string_view scenario, std::string_view parameter,
+                                 const std::vector<std::string>& links);
 // A link not stored is passed over.
-bool DeleteTOP_IREParamInstances(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                 std::string_view parameter, const std::vector<std::string>& links);
+bool DeleteTOP_IREParamInstances(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                 std::string_view scenario, std::string_view parameter,
+                                 const std::vector<std::string>& links);
 
 // One row per region with the capacity value; a row already stored stays as it is.
-bool AddNewPRC_CAPACTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                         std::string_view parameter, std::string_view capUnitValue,
-                                         const std::vector<std::string>& regions);
-bool AddNewPRC_CAPACTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
-                              std::string_view scenario, std::string_view parameter, double value);
+bool AddNewPRC_CAPACTInstancesForRegions(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                         std::string_view scenario, std::string_view parameter,
+                                         std::string_view capUnitValue, const std::vector<std::string>& regions);
+bool AddNewPRC_CAPACTInstance(ui::Prompt& prompt, dao::Recordset& data, std::string_view region,
+                              std::string_view process, std::string_view scenario, std::string_view parameter,
+                              double value);
 
 // Each region's row added when missing, its value replaced when Null or different, else untouched.
-bool EditPRC_CAPACTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                       std::string_view parameter, std::string_view capUnitValue,
-                                       const std::vector<std::string>& regions);
-bool EditPRC_CAPACTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
+bool EditPRC_CAPACTInstancesForRegions(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                       std::string_view scenario, std::string_view parameter,
+                                       std::string_view capUnitValue, const std::vector<std::string>& regions);
+bool EditPRC_CAPACTInstance(ui::Prompt& prompt, dao::Recordset& data, std::string_view region, std::string_view process,
                             std::string_view scenario, std::string_view parameter, double value);
 
 // Each region's row of its old group (from `oldGroups`, "" when it has none there) takes the new
 // group (from `newGroups`; a region without one is a failure); without such a row the region's row
 // of the new group is added. A row of another group than the old one stays as it is.
-bool EditPRC_ACTUNTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
-                                       std::string_view parameter, const std::vector<std::string>& regions,
-                                       const GroupsByRegion& oldGroups, const GroupsByRegion& newGroups);
-bool EditPRC_ACTUNTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
+bool EditPRC_ACTUNTInstancesForRegions(ui::Prompt& prompt, dao::Recordset& data, std::string_view process,
+                                       std::string_view scenario, std::string_view parameter,
+                                       const std::vector<std::string>& regions, const GroupsByRegion& oldGroups,
+                                       const GroupsByRegion& newGroups);
+bool EditPRC_ACTUNTInstance(ui::Prompt& prompt, dao::Recordset& data, std::string_view region, std::string_view process,
                             std::string_view scenario, std::string_view parameter, std::string_view oldGroup,
                             std::string_view newGroup);
 

@@ -44,7 +44,7 @@ std::string DescriptionOf(const database::OpenModel& model, const std::string& c
 
 // The uniqueness check's message, its closing sentence after a blank line; the box gets the focus.
 bool Refuse(TradeChecks& checks, const std::string& message, const std::string& closing, Box box) {
-  ui::CurrentPrompt().Say(message + kParagraph + closing, ui::Buttons::OK, ui::Icon::Information);
+  checks.prompt.Say(message + kParagraph + closing, ui::Buttons::OK, ui::Icon::Information);
   Focus(checks.view, box);
   return false;
 }
@@ -62,17 +62,17 @@ void RestoreNameDescriptionAndUnits(TradeChecks& checks) {
 
 // Cancel of a confirmation: the user may have the initial name, description and units back.
 void OfferRestore(TradeChecks& checks) {
-  if (ui::CurrentPrompt().Say("Restore initial Name, Description and Units?", ui::Buttons::YesNo,
-                              ui::Icon::Question) == ui::Answer::Yes)
+  if (checks.prompt.Say("Restore initial Name, Description and Units?", ui::Buttons::YesNo, ui::Icon::Question) ==
+      ui::Answer::Yes)
     RestoreNameDescriptionAndUnits(checks);
 }
 
 }  // namespace
 
-bool CheckTradeProcessNameLength(const std::string& name, int width, TradeDialogView& view) {
+bool CheckTradeProcessNameLength(ui::Prompt& prompt, const std::string& name, int width, TradeDialogView& view) {
   if (static_cast<int>(name.size()) <= width - 2) return true;
-  ui::CurrentPrompt().Say(processes::ProcessNameTooLongText(width), ui::Buttons::OK, ui::Icon::Information,
-                          "TIMES Trade Process Name too long");
+  prompt.Say(processes::ProcessNameTooLongText(width), ui::Buttons::OK, ui::Icon::Information,
+             "TIMES Trade Process Name too long");
   view.FocusNameBox();
   return false;
 }
@@ -128,29 +128,29 @@ bool ConfirmNameDescriptionUnitsChanges(TradeChecks& checks) {
     return true;
   const std::string item = checks.componentDescription + " " + state.msIniItem;
   if (editScenario == "BASE") {
-    if (ui::CurrentPrompt().Say(item + " is fully defined in both the BASE and in non-BASE scenario(s) " +
-                                    others.Text() + ".  " +
-                                    "Changes to its Name/Description/Units in the BASE scenario will flow through to "
-                                    "these non-BASE scenario(s), and to any results involving " +
-                                    item + " ! " + "Are you sure that you want to make these changes?",
-                                ui::Buttons::OKCancel, ui::Icon::Exclamation, {}, 2) == ui::Answer::OK)
+    if (checks.prompt.Say(item + " is fully defined in both the BASE and in non-BASE scenario(s) " + others.Text() +
+                              ".  " +
+                              "Changes to its Name/Description/Units in the BASE scenario will flow through to "
+                              "these non-BASE scenario(s), and to any results involving " +
+                              item + " ! " + "Are you sure that you want to make these changes?",
+                          ui::Buttons::OKCancel, ui::Icon::Exclamation, {}, 2) == ui::Answer::OK)
       return true;
     OfferRestore(checks);
     return false;
   }
   if (others.inBase) {
-    ui::CurrentPrompt().Say(item + " is also fully defined in the BASE scenario.  " +
-                                "Changes to its Name/Description/Units in non-BASE scenario " + editScenario +
-                                " are not allowed!  " + "Initial Name, Description and Units will be restored.",
-                            ui::Buttons::OK, ui::Icon::Exclamation);
+    checks.prompt.Say(item + " is also fully defined in the BASE scenario.  " +
+                          "Changes to its Name/Description/Units in non-BASE scenario " + editScenario +
+                          " are not allowed!  " + "Initial Name, Description and Units will be restored.",
+                      ui::Buttons::OK, ui::Icon::Exclamation);
     RestoreNameDescriptionAndUnits(checks);
     return false;
   }
-  if (ui::CurrentPrompt().Say(item + " is fully defined in other non-BASE scenario(s) " + others.Text() + ".  " +
-                                  "Changes to its Name/Description/Units in scenario " + editScenario +
-                                  " will flow through to these non-BASE scenario(s)!  " +
-                                  "Are you sure that you want to make these changes?",
-                              ui::Buttons::OKCancel, ui::Icon::Exclamation, {}, 2) == ui::Answer::OK)
+  if (checks.prompt.Say(item + " is fully defined in other non-BASE scenario(s) " + others.Text() + ".  " +
+                            "Changes to its Name/Description/Units in scenario " + editScenario +
+                            " will flow through to these non-BASE scenario(s)!  " +
+                            "Are you sure that you want to make these changes?",
+                        ui::Buttons::OKCancel, ui::Icon::Exclamation, {}, 2) == ui::Answer::OK)
     return true;
   OfferRestore(checks);
   return false;
@@ -167,17 +167,17 @@ bool ConfirmSetMembershipChanges(TradeChecks& checks) {
   if (!others.names.empty()) {
     const std::string list = others.Text();
     const bool baseNote = editScenario != "BASE" && others.inBase && list != "'BASE'";
-    answer = ui::CurrentPrompt().Say(
-        checks.componentDescription + " " + state.msCurItem + " is also fully defined in other scenario(s) " + list +
-            ". " + (baseNote ? "Note that one of these other scenario(s) is the BASE scenario. " : "") +
-            "Changes to its Set Memberships/Units will flow through to the other scenario(s)." + kParagraph +
-            "Are you sure that you want to make these changes?",
-        ui::Buttons::OKCancel, ui::Icon::Question, {}, 2);
+    answer = checks.prompt.Say(checks.componentDescription + " " + state.msCurItem +
+                                   " is also fully defined in other scenario(s) " + list + ". " +
+                                   (baseNote ? "Note that one of these other scenario(s) is the BASE scenario. " : "") +
+                                   "Changes to its Set Memberships/Units will flow through to the other scenario(s)." +
+                                   kParagraph + "Are you sure that you want to make these changes?",
+                               ui::Buttons::OKCancel, ui::Icon::Question, {}, 2);
   } else {
-    answer = ui::CurrentPrompt().Say("Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question);
+    answer = checks.prompt.Say("Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question);
   }
   if (answer == ui::Answer::OK) return true;
-  if (ui::CurrentPrompt().Say("Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) ==
+  if (checks.prompt.Say("Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) ==
       ui::Answer::Yes) {
     state.mlCurGroupFlags = state.mlIniGroupFlags;
     checks.sets.RestoreGroupFlags(checks.sets.MaskComponentFlags(state.mlIniGroupFlags));

@@ -14,10 +14,15 @@
 #include "trade/dialog/trade_dialog_view.h"
 #include "trade/trade_dialog_state.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace trade {
 
 // What the checks read and restore.
 struct TradeChecks {
+  ui::Prompt& prompt;
   const database::OpenModel& model;
   dao::Database& db;  // the model's
   TradeDialogState& state;
@@ -29,7 +34,7 @@ struct TradeChecks {
 };
 
 // The name has at most ItemNameWidth - 2 characters, so that its "-G" group name fits.
-bool CheckTradeProcessNameLength(const std::string& name, int itemNameWidth, TradeDialogView& view);
+bool CheckTradeProcessNameLength(ui::Prompt& prompt, const std::string& name, int itemNameWidth, TradeDialogView& view);
 
 // A name or description that counts as new (New and Copy, or changed beyond letter case in Edit) is
 // used by no item of another component, by no other trade process, and the name with "-G" by no

@@ -18,11 +18,13 @@ bool EditOrBrowse(std::int32_t mode) { return mode == core::kEditItem || mode ==
 
 }  // namespace
 
-TradeProcessDialog::TradeProcessDialog(const database::OpenModel& model, const scenarios::Selection& selection,
-                                       const std::string& capacityParameter, TradeDialogView& view)
-    : sets(ui::CurrentPrompt(), processes::TradeProcessSetPolicy()),
-      units(ui::CurrentPrompt(), capacityParameter, selection, true),
-      tabs(model, state, view),
+TradeProcessDialog::TradeProcessDialog(ui::Prompt& prompt, const database::OpenModel& model,
+                                       const scenarios::Selection& selection, const std::string& capacityParameter,
+                                       TradeDialogView& view)
+    : sets(prompt, processes::TradeProcessSetPolicy()),
+      units(prompt, capacityParameter, selection, true),
+      tabs(prompt, model, state, view),
+      prompt_(prompt),
       model_(model),
       selection_(selection),
       db_(database::DatabaseOf(model)),
@@ -43,12 +45,12 @@ void TradeProcessDialog::BeforeShow(const std::string&, const std::string& sOldI
   componentDescription_ = modUtilities::TrimBlanks(basGlob::GetComponentDescription(model_, kComponent));
   hidePCGButtonShown_ = true;
   ReadInitialGroupFlags();
-  GetInitialTradeLinks(db_, state);
+  GetInitialTradeLinks(prompt_, db_, state);
 
   state.msIniDescription = ReadInitialDescription();
   const std::string& editScenario = selection_.EditScenarioName();
   captions_ = SetModeCaptions(nMode, sOldItem, editScenario, sOldScenario);
-  if (nMode == core::kMoveItem || nMode == core::kCopyItem) ui::CurrentPrompt().Say(kCopyMoveNotAllowed);
+  if (nMode == core::kMoveItem || nMode == core::kCopyItem) prompt_.Say(kCopyMoveNotAllowed);
   scenarioShown_ = nMode == core::kNewItem || nMode == core::kEditItem ? editScenario
                    : nMode == core::kBrowseItem                        ? sOldScenario
                                                                        : std::string();
@@ -86,7 +88,7 @@ void TradeProcessDialog::InitTypeOfTrade() {
     state.TypeOfTrade = "MKT_TRADE";
     if (!first.empty()) state.MarketRegion = first;
   } else if (EditOrBrowse(state.menmMode)) {
-    GetTradeProcessAttributes(model_, state);
+    GetTradeProcessAttributes(prompt_, model_, state);
     if (state.TypeOfTrade == "BI_TRADE" && !first.empty()) state.MarketRegion = first;
   }
 }
@@ -171,14 +173,14 @@ void TradeProcessDialog::cboCommType_Click(const std::string& type) {
   const std::string old = state.CommodityType;
   if (type == old) return;
   if (tabs.TradeInformationExists() &&
-      ui::CurrentPrompt().Say("You have already specified Traded Commodities and/or Trade Matrix(es) for Commodity "
-                              "Type " +
-                                  old + ". If you change the Commodity Type to " + type +
-                                  " then this information will all be lost.\r\n\r\nAre you sure that you want to "
-                                  "change the Commodity Type to " +
-                                  type + "?",
-                              ui::Buttons::YesNo, ui::Icon::Question,
-                              "Change Commodity Type and lose existing Trade information?", 2) != ui::Answer::Yes)
+      prompt_.Say("You have already specified Traded Commodities and/or Trade Matrix(es) for Commodity "
+                  "Type " +
+                      old + ". If you change the Commodity Type to " + type +
+                      " then this information will all be lost.\r\n\r\nAre you sure that you want to "
+                      "change the Commodity Type to " +
+                      type + "?",
+                  ui::Buttons::YesNo, ui::Icon::Question, "Change Commodity Type and lose existing Trade information?",
+                  2) != ui::Answer::Yes)
     return;
   state.CommodityType = type;
   tabs.CommodityTypeChanged();
@@ -206,7 +208,8 @@ bool TradeProcessDialog::cmdOK_Click(const std::string& scenario, const std::str
     return true;
   }
   ReadDialogValues(false, scenario, name, description);
-  if (!CheckTradeProcessInput() || !SaveTradeProcess(db_, selection_.EditScenarioName(), state, units)) return false;
+  if (!CheckTradeProcessInput() || !SaveTradeProcess(prompt_, db_, selection_.EditScenarioName(), state, units))
+    return false;
   mblnOKPressed = true;
   return true;
 }
@@ -215,11 +218,11 @@ bool TradeProcessDialog::CheckTradeProcessInput() {
   if (!tabs.SaveTradeMatrixOnOK() || !tabs.CheckTradedCommoditiesHaveTradeMatrixes()) return false;
   state.mcolCurTradeLinkRegions = tabs.GetRegionsOfTradeLinks(false);
   state.mcolCurPCGByRegion = GetPCGByRegion(db_, state, false, tabs.TabContents());
-  TradeChecks checks{model_, db_, state, view_, sets, units, componentDescription_, selection_.EditScenarioName()};
-  return CheckTradeProcessNameLength(state.msCurItem, model_.ItemNameWidth, view_) &&
-         CheckNameAndDescriptionFree(checks) &&
-         ConfirmNameDescriptionUnitsChanges(checks) && CheckIRESetMembership(state, view_) &&
-         ConfirmSetMembershipChanges(checks);
+  TradeChecks checks{
+      prompt_, model_, db_, state, view_, sets, units, componentDescription_, selection_.EditScenarioName()};
+  return CheckTradeProcessNameLength(prompt_, state.msCurItem, model_.ItemNameWidth, view_) &&
+         CheckNameAndDescriptionFree(checks) && ConfirmNameDescriptionUnitsChanges(checks) &&
+         CheckIRESetMembership(prompt_, state, view_) && ConfirmSetMembershipChanges(checks);
 }
 
 items::ItemDialogResult TradeProcessDialog::Result() const {

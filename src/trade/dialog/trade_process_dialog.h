@@ -24,13 +24,18 @@
 #include "trade/dialog/trade_dialog_view.h"
 #include "trade/trade_dialog_state.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace trade {
 
 class TradeProcessDialog {
  public:
   // A dialog on the model, writing into the selection's editable scenario; a stored process's
-  // capacity value is its factor of `capacityParameter`, the family's.
-  TradeProcessDialog(const database::OpenModel& model, const scenarios::Selection& selection,
+  // capacity value is its factor of `capacityParameter`, the family's. The dialog speaks through
+  // `prompt`.
+  TradeProcessDialog(ui::Prompt& prompt, const database::OpenModel& model, const scenarios::Selection& selection,
                      const std::string& capacityParameter, TradeDialogView& view);
   TradeProcessDialog(const TradeProcessDialog&) = delete;
   TradeProcessDialog& operator=(const TradeProcessDialog&) = delete;
@@ -99,6 +104,7 @@ class TradeProcessDialog {
   void InitCommodityTypeAndNaming();
   void InitSetsAndUnits();
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   const scenarios::Selection& selection_;
   dao::Database& db_;

@@ -40,7 +40,7 @@ bool HasRow(dao::Database& db, const std::string& table, const std::string& wher
 // The item row, the unit rows and the set membership of the process in a region new to its links.
 // Rows it has there already (it is declared there in another scenario) are kept; its units are
 // brought to the dialog's.
-void DeclareInRegion(dao::Database& db, const std::string& scenario, const TradeDialogState& state,
+void DeclareInRegion(ui::Prompt& prompt, dao::Database& db, const std::string& scenario, const TradeDialogState& state,
                      const processes::ProcessUnits& units, const std::string& region) {
   const dao::Value item(state.msCurItem), where(region);
   if (!HasRow(db, "tblITEMS", "Item = ? AND Region = ?", {item, where}))
@@ -55,29 +55,28 @@ void DeclareInRegion(dao::Database& db, const std::string& scenario, const Trade
 // The process leaves the region in the editable scenario, under its old name: its memberships,
 // comments and data rows there, the links importing into it, and its item row where nothing else
 // uses it.
-bool CleanOutDroppedRegion(dao::Database& db, const std::string& scenario, const TradeDialogState& state,
-                           const std::string& region) {
+bool CleanOutDroppedRegion(ui::Prompt& prompt, dao::Database& db, const std::string& scenario,
+                           const TradeDialogState& state, const std::string& region) {
   ListUtils::DeleteItemFromScenario(db, scenario, state.msIniItem, region, false, false);
-  if (!modTradeProcessTIMES::DeleteImportTOP_IREs(db, scenario, state.msIniItem, region)) return false;
+  if (!modTradeProcessTIMES::DeleteImportTOP_IREs(prompt, db, scenario, state.msIniItem, region)) return false;
   ListUtils::DeleteItemIfUnused(db, state.msIniItem, region);
   return true;
 }
 
 // A kept region takes the new name and description, in its data and results too, and the changed
 // units and set flags; a region whose item row has gone is declared anew.
-bool UpdateKeptRegion(dao::Database& db, const std::string& scenario, const TradeDialogState& state,
+bool UpdateKeptRegion(ui::Prompt& prompt, dao::Database& db, const std::string& scenario, const TradeDialogState& state,
                       const processes::ProcessUnits& units, const std::string& region) {
   bool missing = false;
-  Require(modDatabase::EditTblItems(ui::CurrentPrompt(), db, state.msIniItem, kTradeComponent, state.msCurItem, region,
+  Require(modDatabase::EditTblItems(prompt, db, state.msIniItem, kTradeComponent, state.msCurItem, region,
                                     state.msCurDescription, false, true, &missing),
           ItemRowText(state.msIniItem, region));
   if (missing) {
-    DeclareInRegion(db, scenario, state, units, region);
+    DeclareInRegion(prompt, db, scenario, state, units, region);
     return true;
   }
   if (state.msIniItem != state.msCurItem &&
-      !modDatabase::RenameRegionItemInAllTables(ui::CurrentPrompt(), db, kTradeComponent, region, state.msIniItem,
-                                                state.msCurItem))
+      !modDatabase::RenameRegionItemInAllTables(prompt, db, kTradeComponent, region, state.msIniItem, state.msCurItem))
     return false;
   units.UpdateChangedProcessUnits(db, state.msCurItem, region);
   return state.mlCurGroupFlags == state.mlIniGroupFlags ||
@@ -95,84 +94,89 @@ void FindEditRegions(TradeDialogState& state) {
   state.mcolKeptRegions = ListUtils::CopyCollectionKeyed(ListUtils::CollectionIntersection(initial, current));
 }
 
-bool WriteItemRows(dao::Database& db, const std::string& scenario, TradeDialogState& state,
+bool WriteItemRows(ui::Prompt& prompt, dao::Database& db, const std::string& scenario, TradeDialogState& state,
                    const processes::ProcessUnits& units) {
   if (state.menmMode == core::kNewItem) {
-    for (const auto& region : state.mcolCurTradeLinkRegions) DeclareInRegion(db, scenario, state, units, region.item);
+    for (const auto& region : state.mcolCurTradeLinkRegions)
+      DeclareInRegion(prompt, db, scenario, state, units, region.item);
     return true;
   }
   FindEditRegions(state);
-  for (const auto& region : state.mcolNewRegions) DeclareInRegion(db, scenario, state, units, region.item);
+  for (const auto& region : state.mcolNewRegions) DeclareInRegion(prompt, db, scenario, state, units, region.item);
   for (const auto& region : state.mcolDroppedRegions)
-    if (!CleanOutDroppedRegion(db, scenario, state, region.item)) return false;
+    if (!CleanOutDroppedRegion(prompt, db, scenario, state, region.item)) return false;
   for (const auto& region : state.mcolKeptRegions)
-    if (!UpdateKeptRegion(db, scenario, state, units, region.item)) return false;
+    if (!UpdateKeptRegion(prompt, db, scenario, state, units, region.item)) return false;
   return true;
 }
 
-bool WriteNewProcessRows(dao::Recordset& data, const std::string& scenario, const TradeDialogState& state) {
+bool WriteNewProcessRows(ui::Prompt& prompt, dao::Recordset& data, const std::string& scenario,
+                         const TradeDialogState& state) {
   const std::string& process = state.msCurItem;
   const std::vector<std::string> regions = state.mcolCurTradeLinkRegions.Items();
-  return AddNewTOP_IREParamInstances(data, process, scenario, "TOP_IRE", state.mcolCurTradeLinks.Items()) &&
-         AddNewPRC_CAPACTInstancesForRegions(data, process, scenario, "PRC_CAPACT", state.msCurCapUnitValue,
+  return AddNewTOP_IREParamInstances(prompt, data, process, scenario, "TOP_IRE", state.mcolCurTradeLinks.Items()) &&
+         AddNewPRC_CAPACTInstancesForRegions(prompt, data, process, scenario, "PRC_CAPACT", state.msCurCapUnitValue,
                                              regions) &&
-         AddNewPRC_ACTUNTInstancesForRegions(data, process, scenario, "PRC_ACTUNT", regions,
+         AddNewPRC_ACTUNTInstancesForRegions(prompt, data, process, scenario, "PRC_ACTUNT", regions,
                                              state.mcolCurPCGByRegion);
 }
 
-bool WriteEditedProcessRows(dao::Recordset& data, const std::string& scenario, const TradeDialogState& state) {
+bool WriteEditedProcessRows(ui::Prompt& prompt, dao::Recordset& data, const std::string& scenario,
+                            const TradeDialogState& state) {
   const std::string& process = state.msCurItem;
   const std::vector<std::string> initialLinks = state.mcolIniTradeLinks.Items();
   const std::vector<std::string> currentLinks = state.mcolCurTradeLinks.Items();
   const std::vector<std::string> newRegions = state.mcolNewRegions.Items();
   const std::vector<std::string> keptRegions = state.mcolKeptRegions.Items();
-  return DeleteTOP_IREParamInstances(data, process, scenario, "TOP_IRE",
+  return DeleteTOP_IREParamInstances(prompt, data, process, scenario, "TOP_IRE",
                                      ListUtils::CollectionDifference(initialLinks, currentLinks)) &&
-         AddNewTOP_IREParamInstances(data, process, scenario, "TOP_IRE",
+         AddNewTOP_IREParamInstances(prompt, data, process, scenario, "TOP_IRE",
                                      ListUtils::CollectionDifference(currentLinks, initialLinks)) &&
-         AddNewPRC_ACTUNTInstancesForRegions(data, process, scenario, "PRC_ACTUNT", newRegions,
+         AddNewPRC_ACTUNTInstancesForRegions(prompt, data, process, scenario, "PRC_ACTUNT", newRegions,
                                              state.mcolCurPCGByRegion) &&
-         EditPRC_ACTUNTInstancesForRegions(data, process, scenario, "PRC_ACTUNT", keptRegions,
+         EditPRC_ACTUNTInstancesForRegions(prompt, data, process, scenario, "PRC_ACTUNT", keptRegions,
                                            state.mcolIniPCGByRegion, state.mcolCurPCGByRegion) &&
-         AddNewPRC_CAPACTInstancesForRegions(data, process, scenario, "PRC_CAPACT", state.msCurCapUnitValue,
+         AddNewPRC_CAPACTInstancesForRegions(prompt, data, process, scenario, "PRC_CAPACT", state.msCurCapUnitValue,
                                              newRegions) &&
-         EditPRC_CAPACTInstancesForRegions(data, process, scenario, "PRC_CAPACT", state.msCurCapUnitValue,
+         EditPRC_CAPACTInstancesForRegions(prompt, data, process, scenario, "PRC_CAPACT", state.msCurCapUnitValue,
                                            keptRegions);
 }
 
 }  // namespace
 
-bool CheckIRESetMembership(const TradeDialogState& state, TradeDialogView& view) {
+bool CheckIRESetMembership(ui::Prompt& prompt, const TradeDialogState& state, TradeDialogView& view) {
   if (modTradeProcessTIMES::IsTradeProcessFlags(state.mlCurGroupFlags)) return true;
   view.ShowSetMembershipsTab("For a Trade Process, the IRE checkbox must be checked.");
   return false;
 }
 
-bool SaveTradeProcess(dao::Database& db, const std::string& scenario, TradeDialogState& state,
+bool SaveTradeProcess(ui::Prompt& prompt, dao::Database& db, const std::string& scenario, TradeDialogState& state,
                       const processes::ProcessUnits& units) {
   if (state.menmMode == core::kBrowseItem) return true;
   if (state.menmMode != core::kNewItem && state.menmMode != core::kEditItem) {
-    ui::CurrentPrompt().Say(kOnlyNewDeleteEditBrowse, ui::Buttons::OK, ui::Icon::Information);
+    prompt.Say(kOnlyNewDeleteEditBrowse, ui::Buttons::OK, ui::Icon::Information);
     return false;
   }
   dao::TransactionGuard savepoint(db);
-  if (!SaveTradeProcessItemInRegions(db, scenario, state, units) ||
-      !SaveTradeProcessParamInstances(db, scenario, state) || !UpdateTradeProcessAttributes(db, scenario, state))
+  if (!SaveTradeProcessItemInRegions(prompt, db, scenario, state, units) ||
+      !SaveTradeProcessParamInstances(prompt, db, scenario, state) ||
+      !UpdateTradeProcessAttributes(prompt, db, scenario, state))
     return false;
-  return ReportedInDialog("SaveTradeProcess", [&] { savepoint.Commit(); });
+  return ReportedInDialog(prompt, "SaveTradeProcess", [&] { savepoint.Commit(); });
 }
 
-bool SaveTradeProcessItemInRegions(dao::Database& db, const std::string& scenario, TradeDialogState& state,
-                                   const processes::ProcessUnits& units) {
-  return ReportedInDialogStep("SaveTradeProcessItemInRegions",
-                              [&] { return WriteItemRows(db, scenario, state, units); });
+bool SaveTradeProcessItemInRegions(ui::Prompt& prompt, dao::Database& db, const std::string& scenario,
+                                   TradeDialogState& state, const processes::ProcessUnits& units) {
+  return ReportedInDialogStep(prompt, "SaveTradeProcessItemInRegions",
+                              [&] { return WriteItemRows(prompt, db, scenario, state, units); });
 }
 
-bool SaveTradeProcessParamInstances(dao::Database& db, const std::string& scenario, const TradeDialogState& state) {
-  return ReportedInDialogStep("SaveTradeProcessParamInstances", [&] {
+bool SaveTradeProcessParamInstances(ui::Prompt& prompt, dao::Database& db, const std::string& scenario,
+                                    const TradeDialogState& state) {
+  return ReportedInDialogStep(prompt, "SaveTradeProcessParamInstances", [&] {
     dao::Recordset data = db.OpenTable("tblTIDDATA", "PrimaryKey");
-    return state.menmMode == core::kNewItem ? WriteNewProcessRows(data, scenario, state)
-                                            : WriteEditedProcessRows(data, scenario, state);
+    return state.menmMode == core::kNewItem ? WriteNewProcessRows(prompt, data, scenario, state)
+                                            : WriteEditedProcessRows(prompt, data, scenario, state);
   });
 }
 

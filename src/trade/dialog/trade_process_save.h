@@ -14,11 +14,15 @@
 #include "trade/dialog/trade_dialog_view.h"
 #include "trade/trade_dialog_state.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace trade {
 
 // The IRE rule of OK: a trade process belongs to the set IRE. Otherwise the view shows the first
 // tab with "For a Trade Process, the IRE checkbox must be checked." and the rule fails.
-bool CheckIRESetMembership(const TradeDialogState& state, TradeDialogView& view);
+bool CheckIRESetMembership(ui::Prompt& prompt, const TradeDialogState& state, TradeDialogView& view);
 
 // Writes the process by the dialog's mode: New and Edit write the item rows, the parameter rows and
 // the attribute row in one savepoint of the current transaction; Browse writes nothing. Any other
@@ -26,14 +30,15 @@ bool CheckIRESetMembership(const TradeDialogState& state, TradeDialogView& view)
 // [Edit...], [Browse]." and writes nothing. True when the process was written (or in Browse); false
 // after a failure has been shown and everything the save wrote has been rolled back. `units` is the
 // dialog's units model, whose choice the item rows take.
-bool SaveTradeProcess(dao::Database& db, const std::string& scenario, TradeDialogState& state,
+bool SaveTradeProcess(ui::Prompt& prompt, dao::Database& db, const std::string& scenario, TradeDialogState& state,
                       const processes::ProcessUnits& units);
 
 // The passes of the save, each without a savepoint of its own; false after the failure has been
 // shown. The item pass computes the Edit region collections of the state, which the parameter pass
 // reads.
-bool SaveTradeProcessItemInRegions(dao::Database& db, const std::string& scenario, TradeDialogState& state,
-                                   const processes::ProcessUnits& units);
-bool SaveTradeProcessParamInstances(dao::Database& db, const std::string& scenario, const TradeDialogState& state);
+bool SaveTradeProcessItemInRegions(ui::Prompt& prompt, dao::Database& db, const std::string& scenario,
+                                   TradeDialogState& state, const processes::ProcessUnits& units);
+bool SaveTradeProcessParamInstances(ui::Prompt& prompt, dao::Database& db, const std::string& scenario,
+                                    const TradeDialogState& state);
 
 }  // namespace trade

@@ -31,13 +31,14 @@ void FillCombo(QComboBox* combo, const std::vector<std::string>& entries, const 
 
 }  // namespace
 
-frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(const database::OpenModel& model,
+frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(ui::Prompt& prompt, const database::OpenModel& model,
                                                          const scenarios::Selection& selection,
                                                          const core::Settings& settings, QWidget* parent)
     : QDialog(parent),
+      prompt_(prompt),
       model_(model),
       ui_(std::make_unique<Ui::frmAddItemTIMESTradeProcess>()),
-      dialog_(model, selection, settings.Family.CapacityParameter, *this) {
+      dialog_(prompt, model, selection, settings.Family.CapacityParameter, *this) {
   ui_->setupUi(this);
   fraTradedCommodities_ = new fraTradedCommodities(database::DatabaseOf(model), ui_->tabTradedCommodities);
   ui_->layoutTradedCommoditiesTab->addWidget(fraTradedCommodities_);
@@ -53,9 +54,9 @@ frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(const database::OpenMod
       dialog_.units, database::DatabaseOf(model),
       processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
                               ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
-  widgets::InstallItemNameFilter(ui::CurrentPrompt(), ui_->txtName, "T");
-  widgets::InstallNoQuotesFilter(ui::CurrentPrompt(), ui_->txtDescription);
-  widgets::InstallNumberFilter(ui::CurrentPrompt(), ui_->txtCapUnitValue);
+  widgets::InstallItemNameFilter(prompt_, ui_->txtName, "T");
+  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
+  widgets::InstallNumberFilter(prompt_, ui_->txtCapUnitValue);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
   ui_->txtName->setMaxLength(model.ItemNameWidth - 2);
@@ -117,7 +118,7 @@ void frmAddItemTIMESTradeProcess::BeforeShow(std::string& sComponent, std::strin
   }
   const std::string& scenario = dialog_.ScenarioShown();
   if (!scenario.empty())
-    ListUtils::PopulateScenarioCombo(ui::CurrentPrompt(), model_, ui.cboScenario, scenario, {scenario}, true, false);
+    ListUtils::PopulateScenarioCombo(prompt_, model_, ui.cboScenario, scenario, {scenario}, true, false);
   ui.cboScenario->setEnabled(ui.cboScenario->count() > 1);
   ui.txtName->setText(Q(dialog_.state.msIniItem));
   ui.txtDescription->setText(Q(dialog_.state.msIniDescription));
@@ -213,7 +214,7 @@ void frmAddItemTIMESTradeProcess::TabChanged(int tab) {
 
 void frmAddItemTIMESTradeProcess::ShowSetMembershipsTab(const std::string& message) {
   ShowTab(trade::kSetsAndUnitsTab);
-  ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information);
+  prompt_.Say(message, ui::Buttons::OK, ui::Icon::Information);
 }
 
 void frmAddItemTIMESTradeProcess::ShowTab(int tab) { ui_->SSTab1->setCurrentIndex(tab); }
@@ -257,7 +258,7 @@ void frmAddItemTIMESTradeProcess::cboOriginScenario_Click() {
   if (scenario.empty())
     ui_->cboOriginName->clear();
   else
-    processes::PopulateOriginNameCombo(ui::CurrentPrompt(), ui_->cboOriginName, model_, "T", scenario, "", "",
+    processes::PopulateOriginNameCombo(prompt_, ui_->cboOriginName, model_, "T", scenario, "", "",
                                        model_.gcolSelectedRegions.Items(), 0);
   UpdateOKButton();
 }

@@ -30,8 +30,10 @@ class frmAddItemTIMESTradeProcess : public QDialog, public items::ItemDialog, pu
  public:
   // A dialog on the model, writing into the selection's editable scenario; `settings` give the
   // capacity parameter and the grid colour in which its trade matrix draws the cells of that colour.
-  frmAddItemTIMESTradeProcess(const database::OpenModel& model, const scenarios::Selection& selection,
-                              const core::Settings& settings, QWidget* parent = nullptr);
+  // The dialog speaks through `prompt`.
+  frmAddItemTIMESTradeProcess(ui::Prompt& prompt, const database::OpenModel& model,
+                              const scenarios::Selection& selection, const core::Settings& settings,
+                              QWidget* parent = nullptr);
   ~frmAddItemTIMESTradeProcess() override;
 
   // items::ItemDialog. A failure of BeforeShow reaches the command, which shows it.
@@ -78,6 +80,7 @@ class frmAddItemTIMESTradeProcess : public QDialog, public items::ItemDialog, pu
   void optMoveFrom_Click();
   void cboOriginScenario_Click();
 
+  ui::Prompt& prompt_;
   const database::OpenModel& model_;
   std::unique_ptr<Ui::frmAddItemTIMESTradeProcess> ui_;
   trade::TradeProcessDialog dialog_;
