@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -6,6 +7,7 @@
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <memory>
 
 #include "../cases/case_dialogs_double.h"
 #include "cases/case_scenario_list.h"
@@ -38,6 +40,9 @@ struct Request {
   std::string dateCaption;
 };
 
+// The window of the picker that Pick made, while it shows.
+QDialog* ShownPicker() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
+
 Request ScenarioRequest(const std::string& caption, bool multiSelect) {
   return {caption, false, multiSelect, "ScenarioName", "ModifyDate", "Modified"};
 }
@@ -61,11 +66,16 @@ class CaseScenPicker : public itemstest::ItemsTest {
     Db().Execute("UPDATE tblScenarios SET ModifyDate = '2018-01-01 00:00:00' WHERE ScenarioName = 'BASE'");
   }
   void TearDown() override {
-    frmCaseScen::DropInstance();
+    picker_.reset();
     ItemsTest::TearDown();
   }
 
-  frmCaseScen& Picker() { return frmCaseScen::Instance(prompt, TheModel()); }
+  // The test's picker, made when first asked for; a caller's next use on a fresh one drops it first.
+  frmCaseScen& Picker() {
+    if (!picker_) picker_ = std::make_unique<frmCaseScen>(prompt, TheModel());
+    return *picker_;
+  }
+  void DropPicker() { picker_.reset(); }
   QDialog* Window() { return Picker().Window(); }
   QTreeWidget* List() { return Control<QTreeWidget>(Window(), "lvScenariosOrCases"); }
   QPushButton* Button(const char* name) { return Control<QPushButton>(Window(), name); }
@@ -90,6 +100,9 @@ class CaseScenPicker : public itemstest::ItemsTest {
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers, CentreOf(row));
   }
   Names Selected() { return Picker().SelectedCases().Items(); }
+
+ private:
+  std::unique_ptr<frmCaseScen> picker_;
 };
 
 TEST_F(CaseScenPicker, EveryCallerGetsItsCaptionsModeAndSelection) {
@@ -111,7 +124,7 @@ TEST_F(CaseScenPicker, EveryCallerGetsItsCaptionsModeAndSelection) {
   };
   for (const Case& c : callers) {
     SCOPED_TRACE(c.request.caption);
-    frmCaseScen::DropInstance();
+    DropPicker();
     Fill(c.request, c.sql);
     EXPECT_EQ(Window()->objectName(), "frmCaseScen");
     EXPECT_EQ(Window()->windowTitle().toStdString(), c.request.caption);
@@ -144,7 +157,7 @@ TEST_F(CaseScenPicker, ShowsDescriptionsAndDatesAndSortsByThem) {
   List()->header()->sectionClicked(2);
   EXPECT_EQ(Column(0), (Names{"HIGH", "MID", "LOW", "BASE"}));
 
-  frmCaseScen::DropInstance();
+  DropPicker();
   Fill(ScenarioRequest("Scenario Selection", false), kScenarios);
   List()->header()->sectionClicked(0);
   EXPECT_EQ(Column(0), (Names{"MID", "LOW", "HIGH", "BASE"}));
@@ -180,8 +193,9 @@ TEST_F(CaseScenPicker, ARequestPreselectsItsNamedRow) {
   std::optional<std::vector<std::string>> picked;
   ShowAndThen([&] { picked = frmCaseScen::Pick(prompt, TheModel(), request); },
               [&] {
-                EXPECT_EQ(List()->currentItem()->text(0), "K2");
-                Button("cmdOK")->click();
+                QDialog* window = ShownPicker();
+                EXPECT_EQ(Control<QTreeWidget>(window, "lvScenariosOrCases")->currentItem()->text(0), "K2");
+                Control<QPushButton>(window, "cmdOK")->click();
               });
   EXPECT_EQ(picked, std::optional(Names{"K2"}));
 }
@@ -189,7 +203,7 @@ TEST_F(CaseScenPicker, ARequestPreselectsItsNamedRow) {
 TEST_F(CaseScenPicker, AnEmptyListDisablesOkAndScenarioDetails) {
   for (bool forCase : {true, false}) {
     SCOPED_TRACE(forCase ? "cases" : "scenarios");
-    frmCaseScen::DropInstance();
+    DropPicker();
     const Request request = forCase ? CaseRequest("Run Selection", false) : ScenarioRequest("Scenario Selection", false);
     Fill(request, forCase ? "SELECT * FROM tblCases WHERE CaseName = 'NONE'" : "SELECT * FROM tblScenarios WHERE 0");
     Show([&] {
@@ -222,7 +236,7 @@ TEST_F(CaseScenPicker, ScenarioDetailsWithoutACurrentCaseWarns) {
 TEST_F(CaseScenPicker, ThePopupOffersTheRegionsWithDataOfAScenarioOnlyInScenarioMode) {
   for (bool forCase : {true, false}) {
     SCOPED_TRACE(forCase ? "cases" : "scenarios");
-    frmCaseScen::DropInstance();
+    DropPicker();
     Fill(forCase ? CaseRequest("Case Selection", false) : ScenarioRequest("Scenario Selection", false),
          forCase ? kCases : kScenarios);
     bool popupShown = false;
@@ -277,14 +291,13 @@ TEST(CaseScenPickerOnTheDemo, AddsTheScenariosPickedOfThoseNotListed) {
   std::string caption;
   ShowAndThen([&] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(dialogs, model.Db(), list); },
               [&] {
-                QDialog* window = frmCaseScen::Instance(prompt, model.Model()).Window();
+                QDialog* window = ShownPicker();
                 caption = window->windowTitle().toStdString();
                 QTreeWidget* names = Control<QTreeWidget>(window, "lvScenariosOrCases");
                 for (int i = 0; i < names->topLevelItemCount(); ++i)
                   offered.push_back(names->topLevelItem(i)->text(0).toStdString());
                 Control<QPushButton>(window, "cmdOK")->click();
               });
-  frmCaseScen::DropInstance();
   EXPECT_EQ(caption, "Scenario Selection - multi-select allowed");
   EXPECT_EQ(offered, Names{"POLICY"});
   EXPECT_EQ(list.Names(), (Names{"BASE", "POLICY"}));

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "core/error_text.h"
 #include "core/text_helpers.h"
@@ -97,34 +96,15 @@ class frmCaseScen::View : public QDialog {
   frmCaseScen& picker_;
 };
 
-namespace {
-
-std::unique_ptr<frmCaseScen>& ProgramPicker() {
-  static std::unique_ptr<frmCaseScen> picker;
-  return picker;
-}
-
-}  // namespace
-
 frmCaseScen::frmCaseScen(ui::Prompt& prompt, database::OpenModel& model) : prompt_(prompt), model_(model) {}
 
 frmCaseScen::~frmCaseScen() {
   if (window_ && QCoreApplication::instance()) delete window_.data();
 }
 
-frmCaseScen& frmCaseScen::Instance(ui::Prompt& prompt, database::OpenModel& model) {
-  std::unique_ptr<frmCaseScen>& picker = ProgramPicker();
-  if (!picker || &picker->model_ != &model || &picker->prompt_ != &prompt)
-    picker = std::make_unique<frmCaseScen>(prompt, model);
-  return *picker;
-}
-
-void frmCaseScen::DropInstance() { ProgramPicker().reset(); }
-
 std::optional<std::vector<std::string>> frmCaseScen::Pick(ui::Prompt& prompt, database::OpenModel& model,
                                                           const cases::CaseScenPickerRequest& request) {
-  DropInstance();
-  frmCaseScen& picker = Instance(prompt, model);
+  frmCaseScen picker(prompt, model);
   picker.SetCalledForCase(request.calledForCase);
   picker.SetMultiSelect(request.multiSelect);
   picker.SetCaption(request.caption);

@@ -3,10 +3,9 @@
 // the list from its recordset with AddItems, shows the picker and reads Cancel and, after OK,
 // SelectedCases.
 //
-// The program keeps one picker, on the open model; a caller that wants a fresh one drops the old
-// first (DropInstance), and the batch editor reuses it so that its remembered sort stays. The window is
-// made when a member first needs it (the picker's load: Cancel becomes True) and destroyed when
-// it closes; the results and the sort memory outlive it.
+// A picker remembers its sort as long as its caller keeps it; Pick makes a fresh one for each pick.
+// The window is made when a member first needs it (the picker's load: Cancel becomes True) and
+// destroyed when it closes; the results and the sort memory outlive it.
 
 #include <QPointer>
 
@@ -32,10 +31,6 @@ class frmCaseScen {
   frmCaseScen(const frmCaseScen&) = delete;
   frmCaseScen& operator=(const frmCaseScen&) = delete;
 
-  // The program's picker, made when first asked for or when asked for on another model or prompt.
-  static frmCaseScen& Instance(ui::Prompt& prompt, database::OpenModel& model);
-  // Drops the program's picker: the next Instance() is a fresh one.
-  static void DropInstance();
   // The whole use on a fresh picker, as the case procedures ask for it (installed by the main window).
   static std::optional<std::vector<std::string>> Pick(ui::Prompt& prompt, database::OpenModel& model,
                                                       const cases::CaseScenPickerRequest& request);
