@@ -140,7 +140,7 @@ ScenarioOkOutcome ScenarioDialogLogic::cmdOK_Click(ui::Prompt& prompt, const Sce
   try {
     dao::TransactionGuard transaction(database::DatabaseOf(*model_));
     WriteScenario(name, description, boxes.comment, newName);
-    if (edit && newName) RenameOutsideCascades(name);
+    if (edit && newName) RenameOutsideCascades(prompt, name);
     if (mode_ == ScenarioDialogMode::Copy) CopyScenarioRows(name);
     transaction.Commit();
   } catch (const AlreadyReported&) {
@@ -171,9 +171,9 @@ void ScenarioDialogLogic::WriteScenario(const std::string& name, const std::stri
                {dao::Value(description), dao::Value(comment), dao::Value(openingName_)});
 }
 
-void ScenarioDialogLogic::RenameOutsideCascades(const std::string& name) {
+void ScenarioDialogLogic::RenameOutsideCascades(ui::Prompt& prompt, const std::string& name) {
   dao::Database& db = database::DatabaseOf(*model_);
-  if (!modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(ui::CurrentPrompt(), db, openingName_, name))
+  if (!modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(prompt, db, openingName_, name))
     throw AlreadyReported();
   if (!model_->Flags.ExcelImportSettings) return;
   for (const char* table : {"tblImportFromExcelSettings", "tblImportFromExcelFiles"})

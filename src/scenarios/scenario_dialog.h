@@ -78,7 +78,7 @@ class ScenarioDialogLogic {
  private:
   void WriteScenario(const std::string& name, const std::string& description, const std::string& comment,
                      bool writeName);
-  void RenameOutsideCascades(const std::string& name);
+  void RenameOutsideCascades(ui::Prompt& prompt, const std::string& name);
   void CopyScenarioRows(const std::string& name);
 
   database::OpenModel* model_ = nullptr;  // the model of the last BeforeShow
