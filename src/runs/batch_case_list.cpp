@@ -22,16 +22,13 @@ namespace {
 
 constexpr const char* kLimitText = " on the number of runs in a batch.";
 
-std::vector<BatchCaseEntry>& Entries() {
-  static std::vector<BatchCaseEntry> entries;
-  return entries;
+void CountChanged(database::OpenModel& model, const std::vector<BatchCaseEntry>& list) {
+  model.BatchRunCount = static_cast<std::int16_t>(list.size());
 }
 
-void CountChanged(database::OpenModel& model) { model.BatchRunCount = static_cast<std::int16_t>(Entries().size()); }
-
-std::optional<size_t> Move(ui::Prompt& prompt, const database::OpenModel& model, std::optional<size_t> selected,
-                           int step, const char* refusal) {
-  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
+std::optional<size_t> Move(ui::Prompt& prompt, const database::OpenModel& model, std::vector<BatchCaseEntry>& entries,
+                           std::optional<size_t> selected, int step, const char* refusal) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList(entries, model);
   if (!selected || *selected >= list.size()) return selected;
   const size_t row = *selected;
   if ((step < 0 && row == 0) || (step > 0 && row + 1 == list.size())) {
@@ -45,9 +42,8 @@ std::optional<size_t> Move(ui::Prompt& prompt, const database::OpenModel& model,
 
 }  // namespace
 
-std::vector<BatchCaseEntry>& BatchCaseList(const database::OpenModel& model) {
+std::vector<BatchCaseEntry>& BatchCaseList(std::vector<BatchCaseEntry>& entries, const database::OpenModel& model) {
   // A database open sets the count to 0, which empties the list.
-  std::vector<BatchCaseEntry>& entries = Entries();
   const auto count = static_cast<size_t>(std::max<std::int16_t>(model.BatchRunCount, 0));
   if (entries.size() > count) entries.resize(count);
   return entries;
@@ -82,9 +78,9 @@ BatchCaseEntry MakeBatchCaseEntry(ui::Prompt& prompt, const database::OpenModel&
 }
 
 std::optional<size_t> AddCasesToBatchList(ui::Prompt& prompt, database::OpenModel& model,
-                                          const core::Settings& settings, const std::vector<std::string>& caseNames,
-                                          std::optional<size_t> selected) {
-  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
+                                          std::vector<BatchCaseEntry>& entries, const core::Settings& settings,
+                                          const std::vector<std::string>& caseNames, std::optional<size_t> selected) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList(entries, model);
   const size_t placesLeft = kBatchRunLimit - std::min<size_t>(list.size(), kBatchRunLimit);
   if (caseNames.size() > placesLeft)
     ui::Inform(prompt, "Only the first " + std::to_string(placesLeft) +
@@ -94,15 +90,16 @@ std::optional<size_t> AddCasesToBatchList(ui::Prompt& prompt, database::OpenMode
   for (const std::string& name : caseNames) {
     if (list.size() >= static_cast<size_t>(kBatchRunLimit)) break;
     list.push_back(MakeBatchCaseEntry(prompt, model, settings, name));
-    CountChanged(model);
+    CountChanged(model, list);
     selected = list.size() - 1;
   }
   return selected;
 }
 
 std::optional<size_t> cmdAddCase_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, database::OpenModel& model,
-                                       const core::Settings& settings, std::optional<size_t> selected) {
-  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
+                                       std::vector<BatchCaseEntry>& entries, const core::Settings& settings,
+                                       std::optional<size_t> selected) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList(entries, model);
   if (list.size() >= static_cast<size_t>(kBatchRunLimit)) {
     ui::Inform(prompt, "You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an "
                        "internal limit of " +
@@ -126,36 +123,38 @@ std::optional<size_t> cmdAddCase_Click(ui::Prompt& prompt, cases::CaseDialogs& d
                             dao::FormatValue(offered.Get(2), "yyyy/mm/dd hh:nn")});
   const std::optional<std::vector<std::string>> picked = dialogs.PickCasesOrScenarios(request);
   if (!picked) return selected;
-  return AddCasesToBatchList(prompt, model, settings, *picked, selected);
+  return AddCasesToBatchList(prompt, model, list, settings, *picked, selected);
 }
 
-std::optional<size_t> cmdRemoveCase_Click(database::OpenModel& model, std::optional<size_t> selected) {
-  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
+std::optional<size_t> cmdRemoveCase_Click(database::OpenModel& model, std::vector<BatchCaseEntry>& entries,
+                                          std::optional<size_t> selected) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList(entries, model);
   if (!selected || *selected >= list.size()) return selected;
   const size_t row = *selected;
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(row));
-  CountChanged(model);
+  CountChanged(model, list);
   if (list.empty()) return std::nullopt;
   return std::min(row, list.size() - 1);
 }
 
-void cmdRemoveAllCases_Click(database::OpenModel& model) {
-  BatchCaseList(model).clear();
-  CountChanged(model);
+void cmdRemoveAllCases_Click(database::OpenModel& model, std::vector<BatchCaseEntry>& list) {
+  list.clear();
+  CountChanged(model, list);
 }
 
 std::optional<size_t> cmdMoveUp_Click(ui::Prompt& prompt, const database::OpenModel& model,
-                                      std::optional<size_t> selected) {
-  return Move(prompt, model, selected, -1, "You cannot move this Case any higher in the order.");
+                                      std::vector<BatchCaseEntry>& list, std::optional<size_t> selected) {
+  return Move(prompt, model, list, selected, -1, "You cannot move this Case any higher in the order.");
 }
 
 std::optional<size_t> cmdMoveDown_Click(ui::Prompt& prompt, const database::OpenModel& model,
-                                        std::optional<size_t> selected) {
-  return Move(prompt, model, selected, 1, "You cannot move this Case any lower in the order.");
+                                        std::vector<BatchCaseEntry>& list, std::optional<size_t> selected) {
+  return Move(prompt, model, list, selected, 1, "You cannot move this Case any lower in the order.");
 }
 
 std::optional<size_t> cmdLoadBatch_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, database::OpenModel& model,
-                                         const core::Settings& settings, std::optional<size_t> selected) {
+                                         std::vector<BatchCaseEntry>& list, const core::Settings& settings,
+                                         std::optional<size_t> selected) {
   dao::Database& db = database::DatabaseOf(model);
   if (modBatchManagement::CountBatches(db) < 1) {
     ui::Inform(prompt, "There are no stored Batches of Cases to Load.");
@@ -163,12 +162,13 @@ std::optional<size_t> cmdLoadBatch_Click(ui::Prompt& prompt, cases::CaseDialogs&
   }
   const cases::BatchManagementResult chosen = dialogs.ManageBatches(1, {});
   if (chosen.SelectedBatchForLoad.empty()) return selected;
-  return AddCasesToBatchList(prompt, model, settings,
+  return AddCasesToBatchList(prompt, model, list, settings,
                              modBatchManagement::GetCasesOfBatch(db, chosen.SelectedBatchForLoad), selected);
 }
 
-void cmdSaveBatch_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, const database::OpenModel& model) {
-  const std::vector<BatchCaseEntry>& list = BatchCaseList(model);
+void cmdSaveBatch_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, const database::OpenModel& model,
+                        std::vector<BatchCaseEntry>& entries) {
+  const std::vector<BatchCaseEntry>& list = BatchCaseList(entries, model);
   if (list.empty()) {
     ui::Inform(prompt, "There are no Cases on the Batch Run form to Save.");
     return;
@@ -181,13 +181,13 @@ void cmdSaveBatch_Click(ui::Prompt& prompt, cases::CaseDialogs& dialogs, const d
     ui::Inform(prompt, "The Cases on the Batch Run form were not Saved.");
 }
 
-void DropDeletedCases(database::OpenModel& model) {
+void DropDeletedCases(database::OpenModel& model, std::vector<BatchCaseEntry>& entries) {
   dao::Database& db = database::DatabaseOf(model);
-  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
+  std::vector<BatchCaseEntry>& list = BatchCaseList(entries, model);
   std::erase_if(list, [&db](const BatchCaseEntry& entry) {
     return db.Scalar("SELECT Count(*) FROM tblCases WHERE CaseName = ?", {entry.CaseName}).ToLong() == 0;
   });
-  CountChanged(model);
+  CountChanged(model, list);
 }
 
 }  // namespace runs

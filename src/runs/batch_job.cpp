@@ -96,7 +96,8 @@ modRunModelUtils::RelayRun EntryRelay(const core::Settings& settings, const Batc
   const std::string program = modRunModelUtils::WindowsProgramFolderText();
   modRunModelUtils::RelayRun relay;
   relay.batchNumber = std::to_string(run);
-  relay.relayFileName = "ZORRUN" + relay.batchNumber + "." + modRunModelUtils::RunModeExtensions(settings).RelayFileExtension;
+  relay.relayFileName =
+      "ZORRUN" + relay.batchNumber + "." + modRunModelUtils::RunModeExtensions(settings).RelayFileExtension;
   relay.multiRegion = entry.IsMultiRegion;
   relay.stochastic = entry.IsStochastic;
   relay.runName = BatchRunName(entry);
@@ -315,10 +316,11 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 }
 
 bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenModel& model,
-                             const core::Settings& settings, bool doNotRun, core::Progress& progress) {
+                             std::vector<BatchCaseEntry>& batchCases, const core::Settings& settings, bool doNotRun,
+                             core::Progress& progress) {
   ui::Prompt& prompt = services.Prompt();
   dao::Database& db = database::DatabaseOf(model);
-  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
+  std::vector<BatchCaseEntry>& list = BatchCaseList(batchCases, model);
   std::vector<BatchCaseEntry> entries;  // those the batch runs, in list order
   std::vector<size_t> places;           // their places in the list
   std::vector<BatchCaseChange> changes;

@@ -49,7 +49,7 @@ std::string MasterFileText(const std::vector<BatchCaseEntry>& entries, const std
 std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const std::string& workPath,
                             const std::string& gamsWorkPath);
 
-// frmBatchRun::CreateAndSubmitBatchJob on the batch case list: stores the cases, writes the files
+// frmBatchRun::CreateAndSubmitBatchJob on the batch case list `list`: stores the cases, writes the files
 // and, unless `doNotRun`, removes the markers of an earlier batch, starts MASTER.sh and switches the
 // services' run watcher on, which then reads the run state's snapshot of the entries. Every failure is
 // told through the services' prompt.
@@ -58,6 +58,7 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 // batch started. The files go to the settings' folders, in their run mode and null mappings. The
 // batch's cases join the case list of the services' home page.
 bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenModel& model,
-                             const core::Settings& settings, bool doNotRun, core::Progress& progress);
+                             std::vector<BatchCaseEntry>& list, const core::Settings& settings, bool doNotRun,
+                             core::Progress& progress);
 
 }  // namespace runs

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "runs/batch_case_entry.h"
 
 namespace runs {
 
@@ -54,6 +55,9 @@ struct RunState {
   int BatchRunIndex = 0;
   std::string BatchRunSummaryLog;
   std::string BatchLogFile;
+
+  // The batch case list (runs/batch_case_list.h), which outlives the batch run dialog.
+  std::vector<BatchCaseEntry> BatchCases;
 };
 
 // "Run Model Option": the settings of the run dialog that the results import reads too.

@@ -63,8 +63,9 @@ class BatchRunWindow : public ::testing::Test {
     mainWindow.model = &TheModel();
     settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
   }
-  void TearDown() override { runstest::CloseBatchWorld(TheModel()); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(prompt, TheModel(), settings, names, std::nullopt); }
+  void List(const Strings& names) {
+    runs::AddCasesToBatchList(prompt, TheModel(), Cases(), settings, names, std::nullopt);
+  }
   Strings Rows() {
     Strings rows;
     for (int i = 0; i < ui.lvCases->topLevelItemCount(); ++i) rows.push_back(ui.lvCases->topLevelItem(i)->text(0).toStdString());
@@ -76,6 +77,8 @@ class BatchRunWindow : public ::testing::Test {
   }
   Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
   database::OpenModel& TheModel() { return opened->Model(); }
+  // The batch case list, which the watcher's run state holds.
+  std::vector<runs::BatchCaseEntry>& Cases() { return watcher.State().BatchCases; }
   dao::Database& Db() { return opened->Db(); }
 
   testsupport::TempSettings settingsStore;
@@ -137,7 +140,7 @@ TEST_F(BatchRunWindow, TheListButtonsWorkOnTheSelectedRow) {
   EXPECT_EQ(Selected(), 1);
   ui.cmdMoveUp->click();
   EXPECT_EQ(Rows(), (Strings{"C2", "C1"}));
-  EXPECT_EQ(runs::BatchCaseList(TheModel())[0].ScenarioList, "BASE+S1");
+  EXPECT_EQ(runs::BatchCaseList(Cases(), TheModel())[0].ScenarioList, "BASE+S1");
   prompt.Press(ui::Answer::OK);
   ui.cmdMoveUp->click();
   EXPECT_EQ(prompt.Messages().back().text, "You cannot move this Case any higher in the order.");

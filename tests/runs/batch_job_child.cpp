@@ -53,11 +53,13 @@ int main(int argc, char** argv) {
     ui::ScriptedPrompt prompt;
     runstest::SetUpBatchModel(prompt, model.Model());
     scenariotest::HomePageDouble home;
+    std::vector<runs::BatchCaseEntry> batchCases;
     const services::Services services{.prompt = &prompt, .homePage = &home};
-    runs::AddCasesToBatchList(prompt, model.Model(), settings, {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
+    runs::AddCasesToBatchList(prompt, model.Model(), batchCases, settings, {"C1", "C2", "C3", "STEM-001"},
+                              std::nullopt);
     PhaseProgress progress(phase);
     testsupport::TellPhase("begin");
-    const bool written = runs::CreateAndSubmitBatchJob(services, model.Model(), settings, true, progress);
+    const bool written = runs::CreateAndSubmitBatchJob(services, model.Model(), batchCases, settings, true, progress);
     if (phase == "committed") testsupport::TellPhaseAndWait(phase);
     return written && prompt.Messages().empty() ? 0 : 1;
   });

@@ -67,7 +67,7 @@ inline void SetUpBatchModel(ui::Prompt& prompt, database::OpenModel& model) {
 }
 
 // The batch model opened in the program root, with the test template of the run control file, in
-// the batch run dialog's run state; and the end of it.
+// the batch run dialog's run state `run`.
 inline std::unique_ptr<testsupport::HandedModel> OpenBatchWorld(ui::Prompt& prompt, testsupport::ModelFixture& model,
                                                                 const testsupport::RunRoot& root, runs::RunState& run) {
   BuildBatchModel(model);
@@ -76,10 +76,6 @@ inline std::unique_ptr<testsupport::HandedModel> OpenBatchWorld(ui::Prompt& prom
   SetUpBatchModel(prompt, opened->Model());
   run.BatchRun = true;
   return opened;
-}
-
-inline void CloseBatchWorld(database::OpenModel& model) {
-  runs::cmdRemoveAllCases_Click(model);
 }
 
 }  // namespace runstest

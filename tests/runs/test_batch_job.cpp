@@ -44,9 +44,12 @@ class BatchJob : public ::testing::Test {
     window.runState = batch.runState = &watcher.State();
     watcher.State().BatchWindow = &batch;
   }
-  void TearDown() override { runstest::CloseBatchWorld(TheModel()); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(prompt, TheModel(), settings, names, std::nullopt); }
+  void List(const Strings& names) {
+    runs::AddCasesToBatchList(prompt, TheModel(), Cases(), settings, names, std::nullopt);
+  }
   database::OpenModel& TheModel() { return opened->Model(); }
+  // The batch case list, which the watcher's run state holds.
+  std::vector<runs::BatchCaseEntry>& Cases() { return watcher.State().BatchCases; }
   dao::Database& Db() { return opened->Db(); }
   Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
   // A run file with the program root written <ROOT>.
@@ -73,7 +76,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
   for (const bool bat : {false, true}) {
     const std::string ext = bat ? "BAT" : "CMD";
     SCOPED_TRACE(ext);
-    runs::cmdRemoveAllCases_Click(TheModel());
+    runs::cmdRemoveAllCases_Click(TheModel(), Cases());
     opened.reset();
     opened = std::make_unique<testsupport::HandedModel>(model);
     runstest::SetUpBatchModel(prompt, TheModel());
@@ -84,7 +87,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
     WriteFile(root.GamsWork() / "END_GAMS.7", "an earlier batch");
     launcher::ScriptedRunStarter starter;
     services.runStarter = &starter;
-    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
+    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, true, progress));
     for (const std::string& name : {"MASTER." + ext, std::string("MASTER.sh"), "ZORRUN1." + ext, "ZORRUN2." + ext,
                                     "ZORRUN3." + ext, std::string("ZORRUN1.sh"), std::string("ZORRUN2.sh"),
                                     std::string("ZORRUN3.sh"), std::string("C2.GEN")})
@@ -102,7 +105,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
     EXPECT_EQ(Column("SELECT Region FROM tblCasesRegions WHERE CaseName = 'C3' ORDER BY Region"),
               (Strings{"REGION1", "REGION2"}));
     EXPECT_EQ(Column("SELECT count(*) FROM tblCasesMilestoneYears WHERE CaseName = 'C2'"), Strings{"3"});
-    EXPECT_EQ(runs::BatchCaseList(TheModel())[1].CreateDate.ToDate(),
+    EXPECT_EQ(runs::BatchCaseList(Cases(), TheModel())[1].CreateDate.ToDate(),
               Db().Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = 'C2'").ToDate());
     const scenarios::ListSnapshot cases = home.cases.Snapshot();
     ASSERT_EQ(cases.Size(), 3);
@@ -118,7 +121,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
 
 TEST_F(BatchJob, AStochasticEntryStoresTheStemsCasesAndNoOthers) {
   List({"STEM-001"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, true, progress));
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Nz(StateOfWorld, '') || ' ' || Status FROM tblCases "
                    "WHERE CaseName LIKE 'STEM*' ORDER BY CaseName"),
             (Strings{"STEM-001 01 4", "STEM-002 02 4", "STEM-003 03 4", "STEM-1  0", "STEM-HIGH  0"}));
@@ -141,7 +144,7 @@ TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
   const Strings before = Column(stemCases);
   List({"C1", "STEM-001"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text, "These cases are kept as they are and not run:\r\nSTEM-001: it is stochastic, but none of "
                          "its scenarios (BASE+S1) holds states of the world.");
@@ -161,7 +164,7 @@ void RenameS1(ui::Prompt& prompt, database::OpenModel& model, const std::string&
 TEST_F(BatchJob, AScenarioNameWithACommaAndAQuoteRunsUnderItsName) {
   RenameS1(prompt, TheModel(), "O'NEIL,X");
   List({"C2"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, true, progress));
   EXPECT_EQ(Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = 'C2' ORDER BY ScenarioOrder"),
             (Strings{"BASE", "O'NEIL,X"}));
   const std::string gen = WorkFile("C2.GEN");
@@ -183,7 +186,7 @@ TEST_F(BatchJob, AScenarioNameThatCannotNameAFileKeepsItsCaseFromTheBatch) {
   const Strings before = Column(c2);
   List({"C1", "C2"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text,
             "These cases are kept as they are and not run:\r\nC2: the name of scenario 'POLICY A' cannot stand in a "
@@ -204,7 +207,7 @@ TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {
   launcher::ScriptedRunStarter starter;
   services.runStarter = &starter;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, false, progress));
   EXPECT_EQ(Last().text, "Exiting frmBatchRun::CreateAndSubmitBatchJob because of error in CreateTIMESGenFile!");
   EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
@@ -226,7 +229,7 @@ TEST_F(BatchJob, ARefusalOfTheRunFilesIsToldByItsOwnWarningAlone) {
   launcher::ScriptedRunStarter starter;
   services.runStarter = &starter;
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, false, progress));
   EXPECT_EQ(prompt.Texts(), Strings{"The files of the run C1 were not written: TIMES would not read labels of these "
                                     "rows.\nRows that still hold a placeholder: PRC_ACTUNT in region REGION1: "
                                     "PP1.<ProcPCG>."});
@@ -241,7 +244,7 @@ TEST_F(BatchJob, AStartFailureLeavesTheCasesPendingAndTheWatcherOff) {
   services.runStarter = &starter;
   starter.Answer({.pid = 0, .error = "The program /bin/sh was not found."});
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, false, progress));
   EXPECT_EQ(Last().text, "Error occurred trying to run the batch file:\r\nThe program /bin/sh was not found.");
   EXPECT_EQ(Last().icon, ui::Icon::Critical);
   ASSERT_EQ(starter.Requests().size(), 1u);
@@ -272,13 +275,13 @@ class StandInBatch : public BatchJob {
 TEST_F(StandInBatch, RunsFollowOneAnotherAndAreImported) {
   List({"C1", "C2", "C3"});
   prompt.Press(ui::Answer::No);  // the summary log is not shown
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, false, progress));
   testsupport::RunGroup group(watcher.State().RunProcessGroup);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY CaseName"), (Strings{"2", "2", "2"}));
   EXPECT_EQ(home.cases.Snapshot().rows.at(0).Column(4), "GAMS Running...");
   // The watcher follows the batch as it was started, whatever becomes of the list.
-  runs::cmdRemoveAllCases_Click(TheModel());
+  runs::cmdRemoveAllCases_Click(TheModel(), Cases());
   ASSERT_TRUE(WaitUntilOff());
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY 1"),
             (Strings{"C1 0", "C2 0", "C3 0"}));
@@ -298,7 +301,7 @@ TEST_F(StandInBatch, ARunThatFailsLeavesItsLogAndTheOthersGoOn) {
   List({"C1", "C2", "C3"});
   WriteFile(root.GamsWork() / "FAKE_GAMS.C2.mode", "error");
   prompt.Press(ui::Answer::No);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), settings, false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, false, progress));
   testsupport::RunGroup group(watcher.State().RunProcessGroup);
   ASSERT_TRUE(WaitUntilOff());
   const fs::path log = root.Work() / "BATCH2.LOG";

@@ -22,6 +22,7 @@
 #include "runs/run_dialog_commands.h"
 #include "runs/run_dialog_record.h"
 #include "runs/run_folders.h"
+#include "runs/run_watcher.h"
 
 namespace {
 
@@ -95,8 +96,9 @@ void ShowBatchRun(formview::FormContext& context, const std::string&) {
              "SELECT CaseName FROM tblCases WHERE StateOfWorld Is Null OR StateOfWorld = '01' ORDER BY CaseName");
          !rows.Eof(); rows.MoveNext())
       cases.push_back(rows.Get(0).ToText());
-    runs::cmdRemoveAllCases_Click(context.model);
-    runs::AddCasesToBatchList(context.services.Prompt(), context.model, context.settings, cases, std::nullopt);
+    std::vector<runs::BatchCaseEntry>& list = context.services.RunWatcher().State().BatchCases;
+    runs::cmdRemoveAllCases_Click(context.model, list);
+    runs::AddCasesToBatchList(context.services.Prompt(), context.model, list, context.settings, cases, std::nullopt);
     context.services.CaseDialogs().ShowBatchRun();
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmBatchRun", error));

@@ -52,39 +52,46 @@ void frmBatchRun::ConnectControls() {
   connect(ui.cmdAddCase, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdAddCase_Click",
                    [this](std::optional<size_t> row) {
-                     return runs::cmdAddCase_Click(services_.Prompt(), services_.CaseDialogs(), *model_, *settings_, row);
+                     return runs::cmdAddCase_Click(services_.Prompt(), services_.CaseDialogs(), *model_, Cases(),
+                                                   *settings_, row);
                    });
   });
   connect(ui.cmdRemoveCase, &QPushButton::clicked, this,
           [this] {
             RunListCommand("cmdRemoveCase_Click",
-                           [this](std::optional<size_t> row) { return runs::cmdRemoveCase_Click(*model_, row); });
+                           [this](std::optional<size_t> row) {
+                             return runs::cmdRemoveCase_Click(*model_, Cases(), row);
+                           });
           });
   connect(ui.cmdRemoveAllCases, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdRemoveAllCases_Click", [this](std::optional<size_t>) {
-      runs::cmdRemoveAllCases_Click(*model_);
+      runs::cmdRemoveAllCases_Click(*model_, Cases());
       return std::optional<size_t>();
     });
   });
   connect(ui.cmdMoveUp, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdMoveUp_Click",
-                   [this](std::optional<size_t> row) { return runs::cmdMoveUp_Click(services_.Prompt(), *model_, row); });
+                   [this](std::optional<size_t> row) {
+                     return runs::cmdMoveUp_Click(services_.Prompt(), *model_, Cases(), row);
+                   });
   });
   connect(ui.cmdMoveDown, &QPushButton::clicked, this,
           [this] {
             RunListCommand("cmdMoveDown_Click",
-                           [this](std::optional<size_t> row) { return runs::cmdMoveDown_Click(services_.Prompt(), *model_, row); });
+                           [this](std::optional<size_t> row) {
+                             return runs::cmdMoveDown_Click(services_.Prompt(), *model_, Cases(), row);
+                           });
           });
   connect(ui.cmdLoadBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdLoadBatch_Click",
                    [this](std::optional<size_t> row) {
-                     return runs::cmdLoadBatch_Click(services_.Prompt(), services_.CaseDialogs(), *model_, *settings_,
-                                                     row);
+                     return runs::cmdLoadBatch_Click(services_.Prompt(), services_.CaseDialogs(), *model_, Cases(),
+                                                     *settings_, row);
                    });
   });
   connect(ui.cmdSaveBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdSaveBatch_Click", [this](std::optional<size_t> row) {
-      runs::cmdSaveBatch_Click(services_.Prompt(), services_.CaseDialogs(), *model_);
+      runs::cmdSaveBatch_Click(services_.Prompt(), services_.CaseDialogs(), *model_, Cases());
       return row;
     });
   });
@@ -113,6 +120,8 @@ void frmBatchRun::RunListCommand(const char* procedure, Command command) {
   ShowRows(selected);
 }
 
+std::vector<runs::BatchCaseEntry>& frmBatchRun::Cases() const { return services_.RunWatcher().State().BatchCases; }
+
 std::optional<size_t> frmBatchRun::SelectedRow() const {
   QTreeWidgetItem* item = ui_->lvCases->currentItem();
   if (!item || !item->isSelected()) return std::nullopt;
@@ -122,7 +131,7 @@ std::optional<size_t> frmBatchRun::SelectedRow() const {
 void frmBatchRun::ShowRows(std::optional<size_t> selected) {
   QTreeWidget* list = ui_->lvCases;
   list->clear();
-  for (const runs::BatchCaseEntry& entry : runs::BatchCaseList(*model_)) {
+  for (const runs::BatchCaseEntry& entry : runs::BatchCaseList(Cases(), *model_)) {
     auto* item = new QTreeWidgetItem(list, {Q(entry.CaseName), Q(entry.Description), Q(entry.ScenarioList),
                                             Q(folders::GetFileBaseNameToFirstDot(entry.RestartFile)),
                                             Q(folders::GetFileBaseNameToFirstDot(entry.SaveFile))});
@@ -155,9 +164,10 @@ void frmBatchRun::Form_Load(database::OpenModel& model, const core::Settings& se
   options_ = runs::LoadBatchRunOptions();
   ShowOptions();
   ui_->chkDoNotRun->setChecked(false);
-  widgets::RunTellingFailure(services_.Prompt(), "frmBatchRun::Form_Load", [&model] { runs::DropDeletedCases(model); });
+  widgets::RunTellingFailure(services_.Prompt(), "frmBatchRun::Form_Load",
+                             [this, &model] { runs::DropDeletedCases(model, Cases()); });
   runIcons_.clear();
-  const size_t count = runs::BatchCaseList(model).size();
+  const size_t count = runs::BatchCaseList(Cases(), model).size();
   ShowRows(count == 0 ? std::nullopt : std::optional<size_t>(count - 1));
   ui_->lblProgress->clear();
   SetRunning(false);
@@ -187,13 +197,13 @@ void frmBatchRun::cmdRun_Click() {
   }
   widgets::RunTellingFailure(services_.Prompt(), "frmBatchRun::cmdRun_Click",
                              [this] { runs::SaveBatchRunOptions(options_); });
-  std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(*model_);
+  std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(Cases(), *model_);
   for (size_t index = 0; index < entries.size(); ++index) entries[index].BatchRunNumber = static_cast<int>(index + 1);
   runIcons_.clear();
   for (int row = 0; row < ui_->lvCases->topLevelItemCount(); ++row)
     ListUtils::SetItemIcon(ui_->lvCases->topLevelItem(row), runs::kBatchCaseIcon);
   const bool doNotRun = ui_->chkDoNotRun->isChecked();
-  runs::CreateAndSubmitBatchJob(services_, *model_, *settings_, doNotRun, *progress_);
+  runs::CreateAndSubmitBatchJob(services_, *model_, Cases(), *settings_, doNotRun, *progress_);
   ShowRows(SelectedRow());
   cancel_ = false;
   ui_->cmdCancel->setFocus();
@@ -220,7 +230,7 @@ void frmBatchRun::SetProgress(const std::string& text) { progress_->Show(text, -
 
 void frmBatchRun::SetRunIcon(int run, int icon) {
   runIcons_[run] = icon;
-  const std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(*model_);
+  const std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(Cases(), *model_);
   for (size_t index = 0; index < entries.size(); ++index)
     if (QTreeWidgetItem* item = ui_->lvCases->topLevelItem(static_cast<int>(index));
         item && entries[index].BatchRunNumber == run)

@@ -1,6 +1,6 @@
 #pragma once
 // "Batch Run": the modal dialog in which the user lists the cases of a batch in run order (the
-// program-wide batch case list, runs::BatchCaseList), loads or saves them as a stored batch, sets
+// batch case list of the run watcher's run state, runs::BatchCaseList), loads or saves them as a stored batch, sets
 // the three result options and starts the batch (runs::CreateAndSubmitBatchJob). The program keeps
 // one dialog as the batch run dialog of its services' CaseDialogs, through which it picks cases
 // and stored batches.
@@ -17,8 +17,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/settings.h"
+#include "runs/batch_case_entry.h"
 #include "runs/batch_run_options.h"
 #include "runs/run_watcher_ports.h"
 #include "services/services.h"
@@ -72,6 +74,8 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   void RunListCommand(const char* procedure, Command command);
   void ShowRows(std::optional<size_t> selected);
   std::optional<size_t> SelectedRow() const;
+  // The batch case list, which the run watcher's run state holds.
+  std::vector<runs::BatchCaseEntry>& Cases() const;
   void ShowOptions();
   void SetRunning(bool running);
   void SizeColumns();
