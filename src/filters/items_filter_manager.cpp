@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/current_filter_names.h"
 #include "core/error_text.h"
 #include "core/line_break.h"
 #include "core/text_helpers.h"
@@ -27,9 +26,8 @@ struct CurrentPlaces {
 };
 
 CurrentPlaces PlacesOf(const scenarios::Selection& selection, const std::string& name) {
-  const core::CurrentFilterNames& current = core::CurrentFilters();
-  return {selection.CurrentNamedFilterName() == name, current.CurrentParameterDataFilterName == name,
-          current.CurrentParameterResultsFilterName == name};
+  return {selection.CurrentNamedFilterName() == name, selection.CurrentParameterDataFilterName() == name,
+          selection.CurrentParameterResultsFilterName() == name};
 }
 
 std::string JoinPlaces(const std::string& first, const std::string& second) {
@@ -144,14 +142,17 @@ void ItemsFilterManager::RenameCurrentFilters(const std::string& oldName, const 
     selection_.SetCurrentNamedFilterName(newName);
     if (contentsChanged && refresh.MarkTechnologyTabDirty) refresh.MarkTechnologyTabDirty();
   }
-  core::CurrentFilterNames& names = core::CurrentFilters();
-  for (const auto& [current, component] : {std::pair{&names.CurrentParameterDataFilterName, "P"},
-                                           std::pair{&names.CurrentParameterResultsFilterName, "R"}}) {
-    if (*current != oldName) continue;
-    *current = newName;
-    if (contentsChanged && refresh.RebuildNamedFilters) refresh.RebuildNamedFilters(component);
+  const bool rebuild = contentsChanged && refresh.RebuildNamedFilters;
+  if (selection_.CurrentParameterDataFilterName() == oldName) {
+    selection_.SetCurrentParameterDataFilterName(newName);
+    if (rebuild) refresh.RebuildNamedFilters("P");
   }
-  if (names.CurrentOperatorParameterFilterName == oldName) names.CurrentOperatorParameterFilterName = newName;
+  if (selection_.CurrentParameterResultsFilterName() == oldName) {
+    selection_.SetCurrentParameterResultsFilterName(newName);
+    if (rebuild) refresh.RebuildNamedFilters("R");
+  }
+  if (selection_.CurrentOperatorParameterFilterName() == oldName)
+    selection_.SetCurrentOperatorParameterFilterName(newName);
 }
 
 std::string ItemsFilterManager::DeletionRefusal(const std::string& name) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/current_filter_names.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
 #include "filters/filter_dialogs.h"
@@ -166,12 +165,14 @@ void OperatorParamForm::SelectItemInNamedFilterCombo(const std::string& name) {
 
 void OperatorParamForm::cmdEditNamedFilter_Click(filters::FilterDialogs& dialogs,
                                                  const std::function<void()>& refreshTechnologyTab) {
-  std::string& chosen = core::CurrentFilters().CurrentOperatorParameterFilterName;
-  chosen = NamedFilterNameInCombo(controls.filterIndex);
+  const std::string chosen = NamedFilterNameInCombo(controls.filterIndex);
+  selection_.SetCurrentOperatorParameterFilterName(chosen);
   const filters::ItemsFilterManagementResult manager = dialogs.ShowItemsFilterManagement(chosen, "OPF");
   PopulateComboWithNamedFilters();
   if (refreshTechnologyTab) refreshTechnologyTab();
-  SelectItemInNamedFilterCombo(manager.ApplyFilterPressed ? manager.SelectedItem : chosen);
+  // The manager renames the selection's filter when it renames the filter.
+  SelectItemInNamedFilterCombo(manager.ApplyFilterPressed ? manager.SelectedItem
+                                                          : selection_.CurrentOperatorParameterFilterName());
 }
 
 }  // namespace library

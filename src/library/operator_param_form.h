@@ -14,6 +14,7 @@
 #include "library/operator_parameter_definitions.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/selection.h"
 
 namespace library {
 
@@ -31,9 +32,15 @@ std::string WholeNumberCodeText(const std::string& code);
 
 class OperatorParamForm {
  public:
-  // A dialog on the model, shown in the data page's mode `dataMode`, speaking through `prompt`.
-  OperatorParamForm(ui::Prompt& prompt, const database::OpenModel& model, int dataMode)
-      : prompt_(prompt), db_(database::DatabaseOf(model)), itemNameWidth_(model.ItemNameWidth), dataMode_(dataMode) {}
+  // A dialog on the model, shown in the data page's mode `dataMode`, speaking through `prompt`; the
+  // selection keeps the filter "Named Filter..." opens the filter list on.
+  OperatorParamForm(ui::Prompt& prompt, const database::OpenModel& model, scenarios::Selection& selection,
+                    int dataMode)
+      : prompt_(prompt),
+        db_(database::DatabaseOf(model)),
+        selection_(selection),
+        itemNameWidth_(model.ItemNameWidth),
+        dataMode_(dataMode) {}
 
   ui::Prompt& Prompt() const { return prompt_; }
 
@@ -95,6 +102,7 @@ class OperatorParamForm {
 
   ui::Prompt& prompt_;
   dao::Database& db_;
+  scenarios::Selection& selection_;
   int itemNameWidth_;
   int dataMode_;
   std::string initialName_;

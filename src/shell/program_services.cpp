@@ -87,7 +87,7 @@ class ItemWindows : public items::ItemDialogs {
                                                 home_.Selection());
     };
     return library::ShowOperatorParamDialog(home_.Services().Prompt(), home_.Services().FilterDialogs(), home_.Model(),
-                                            home_.DataMode(), properties, refreshTechnologyTab);
+                                            home_.Selection(), home_.DataMode(), properties, refreshTechnologyTab);
   }
 
  private:

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/current_filter_names.h"
 #include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
@@ -44,8 +43,6 @@ class DialogTest : public ::testing::Test {
     }
     selection.SetCurrentNamedFilterName("F1");
   }
-  void TearDown() override { core::CurrentFilters() = {}; }
-
   database::OpenModel& TheModel() const { return handed.Model(); }
   dao::Database& Db() { return handed.Db(); }
   std::vector<std::string> Column(const std::string& sql, const dao::Params& params = {}) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/current_filter_names.h"
 #include "core/settings.h"
 #include "filters/file/items_filter_file.h"
 #include "platform/launcher/scripted_launcher.h"

@@ -142,7 +142,6 @@ TEST_F(ItemsFilterManagerTest, DeleteIsRefusedWhereTheFilterIsCurrentElsewhereAn
 }
 
 TEST_F(ItemsFilterManagerTest, TheElsewhereTextNamesThePlacesOtherThanTheCaller) {
-  core::CurrentFilterNames& state = core::CurrentFilters();
   const auto text = [](const std::string& places) {
     return "Also current Tech Filter on " + places + ", where editing changes will automatically be applied.";
   };
@@ -163,8 +162,8 @@ TEST_F(ItemsFilterManagerTest, TheElsewhereTextNamesThePlacesOtherThanTheCaller)
       {"X", true, true, ""},
   };
   for (const Case& c : cases) {
-    state.CurrentParameterDataFilterName = c.data ? "F1" : "F2";
-    state.CurrentParameterResultsFilterName = c.results ? "F1" : "";
+    selection.SetCurrentParameterDataFilterName(c.data ? "F1" : "F2");
+    selection.SetCurrentParameterResultsFilterName(c.results ? "F1" : "");
     filters::ItemsFilterManager manager(prompt, Db(), selection, settings.Family);
     manager.ComponentTabCalling = c.caller;
     EXPECT_EQ(manager.BuildFilterElsewhereText("F1"), c.expected) << c.caller << c.data << c.results;
@@ -172,22 +171,21 @@ TEST_F(ItemsFilterManagerTest, TheElsewhereTextNamesThePlacesOtherThanTheCaller)
 }
 
 TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForChangedCriteria) {
-  core::CurrentFilterNames& state = core::CurrentFilters();
   for (const bool changed : {false, true}) {
     SCOPED_TRACE(changed);
     selection.SetCurrentNamedFilterName("F1");
-    state.CurrentParameterDataFilterName = "F1";
-    state.CurrentParameterResultsFilterName = "F2";
-    state.CurrentOperatorParameterFilterName = "F1";
+    selection.SetCurrentParameterDataFilterName("F1");
+    selection.SetCurrentParameterResultsFilterName("F2");
+    selection.SetCurrentOperatorParameterFilterName("F1");
     std::vector<std::string> refreshed;
     const filters::SelectorRefresh refresh{[&refreshed] { refreshed.push_back("T dirty"); },
                                            [&refreshed](const char* tab) { refreshed.push_back(tab); }};
     filters::ItemsFilterManager manager = Loaded("OPF", "F1");
     manager.cmdEdit_Click(Renaming(changed), refresh);
     EXPECT_EQ(selection.CurrentNamedFilterName(), "F1NEW");
-    EXPECT_EQ(state.CurrentParameterDataFilterName, "F1NEW");
-    EXPECT_EQ(state.CurrentParameterResultsFilterName, "F2");
-    EXPECT_EQ(state.CurrentOperatorParameterFilterName, "F1NEW");
+    EXPECT_EQ(selection.CurrentParameterDataFilterName(), "F1NEW");
+    EXPECT_EQ(selection.CurrentParameterResultsFilterName(), "F2");
+    EXPECT_EQ(selection.CurrentOperatorParameterFilterName(), "F1NEW");
     EXPECT_EQ(refreshed, changed ? (std::vector<std::string>{"T dirty", "P"}) : std::vector<std::string>{});
     EXPECT_EQ(manager.Rows()[*manager.Selected()].name, "F1NEW");
     EXPECT_EQ(editor.Controls().lblTechFilterElsewhere->text().toStdString(),

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "core/current_filter_names.h"
 #include "../filters/filter_dialogs_double.h"
 #include "library/forms/frm_operator_param.h"
 #include "library/operator_param_form.h"
@@ -47,9 +46,10 @@ class OperatorParamFormModel : public librarytest::OperatorParamsModelTest {
   }
   library::OperatorParamForm& Form() { return *form_; }
   // A new dialog model in the data page's mode.
-  void MakeForm(int dataMode) { form_.emplace(prompt, TheModel(), dataMode); }
+  void MakeForm(int dataMode) { form_.emplace(prompt, TheModel(), selection, dataMode); }
 
   filterstest::FilterDialogsDouble filterDialogs;
+  scenarios::Selection selection;  // the items filter manager renames the filters current there
 
  private:
   std::optional<library::OperatorParamForm> form_;
@@ -184,7 +184,7 @@ TEST_F(OperatorParamFormModel, TheNamedFilterManagerLeavesTheFilterChosenThereOr
       {"renamed",
        [this](const std::string& chosen) {
          Db().Execute("UPDATE tblItemsFilters SET Item = 'RENEWAL' WHERE Item = ?", {dao::Value(chosen)});
-         core::CurrentFilters().CurrentOperatorParameterFilterName = "RENEWAL";
+         selection.SetCurrentOperatorParameterFilterName("RENEWAL");
          return filters::ItemsFilterManagementResult{false, "RENEWAL"};
        },
        "RENEWAL"},

@@ -133,7 +133,7 @@ void ShowOperatorParam(formview::FormContext& context, const std::string& argume
   const auto showDialog = [&context](modOperatorParameter::OperatorParamProperties& properties) {
     // Edit Data: every box can be changed.
     return library::ShowOperatorParamDialog(context.services.Prompt(), context.services.FilterDialogs(), context.model,
-                                            1, properties, {});
+                                            context.selection, 1, properties, {});
   };
   dao::Database& db = context.Db();
   std::string name;

@@ -180,10 +180,10 @@ void frmOperatorParam::cmdEditNamedFilter_Click() {
 namespace library {
 
 bool ShowOperatorParamDialog(ui::Prompt& prompt, filters::FilterDialogs& filterDialogs,
-                             const database::OpenModel& model, int dataMode,
+                             const database::OpenModel& model, scenarios::Selection& selection, int dataMode,
                              modOperatorParameter::OperatorParamProperties& properties,
                              std::function<void()> refreshTechnologyTab) {
-  OperatorParamForm form(prompt, model, dataMode);
+  OperatorParamForm form(prompt, model, selection, dataMode);
   form.Properties = properties;
   frmOperatorParam dialog(form, filterDialogs, std::move(refreshTechnologyTab), QApplication::activeWindow());
   dialog.exec();

@@ -54,11 +54,11 @@ class frmOperatorParam : public QDialog {
 namespace library {
 
 // Shows frmOperatorParam modally over the active window for the properties, on the model in the
-// data page's mode `dataMode`, speaking through `prompt`; false when cancelled.
-// `refreshTechnologyTab` runs after the items filter manager of `filterDialogs` (a tool without
-// data tabs passes none).
+// data page's mode `dataMode`, speaking through `prompt`; false when cancelled. `selection` is the
+// one the items filter manager of `filterDialogs` renames filters in. `refreshTechnologyTab` runs
+// after that manager (a tool without data tabs passes none).
 bool ShowOperatorParamDialog(ui::Prompt& prompt, filters::FilterDialogs& filterDialogs,
-                             const database::OpenModel& model, int dataMode,
+                             const database::OpenModel& model, scenarios::Selection& selection, int dataMode,
                              modOperatorParameter::OperatorParamProperties& properties,
                              std::function<void()> refreshTechnologyTab);
 

@@ -55,6 +55,15 @@ void Selection::SetCurrentScenarioName(std::string name) { Change(currentScenari
 void Selection::SetItemsDisplayOption(int option) { Change(itemsDisplayOption_, option); }
 void Selection::SetParamsDisplayMode(int mode) { Change(paramsDisplayMode_, mode); }
 void Selection::SetCurrentNamedFilterName(std::string name) { Change(currentNamedFilterName_, std::move(name)); }
+void Selection::SetCurrentParameterDataFilterName(std::string name) {
+  Change(currentParameterDataFilterName_, std::move(name));
+}
+void Selection::SetCurrentParameterResultsFilterName(std::string name) {
+  Change(currentParameterResultsFilterName_, std::move(name));
+}
+void Selection::SetCurrentOperatorParameterFilterName(std::string name) {
+  Change(currentOperatorParameterFilterName_, std::move(name));
+}
 
 void Selection::SetLastCopyDestinationRegions(std::optional<std::vector<std::string>> regions) {
   Change(lastCopyDestinationRegions_, std::move(regions));

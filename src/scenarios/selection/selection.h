@@ -1,8 +1,8 @@
 #pragma once
 // The user's selection: the editable, selected and current scenarios, the selected cases, the
-// display options of the item and parameter lists, the named filter last applied and the regions
-// of the last bulk copy. Every change is told to the listeners, once per change, with the part it
-// touched.
+// display options of the item and parameter lists, the named filters current on the data tabs and
+// in the operator-parameter dialog, and the regions of the last bulk copy. Every change is told
+// to the listeners, once per change, with the part it touched.
 
 #include <cstddef>
 #include <functional>
@@ -62,6 +62,16 @@ class Selection {
   const std::string& CurrentNamedFilterName() const { return currentNamedFilterName_; }
   void SetCurrentNamedFilterName(std::string name);
 
+  // The named items filters current on the parameter tab in the data modes and in results mode
+  // (empty until the tab lists by a named filter), and the one "Operator parameters" last opened
+  // the filter list on. The items filter list refuses deletions and renames these after an edit.
+  const std::string& CurrentParameterDataFilterName() const { return currentParameterDataFilterName_; }
+  void SetCurrentParameterDataFilterName(std::string name);
+  const std::string& CurrentParameterResultsFilterName() const { return currentParameterResultsFilterName_; }
+  void SetCurrentParameterResultsFilterName(std::string name);
+  const std::string& CurrentOperatorParameterFilterName() const { return currentOperatorParameterFilterName_; }
+  void SetCurrentOperatorParameterFilterName(std::string name);
+
   // The destination regions ticked in the last bulk copy confirmed with OK (copies into the library
   // region aside); nothing before the first. Kept for the whole run, across databases.
   const std::optional<std::vector<std::string>>& gcolLastCopyDestinationRegions() const {
@@ -89,6 +99,9 @@ class Selection {
   int itemsDisplayOption_ = 1;
   int paramsDisplayMode_ = 1;
   std::string currentNamedFilterName_;
+  std::string currentParameterDataFilterName_;
+  std::string currentParameterResultsFilterName_;
+  std::string currentOperatorParameterFilterName_;
   std::optional<std::vector<std::string>> lastCopyDestinationRegions_;
 
   std::vector<std::pair<ListenerId, Listener>> listeners_;
