@@ -80,7 +80,7 @@ bool UpdateKeptRegion(ui::Prompt& prompt, dao::Database& db, const std::string& 
     return false;
   units.UpdateChangedProcessUnits(db, state.msCurItem, region);
   return state.mlCurGroupFlags == state.mlIniGroupFlags ||
-         modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(ui::CurrentPrompt(), db, state.msCurItem, region,
+         modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(prompt, db, state.msCurItem, region,
                                                                state.mlCurGroupFlags);
 }
 
