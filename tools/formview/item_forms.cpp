@@ -51,7 +51,7 @@ void ShowChoose(formview::FormContext& context, const std::string&) {
     std::snprintf(code, sizeof code, "%-4s", rows.Get(0).TextOr().c_str());
     lines.push_back(std::string(code) + "  " + rows.Get(1).TextOr());
   }
-  frmChoose& picker = frmChoose::Instance();
+  frmChoose picker;
   picker.SetCaption("Interpolate/Extrapolate Option Selection");
   picker.AddItems(lines, -1);
   picker.Show();

@@ -7,11 +7,6 @@
 
 frmChoose::frmChoose() : SingleChoicePicker("frmChoose", "Add Row Selection", true) {}
 
-frmChoose& frmChoose::Instance() {
-  static frmChoose picker;
-  return picker;
-}
-
 void frmChoose::EntryMadeCurrent(int index) { selectedItem_ = static_cast<std::int16_t>(index); }
 
 void frmChoose::Accept(int index, const std::string& text) {

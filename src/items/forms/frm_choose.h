@@ -13,9 +13,6 @@ class frmChoose : public items::SingleChoicePicker {
  public:
   frmChoose();
 
-  // The program's picker.
-  static frmChoose& Instance();
-
   // The index of the current entry (-1 for none), kept as entries become current and at OK.
   std::int16_t SelectedItem() const { return selectedItem_; }
   void SetSelectedItem(std::int16_t index) { selectedItem_ = index; }

@@ -22,7 +22,7 @@ std::optional<std::vector<trade::TradedCommodity>> SelectItemsPicker::Pick(const
 
 std::optional<std::string> ChooseListChooser::Choose(const std::string& caption, const std::vector<std::string>& lines,
                                                      int current) {
-  frmChoose& picker = frmChoose::Instance();
+  frmChoose picker;
   picker.SetCaption(caption);
   picker.AddItems(lines, static_cast<std::int16_t>(current));
   picker.Show();
