@@ -29,7 +29,7 @@ void ShowCaseScen(formview::FormContext& context, const std::string&) {
 
 void ShowSelectItems(formview::FormContext& context, const std::string& argument) {
   const std::string region = argument.empty() ? "REGION1" : argument;
-  frmSelectItems& picker = frmSelectItems::Instance();
+  frmSelectItems picker;
   picker.SetCaption("Input Commodity Selection for region " + region + " - multi-select allowed");
   picker.BeforeShow(context.Db(), region, {}, "");
   picker.Show();

@@ -90,11 +90,6 @@ frmSelectItems::~frmSelectItems() {
   if (window_ && QCoreApplication::instance()) delete window_.data();
 }
 
-frmSelectItems& frmSelectItems::Instance() {
-  static frmSelectItems picker;
-  return picker;
-}
-
 frmSelectItems::View& frmSelectItems::EnsureWindow() {
   if (!window_) {
     window_ = new View(*this);

@@ -3,9 +3,9 @@
 // every type, less those the calling dialog already shows. The caller sets the caption, calls
 // BeforeShow, shows the dialog and reads Cancel and, after OK, the three result lists.
 //
-// The object lives for the whole run; its window is made when a member first needs it (the
-// dialog's load: Cancel becomes True) and destroyed when it closes. The result lists outlive the
-// window and keep their contents until the next OK replaces them.
+// The object lives as long as its caller keeps it; its window is made when a member first needs
+// it (the dialog's load: Cancel becomes True) and destroyed when it closes. The result lists
+// outlive the window and keep their contents until the next OK replaces them.
 
 #include <QPointer>
 
@@ -22,9 +22,6 @@ class frmSelectItems {
   ~frmSelectItems();
   frmSelectItems(const frmSelectItems&) = delete;
   frmSelectItems& operator=(const frmSelectItems&) = delete;
-
-  // The program's picker.
-  static frmSelectItems& Instance();
 
   void SetCaption(const std::string& caption);
   // Fills the list with the commodities of `region` ("" for every region) of the commodity type

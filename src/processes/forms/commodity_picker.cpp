@@ -7,7 +7,7 @@ namespace processes {
 std::optional<std::vector<items::CommodityChoice>> SelectItemsPicker::Pick(const std::string& caption,
                                                                             const std::string& region,
                                                                             const std::vector<std::string>& leaveOut) {
-  frmSelectItems& picker = frmSelectItems::Instance();
+  frmSelectItems picker;
   picker.SetCaption(caption);
   picker.BeforeShow(db_, region, leaveOut, "");
   picker.Show();

@@ -1,5 +1,5 @@
 #pragma once
-// The process dialog's Add picks commodities in the program's commodity picker (frmSelectItems).
+// The process dialog's Add picks commodities in a commodity picker (frmSelectItems) of its own.
 
 #include "platform/dao/database.h"
 #include "processes/commodity_grids.h"

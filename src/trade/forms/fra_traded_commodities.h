@@ -30,7 +30,7 @@ class fraTradedCommodities : public QWidget, private grid::SheetGridListener {
   void Attach(trade::TradeCommodityTabs& tabs, std::function<void()> changed);
   // Draws the traded commodities and the controls' states.
   void ShowTradedCommodities();
-  // The picker of "Add Comm..." (the program's frmSelectItems unless replaced).
+  // The picker of "Add Comm..." (a frmSelectItems for each pick unless replaced).
   void SetPicker(trade::TradedCommodityPicker& picker) { picker_ = &picker; }
 
   Ui::fraTradedCommodities& Controls() { return *ui_; }

@@ -8,7 +8,7 @@ namespace tradeforms {
 std::optional<std::vector<trade::TradedCommodity>> SelectItemsPicker::Pick(const std::string& caption,
                                                                            const std::vector<std::string>& leaveOut,
                                                                            const std::string& commodityType) {
-  frmSelectItems& picker = frmSelectItems::Instance();
+  frmSelectItems picker;
   picker.SetCaption(caption);
   picker.BeforeShow(db_, "", leaveOut, commodityType);
   picker.Show();

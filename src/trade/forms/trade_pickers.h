@@ -1,6 +1,6 @@
 #pragma once
-// The program's pick lists behind the trade tabs' pickers: frmSelectItems for "Add Comm..." and
-// frmChoose for a commodity cell's "View Commodity Names and Descriptions".
+// The pick lists behind the trade tabs' pickers, a fresh one for each pick: frmSelectItems for
+// "Add Comm..." and frmChoose for a commodity cell's "View Commodity Names and Descriptions".
 
 #include "platform/dao/database.h"
 #include "trade/dialog/trade_commodity_tabs.h"
