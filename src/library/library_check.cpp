@@ -44,11 +44,6 @@ class BusyScope {
 
 }  // namespace
 
-LibraryCheck& CheckDialog() {
-  static LibraryCheck check;
-  return check;
-}
-
 LibraryCheck::LibraryCheck()
     : clock([] { return QDateTime::currentDateTime(); }),
       seconds([] {

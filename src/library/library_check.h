@@ -6,8 +6,8 @@
 // events. The work lets window events run through a callback the window gives, so that Cancel and
 // the close box act as a stop request between steps.
 //
-// One instance serves the whole program (CheckDialog()): its results stay readable after the
-// dialog has closed, until the next set-up.
+// The library dialogs own the instance they show (LibraryDialogs::Check()): its results stay
+// readable after the dialog has closed, until the next set-up.
 
 #include <QDateTime>
 
@@ -205,8 +205,5 @@ class LibraryCheck {
   bool closeRequested_ = false;
   bool inDataMode_ = false;
 };
-
-// The program's one library check dialog.
-LibraryCheck& CheckDialog();
 
 }  // namespace library

@@ -10,6 +10,7 @@
 #include "database/universal_settings.h"
 #include "library/attached_tables.h"
 #include "library/library_check.h"
+#include "library/library_dialogs.h"
 #include "library/library_operations.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
@@ -165,7 +166,7 @@ void OpenAndRelinkTechnologyLibrary(ui::Prompt& prompt, library::LibraryDialogs&
 bool RelinkTechnologyLibraryAndUpdate(ui::Prompt& prompt, library::LibraryDialogs& dialogs,
                                       launcher::Launcher* launcher, database::OpenModel& model,
                                       const std::string& workFolder, const std::string& textEditor, bool initialLink) {
-  library::LibraryCheck& check = library::CheckDialog();
+  library::LibraryCheck& check = dialogs.Check();
   const library::CheckSubject subject{.model = [&model] { return &model; },
                                       .workFolder = workFolder,
                                       .textEditor = textEditor,

@@ -30,6 +30,7 @@
 #include "items/forms/parameter_commands.h"
 #include "items/item_dialogs.h"
 #include "items/rule_constraint_command.h"
+#include "library/editor/library_editor.h"
 #include "library/forms/frm_edit_lib_tech_params.h"
 #include "library/forms/frm_operator_param.h"
 #include "library/forms/library_windows.h"
@@ -238,7 +239,7 @@ class GridWindows : public grid::GridDialogs {
   }
   void ShowGridPopupMenu(const grid::PopupState& state) override { home_.ShowGridPopup(state); }
   grid::EditLibTechParamsReply ShowEditLibTechParams(const grid::EditLibTechParamsRequest& request) override {
-    return library::ShowEditLibTechParams(home_.Services().LibraryDialogs(), request);
+    return library::ShowEditLibTechParams(home_.Services().LibraryDialogs(), libraryEditor_, request);
   }
   core::UnitConflictOutcome ShowUnitConflict(const core::UnitConflictRequest& request) override {
     return items::ShowUnitConflict(home_.Services().Prompt(), database::DatabaseOf(home_.Model()), home_.Selection(),
@@ -247,6 +248,7 @@ class GridWindows : public grid::GridDialogs {
 
  private:
   frmHome& home_;
+  library::LibraryEditor libraryEditor_;  // kept between shows
 };
 
 // The run dialog over the active window. Its launch refills the derived emissions summary from the

@@ -28,6 +28,7 @@ class LibraryEditorCommand : public itemstest::ItemCommandsTest, public library:
   }
   void ShowCheckLibrary(library::LibraryCheck&) override { ADD_FAILURE() << "no check is shown here"; }
 
+  library::LibraryEditor editor;
   int shown = 0;
   std::string seen;
   bool saves = false;
@@ -37,7 +38,7 @@ TEST_F(LibraryEditorCommand, RefusesSeveralOrNoItemsAndReloadsAfterASave) {
   CSelector& processes = ShowTab("T");
   processes.SelectAllItems(false);
   prompt.Press(ui::Answer::OK);
-  items::EditLibTechParams(prompt, *this, processes);
+  items::EditLibTechParams(prompt, *this, editor, processes);
   EXPECT_EQ(prompt.Messages().back().title, "Too Many Items Selected");
   EXPECT_EQ(prompt.Texts().back(),
             "You cannot select multiple items before attempting to Edit Library Technology Parameter(s).");
@@ -45,23 +46,23 @@ TEST_F(LibraryEditorCommand, RefusesSeveralOrNoItemsAndReloadsAfterASave) {
   ShowItem("T", "PPCOAL!REGION1");
   processes.msItemRegion.clear();
   prompt.Press(ui::Answer::OK);
-  items::EditLibTechParams(prompt, *this, processes);
+  items::EditLibTechParams(prompt, *this, editor, processes);
   EXPECT_EQ(prompt.Messages().back().title, "No Item Selected");
   EXPECT_EQ(shown, 0);
 
   // A technology in its region; the tab reloads only after a save.
   ShowItem("T", "PPCOAL!REGION1");
   reloads = 0;
-  items::EditLibTechParams(prompt, *this, processes);
+  items::EditLibTechParams(prompt, *this, editor, processes);
   EXPECT_EQ(seen, "0 PPCOAL REGION1");
   EXPECT_EQ(reloads, 0);
   saves = true;
-  items::EditLibTechParams(prompt, *this, processes);
+  items::EditLibTechParams(prompt, *this, editor, processes);
   EXPECT_GT(reloads, 0);
 
   // Any other tab: the item as a parameter.
   CSelector& commodities = ShowItem("E", "ELC!REGION1");
-  items::EditLibTechParams(prompt, *this, commodities);
+  items::EditLibTechParams(prompt, *this, editor, commodities);
   EXPECT_EQ(seen.rfind("1 ELC ", 0), 0u) << seen;
 }
 

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     librarytest::LoadWhatTheLibraryReads(prompt, model.Model(), core::IsTimesFamily(settings.Family));
     prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
     HeadlessRefresh window;
-    library::LibraryCheck& check = library::CheckDialog();
+    library::LibraryCheck& check = window.Check();
     check.UpdateOnly({.model = [&model] { return &model.Model(); },
                       .workFolder = settings.WorkFolder,
                       .textEditor = settings.TextEditorPath,

@@ -39,14 +39,6 @@ class LinkingCheckWindow : public testsupport::CheckOnlyDialogs {
 
 class LibraryLinkTest : public librarytest::LibraryModelTest {
  protected:
-  void SetUp() override {
-    LibraryModelTest::SetUp();
-    library::CheckDialog() = LibraryCheck();
-  }
-  void TearDown() override {
-    library::CheckDialog() = LibraryCheck();
-    LibraryModelTest::TearDown();
-  }
   // The model names the library; `lastUpdated` stored unless empty.
   void OpenNaming(const std::string& lastUpdated) {
     model().Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('TechnologyLibraryFilename', ?)",

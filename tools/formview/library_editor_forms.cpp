@@ -111,7 +111,7 @@ void ShowEditLibTechParams(formview::FormContext& context, const std::string& ar
   LinkTechnology(openModel);
 
   grid::SheetGrid data;
-  library::LibraryEditor& editor = library::LibTechParamsEditor();
+  library::LibraryEditor editor;
   editor.BeforeShow();
   editor.Subject = {&context.services.Prompt(), &openModel, &context.selection, context.settings.gdColWidths};
   if (argument.rfind("0:", 0) == 0) {

@@ -112,7 +112,7 @@ void ShowCheckLibrary(formview::FormContext& context, const std::string& argumen
   FormviewCheckWindow window(context.services, argument != "refresh", refresh);
   formview::LinkedLibrary linked;
   if (argument == "before" && !linked.Link(context)) return;
-  library::LibraryCheck& check = library::CheckDialog();
+  library::LibraryCheck& check = window.Check();
   const library::CheckSubject subject{.model = [&context] { return &context.model; },
                                       .workFolder = context.settings.WorkFolder,
                                       .textEditor = context.settings.TextEditorPath,

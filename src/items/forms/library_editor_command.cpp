@@ -8,7 +8,8 @@
 
 namespace items {
 
-void EditLibTechParams(ui::Prompt& prompt, library::LibraryDialogs& dialogs, CSelector& selector) {
+void EditLibTechParams(ui::Prompt& prompt, library::LibraryDialogs& dialogs, library::LibraryEditor& editor,
+                       CSelector& selector) {
   const auto warn = [&prompt](const char* text, const char* title) { ui::Warn(prompt, text, title); };
   if (selector.mbMultipleItemsSelected)
     return warn("You cannot select multiple items before attempting to Edit Library Technology Parameter(s).",
@@ -17,7 +18,6 @@ void EditLibTechParams(ui::Prompt& prompt, library::LibraryDialogs& dialogs, CSe
   if (key.empty())
     return warn("You must select an item before attempting to Edit Library Technology Parameter(s).",
                 "No Item Selected");
-  library::LibraryEditor& editor = library::LibTechParamsEditor();
   editor.BeforeShow();
   editor.ItemSelected = modMultiRegion::GetItemFromItemRegionKey(key);
   if (selector.IsOnTechnologyTab()) {

@@ -6,7 +6,8 @@
 class CSelector;
 namespace library {
 class LibraryDialogs;
-}
+class LibraryEditor;
+}  // namespace library
 namespace ui {
 class Prompt;
 }
@@ -14,7 +15,8 @@ class Prompt;
 namespace items {
 
 // Refuses several selected items and no current item with a warning each through `prompt`;
-// otherwise shows the editor of the dialogs and, when it saved, reloads the tab's grids.
-void EditLibTechParams(ui::Prompt& prompt, library::LibraryDialogs& dialogs, CSelector& selector);
+// otherwise shows `editor` through the dialogs and, when it saved, reloads the tab's grids.
+void EditLibTechParams(ui::Prompt& prompt, library::LibraryDialogs& dialogs, library::LibraryEditor& editor,
+                       CSelector& selector);
 
 }  // namespace items

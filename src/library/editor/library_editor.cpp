@@ -324,9 +324,4 @@ bool LibraryEditor::InstanceValuesChanged(int k, const std::vector<std::string>&
   return false;
 }
 
-LibraryEditor& LibTechParamsEditor() {
-  static LibraryEditor editor;
-  return editor;
-}
-
 }  // namespace library

@@ -8,9 +8,10 @@
 // choice in column 5 and the local values). Columns 1 to 8 are frozen; column 8 + j holds period j.
 //
 // The window (frmEditLibTechParams) hands its grid over and forwards its events; tests drive the
-// same events on a grid of their own. One editor serves the program (LibTechParamsEditor()): the
-// callers read DataUpdated after the window closed, and BeforeShow prepares the next use. What the
-// editor works on (Subject) is given by the program's library dialogs as they show it.
+// same events on a grid of their own. The caller that shows it owns the editor and keeps it
+// between shows: it reads DataUpdated after the window closed, and BeforeShow prepares the next
+// use. What the editor works on (Subject) is given by the program's library
+// dialogs as they show it.
 //
 //   editor.BeforeShow();
 //   editor.EditLibTechParamMode = 0;  editor.ItemSelected = "T1";  editor.RegionSelected = "R1";
@@ -204,8 +205,5 @@ class LibraryEditor : public grid::SheetGridListener {
 
 // True when the counts differ or any pair at the same place differs (exact comparison).
 bool CollectionsDiffer(const std::vector<std::string>& first, const std::vector<std::string>& second);
-
-// The one editor of the program.
-LibraryEditor& LibTechParamsEditor();
 
 }  // namespace library

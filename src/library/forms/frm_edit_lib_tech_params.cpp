@@ -60,9 +60,8 @@ void frmEditLibTechParams::done(int result) {
 
 namespace library {
 
-grid::EditLibTechParamsReply ShowEditLibTechParams(LibraryDialogs& dialogs,
+grid::EditLibTechParamsReply ShowEditLibTechParams(LibraryDialogs& dialogs, LibraryEditor& editor,
                                                    const grid::EditLibTechParamsRequest& request) {
-  LibraryEditor& editor = LibTechParamsEditor();
   editor.BeforeShow();
   editor.EditLibTechParamMode = request.mode;
   editor.VasUsed = request.grid;

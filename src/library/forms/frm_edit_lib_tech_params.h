@@ -42,7 +42,7 @@ class LibraryDialogs;
 
 // The data grids' editor of selected whole rows ("Edit Library Item Parameters"): the library
 // editor shown by the dialogs, on the grid and in the mode of the request.
-grid::EditLibTechParamsReply ShowEditLibTechParams(LibraryDialogs& dialogs,
+grid::EditLibTechParamsReply ShowEditLibTechParams(LibraryDialogs& dialogs, LibraryEditor& editor,
                                                    const grid::EditLibTechParamsRequest& request);
 
 }  // namespace library
