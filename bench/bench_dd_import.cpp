@@ -282,7 +282,6 @@ int main(int argc, char** argv) {
     g_setup.conversion =
         ddimport::Convert(own, context, ddimport::Definitions::Load(g_setup.templatePath.string()), {});
   }
-  ui::SetCurrentPrompt(&g_prompt);
   core::Settings settings;
   CreateYearsModel(settings);
   g_setup.written.Mark(g_setup.yearsModel.string());

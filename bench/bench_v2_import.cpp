@@ -98,7 +98,7 @@ std::string ImportOnce(double& seconds) {
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(opened.Db());
   const DataImport::ExcelImportResult result = DataImport::ImportExcelData(
-      ui::CurrentPrompt(), *opened, g_setup->book, options, lookups, DataImport::StandardSheetReaders());
+      g_setup->prompt, *opened, g_setup->book, options, lookups, DataImport::StandardSheetReaders());
   lookups.CloseImportLookupRecordsets();
   seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   opened.Close();
@@ -143,7 +143,6 @@ void Floor() {
 
 int main(int argc, char** argv) {
   Setup setup;
-  ui::SetCurrentPrompt(&setup.prompt);
   g_setup = &setup;
   Prepare(setup);
   std::printf("workbook: %ld data rows\n", setup.dataRows);
@@ -163,6 +162,5 @@ int main(int argc, char** argv) {
               bench::BestTimes()["floor"]);
   bench::PrintRatio("V2 workbook import / read + insert floor", "import", "floor");
   for (const std::string& line : setup.prompt.DialogLines()) std::printf("%s\n", line.c_str());
-  ui::SetCurrentPrompt(nullptr);
   return 0;
 }

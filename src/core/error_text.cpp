@@ -49,6 +49,4 @@ void ShowWarning(ui::Prompt& prompt, const std::string& text, const std::string&
   prompt.Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
 }
 
-void ShowWarning(const std::string& text, const std::string& title) { ShowWarning(ui::CurrentPrompt(), text, title); }
-
 }  // namespace core

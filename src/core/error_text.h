@@ -45,6 +45,5 @@ std::string BadValueText(std::string_view form, std::string_view procedure, std:
 
 // Shows the text as a warning (exclamation icon, OK button).
 void ShowWarning(ui::Prompt& prompt, const std::string& text, const std::string& title = {});
-void ShowWarning(const std::string& text, const std::string& title = {});
 
 }  // namespace core

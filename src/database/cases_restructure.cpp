@@ -109,7 +109,7 @@ bool RestructureTblCases1(ui::Prompt& prompt, dao::Database& db, bool& restructu
     restructured =
         basGlob::FieldExists(db, kCases, "LumpyInvestFlag") && basGlob::FieldExists(db, kCases, "CollapseFlag");
     if (restructured)
-      EditEveryCase(db, [&prompt](dao::Recordset& row) {
+      EditEveryCase(db, [](dao::Recordset& row) {
         row.Set("ModelName", ModelNameFromFlags(row.Get("CollapseFlag"), row.Get("LumpyInvestFlag")));
       });
     return true;

@@ -58,7 +58,7 @@ bool IsLibraryInputOutput(dao::Database& db, const DeletionCandidate& candidate)
 
 }  // namespace
 
-std::optional<std::string> CannotDeleteReason(dao::Database& db, const selector::SelectorState& tab,
+std::optional<std::string> CannotDeleteReason(ui::Prompt& prompt, dao::Database& db, const selector::SelectorState& tab,
                                               const DeletionCandidate& candidate, const std::string& editScenario) {
   const std::string& desc = tab.ComponentDescription();
   const std::string& item = candidate.item;
@@ -80,7 +80,7 @@ std::optional<std::string> CannotDeleteReason(dao::Database& db, const selector:
   std::vector<std::string> regions{region};
   if (region.empty()) {
     regions.clear();
-    if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(ui::CurrentPrompt(), db, editScenario, item, regions))
+    if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(prompt, db, editScenario, item, regions))
       throw core::ReportedFailure();
   }
   for (const std::string& dataRegion : regions) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
 
 namespace items {
@@ -24,7 +25,7 @@ struct DeletionCandidate {
 // While BASE is edited, an item whose data rows a scenario holds without declaring the item is
 // refused, also in a database with the library-region tables: deleting it would leave rows that
 // name an undeclared item. Errors of the reads reach the caller.
-std::optional<std::string> CannotDeleteReason(dao::Database& db, const selector::SelectorState& tab,
+std::optional<std::string> CannotDeleteReason(ui::Prompt& prompt, dao::Database& db, const selector::SelectorState& tab,
                                               const DeletionCandidate& candidate, const std::string& editScenario);
 
 }  // namespace items

@@ -97,7 +97,7 @@ bool DeleteCommand::CanDeleteItem(const Selected& selected, bool& showMessages, 
   const DeletionCandidate candidate{selected.item, selected.region, tab_.CurrentRowField("ScenarioName").TextOr(),
                                     tab_.CurrentRowField("Description").TextOr()};
   const std::optional<std::string> reason =
-      CannotDeleteReason(db_, state_, candidate, userSelection_.EditScenarioName());
+      CannotDeleteReason(prompt_, db_, state_, candidate, userSelection_.EditScenarioName());
   if (!reason) return true;
   messages_.Show(prompt_, *reason, showMessages, total);
   return false;
@@ -209,7 +209,7 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
         RemoveTradeLinksOfRegion(selected);
     } else {
       routine = "CSelector::DeleteTradeProcessItem";
-      DeleteTradeProcessItem(db_, userSelection_.EditScenarioName(), selected.item);
+      DeleteTradeProcessItem(prompt_, db_, userSelection_.EditScenarioName(), selected.item);
     }
   } catch (const core::ReportedFailure&) {
     throw;

@@ -68,15 +68,15 @@ void DeleteItem(dao::Database& db, const selector::SelectorState& tab, TabLists&
   ListUtils::DeleteItemIfUnused(db, item, region);
 }
 
-void DeleteTradeProcessItem(dao::Database& db, const std::string& scenario, const std::string& item) {
+void DeleteTradeProcessItem(ui::Prompt& prompt, dao::Database& db, const std::string& scenario, const std::string& item) {
   std::vector<std::string> regions;
-  if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(ui::CurrentPrompt(), db, scenario, item, regions))
+  if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(prompt, db, scenario, item, regions))
     throw core::ReportedFailure();
   for (const std::string& region : regions) {
     ListUtils::DeleteItemFromScenario(db, scenario, item, region, false, false);
     ListUtils::DeleteItemIfUnused(db, item, region);
   }
-  if (!modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(ui::CurrentPrompt(), db, scenario, item))
+  if (!modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(prompt, db, scenario, item))
     throw core::ReportedFailure();
 }
 

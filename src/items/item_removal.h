@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
 
 namespace items {
@@ -35,7 +36,7 @@ void DeleteItem(dao::Database& db, const selector::SelectorState& tab, TabLists&
 
 // Removes the trade process from every region of the scenario, with its trade attributes row;
 // nothing is kept in _DELETED. Its tblITEMS rows go where nothing else refers to them.
-void DeleteTradeProcessItem(dao::Database& db, const std::string& scenario, const std::string& item);
+void DeleteTradeProcessItem(ui::Prompt& prompt, dao::Database& db, const std::string& scenario, const std::string& item);
 
 // Removes the library parent (region _LIBRARY) and its children in the other regions, items of the
 // tab's component only, with all their rows in every scenario and then their tblITEMS rows; a TIMES

@@ -76,11 +76,6 @@ std::string StorageRefusalText(const std::string& entryText) {
          entryText + "', please first uncheck whichever of the other two storage process checkboxes is checked.";
 }
 
-bool HasEntryOf(const std::vector<SetEntry>& entries, std::int32_t flag) {
-  const std::string key = SetEntryKey(flag);
-  return std::any_of(entries.begin(), entries.end(), [&](const SetEntry& each) { return each.key == key; });
-}
-
 bool IsChosenEntryOf(const std::vector<SetEntry>& entries, std::int32_t flag) {
   const std::string key = SetEntryKey(flag);
   return std::any_of(entries.begin(), entries.end(),

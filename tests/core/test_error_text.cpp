@@ -33,7 +33,7 @@ TEST(ErrorText, BuildsTheMessagesOfTheConventions) {
 TEST(ErrorText, WarningGoesThroughThePrompt) {
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
-  core::ShowWarning(core::LogicErrorText("modX::Y"));
+  core::ShowWarning(prompt, core::LogicErrorText("modX::Y"));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Logic error in modX::Y.");
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);

@@ -8,6 +8,7 @@
 #include "items/deletion_checks.h"
 #include "items_test.h"
 #include "support/handed_model.h"
+#include "support/strict_prompt.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class DeletionChecks : public itemstest::ItemsTest {
 
   std::optional<std::string> Reason(const std::string& component, const std::string& edited,
                                     const DeletionCandidate& candidate) {
-    return items::CannotDeleteReason(Db(), Tab(component, settings.Family, TheModel()), candidate, edited);
+    return items::CannotDeleteReason(prompt, Db(), Tab(component, settings.Family, TheModel()), candidate, edited);
   }
 };
 
@@ -126,8 +127,9 @@ TEST(DeletionChecksWithLibraryRegion, RowsOfScenariosThatDoNotDeclareTheItemStil
   testsupport::HandedModel handed(model);
   handed.Model().LibraryRegionDatabase = true;
   basGlob::LoadComponentLookups(handed.Model());
+  testsupport::StrictPrompt prompt;
   const std::optional<std::string> reason =
-      items::CannotDeleteReason(handed.Db(), Tab("E", settings.Family, handed.Model()),
+      items::CannotDeleteReason(prompt, handed.Db(), Tab("E", settings.Family, handed.Model()),
                                 {"ELC", "REGION1", "BASE", "Electricity"}, "BASE");
   ASSERT_TRUE(reason);
   EXPECT_NE(reason->find("non-BASE scenarios:\r\n    'S2'"), std::string::npos) << *reason;

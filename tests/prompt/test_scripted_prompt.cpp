@@ -14,12 +14,12 @@ TEST(ScriptedPrompt, AnswersInOrderAndRecordsWhatWasShown) {
   testsupport::StrictPrompt prompt;
   prompt.Press(Answer::No).Text("Region2").Text(std::nullopt).Colour(0x00FF0000u).Print(true);
 
-  EXPECT_EQ(ui::CurrentPrompt().Say("Delete?", Buttons::YesNo, Icon::Question, "Confirm", 2), Answer::No);
-  EXPECT_EQ(ui::CurrentPrompt().Input("Name of the region:", "New Region", "REG"), "Region2");
-  EXPECT_EQ(ui::CurrentPrompt().OpenFile({"Open ZORVEL Database", "/data", "", {"Access Database (*.mdb)|*.mdb"}, "mdb"}),
+  EXPECT_EQ(prompt.Say("Delete?", Buttons::YesNo, Icon::Question, "Confirm", 2), Answer::No);
+  EXPECT_EQ(prompt.Input("Name of the region:", "New Region", "REG"), "Region2");
+  EXPECT_EQ(prompt.OpenFile({"Open ZORVEL Database", "/data", "", {"Access Database (*.mdb)|*.mdb"}, "mdb"}),
             std::nullopt);
-  EXPECT_EQ(ui::CurrentPrompt().ChooseColour(0), 0x00FF0000u);
-  EXPECT_TRUE(ui::CurrentPrompt().ChoosePrinter());
+  EXPECT_EQ(prompt.ChooseColour(0), 0x00FF0000u);
+  EXPECT_TRUE(prompt.ChoosePrinter());
 
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Confirm");
@@ -45,14 +45,14 @@ TEST(ScriptedPrompt, SeveralFilesComeInTheOrderChosen) {
   testsupport::StrictPrompt prompt;
   const std::vector<std::string> chosen = {"/data/b.xlsx", "/data/a.xlsx"};
   prompt.Files(chosen).Files(std::nullopt);
-  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({.title = "Select Excel Files"}), chosen);
-  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({.title = "Select Excel Files"}), std::nullopt);
+  EXPECT_EQ(prompt.OpenFiles({.title = "Select Excel Files"}), chosen);
+  EXPECT_EQ(prompt.OpenFiles({.title = "Select Excel Files"}), std::nullopt);
   EXPECT_EQ(prompt.FileDialogs().size(), 2u);
 
   OneFilePrompt oneFile;
   oneFile.Text("/data/c.xls").Text(std::nullopt);
-  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({}), std::vector<std::string>{"/data/c.xls"});
-  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({}), std::nullopt);
+  EXPECT_EQ(oneFile.OpenFiles({}), std::vector<std::string>{"/data/c.xls"});
+  EXPECT_EQ(oneFile.OpenFiles({}), std::nullopt);
 }
 
 TEST(ScriptedPrompt, UnscriptedMessageBoxPressesItsDefaultButton) {
@@ -89,26 +89,24 @@ TEST(ScriptedPrompt, ReplyOfAnotherKindIsKeptAndTheDialogReported) {
   EXPECT_EQ(prompt.Say("Go on?", Buttons::YesNo), Answer::Yes);
 }
 
-TEST(ScriptedPrompt, RestoresThePreviousPromptAndNestsTheBusyCursor) {
-  ui::ScriptedPrompt outer;
+TEST(ScriptedPrompt, NestsTheBusyCursor) {
+  ui::ScriptedPrompt prompt;
   {
-    ui::ScriptedPrompt inner;
-    EXPECT_EQ(&ui::CurrentPrompt(), &inner);
-    ui::BusyCursor busy;
+    ui::BusyCursor busy(prompt);
     {
-      ui::BusyCursor again;
-      EXPECT_EQ(inner.BusyDepth(), 2);
+      ui::BusyCursor again(prompt);
+      EXPECT_EQ(prompt.BusyDepth(), 2);
     }
-    EXPECT_EQ(inner.BusyDepth(), 1);
-    inner.SetBusy(false);
-    inner.SetBusy(false);  // an unmatched "off" must not leave the count below zero
-    EXPECT_EQ(inner.BusyDepth(), 0);
-    inner.SetBusy(true);
-    EXPECT_EQ(inner.BusyDepth(), 1);
-    inner.SetBusy(false);
-    inner.SetBusy(true);  // balanced by `busy` going out of scope
+    EXPECT_EQ(prompt.BusyDepth(), 1);
+    prompt.SetBusy(false);
+    prompt.SetBusy(false);  // an unmatched "off" must not leave the count below zero
+    EXPECT_EQ(prompt.BusyDepth(), 0);
+    prompt.SetBusy(true);
+    EXPECT_EQ(prompt.BusyDepth(), 1);
+    prompt.SetBusy(false);
+    prompt.SetBusy(true);  // balanced by `busy` going out of scope
   }
-  EXPECT_EQ(&ui::CurrentPrompt(), &outer);
+  EXPECT_EQ(prompt.BusyDepth(), 0);
 }
 
 TEST(StrictPrompt, FailsTheTestOnAnUnexpectedDialogAndOnUnusedReplies) {

@@ -77,13 +77,12 @@ TEST(QtDialogValues, FileFiltersAndColours) {
   EXPECT_EQ(ui::ColourValue(QColor(0x80, 0x40, 0x20)), 0x00204080u);
 }
 
-TEST(QtPrompt, BusyCursorNestsAndIsInstalledAsTheCurrentPrompt) {
+TEST(QtPrompt, BusyCursorNests) {
   ui::QtPrompt prompt;
-  EXPECT_EQ(&ui::CurrentPrompt(), &prompt);
   {
-    ui::BusyCursor outer;
+    ui::BusyCursor outer(prompt);
     {
-      ui::BusyCursor inner;
+      ui::BusyCursor inner(prompt);
     }
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);

@@ -57,9 +57,6 @@ namespace fs = std::filesystem;
 // dialogs; everything shown is kept.
 class UserWhoSaysYes : public ui::Prompt {
  public:
-  UserWhoSaysYes() : previous_(ui::InstalledPrompt()) { ui::SetCurrentPrompt(this); }
-  ~UserWhoSaysYes() override { ui::SetCurrentPrompt(previous_); }
-
   ui::Answer Show(const ui::Message& message) override {
     messages.push_back(message);
     switch (message.buttons) {
@@ -94,8 +91,6 @@ class UserWhoSaysYes : public ui::Prompt {
     paths.pop_front();
     return path;
   }
-
-  ui::Prompt* previous_;
 };
 
 // The roads below act on the fixture from outside it.

@@ -55,15 +55,11 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
   modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   settings::UseFolder(work_.path.string());
   settings.MinDatabaseVersion = "6.3";
-  ui::SetCurrentPrompt(&prompt_);
   session::OpenDatabase(session_, path);
 }
 
 ToolDatabase::~ToolDatabase() {
-  if (ui::InstalledPrompt() == &prompt_) {
-    session::CloseDatabase(session_);
-    ui::SetCurrentPrompt(nullptr);
-  }
+  if (copied_) session::CloseDatabase(session_);
 }
 
 ToolDatabase::OwnFolder::~OwnFolder() {

@@ -44,10 +44,7 @@ namespace fs = std::filesystem;
 // the error stream, a path of the work folder named as the file that stays.
 class YesPrompt : public ui::Prompt {
  public:
-  explicit YesPrompt(std::ostream& errors) : errors_(errors), previous_(ui::InstalledPrompt()) {
-    ui::SetCurrentPrompt(this);
-  }
-  ~YesPrompt() override { ui::SetCurrentPrompt(previous_); }
+  explicit YesPrompt(std::ostream& errors) : errors_(errors) {}
   YesPrompt(const YesPrompt&) = delete;
   YesPrompt& operator=(const YesPrompt&) = delete;
 
@@ -75,7 +72,6 @@ class YesPrompt : public ui::Prompt {
 
  private:
   std::ostream& errors_;
-  ui::Prompt* previous_;
   std::vector<std::pair<std::string, std::string>> shownPaths_;
 };
 

@@ -47,7 +47,7 @@ void ShowModelVariantSpec(formview::FormContext& context, const std::string& arg
       run.Model = fields.Model;
       runs::cmdSpecifyModelVariant_Click(dialogs, run);
     } catch (const std::exception& error) {
-      core::ShowWarning(core::UnexpectedErrorText("formview frmModelVariantSpec", error));
+      core::ShowWarning(context.services.Prompt(), core::UnexpectedErrorText("formview frmModelVariantSpec", error));
     }
   }
 }
@@ -70,7 +70,7 @@ void ShowManageBatchesOfRuns(formview::FormContext& context, const std::string&)
     StoreDemoBatches(context.services.Prompt(), context.Db());
     context.services.CaseDialogs().ManageBatches(cases::kManageBatchesButton, {});
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("formview frmManageBatchesOfRuns", error));
+    core::ShowWarning(context.services.Prompt(), core::UnexpectedErrorText("formview frmManageBatchesOfRuns", error));
   }
 }
 
@@ -83,7 +83,7 @@ void ShowEditBatch(formview::FormContext& context, const std::string& argument) 
     frmEditBatch dialog(context.services);
     dialog.SetupAndShow(context.model, cases::kEditBatchMode, batch, description, "", {});
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("formview frmEditBatch", error));
+    core::ShowWarning(context.services.Prompt(), core::UnexpectedErrorText("formview frmEditBatch", error));
   }
 }
 
@@ -101,7 +101,7 @@ void ShowBatchRun(formview::FormContext& context, const std::string&) {
     runs::AddCasesToBatchList(context.services.Prompt(), context.model, list, context.settings, cases, std::nullopt);
     context.services.CaseDialogs().ShowBatchRun();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("formview frmBatchRun", error));
+    core::ShowWarning(context.services.Prompt(), core::UnexpectedErrorText("formview frmBatchRun", error));
   }
 }
 

@@ -289,13 +289,11 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   const fs::path work = fs::temp_directory_path() / ("xchg-" + std::to_string(::getpid()));
   fs::create_directories(work);
   AnswersPrompt openPrompt;  // what the open shows is not the command's
-  ui::SetCurrentPrompt(&openPrompt);
   core::Settings settings;
   ToolSession session{openPrompt, settings};
   int code = kUnexpected;
   if (database::OpenModel* model =
           OpenModel(session.Session(), arguments.database, arguments.inPlace, work.string(), out)) {
-    ui::SetCurrentPrompt(&prompt);
     launcher::ScriptedLauncher launches;  // a log the user asks to see is noted, not opened
     services::Services services{.prompt = &prompt, .launcher = &launches};
     try {
@@ -351,7 +349,6 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
     for (const std::string& line : openPrompt.DialogLines())
       out << modUtilities::ReplaceAll(line, copy, arguments.database) << "\n";
   }
-  ui::SetCurrentPrompt(nullptr);
   std::error_code ignored;
   fs::remove_all(work, ignored);
   return code;

@@ -175,23 +175,14 @@ int ExcelTarget(const std::uint8_t* data, std::size_t size) {
   const fs::path folder = FuzzScratchFolder();
   const std::string book = WriteFuzzInput("input.xlsx", data, size);
   dao::Database& db = FuzzDatabase();
-  ui::Prompt* previous = ui::InstalledPrompt();
   AnswersPrompt prompt;
-  ui::SetCurrentPrompt(&prompt);
   const int depth = db.TransactionDepth();
   DataImport::ExcelImportOptions options;
   options.TargetScenario = "BASE";
   options.LogPath = (folder / "excel.log").string();
   options.SelectedRegions = AllRegions(db);
   options.ErrorOption = DataImport::kImportErrorFreeFiles;
-  DataImport::ExcelImportResult result;
-  try {
-    result = ImportOneWorkbook(prompt, FuzzModel(), FuzzSettings(), book, options);
-  } catch (...) {
-    ui::SetCurrentPrompt(previous);
-    throw;
-  }
-  ui::SetCurrentPrompt(previous);
+  const DataImport::ExcelImportResult result = ImportOneWorkbook(prompt, FuzzModel(), FuzzSettings(), book, options);
   Require(db.TransactionDepth() == depth, "the workbook's transaction is closed");
   Require(result.ImportCount >= 0 && result.ErrorCount >= 0 && result.SkippedSheets >= 0, "counts are not negative");
   Require(ReadWholeFile(options.LogPath).find("Time taken for Import Model Data from Excel = ") != std::string::npos,

@@ -32,22 +32,18 @@ namespace fs = std::filesystem;
 template <typename Work>
 void InRolledBackTransaction(const std::vector<std::string>& answers, Work work) {
   dao::Database& db = FuzzDatabase();
-  ui::Prompt* previous = ui::InstalledPrompt();
   AnswersPrompt prompt;
   prompt.SetAnswers(answers);
-  ui::SetCurrentPrompt(&prompt);
   const int depth = db.TransactionDepth();
   db.BeginTrans();
   try {
     work(db, prompt);
   } catch (...) {
     db.Rollback();
-    ui::SetCurrentPrompt(previous);
     throw;
   }
   Require(db.TransactionDepth() == depth + 1, "the transaction of the input is still the open one");
   db.Rollback();
-  ui::SetCurrentPrompt(previous);
 }
 
 template <typename Work>

@@ -64,28 +64,18 @@ class Prompt {
   }
 };
 
-// The prompt of the program: the Qt prompt in the application, a ScriptedPrompt in tests. Not
-// owned; the caller keeps the prompt alive while it is current.
-Prompt& CurrentPrompt();
-void SetCurrentPrompt(Prompt* prompt);
-// The current prompt, or nullptr when none is installed.
-Prompt* InstalledPrompt();
-
 // The information message box with its OK button.
 inline void Inform(Prompt& prompt, const std::string& text) { prompt.Say(text, Buttons::OK, Icon::Information); }
-inline void Inform(const std::string& text) { Inform(CurrentPrompt(), text); }
 
 // The warning message box with its OK button.
 inline void Warn(Prompt& prompt, const std::string& text, const std::string& title) {
   prompt.Say(text, Buttons::OK, Icon::Exclamation, title);
 }
-inline void Warn(const std::string& text, const std::string& title) { Warn(CurrentPrompt(), text, title); }
 
 // Holds the busy cursor of a prompt for a scope.
 class BusyCursor {
  public:
   explicit BusyCursor(Prompt& prompt) : prompt_(prompt) { prompt_.SetBusy(true); }
-  BusyCursor() : BusyCursor(CurrentPrompt()) {}
   ~BusyCursor() { prompt_.SetBusy(false); }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;

@@ -16,10 +16,6 @@ Answer DefaultAnswer(Buttons buttons, int defaultButton) {
   return box[inRange ? defaultButton - 1 : 0];
 }
 
-ScriptedPrompt::ScriptedPrompt() : previous_(InstalledPrompt()) { SetCurrentPrompt(this); }
-
-ScriptedPrompt::~ScriptedPrompt() { SetCurrentPrompt(previous_); }
-
 ScriptedPrompt& ScriptedPrompt::Press(Answer answer) {
   replies_.emplace_back(answer);
   return *this;

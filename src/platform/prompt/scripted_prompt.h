@@ -3,7 +3,6 @@
 // A dialog that finds no scripted reply of its kind is recorded as unexpected, reported to the
 // handler set with OnUnexpected (tests make it fail the test), and answered as a user who just
 // presses Enter would: the default button of a message box, cancel for the other dialogs.
-// Constructing one makes it the current prompt; destroying it restores the previous one.
 
 #include <deque>
 #include <functional>
@@ -29,8 +28,7 @@ class ScriptedPrompt : public Prompt {
   using Reply = std::variant<Answer, std::optional<std::string>, std::optional<unsigned>, bool,
                              std::optional<std::vector<std::string>>>;
 
-  ScriptedPrompt();
-  ~ScriptedPrompt() override;
+  ScriptedPrompt() = default;
   ScriptedPrompt(const ScriptedPrompt&) = delete;
   ScriptedPrompt& operator=(const ScriptedPrompt&) = delete;
 
@@ -73,7 +71,6 @@ class ScriptedPrompt : public Prompt {
   std::optional<T> Next(const std::string& what);
   std::optional<std::string> NextText(const std::string& what);
 
-  Prompt* previous_ = nullptr;
   std::deque<Reply> replies_;
   std::function<void(const std::string&)> onUnexpected_;
   std::vector<Message> messages_;

@@ -54,11 +54,8 @@ std::optional<std::string> RunFileDialog(const FileDialog& dialog, QFileDialog::
 
 }  // namespace
 
-QtPrompt::QtPrompt() : previous_(InstalledPrompt()) { SetCurrentPrompt(this); }
-
 QtPrompt::~QtPrompt() {
   while (busy_ > 0) SetBusy(false);
-  SetCurrentPrompt(previous_);
 }
 
 Answer QtPrompt::Show(const Message& message) {

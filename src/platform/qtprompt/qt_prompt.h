@@ -1,6 +1,5 @@
 #pragma once
 // The prompt of the application: Qt message boxes and dialogs, parented to the active window.
-// Constructing one makes it the current prompt; destroying it restores the previous one.
 
 #include <QPrinter>
 
@@ -12,7 +11,7 @@ namespace ui {
 
 class QtPrompt : public Prompt {
  public:
-  QtPrompt();
+  QtPrompt() = default;
   ~QtPrompt() override;
   QtPrompt(const QtPrompt&) = delete;
   QtPrompt& operator=(const QtPrompt&) = delete;
@@ -33,7 +32,6 @@ class QtPrompt : public Prompt {
   QPrinter& Printer();
 
  private:
-  Prompt* previous_ = nullptr;
   int busy_ = 0;
   std::unique_ptr<QPrinter> printer_;  // made at first use
 };
