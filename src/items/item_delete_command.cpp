@@ -16,6 +16,7 @@
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/selection.h"
+#include "services/services.h"
 #include "trade/trade_services.h"
 
 namespace items {

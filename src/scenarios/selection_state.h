@@ -4,6 +4,7 @@
 // every change of them, and the selection stored in the model database at close.
 
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "scenarios/list_view.h"
 #include "scenarios/home_page.h"
 #include "scenarios/selection/selection.h"

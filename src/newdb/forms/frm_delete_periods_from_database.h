@@ -14,6 +14,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "platform/prompt/prompt.h"
 
 namespace Ui {
 class frmDeletePeriodsFromDatabase;

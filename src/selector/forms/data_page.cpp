@@ -26,6 +26,7 @@
 #include "selector/data_tabs.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/home_window.h"
+#include "services/services.h"
 #include "widgets/control_arrays.h"
 #include "widgets/event_guard.h"
 #include "widgets/indexed_names.h"

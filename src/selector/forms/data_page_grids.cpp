@@ -10,6 +10,7 @@
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/home_window.h"
+#include "services/services.h"
 #include "widgets/twips.h"
 
 namespace selector {

@@ -19,6 +19,7 @@
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/home_window.h"
+#include "services/services.h"
 #include "widgets/event_guard.h"
 
 namespace selector {

@@ -17,6 +17,7 @@
 #include "selector/forms/data_page.h"
 #include "selector/forms/home_window.h"
 #include "selector/home_commands.h"
+#include "services/services.h"
 
 namespace selector {
 
