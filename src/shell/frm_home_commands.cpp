@@ -714,7 +714,7 @@ void frmHome::mnuPopupRegionsWithDataInScenario_Click() {
 
 void frmHome::cmdRegionsSubset_Click() {
   database::OpenModel& state = Model();
-  frmSelectRegions& picker = frmSelectRegions::Instance();
+  frmSelectRegions picker;
   picker.PopulateLV(database::DatabaseOf(state), core::IsTimesFamily(settings_.Family), state.gcolRegions.Items());
   picker.SetOperation("Regions Filter");
   picker.SetDescription("Select Regions whose data will be displayed");

@@ -216,7 +216,7 @@ void frmCase::cmdSpecifyMilestoneYears_Click() {
 }
 
 void frmCase::cmdRegions_Click() {
-  frmSelectRegions& picker = frmSelectRegions::Instance();
+  frmSelectRegions picker;
   picker.PopulateLV(database::DatabaseOf(model_()), core::IsTimesFamily(family_), state_.OfferedRegions);
   picker.SelectRegions(state_.Regions);
   picker.SetOperation(state_.Caption());

@@ -25,7 +25,7 @@ void TakeNameOfSelectedFile(const QListWidget& list, QLineEdit& name) {
 
 void PickRegionsToExport(ui::Prompt& prompt, dao::Database& db, bool timesFamily,
                          const std::vector<std::string>& offered, std::vector<std::string>& selected) {
-  frmSelectRegions& picker = frmSelectRegions::Instance();
+  frmSelectRegions picker;
   picker.PopulateLV(db, timesFamily, offered);
   picker.SelectRegions(selected);
   picker.SetOperation(kExportScenarioTitle);

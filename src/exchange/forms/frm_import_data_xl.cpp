@@ -298,7 +298,7 @@ void frmImportDataXL::MoveFocus() {
 }
 
 std::optional<std::vector<std::string>> frmImportDataXL::PickRegions(const exchange::ImportRegionChoice& choice) {
-  frmSelectRegions& picker = frmSelectRegions::Instance();
+  frmSelectRegions picker;
   picker.PopulateLV(database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family), choice.offered);
   picker.SelectRegions(choice.ticked);
   picker.SetOperation(choice.operation);

@@ -127,7 +127,7 @@ bool frmImportScenario::Examine() {
 }
 
 void frmImportScenario::ChooseRegions() {
-  frmSelectRegions& picker = frmSelectRegions::Instance();
+  frmSelectRegions picker;
   picker.PopulateLV(database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family), examination_.FileRegions);
   picker.SelectRegions(examination_.SelectedRegions);
   picker.SetOperation(exchange::kImportScenarioTitle);

@@ -92,11 +92,6 @@ frmSelectRegions::~frmSelectRegions() {
   if (window_ && QCoreApplication::instance()) delete window_.data();
 }
 
-frmSelectRegions& frmSelectRegions::Instance() {
-  static frmSelectRegions picker;
-  return picker;
-}
-
 frmSelectRegions::View& frmSelectRegions::EnsureWindow() {
   if (!window_) window_ = new View(picker_);
   return *window_;

@@ -3,8 +3,8 @@
 // case's files, the name "TRADE"). The caller fills it, may pre-tick names and set the captions,
 // shows it, and then reads OKPressed and, after OK, RegionsSelected.
 //
-// The object lives for the whole run; its window is made when a member first needs it and
-// destroyed when it closes (OK, Cancel or the close box). What the object holds outlives the
+// The object lives as long as its caller keeps it; its window is made when a member first needs
+// it and destroyed when it closes (OK, Cancel or the close box). What the object holds outlives the
 // window: OKPressed, RegionsSelected, the read-only mode and the counts. A new window starts from
 // the design captions "Select Regions" and "Select Region(s) from ListView".
 
@@ -26,9 +26,6 @@ class frmSelectRegions {
   ~frmSelectRegions();
   frmSelectRegions(const frmSelectRegions&) = delete;
   frmSelectRegions& operator=(const frmSelectRegions&) = delete;
-
-  // The program's picker.
-  static frmSelectRegions& Instance();
 
   void SetListViewItemCheckDisabled(bool disabled) { picker_.ListViewItemCheckDisabled = disabled; }
   bool ListViewItemCheckDisabled() const { return picker_.ListViewItemCheckDisabled; }

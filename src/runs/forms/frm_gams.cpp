@@ -310,7 +310,7 @@ void frmGAMS::cmdChangeCase_Click() {
 }
 
 void frmGAMS::cmdRegions_Click() {
-  frmSelectRegions& picker = frmSelectRegions::Instance();
+  frmSelectRegions picker;
   picker.PopulateLV(database::DatabaseOf(model_), core::IsTimesFamily(settings_.Family), state_.OfferedRegions);
   picker.SelectRegions(state_.RunRegions);
   picker.SetOperation("Run Model");

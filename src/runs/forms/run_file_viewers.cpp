@@ -54,7 +54,7 @@ void OpenCaseFiles(ui::Prompt& prompt, launcher::Launcher& launcher, dao::Databa
         modMultiRegion::GetCaseFileName(workPath, runName, found.front(), choice.extension, multiRegion));
     return;
   }
-  frmSelectRegions& picker = frmSelectRegions::Instance();
+  frmSelectRegions picker;
   picker.PopulateLV(db, core::IsTimesFamily(settings.Family), found);
   if (!choice.tickOnlyTrade) picker.SelectRegions(found);
   else if (std::find(found.begin(), found.end(), "TRADE") != found.end()) picker.SelectRegions({"TRADE"});
