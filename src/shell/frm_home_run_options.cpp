@@ -5,6 +5,7 @@
 
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
+#include "services/services.h"
 #include "shell/frm_home.h"
 
 namespace {

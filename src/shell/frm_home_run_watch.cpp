@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "runs/forms/import_case_command.h"
+#include "services/services.h"
 #include "shell/frm_home.h"
 
 void frmHome::SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) {

@@ -1,6 +1,7 @@
 // The Tools menu commands of the main window that open the Options, File Locations and parameter
 // information dialogs.
 #include "selector/home_commands.h"
+#include "services/services.h"
 #include "shell/frm_folder_locations.h"
 #include "shell/frm_home.h"
 #include "shell/frm_info_dlg.h"
