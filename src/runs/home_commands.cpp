@@ -6,7 +6,6 @@
 #include "platform/prompt/prompt.h"
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
-#include "runs/run_windows.h"
 #include "runs/stop_watching.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page.h"
@@ -31,16 +30,14 @@ bool HasResultsPeriods(ui::Prompt& prompt, const database::OpenModel& model, con
 
 }  // namespace
 
-void cmdHomeRunModel_Click(const services::Services& services, database::OpenModel& model,
-                           const core::Settings& settings) {
-  if (!HasResultsPeriods(services.Prompt(), model, "Run Model")) return;
+std::optional<std::string> RunModelScenario(const services::Services& services, const database::OpenModel& model) {
+  if (!HasResultsPeriods(services.Prompt(), model, "Run Model")) return std::nullopt;
   if (services.RunWatcher().PollingGams()) {
     AskToStopWatchedRun(services.Prompt(), services.RunWatcher());
-    return;
+    return std::nullopt;
   }
   services.RunWatcher().State().BatchRun = false;
-  const std::optional<std::string> scenario = ChooseRunScenario(services.Prompt(), services.HomePage());
-  if (scenario) services.RunWindows().ShowRunDialog(model, settings, *scenario);
+  return ChooseRunScenario(services.Prompt(), services.HomePage());
 }
 
 std::optional<std::string> ChooseRunScenario(ui::Prompt& prompt, scenarios::HomePage& home) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "cases/case_dialogs.h"
-#include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/home_page.h"
@@ -13,12 +12,11 @@
 
 namespace runs {
 
-// "Run Model..." (button and Run menu): the warning of a database without results periods; while the
-// services' run watcher watches a run, the question whether to stop it; else a fresh run dialog for
-// the scenario chosen in lvSelectedScenarios of the services' home page, or proposed from it, on
-// the model and the settings (the services' run windows).
-void cmdHomeRunModel_Click(const services::Services& services, database::OpenModel& model,
-                           const core::Settings& settings);
+// What "Run Model..." (button and Run menu) asks before its run dialog: the warning of a database
+// without results periods; while the services' run watcher watches a run, the question whether to
+// stop it; else the scenario the dialog opens with (ChooseRunScenario on the services' home page).
+// Nothing when no dialog is to open.
+std::optional<std::string> RunModelScenario(const services::Services& services, const database::OpenModel& model);
 // The scenario the run dialog opens with: the current row of lvSelectedScenarios unless it is
 // _DELETED, else the most recently modified one (the upper one of equal dates), asked about when
 // there is more than one. The chosen row becomes the list's selected row. Nothing when the user

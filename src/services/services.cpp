@@ -23,7 +23,6 @@ std::vector<std::string_view> Missing(const Services& services) {
       {services.charts, "Charts"},
       {services.diagramHost, "DiagramHost"},
       {services.runWatcher, "RunWatcher"},
-      {services.runWindows, "RunWindows"},
       {services.scenarioDialogs, "ScenarioDialogs"},
       {services.caseDialogs, "CaseDialogs"},
       {services.filterDialogs, "FilterDialogs"},

@@ -59,8 +59,7 @@ class LibraryDialogs;
 }
 namespace runs {
 class RunWatcher;
-class RunWindows;
-}  // namespace runs
+}
 
 namespace services {
 
@@ -84,7 +83,6 @@ struct Services {
   selector::ChartPort* charts = nullptr;
   diagram::DiagramHost* diagramHost = nullptr;
   runs::RunWatcher* runWatcher = nullptr;
-  runs::RunWindows* runWindows = nullptr;  // the run dialog
   scenarios::ScenarioDialogs* scenarioDialogs = nullptr;
   cases::CaseDialogs* caseDialogs = nullptr;  // the case picker, model variants and batch dialogs
   filters::FilterDialogs* filterDialogs = nullptr;  // the items filter file and management dialogs
@@ -104,7 +102,6 @@ struct Services {
   selector::ChartPort& Charts() const { return Need(charts, "Charts"); }
   diagram::DiagramHost& DiagramHost() const { return Need(diagramHost, "DiagramHost"); }
   runs::RunWatcher& RunWatcher() const { return Need(runWatcher, "RunWatcher"); }
-  runs::RunWindows& RunWindows() const { return Need(runWindows, "RunWindows"); }
   scenarios::ScenarioDialogs& ScenarioDialogs() const { return Need(scenarioDialogs, "ScenarioDialogs"); }
   cases::CaseDialogs& CaseDialogs() const { return Need(caseDialogs, "CaseDialogs"); }
   filters::FilterDialogs& FilterDialogs() const { return Need(filterDialogs, "FilterDialogs"); }

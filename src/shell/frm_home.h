@@ -27,6 +27,7 @@
 #include "scenarios/home_page.h"
 #include "scenarios/home_page_listener.h"
 #include "selector/forms/home_window.h"
+#include "services/command_table.h"
 #include "session/main_window_port.h"
 #include "session/main_window_session.h"
 #include "shell/frm_splash.h"
@@ -175,6 +176,9 @@ class frmHome : public QMainWindow,
 
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
+  // Runs the command of the entry or button `name` from the window's command table, as choosing it
+  // does: a failure is told as "frmHome::<name>".
+  void ChooseCommand(const std::string& name);
 
   // The recent databases read at start-up, slot 1 first; empty for an empty slot.
   const std::array<std::string, 4>& RecentDatabases() const { return recentDatabases_; }
@@ -228,14 +232,18 @@ class frmHome : public QMainWindow,
   void ApplyMenuState(const shell::MenuState& state);
   int GridDisplayView() const;
 
-  // Commands.
+  // Commands: the subsystems' and the window's own are put in the command table, and each entry
+  // and button chooses its command there.
   void ConnectCommands();
   void ConnectListEvents();
   void ConnectColumnClicks();
   void ConnectDatabaseCommands();
   // The data grids' events and the grid popup's entries.
   void ConnectGridEvents();
+  // Puts the window's own command of the entry or button `name` in the command table, and connects it.
   void On(const char* name, std::function<void()> command);
+  // Choosing the entry or button `name` chooses its command; a name with neither raises.
+  void ConnectChoice(const std::string& name);
   void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
   void mnuFileExportOperatorParameters_Click();
   void mnuFileExportTechFilters_Click();
@@ -269,6 +277,8 @@ class frmHome : public QMainWindow,
   void mnuPopupRegionsWithDataInScenario_Click();
 
   services::Services& services_;
+  // The command of each entry and button, by its name.
+  services::CommandTable commands_;
   // The program's settings, kept for the whole run: read at start-up, changed by the Options and
   // folder dialogs, the run-file options and the open of a database, written back at shut-down.
   core::Settings settings_;

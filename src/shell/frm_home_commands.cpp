@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
@@ -18,6 +19,7 @@
 #include "database/database_status.h"
 #include "database/model_family.h"
 #include "database/topology_check.h"
+#include "diagram/env_ent_tables.h"
 #include "exchange/forms/export_data_xl_command.h"
 #include "exchange/forms/frm_import_data_xl.h"
 #include "exchange/forms/scenario_file_commands.h"
@@ -42,10 +44,7 @@
 #include "regions/forms/frm_region.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/regions_with_data.h"
-#include "runs/forms/default_milestone_years_command.h"
-#include "runs/forms/import_case_command.h"
-#include "runs/forms/run_file_viewers.h"
-#include "runs/home_commands.h"
+#include "runs/forms/menu_commands.h"
 #include "runs/timeslice_order.h"
 #include "scenarios/case_commands.h"
 #include "scenarios/deleted_items.h"
@@ -57,6 +56,7 @@
 #include "selector/grid_charts.h"
 #include "selector/grid_page.h"
 #include "selector/home_commands.h"
+#include "services/command_table.h"
 #include "services/services.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
@@ -120,19 +120,33 @@ const char* ManualOf(int index) {
 }  // namespace
 
 void frmHome::On(const char* name, std::function<void()> command) {
-  const auto run = [this, name = std::string(name), command] {
-    widgets::RunTellingFailure(services_.Prompt(), "frmHome::" + name, command);
-  };
-  if (QAction* entry = MenuEntry(name)) {
-    connect(entry, &QAction::triggered, this, run);
-  } else if (auto* button = client_->findChild<QAbstractButton*>(name)) {
-    connect(button, &QAbstractButton::clicked, this, run);
-  } else {
-    throw std::logic_error(std::string("The main window has no entry or button ") + name);
-  }
+  commands_.Add({name}, command);
+  ConnectChoice(name);
+}
+
+void frmHome::ConnectChoice(const std::string& name) {
+  const auto choose = [this, name] { ChooseCommand(name); };
+  if (QAction* entry = MenuEntry(name))
+    connect(entry, &QAction::triggered, this, choose);
+  else if (auto* button = client_->findChild<QAbstractButton*>(QString::fromStdString(name)))
+    connect(button, &QAbstractButton::clicked, this, choose);
+  else
+    throw std::logic_error("The main window has no entry or button " + name);
+}
+
+void frmHome::ChooseCommand(const std::string& name) {
+  widgets::RunTellingFailure(services_.Prompt(), "frmHome::" + name, [this, &name] { commands_.Run(name); });
 }
 
 void frmHome::ConnectCommands() {
+  const services::CommandContext window{services_, [this]() -> database::OpenModel& { return Model(); }, settings_,
+                                        selection_};
+  // A run's launch refills the derived emissions summary of the diagram window from the selection.
+  runs::RegisterCommands(commands_, window, [this](const std::vector<std::string>& regions) {
+    ListUtils::FillTblTDataENV_ENTTemp(Model(), settings_, selection_, false, "INPUT-OUTPUT", regions);
+  });
+  for (const std::string& name : commands_.Names()) ConnectChoice(name);
+
   // File.
   for (int i = 0; i < 5; ++i)
     On(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
@@ -146,11 +160,6 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportTimeSliceSettings",
      [this] { timeslices::ShowExportTimeSliceSettings(Services().Prompt(), Model(), ProgramSettings().WorkFolder); });
   On("mnuFileExportUnits", [this] { items::ShowExportUnits(Services().Prompt(), Model(), ProgramSettings()); });
-  On("mnuFileImportCase",
-     [this] {
-       runs::cmdHomeImportCase_Click(Services().Prompt(), *this, Model(), ProgramSettings(), Selection(), session_,
-                                     Launcher(), Watcher().State());
-     });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
@@ -256,27 +265,12 @@ void frmHome::ConnectCommands() {
     On(pageButtons[i], pages[i]);
   }
   for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, [this] { ShowRESForCurrentItem(); });
-  for (const char* name : {"mnuViewLstFile", "cmdViewLst"})
-    On(name, [this] {
-      runs::cmdViewLst_Click(Services().Prompt(), Services().Launcher(), *this, database::DatabaseOf(Model()),
-                             ProgramSettings());
-    });
-  for (const char* name : {"mnuViewQC", "cmdViewQC"})
-    On(name, [this] { runs::cmdViewQC_Click(Services().Prompt(), Services().Launcher(), ProgramSettings()); });
-  On("mnuViewCaseFile", [this] {
-    runs::mnuViewCaseFile_Click(Services().Prompt(), Services().Launcher(), *this, database::DatabaseOf(Model()),
-                                ProgramSettings());
-  });
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, [this] { Page().mnuViewRefresh_Click(); });
   On("mnuPopupSize", [this] {
     if (CSelector* current = Page().Current()) current->ToggleSize();
   });
 
   // Run.
-  for (const char* name : {"mnuRunModel", "cmdHomeRunModel"})
-    On(name, [this] { runs::cmdHomeRunModel_Click(Services(), Model(), ProgramSettings()); });
-  for (const char* name : {"mnuBatchRun", "cmdHomeBatchRun"})
-    On(name, [this] { runs::cmdHomeBatchRun_Click(Services(), Model()); });
   On("mnuEditGenTemplate", [this] { EditTemplate("Template.GEN"); });
   On("mnuEditRegionGenTemplate", [this] { EditTemplate("RegionTemplate.GEN"); });
   On("mnuCheckIntegrityOfTimeSlices", [this] { mnuCheckIntegrityOfTimeSlices_Click(); });
@@ -289,12 +283,6 @@ void frmHome::ConnectCommands() {
   On("mnuRunVersionOld", [this] { mnuRunVersionOld_Click(); });
   On("mnuRunNameModelVariantsNew", [this] { mnuRunNameModelVariantsNew_Click(); });
   On("mnuRunNameModelVariantsOld", [this] { mnuRunNameModelVariantsOld_Click(); });
-  On("mnuRunDefaultMilestoneYearsBandE",
-     [this] {
-       runs::mnuRunDefaultMilestoneYearsBandE_Click(Services().Prompt(), Model(), ProgramSettings().Options);
-     });
-  On("mnuDefaultModelVariants",
-     [this] { runs::mnuDefaultModelVariants_Click(Services().Prompt(), Services().CaseDialogs(), Model()); });
 
   // Tools, the grid toolbar buttons and Functions.
   for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
@@ -330,12 +318,6 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i <= 11; ++i) On(IndexedName("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
 
   // The rest of the home page and the data page.
-  On("cmdBatchManagement", [this] { runs::cmdBatchManagement_Click(Services().CaseDialogs()); });
-  On("cmdHomeImportCase",
-     [this] {
-       runs::cmdHomeImportCase_Click(Services().Prompt(), *this, Model(), ProgramSettings(), Selection(), session_,
-                                     Launcher(), Watcher().State());
-     });
   On("cmdAddScen", [this] { scenarios::cmdAddScen_Click(services_.Prompt(), *this, Selection()); });
   On("cmdAddAllScen", [this] { scenarios::cmdAddAllScen_Click(*this, Selection()); });
   On("cmdRemoveScen", [this] { scenarios::cmdRemoveScen_Click(services_.Prompt(), *this, Selection()); });

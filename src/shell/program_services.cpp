@@ -1,7 +1,5 @@
 #include "shell/program_services.h"
 
-#include <QApplication>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +13,6 @@
 #include "copy/forms/copy_dialogs.h"
 #include "database/passwords.h"
 #include "diagram/diagram_host.h"
-#include "diagram/env_ent_tables.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
@@ -35,9 +32,6 @@
 #include "library/forms/frm_operator_param.h"
 #include "library/forms/library_windows.h"
 #include "processes/forms/frm_add_item_times.h"
-#include "runs/forms/frm_gams.h"
-#include "runs/run_dialog_commands.h"
-#include "runs/run_windows.h"
 #include "scenarios/forms/frm_delete_case.h"
 #include "scenarios/forms/frm_scenario.h"
 #include "scenarios/scenario_dialogs.h"
@@ -251,27 +245,6 @@ class GridWindows : public grid::GridDialogs {
   library::LibraryEditor libraryEditor_;  // kept between shows
 };
 
-// The run dialog over the active window. Its launch refills the derived emissions summary from the
-// main window's selection.
-class RunDialogWindows : public runs::RunWindows {
- public:
-  RunDialogWindows(frmHome& home, const services::Services& services) : home_(home), services_(services) {}
-
-  void ShowRunDialog(database::OpenModel& model, const core::Settings& settings, const std::string& scenario) override {
-    const auto fill = [this, &model, &settings](const std::vector<std::string>& regions) {
-      ListUtils::FillTblTDataENV_ENTTemp(model, settings, home_.Selection(), false, "INPUT-OUTPUT", regions);
-    };
-    frmGAMS dialog(services_, model, settings, runs::ModelRunLaunch(services_, model, settings, fill),
-                   QApplication::activeWindow());
-    dialog.SetScenario(scenario);
-    dialog.exec();
-  }
-
- private:
-  frmHome& home_;
-  const services::Services& services_;
-};
-
 }  // namespace
 
 ProgramServices::ProgramServices(frmHome& home) : home_(home), services_(home.Services()) {
@@ -285,7 +258,6 @@ ProgramServices::ProgramServices(frmHome& home) : home_(home), services_(home.Se
   ProvideCopyDialogs();
   ProvideGridDialogs();
   ProvideLibraryDialogs();
-  ProvideRunWindows();
 }
 
 ProgramServices::~ProgramServices() {
@@ -368,12 +340,6 @@ void ProgramServices::ProvideLibraryDialogs() {
   });
   services_.libraryDialogs = libraryDialogs_.get();
   AtEnd([this] { services_.libraryDialogs = nullptr; });
-}
-
-void ProgramServices::ProvideRunWindows() {
-  runWindows_ = std::make_unique<RunDialogWindows>(home_, services_);
-  services_.runWindows = runWindows_.get();
-  AtEnd([this] { services_.runWindows = nullptr; });
 }
 
 }  // namespace shell

@@ -31,9 +31,6 @@ class ItemPopupCommands;
 namespace library {
 class LibraryDialogs;
 }
-namespace runs {
-class RunWindows;
-}
 namespace scenarios {
 class ScenarioDialogs;
 }
@@ -64,7 +61,6 @@ class ProgramServices {
   void ProvideCopyDialogs();
   void ProvideGridDialogs();
   void ProvideLibraryDialogs();
-  void ProvideRunWindows();
   // Runs at the end, the last given first.
   void AtEnd(std::function<void()> withdraw);
 
@@ -78,7 +74,6 @@ class ProgramServices {
   std::unique_ptr<items::ItemPopupCommands> itemPopup_;                    // what the item popup hands on
   std::unique_ptr<copyitems::CopyDialogs> copyDialogs_;                    // the region copy dialog
   std::unique_ptr<library::LibraryDialogs> libraryDialogs_;                // the library check and editor
-  std::unique_ptr<runs::RunWindows> runWindows_;                           // the run dialog
   std::vector<std::function<void()>> withdrawals_;
 };
 

@@ -12,7 +12,6 @@
 #include "run_watcher_fixture.h"
 #include "runs/forms/run_file_viewers.h"
 #include "runs/home_commands.h"
-#include "runs/run_windows.h"
 #include "scenarios/home_events.h"
 
 namespace {
@@ -136,7 +135,7 @@ TEST_F(RunCommands, YesLeavesARunInATerminalToTheUser) {
   state.RunInTerminal = true;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::Yes);
-  runs::cmdHomeRunModel_Click(services, model.Model(), settings);
+  EXPECT_EQ(runs::RunModelScenario(services, model.Model()), std::nullopt);
   EXPECT_EQ(Last().text,
             "To stop the GAMS job that is currently running, you first need to enter Ctrl-C in the terminal window "
             "where the GAMS run is occurring. When the GAMS run has stopped, click on the 'Yes' button." +
@@ -145,32 +144,20 @@ TEST_F(RunCommands, YesLeavesARunInATerminalToTheUser) {
   EXPECT_EQ(run.EndingSignal(), 0);
 }
 
-// Run windows that record the scenario of each run dialog they are asked to show.
-class RecordedRunDialogs : public runs::RunWindows {
- public:
-  explicit RecordedRunDialogs(std::vector<std::string>& opened) : opened_(opened) {}
-  void ShowRunDialog(database::OpenModel&, const core::Settings&, const std::string& scenario) override {
-    opened_.push_back(scenario);
-  }
-
- private:
-  std::vector<std::string>& opened_;
-};
-
 // The Run command's choice of the scenario the run dialog opens with.
 class RunModelCommand : public WatcherTest {
  protected:
-  void SetUp() override {
-    WatcherTest::SetUp();
-    services.runWindows = &runDialogs;
-  }
   // A row of lvSelectedScenarios: name, description, modified.
   void Selected(const std::string& name, const std::string& modified) {
     home.selectedScenarios.AddRow({name, {name, " " + name + " text ", modified}, name == "BASE" ? 15 : 16});
   }
+  // Records the scenario of each run dialog the command would open.
+  void RunModel() {
+    if (const std::optional<std::string> scenario = runs::RunModelScenario(services, model.Model()))
+      opened.push_back(*scenario);
+  }
 
   std::vector<std::string> opened;
-  RecordedRunDialogs runDialogs{opened};
 };
 
 TEST_F(RunModelCommand, TheScenarioToOpenWith) {
@@ -203,7 +190,7 @@ TEST_F(RunModelCommand, TheScenarioToOpenWith) {
     for (const auto& [name, modified] : c.rows) Selected(name, modified);
     home.selectedScenarios.SetCurrentRow(c.current);
     for (ui::Answer answer : c.answers) prompt.Press(answer);
-    runs::cmdHomeRunModel_Click(services, model.Model(), settings);
+    RunModel();
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(home.selectedScenarios.Snapshot().current, c.selectedAfter ? c.selectedAfter : c.current);
     if (!c.answers.empty()) {
@@ -221,14 +208,14 @@ TEST_F(RunModelCommand, NoResultsPeriodsOrAWatchedRunOpenNoDialog) {
   Selected("BASE", "2024/01/01 00:00");
   model.Model().Periods.ResultsPeriodCount = 0;
   prompt.Press(ui::Answer::OK);
-  runs::cmdHomeRunModel_Click(services, model.Model(), settings);
+  RunModel();
   EXPECT_EQ(Last().title, "No Results Time Periods");
   EXPECT_EQ(Last().text.rfind("You cannot carry out Run Model because", 0), 0u);
 
   model.Model().Periods.ResultsPeriodCount = 3;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::No);
-  runs::cmdHomeRunModel_Click(services, model.Model(), settings);
+  RunModel();
   EXPECT_NE(Last().text.find("Are you sure that you wish to stop the GAMS job"), std::string::npos);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_TRUE(opened.empty());

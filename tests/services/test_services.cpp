@@ -32,7 +32,6 @@ const std::vector<Member>& Members() {
       {"Charts", [](const services::Services& s) { s.Charts(); }},
       {"DiagramHost", [](const services::Services& s) { s.DiagramHost(); }},
       {"RunWatcher", [](const services::Services& s) { s.RunWatcher(); }},
-      {"RunWindows", [](const services::Services& s) { s.RunWindows(); }},
       {"ScenarioDialogs", [](const services::Services& s) { s.ScenarioDialogs(); }},
       {"CaseDialogs", [](const services::Services& s) { s.CaseDialogs(); }},
       {"FilterDialogs", [](const services::Services& s) { s.FilterDialogs(); }},

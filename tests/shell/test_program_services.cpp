@@ -54,7 +54,7 @@ TEST_F(ProgramServicesTest, TheProgramProvidesEveryMemberFromItsOwnWindowsAndTak
   // Only what the program itself made is left: nothing points into the window that went.
   EXPECT_EQ(services::Missing(services),
             (std::vector<std::string_view>{"Session", "HomePage", "DataPage", "GridPage", "Charts", "DiagramHost",
-                                           "RunWatcher", "RunWindows", "ScenarioDialogs", "CaseDialogs",
+                                           "RunWatcher", "ScenarioDialogs", "CaseDialogs",
                                            "FilterDialogs", "GridDialogs", "ItemDialogs", "ItemPopup", "CopyDialogs",
                                            "LibraryDialogs"}));
 }
