@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cases/forms/menu_commands.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/settings.h"
@@ -46,7 +47,6 @@
 #include "regions/regions_with_data.h"
 #include "runs/forms/menu_commands.h"
 #include "runs/timeslice_order.h"
-#include "scenarios/case_commands.h"
 #include "scenarios/deleted_items.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
@@ -145,6 +145,7 @@ void frmHome::ConnectCommands() {
   runs::RegisterCommands(commands_, window, [this](const std::vector<std::string>& regions) {
     ListUtils::FillTblTDataENV_ENTTemp(Model(), settings_, selection_, false, "INPUT-OUTPUT", regions);
   });
+  cases::RegisterCommands(commands_, window);
   for (const std::string& name : commands_.Names()) ConnectChoice(name);
 
   // File.
@@ -193,24 +194,6 @@ void frmHome::ConnectCommands() {
     On(IndexedName("mnuEditScenario", i).c_str(), command);
   }
   On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
-  using CaseCommand = std::function<void(const services::Services&, dao::Database&, scenarios::Selection&)>;
-  const auto onModel = [this](CaseCommand run) {
-    return [this, run] { run(Services(), database::DatabaseOf(Model()), Selection()); };
-  };
-  const CaseCommand deleteCases = [this](const services::Services& services, dao::Database& db,
-                                         scenarios::Selection& selection) {
-    scenarios::DeleteCases(services, db, selection, settings_.Family);
-  };
-  const CaseCommand deleteAllCases = [this](const services::Services& services, dao::Database& db,
-                                            scenarios::Selection& selection) {
-    scenarios::DeleteAllCases(services, db, selection, settings_.Family);
-  };
-  CaseCommand caseMenu[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, deleteCases, deleteAllCases,
-                            scenarios::EditCaseCommand};
-  for (int i = 0; i < 5; ++i) On(IndexedName("mnuEditCase", i).c_str(), onModel(caseMenu[i]));
-  CaseCommand caseButtons[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, deleteCases,
-                               scenarios::EditCaseCommand};
-  for (int i = 0; i < 4; ++i) On(IndexedName("cmdEditCase", i).c_str(), onModel(caseButtons[i]));
   using ItemCommand = void (*)(const items::CommandSubject&);
   const std::pair<const char*, ItemCommand> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
                                                               {"cmdCopy", items::cmdCopy_Click},
@@ -322,12 +305,6 @@ void frmHome::ConnectCommands() {
   On("cmdAddAllScen", [this] { scenarios::cmdAddAllScen_Click(*this, Selection()); });
   On("cmdRemoveScen", [this] { scenarios::cmdRemoveScen_Click(services_.Prompt(), *this, Selection()); });
   On("cmdRemoveAllScen", [this] { scenarios::cmdRemoveAllScen_Click(*this, Selection()); });
-  On("cmdAddCase",
-     [this] { scenarios::cmdAddCase_Click(services_.Prompt(), *this, database::DatabaseOf(Model()), Selection()); });
-  On("cmdAddAllCase", [this] { scenarios::cmdAddAllCase_Click(*this, database::DatabaseOf(Model()), Selection()); });
-  On("cmdRemoveCase", [this] { scenarios::cmdRemoveCase_Click(*this, database::DatabaseOf(Model()), Selection()); });
-  On("cmdRemoveAllCase",
-     [this] { scenarios::cmdRemoveAllCase_Click(*this, database::DatabaseOf(Model()), Selection()); });
   On("cmdEnhanceSubsetItems", [this] { Page().cmdEnhanceSubsetItems_Click(); });
   On("cmdEditNamedFilter", [this] { Page().cmdEditNamedFilter_Click(); });
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });

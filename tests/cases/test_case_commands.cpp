@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../scenarios/home_page_double.h"
+#include "../scenarios/scenario_dialogs_double.h"
 #include "core/open_model.h"
-#include "home_page_double.h"
-#include "scenario_dialogs_double.h"
-#include "scenarios/case_commands.h"
+#include "cases/forms/menu_commands.h"
 #include "scenarios/case_dialog.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
@@ -89,7 +89,7 @@ class CaseCommands : public coretest::HandedModelTest {
 
 TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
   dialog.store = Add("NEW1");
-  scenarios::NewCaseCommand(services, Db(), Selection());
+  cases::NewCaseCommand(services, Db(), Selection());
   ASSERT_EQ(dialog.prepared.size(), 1u);
   EXPECT_EQ(dialog.prepared[0], std::make_pair(CaseDialogMode::New, std::string()));
   EXPECT_EQ(home.cases.Keys(), (Strings{"IMP", "NEW1", "OTHER", "PEND"}));
@@ -104,8 +104,8 @@ TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
 
 TEST_F(CaseCommands, CopyAndEditNeedAHighlightedCase) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  scenarios::CopyCaseCommand(services, Db(), Selection());
-  scenarios::EditCaseCommand(services, Db(), Selection());
+  cases::CopyCaseCommand(services, Db(), Selection());
+  cases::EditCaseCommand(services, Db(), Selection());
   EXPECT_EQ(prompt.Texts(), (Strings{"There is no Case selected!", "There is no Case selected!"}));
   EXPECT_TRUE(dialog.prepared.empty());
 }
@@ -113,7 +113,7 @@ TEST_F(CaseCommands, CopyAndEditNeedAHighlightedCase) {
 TEST_F(CaseCommands, CopyPreparesTheDialogWithTheHighlightedCase) {
   Click("OTHER");
   dialog.store = Add("COPY1");
-  scenarios::CopyCaseCommand(services, Db(), Selection());
+  cases::CopyCaseCommand(services, Db(), Selection());
   EXPECT_EQ(dialog.prepared.at(0), std::make_pair(CaseDialogMode::Copy, std::string("OTHER")));
   EXPECT_EQ(home.cases.Highlighted(), Strings{"COPY1"});
 }
@@ -136,7 +136,7 @@ TEST_F(CaseCommands, AnEditedCaseStaysSelectedOnlyWhileItIsImported) {
     Click(edit.edited);
     dialog.prepared.clear();
     dialog.store = Rename(edit.edited, edit.newName);
-    scenarios::EditCaseCommand(services, Db(), Selection());
+    cases::EditCaseCommand(services, Db(), Selection());
     EXPECT_EQ(dialog.prepared.at(0), std::make_pair(CaseDialogMode::Edit, std::string(edit.edited)));
     EXPECT_EQ(home.cases.Highlighted(), Strings{edit.newName});
     EXPECT_EQ(home.selectedCases.Keys(), edit.selected);
@@ -155,7 +155,7 @@ TEST_F(CaseCommands, ARefusalOrACancelChangesNothing) {
     dialog.store = nullptr;
     dialog.shown = 0;
     home.itemClears = 0;
-    scenarios::EditCaseCommand(services, Db(), Selection());
+    cases::EditCaseCommand(services, Db(), Selection());
     EXPECT_EQ(dialog.shown, refuse ? 0 : 1);
     EXPECT_EQ(home.cases.Highlighted(), Strings{"IMP"});
     EXPECT_EQ(home.selectedCases.Keys(), (Strings{"IMP", "PEND"}));
@@ -172,7 +172,7 @@ TEST_F(CaseCommands, WithoutItsServicesACommandRaisesNamingThem) {
   } cases[] = {{{.prompt = &prompt, .homePage = &home}, "No ScenarioDialogs is provided"},
                {{.prompt = &prompt, .scenarioDialogs = &dialogs}, "No HomePage is provided"}};
   for (const auto& c : cases)
-    for (const auto& command : {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::EditCaseCommand}) {
+    for (const auto& command : {cases::NewCaseCommand, cases::CopyCaseCommand, cases::EditCaseCommand}) {
       try {
         command(c.services, Db(), Selection());
         ADD_FAILURE() << c.missing << ", and the command went on";
