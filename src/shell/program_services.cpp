@@ -19,7 +19,10 @@
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "filters/filter_dialogs.h"
 #include "grid/grid_dialog_ports.h"
-#include "itemdialog/forms/frm_add_item.h"
+#include "itemdialogs/general/forms/frm_add_item.h"
+#include "itemdialogs/process/forms/frm_add_item_times.h"
+#include "itemdialogs/timeslice/forms/frm_add_item_times_time_slice.h"
+#include "itemdialogs/trade/forms/frm_add_item_times_trade_process.h"
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/frm_choose.h"
 #include "items/forms/home_commands.h"
@@ -31,7 +34,6 @@
 #include "library/forms/frm_edit_lib_tech_params.h"
 #include "library/forms/frm_operator_param.h"
 #include "library/forms/library_windows.h"
-#include "processes/forms/frm_add_item_times.h"
 #include "scenarios/forms/frm_delete_case.h"
 #include "scenarios/forms/frm_scenario.h"
 #include "scenarios/scenario_dialogs.h"
@@ -40,8 +42,6 @@
 #include "selector/forms/frm_parameter_info.h"
 #include "services/services.h"
 #include "shell/frm_home.h"
-#include "timeslices/forms/frm_add_item_times_time_slice.h"
-#include "trade/forms/frm_add_item_times_trade_process.h"
 
 namespace shell {
 

@@ -21,8 +21,8 @@
 #include "database/component_lookups.h"
 #include "database/global_variables.h"
 #include "database/model_family.h"
-#include "itemdialog/add_item_state.h"
-#include "itemdialog/item_ok_chain.h"
+#include "itemdialogs/general/add_item_state.h"
+#include "itemdialogs/general/item_ok_chain.h"
 #include "scenarios/selection/selection.h"
 #include "support/table_digests.h"
 

@@ -13,7 +13,7 @@
 #include "database/component_lookups.h"
 #include "database/global_variables.h"
 #include "database/model_family.h"
-#include "itemdialog/add_item_state.h"
+#include "itemdialogs/general/add_item_state.h"
 #include "scenarios/selection/selection.h"
 
 namespace {

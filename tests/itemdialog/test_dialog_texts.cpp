@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/item_dialog_mode.h"
-#include "itemdialog/dialog_layout.h"
-#include "itemdialog/dialog_texts.h"
+#include "itemdialogs/general/dialog_layout.h"
+#include "itemdialogs/general/dialog_texts.h"
 
 namespace {
 

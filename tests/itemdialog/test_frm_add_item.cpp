@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "itemdialog/forms/frm_add_item.h"
+#include "itemdialogs/general/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
 #include "items/window_subject.h"
 #include "support/missing_items.h"

@@ -18,7 +18,7 @@
 #include "core/settings.h"
 #include "database/model_family.h"
 #include "grid/forms/sheet_grid_view.h"
-#include "itemdialog/forms/frm_add_item.h"
+#include "itemdialogs/general/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
 #include "items/window_subject.h"
 #include "library/attached_tables.h"

@@ -13,8 +13,8 @@
 #include "core/settings.h"
 #include "database/global_variables.h"
 #include "database/model_family.h"
-#include "itemdialog/add_item_state.h"
-#include "itemdialog/item_units.h"
+#include "itemdialogs/general/add_item_state.h"
+#include "itemdialogs/general/item_units.h"
 #include "processes/units_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/item_dialog_mode.h"
 #include "core/open_model.h"
 #include "database/library_work_scenario.h"
-#include "itemdialog/library_technology.h"
+#include "itemdialogs/general/library_technology.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 

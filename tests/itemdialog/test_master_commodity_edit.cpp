@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "item_ok_fixture.h"
-#include "itemdialog/master_commodity_edit.h"
+#include "itemdialogs/general/master_commodity_edit.h"
 #include "support/missing_items.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"

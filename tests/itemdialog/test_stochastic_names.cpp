@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "itemdialog/stochastic_names.h"
+#include "itemdialogs/general/stochastic_names.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "itemdialog/forms/frm_add_item.h"
+#include "itemdialogs/general/forms/frm_add_item.h"
+#include "itemdialogs/process/forms/frm_add_item_times.h"
+#include "itemdialogs/timeslice/forms/frm_add_item_times_time_slice.h"
+#include "itemdialogs/trade/forms/frm_add_item_times_trade_process.h"
 #include "items/item_commands_test.h"
-#include "processes/forms/frm_add_item_times.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
-#include "timeslices/forms/frm_add_item_times_time_slice.h"
-#include "trade/forms/frm_add_item_times_trade_process.h"
 #include "ui_frmAddItem.h"
 #include "ui_frmAddItemTIMES.h"
 #include "ui_frmAddItemTIMESTimeSlice.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "processes/commodity_grids.h"
-#include "processes/topology_snapshot.h"
+#include "itemdialogs/process/commodity_grids.h"
+#include "itemdialogs/process/topology_snapshot.h"
 #include "support/strict_prompt.h"
 
 namespace {

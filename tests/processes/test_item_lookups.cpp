@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "item_lookups_fixture.h"
-#include "processes/item_lookups.h"
+#include "itemdialogs/item_lookups.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "item_lookups_fixture.h"
-#include "processes/forms/origin_name_combo.h"
+#include "itemdialogs/forms/origin_name_combo.h"
 #include "support/qt_application.h"
 
 namespace {

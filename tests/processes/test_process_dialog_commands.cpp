@@ -11,11 +11,11 @@
 
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
-#include "itemdialog/forms/frm_add_item.h"
+#include "itemdialogs/general/forms/frm_add_item.h"
+#include "itemdialogs/process/forms/frm_add_item_times.h"
 #include "items/item_commands_test.h"
 #include "items/window_subject.h"
 #include "platform/settings/user_settings.h"
-#include "processes/forms/frm_add_item_times.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "support/missing_items.h"
 #include "support/table_digests.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "itemdialogs/process/process_dialog_texts.h"
 #include "items/item_dialog.h"
-#include "processes/process_dialog_texts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
-#include "processes/process_ok_chain.h"
+#include "itemdialogs/process/process_ok_chain.h"
 #include "scenarios/selection/selection.h"
 #include "support/table_digests.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "itemdialogs/process/process_topology_load.h"
 #include "platform/dao/recordset.h"
-#include "processes/process_topology_load.h"
 #include "support/model_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "processes/process_units.h"
-#include "processes/set_memberships.h"
+#include "itemdialogs/process_units.h"
+#include "itemdialogs/set_memberships.h"
 #include "units_fixture.h"
 
 namespace {

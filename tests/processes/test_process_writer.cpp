@@ -5,8 +5,8 @@
 
 #include "core/open_model.h"
 #include "database/component_lookups.h"
+#include "itemdialogs/process/process_writer.h"
 #include "items/item_dialog.h"
-#include "processes/process_writer.h"
 #include "scenarios/selection/selection.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"

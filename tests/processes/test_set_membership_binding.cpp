@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "processes/forms/set_membership_binding.h"
+#include "itemdialogs/forms/set_membership_binding.h"
 #include "selector/forms/set_tree_views.h"
 #include "set_tree_fixture.h"
 #include "support/qt_application.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "processes/set_memberships.h"
+#include "itemdialogs/set_memberships.h"
 #include "set_tree_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "processes/commodity_unit_change.h"
-#include "processes/process_units.h"
+#include "itemdialogs/general/commodity_unit_change.h"
+#include "itemdialogs/process_units.h"
 #include "units_fixture.h"
 
 namespace {

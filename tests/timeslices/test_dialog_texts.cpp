@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/item_dialog_mode.h"
-#include "timeslices/dialog/dialog_texts.h"
+#include "itemdialogs/timeslice/dialog_texts.h"
 
 namespace {
 

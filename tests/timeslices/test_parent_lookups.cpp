@@ -1,9 +1,9 @@
 #include <QComboBox>
 #include <QFontInfo>
 
+#include "itemdialogs/timeslice/forms/parent_time_slice_combo.h"
 #include "support/qt_application.h"
 #include "time_slice_test.h"
-#include "timeslices/forms/parent_time_slice_combo.h"
 #include "timeslices/parent_lookups.h"
 
 namespace {

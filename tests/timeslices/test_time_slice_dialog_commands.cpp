@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "itemdialogs/timeslice/forms/frm_add_item_times_time_slice.h"
 #include "items/item_commands_test.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
-#include "timeslices/forms/frm_add_item_times_time_slice.h"
 #include "ui_frmAddItemTIMESTimeSlice.h"
 #include "widgets/list_views.h"
 

@@ -11,10 +11,10 @@
 
 #include "core/item_dialog_mode.h"
 #include "database/open_model.h"
+#include "itemdialogs/timeslice/time_slice_dialog.h"
 #include "regions/regions_combo.h"
 #include "scenarios/selection/selection.h"
 #include "time_slice_test.h"
-#include "timeslices/dialog/time_slice_dialog.h"
 
 namespace timeslicetest {
 

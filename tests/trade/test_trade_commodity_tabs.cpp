@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "trade/dialog/trade_commodity_tabs.h"
+#include "itemdialogs/trade/trade_commodity_tabs.h"
 #include "trade/trade_attributes.h"
 #include "trade/trade_model_test.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "trade/dialog/trade_matrix_check.h"
-#include "trade/dialog/trade_matrix_model.h"
+#include "itemdialogs/trade/trade_matrix_check.h"
+#include "itemdialogs/trade/trade_matrix_model.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "database/component_lookups.h"
+#include "itemdialogs/trade/trade_process_checks.h"
+#include "itemdialogs/trade/trade_process_dialog.h"
 #include "scenarios/selection/selection.h"
-#include "trade/dialog/trade_process_checks.h"
-#include "trade/dialog/trade_process_dialog.h"
 #include "trade/trade_model_test.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "formview/form_registry.h"
 #include "formview/linked_library.h"
 #include "grid/forms/sheet_grid_view.h"
-#include "itemdialog/forms/frm_add_item.h"
+#include "itemdialogs/general/forms/frm_add_item.h"
 #include "ui_frmAddItem.h"
 
 #include <QTabWidget>

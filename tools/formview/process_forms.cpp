@@ -9,8 +9,8 @@
 
 #include "core/text_helpers.h"
 #include "formview/form_registry.h"
+#include "itemdialogs/process/forms/frm_add_item_times.h"
 #include "items/item_dialog.h"
-#include "processes/forms/frm_add_item_times.h"
 #include "selector/groups_filter.h"
 #include "ui_frmAddItemTIMES.h"
 

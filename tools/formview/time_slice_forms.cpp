@@ -3,7 +3,7 @@
 
 #include "formview/form_registry.h"
 #include "formview/item_dialog_arguments.h"
-#include "timeslices/forms/frm_add_item_times_time_slice.h"
+#include "itemdialogs/timeslice/forms/frm_add_item_times_time_slice.h"
 #include "timeslices/forms/frm_edit_global_ts_order.h"
 #include "timeslices/forms/frm_export_time_slice_settings.h"
 

@@ -11,11 +11,11 @@
 #include <sstream>
 
 #include "formview/form_registry.h"
+#include "itemdialogs/trade/forms/fra_trade_matrix.h"
+#include "itemdialogs/trade/forms/fra_traded_commodities.h"
+#include "itemdialogs/trade/forms/frm_add_item_times_trade_process.h"
+#include "itemdialogs/trade/trade_commodity_tabs.h"
 #include "items/item_dialog.h"
-#include "trade/dialog/trade_commodity_tabs.h"
-#include "trade/forms/fra_trade_matrix.h"
-#include "trade/forms/fra_traded_commodities.h"
-#include "trade/forms/frm_add_item_times_trade_process.h"
 #include "trade/trade_attributes.h"
 
 namespace {

@@ -1,0 +1,85 @@
+#pragma once
+// OK in the general item dialog: the checks and confirmations in their fixed order, each a step that
+// may stop OK (the dialog stays open with the user's input), then the writer of the item: the
+// ordinary item, a time slice of the other family in every region, or the edit of a master commodity
+// in every scenario and region. The chain works on the dialog's state, the prompt and a small view
+// of the window, so that it runs without one.
+
+#include <string>
+#include <utility>
+
+#include "database/open_model.h"
+#include "itemdialogs/general/add_item_state.h"
+#include "itemdialogs/item_dialog_view.h"
+#include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
+
+namespace itemdialog {
+
+class ItemOkChain {
+ public:
+  // Writes in `model`, declaring the item in `editScenario`; a commodity's unit change writes the
+  // capacity values of its technologies as rows of `capacityParameter`. The chain speaks through
+  // `prompt`.
+  ItemOkChain(ui::Prompt& prompt, database::OpenModel& model, std::string editScenario, std::string capacityParameter,
+              AddItemState& state, processes::ItemDialogView& view)
+      : prompt_(prompt),
+        model_(model),
+        db_(database::DatabaseOf(model)),
+        editScenario_(std::move(editScenario)),
+        capacityParameter_(std::move(capacityParameter)),
+        state_(state),
+        view_(view) {}
+
+  // The whole chain; true when the dialog is to close (Browse, saved unit defaults, a write). A
+  // database error inside a check warns "Unexpected error in frmAddItem::cmdOK_Click: <number>
+  // <description>" and leaves the dialog open. `capUnitValueBoxUsable`: the value box is visible and
+  // enabled.
+  bool cmdOK_Click(bool capUnitValueBoxUsable);
+
+  // The steps, each giving the continue flag.
+  void TrimNameAndDescription();
+  bool ConfirmMasterCommodityEdit();
+  bool CheckMasterCommodityNameAndDescription();
+  bool CheckStochasticName();
+  bool CheckNameFreeInRegion();
+  bool CheckNameFreeInAllRegions();
+  bool CheckNameAndDescriptionAcrossScenarios();
+  bool CheckSeasonTimeOfDayLength();
+  bool ConfirmLocalTechnology();
+  bool CheckLibraryTechnologyOnOK();
+  bool ConfirmSetMembershipChange();
+  bool CheckTimeSliceSets();
+  void RememberRegion();
+  bool WriteItem();
+  bool WriteTimeSliceItem();
+  bool WriteMasterCommodityEdit();
+
+ private:
+  bool OrdinaryChain(bool capUnitValueBoxUsable);
+  bool IsOtherFamilyTimeSlice() const;
+  bool InMode(std::initializer_list<int> modes) const;
+  bool Refuse(const std::string& text, processes::OkControl focus);
+  void RestoreNameDescriptionAndUnits();
+  bool NameTest(const std::string& name);
+  bool DescriptionTest(const std::string& description);
+  std::string Name() const;
+  std::string Description() const;
+  void SetResultValues();
+  void WriteLibraryTechnologyRows(const std::string& name, const std::string& region);
+  void Written();
+
+  const std::string& EditScenario() const { return editScenario_; }
+
+  ui::Prompt& prompt_;
+  database::OpenModel& model_;
+  dao::Database& db_;
+  std::string editScenario_;
+  std::string capacityParameter_;
+  AddItemState& state_;
+  processes::ItemDialogView& view_;
+  bool close_ = false;
+  bool master_ = false;
+};
+
+}  // namespace itemdialog

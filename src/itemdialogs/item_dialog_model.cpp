@@ -1,0 +1,67 @@
+#include "itemdialogs/item_dialog_model.h"
+
+#include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "itemdialogs/item_lookups.h"
+
+namespace processes {
+
+void ItemDialogModel::cboRegion_Click(const std::string& region) {
+  if (IsNew()) oldRegion_ = region;
+}
+
+std::string ItemDialogModel::CapacityValueScenario() const {
+  return m_nMode == items::kCopyItem || m_nMode == items::kMoveItem ? oldScenario_ : std::string();
+}
+
+void ItemDialogModel::SetCopyOrMove(bool move) {
+  m_nMode = move ? items::kMoveItem : items::kCopyItem;
+  copyWord_ = move ? "Move" : "Copy";
+}
+
+void ItemDialogModel::KeepArguments(const database::OpenModel& model, const std::string& sComponent,
+                                    const std::string& sOldItem, const std::string& sOldRegion,
+                                    const std::string& sOldScenario, std::int32_t nMode, std::int32_t lGroupFlag) {
+  // A close box after an earlier success must not hand the caller its results again.
+  m_sDescription.clear();
+  m_bAdded = false;
+  m_sOldScenario.clear();
+  m_sOldItem.clear();
+  m_sAddedItem.clear();
+  m_sAddedItemDesc.clear();
+  m_sAddedRegion.clear();
+  m_bCopyDeclarationOnly = false;
+
+  component_ = sComponent;
+  oldItem_ = sOldItem;
+  oldRegion_ = sOldRegion;
+  oldScenario_ = sOldScenario;
+  m_nMode = nMode;
+  originGroupFlags_ = lGroupFlag;
+  copyWord_ = nMode == items::kMoveItem ? "Move" : "Copy";
+  componentDescription_ = modUtilities::TrimBlanks(basGlob::GetComponentDescription(model, component_));
+
+  const FlagsAndComment found = ReadFlagsAndComment(database::DatabaseOf(model), sOldScenario, sOldItem, sOldRegion);
+  m_lIniGroupFlags = found.groupFlags;
+  initialComment_ = found.comment;
+}
+
+items::ItemDialogResult ItemDialogModel::CommonResult(std::int32_t groupFlags, const std::string& capUnitValue,
+                                                      const std::string& iniCapUnitValue) const {
+  items::ItemDialogResult result;
+  result.m_sOldItem = m_sOldItem;
+  result.m_sDescription = m_sDescription;
+  result.m_sAddedItem = m_sAddedItem;
+  result.m_sAddedItemDesc = m_sAddedItemDesc;
+  result.m_sAddedRegion = m_sAddedRegion;
+  result.m_lGroupFlags = groupFlags;
+  result.m_lIniGroupFlags = m_lIniGroupFlags;
+  result.m_sCapUnitValue = capUnitValue;
+  result.m_sIniCapUnitValue = iniCapUnitValue;
+  result.m_sOldScenario = m_sOldScenario;
+  result.m_sOldRegion = oldRegion_;
+  result.m_bCopyDeclarationOnly = m_bCopyDeclarationOnly;
+  return result;
+}
+
+}  // namespace processes

@@ -1,0 +1,53 @@
+#include "itemdialogs/process/process_group_copy.h"
+
+#include <stdexcept>
+
+#include "itemdialogs/process/param_instances.h"
+#include "itemdialogs/process/process_writer.h"
+#include "itemdialogs/process/topology_snapshot.h"
+#include "items/item_rows.h"
+
+namespace processes {
+
+namespace {
+
+
+bool HasRow(dao::Database& db, const std::string& sql, const dao::Params& key) {
+  return db.Scalar("SELECT count(*) FROM " + sql, key).LongOr(0) > 0;
+}
+
+}  // namespace
+
+void CopyProcessGroup(dao::Database& db, const ProcessGroupCopy& c) {
+  const std::string origin = MakeGroupPCGName(c.originItem);
+  const std::string group = MakeGroupPCGName(c.item);
+  const dao::Value flags = db.Scalar(
+      "SELECT GroupFlags FROM tblSETS INNER JOIN tblITEMS ON tblITEMS.Region = tblSETS.Region AND tblITEMS.Item = "
+      "tblSETS.Item WHERE tblSETS.ScenarioName = ? AND tblSETS.Region = ? AND tblSETS.Item = ? AND Component = ?",
+      {dao::Value(c.originScenario), dao::Value(c.originRegion), dao::Value(origin), dao::Value(kGroup)});
+  if (flags.IsNullOrEmpty()) return;
+  const dao::Value region(c.region), name(group);
+  if (!HasRow(db, "tblITEMS WHERE Region = ? AND Item = ?", {region, name})) {
+    const dao::Value description = db.Scalar("SELECT Description FROM tblITEMS WHERE Region = ? AND Item = ?",
+                                             {region, dao::Value(c.item)});
+    Require(modDatabase::AddTblItemsRow(db, kGroup, group, c.region, PCGGroupDescription(group, description.TextOr()),
+                                        false),
+            "The tblITEMS row of " + group + " in region " + c.region);
+    db.Execute("INSERT OR IGNORE INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) SELECT ?, ?, UnitComponent, "
+               "UnitID FROM tblITEMSUNITS WHERE Region = ? AND Item = ?",
+               {region, name, dao::Value(c.originRegion), dao::Value(origin)});
+  }
+  if (!HasRow(db, "tblSETS WHERE ScenarioName = ? AND Region = ? AND Item = ?", {dao::Value(c.scenario), region, name}))
+    Require(modDatabase::AddTblSetsRow(db, c.scenario, group, c.region, flags.ToInt32()),
+            "The tblSETS row of " + group + " in region " + c.region);
+  db.Execute("INSERT OR IGNORE INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, "
+             "ScenarioName, Parameter, LibraryOperator, HasComment, Value) SELECT ?, Region2, Item1, Item2, ?, Item4, "
+             "Item5, Item6, ?, Parameter, LibraryOperator, 0, Value FROM tblTIDDATA WHERE ScenarioName = ? AND "
+             "Region = ? AND Parameter = 'COM_GMAP' AND Item3 = ?",
+             {region, name, dao::Value(c.scenario), dao::Value(c.originScenario), dao::Value(c.originRegion),
+              dao::Value(origin)});
+  for (const char* table : {"tblTDATA", "tblTIDDATA"})
+    ReplacePCGInParamInstances(db, {table, c.region, c.item, c.scenario}, origin, group);
+}
+
+}  // namespace processes

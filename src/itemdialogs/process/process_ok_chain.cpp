@@ -1,0 +1,316 @@
+#include "itemdialogs/process/process_ok_chain.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/error_text.h"
+#include "core/line_break.h"
+#include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "itemdialogs/item_lookups.h"
+#include "itemdialogs/item_name_checks.h"
+#include "itemdialogs/process/process_topology_load.h"
+#include "itemdialogs/process/process_writer.h"
+#include "platform/dao/nocase.h"
+#include "platform/prompt/prompt.h"
+
+namespace processes {
+
+namespace {
+
+constexpr const char* kBase = "BASE";
+
+ui::Answer Ask(ui::Prompt& prompt, const std::string& text, ui::Buttons buttons, ui::Icon icon,
+               int defaultButton = 1) {
+  return prompt.Say(text, buttons, icon, {}, defaultButton);
+}
+
+void ShowInformation(ui::Prompt& prompt, const std::string& text, const std::string& title = {}) {
+  prompt.Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+}
+
+}  // namespace
+
+bool ProcessOkChain::InMode(std::initializer_list<int> modes) const {
+  return std::find(modes.begin(), modes.end(), dialog_.m_nMode) != modes.end();
+}
+
+bool ProcessOkChain::Stop(OkControl focus) {
+  view_.FocusControl(focus);
+  return false;
+}
+
+bool ProcessOkChain::cmdOK_Click() {
+  close_ = false;
+  try {
+    const std::string name = modUtilities::TrimBlanks(view_.NameText());
+    const std::string region = modUtilities::TrimBlanks(view_.RegionText());
+    const bool passed = CheckBrowseMode() && (TrimNameAndDescription(), CheckRequiredFields()) &&
+                        CheckCapUnitValue() && (TakeTopologySnapshot(), CheckTIMESProcessNameLength(name)) &&
+                        CheckNameFreeInRegion(name, region, "T") && CheckGroupNameFreeInRegion(name, region) &&
+                        CheckNameAndDescriptionChanges() && (dialog_.sets.CalculateGroupFlags(), CheckPCGRules()) &&
+                        ConfirmMembershipChange();
+    if (passed) {
+      StoreGridCommodities();
+      RememberRegion();
+      close_ = WriteProcess();
+    }
+  } catch (const std::exception& error) {
+    core::ShowWarning(prompt_, core::UnexpectedErrorText("frmAddItemTIMES::cmdOK_Click", error));
+    return false;
+  }
+  return close_;
+}
+
+bool ProcessOkChain::CheckBrowseMode() {
+  if (dialog_.m_nMode != items::kBrowseItem) return true;
+  close_ = true;
+  return false;
+}
+
+void ProcessOkChain::TrimNameAndDescription() {
+  view_.SetNameText(modUtilities::TrimBlanks(view_.NameText()));
+  view_.SetDescriptionText(modUtilities::TrimBlanks(view_.DescriptionText()));
+}
+
+bool ProcessOkChain::CheckRequiredFields() {
+  struct Required {
+    bool missing;
+    const char* title;
+    const char* message;
+    OkControl focus;
+  };
+  const ProcessUnits& units = dialog_.units;
+  const Required fields[] = {
+      {modUtilities::TrimBlanks(view_.NameText()).empty(), "Name missing", "Please specify a Name for the Process.",
+       OkControl::txtName},
+      {modUtilities::TrimBlanks(view_.DescriptionText()).empty(), "Description missing",
+       "Please specify a Description for the Process.", OkControl::txtDescription},
+      {!dialog_.sets.IsEndNodeSelected(), "Set Memberships missing", "Please specify Set Memberships for the Process.",
+       OkControl::tvSets},
+      {modUtilities::TrimBlanks(units.Activity().CurrentDescription()).empty(), "Process Activity Units missing",
+       "Please specify Activity Units for the Process.", OkControl::cboTechActUnits},
+      {modUtilities::TrimBlanks(units.Capacity().CurrentDescription()).empty(), "Process Capacity Units missing",
+       "Please specify Capacity Units for the Process.", OkControl::cboTechCapUnits},
+  };
+  for (const Required& field : fields) {
+    if (!field.missing) continue;
+    ShowSetsAndUnitsTab();
+    ShowInformation(prompt_, field.message, field.title);
+    return Stop(field.focus);
+  }
+  return true;
+}
+
+bool ProcessOkChain::CheckCapUnitValue() {
+  if (dialog_.m_nMode == items::kCopyItem && modUtilities::TrimBlanks(dialog_.units.m_sCapUnitValue()).empty())
+    return true;
+  if (dialog_.units.IsCapUnitValueNumber()) return true;
+  ShowSetsAndUnitsTab();
+  core::ShowWarning(prompt_, capacityParameter_ + " value is not a valid number!");
+  return Stop(OkControl::txtCapUnitValue);
+}
+
+void ProcessOkChain::TakeTopologySnapshot() {
+  dialog_.topology.TakeTopologySnapshot(false, dialog_.grids, view_.NameText(), dialog_.OldItem());
+}
+
+bool ProcessOkChain::CheckTIMESProcessNameLength(const std::string& name) {
+  const int width = itemNameWidth_;
+  if (static_cast<int>(name.size()) <= width - 2) return true;
+  ShowSetsAndUnitsTab();
+  ShowInformation(prompt_, ProcessNameTooLongText(width), "TIMES Process Name too long");
+  return Stop(OkControl::txtName);
+}
+
+bool ProcessOkChain::CheckNameFreeInRegion(const std::string& name, const std::string& region,
+                                           const std::string& component) {
+  return !InMode({items::kNewItem, items::kCopyItem, items::kMoveItem}) || TestNameFreeInRegion(name, region, component);
+}
+
+bool ProcessOkChain::TestNameFreeInRegion(const std::string& name, const std::string& region,
+                                          const std::string& component) {
+  std::optional<std::string> reason = NameUseInRegion(
+      model_, name, region, component, basGlob::GetComponentDescription(model_, component), editScenario_);
+  if (!reason) return true;
+  if (component == "D")
+    *reason = std::string("The Process Name must be such that '-G' can be appended to form a Commodity Group Name that "
+                         "is not already being used.") +
+             kLineBreak + kLineBreak + *reason;
+  ShowSetsAndUnitsTab();
+  ShowInformation(prompt_, *reason + kLineBreak + kLineBreak + "Please specify a different Process Name.");
+  return Stop(OkControl::txtName);
+}
+
+bool ProcessOkChain::CheckGroupNameFreeInRegion(const std::string& name, const std::string& region) {
+  const std::string group = MakeGroupPCGName(name);
+  if (dialog_.m_nMode != items::kEditItem) return CheckNameFreeInRegion(group, region, "D");
+  const ProcessTopology& topology = dialog_.topology;
+  const bool newGroup = topology.CurTruePCG() &&
+                        (!topology.IniTruePCG() || !dao::EqualsNoCase(topology.GetCurPCGName(), topology.GetIniPCGName()));
+  return !newGroup || TestNameFreeInRegion(group, region, "D");
+}
+
+void ProcessOkChain::RestoreNameDescriptionAndUnits() {
+  ShowSetsAndUnitsTab();
+  view_.SetNameText(dialog_.OldItem());
+  view_.SetDescriptionText(dialog_.m_sDescription);
+  dialog_.units.RestoreInitialUnits(db_);
+  view_.FocusControl(OkControl::txtName);
+}
+
+bool ProcessOkChain::CheckNameAndDescriptionChanges() {
+  const std::string name = view_.NameText();
+  const std::string description = view_.DescriptionText();
+  const std::string& oldItem = dialog_.OldItem();
+  const std::string& desc = dialog_.ComponentDescription();
+  bool nameTest = false;
+  bool descriptionTest = false;
+  switch (dialog_.m_nMode) {
+    case items::kNewItem: nameTest = descriptionTest = true; break;
+    case items::kEditItem: {
+      const OtherScenarios others = GetOtherScenariosOfItem(db_, editScenario_, oldItem, dialog_.OldRegion());
+      if (!others.names.empty() &&
+          (name != oldItem || description != dialog_.m_sDescription || dialog_.units.AreUnitsChanged())) {
+        const std::string region = view_.RegionText();
+        const std::string baseQuestion =
+            desc + " " + oldItem + " in region " + region +
+            " is fully defined in both the BASE scenario and in non-BASE scenario(s) " + others.Text() +
+            ".  Changes to its Name/Description/Units in the BASE scenario will flow through to these non-BASE "
+            "scenario(s), and to any results involving " +
+            desc + " " + oldItem + " in region " + region + " ! " + kLineBreak +
+            "But any changes to the I/O Commodities and Commodities comprising the PCG will not flow through to these "
+            "non-BASE scenario(s)." +
+            kLineBreak + kLineBreak + "Are you sure that you want to make these changes?";
+        if (!ConfirmEditReachingOtherScenarios(prompt_, others, baseQuestion, desc, oldItem, editScenario_,
+                                               [this] { RestoreNameDescriptionAndUnits(); }))
+          return false;
+      }
+      nameTest = !dao::EqualsNoCase(name, oldItem);
+      descriptionTest = !dao::EqualsNoCase(description, dialog_.m_sDescription);
+      break;
+    }
+    case items::kCopyItem:
+    case items::kMoveItem:
+      if (!dao::EqualsNoCase(dialog_.OldScenario(), editScenario_) && name == oldItem) {
+        if (dialog_.m_nMode == items::kCopyItem && dao::EqualsNoCase(dialog_.OldScenario(), kBase) &&
+            !dialog_.m_bCopyDeclarationOnly &&
+            Ask(prompt_, RedundantCopyQuestion(desc), ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) !=
+                ui::Answer::OK)
+          return false;
+        if (description != dialog_.m_sDescription) {
+          if (Ask(prompt_, KeepOriginDescriptionQuestion(), ui::Buttons::OKCancel, ui::Icon::Question) !=
+              ui::Answer::OK) {
+            ShowSetsAndUnitsTab();
+            return Stop(OkControl::txtDescription);
+          }
+          view_.SetDescriptionText(dialog_.m_sDescription);
+        }
+        return true;
+      }
+      nameTest = descriptionTest = true;
+      break;
+    default: return true;
+  }
+  const std::string& oldRegion = dialog_.OldRegion();
+  return (!nameTest || NameTest(name, oldRegion)) && (!descriptionTest || DescriptionTest(description, oldRegion));
+}
+
+bool ProcessOkChain::NameTest(const std::string& name, const std::string& oldRegion) {
+  const std::optional<NameHolder> holder = NameHolderInRegion(db_, name, oldRegion);
+  if (!holder) return true;
+  const std::string D = basGlob::GetComponentDescription(model_, holder->component);
+  core::ShowWarning(prompt_,
+                    "This Name is already being used as " + D + " name in Region " + oldRegion + " in Scenario(s) " +
+                        holder->scenarios + "!  Either enter another Name, or Copy/Move this " + D +
+                        " from one of these Scenarios.");
+  ShowSetsAndUnitsTab();
+  return Stop(OkControl::txtName);
+}
+
+bool ProcessOkChain::DescriptionTest(const std::string& description, const std::string& oldRegion) {
+  const std::optional<std::string> other =
+      DescriptionHolderInRegion(db_, dialog_.Component(), description, oldRegion, dialog_.OldItem());
+  if (!other) return true;
+  if (Ask(prompt_, DescriptionInUseQuestion(dialog_.ComponentDescription(), *other, oldRegion), ui::Buttons::YesNo,
+          ui::Icon::Question) != ui::Answer::Yes)
+    return true;
+  ShowSetsAndUnitsTab();
+  return Stop(OkControl::txtDescription);
+}
+
+bool ProcessOkChain::CheckPCGRules() {
+  if ((dialog_.sets.GroupFlags() & kInterRegionalExchangeFlag) != 0) return true;
+  const std::optional<std::string> broken = BrokenPCGRule(dialog_.grids);
+  if (!broken) return true;
+  ShowPCGRuleMessage(*broken);
+  return false;
+}
+
+void ProcessOkChain::ShowPCGRuleMessage(const std::string& text) {
+  view_.ShowTab(1);
+  ShowInformation(prompt_, text);
+}
+
+bool ProcessOkChain::ConfirmMembershipChange() {
+  if (!InMode({items::kEditItem, items::kCopyItem, items::kMoveItem}) ||
+      dialog_.sets.GroupFlags() == dialog_.m_lIniGroupFlags)
+    return true;
+  ShowSetsAndUnitsTab();
+  const OtherScenarios others = GetOtherScenariosOfItem(db_, editScenario_, dialog_.OldItem(), dialog_.OldRegion());
+  ui::Answer answer;
+  if (!others.names.empty()) {
+    answer = Ask(prompt_,
+                 MembershipChangeQuestion(dialog_.ComponentDescription(), dialog_.OldItem(), dialog_.OldRegion(),
+                                          others, editScenario_),
+                 ui::Buttons::OKCancel, ui::Icon::Question, 2);
+  } else {
+    answer = Ask(prompt_, "Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question);
+  }
+  if (answer == ui::Answer::OK) return true;
+  if (Ask(prompt_, "Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+    dialog_.sets.RestoreGroupFlags(dialog_.m_lIniGroupFlags);
+    dialog_.units.RestoreInitialUnits(db_);
+  }
+  return false;
+}
+
+void ProcessOkChain::StoreGridCommodities() { dialog_.topology.StoreGridCommodities(dialog_.grids); }
+
+void ProcessOkChain::RememberRegion() {
+  if (InMode({items::kNewItem, items::kCopyItem, items::kMoveItem})) KeepRememberedRegion(view_.RegionText());
+}
+
+bool ProcessOkChain::WriteProcess() {
+  ProcessWriteRequest request;
+  request.mode = dialog_.m_nMode;
+  request.oldItem = dialog_.OldItem();
+  request.oldRegion = dialog_.OldRegion();
+  request.oldScenario = dialog_.OldScenario();
+  request.oldDescription = dialog_.m_sDescription;
+  request.name = modUtilities::TrimBlanks(view_.NameText());
+  request.region = view_.RegionText();
+  request.description = modUtilities::TrimBlanks(view_.DescriptionText());
+  request.comment = view_.CommentText();
+  request.initialComment = dialog_.InitialComment();
+  request.scenario = editScenario_;
+  request.iniGroupFlags = dialog_.m_lIniGroupFlags;
+  request.groupFlags = dialog_.sets.GroupFlags();
+  request.copyDeclarationOnly = dialog_.m_bCopyDeclarationOnly;
+  request.retainParamInstances = dialog_.retainParamInstances;
+  request.initial = dialog_.topology.Initial();
+  request.current = dialog_.topology.Current();
+  const std::optional<ProcessWritten> written = processes::WriteProcess(prompt_, model_, request, dialog_.units);
+  if (!written) return false;
+  dialog_.commodityGroupsChanged = written->commodityGroupsChanged;
+  dialog_.m_sOldScenario = request.oldScenario;
+  dialog_.m_sOldItem = request.oldItem;
+  dialog_.m_sAddedItem = request.name;
+  dialog_.m_sAddedItemDesc = request.description;
+  dialog_.m_sAddedRegion = request.region;
+  dialog_.m_bAdded = true;
+  dialog_.CancelPressed = false;
+  return true;
+}
+
+}  // namespace processes
