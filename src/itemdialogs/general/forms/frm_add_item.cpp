@@ -63,6 +63,8 @@ frmAddItem::frmAddItem(ui::Prompt& prompt, database::OpenModel& model, const sce
                                   ui_->cmdCancel},
       [this] { UpdateOKButton(); });
   state_.units.SetCapacityQuestion(&capacityQuestion_);
+  copyMove_ = std::make_unique<processes::CopyMoveOrigin>(state_, prompt_, model_, processes::CopyMoveControlsOf(*ui_),
+                                                          [this] { SetCaptionAndInstructions(); });
   ioGrid_ = std::make_unique<itemdialog::IOCommodityGrid>(ui_->vasIOC->Grid(), model_, settings.gdColWidths);
   ioGrid_->changed = [this] { UpdateOKButton(); };
   state_.ioGrid = ioGrid_.get();
@@ -90,9 +92,6 @@ void frmAddItem::ConnectControls() {
   });
   connect(ui_->cboOriginScenario, &QComboBox::activated, this, &frmAddItem::cboOriginScenario_Click);
   connect(ui_->cboOriginName, &QComboBox::activated, this, &frmAddItem::cboOriginName_Click);
-  connect(ui_->optCopyFrom, &QRadioButton::clicked, this, &frmAddItem::optCopyFrom_Click);
-  connect(ui_->optMoveFrom, &QRadioButton::clicked, this, &frmAddItem::optMoveFrom_Click);
-  connect(ui_->chkCopyDeclarationOnly, &QCheckBox::clicked, this, &frmAddItem::chkCopyDeclarationOnly_Click);
   connect(ui_->chkTechData, &QCheckBox::clicked, this, &frmAddItem::chkTechData_Click);
   connect(ui_->cboRegion, &QComboBox::activated, this, &frmAddItem::cboRegion_Click);
   connect(ui_->cboScenario, &QComboBox::activated, this, &frmAddItem::UpdateOKButton);
@@ -250,9 +249,9 @@ void frmAddItem::SetUpForCopyOrMove() {
   ui_->optCopyFrom->setChecked(!move);
   ui_->optMoveFrom->setChecked(move);
   if (move)
-    optMoveFrom_Click();
+    copyMove_->optMoveFrom_Click();
   else
-    optCopyFrom_Click();
+    copyMove_->optCopyFrom_Click();
   state_.ReadItem(db);
   ui_->lblOriginItem->setText("Name, Desc:");
   PopulateScenarioCombo(selection_.EditScenarioName());
@@ -384,16 +383,7 @@ void frmAddItem::SetCaptionAndInstructions() {
 }
 
 void frmAddItem::cboOriginScenario_Click() {
-  const std::string scenario = ListUtils::SelectedScenarioName(ui_->cboOriginScenario);
-  state_.SetOldScenario(scenario);
-  if (scenario.empty()) {
-    ui_->cboOriginName->clear();
-  } else {
-    processes::PopulateOriginNameCombo(prompt_, ui_->cboOriginName, model_, state_.Component(), scenario,
-                                       state_.OldItem(), state_.OldRegion(), model_.gcolSelectedRegions.Items(),
-                                       state_.OriginGroupFlags());
-    cboOriginName_Click();
-  }
+  if (copyMove_->ListOriginItems()) cboOriginName_Click();
   UpdateOKButton();
 }
 
@@ -418,25 +408,6 @@ void frmAddItem::cboOriginName_Click() {
   ui_->lvSets->setEnabled(!library);
   if (library) PopulateVasIOC();
   UpdateOKButton();
-}
-
-void frmAddItem::optCopyFrom_Click() {
-  state_.SetCopyOrMove(false);
-  ui_->chkCopyDeclarationOnly->setEnabled(true);
-  chkCopyDeclarationOnly_Click();
-  SetCaptionAndInstructions();
-}
-
-void frmAddItem::optMoveFrom_Click() {
-  state_.SetCopyOrMove(true);
-  ui_->chkCopyDeclarationOnly->setChecked(false);
-  ui_->chkCopyDeclarationOnly->setEnabled(false);
-  chkCopyDeclarationOnly_Click();
-  SetCaptionAndInstructions();
-}
-
-void frmAddItem::chkCopyDeclarationOnly_Click() {
-  state_.m_bCopyDeclarationOnly = ui_->chkCopyDeclarationOnly->isChecked();
 }
 
 void frmAddItem::chkTechData_Click() { state_.m_bTechnologyData = ui_->chkTechData->isChecked(); }

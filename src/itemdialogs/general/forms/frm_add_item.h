@@ -12,6 +12,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "itemdialogs/forms/copy_move_origin.h"
 #include "itemdialogs/forms/set_membership_binding.h"
 #include "itemdialogs/general/add_item_state.h"
 #include "itemdialogs/general/forms/capacity_unit_question.h"
@@ -58,12 +59,9 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   void cmdCancel_Click();
   void SetCaptionAndInstructions();
 
-  // Copy and Move: the origin and the options.
+  // Copy and Move: the origin.
   void cboOriginScenario_Click();
   void cboOriginName_Click();
-  void optCopyFrom_Click();
-  void optMoveFrom_Click();
-  void chkCopyDeclarationOnly_Click();
   void chkTechData_Click();
   void cboRegion_Click();
   void chkCopyAsLocalTechnology_Click();
@@ -106,6 +104,7 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   std::string capacityParameter_;
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
   std::unique_ptr<itemdialog::ItemUnitsBinding> unitsBinding_;
+  std::unique_ptr<processes::CopyMoveOrigin> copyMove_;
   std::unique_ptr<itemdialog::IOCommodityGrid> ioGrid_;
   processes::CommToTechUnitQuestion capacityQuestion_;
   int designWidth_ = 0;

@@ -45,6 +45,8 @@ frmAddItemTIMES::frmAddItemTIMES(ui::Prompt& prompt, database::OpenModel& model,
       dialog_.units, database::DatabaseOf(model_),
       processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
                               ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
+  copyMove_ = std::make_unique<processes::CopyMoveOrigin>(dialog_, prompt_, model_, processes::CopyMoveControlsOf(*ui_),
+                                                          [this] { PrepareDialog(); });
   gridViews_ = std::make_unique<processes::CommodityGridViews>(
       dialog_.grids, std::array<grid::SheetGridView*, 2>{ui_->vaComm_0, ui_->vaComm_1},
       std::array<QRadioButton*, 2>{ui_->optActivityBasis_0, ui_->optActivityBasis_1},
@@ -71,11 +73,8 @@ void frmAddItemTIMES::ConnectControls() {
   connect(ui_->cmdDelete_1, &QPushButton::clicked, this, [this] { cmdDelete_Click(processes::kOutputGrid); });
   connect(ui_->chkRetainParamInstances, &QCheckBox::clicked, this, &frmAddItemTIMES::chkRetainParamInstances_Click);
   connect(ui_->cmdChkRetainDetails, &QPushButton::clicked, this, &frmAddItemTIMES::cmdChkRetainDetails_Click);
-  connect(ui_->optCopyFrom, &QRadioButton::clicked, this, &frmAddItemTIMES::optCopyFrom_Click);
-  connect(ui_->optMoveFrom, &QRadioButton::clicked, this, &frmAddItemTIMES::optMoveFrom_Click);
   connect(ui_->cboOriginScenario, &QComboBox::activated, this, &frmAddItemTIMES::cboOriginScenario_Click);
   connect(ui_->cboOriginName, &QComboBox::activated, this, &frmAddItemTIMES::cboOriginName_Click);
-  connect(ui_->chkCopyDeclarationOnly, &QCheckBox::clicked, this, &frmAddItemTIMES::chkCopyDeclarationOnly_Click);
 }
 
 void frmAddItemTIMES::Form_Load() {
@@ -156,10 +155,10 @@ void frmAddItemTIMES::SetUpForCopyOrMove() {
   dao::Database& db = database::DatabaseOf(model_);
   if (dialog_.m_nMode == items::kMoveItem) {
     ui_->optMoveFrom->setChecked(true);
-    optMoveFrom_Click();
+    copyMove_->optMoveFrom_Click();
   } else {
     ui_->optCopyFrom->setChecked(true);
-    optCopyFrom_Click();
+    copyMove_->optCopyFrom_Click();
   }
   dialog_.ReadDescription(db);
   const bool deletedOffered = !(dialog_.Component() == "T" && model_.TechnologyLibraryLinked);
@@ -302,32 +301,8 @@ void frmAddItemTIMES::StoreGridCommodities() { dialog_.topology.StoreGridCommodi
 
 void frmAddItemTIMES::ClearCommodityGrid(int index) { dialog_.grids.ClearCommodityGrid(index); }
 
-void frmAddItemTIMES::optCopyFrom_Click() {
-  dialog_.SetCopyOrMove(false);
-  ui_->chkCopyDeclarationOnly->setEnabled(true);
-  chkCopyDeclarationOnly_Click();
-  PrepareDialog();
-}
-
-void frmAddItemTIMES::optMoveFrom_Click() {
-  dialog_.SetCopyOrMove(true);
-  ui_->chkCopyDeclarationOnly->setChecked(false);
-  ui_->chkCopyDeclarationOnly->setEnabled(false);
-  chkCopyDeclarationOnly_Click();
-  PrepareDialog();
-}
-
 void frmAddItemTIMES::cboOriginScenario_Click() {
-  const std::string scenario = ListUtils::SelectedScenarioName(ui_->cboOriginScenario);
-  dialog_.SetOldScenario(scenario);
-  if (scenario.empty()) {
-    ui_->cboOriginName->clear();
-    return;
-  }
-  processes::PopulateOriginNameCombo(prompt_, ui_->cboOriginName, model_, dialog_.Component(), scenario,
-                                     dialog_.OldItem(), dialog_.OldRegion(), model_.gcolSelectedRegions.Items(),
-                                     dialog_.OriginGroupFlags());
-  cboOriginName_Click();
+  if (copyMove_->ListOriginItems()) cboOriginName_Click();
 }
 
 void frmAddItemTIMES::cboOriginName_Click() {
@@ -346,10 +321,6 @@ void frmAddItemTIMES::cboOriginName_Click() {
   ui_->chkCopyAsLocalTechnology->setEnabled(false);
   ui_->lvSets->setEnabled(true);
   ui_->tvSets->setEnabled(true);
-}
-
-void frmAddItemTIMES::chkCopyDeclarationOnly_Click() {
-  dialog_.m_bCopyDeclarationOnly = ui_->chkCopyDeclarationOnly->isChecked();
 }
 
 void frmAddItemTIMES::chkRetainParamInstances_Click() {

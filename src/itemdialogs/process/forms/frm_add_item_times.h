@@ -12,6 +12,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "itemdialogs/forms/copy_move_origin.h"
 #include "itemdialogs/forms/process_units_binding.h"
 #include "itemdialogs/forms/set_membership_binding.h"
 #include "itemdialogs/process/forms/commodity_grid_views.h"
@@ -65,12 +66,9 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog, private proces
   void cmdAdd_Click(int index);
   void cmdDelete_Click(int index);
 
-  // Copy and Move: the origin and the copy options.
-  void optCopyFrom_Click();
-  void optMoveFrom_Click();
+  // Copy and Move: the origin.
   void cboOriginScenario_Click();
   void cboOriginName_Click();
-  void chkCopyDeclarationOnly_Click();
   void chkRetainParamInstances_Click();
   void cmdChkRetainDetails_Click();
 
@@ -110,6 +108,7 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog, private proces
   processes::ProcessDialog dialog_;
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
   std::unique_ptr<processes::ProcessUnitsBinding> unitsBinding_;
+  std::unique_ptr<processes::CopyMoveOrigin> copyMove_;
   std::unique_ptr<processes::CommodityGridViews> gridViews_;
   processes::SelectItemsPicker picker_;
   QSize fixedSize_;
