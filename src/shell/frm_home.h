@@ -248,13 +248,10 @@ class frmHome : public QMainWindow,
   void mnuFileExportOperatorParameters_Click();
   void mnuFileExportTechFilters_Click();
   void mnuFileImportGAMSDD_Click();
-  void mnuFileImportDataXL_Click();
   void mnuFileImportOperatorParameters_Click();
-  void mnuFileImportScenario_Click();
   void mnuFileImportTechFilters_Click();
   void mnuFilePrintItemSubsets_Click(int index);
   void mnuFileAddLibraryRegionFacilities_Click();
-  void mnuFileAddRememberSettingsByScenario_Click();
   void mnuFileUpdateSysTables_Click();
   void mnuEmptyDeletedScenario_Click();
   void mnuEditRestoreMissingZYs_Click();

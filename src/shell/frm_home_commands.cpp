@@ -20,11 +20,8 @@
 #include "database/database_status.h"
 #include "database/model_family.h"
 #include "database/topology_check.h"
+#include "exchange/forms/menu_commands.h"
 #include "diagram/env_ent_tables.h"
-#include "exchange/forms/export_data_xl_command.h"
-#include "exchange/forms/frm_import_data_xl.h"
-#include "exchange/forms/scenario_file_commands.h"
-#include "exchange/remembered_settings_tables.h"
 #include "filters/filter_dialogs.h"
 #include "items/forms/home_commands.h"
 #include "items/forms/item_commands.h"
@@ -146,32 +143,25 @@ void frmHome::ConnectCommands() {
     ListUtils::FillTblTDataENV_ENTTemp(Model(), settings_, selection_, false, "INPUT-OUTPUT", regions);
   });
   cases::RegisterCommands(commands_, window);
+  exchange::RegisterCommands(commands_, window, [this] { Page().MarkAllSelectorsDirty(); });
   for (const std::string& name : commands_.Names()) ConnectChoice(name);
 
   // File.
   for (int i = 0; i < 5; ++i)
     On(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
-  On("mnuFileExportScenario",
-     [this] { exchange::ShowExportScenario(Services().Prompt(), Model(), ProgramSettings(), Selection()); });
-  On("mnuFileExportDataXL", [this] {
-    exchange::ShowExportDataXL(Services().Prompt(), Services().Launcher(), Model(), ProgramSettings(), Selection());
-  });
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [this] { timeslices::ShowExportTimeSliceSettings(Services().Prompt(), Model(), ProgramSettings().WorkFolder); });
   On("mnuFileExportUnits", [this] { items::ShowExportUnits(Services().Prompt(), Model(), ProgramSettings()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
-  On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
-  On("mnuFileImportScenario", [this] { mnuFileImportScenario_Click(); });
   On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
   On("mnuFileImportUnits", [this] {
     items::ShowImportUnits(Services(), Model(), ProgramSettings(), Selection());
   });
   for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
-  On("mnuFileAddRememberSettingsByScenario", [this] { mnuFileAddRememberSettingsByScenario_Click(); });
   On("mnuFileUpdateSysTables", [this] { mnuFileUpdateSysTables_Click(); });
   On("mnuFileExit", [this] { close(); });
 
@@ -367,11 +357,6 @@ void frmHome::mnuFileImportGAMSDD_Click() {
   Page().MarkAllSelectorsDirty();
 }
 
-void frmHome::mnuFileImportDataXL_Click() {
-  exchange::ShowImportDataXL(Services(), Model(), ProgramSettings(), Selection());
-  Page().MarkAllSelectorsDirty();
-}
-
 void frmHome::mnuFileImportOperatorParameters_Click() {
   WarnWithoutLibraryRegion(Services().Prompt(), Model());
   const std::string file = WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp");
@@ -388,11 +373,6 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
                                                    ProgramSettings().TextEditorPath);
   }
   Page().MarkComponentSelectorsDirty("P");
-}
-
-void frmHome::mnuFileImportScenario_Click() {
-  exchange::ShowImportScenario(Services(), Model(), ProgramSettings(), Selection());
-  Page().MarkAllSelectorsDirty();
 }
 
 void frmHome::mnuFileImportTechFilters_Click() {
@@ -437,16 +417,6 @@ void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
                                                             core::IsTimesFamily(settings_.Family));
     UpdateMenus();
   }
-}
-
-void frmHome::mnuFileAddRememberSettingsByScenario_Click() {
-  if (Model().Flags.ExcelImportSettings)
-    Services().Prompt().Say(
-        "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import "
-        "Model Data from Excel'.",
-        ui::Buttons::OK, ui::Icon::Information, "Database already has Remember Settings by Scenario enhancement");
-  else
-    modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(Services().Prompt(), Model());
 }
 
 void frmHome::mnuFileUpdateSysTables_Click() {

@@ -97,6 +97,13 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"cmdAddAllCase"}, {}, nullptr, "", 1},
       {{"cmdAddCase"}, {}, nullptr, "", 2},
       {{"cmdRemoveCase"}, {}, nullptr, "", 1, [this] { home_->lvSelectedCases().SetCurrentRow(0); }},
+      {{"mnuFileExportScenario"}, {}, "frmExportScenario", ""},
+      {{"mnuFileExportDataXL"}, {}, "frmExportDataXL", ""},
+      {{"mnuFileImportDataXL"}, {}, "frmImportDataXL", ""},
+      {{"mnuFileImportScenario"}, {}, "frmImportScenario", ""},
+      {{"mnuFileAddRememberSettingsByScenario"}, {ui::Answer::OK}, nullptr,
+       "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import Model "
+       "Data from Excel'."},
   };
   for (const Case& c : cases)
     for (const char* name : c.names) {
