@@ -37,7 +37,7 @@ QString QText(const std::string& text) { return QString::fromStdString(text); }
 
 frmAddItem::frmAddItem(ui::Prompt& prompt, database::OpenModel& model, const scenarios::Selection& selection,
                        core::Settings& settings, QWidget* parent)
-    : QDialog(parent),
+    : processes::ItemDialogWindow(parent),
       prompt_(prompt),
       model_(model),
       selection_(selection),
@@ -286,14 +286,8 @@ void frmAddItem::SetInputOutputTabVisibility() {
   if (!library && ui_->SSTab1->currentIndex() == kInputOutputTab) ui_->SSTab1->setCurrentIndex(kSetsAndUnitsTab);
 }
 
-void frmAddItem::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  Form_Activate();
-}
-
 void frmAddItem::Form_Activate() {
-  if (activated_) return;
-  activated_ = true;
+  if (!FirstActivation()) return;
   const std::int32_t mode = state_.m_nMode;
   const bool timeSlice = state_.Component() == "W";
   const bool copyOrMove = mode == items::kMoveItem || mode == items::kCopyItem;
@@ -312,14 +306,11 @@ void frmAddItem::Form_Activate() {
 }
 
 void frmAddItem::SetInitialFocus() {
-  QWidget* candidate = ui_->cmdCancel->isVisibleTo(this) ? ui_->cmdCancel : ui_->cmdOK;
-  if (state_.m_nMode == items::kEditDefaultUnits && state_.sets.Tree().size() >= 2)
-    candidate = ui_->tvSets;
-  else if (ui_->txtName->isEnabled())
-    candidate = ui_->txtName;
-  else if (ui_->txtComment->isEnabled())
-    candidate = ui_->txtComment;
-  if (candidate->isVisibleTo(this) && candidate->isEnabled()) candidate->setFocus();
+  if (state_.m_nMode == items::kEditDefaultUnits && state_.sets.Tree().size() >= 2) {
+    if (ui_->tvSets->isVisibleTo(this) && ui_->tvSets->isEnabled()) ui_->tvSets->setFocus();
+    return;
+  }
+  SetFocusOnFirst({ui_->txtName, ui_->txtComment}, ui_->cmdCancel, ui_->cmdOK);
 }
 
 void frmAddItem::UpdateOKButton() {
@@ -350,8 +341,6 @@ void frmAddItem::FocusControl(processes::OkControl control) {
   QWidget* box = control == processes::OkControl::txtName ? static_cast<QWidget*>(ui_->txtName) : ui_->txtDescription;
   if (box->isEnabled() && box->isVisible()) box->setFocus();
 }
-
-void frmAddItem::cmdCancel_Click() { reject(); }
 
 void frmAddItem::SetCaptionAndInstructions() {
   const std::int32_t mode = state_.m_nMode;
@@ -459,11 +448,4 @@ void frmAddItem::chkCopyAsLocalTechnology_Click() {
   ui_->tvSets->setEnabled(box->isChecked());
   ui_->lvSets->setEnabled(box->isChecked());
   UpdateOKButton();
-}
-
-void frmAddItem::done(int result) {
-  if (result != QDialog::Accepted) state_.m_bAdded = false;
-  modFormUtilities::SaveFormPosition(this);
-  activated_ = false;
-  QDialog::done(result);
 }

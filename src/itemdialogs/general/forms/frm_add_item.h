@@ -5,20 +5,18 @@
 // handler. The state and its rules are itemdialog::AddItemState's; the window shows them and hands
 // over what the user does.
 
-#include <QDialog>
-
 #include <memory>
 #include <string>
 
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "itemdialogs/forms/copy_move_origin.h"
+#include "itemdialogs/forms/item_dialog_window.h"
 #include "itemdialogs/forms/set_membership_binding.h"
 #include "itemdialogs/general/add_item_state.h"
 #include "itemdialogs/general/forms/capacity_unit_question.h"
 #include "itemdialogs/general/forms/item_units_binding.h"
 #include "itemdialogs/item_dialog_view.h"
-#include "items/item_dialog.h"
 #include "platform/prompt/prompt.h"
 
 namespace Ui {
@@ -28,7 +26,7 @@ namespace scenarios {
 class Selection;
 }
 
-class frmAddItem : public QDialog, public items::ItemDialog, private processes::ItemDialogView {
+class frmAddItem : public processes::ItemDialogWindow, private processes::ItemDialogView {
   Q_OBJECT
 
  public:
@@ -52,11 +50,10 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   Ui::frmAddItem& Controls() { return *ui_; }
 
   void Form_Load();
-  void Form_Activate();
+  void Form_Activate() override;
   void UpdateOKButton();
   void SetInitialFocus();
   void cmdOK_Click();
-  void cmdCancel_Click();
   void SetCaptionAndInstructions();
 
   // Copy and Move: the origin.
@@ -69,9 +66,8 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   void PopulateVasIOC();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  // Cancel, Escape and the close box end here as a rejection, which is a Cancel.
-  void done(int result) override;
+  // A Cancel leaves nothing added.
+  void Cancelled() override { state_.m_bAdded = false; }
 
  private:
   // processes::ItemDialogView: what OK reads and puts back.
@@ -109,6 +105,5 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   processes::CommToTechUnitQuestion capacityQuestion_;
   int designWidth_ = 0;
   bool prepared_ = false;
-  bool activated_ = false;
   mutable items::ItemDialogResult result_;
 };

@@ -25,7 +25,7 @@ std::string Text(const QString& text) { return text.toStdString(); }
 
 frmAddItemTIMES::frmAddItemTIMES(ui::Prompt& prompt, database::OpenModel& model, const scenarios::Selection& selection,
                                  const core::Settings& settings, QWidget* parent)
-    : QDialog(parent),
+    : processes::ItemDialogWindow(parent),
       prompt_(prompt),
       model_(model),
       selection_(selection),
@@ -240,14 +240,8 @@ void frmAddItemTIMES::PrepareDialog() {
   if (dialog_.Component() == "T") dialog_.ReloadTopology(database::DatabaseOf(model_), Text(ui_->txtName->text()));
 }
 
-void frmAddItemTIMES::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  Form_Activate();
-}
-
 void frmAddItemTIMES::Form_Activate() {
-  if (activated_) return;
-  activated_ = true;
+  if (!FirstActivation()) return;
   dialog_.CancelPressed = true;
   modFormUtilities::RestoreFormPosition(this);
   setsBinding_->FitListToWholeEntries();
@@ -261,26 +255,13 @@ void frmAddItemTIMES::Form_Activate() {
 }
 
 void frmAddItemTIMES::SetInitialFocus() {
-  QWidget* candidate = ui_->txtName->isEnabled()      ? static_cast<QWidget*>(ui_->txtName)
-                       : ui_->txtComment->isEnabled() ? static_cast<QWidget*>(ui_->txtComment)
-                       : ui_->cmdCancel->isVisibleTo(this) ? static_cast<QWidget*>(ui_->cmdCancel)
-                                                          : static_cast<QWidget*>(ui_->cmdOK);
-  if (candidate->isEnabled() && candidate->isVisibleTo(this)) candidate->setFocus();
-}
-
-void frmAddItemTIMES::done(int result) {
-  if (result != QDialog::Accepted) dialog_.cmdCancel_Click();
-  modFormUtilities::SaveFormPosition(this);
-  activated_ = false;
-  QDialog::done(result);
+  SetFocusOnFirst({ui_->txtName, ui_->txtComment}, ui_->cmdCancel, ui_->cmdOK);
 }
 
 void frmAddItemTIMES::cmdOK_Click() {
   processes::ProcessOkChain chain(prompt_, model_, selection_.EditScenarioName(), capacityParameter_, dialog_, *this);
   if (chain.cmdOK_Click()) accept();
 }
-
-void frmAddItemTIMES::cmdCancel_Click() { reject(); }
 
 void frmAddItemTIMES::cboRegion_Click() {
   dialog_.cboRegion_Click(Text(ui_->cboRegion->currentText()));

@@ -4,8 +4,6 @@
 // successful result to their handler. The state and its rules are processes::ProcessDialog's; the
 // window shows them and hands over what the user does.
 
-#include <QDialog>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,13 +11,13 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "itemdialogs/forms/copy_move_origin.h"
+#include "itemdialogs/forms/item_dialog_window.h"
 #include "itemdialogs/forms/process_units_binding.h"
 #include "itemdialogs/forms/set_membership_binding.h"
 #include "itemdialogs/process/forms/commodity_grid_views.h"
 #include "itemdialogs/process/forms/commodity_picker.h"
 #include "itemdialogs/process/process_dialog.h"
 #include "itemdialogs/process/process_ok_chain.h"
-#include "items/item_dialog.h"
 
 namespace Ui {
 class frmAddItemTIMES;
@@ -28,7 +26,7 @@ namespace scenarios {
 class Selection;
 }
 
-class frmAddItemTIMES : public QDialog, public items::ItemDialog, private processes::ProcessDialogView {
+class frmAddItemTIMES : public processes::ItemDialogWindow, private processes::ProcessDialogView {
   Q_OBJECT
 
  public:
@@ -41,7 +39,6 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog, private proces
   // items::ItemDialog. A failure of BeforeShow reaches the command, which shows it.
   void BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion, std::string& sOldScenario,
                   std::int32_t& nMode, std::int32_t& lGroupFlag) override;
-  void ShowModal() override { exec(); }
   bool Succeeded() const override { return dialog_.m_bAdded; }
   const items::ItemDialogResult& Result() const override;
 
@@ -54,14 +51,13 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog, private proces
   Ui::frmAddItemTIMES& Controls() { return *ui_; }
 
   void Form_Load();
-  void Form_Activate();
+  void Form_Activate() override;
   void MeasureLayout();
   void ArrangeForMode();
   void PrepareDialog();
   void SetInitialFocus();
 
   void cmdOK_Click();
-  void cmdCancel_Click();
   void cboRegion_Click();
   void cmdAdd_Click(int index);
   void cmdDelete_Click(int index);
@@ -77,9 +73,7 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog, private proces
   void ClearCommodityGrid(int index);
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  // Cancel, Escape and the close box end here as a rejection, which is a Cancel.
-  void done(int result) override;
+  void Cancelled() override { dialog_.cmdCancel_Click(); }
 
  private:
   void ConnectControls();
@@ -112,6 +106,5 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog, private proces
   std::unique_ptr<processes::CommodityGridViews> gridViews_;
   processes::SelectItemsPicker picker_;
   QSize fixedSize_;
-  bool activated_ = false;
   mutable items::ItemDialogResult result_;
 };

@@ -29,7 +29,7 @@ QString StdText(const std::string& text) { return QString::fromStdString(text); 
 frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(ui::Prompt& prompt, const database::OpenModel& model,
                                                    const scenarios::Selection& selection,
                                                    const core::FamilyConstants& family, QWidget* parent)
-    : QDialog(parent),
+    : processes::ItemDialogWindow(parent),
       prompt_(prompt),
       model_(model),
       selection_(selection),
@@ -109,14 +109,8 @@ const items::ItemDialogResult& frmAddItemTIMESTimeSlice::Result() const {
   return result_;
 }
 
-void frmAddItemTIMESTimeSlice::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  Form_Activate();
-}
-
 void frmAddItemTIMESTimeSlice::Form_Activate() {
-  if (activated_) return;
-  activated_ = true;
+  if (!FirstActivation()) return;
   modFormUtilities::RestoreFormPosition(this);
   levelsBinding_->FitListToWholeEntries();
   SetInitialFocus();
@@ -124,21 +118,11 @@ void frmAddItemTIMESTimeSlice::Form_Activate() {
 
 void frmAddItemTIMESTimeSlice::SetInitialFocus() {
   Ui::frmAddItemTIMESTimeSlice& ui = *ui_;
-  QWidget* candidate = ui.chkNameAndDescChangesOnlyToThisRegion->isEnabled() &&
-                               ui.chkNameAndDescChangesOnlyToThisRegion->isVisibleTo(this)
-                           ? static_cast<QWidget*>(ui.chkNameAndDescChangesOnlyToThisRegion)
-                       : ui.txtName->isEnabled()            ? static_cast<QWidget*>(ui.txtName)
-                       : ui.txtComment->isEnabled()         ? static_cast<QWidget*>(ui.txtComment)
-                       : ui.cmdCancel->isVisibleTo(this)    ? static_cast<QWidget*>(ui.cmdCancel)
-                                                            : static_cast<QWidget*>(ui.cmdOK);
-  if (candidate->isEnabled() && candidate->isVisibleTo(this)) candidate->setFocus();
-}
-
-void frmAddItemTIMESTimeSlice::done(int result) {
-  if (result != QDialog::Accepted) dialog_.cmdCancel_Click();
-  modFormUtilities::SaveFormPosition(this);
-  activated_ = false;
-  QDialog::done(result);
+  QCheckBox* regionOnly = ui.chkNameAndDescChangesOnlyToThisRegion;
+  if (regionOnly->isEnabled() && regionOnly->isVisibleTo(this))
+    regionOnly->setFocus();
+  else
+    SetFocusOnFirst({ui.txtName, ui.txtComment}, ui.cmdCancel, ui.cmdOK);
 }
 
 void frmAddItemTIMESTimeSlice::cmdOK_Click() {

@@ -4,23 +4,21 @@
 // successful result to their handler. The state and its rules are timeslices::TimeSliceDialog's;
 // the window shows them and hands over what the user does.
 
-#include <QDialog>
-
 #include <memory>
 #include <string>
 
 #include "core/settings.h"
 #include "database/open_model.h"
+#include "itemdialogs/forms/item_dialog_window.h"
 #include "itemdialogs/forms/set_membership_binding.h"
 #include "itemdialogs/timeslice/time_slice_dialog.h"
-#include "items/item_dialog.h"
 #include "scenarios/selection/selection.h"
 
 namespace Ui {
 class frmAddItemTIMESTimeSlice;
 }
 
-class frmAddItemTIMESTimeSlice : public QDialog, public items::ItemDialog, private timeslices::TimeSliceDialogView {
+class frmAddItemTIMESTimeSlice : public processes::ItemDialogWindow, private timeslices::TimeSliceDialogView {
   Q_OBJECT
 
  public:
@@ -32,7 +30,6 @@ class frmAddItemTIMESTimeSlice : public QDialog, public items::ItemDialog, priva
   // items::ItemDialog. A failure of BeforeShow reaches the command, which shows it.
   void BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion, std::string& sOldScenario,
                   std::int32_t& enmMode, std::int32_t& lGroupFlags) override;
-  void ShowModal() override { exec(); }
   bool Succeeded() const override { return dialog_.mblnOKPressed; }
   const items::ItemDialogResult& Result() const override;
   std::int16_t ExitMode() const { return dialog_.ExitMode(); }
@@ -41,15 +38,12 @@ class frmAddItemTIMESTimeSlice : public QDialog, public items::ItemDialog, priva
   Ui::frmAddItemTIMESTimeSlice& Controls() { return *ui_; }
 
   void Form_Load();
-  void Form_Activate();
+  void Form_Activate() override;
   void SetInitialFocus();
   void cmdOK_Click();
-  void cmdCancel_Click() { reject(); }
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  // Cancel, Escape and the close box end here as a rejection, which is a Cancel.
-  void done(int result) override;
+  void Cancelled() override { dialog_.cmdCancel_Click(); }
 
  private:
   void ConnectControls();
@@ -83,6 +77,5 @@ class frmAddItemTIMESTimeSlice : public QDialog, public items::ItemDialog, priva
   std::unique_ptr<Ui::frmAddItemTIMESTimeSlice> ui_;
   timeslices::TimeSliceDialog dialog_;
   std::unique_ptr<processes::SetMembershipBinding> levelsBinding_;
-  bool activated_ = false;
   mutable items::ItemDialogResult result_;
 };

@@ -34,7 +34,7 @@ void FillCombo(QComboBox* combo, const std::vector<std::string>& entries, const 
 frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(ui::Prompt& prompt, const database::OpenModel& model,
                                                          const scenarios::Selection& selection,
                                                          const core::Settings& settings, QWidget* parent)
-    : QDialog(parent),
+    : processes::ItemDialogWindow(parent),
       prompt_(prompt),
       model_(model),
       ui_(std::make_unique<Ui::frmAddItemTIMESTradeProcess>()),
@@ -174,10 +174,8 @@ void frmAddItemTIMESTradeProcess::EnableControlsForMode() {
     if (QWidget* control = findChild<QWidget*>(Q(name))) control->setEnabled(false);
 }
 
-void frmAddItemTIMESTradeProcess::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (activated_) return;
-  activated_ = true;
+void frmAddItemTIMESTradeProcess::Form_Activate() {
+  if (!FirstActivation()) return;
   modFormUtilities::RestoreFormPosition(this);
   setsBinding_->FitListToWholeEntries();
   ui_->lvSets->viewport()->update();
@@ -185,17 +183,7 @@ void frmAddItemTIMESTradeProcess::showEvent(QShowEvent* event) {
 }
 
 void frmAddItemTIMESTradeProcess::SetInitialFocus() {
-  QWidget* candidate = ui_->txtName->isEnabled()               ? static_cast<QWidget*>(ui_->txtName)
-                       : ui_->cmdCancel->isVisibleTo(this)     ? static_cast<QWidget*>(ui_->cmdCancel)
-                                                                 : static_cast<QWidget*>(ui_->cmdOK);
-  if (candidate->isEnabled() && candidate->isVisibleTo(this)) candidate->setFocus();
-}
-
-void frmAddItemTIMESTradeProcess::done(int result) {
-  if (result != QDialog::Accepted) dialog_.cmdCancel_Click();
-  modFormUtilities::SaveFormPosition(this);
-  activated_ = false;
-  QDialog::done(result);
+  SetFocusOnFirst({ui_->txtName}, ui_->cmdCancel, ui_->cmdOK);
 }
 
 void frmAddItemTIMESTradeProcess::cmdOK_Click() {

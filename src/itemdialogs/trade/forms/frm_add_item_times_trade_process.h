@@ -6,17 +6,15 @@
 // runs a handler: the controls report clicks and picks (clicked, activated), never the dialog's
 // own changes.
 
-#include <QDialog>
-
 #include <memory>
 #include <string>
 
 #include "core/settings.h"
+#include "itemdialogs/forms/item_dialog_window.h"
 #include "itemdialogs/forms/process_units_binding.h"
 #include "itemdialogs/forms/set_membership_binding.h"
 #include "itemdialogs/trade/trade_dialog_view.h"
 #include "itemdialogs/trade/trade_process_dialog.h"
-#include "items/item_dialog.h"
 
 namespace Ui {
 class frmAddItemTIMESTradeProcess;
@@ -24,7 +22,7 @@ class frmAddItemTIMESTradeProcess;
 class fraTradedCommodities;
 class fraTradeMatrix;
 
-class frmAddItemTIMESTradeProcess : public QDialog, public items::ItemDialog, public trade::TradeDialogView {
+class frmAddItemTIMESTradeProcess : public processes::ItemDialogWindow, public trade::TradeDialogView {
   Q_OBJECT
 
  public:
@@ -39,7 +37,6 @@ class frmAddItemTIMESTradeProcess : public QDialog, public items::ItemDialog, pu
   // items::ItemDialog. A failure of BeforeShow reaches the command, which shows it.
   void BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion, std::string& sOldScenario,
                   std::int32_t& nMode, std::int32_t& lGroupFlag) override;
-  void ShowModal() override { exec(); }
   bool Succeeded() const override { return dialog_.mblnOKPressed; }
   // An attribute row added on opening is kept after Cancel and the close box too.
   bool Wrote() const override { return Succeeded() || dialog_.state.AttributeRowAdded; }
@@ -59,13 +56,11 @@ class frmAddItemTIMESTradeProcess : public QDialog, public items::ItemDialog, pu
   fraTradedCommodities& TradedCommoditiesFrame();
   fraTradeMatrix& TradeMatrixFrame();
 
+  void Form_Activate() override;
   void cmdOK_Click();
-  void cmdCancel_Click() { reject(); }
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  // Cancel, Escape and the close box end here as a rejection, which is a Cancel.
-  void done(int result) override;
+  void Cancelled() override { dialog_.cmdCancel_Click(); }
 
  private:
   void ConnectControls();
@@ -90,6 +85,5 @@ class frmAddItemTIMESTradeProcess : public QDialog, public items::ItemDialog, pu
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
   std::unique_ptr<processes::ProcessUnitsBinding> unitsBinding_;
   int currentTab_ = trade::kSetsAndUnitsTab;
-  bool activated_ = false;
   mutable items::ItemDialogResult result_;
 };

@@ -1,0 +1,41 @@
+#pragma once
+// What every item dialog's window does alike around its own steps. A showing activates the window
+// once, after it is shown (the window's Form_Activate); Cancel, Escape and the close box end it as a
+// rejection, which the window's model takes as its Cancel; and every end keeps the window's place
+// on the screen for the next showing.
+
+#include <QDialog>
+
+#include <initializer_list>
+
+#include "items/item_dialog.h"
+
+namespace processes {
+
+class ItemDialogWindow : public QDialog, public items::ItemDialog {
+  Q_OBJECT
+
+ public:
+  using QDialog::QDialog;
+
+  void ShowModal() override { exec(); }
+  void cmdCancel_Click() { reject(); }
+  // Runs when the window is shown; the window's steps run at the first activation of a showing.
+  virtual void Form_Activate() = 0;
+
+ protected:
+  // The model's Cancel, at the end of a showing that was not accepted.
+  virtual void Cancelled() = 0;
+  // True at the first activation of a showing, false at every later one.
+  bool FirstActivation();
+  // The focus goes to the first of `boxes` that is enabled; without one to Cancel where it shows,
+  // else to OK; where the one chosen cannot take it, nothing has it.
+  void SetFocusOnFirst(std::initializer_list<QWidget*> boxes, QWidget* cmdCancel, QWidget* cmdOK);
+
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+  bool activated_ = false;  // the showing has been activated
+};
+
+}  // namespace processes
