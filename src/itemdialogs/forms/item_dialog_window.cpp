@@ -1,8 +1,20 @@
 #include "itemdialogs/forms/item_dialog_window.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 #include "widgets/form_placement.h"
+#include "widgets/key_filters.h"
 
 namespace processes {
+
+void GuardItemBoxes(ui::Prompt& prompt, const ItemBoxes& boxes) {
+  widgets::InstallNoQuotesFilter(prompt, boxes.txtDescription);
+  widgets::InstallNumberFilter(prompt, boxes.txtCapUnitValue);
+  modFormUtilities::PutCaretAtEndOnFocus(*boxes.txtName);
+  modFormUtilities::PutCaretAtEndOnFocus(*boxes.txtDescription);
+  if (boxes.txtComment) modFormUtilities::SelectAllTextOnFocus(boxes.txtComment);
+}
 
 bool ItemDialogWindow::FirstActivation() {
   if (activated_) return false;

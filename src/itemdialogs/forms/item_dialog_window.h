@@ -10,7 +10,26 @@
 
 #include "items/item_dialog.h"
 
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace ui {
+class Prompt;
+}
+
 namespace processes {
+
+// The boxes of the item that the process, trade-process and general item dialogs guard alike; a
+// dialog without a comment box leaves it null.
+struct ItemBoxes {
+  QLineEdit* txtName;
+  QLineEdit* txtDescription;
+  QLineEdit* txtCapUnitValue;
+  QPlainTextEdit* txtComment = nullptr;
+};
+// No quotes in the description and only a number in the capacity value; entering the name or the
+// description puts the caret at the end, entering the comment selects all of it.
+void GuardItemBoxes(ui::Prompt& prompt, const ItemBoxes& boxes);
 
 class ItemDialogWindow : public QDialog, public items::ItemDialog {
   Q_OBJECT

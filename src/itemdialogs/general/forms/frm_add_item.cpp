@@ -68,11 +68,7 @@ frmAddItem::frmAddItem(ui::Prompt& prompt, database::OpenModel& model, const sce
   ioGrid_ = std::make_unique<itemdialog::IOCommodityGrid>(ui_->vasIOC->Grid(), model_, settings.gdColWidths);
   ioGrid_->changed = [this] { UpdateOKButton(); };
   state_.ioGrid = ioGrid_.get();
-  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
-  widgets::InstallNumberFilter(prompt_, ui_->txtCapUnitValue);
-  modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
-  modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
-  modFormUtilities::SelectAllTextOnFocus(ui_->txtComment);
+  processes::GuardItemBoxes(prompt_, {ui_->txtName, ui_->txtDescription, ui_->txtCapUnitValue, ui_->txtComment});
   ConnectControls();
   Form_Load();
 }

@@ -52,11 +52,7 @@ frmAddItemTIMES::frmAddItemTIMES(ui::Prompt& prompt, database::OpenModel& model,
       std::array<QRadioButton*, 2>{ui_->optActivityBasis_0, ui_->optActivityBasis_1},
       std::array<QLabel*, 2>{ui_->lblPCGInfo_0, ui_->lblPCGInfo_1});
   widgets::InstallItemNameFilter(prompt_, ui_->txtName, "T");
-  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
-  widgets::InstallNumberFilter(prompt_, ui_->txtCapUnitValue);
-  modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
-  modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
-  modFormUtilities::SelectAllTextOnFocus(ui_->txtComment);
+  processes::GuardItemBoxes(prompt_, {ui_->txtName, ui_->txtDescription, ui_->txtCapUnitValue, ui_->txtComment});
   ConnectControls();
   Form_Load();
 }

@@ -55,10 +55,7 @@ frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(ui::Prompt& prompt, con
       processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
                               ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
   widgets::InstallItemNameFilter(prompt_, ui_->txtName, "T");
-  widgets::InstallNoQuotesFilter(prompt_, ui_->txtDescription);
-  widgets::InstallNumberFilter(prompt_, ui_->txtCapUnitValue);
-  modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
-  modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
+  processes::GuardItemBoxes(prompt_, {ui_->txtName, ui_->txtDescription, ui_->txtCapUnitValue});
   ui_->txtName->setMaxLength(model.ItemNameWidth - 2);
   const int descriptionWidth = model.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
