@@ -253,7 +253,6 @@ class frmHome : public QMainWindow,
   void mnuFilePrintItemSubsets_Click(int index);
   void mnuFileAddLibraryRegionFacilities_Click();
   void mnuFileUpdateSysTables_Click();
-  void mnuEmptyDeletedScenario_Click();
   void mnuEditRestoreMissingZYs_Click();
   void mnuParamsNotMatchingProcessTopology_Click(int index);
   void mnuEditUnits_Click();

@@ -44,7 +44,7 @@
 #include "regions/regions_with_data.h"
 #include "runs/forms/menu_commands.h"
 #include "runs/timeslice_order.h"
-#include "scenarios/deleted_items.h"
+#include "scenarios/forms/menu_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
 #include "selector/data_page_port.h"
@@ -70,7 +70,6 @@
 namespace {
 
 constexpr const char* kLibraryRegion = "_LIBRARY";
-constexpr const char* kDeletedScenario = "_DELETED";
 constexpr const char* kNotEditingBase = "Not Editing BASE scenario!";
 constexpr int kLogonPassword = 1;
 constexpr int kBaseModelEditPassword = 2;
@@ -143,6 +142,7 @@ void frmHome::ConnectCommands() {
     ListUtils::FillTblTDataENV_ENTTemp(Model(), settings_, selection_, false, "INPUT-OUTPUT", regions);
   });
   cases::RegisterCommands(commands_, window);
+  scenarios::RegisterCommands(commands_, window);
   exchange::RegisterCommands(commands_, window, [this] { Page().MarkAllSelectorsDirty(); });
   for (const std::string& name : commands_.Names()) ConnectChoice(name);
 
@@ -168,22 +168,6 @@ void frmHome::ConnectCommands() {
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
   for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"})
     On(name, [this] { mnuEditRegionManagement_Click(); });
-  using ScenarioCommand =
-      std::function<void(const services::Services&, database::OpenModel&, scenarios::Selection&)>;
-  const std::pair<const char*, ScenarioCommand> scenarioCommands[] = {
-      {"cmdHomeCreateScen", scenarios::cmdHomeCreateScen_Click},
-      {"cmdHomeCopyScen", scenarios::cmdHomeCopyScen_Click},
-      {"cmdHomeDeleteScen",
-       [this](const services::Services& services, database::OpenModel& model, scenarios::Selection& selection) {
-         scenarios::cmdHomeDeleteScen_Click(services, model, selection, settings_.Family);
-       }},
-      {"cmdHomeEditScen", scenarios::cmdHomeEditScen_Click}};
-  for (int i = 0; i < 4; ++i) {
-    const auto command = [this, run = scenarioCommands[i].second] { run(Services(), Model(), Selection()); };
-    On(scenarioCommands[i].first, command);
-    On(IndexedName("mnuEditScenario", i).c_str(), command);
-  }
-  On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
   using ItemCommand = void (*)(const items::CommandSubject&);
   const std::pair<const char*, ItemCommand> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
                                                               {"cmdCopy", items::cmdCopy_Click},
@@ -291,10 +275,6 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i <= 11; ++i) On(IndexedName("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
 
   // The rest of the home page and the data page.
-  On("cmdAddScen", [this] { scenarios::cmdAddScen_Click(services_.Prompt(), *this, Selection()); });
-  On("cmdAddAllScen", [this] { scenarios::cmdAddAllScen_Click(*this, Selection()); });
-  On("cmdRemoveScen", [this] { scenarios::cmdRemoveScen_Click(services_.Prompt(), *this, Selection()); });
-  On("cmdRemoveAllScen", [this] { scenarios::cmdRemoveAllScen_Click(*this, Selection()); });
   On("cmdEnhanceSubsetItems", [this] { Page().cmdEnhanceSubsetItems_Click(); });
   On("cmdEditNamedFilter", [this] { Page().cmdEditNamedFilter_Click(); });
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
@@ -425,23 +405,6 @@ void frmHome::mnuFileUpdateSysTables_Click() {
   else
     newdb::ShowZorUpdate(Services().Prompt(), DatabaseIsOpen() ? ModelPath() : std::string(), session_,
                          Services().Launcher(), ProgramSettings());
-}
-
-void frmHome::mnuEmptyDeletedScenario_Click() {
-  const ui::Answer answer =
-      Services().Prompt().Say(std::string("Confirm deletion from ") + kDeletedScenario +
-                                  " scenario of all Items except those needed for on-line Results?",
-                              ui::Buttons::OKCancel, ui::Icon::Question, "Empty Deleted Scenario?");
-  if (answer != ui::Answer::OK) return;
-  dao::Database& db = database::DatabaseOf(Model());
-  if (!ListUtils::EmptyDeletedScenario(services_.Prompt(), db)) return;
-  const long long stillNeeded =
-      db.Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
-  if (stillNeeded > 0)
-    Services().Prompt().Say(
-        std::to_string(stillNeeded) + " Item(s) needed for on-line Results could not be deleted from " +
-            kDeletedScenario + " scenario.",
-        ui::Buttons::OK, ui::Icon::Information, std::to_string(stillNeeded) + " Items could not be deleted");
 }
 
 void frmHome::mnuEditRestoreMissingZYs_Click() {

@@ -68,12 +68,14 @@ class RegisteredCommands : public shelltest::ShellTest {
 };
 
 TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
+  enum class List { None, SelectedScenarios, SelectedCases };
   struct Case {
     std::vector<const char*> names;
     std::vector<ui::Answer> answers;  // what the prompt answers first
     const char* window;               // the form of the modal window the command opens, or none
     std::string message;              // otherwise, the message it tells, if any
-    int selectedCases = -1;           // otherwise, the rows of lvSelectedCases it leaves
+    List list = List::None;           // otherwise, the selected list it changes
+    int rows = 0;                     // and the rows it leaves there
     std::function<void()> before = nullptr;
   };
   const Case cases[] = {
@@ -93,10 +95,11 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"mnuEditCase(1)", "cmdEditCase(1)"}, {}, "frmCase", ""},
       {{"mnuEditCase(4)", "cmdEditCase(3)"}, {}, "frmCase", ""},
       {{"mnuEditCase(2)", "cmdEditCase(2)", "mnuEditCase(3)"}, {}, "frmDeleteCase", ""},
-      {{"cmdRemoveAllCase"}, {}, nullptr, "", 0},
-      {{"cmdAddAllCase"}, {}, nullptr, "", 1},
-      {{"cmdAddCase"}, {}, nullptr, "", 2},
-      {{"cmdRemoveCase"}, {}, nullptr, "", 1, [this] { home_->lvSelectedCases().SetCurrentRow(0); }},
+      {{"cmdRemoveAllCase"}, {}, nullptr, "", List::SelectedCases, 0},
+      {{"cmdAddAllCase"}, {}, nullptr, "", List::SelectedCases, 1},
+      {{"cmdAddCase"}, {}, nullptr, "", List::SelectedCases, 2},
+      {{"cmdRemoveCase"}, {}, nullptr, "", List::SelectedCases, 1,
+       [this] { home_->lvSelectedCases().SetCurrentRow(0); }},
       {{"mnuFileExportScenario"}, {}, "frmExportScenario", ""},
       {{"mnuFileExportDataXL"}, {}, "frmExportDataXL", ""},
       {{"mnuFileImportDataXL"}, {}, "frmImportDataXL", ""},
@@ -104,6 +107,17 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"mnuFileAddRememberSettingsByScenario"}, {ui::Answer::OK}, nullptr,
        "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import Model "
        "Data from Excel'."},
+      {{"cmdHomeCreateScen", "mnuEditScenario(0)", "cmdHomeEditScen", "mnuEditScenario(3)"}, {}, "frmScenario", ""},
+      {{"cmdHomeCopyScen", "mnuEditScenario(1)"}, {ui::Answer::OK}, nullptr, "You cannot copy the BASE scenario!"},
+      {{"cmdHomeDeleteScen", "mnuEditScenario(2)"}, {ui::Answer::OK}, nullptr, "You cannot delete the BASE scenario!"},
+      {{"mnuEmptyDeletedScenario"}, {ui::Answer::Cancel}, nullptr,
+       "Confirm deletion from _DELETED scenario of all Items except those needed for on-line Results?"},
+      {{"cmdRemoveAllScen"}, {}, nullptr, "", List::SelectedScenarios, 1},
+      {{"cmdAddScen"}, {}, nullptr, "", List::SelectedScenarios, 2,
+       [this] { home_->lvScenarios().SetCurrentRow(home_->lvScenarios().Snapshot().Find("POLICY")); }},
+      {{"cmdAddAllScen"}, {}, nullptr, "", List::SelectedScenarios, 3},
+      {{"cmdRemoveScen"}, {}, nullptr, "", List::SelectedScenarios, 2,
+       [this] { home_->lvSelectedScenarios().SetCurrentRow(2); }},
   };
   for (const Case& c : cases)
     for (const char* name : c.names) {
@@ -112,8 +126,10 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       for (ui::Answer answer : c.answers) prompt.Press(answer);
       if (c.before) c.before();
       EXPECT_EQ(ChooseClosingItsWindow(name), c.window ? c.window : "");
-      if (c.selectedCases >= 0) {
-        EXPECT_EQ(home_->lvSelectedCases().Snapshot().Size(), c.selectedCases);
+      if (c.list != List::None) {
+        scenarios::ListView& list =
+            c.list == List::SelectedCases ? home_->lvSelectedCases() : home_->lvSelectedScenarios();
+        EXPECT_EQ(list.Snapshot().Size(), c.rows);
       } else if (!c.window) {
         ASSERT_FALSE(prompt.Messages().empty());
         EXPECT_EQ(prompt.Messages().back().text, c.message);
