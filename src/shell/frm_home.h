@@ -255,7 +255,6 @@ class frmHome : public QMainWindow,
   void mnuFileUpdateSysTables_Click();
   void mnuEditRestoreMissingZYs_Click();
   void mnuParamsNotMatchingProcessTopology_Click(int index);
-  void mnuEditUnits_Click();
   void mnuCheckIntegrityOfTimeSlices_Click();
   void mnuGenerateGlobalTimeSlices_Click();
   void mnuEditGlobalTSOrder_Click();

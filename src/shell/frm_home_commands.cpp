@@ -23,10 +23,8 @@
 #include "exchange/forms/menu_commands.h"
 #include "diagram/env_ent_tables.h"
 #include "filters/filter_dialogs.h"
-#include "items/forms/home_commands.h"
 #include "items/forms/item_commands.h"
-#include "items/forms/item_popup_commands.h"
-#include "items/forms/selector_deletion_tab.h"
+#include "items/forms/menu_commands.h"
 #include "items/item_subsets_printout.h"
 #include "items/items_data_printout.h"
 #include "library/home_commands.h"
@@ -143,6 +141,7 @@ void frmHome::ConnectCommands() {
   });
   cases::RegisterCommands(commands_, window);
   scenarios::RegisterCommands(commands_, window);
+  items::RegisterCommands(commands_, window, [this] { return DataMode(); });
   exchange::RegisterCommands(commands_, window, [this] { Page().MarkAllSelectorsDirty(); });
   for (const std::string& name : commands_.Names()) ConnectChoice(name);
 
@@ -153,13 +152,9 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [this] { timeslices::ShowExportTimeSliceSettings(Services().Prompt(), Model(), ProgramSettings().WorkFolder); });
-  On("mnuFileExportUnits", [this] { items::ShowExportUnits(Services().Prompt(), Model(), ProgramSettings()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
   On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
-  On("mnuFileImportUnits", [this] {
-    items::ShowImportUnits(Services(), Model(), ProgramSettings(), Selection());
-  });
   for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
   On("mnuFileUpdateSysTables", [this] { mnuFileUpdateSysTables_Click(); });
@@ -168,39 +163,11 @@ void frmHome::ConnectCommands() {
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
   for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"})
     On(name, [this] { mnuEditRegionManagement_Click(); });
-  using ItemCommand = void (*)(const items::CommandSubject&);
-  const std::pair<const char*, ItemCommand> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
-                                                              {"cmdCopy", items::cmdCopy_Click},
-                                                              {"cmdDelete", items::cmdDelete_Click},
-                                                              {"cmdEdit", items::cmdEdit_Click},
-                                                              {"cmdBrowse", items::cmdBrowse_Click}};
-  const auto onSubject = [this](ItemCommand command) {
-    return [this, command] { command(ItemCommandSubject(*this)); };
-  };
-  for (int i = 0; i < 5; ++i) {
-    On(itemCommands[i].first, onSubject(itemCommands[i].second));
-    On(IndexedName("mnuEditItem", i).c_str(), onSubject(itemCommands[i].second));
-  }
-  for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, onSubject(items::cmdMove_Click));
-  On("mnuPopupCopyItemsToScenario",
-     [this] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(*this), 0); });
-  On("mnuPopupMoveItemsToScenario",
-     [this] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(*this), 1); });
-  const char* regionCopies[] = {"mnuPopupCopyLibraryItemsToRegions", "mnuPopupCopyLocalItemsToLibraryRegion",
-                                "mnuPopupCopyLocalItemsToRegions", "mnuPopupUpdateLibraryItemsInRegions",
-                                "mnuPopupUpdateLocalChildItemsInRegions"};
-  for (int i = 0; i < 5; ++i)
-    On(regionCopies[i],
-       [this, mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(ItemCommandSubject(*this), mode); });
-  On("mnuPopupResolveRuleBasedConstraint", onSubject(items::mnuPopupResolveRuleBasedConstraint_Click));
-  On("mnuPopupBrowseDerivedEmissions", onSubject(items::mnuPopupBrowseDerivedEmissions_Click));
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
   for (const char* name : {"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"})
     On(name, [this] { SelectAllItemsWithFilter(true); });
   for (int i = 0; i < 4; ++i)
     On(IndexedName("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
-  On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
-  On("mnuEditUnitDefaultsForCurrentCSel", [this] { items::EditUnitDefault(ItemCommandSubject(*this)); });
 
   // View, and the home-page buttons of the data page. The data page wires the entries of the tabs,
   // of the clusters and of the unit defaults, which it makes.
@@ -441,12 +408,6 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   if (!now) return;
   if (processTopology && now->component == "T") selector::ReloadGridsAfterTopologyDelete(false);
   if (!processTopology && now->component == "D") selector::ReloadGridsAfterTopologyDelete(true);
-}
-
-void frmHome::mnuEditUnits_Click() {
-  if (EditingBase(Services().Prompt(), Selection(),
-                  "You can only edit Units and Unit Defaults when the BASE scenario is editable!"))
-    items::ShowUnits(Services().Prompt(), database::DatabaseOf(Model()));
 }
 
 void frmHome::EditTemplate(const std::string& fileName) {

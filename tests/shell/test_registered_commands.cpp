@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "scenarios/home_events.h"
@@ -118,6 +119,47 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"cmdAddAllScen"}, {}, nullptr, "", List::SelectedScenarios, 3},
       {{"cmdRemoveScen"}, {}, nullptr, "", List::SelectedScenarios, 2,
        [this] { home_->lvSelectedScenarios().SetCurrentRow(2); }},
+      {{"mnuEditUnits"}, {ui::Answer::OK}, nullptr,
+       "You can only edit Units and Unit Defaults when the BASE scenario is editable!"},
+      {{"mnuFileExportUnits"}, {}, "frmExportUnits", ""},
+      {{"mnuFileImportUnits"}, {}, "frmImportUnits", ""},
+      // The item commands act on the data page's current tab, with BASE editable.
+      {{"mnuEditUnits"}, {}, "frmUnits", "", List::None, 0,
+       [this] {
+         home_->lvSelectedScenarios().SetCurrentRow(home_->lvSelectedScenarios().Snapshot().Find("BASE"));
+         scenarios::lvSelectedScenarios_DblClick(home_->Services(), database::DatabaseOf(home_->Model()),
+                                                 home_->Selection());
+         home_->ChooseCommand("cmdHomeDataEdit");
+       }},
+      {{"cmdCreate", "mnuEditItem(0)", "cmdCopy", "mnuEditItem(1)", "cmdEdit", "mnuEditItem(3)", "cmdBrowse",
+        "mnuEditItem(4)"},
+       {},
+       "frmAddItemTIMES",
+       ""},
+      {{"cmdDelete", "mnuEditItem(2)"}, {ui::Answer::Cancel}, nullptr,
+       "Are you sure that you wish to delete Process\r\n\r\n    BIOSUP : Biomass supply\r\n\r\nin Region REGION1 from "
+       "scenario BASE?\r\n\r\n(Note that all parameters involving this Process will also be deleted from scenario "
+       "BASE.)"},
+      {{"mnuMoveItem", "cmdMove"}, {ui::Answer::OK}, nullptr,
+       "Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the Processes tab."},
+      {{"mnuEditUnitDefaultsForCurrentCSel"}, {}, "frmAddItem", ""},
+      {{"mnuPopupCopyItemsToScenario", "mnuPopupMoveItemsToScenario"}, {}, "frmCopyMoveAcrossScenarios", ""},
+      {{"mnuPopupCopyLocalItemsToLibraryRegion", "mnuPopupCopyLocalItemsToRegions"},
+       {},
+       "frmCopyWithSelectRegions",
+       ""},
+      {{"mnuPopupUpdateLocalChildItemsInRegions"}, {}, "frmCopyWithSelectRegions2", ""},
+      {{"mnuPopupCopyLibraryItemsToRegions"}, {ui::Answer::OK}, nullptr,
+       "You can only do 'Copy Item(s) from Library Region to Region(s)...' if at least one of the selected Items "
+       "involves the Library Region!"},
+      {{"mnuPopupUpdateLibraryItemsInRegions"}, {ui::Answer::OK}, nullptr,
+       "You can only do 'Update Children of Library Region Item(s) in Region(s)...' if at least one of the selected "
+       "Items involves the Library Region!"},
+      {{"mnuPopupResolveRuleBasedConstraint"}, {ui::Answer::OK}, nullptr,
+       "The selected constraint BIOSUP in region REGION1 is not a Rule-based Constraint, so there is nothing to "
+       "resolve."},
+      {{"mnuPopupBrowseDerivedEmissions"}, {ui::Answer::OK}, nullptr,
+       "There are no Emissions Derived from ENV_ENT/ENV_MAT for  any of the selected Technologies."},
   };
   for (const Case& c : cases)
     for (const char* name : c.names) {
