@@ -246,10 +246,8 @@ class frmHome : public QMainWindow,
   void ConnectChoice(const std::string& name);
   void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
   void mnuFileExportOperatorParameters_Click();
-  void mnuFileExportTechFilters_Click();
   void mnuFileImportGAMSDD_Click();
   void mnuFileImportOperatorParameters_Click();
-  void mnuFileImportTechFilters_Click();
   void mnuFilePrintItemSubsets_Click(int index);
   void mnuFileAddLibraryRegionFacilities_Click();
   void mnuFileUpdateSysTables_Click();

@@ -22,7 +22,7 @@
 #include "database/topology_check.h"
 #include "exchange/forms/menu_commands.h"
 #include "diagram/env_ent_tables.h"
-#include "filters/filter_dialogs.h"
+#include "filters/forms/menu_commands.h"
 #include "items/forms/item_commands.h"
 #include "items/forms/menu_commands.h"
 #include "items/item_subsets_printout.h"
@@ -142,6 +142,7 @@ void frmHome::ConnectCommands() {
   cases::RegisterCommands(commands_, window);
   scenarios::RegisterCommands(commands_, window);
   items::RegisterCommands(commands_, window, [this] { return DataMode(); });
+  filters::RegisterCommands(commands_, window);
   exchange::RegisterCommands(commands_, window, [this] { Page().MarkAllSelectorsDirty(); });
   for (const std::string& name : commands_.Names()) ConnectChoice(name);
 
@@ -149,12 +150,10 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 5; ++i)
     On(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
-  On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [this] { timeslices::ShowExportTimeSliceSettings(Services().Prompt(), Model(), ProgramSettings().WorkFolder); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
-  On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
   for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
   On("mnuFileUpdateSysTables", [this] { mnuFileUpdateSysTables_Click(); });
@@ -290,13 +289,6 @@ void frmHome::mnuFileExportOperatorParameters_Click() {
                                                  WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp"));
 }
 
-void frmHome::mnuFileExportTechFilters_Click() {
-  if (Model().Flags.RATRULEAware)
-    Services().FilterDialogs().ShowExportItemsFilters();
-  else
-    ui::Inform(Services().Prompt(), "This ZORVEL database does not contain Technology Items Filters.");
-}
-
 void frmHome::mnuFileImportGAMSDD_Click() {
   newdb::ShowImportTIMESGAMSDD(Services().Prompt(), ProgramSettings(), [this] { return OpenModelOrNull(); }, session_,
                                Services().Launcher(), Services().RunStarter());
@@ -320,13 +312,6 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
                                                    ProgramSettings().TextEditorPath);
   }
   Page().MarkComponentSelectorsDirty("P");
-}
-
-void frmHome::mnuFileImportTechFilters_Click() {
-  if (Model().Flags.RATRULEAware)
-    Services().FilterDialogs().ShowImportItemsFilters();
-  else
-    ui::Inform(Services().Prompt(), "This ZORVEL database does not contain Technology Items Filters.");
 }
 
 void frmHome::mnuFilePrintItemSubsets_Click(int index) {

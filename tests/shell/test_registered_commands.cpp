@@ -160,6 +160,11 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
        "resolve."},
       {{"mnuPopupBrowseDerivedEmissions"}, {ui::Answer::OK}, nullptr,
        "There are no Emissions Derived from ENV_ENT/ENV_MAT for  any of the selected Technologies."},
+      {{"mnuFileExportTechFilters"}, {}, "frmExpTechItemsFilters", ""},
+      {{"mnuFileImportTechFilters"}, {}, "frmImpTechItemsFilters", ""},
+      {{"mnuFileExportTechFilters", "mnuFileImportTechFilters"}, {ui::Answer::OK}, nullptr,
+       "This ZORVEL database does not contain Technology Items Filters.", List::None, 0,
+       [this] { home_->Model().Flags.RATRULEAware = false; }},
   };
   for (const Case& c : cases)
     for (const char* name : c.names) {
