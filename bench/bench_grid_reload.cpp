@@ -26,7 +26,7 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "database/period_columns.h"
-#include "grid/grid_controller.h"
+#include "selector/paramgrid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"

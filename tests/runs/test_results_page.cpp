@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "grid/grid_controller.h"
+#include "selector/paramgrid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "results_test_model.h"
 #include "runs/results_import.h"

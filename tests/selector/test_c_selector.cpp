@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "grid/forms/sheet_grid_view.h"
-#include "grid/grid_controller.h"
+#include "selector/paramgrid/grid_controller.h"
 #include "selector/forms/frm_enhance_subset_items.h"
 #include "selector_testing.h"
 #include "support/grid_inputs.h"

@@ -5,7 +5,7 @@
 
 #include "core/settings.h"
 #include "database/open_model.h"
-#include "grid/grid_controller_inputs.h"
+#include "selector/paramgrid/grid_controller_inputs.h"
 #include "scenarios/selection/selection.h"
 #include "services/services.h"
 

@@ -16,7 +16,7 @@
 #include "diagram/forms/frm_extract.h"
 #include "diagram/spread_extract.h"
 #include "formview/form_registry.h"
-#include "grid/grid_controller.h"
+#include "selector/paramgrid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/recordset.h"
 #include "selector/selector_state.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "grid/grid_controller.h"
+#include "selector/paramgrid/grid_controller.h"
 #include "platform/prompt/prompt.h"
 #include "selector/forms/item_panel.h"
 #include "selector/item_list_query.h"

@@ -13,7 +13,7 @@
 #include "database/model_family.h"
 #include "database/open_model.h"
 #include "filters/items_filter_evaluation.h"
-#include "grid/grid_controller.h"
+#include "selector/paramgrid/grid_controller.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"

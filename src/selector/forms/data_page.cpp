@@ -18,9 +18,9 @@
 
 #include "core/error_text.h"
 #include "database/open_model.h"
-#include "grid/forms/frm_filter.h"
+#include "selector/paramgrid/forms/frm_filter.h"
 #include "grid/forms/sheet_grid_view.h"
-#include "grid/grid_controller.h"
+#include "selector/paramgrid/grid_controller.h"
 #include "platform/dao/db_error.h"
 #include "selector/data_modes.h"
 #include "selector/data_tabs.h"

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QApplication>
 
-#include "grid/forms/frm_filter.h"
-#include "grid/grid_controller.h"
+#include "selector/paramgrid/forms/frm_filter.h"
+#include "selector/paramgrid/grid_controller.h"
 #include "grid/grid_options.h"
 #include "platform/prompt/prompt.h"
 #include "selector/forms/c_selector.h"

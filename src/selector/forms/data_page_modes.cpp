@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "database/model_family.h"
 #include "grid/forms/sheet_grid_view.h"
-#include "grid/grid_controller.h"
+#include "selector/paramgrid/grid_controller.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/selection.h"
 #include "selector/data_modes.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "grid/grid_controller_inputs.h"
+#include "selector/paramgrid/grid_controller_inputs.h"
 
 class QWidget;
 

@@ -1,0 +1,156 @@
+// The grid controller as a whole: its binding to a grid and a selector, its counted columns, its
+// cluster, its place on the data page and its click stamps.
+#include "selector/paramgrid/grid_controller.h"
+
+#include "database/grid_column_widths.h"
+#include "grid/grid_table_columns.h"
+#include "grid/sheet_grid.h"
+#include "platform/prompt/prompt.h"
+#include "selector/grid_page.h"
+#include "selector/selector_state.h"
+#include "services/services.h"
+#include "selector/tab_clusters.h"
+
+namespace {
+
+constexpr double kRowHeaderWidening = 2.5;  // characters
+constexpr int kEnlargedMarginTwips = 30;
+using grid::kItemPositions;
+
+// The clock of click stamps: controllers take its present value when made, a click advances it.
+std::int64_t g_clickClock = 0;
+
+int PixelsOf(int twips) { return twips / grid::kTwipsPerPixel; }
+
+}  // namespace
+
+ui::Prompt& CTable::Prompt() const { return m_inputs.services.Prompt(); }
+
+CTable::CTable(grid::ControllerInputs inputs) : m_inputs(std::move(inputs)), m_dtLastClicked(g_clickClock) {
+  ListUtils::LoadGridColumnWidths(m_inputs.settings.gdColWidths, &Model(), 1);
+  for (int i = 1; i <= kItemPositions; ++i) m_asItemCols.push_back("Item" + std::to_string(i));
+  for (const char* key : {"CaseScenario", "Parameter", "Region", "Region2"})
+    m_colFilters.Add(key, DisplayFilter(key, m_inputs.dataMode));
+  for (const std::string& key : m_asItemCols) m_colFilters.Add(key, DisplayFilter(key, m_inputs.dataMode));
+}
+
+void CTable::Construct(bool bTID, grid::SheetGrid* datTable, grid::SheetGrid* vasTable) {
+  m_bTID = bTID;
+  m_sTablePrefix = bTID ? "tblTID" : "tblT";
+  m_datTable = datTable;
+  m_vasTable = vasTable;
+  if (m_vasTable->IsSetUp()) return;
+  m_vasTable->MarkSetUp();
+  m_vasTable->SetGridLineColour(m_inputs.settings.Options.GridColor);
+  m_vasTable->SetColWidth(0, m_vasTable->ColWidth(0) + kRowHeaderWidening);
+  const QRect place = m_vasTable->Geometry();
+  m_vNormalHeight = place.height();
+  m_vNormalTop = place.top();
+}
+
+void CTable::AddToSelector(const std::string& sComponent1, selector::SelectorState* cSel) {
+  m_cselParent = cSel;
+  m_sComponent = sComponent1;
+}
+
+std::string CTable::id() const { return m_bTID ? "vasTID" : "vasT"; }
+
+int CTable::MaxRows() const { return m_vasTable->MaxRows(); }
+
+bool CTable::Visible() const { return m_vasTable->IsVisible(); }
+
+void CTable::SetVisible(bool visible) { m_vasTable->SetVisible(visible); }
+
+bool CTable::OnParameterTab() const { return m_cselParent->IsOnParameterTab(); }
+
+bool CTable::OnTradeTab() const { return m_cselParent->IsOnTradeTab(); }
+
+bool CTable::OnStochasticTab() const { return m_cselParent->IsOnStochasticTab(); }
+
+// --- The database and the cluster ---
+
+void CTable::ChangeDatabase() {
+  const database::OpenModel& state = Model();
+  const int years = state.Periods.PeriodCount;
+  const int resultsYears = state.Periods.ResultsPeriodCount;
+  if (m_bTID) {
+    m_nDataCols = m_nResultsCols = 12;
+  } else {
+    m_nDataCols = years + (state.Flags.IEColumn ? 12 : 11);
+    m_nResultsCols = resultsYears + 11;
+  }
+}
+
+void CTable::ChangeCluster(int nCluster) {
+  if (m_sComponent == "R" || m_sComponent == "P") {
+    m_nCluster = 0;
+    m_sClusterItemPos = "1";
+    return;
+  }
+  const dao::Value position =
+      Db().Scalar("SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?",
+                                   {nCluster, m_sComponent});
+  if (position.IsEmpty()) {
+    Prompt().Say("Error in CTable.ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) + " for Component " +
+                     m_sComponent + "\nChange Subset Parameters combobox away from current setting.",
+                 ui::Buttons::OK, ui::Icon::Exclamation);
+    return;
+  }
+  if (OnTradeTab() && TimesFamily()) {
+    if (const std::optional<std::int16_t> parameters = selector::TradeTabParameterCluster(nCluster))
+      m_nCluster = *parameters;
+    else
+      Prompt().Say("Error in CTable::ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) + " for Component " +
+                       m_sComponent,
+                   ui::Buttons::OK, ui::Icon::Information);
+  } else {
+    m_nCluster = nCluster;
+  }
+  if (!position.IsNull()) {
+    const long long itemPos = position.ToLong();
+    if (itemPos >= 1 && itemPos <= kItemPositions) m_sClusterItemPos = std::to_string(itemPos);
+  }
+}
+
+// --- Place on the data page ---
+
+void CTable::SetDroppedDown(bool bNewValue) {
+  m_bDroppedDown = bNewValue;
+  ToggleSize(bNewValue, m_vNormalHeight, m_vNormalTop);
+}
+
+void CTable::ToggleSize(bool enlarge, std::optional<int>& savedHeight, std::optional<int>& savedTop) {
+  QRect place = m_vasTable->Geometry();
+  if (!enlarge) {
+    if (savedTop) place.moveTop(*savedTop);
+    if (savedHeight) place.setHeight(*savedHeight);
+    m_vasTable->SetGeometry(place);
+    return;
+  }
+  savedHeight = place.height();
+  savedTop = place.top();
+  const int room = m_inputs.services.GridPage().DataFrameInnerHeight() - kEnlargedMarginTwips;
+  if (room <= 0) return;
+  place.moveTop(0);
+  place.setHeight(PixelsOf(room));
+  m_vasTable->SetGeometry(place);
+  m_vasTable->BringToFront();
+}
+
+void CTable::PostChangeItem(bool bDoubleHeight) {
+  const grid::GridDesignGeometry design = m_design ? *m_design : grid::GridDesignGeometry{};
+  QRect place = m_vasTable->Geometry();
+  if (bDoubleHeight) {
+    place.moveTop(PixelsOf(design.TimeSeriesTop));
+    place.setHeight(PixelsOf(design.TimeIndependentTop - design.TimeSeriesTop + design.TimeSeriesHeight));
+  } else {
+    place.moveTop(PixelsOf(m_bTID ? design.TimeIndependentTop : design.TimeSeriesTop));
+    place.setHeight(PixelsOf(design.TimeSeriesHeight));
+  }
+  m_vasTable->SetGeometry(place);
+  m_bDroppedDown = false;
+}
+
+// --- Clicks ---
+
+void CTable::StampClick() { m_dtLastClicked = ++g_clickClock; }

@@ -1,0 +1,456 @@
+#pragma once
+// The controller of one data grid of the data page. Each tab's selector owns two: the time-series
+// one on the grid vasT and the time-independent one on vasTID; every tab's pair drives the same
+// two grids, and only the visible tab's pair acts on them. The sheet grid facade is both the grid
+// and its data control.
+//
+// A reload (ChangeItem) describes the grid's rows in parts (select list, tables, conditions with
+// their bound values, order; grid/sheet_grid_record_source.h): the grid reads its rows from that
+// description, and the row-limit prompt counts with the same description.
+//
+// Grid columns: 0 row header, 1 scenario (case in Results), 2 parameter, 3 decimals, 4 region,
+// 5 second region, 6..11 Item1..Item6, 12 the value (time-independent) or the I/E code (time
+// series of a database with it), then the years; in the data modes LibraryOperator and HasComment
+// follow the counted columns.
+//
+// The add row (Edit Data, the last row) is built from combo cells: the parameter, then the key
+// columns the parameter uses, with the value cells from the BASE row or the defaults. The key
+// columns are captioned by what the shown parameters hold there.
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "grid/add_row_lists.h"
+#include "grid/clipboard_text.h"
+#include "grid/display_filter.h"
+#include "grid/grid_design.h"
+#include "selector/paramgrid/grid_controller_inputs.h"
+#include "grid/grid_functions.h"
+#include "grid/sheet_grid_record_source.h"
+#include "platform/dao/keyed_collection.h"
+#include "platform/dao/sql_text.h"
+#include "platform/dao/value.h"
+#include "selector/grid_target.h"
+
+namespace core {
+struct UnitConflictRequest;
+}
+namespace dao {
+class Recordset;
+}
+namespace grid {
+class SheetGrid;
+}
+namespace selector {
+class SelectorState;
+}
+
+class CTable : public selector::GridTarget {
+ public:
+  // The ten column filters, empty; clicks stamped from now; the column widths read from the
+  // settings. The controller reads the model, the settings, the selection and the data mode
+  // through `inputs`.
+  explicit CTable(grid::ControllerInputs inputs);
+  ~CTable() override = default;
+
+  // The prompt of the controller's services, through which it speaks.
+  ui::Prompt& Prompt() const;
+
+  // Binds the controller to its grid: the time-independent one when bTID. The first controller
+  // on a grid gives it its one-time settings and records its place.
+  void Construct(bool bTID, grid::SheetGrid* datTable, grid::SheetGrid* vasTable);
+  // The tab's selector and its component letter ("P" on the parameter tab, "H" on the trade tab).
+  void AddToSelector(const std::string& sComponent1, selector::SelectorState* cSel);
+
+  grid::SheetGrid* vasTable() const { return m_vasTable; }
+  bool TIDSetting() const { return m_bTID; }
+  // The name of the grid: "vasT" or "vasTID".
+  std::string id() const override;
+  const std::string& Tabtype() const { return m_sComponent; }
+  selector::SelectorState* Selector() const { return m_cselParent; }
+  // Data rows, and the add row in Edit Data.
+  int MaxRows() const override;
+  bool Visible() const;
+  void SetVisible(bool visible);
+
+  // --- The database and the cluster ---
+  // Counts the grid's columns for the open database; loads no rows.
+  void ChangeDatabase();
+  // The counted columns: up to the last value column, in the data modes and in Results.
+  int DataCols() const { return m_nDataCols; }
+  int ResultsCols() const { return m_nResultsCols; }
+  // Points the grid at one of the tab's parameter clusters (tblCLUSTERS) and so at the Item
+  // column of the cluster's items; an unknown cluster is reported and changes nothing.
+  void ChangeCluster(int nCluster);
+  int Cluster() const { return m_nCluster; }
+  const std::string& ClusterItemPos() const { return m_sClusterItemPos; }
+
+  // --- Reload ---
+  // Reloads the grid for its selector's selection, the data mode, the cluster, the scenarios or
+  // cases shown, the column filters and the sort. True when the grid shows no row. keepWorkTables:
+  // a re-sort in Results reads the identical-rows table as it is. The set flags and the trade-tab
+  // flag have no effect.
+  bool ChangeItem(const dao::Value& groupFlags = {}, bool keepWorkTables = false, bool fromTradeTab = false);
+  // The rows the grid would show for the selection condition (an empty text: the grid's own),
+  // without its column filters. Errors reach the caller.
+  long long CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql& condition) const;
+  // The grid column the rows are ordered by (0: parameter order).
+  long SortColumn() const { return m_lSortCol; }
+  void SetSortColumn(long column) { m_lSortCol = column; }
+  // The LibraryOperator code whose rows alone are shown; empty for all rows.
+  void SetOperatorFilter(const std::string& code) { m_sOperatorFilter = code; }
+  // The same, then the grid reloads.
+  void FilterParamRecordsByOperator(const std::string& code) override;
+  // The selected whole rows of the edited scenario tagged "U" become "L" again, after a question,
+  // in one transaction; the grid is not reloaded.
+  void ChangeUtoLforLibParams() override;
+  // The selected whole rows of one local region ("N" rows of the origin the region copy dialog
+  // confirms) copied into other regions of the edited scenario, in one transaction; rows refused
+  // by a missing item or a library link are logged in CopyLocalParametersToRegions.log.
+  void CopyLocalParamsToRegions() override;
+  // The library technology parameter editor on the selected rows; a reload when it changed data.
+  void EditLibraryTechParams() override;
+  // The add row's label: "CM" while the combo memory is on, else "Add".
+  void SetAddRowCaption() override;
+  // A changed cell of the add row: the chosen parameter's definition, then the key lists from the
+  // changed column on, the value cells once every key is decided, and the cursor (one
+  // column to the left when bAdjustCol).
+  void ChangeAddRow(int Col, int Row, bool bAdjustCol);
+  // The first entry of the TAB-ended list that sorts after `value`, "_" read as "/" on both sides
+  // (so A_2 comes before A1); the first entry when none does.
+  static std::string FindNextListEntry(const std::string& list, long count, const std::string& value);
+  // A bilateral trade row (BI_TRD(ELC), BI_TRD(MAT), BI_TRD(ENT)) checked column by column against
+  // the model's regions and the process topology before it is added; the first failing column is
+  // reported. Rows of other parameters pass unread.
+  bool CheckBiTradeRow(int Row) const;
+  // The text tip of an add-row cell in the "Problem" colour.
+  const std::string& AddRowProblem() const { return m_sAddRowProblem; }
+  // The parameter scope of the add row's parameter list: global parameters only, local only, or
+  // both, by the regions of the selection.
+  std::string GlobalParamCondition() const;
+
+  // --- Place on the data page ---
+  bool DroppedDown() const { return m_bDroppedDown; }
+  // True enlarges the grid over the data frame, False puts it back where it was.
+  void SetDroppedDown(bool bNewValue);
+  // Puts the grid in its designed slot (both slots when bDoubleHeight); it is no longer enlarged.
+  void PostChangeItem(bool bDoubleHeight);
+  // The designed slots, kept by the page that places the grid; none leaves the grid at the top.
+  void SetDesign(const grid::GridDesignGeometry* design) { m_design = design; }
+
+  // --- Clicks and the grid popup ---
+  // The stamp of the last click on the grid; both controllers of a tab start with the same stamp
+  // and every click gets a later one than any before, so ties never happen after a click.
+  std::int64_t LastClicked() const override { return m_dtLastClicked; }
+  void StampClick();
+  int PopupAction() const { return m_iPopupAction; }
+  void SetPopupAction(int action) override { m_iPopupAction = action; }
+  // A click: on a key column's heading it sorts by that column (other headings beep), on the
+  // corner it enlarges or restores the grid, on an item or I/E cell of an editable row it opens
+  // the cell's drop-down (a direct edit), on a row's details button it shows the row's
+  // Parameter Details with its comment, which a row of the edited scenario may change.
+  void Click(int Col, int Row) override;
+  // A plain right click: works out the grid popup's entries for the cell and the selection,
+  // shows the popup through the main window and then carries out the chosen PopupAction (1 and
+  // 2 View Descriptions on the add row or a key cell, 3 Parameter Details).
+  void RightClick(int Col, int Row, int MouseX, int MouseY) override;
+  // The text tip of a cell: the description of what it names.
+  void TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip) override;
+  // The grid writes a cell: the pending direct edit's cell stamps the edited scenario.
+  void DataFill(int Col, int Row, int DataType, bool fGetData, bool& Cancel) override;
+
+  // --- Column filters ---
+  // Whether the column filters narrow the rows, for the current data mode.
+  bool FilterApplied() const;
+  // Stores the flag for the current data mode; an empty filter is never applied.
+  void SetFilterApplied(bool bNewValue);
+  // No column has a single filter text and the row comparison shows all rows.
+  bool FilterEmpty() const override;
+  // The column filters, their captions taken from the grid's header first; the grid's own
+  // objects, so that what the caller writes changes the grid's filter.
+  dao::KeyedCollection<DisplayFilter>& Filters();
+  // The text of the first selected cell becomes its column's only filter text; False outside the
+  // filterable columns (1, 2, 4 to 11) and the header row.
+  bool FilterBySelection();
+  // The condition that one column filter's rows put on `fieldExpr`, with its bound values:
+  // " AND ((f c1) OR (f c2)) "; the empty text when a row leaves the column free or there is no
+  // row.
+  dao::BoundSql BuildFilterRowsWhere(const std::string& fieldExpr, const std::string& key) const;
+
+  // --- Rows and cell edits ---
+  // A change of the cells Col to Col2 of Row: a row of the edited scenario is saved (tagged "U"
+  // unless "N") and the scenario stamped; a row of another scenario becomes a new row of the
+  // edited scenario and the grid reloads; a key cell of the add row goes to the add row.
+  void ChangeData(int Col, int Col2, int Row) override;
+  // The arithmetic function of key code Code (113 to 122, grid/grid_functions.h) on the grid's
+  // selection, all rows written in one transaction; every outcome is told by message boxes.
+  void ApplyFunctionToSelection(int Code);
+  // A double click on a cell: on the add row's header it adds the row, on a data row's header it
+  // deletes the selected rows; other cells do nothing.
+  void SpreadDblClick(int Col, int Row) override;
+  // A key pressed in the grid, as the grid reports it (grid/sheet_grid_key_codes.h): Insert, Down
+  // and Right add the add row, Delete deletes rows or clears values, F2 to F11 run the
+  // arithmetic functions. KeyCode set to 0 swallows the key.
+  void KeyDown(int& KeyCode, int Shift) override;
+  // The clipboard's lines as new rows of the edited scenario (the first field of a line, the row
+  // header, is dropped; the others fill the columns from 1): all or nothing in one transaction,
+  // refused lines listed with their numbers and reasons; then the grid reloads.
+  void PasteClipboard();
+  // The clipboard the paste reads; the system clipboard until set.
+  void SetClipboard(grid::ClipboardText* clipboard) { m_clipboard = clipboard; }
+  // The part of sText before the first sSeparator, which sText loses with the separator; the
+  // whole text when there is none.
+  static std::string SplitOff(std::string& sText, const std::string& sSeparator);
+  // Deletes the selected whole rows of the edited scenario after a confirmation, in one
+  // transaction. False when the selection holds value cells only (or nothing): the caller clears
+  // them.
+  bool RemoveRecord();
+  // One row for the confirmation of its deletion: parameter, regions and used items.
+  std::string DescribeRow(int Row) const;
+  // A new record of the edited scenario from cell values by grid column (1 to DataCols(); entry 0
+  // unused): no I/E default, no stamp; the caller reloads. Refusals are reported and give false.
+  bool AddRecord2(const std::vector<std::string>& Values);
+  // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
+  bool IsEditableRow(int row, std::string& sOperator) const;
+  bool IsEditableScenario(const std::string& sScenario) const;
+  // The last row in Edit Data.
+  bool IsAddRow(int row) const;
+  // The background of rows that cannot be edited, and the grid lines: the filter colours while
+  // the column filters are applied.
+  std::int32_t GetRowBackColor() const;
+  std::int32_t GetGridLineColor() const;
+
+  // --- Columns ---
+  // After a user's drag of column Col (bRecord) or to re-apply: records the width of the column's
+  // kind, shared by both grids, and applies every kind's width to this grid.
+  void ColWidthChange(int Col, bool bRecord) override;
+  // Apply one hide option of the grid popup to this grid.
+  void SetHiddenRegionCol();
+  void SetHiddenIEColumn();
+  void SetHiddenEmptyNumericColumns();
+  // Toggle one hide option and apply it through the selector's grids.
+  void PopupHideRegionCol() override;
+  void PopupHideEmptyNumericColumns() override;
+  void PopupHideIEColumn() override;
+
+  // --- Compulsory rows ---
+  // The grid goes to the cluster, then writes the item's compulsory rows for its sets into the
+  // edited scenario, in one transaction; rows already there are kept. A failure writes nothing and
+  // is reported: false.
+  bool CreateItem(int nCluster, const std::string& sNewItem, const std::string& sRegion, std::int32_t lNewFlags,
+                  const std::string& sCapunitValue);
+  // Deletes the item's rows in the edited scenario of parameters that its sets no longer allow, all
+  // or none. Nothing in Results.
+  void DeleteIllegalParams(int nCluster, const std::string& sAddedItem, const std::string& sRegion,
+                           std::int32_t lFlags);
+
+  // --- The capacity unit of a process ---
+  // Sets the leading number of the text as the value of the process's capacity-parameter row of
+  // the edited scenario shown in the grid, or adds the row. False when the new row was refused.
+  bool UpdateCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue);
+  // Adds the process's capacity-parameter row and reloads the grid; false when it was refused.
+  bool NewCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue);
+  // The unit of items[itemPosition] (items[0] becomes "_") for the unit component, in any region;
+  // "{<component>unit}" for an empty item, "{<component>unit for <item>}" for an item without it.
+  void UnitLookupMoved(const std::string& unitComponent, int itemPosition, std::vector<std::string>& items,
+                       std::string& unitId, std::string& unitDescription) const;
+
+ private:
+  database::OpenModel& Model() const { return m_inputs.model(); }
+  dao::Database& Db() const { return database::DatabaseOf(Model()); }
+  int DataMode() const { return m_inputs.dataMode; }
+  bool InResults() const { return DataMode() == 3; }
+  bool TimesFamily() const { return core::IsTimesFamily(m_inputs.settings.Family); }
+  // The time-series grid's last column before the years in the data modes: 12 with the I/E column.
+  int KeyColumnCount() const { return Model().Flags.IEColumn ? 12 : 11; }
+
+  // The selected whole-row blocks as merged row ranges; false (after the "Invalid Selection"
+  // message) when there is none or a block is no whole-row block.
+  bool WholeRowRanges(std::vector<int>& starts, std::vector<int>& ends) const;
+  // One grid row into each destination region of the edited scenario; refusals go to the log and
+  // the error counter, any other engine error raises.
+  struct RegionCopyLog;
+  void CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,
+                                      const std::vector<std::string>& regions);
+  // The Parameter Details text of a data row; nullopt (after a message) when its parameter has
+  // no definition.
+  std::optional<std::string> ParameterDetails(int Row) const;
+  void ShowParameterDetails(int Row);
+  // The row's comment (deleted when empty) and its HasComment in one transaction; a failure is
+  // reported and the grid shows what is stored.
+  void WriteRowComment(int Row, const std::string& commentTable, const dao::BoundSql& where, bool exists,
+                       const std::string& comment);
+  void RunPopupAction(int Col, int Row);
+  // View Descriptions on a drop-down cell: Mode 0 the add row, 1 a key cell under a direct edit.
+  void RightClickUpdateCell(int Col, int Row, int Mode);
+  // Opens the key cell's drop-down when the row and column allow a direct edit; True when it did.
+  bool DirectCellEdit(int Row, int Col);
+  // The values the key cell may take, TAB after each.
+  std::string BuildDirectEditList(int Row, int Col, const std::string& sCurrent) const;
+  void AfterDirectEditSave(int Col, int Row);
+  // Closes the pending direct edit and makes (Col, Row) the current cell.
+  void EndDirectCellEdit(int Row, int Col);
+
+  bool OnParameterTab() const;
+  bool OnTradeTab() const;
+  bool OnStochasticTab() const;
+  void ToggleSize(bool enlarge, std::optional<int>& savedHeight, std::optional<int>& savedTop);
+
+  // Reload.
+  void TakeSelection();
+  dao::BoundSql ItemRegionCondition(const dao::BoundSql& selection) const;
+  static dao::BoundSql StochasticItemCondition(const dao::BoundSql& condition);
+  grid::RecordSource BuildRecordSourceSQL(const std::string& modeWord, const std::string& paramTable, bool captions,
+                                          bool counting, const dao::BoundSql& overrideCondition) const;
+  dao::BoundSql ColumnFilterCondition(const std::string& dataTable) const;
+  // A stored criterion as the condition after a field, operands bound; a criterion outside the
+  // filter language raises the syntax error 3075.
+  static dao::BoundSql CriterionCondition(const std::string& criterion);
+  // The column filter at a 0-based place of m_colFilters.
+  DisplayFilter& FilterAt(int index);
+  bool FinishChangeItem(bool wasVisible);
+  void ShowReloadError(const std::exception& error) const;
+  void ResetColumnHeaderStyles();
+  void SetUpAddRow();
+
+  // A row that binds a technology (items[0]) to a commodity (items[1]) under a rule of
+  // tblUNITCONFLICTCHECK: the technology's unit follows the commodity's, through the unit-conflict
+  // dialog when the capacity is affected. False when the row must not be written (the dialog
+  // cancelled, or its changes refused). Virtual, as is RowMatchesFilter, so that tests stand in.
+  virtual bool UnitConflictCheck(const std::string& parameter, const std::string& region,
+                         const std::vector<std::string>& items);
+  bool SettleUnitConflict(const core::UnitConflictRequest& request);
+  // Compulsory rows: whether a row with "-none-" has no stand-in of the same other items yet, and
+  // the insert of one row.
+  bool IncompleteRowMissing(const std::string& dataTable, const std::string& region, const std::string& parameter,
+                            const std::vector<std::string>& items) const;
+  void InsertCompulsoryRow(const dao::Recordset& definition, const std::string& region, const std::string& parameter,
+                           const std::vector<std::string>& items, const std::string& capUnit) const;
+
+  // Results, "Hide Identical Rows": fills the grid's results work table from the plain query
+  // `source` with the instances whose compared cases differ or that a compared case lacks.
+  void BuildIdenticalRowsTemp(const grid::RecordSource& source);
+  size_t ComparedCaseCount() const;
+  void ApplyColumnWidths();
+  bool ColumnHidden(int col) const;
+  // Hides or shows a grid column and records what the grid reports.
+  void HideColumn(int col, bool hidden);
+  // Marks, details buttons, decimals, locks and colours of every row: whole-grid settings and a
+  // row rule that derives each row's from its cells.
+  void FormatDataRows();
+  void ClearAddRowChangeFlags();
+  // Grid row Row as a new record of the edited scenario; refusals are reported.
+  void AddRecord(int Row);
+  // AddRecord's parts: the insert, which raises the database's refusal, and what follows a
+  // written record (the add row's memory, the tabs' modified items, the stamp).
+  void InsertNewRecord(int Row);
+  // The message of a refused new record: "AddRecord" or "AddRecord2" names the caller.
+  void ReportNewRecordRefusal(const std::exception& error, const std::string& parameter,
+                              const std::vector<std::string>& items, const std::string& where) const;
+  // The same for grid row Row saved as a new record: its parameter and item columns.
+  void ReportRowRefusal(const std::exception& error, int Row) const;
+  void AfterNewRecord(int Row);
+  // Flags the cells Col to Col2 of a row of the edited scenario, tags it "U" unless "N" and
+  // writes it; raises the database's refusal.
+  void SaveEditedRow(int Col, int Col2, int Row);
+  // A typed constant: its value when numeric; a text that is not a number is refused with a
+  // message, an empty one silently.
+  bool ValidateNumericEntry(const std::string& sEntry, double& dValue) const;
+  std::string FieldOfDataColumn(int col) const;
+  void RegisterNewRecord(const std::string& parameter, const std::string& region,
+                         const std::vector<std::string>& items) const;
+  // Whether a data row of these keys passes the grid's column filters (items: Item1..Item6).
+  virtual bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
+                        const std::string& region2, const std::vector<std::string>& items) const;
+  // The add-row column the cursor goes to next (grid/add_row_lists.h).
+  int GetNextAddRowCol() const;
+  void InitAddRow();
+  // The add row's parameter list: every parameter of the cluster (trade and parameter tabs), or
+  // those the selected items' sets allow.
+  void FillParameterListAll();
+  void FillParameterListBySets();
+  // `list`: the entries, each followed by a TAB. A single entry, or the remembered parameter with
+  // the combo memory, is taken at once.
+  void SetParameterList(const std::string& list, const std::string& first, long count);
+  // False when tblPARAMDATA has no such parameter.
+  bool LoadAddRowParameter();
+  // Builds the list of the key column at `position` (-1 Region, 0 Region2, 1..6 Item1..Item6) and
+  // chooses its value; True when the column holds a value after.
+  bool FillKeyColumnList(int position);
+  // The regions or items of the position for the selection, the edited scenario and BASE, with
+  // their set flags (fields Item, GroupFlags).
+  dao::BoundSql BuildKeyListSQL(int position) const;
+  // The regions in which the selected trade processes are defined.
+  std::vector<std::string> GetSelectedTradeRegions() const;
+  // Gives the key cell its list and its value: a single entry, the remembered item with the combo
+  // memory, or the value it held; an empty list is a problem. True when the cell holds a value.
+  bool SetKeyColumnList(const std::string& list, const std::string& first, long count, int position);
+  // The value cells from the BASE row of the same keys, else from the defaults.
+  void SetAddRowValuesFromBase();
+  void SetAddRowCapacityValue(const std::string& scenario);
+  // The first non-empty tblCAPUNITDEFAULTS value for the sets of the add row's process.
+  std::string GetCapUnitDefault(const std::string& scenario) const;
+  // Captions each key column by what the shown parameters (the records' `recordParameters`, the
+  // rows after them and the add row's list) hold there, hides the key columns none uses unless
+  // filtered, then applies the hide options. byCluster False: the parameters of every cluster of
+  // the grid kind.
+  void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster,
+                            const std::vector<dao::Value>& recordParameters);
+  bool ColumnHasNoFilter(int position) const;
+
+  grid::ControllerInputs m_inputs;
+  selector::SelectorState* m_cselParent = nullptr;
+  std::string m_sComponent;
+  std::string m_sOperatorFilter;
+  grid::SheetGrid* m_datTable = nullptr;
+  grid::SheetGrid* m_vasTable = nullptr;
+  int m_nCluster = 0;
+  std::string m_sClusterItemPos;
+  bool m_bTID = false;
+  std::string m_sTablePrefix;
+  int m_nDataCols = 0;
+  int m_nResultsCols = 0;
+  std::vector<bool> m_abColHidden;  // per grid column
+  long m_lSortCol = 0;
+  bool m_bFilterAppliedData = false;
+  bool m_bFilterAppliedResults = false;
+  dao::KeyedCollection<DisplayFilter> m_colFilters;
+  std::vector<std::string> m_asItemCols;  // "Item1" .. "Item6"
+  // Pixels; empty on a grid that another tab's controller set up, until the grid is enlarged.
+  std::optional<int> m_vNormalHeight;
+  std::optional<int> m_vNormalTop;
+  bool m_bDroppedDown = false;
+  const grid::GridDesignGeometry* m_design = nullptr;
+  std::int64_t m_dtLastClicked = 0;
+  // The key cell under a direct edit, and whether the grid has just written it.
+  bool m_bMarkPending = false;
+  int m_lMarkRow = 0;
+  int m_lMarkCol = 0;
+  bool m_bDirectEditWritten = false;
+  int m_iPopupAction = 0;
+  int m_nAddRowCol = 0;  // the add-row column last handled
+  grid::AddRowLists m_addRowLists;
+  std::string m_sAddRowParam;  // the Parameter cell when it was last handled
+  // Per key position + 1 (0 Region, 1 Region2, 2..7 Item1..Item6), 8 the I/E code: the value taken,
+  // and the chosen parameter's component ("@" a region, "X" unused).
+  std::string m_asAddRowKeys[9];
+  std::string m_asAddRowComponents[9];
+  long m_lAddRowCluster6 = 0;  // 41: a bilateral trade parameter
+  std::string m_sAddRowProblem;  // the tip of a cell in the "Problem" colour
+  // The add row's combo memory: the parameter and (entries 2 to 7) the items of the last row added.
+  std::string m_sMemoryParam;
+  std::string m_asMemoryKeys[9];
+  // The selection as the last reload took it from the selector.
+  dao::BoundSql m_sSQLRegionItems;
+  bool m_bMultipleItemsSelected = false;
+  int m_iNumItemsSelected = 0;
+  dao::KeyedCollection<std::vector<std::string>> m_colRegionItemsSelected;
+  dao::KeyedCollection<std::string> m_colRegionsSelected;
+  std::string m_sItemRegion;
+  // The last entries of the arithmetic functions' prompts: growth, multiplier, divisor, addend.
+  grid::FunctionInputs m_asFunctionInputs;
+  grid::ClipboardText* m_clipboard = nullptr;
+};
