@@ -14,7 +14,7 @@
 #include "itemdialogs/timeslice/time_slice_dialog.h"
 #include "regions/regions_combo.h"
 #include "scenarios/selection/selection.h"
-#include "time_slice_test.h"
+#include "timeslices/time_slice_test.h"
 
 namespace timeslicetest {
 

@@ -15,7 +15,7 @@
 #include "database/model_family.h"
 #include "itemdialogs/general/add_item_state.h"
 #include "itemdialogs/general/item_units.h"
-#include "processes/units_fixture.h"
+#include "itemdialogs/units_fixture.h"
 
 namespace {
 
