@@ -110,4 +110,11 @@ std::string MembershipChangeQuestion(const std::string& componentDescription, co
          kLineBreak + kLineBreak + "Are you sure that you want to make these changes?";
 }
 
+std::string ProcessNameTooLongText(int itemNameWidth) {
+  return "The Name for a TIMES Process is restricted to " + std::to_string(itemNameWidth - 2) +
+         " characters (so that if the PCG for the Process is a 'true' Commodity Group, the PCG Name formed by "
+         "appending '-G' will meet ZORVEL's restriction of " +
+         std::to_string(itemNameWidth) + " characters).\r\n\r\nPlease shorten the Name.";
+}
+
 }  // namespace processes

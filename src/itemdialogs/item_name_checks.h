@@ -55,4 +55,8 @@ std::string MembershipChangeQuestion(const std::string& componentDescription, co
                                      const std::string& region, const OtherScenarios& others,
                                      const std::string& editScenario);
 
+// Why a process name may have at most `itemNameWidth` - 2 characters: its "-G" group name must
+// fit. The process and trade-process dialogs show it when a name is longer.
+std::string ProcessNameTooLongText(int itemNameWidth);
+
 }  // namespace processes

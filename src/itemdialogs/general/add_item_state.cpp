@@ -9,7 +9,7 @@
 #include "database/model_family.h"
 #include "itemdialogs/general/library_technology.h"
 #include "itemdialogs/item_lookups.h"
-#include "itemdialogs/process/process_dialog_texts.h"
+#include "itemdialogs/mode_captions.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/selection/selection.h"
 #include "selector/season_time_of_day_sets.h"

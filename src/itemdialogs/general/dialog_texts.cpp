@@ -1,6 +1,7 @@
 #include "itemdialogs/general/dialog_texts.h"
 
 #include "core/item_dialog_mode.h"
+#include "itemdialogs/mode_captions.h"
 
 namespace itemdialog {
 
@@ -11,24 +12,15 @@ const char* const kStochasticNames = "(S1 to S9 for STAGE, SW1-001 to SW9-300 fo
 }  // namespace
 
 std::string WindowCaption(const DialogTextsInput& in) {
-  const std::string& D = in.componentDescription;
-  const std::string& E = in.editScenario;
-  const std::string& O = in.originScenario;
-  const std::string IR = in.item + in.regionPart;
-  switch (in.mode) {
-    case core::kNewItem: return "New " + D + " in scenario " + E;
-    case core::kEditItem:
-      return (in.libraryTechnology ? "Edit Library Technology " : "Edit " + D + " ") + IR + " in scenario " + E;
-    case core::kBrowseItem:
-      return (in.libraryTechnology ? "Browse Library Technology " : "Browse " + D + " ") + IR + " in scenario " + O;
-    case core::kMoveItem:
-    case core::kCopyItem:
-      if (!in.originChosen) return in.verb + " " + D + " to scenario " + E;
-      return in.verb + (in.libraryTechnology ? " Library Technology " : " " + D + " ") + IR + " from scenario " + O +
-             " to scenario " + E;
-    case core::kEditDefaultUnits: return "Edit Default Unit(s) for " + D;
-    default: return "";
-  }
+  if (in.mode == core::kEditDefaultUnits) return "Edit Default Unit(s) for " + in.componentDescription;
+  return processes::ModeCaption({.mode = in.mode,
+                                 .componentDescription = in.componentDescription,
+                                 .itemKind = in.libraryTechnology ? "Library Technology" : "",
+                                 .item = in.item + in.regionPart,
+                                 .editScenario = in.editScenario,
+                                 .originScenario = in.originScenario,
+                                 .verb = in.verb,
+                                 .originChosen = in.originChosen});
 }
 
 std::string Instructions(const DialogTextsInput& in) {
@@ -55,16 +47,12 @@ std::string Instructions(const DialogTextsInput& in) {
                ", or edit Comment.  (Change of Set Memberships on Edit is not allowed.)";
       return "Edit Name/Description for " + D + " " + I +
              ", or change Set Memberships/Units if necessary, or edit Comment.";
-    case core::kBrowseItem:
-      return "You are in Browse mode. The only actions available are change of tabs and clicking on the OK button to "
-             "exit.";
+    case core::kBrowseItem: return processes::kBrowseModeMessage;
     case core::kMoveItem:
-    case core::kCopyItem:
-      if (!in.originChosen)
-        return "Use 'Copy/Move from' Scenario and Name combo boxes to choose " + D + " to be copied/moved to scenario " +
-               E + ".";
+    case core::kCopyItem: {
+      if (!in.originChosen) return processes::ChooseOriginMessage(D, E);
+      const std::string start = processes::TargetScenarioOpening(E, O);
       if (O != E) {
-        const std::string start = "Target scenario (" + E + ") differs from origin scenario (" + O + ").  ";
         if (in.libraryTechnology)
           return start +
                  "Existing/new Name and Description may be used for this Library Technology. You may change "
@@ -76,7 +64,6 @@ std::string Instructions(const DialogTextsInput& in) {
         return start + "Existing/new Name and Description may be used for this " + D +
                ".  You may change Set Memberships, or edit Comment.";
       } else {
-        const std::string start = "Target scenario (" + E + ") is same as origin scenario.  ";
         if (in.libraryTechnology)
           return start +
                  "You must enter new Name and Description for this Library Technology. You may change Input/Output "
@@ -88,6 +75,7 @@ std::string Instructions(const DialogTextsInput& in) {
         return start + "You must enter new Name and Description for this " + D +
                ".  You may change Set Memberships, or edit Comment.";
       }
+    }
     case core::kEditDefaultUnits:
       return "Specify Set Memberships for the " + D + " subset whose Default Unit(s) you wish to edit. \r\n" +
              "Click on Change Units, choose the new Default Unit(s), and click OK.";

@@ -6,6 +6,7 @@
 #include "database/component_lookups.h"
 #include "database/item_lookups.h"
 #include "itemdialogs/item_lookups.h"
+#include "itemdialogs/mode_captions.h"
 #include "itemdialogs/process/process_topology_load.h"
 #include "platform/dao/recordset.h"
 

@@ -1,57 +1,45 @@
 #include "itemdialogs/process/process_dialog_texts.h"
 
-#include "core/text_helpers.h"
+#include "itemdialogs/mode_captions.h"
 #include "items/item_dialog.h"
 
 namespace processes {
 
-std::string RegionPart(const std::string& oldRegion, const std::string& region, bool hideForSingleRegion) {
-  if (oldRegion == "-" || hideForSingleRegion) return "";
-  return " in Region " + modUtilities::TrimBlanks(region);
-}
-
 DialogTexts PrepareDialogTexts(const DialogTextsInput& in) {
   const std::string& desc = in.componentDescription;
   const std::string named = desc + " " + in.item + in.regionPart;
+  const std::string caption = ModeCaption({.mode = in.mode,
+                                           .componentDescription = desc,
+                                           .item = in.item + in.regionPart,
+                                           .editScenario = in.editScenario,
+                                           .originScenario = in.oldScenario,
+                                           .verb = in.copyWord,
+                                           .originChosen = in.originChosen});
   switch (in.mode) {
     case items::kNewItem:
-      return {"New " + desc + " in scenario " + in.editScenario,
+      return {caption,
               "Enter Name and Description for the new " + desc +
                   ". Check the Region combobox setting. Specify Set Memberships, and change Units if necessary. "
                   "Specify I/O Commodities and PCG. Optionally enter Comment. After clicking OK, specify parameter "
                   "data as appropriate.",
               "Copy as Local Technology"};
     case items::kEditItem:
-      return {"Edit " + named + " in scenario " + in.editScenario,
+      return {caption,
               "Edit Name/Description for " + named +
                   ". Or change Set Memberships or Units. Or change I/O Commodities or PCG if necessary. Or edit "
                   "Comment.",
               "Change to Local Technology"};
-    case items::kBrowseItem:
-      return {"Browse " + named + " in scenario " + in.oldScenario,
-              "You are in Browse mode. The only actions available are change of tabs and clicking on the OK button "
-              "to exit.",
-              "Change to Local Technology"};
+    case items::kBrowseItem: return {caption, kBrowseModeMessage, "Change to Local Technology"};
     case items::kMoveItem:
     case items::kCopyItem: {
       const std::string localTechnology = in.copyWord + " as Local Technology";
-      if (!in.originChosen)
-        return {in.copyWord + " " + desc + " to scenario " + in.editScenario,
-                "Use 'Copy/Move from' Scenario and Name combo boxes to choose " + desc +
-                    " to be copied/moved to scenario " + in.editScenario + ".",
-                localTechnology};
-      const std::string caption =
-          in.copyWord + " " + named + " from scenario " + in.oldScenario + " to scenario " + in.editScenario;
+      if (!in.originChosen) return {caption, ChooseOriginMessage(desc, in.editScenario), localTechnology};
       const std::string mayChange = "  You may change Set Memberships, or I/O Commodities or PCG, or edit Comment.";
+      const std::string opening = TargetScenarioOpening(in.editScenario, in.oldScenario);
       if (in.editScenario != in.oldScenario)
-        return {caption,
-                "Target scenario (" + in.editScenario + ") differs from origin scenario (" + in.oldScenario +
-                    ").  Existing/new Name and Description may be used for this " + desc + "." + mayChange,
+        return {caption, opening + "Existing/new Name and Description may be used for this " + desc + "." + mayChange,
                 localTechnology};
-      return {caption,
-              "Target scenario (" + in.editScenario +
-                  ") is same as origin scenario.  You must enter new Name and Description for this " + desc + "." +
-                  mayChange,
+      return {caption, opening + "You must enter new Name and Description for this " + desc + "." + mayChange,
               localTechnology};
     }
     default:
@@ -89,13 +77,6 @@ std::string RetainDetailsText() {
          "parameter instances.\r\n"
          "Then ZORVEL will check for and delete any parameter instances where commodities are not explicitly "
          "specified.";
-}
-
-std::string ProcessNameTooLongText(int itemNameWidth) {
-  return "The Name for a TIMES Process is restricted to " + std::to_string(itemNameWidth - 2) +
-         " characters (so that if the PCG for the Process is a 'true' Commodity Group, the PCG Name formed by "
-         "appending '-G' will meet ZORVEL's restriction of " +
-         std::to_string(itemNameWidth) + " characters).\r\n\r\nPlease shorten the Name.";
 }
 
 }  // namespace processes

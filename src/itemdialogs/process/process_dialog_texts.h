@@ -8,15 +8,11 @@
 
 namespace processes {
 
-// " in Region <region>" (the region trimmed), or nothing for an item of region "-" or while the
-// database hides its single region.
-std::string RegionPart(const std::string& oldRegion, const std::string& region, bool hideForSingleRegion);
-
 struct DialogTextsInput {
   std::int32_t mode = 0;             // items::ItemDialogMode
   std::string componentDescription;  // "Process"
   std::string item;                  // the item the dialog was opened on (the origin in Copy)
-  std::string regionPart;            // RegionPart's
+  std::string regionPart;            // RegionPart's (itemdialogs/mode_captions.h)
   std::string editScenario;
   std::string oldScenario;
   std::string copyWord;       // "Copy" or "Move"
@@ -59,9 +55,5 @@ std::string RetainDetailsTitle(const std::string& retainCaption);
 std::string RetainDetailsText();
 
 ModeControls ModeControlsFor(std::int32_t mode, bool hideForSingleRegion, const std::string& editScenario);
-
-// Why a process name may have at most `itemNameWidth` - 2 characters: its "-G" group name must
-// fit. The process and trade-process dialogs show it when a name is longer.
-std::string ProcessNameTooLongText(int itemNameWidth);
 
 }  // namespace processes

@@ -2,6 +2,7 @@
 
 #include "core/item_dialog_mode.h"
 #include "core/text_helpers.h"
+#include "itemdialogs/mode_captions.h"
 #include "timeslices/time_slice_levels.h"
 
 namespace timeslices {
@@ -11,32 +12,32 @@ std::optional<DialogCaptions> SetCaptions(std::int32_t mode, const std::string& 
                                           const std::string& editScenario, const std::string& componentDescription,
                                           bool hideForSingleRegion) {
   const std::string item = modUtilities::TrimBlanks(name);
-  const std::string regionPart = region == "-" || hideForSingleRegion ? "" : " in Region " + region;
+  const bool copy = mode == core::kCopyItem || mode == core::kMoveItem;
+  // The window caption calls it "TimeSlice" but in a copy, and a move is captioned as a copy.
+  const std::string caption =
+      processes::ModeCaption({.mode = mode,
+                              .componentDescription = copy ? componentDescription : "TimeSlice",
+                              .item = item + processes::RegionPart(region, region, hideForSingleRegion),
+                              .editScenario = editScenario,
+                              .originScenario = iniScenario});
   const auto heading = [&](const std::string& prefix) {
     return prefix + item + " in Region " + region + " with Description:\r\n    '" + description + "'";
   };
   switch (mode) {
     case core::kNewItem:
       return DialogCaptions{
-          "New TimeSlice in scenario " + editScenario, "Create New TimeSlice",
+          caption, "Create New TimeSlice",
           "Enter Name, Region and Description for the new TimeSlice. "
           "Specify TimeSlice Level, change Global TimeSlice Order if necessary, and specify Parent TimeSlice. "
           "Optionally enter Comment. After clicking OK, specify G_YRFR data value(s)."};
     case core::kEditItem:
-      return DialogCaptions{"Edit TimeSlice " + item + regionPart + " in scenario " + editScenario,
-                            heading("Edit TimeSlice "),
+      return DialogCaptions{caption, heading("Edit TimeSlice "),
                             "Edit Name and/or Description for the TimeSlice, "
                             "or change Global TimeSlice Order or Parent TimeSlice, or edit Comment."};
-    case core::kBrowseItem:
-      return DialogCaptions{"Browse TimeSlice " + item + regionPart + " in scenario " + iniScenario,
-                            heading("Browse TimeSlice "),
-                            "You are in Browse mode. The only actions available are change of tabs and clicking "
-                            "on the OK button to exit."};
+    case core::kBrowseItem: return DialogCaptions{caption, heading("Browse TimeSlice "), processes::kBrowseModeMessage};
     case core::kMoveItem:
     case core::kCopyItem:
-      return DialogCaptions{"Copy " + componentDescription + " " + item + regionPart + " from scenario " +
-                                iniScenario + " to scenario " + editScenario,
-                            heading("Copy TimeSlice "),
+      return DialogCaptions{caption, heading("Copy TimeSlice "),
                             "Enter Name and Description for the new TimeSlice that will be created. "
                             "You may change Global TimeSlice Order or Parent TimeSlice, or edit Comment."};
     default:

@@ -2,27 +2,29 @@
 
 #include "core/item_dialog_mode.h"
 #include "core/text_helpers.h"
+#include "itemdialogs/mode_captions.h"
 
 namespace trade {
 
 std::optional<ModeCaptions> SetModeCaptions(std::int32_t mode, const std::string& oldItem,
                                             const std::string& editScenario, const std::string& oldScenario) {
   const std::string item = modUtilities::TrimBlanks(oldItem);
+  const std::string caption = processes::ModeCaption({.mode = mode,
+                                                      .componentDescription = "Trade Process",
+                                                      .item = item,
+                                                      .editScenario = editScenario,
+                                                      .originScenario = oldScenario});
   switch (mode) {
     case core::kNewItem:
-      return ModeCaptions{"New Trade Process in scenario " + editScenario,
+      return ModeCaptions{caption,
                           "Enter Name and Description for the new Trade Process. Specify Type of Trade and Commodity "
                           "Type and Naming. Specify Set Memberships, and change Units if necessary. Use Traded "
                           "Commodities and/or Trade Matrix tabs to specify Traded Commodities."};
     case core::kEditItem:
-      return ModeCaptions{"Edit Trade Process " + item + " in scenario " + editScenario,
-                          "Edit Name/Description for Trade Process " + item +
-                              ". Or change Set Memberships or Units. Or use Traded Commodities and/or Trade Matrix "
-                              "tabs to change Traded Commodities and/or Trade Matrixes."};
-    case core::kBrowseItem:
-      return ModeCaptions{"Browse Trade Process " + item + " in scenario " + oldScenario,
-                          "You are in Browse mode. The only actions available are change of tabs and clicking on the "
-                          "OK button to exit."};
+      return ModeCaptions{caption, "Edit Name/Description for Trade Process " + item +
+                                       ". Or change Set Memberships or Units. Or use Traded Commodities and/or Trade "
+                                       "Matrix tabs to change Traded Commodities and/or Trade Matrixes."};
+    case core::kBrowseItem: return ModeCaptions{caption, processes::kBrowseModeMessage};
     default:
       return std::nullopt;
   }

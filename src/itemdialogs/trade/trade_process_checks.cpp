@@ -6,7 +6,7 @@
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "itemdialogs/item_lookups.h"
-#include "itemdialogs/process/process_dialog_texts.h"
+#include "itemdialogs/item_name_checks.h"
 #include "platform/prompt/prompt.h"
 
 namespace trade {

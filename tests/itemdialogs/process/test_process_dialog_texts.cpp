@@ -10,12 +10,6 @@ namespace {
 using processes::DialogTextsInput;
 using processes::ModeControls;
 
-TEST(ProcessDialogRegionPart, NamesTheRegionUnlessItIsHiddenOrTheItemHasNone) {
-  EXPECT_EQ(processes::RegionPart("REGION1", "REGION1   ", false), " in Region REGION1");
-  EXPECT_EQ(processes::RegionPart("-", "-", false), "");
-  EXPECT_EQ(processes::RegionPart("REGION1", "REGION1", true), "");
-}
-
 TEST(ProcessDialogTexts, CaptionAndInstructionOfEveryMode) {
   struct Case {
     const char* what;
