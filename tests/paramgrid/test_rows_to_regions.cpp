@@ -10,6 +10,7 @@
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
 #include "platform/launcher/scripted_launcher.h"
+#include "selector/paramgrid/region_trade_copier.h"
 #include "support/environment.h"
 #include "support/query_rows.h"
 #include "support/run_root.h"
@@ -281,6 +282,44 @@ TEST_F(RowsToRegions, TheLibraryEditorReloadsOnlyAfterAnUpdate) {
       Db().Execute(tid ? "DELETE FROM tblTIDDATA WHERE Item1 = 'P2'"
                                         : "DELETE FROM tblTDATA WHERE Item1 = 'P2' AND ScenarioName = 'S'");
     }
+}
+
+// The copier on a binding of its own, over the rows a controller loaded: it reloads through the hook
+// it is handed after a change of the rows, and only then.
+TEST_F(RowsToRegions, TheCopierReloadsThroughItsHookOnlyAfterAChange) {
+  CTable& table = Processes();
+  paramgrid::GridBinding binding(Inputs());
+  binding.m_vasTable = &grid;
+  binding.m_nDataCols = table.DataCols();
+  binding.m_cselParent = selector_.get();
+  int reloads = 0;
+  paramgrid::RegionTradeCopier copier(binding, [&reloads] { ++reloads; });
+  const int p1 = RowOf("BASE", "NCAP_COST", "REGION1", "P1");
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int reloads;
+  } cases[] = {
+      {"a cancelled copy", [&] { regionCopy.answer.OKPressed = false; copier.CopyLocalParamsToRegions(); }, 0},
+      {"a copy", [&] { regionCopy.answer.OKPressed = true; copier.CopyLocalParamsToRegions(); }, 1},
+      {"the library editor without an update", [&] { copier.EditLibraryTechParams(); }, 0},
+      {"the library editor with an update",
+       [&] {
+         dialogs_.editLibTechParams = [](const grid::EditLibTechParamsRequest&) {
+           return grid::EditLibTechParamsReply{.DataUpdated = true};
+         };
+         copier.EditLibraryTechParams();
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SelectBlocks({{kAll, p1, kAll, p1}});
+    reloads = 0;
+    c.act();
+    EXPECT_EQ(reloads, c.reloads);
+  }
+  EXPECT_EQ(RegionTwoRowsOfS(), (Lines{"ACT_BND P1 N 5.0", "NCAP_COST P1 N 1.0"}));
 }
 
 }  // namespace

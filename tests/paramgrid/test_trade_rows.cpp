@@ -92,7 +92,7 @@ TEST_F(TradeRows, EachColumnOfATradeRowIsCheckedInTurn) {
     for (int col = 4; col <= 11; ++col) grid.SetCellText(col, addRow, c.row[static_cast<size_t>(col - 3)]);
     const size_t before = prompt.Messages().size();
     if (!c.message.empty()) prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(table.CheckBiTradeRow(addRow), c.message.empty());
+    EXPECT_EQ(table.Copier().CheckBiTradeRow(addRow), c.message.empty());
     ASSERT_EQ(prompt.Messages().size(), before + (c.message.empty() ? 0 : 1));
     if (!c.message.empty()) {
       EXPECT_EQ(prompt.Messages().back().text, c.message);
@@ -111,7 +111,7 @@ TEST_F(TradeRows, AnImportTechnologyOfANonElcCommodityIsTestedAgainstTheTradedSe
   grid.SetCellText(2, addRow, row[0]);
   for (int col = 4; col <= 11; ++col) grid.SetCellText(col, addRow, row[static_cast<size_t>(col - 3)]);
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(table.CheckBiTradeRow(addRow));  // ELC1 of REGION2 is not in NRG
+  EXPECT_FALSE(table.Copier().CheckBiTradeRow(addRow));  // ELC1 of REGION2 is not in NRG
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind("Invalid entry in Technology2 column!", 0), 0u);
 }

@@ -24,9 +24,7 @@ int PixelsOf(int twips) { return twips / grid::kTwipsPerPixel; }
 
 }  // namespace
 
-ui::Prompt& CTable::Prompt() const { return m_inputs.services.Prompt(); }
-
-CTable::CTable(grid::ControllerInputs inputs) : m_inputs(std::move(inputs)), m_dtLastClicked(g_clickClock) {
+CTable::CTable(grid::ControllerInputs inputs) : GridBinding(std::move(inputs)), m_dtLastClicked(g_clickClock) {
   ListUtils::LoadGridColumnWidths(m_inputs.settings.gdColWidths, &Model(), 1);
   for (int i = 1; i <= kItemPositions; ++i) m_asItemCols.push_back("Item" + std::to_string(i));
   for (const char* key : {"CaseScenario", "Parameter", "Region", "Region2"})

@@ -27,7 +27,9 @@
 #include "grid/clipboard_text.h"
 #include "grid/display_filter.h"
 #include "grid/grid_design.h"
+#include "selector/paramgrid/grid_binding.h"
 #include "selector/paramgrid/grid_controller_inputs.h"
+#include "selector/paramgrid/region_trade_copier.h"
 #include "grid/grid_functions.h"
 #include "grid/sheet_grid_record_source.h"
 #include "platform/dao/keyed_collection.h"
@@ -48,7 +50,9 @@ namespace selector {
 class SelectorState;
 }
 
-class CTable : public selector::GridTarget {
+// The grid binding is a base, so that the controller reads the members it shares with its parts as
+// its own.
+class CTable : public selector::GridTarget, private paramgrid::GridBinding {
  public:
   // The ten column filters, empty; clicks stamped from now; the column widths read from the
   // settings. The controller reads the model, the settings, the selection and the data mode
@@ -56,8 +60,7 @@ class CTable : public selector::GridTarget {
   explicit CTable(grid::ControllerInputs inputs);
   ~CTable() override = default;
 
-  // The prompt of the controller's services, through which it speaks.
-  ui::Prompt& Prompt() const;
+  using GridBinding::Prompt;
 
   // Binds the controller to its grid: the time-independent one when bTID. The first controller
   // on a grid gives it its one-time settings and records its place.
@@ -104,15 +107,11 @@ class CTable : public selector::GridTarget {
   void SetOperatorFilter(const std::string& code) { m_sOperatorFilter = code; }
   // The same, then the grid reloads.
   void FilterParamRecordsByOperator(const std::string& code) override;
-  // The selected whole rows of the edited scenario tagged "U" become "L" again, after a question,
-  // in one transaction; the grid is not reloaded.
-  void ChangeUtoLforLibParams() override;
-  // The selected whole rows of one local region ("N" rows of the origin the region copy dialog
-  // confirms) copied into other regions of the edited scenario, in one transaction; rows refused
-  // by a missing item or a library link are logged in CopyLocalParametersToRegions.log.
-  void CopyLocalParamsToRegions() override;
-  // The library technology parameter editor on the selected rows; a reload when it changed data.
-  void EditLibraryTechParams() override;
+  // The work across regions on the selected whole rows, and the check of a bilateral trade row.
+  paramgrid::RegionTradeCopier& Copier() { return m_copier; }
+  void ChangeUtoLforLibParams() override { m_copier.ChangeUtoLforLibParams(); }
+  void CopyLocalParamsToRegions() override { m_copier.CopyLocalParamsToRegions(); }
+  void EditLibraryTechParams() override { m_copier.EditLibraryTechParams(); }
   // The add row's label: "CM" while the combo memory is on, else "Add".
   void SetAddRowCaption() override;
   // A changed cell of the add row: the chosen parameter's definition, then the key lists from the
@@ -122,10 +121,6 @@ class CTable : public selector::GridTarget {
   // The first entry of the TAB-ended list that sorts after `value`, "_" read as "/" on both sides
   // (so A_2 comes before A1); the first entry when none does.
   static std::string FindNextListEntry(const std::string& list, long count, const std::string& value);
-  // A bilateral trade row (BI_TRD(ELC), BI_TRD(MAT), BI_TRD(ENT)) checked column by column against
-  // the model's regions and the process topology before it is added; the first failing column is
-  // reported. Rows of other parameters pass unread.
-  bool CheckBiTradeRow(int Row) const;
   // The text tip of an add-row cell in the "Problem" colour.
   const std::string& AddRowProblem() const { return m_sAddRowProblem; }
   // The parameter scope of the add row's parameter list: global parameters only, local only, or
@@ -213,11 +208,9 @@ class CTable : public selector::GridTarget {
   // A new record of the edited scenario from cell values by grid column (1 to DataCols(); entry 0
   // unused): no I/E default, no stamp; the caller reloads. Refusals are reported and give false.
   bool AddRecord2(const std::vector<std::string>& Values);
-  // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
-  bool IsEditableRow(int row, std::string& sOperator) const;
-  bool IsEditableScenario(const std::string& sScenario) const;
-  // The last row in Edit Data.
-  bool IsAddRow(int row) const;
+  using GridBinding::IsAddRow;
+  using GridBinding::IsEditableRow;
+  using GridBinding::IsEditableScenario;
   // The background of rows that cannot be edited, and the grid lines: the filter colours while
   // the column filters are applied.
   std::int32_t GetRowBackColor() const;
@@ -259,22 +252,6 @@ class CTable : public selector::GridTarget {
                        std::string& unitId, std::string& unitDescription) const;
 
  private:
-  database::OpenModel& Model() const { return m_inputs.model(); }
-  dao::Database& Db() const { return database::DatabaseOf(Model()); }
-  int DataMode() const { return m_inputs.dataMode; }
-  bool InResults() const { return DataMode() == 3; }
-  bool TimesFamily() const { return core::IsTimesFamily(m_inputs.settings.Family); }
-  // The time-series grid's last column before the years in the data modes: 12 with the I/E column.
-  int KeyColumnCount() const { return Model().Flags.IEColumn ? 12 : 11; }
-
-  // The selected whole-row blocks as merged row ranges; false (after the "Invalid Selection"
-  // message) when there is none or a block is no whole-row block.
-  bool WholeRowRanges(std::vector<int>& starts, std::vector<int>& ends) const;
-  // One grid row into each destination region of the edited scenario; refusals go to the log and
-  // the error counter, any other engine error raises.
-  struct RegionCopyLog;
-  void CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,
-                                      const std::vector<std::string>& regions);
   // The Parameter Details text of a data row; nullopt (after a message) when its parameter has
   // no definition.
   std::optional<std::string> ParameterDetails(int Row) const;
@@ -401,18 +378,9 @@ class CTable : public selector::GridTarget {
                             const std::vector<dao::Value>& recordParameters);
   bool ColumnHasNoFilter(int position) const;
 
-  grid::ControllerInputs m_inputs;
-  selector::SelectorState* m_cselParent = nullptr;
-  std::string m_sComponent;
   std::string m_sOperatorFilter;
-  grid::SheetGrid* m_datTable = nullptr;
-  grid::SheetGrid* m_vasTable = nullptr;
   int m_nCluster = 0;
   std::string m_sClusterItemPos;
-  bool m_bTID = false;
-  std::string m_sTablePrefix;
-  int m_nDataCols = 0;
-  int m_nResultsCols = 0;
   std::vector<bool> m_abColHidden;  // per grid column
   long m_lSortCol = 0;
   bool m_bFilterAppliedData = false;
@@ -453,4 +421,5 @@ class CTable : public selector::GridTarget {
   // The last entries of the arithmetic functions' prompts: growth, multiplier, divisor, addend.
   grid::FunctionInputs m_asFunctionInputs;
   grid::ClipboardText* m_clipboard = nullptr;
+  paramgrid::RegionTradeCopier m_copier{*this, [this] { ChangeItem(); }};
 };

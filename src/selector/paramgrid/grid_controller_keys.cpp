@@ -37,7 +37,7 @@ void CTable::SpreadDblClick(int Col, int Row) {
       ui::Inform(Prompt(), "Add row is not yet complete.");
       return;
     }
-    if (!UnitConflictCheck(parameter, region, items) || !CheckBiTradeRow(Row)) return;
+    if (!UnitConflictCheck(parameter, region, items) || !m_copier.CheckBiTradeRow(Row)) return;
     AddRecord(Row);
     ChangeItem();
     sheet.SetActiveCell(GetNextAddRowCol(), sheet.MaxRows());

@@ -101,20 +101,6 @@ std::int32_t CTable::GetGridLineColor() const {
 
 // --- Rows ---
 
-bool CTable::IsEditableScenario(const std::string& sScenario) const {
-  return sScenario == m_inputs.selection.EditScenarioName();
-}
-
-bool CTable::IsAddRow(int row) const {
-  return DataMode() == kEditData && row == m_vasTable->MaxRows();
-}
-
-bool CTable::IsEditableRow(int row, std::string& sOperator) const {
-  if (row <= 0 || DataMode() != kEditData) return false;
-  sOperator = m_vasTable->CellText(m_nDataCols + 1, row);
-  return IsEditableScenario(m_vasTable->CellText(1, row));
-}
-
 void CTable::ClearAddRowChangeFlags() {
   if (DataMode() != kEditData) return;
   const int addRow = m_vasTable->MaxRows();

@@ -6,7 +6,7 @@
 
 #include "core/error_text.h"
 #include "exchange/bilateral_trade_names.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/region_trade_copier.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
 #include "platform/dao/nocase.h"
@@ -124,20 +124,22 @@ class TradeRowTopology {
 
 }  // namespace
 
-bool CTable::CheckBiTradeRow(int Row) const {
+namespace paramgrid {
+
+bool RegionTradeCopier::CheckBiTradeRow(int Row) const {
   try {
-    const std::string parameter = m_vasTable->CellText(2, Row);
+    const std::string parameter = grid_.m_vasTable->CellText(2, Row);
     if (!modNewImportExcel::IsBiTradeSetName(parameter)) return true;
-    auto definition = Db().OpenReader("SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {parameter});
+    auto definition = grid_.Db().OpenReader("SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {parameter});
     definition.Next();
     const bool energy = definition.Get("Component2").TextOr() == "E";
     const std::string timeSliceComponent = definition.Get("Component4").TextOr();
     const auto commoditySet = static_cast<std::int32_t>(definition.Get("GroupFlags2").ToLong());
     const auto timeSliceSet = static_cast<std::int32_t>(definition.Get("GroupFlags4").ToLong());
 
-    const TradeRowTopology topology(Prompt(), Db(), m_inputs.selection.EditScenarioName(), Model().OtherFamilyFlags.ELC,
-                                    Model().gcolRegions);
-    const auto cell = [&](int col) { return m_vasTable->CellText(col, Row); };
+    const TradeRowTopology topology(grid_.Prompt(), grid_.Db(), grid_.m_inputs.selection.EditScenarioName(), grid_.Model().OtherFamilyFlags.ELC,
+                                    grid_.Model().gcolRegions);
+    const auto cell = [&](int col) { return grid_.m_vasTable->CellText(col, Row); };
     const std::string region = cell(4);
     const std::string region2 = cell(5);
     std::string problem;
@@ -158,7 +160,7 @@ bool CTable::CheckBiTradeRow(int Row) const {
       problem = "Invalid entry in TimeSlice column! Not a valid Time-Slice!";
     } else {
       const std::int32_t importSet =
-          energy && topology.IsElcCommodity(region, cell(7)) ? Model().OtherFamilyFlags.ELC : commoditySet;
+          energy && topology.IsElcCommodity(region, cell(7)) ? grid_.Model().OtherFamilyFlags.ELC : commoditySet;
       if (!ContainsIgnoringCase(topology.GetImportTechnologies(energy, importSet, region2, cell(6)), cell(10)))
         problem =
             "Invalid entry in Technology2 column! Not a valid Import Technology or P does not match P for "
@@ -167,12 +169,14 @@ bool CTable::CheckBiTradeRow(int Row) const {
         problem = "Invalid entry in Commodity2 column! Not the commodity that the Import Technology imports!";
     }
     if (problem.empty()) return true;
-    core::ShowWarning(Prompt(), problem);
+    core::ShowWarning(grid_.Prompt(), problem);
     return false;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(Prompt(), "Unexpected error in CTable::CheckBiTradeRow " + std::to_string(info.number) + " " +
+    core::ShowWarning(grid_.Prompt(), "Unexpected error in CTable::CheckBiTradeRow " + std::to_string(info.number) + " " +
                                     info.description + " Please contact Veltrane!");
     return false;
   }
 }
+
+}  // namespace paramgrid

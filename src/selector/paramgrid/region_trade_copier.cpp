@@ -1,6 +1,8 @@
-// The grid controller's commands on selected whole rows of library and local regions: the copy of
-// rows of one local region into other regions (through the region copy dialog, with its log), the
-// change of user values back to library values, and the library technology parameter editor.
+// The commands on selected whole rows of library and local regions: the copy of rows of one local
+// region into other regions (through the region copy dialog, with its log), the change of user
+// values back to library values, and the library technology parameter editor.
+#include "selector/paramgrid/region_trade_copier.h"
+
 #include <array>
 #include <exception>
 #include <string>
@@ -13,7 +15,7 @@
 #include "core/range_list.h"
 #include "database/model_family.h"
 #include "database/scenario_lookups.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "core/settings.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
@@ -63,20 +65,22 @@ void SaveRegionCopyLog(ui::Prompt& prompt, const services::Services& services, c
 
 }  // namespace
 
+namespace paramgrid {
+
 // The log of one copy, written whole when the copy ends, and its error counter.
-struct CTable::RegionCopyLog {
+struct RegionTradeCopier::RegionCopyLog {
   std::string text;
   core::ColumnLineWriter writer{[this](std::string_view bytes) { text.append(bytes); }, "\n",
                                 core::TextEncoding::Utf8};
   long errors = 0;
 };
 
-bool CTable::WholeRowRanges(std::vector<int>& starts, std::vector<int>& ends) const {
-  const std::vector<grid::Block> blocks = m_vasTable->SelectedBlocks();
+bool RegionTradeCopier::WholeRowRanges(std::vector<int>& starts, std::vector<int>& ends) const {
+  const std::vector<grid::Block> blocks = grid_.m_vasTable->SelectedBlocks();
   bool wholeRows = !blocks.empty();
   for (const grid::Block& block : blocks) wholeRows = wholeRows && block.col1 == -1 && block.col2 == -1;
   if (!wholeRows) {
-    ui::Warn(Prompt(), "You must select whole rows for this function!", "Invalid Selection");
+    ui::Warn(grid_.Prompt(), "You must select whole rows for this function!", "Invalid Selection");
     return false;
   }
   for (const grid::Block& block : blocks) {
@@ -86,15 +90,15 @@ bool CTable::WholeRowRanges(std::vector<int>& starts, std::vector<int>& ends) co
   return true;
 }
 
-void CTable::CopyLocalParamsToRegions() {
+void RegionTradeCopier::CopyLocalParamsToRegions() {
   std::vector<int> starts, ends;
   if (!WholeRowRanges(starts, ends)) return;
-  grid::SheetGrid& sheet = *m_vasTable;
-  const int operatorColumn = m_nDataCols + 1;
+  grid::SheetGrid& sheet = *grid_.m_vasTable;
+  const int operatorColumn = grid_.m_nDataCols + 1;
   std::string originRegion, originScenario;
   for (size_t k = 0; k < starts.size() && originRegion.empty(); ++k)
     for (int r = starts[k]; r <= ends[k]; ++r) {
-      if (IsAddRow(r)) return AddRowRefusal(Prompt(), "You cannot apply this function to the 'Add' row!");
+      if (grid_.IsAddRow(r)) return AddRowRefusal(grid_.Prompt(), "You cannot apply this function to the 'Add' row!");
       if (sheet.CellText(kRegionColumn, r) != "_LIBRARY" && sheet.CellText(kRegion2Column, r) == "-" &&
           sheet.CellText(operatorColumn, r) == "N") {
         originRegion = sheet.CellText(kRegionColumn, r);
@@ -103,7 +107,7 @@ void CTable::CopyLocalParamsToRegions() {
       }
     }
   if (originRegion.empty()) {
-    ui::Warn(Prompt(),
+    ui::Warn(grid_.Prompt(),
              std::string("You can only do '") + kOperation +
                  "' if at least one of the selected Rows satisfies all of the following criteria: \r\n"
                  "    the Region column contains a Local Region\r\n"
@@ -113,11 +117,11 @@ void CTable::CopyLocalParamsToRegions() {
     return;
   }
 
-  database::OpenModel& model = Model();
-  const scenarios::Selection& selection = m_inputs.selection;
+  database::OpenModel& model = grid_.Model();
+  const scenarios::Selection& selection = grid_.m_inputs.selection;
   const std::vector<std::string> localRegions = modMultiRegion::GetRegionsForCopy(model, true);
   copyitems::RegionCopySetup setup{
-      .timesFamily = TimesFamily(),
+      .timesFamily = grid_.TimesFamily(),
       .CopyOrUpdateMode = 7,
       .operation = kOperation,
       .selectedScenarios = selection.SelectedScenarioNames(),
@@ -139,10 +143,10 @@ void CTable::CopyLocalParamsToRegions() {
     for (int r = starts[k]; r <= ends[k] && r <= sheet.RecordCount(); ++r)
       setup.rows.push_back({sheet.CellText(kScenarioColumn, r), sheet.CellText(kRegionColumn, r),
                             sheet.CellText(kRegion2Column, r), sheet.CellText(operatorColumn, r)});
-  const copyitems::RegionCopyResult chosen = m_inputs.services.CopyDialogs().ShowRegionCopyDialog(model, setup);
+  const copyitems::RegionCopyResult chosen = grid_.m_inputs.services.CopyDialogs().ShowRegionCopyDialog(model, setup);
   if (!chosen.OKPressed) return;
 
-  ui::BusyCursor busy(Prompt());
+  ui::BusyCursor busy(grid_.Prompt());
   RegionCopyLog log;
   const std::string heading = std::string("Log file for ") + kOperation;
   log.writer.Write(heading).EndLine().Write(std::string(heading.size(), '-')).EndLine().EndLine();
@@ -152,12 +156,12 @@ void CTable::CopyLocalParamsToRegions() {
              ".   No. of Destination Regions Selected = " + std::to_string(chosen.RegionsSelected.size()))
       .EndLine()
       .EndLine();
-  dao::Database& db = Db();
+  dao::Database& db = grid_.Db();
   int rowsTried = 0, copying = 0;  // the grid row being copied, 0 between rows
   try {
     dao::TransactionGuard transaction(db);
     dao::Recordset items = db.OpenTable("tblITEMS");
-    dao::Recordset data = db.OpenTable(m_bTID ? "tblTIDDATA" : "tblTDATA");
+    dao::Recordset data = db.OpenTable(grid_.m_bTID ? "tblTIDDATA" : "tblTDATA");
     for (size_t k = starts.size(); k-- > 0;)
       for (int r = starts[k]; r <= ends[k] && r <= sheet.RecordCount(); ++r)
         if (sheet.CellValue(kScenarioColumn, r).TextOr() == chosen.OriginScenarioSelected &&
@@ -182,34 +186,34 @@ void CTable::CopyLocalParamsToRegions() {
       log.writer.Write("The error came while copying the following parameter instance:").EndLine();
       WriteRowLine(log.writer, sheet, copying);
     }
-    Prompt().Say("CTable::CopyParameterInstanceToRegions Error: " + number + " " + info.description, ui::Buttons::OK,
+    grid_.Prompt().Say("CTable::CopyParameterInstanceToRegions Error: " + number + " " + info.description, ui::Buttons::OK,
                  ui::Icon::Critical, "Error " + number);
-    SaveRegionCopyLog(Prompt(), m_inputs.services, m_inputs.settings, log.text, log.errors);
+    SaveRegionCopyLog(grid_.Prompt(), grid_.m_inputs.services, grid_.m_inputs.settings, log.text, log.errors);
     return;
   }
-  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
-  if (m_cselParent) m_cselParent->DisplayModifiedItemIndicators();
-  ChangeItem();
-  SaveRegionCopyLog(Prompt(), m_inputs.services, m_inputs.settings, log.text, log.errors);
+  basGlob::StampScenarioModified(grid_.Db(), grid_.m_inputs.selection.EditScenarioName());
+  if (grid_.m_cselParent) grid_.m_cselParent->DisplayModifiedItemIndicators();
+  reload_();
+  SaveRegionCopyLog(grid_.Prompt(), grid_.m_inputs.services, grid_.m_inputs.settings, log.text, log.errors);
 }
 
-void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,
+void RegionTradeCopier::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,
                                             const std::vector<std::string>& regions) {
-  const grid::SheetGrid& sheet = *m_vasTable;
-  const database::OpenModel& openModel = Model();
+  const grid::SheetGrid& sheet = *grid_.m_vasTable;
+  const database::OpenModel& openModel = grid_.Model();
   const std::string parameter = sheet.CellValue(kParameterColumn, row).TextOr();
   const std::string region2 = sheet.CellValue(kRegion2Column, row).TextOr();
   std::array<std::string, 6> itemNames;
   for (int i = 0; i < 6; ++i) itemNames[static_cast<size_t>(i)] = sheet.CellValue(kFirstItemColumn + i, row).TextOr();
   // The value fields and the grid columns they come from; an empty cell is Null.
   std::vector<std::pair<std::string, int>> values;
-  if (m_bTID) {
-    values.emplace_back("Value", m_nDataCols);
+  if (grid_.m_bTID) {
+    values.emplace_back("Value", grid_.m_nDataCols);
   } else {
     int column = 12;
     if (openModel.Flags.IEColumn) values.emplace_back("IEOptCode", column++);
     for (const std::string& year : openModel.Periods.PeriodColumnNames)
-      if (column <= m_nDataCols) values.emplace_back(year, column++);
+      if (column <= grid_.m_nDataCols) values.emplace_back(year, column++);
   }
   const auto setValues = [&] {
     for (const auto& [field, column] : values) data.Set(field, sheet.CellValue(column, row));
@@ -224,12 +228,12 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
     rowLine();
   };
   for (const std::string& region : regions) {
-    if (!modMARKAL_TIMES::ParameterItemsExist(Model(), items, parameter, region, region2, itemNames)) {
+    if (!modMARKAL_TIMES::ParameterItemsExist(grid_.Model(), items, parameter, region, region2, itemNames)) {
       notCopied(region);
       continue;
     }
     data.AddNew();
-    data.Set("ScenarioName", m_inputs.selection.EditScenarioName());
+    data.Set("ScenarioName", grid_.m_inputs.selection.EditScenarioName());
     data.Set("Parameter", parameter);
     data.Set("Region", region);
     data.Set("Region2", region2);
@@ -246,7 +250,7 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
       if (error.Number() != dao::err::kDuplicateKey) throw;
       std::vector<dao::Value> key = {region, region2};
       key.insert(key.end(), itemNames.begin(), itemNames.end());
-      key.insert(key.end(), {m_inputs.selection.EditScenarioName(), parameter});
+      key.insert(key.end(), {grid_.m_inputs.selection.EditScenarioName(), parameter});
       data.Seek("=", key);
       const std::string tag = data.Get("LibraryOperator").TextOr();
       if (tag == "N") {
@@ -265,33 +269,33 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
   }
 }
 
-void CTable::ChangeUtoLforLibParams() {
+void RegionTradeCopier::ChangeUtoLforLibParams() {
   std::vector<int> starts, ends;
   if (!WholeRowRanges(starts, ends)) return;
-  grid::SheetGrid& sheet = *m_vasTable;
-  const std::string& edited = m_inputs.selection.EditScenarioName();
+  grid::SheetGrid& sheet = *grid_.m_vasTable;
+  const std::string& edited = grid_.m_inputs.selection.EditScenarioName();
   std::vector<int> rows;
   for (size_t k = 0; k < starts.size(); ++k)
     for (int r = starts[k]; r <= ends[k]; ++r) {
-      if (IsAddRow(r)) return AddRowRefusal(Prompt(), "You cannot apply this function to the 'Add' row");
+      if (grid_.IsAddRow(r)) return AddRowRefusal(grid_.Prompt(), "You cannot apply this function to the 'Add' row");
       std::string sOperator;
-      if (IsEditableRow(r, sOperator) && sOperator == "U") rows.push_back(r);
+      if (grid_.IsEditableRow(r, sOperator) && sOperator == "U") rows.push_back(r);
     }
   if (rows.empty()) {
-    ui::Warn(Prompt(),
+    ui::Warn(grid_.Prompt(),
              "You cannot apply this function to any of the row(s) in scenario " + edited + " that you have selected !",
              "No suitable rows");
     return;
   }
-  if (Prompt().Say("This function applies to " + std::to_string(rows.size()) + " of the rows in scenario " + edited +
+  if (grid_.Prompt().Say("This function applies to " + std::to_string(rows.size()) + " of the rows in scenario " + edited +
                        " that you have selected. Are you sure you want to apply this function to these "
                        "rows?",
                    ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
     return;
-  dao::Database& db = Db();
+  dao::Database& db = grid_.Db();
   {
     dao::TransactionGuard transaction(db);
-    dao::Recordset data = db.OpenTable(m_bTID ? "tblTIDDATA" : "tblTDATA");
+    dao::Recordset data = db.OpenTable(grid_.m_bTID ? "tblTIDDATA" : "tblTDATA");
     for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
       std::vector<dao::Value> key = {sheet.CellValue(kRegionColumn, *r), sheet.CellValue(kRegion2Column, *r)};
       for (int i = 0; i < 6; ++i) key.push_back(sheet.CellValue(kFirstItemColumn + i, *r));
@@ -306,12 +310,14 @@ void CTable::ChangeUtoLforLibParams() {
   }
   for (int r : rows) {
     sheet.SetRowHeaderText(r, "L");
-    sheet.SetCellText(m_nDataCols + 1, r, "L");
+    sheet.SetCellText(grid_.m_nDataCols + 1, r, "L");
   }
-  basGlob::StampScenarioModified(Db(), edited);
+  basGlob::StampScenarioModified(grid_.Db(), edited);
 }
 
-void CTable::EditLibraryTechParams() {
-  if (m_inputs.services.GridDialogs().ShowEditLibTechParams({.mode = m_bTID ? 3 : 2, .grid = m_vasTable}).DataUpdated)
-    ChangeItem();
+void RegionTradeCopier::EditLibraryTechParams() {
+  if (grid_.m_inputs.services.GridDialogs().ShowEditLibTechParams({.mode = grid_.m_bTID ? 3 : 2, .grid = grid_.m_vasTable}).DataUpdated)
+    reload_();
 }
+
+}  // namespace paramgrid

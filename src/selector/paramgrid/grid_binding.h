@@ -1,0 +1,56 @@
+#pragma once
+// What the parts of one parameter grid share: what the main window hands its controller, the grid
+// it drives, whether that is the time-independent grid, the tab's selector and the counted columns.
+// The controller (CTable) owns it and hands it to its parts, which read it at each use: the
+// controller sets the grid when it is bound and the columns when a database opens.
+
+#include <string>
+
+#include "selector/paramgrid/grid_controller_inputs.h"
+
+namespace dao {
+class Database;
+}
+namespace grid {
+class SheetGrid;
+}
+namespace selector {
+class SelectorState;
+}
+namespace ui {
+class Prompt;
+}
+
+namespace paramgrid {
+
+struct GridBinding {
+  explicit GridBinding(grid::ControllerInputs inputs) : m_inputs(std::move(inputs)) {}
+
+  // The prompt of the controller's services, through which it speaks.
+  ui::Prompt& Prompt() const;
+  database::OpenModel& Model() const { return m_inputs.model(); }
+  dao::Database& Db() const;
+  int DataMode() const { return m_inputs.dataMode; }
+  bool InResults() const;
+  bool TimesFamily() const { return core::IsTimesFamily(m_inputs.settings.Family); }
+  // The time-series grid's last column before the years in the data modes: 12 with the I/E column.
+  int KeyColumnCount() const;
+
+  // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
+  bool IsEditableRow(int row, std::string& sOperator) const;
+  bool IsEditableScenario(const std::string& sScenario) const;
+  // The last row in Edit Data.
+  bool IsAddRow(int row) const;
+
+  grid::ControllerInputs m_inputs;
+  selector::SelectorState* m_cselParent = nullptr;
+  std::string m_sComponent;
+  grid::SheetGrid* m_datTable = nullptr;
+  grid::SheetGrid* m_vasTable = nullptr;
+  bool m_bTID = false;
+  std::string m_sTablePrefix;
+  int m_nDataCols = 0;
+  int m_nResultsCols = 0;
+};
+
+}  // namespace paramgrid
