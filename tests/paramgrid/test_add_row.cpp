@@ -5,6 +5,7 @@
 #include "database/filter_criterion.h"
 #include "grid/grid_options.h"
 #include "grid_controller_testing.h"
+#include "selector/paramgrid/add_row_editor.h"
 
 namespace {
 
@@ -87,6 +88,33 @@ TEST_F(AddRow, TheParameterListHoldsWhatTheSelectedItemsSetsAllow) {
   }
 }
 
+// The editor on a binding of its own: its lists take the condition its filter hook gives for each
+// column, and a single parameter left is taken at once.
+TEST_F(AddRow, TheEditorsListsTakeTheConditionOfItsFilterHook) {
+  CTable& table = Table("T", false, 31);
+  const int row = Reload(table, {{"REGION1", {"P1", "P2"}}});
+  paramgrid::GridBinding binding(Inputs());
+  binding.m_vasTable = &grid;
+  binding.m_cselParent = selector_.get();
+  binding.m_sComponent = "T";
+  binding.m_nDataCols = table.DataCols();
+  binding.m_nCluster = table.Cluster();
+  binding.m_sClusterItemPos = table.ClusterItemPos();
+  binding.m_bMultipleItemsSelected = true;
+  binding.m_colRegionsSelected.Add("REGION1", "REGION1");
+  std::vector<std::string> asked;
+  paramgrid::AddRowEditor editor(binding, [&asked](const std::string& field, const std::string& key) {
+    asked.push_back(field + " " + key);
+    return key == "Parameter" ? dao::BoundSql{"AND (Parameter = ?) ", {dao::Value("ACT_BND")}} : dao::BoundSql{};
+  });
+  editor.SetUpAddRow();
+  EXPECT_EQ(grid.ComboList(2, row), "ACT_BND\t");
+  EXPECT_EQ(grid.CellText(2, row), "ACT_BND");
+  ASSERT_GE(asked.size(), 2u);
+  EXPECT_EQ(asked[0], "Parameter Parameter");
+  EXPECT_EQ(asked[1], "Region Region");
+}
+
 TEST_F(AddRow, AnEmptyParameterListIsAProblemAndTheCursorGoesToTheScenario) {
   Exec("UPDATE tblPARAMDATA SET GroupFlags1 = 0 WHERE Cluster1 = 31");
   CTable& table = Table("T", false, 31);
@@ -94,7 +122,7 @@ TEST_F(AddRow, AnEmptyParameterListIsAProblemAndTheCursorGoesToTheScenario) {
   EXPECT_EQ(grid.ComboList(2, row), "");
   EXPECT_EQ(grid.BackColour(2, row), kProblem);
   EXPECT_TRUE(grid.IsLocked(2, row));
-  EXPECT_EQ(table.AddRowProblem(), "Parameter combobox list is empty.");
+  EXPECT_EQ(table.AddRow().AddRowProblem(), "Parameter combobox list is empty.");
   EXPECT_EQ(grid.ActiveCell().col, 1);
   EXPECT_EQ(grid.ActiveCell().row, row);
 }
@@ -118,7 +146,7 @@ TEST_F(AddRow, TheChosenParameterPreparesItsKeyAndValueCells) {
   }
   EXPECT_EQ(grid.BackColour(9, row), kProblem);
   EXPECT_TRUE(grid.IsLocked(9, row));
-  EXPECT_EQ(table.AddRowProblem(), "Region or Item Combobox list is empty.");
+  EXPECT_EQ(table.AddRow().AddRowProblem(), "Region or Item Combobox list is empty.");
   EXPECT_EQ(grid.CellKindAt(5, row), grid::CellKind::Edit);
   EXPECT_TRUE(grid.IsLocked(5, row));
   EXPECT_EQ(grid.CellText(3, row), "2");
@@ -134,7 +162,7 @@ TEST_F(AddRow, AParameterMissingFromTheDefinitionsIsReported) {
   const int row = Reload(table, {{"REGION1", {"P1", "P2"}}});
   grid.SetCellText(2, row, "NO_SUCH");
   prompt.Press(ui::Answer::OK);
-  table.ChangeAddRow(2, row, false);
+  table.AddRow().ChangeAddRow(2, row, false);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "Error in CTable::ChangeAddRow - Parameter NO_SUCH not found in "
@@ -162,11 +190,11 @@ TEST_F(AddRow, AnotherScenarioTakesTheBaseRowsValuesOrTheDefaults) {
     CTable& table = Table("T", false, 31);
     const int row = Reload(table, {{"REGION1", {"P2"}}});
     grid.SetCellText(2, row, c.parameter);
-    table.ChangeAddRow(2, row, false);
+    table.AddRow().ChangeAddRow(2, row, false);
     grid.SetCellText(4, row, "REGION1");
-    table.ChangeAddRow(4, row, true);
+    table.AddRow().ChangeAddRow(4, row, true);
     grid.SetCellText(6, row, c.process);
-    table.ChangeAddRow(6, row, true);
+    table.AddRow().ChangeAddRow(6, row, true);
     EXPECT_EQ(Cells(row, 12, table.DataCols()), c.values);
   }
 }
@@ -181,11 +209,11 @@ TEST_F(AddRow, TheCapacityParameterOfBaseTakesTheCapacityDefaultOfTheProcessSets
   CTable& table = Table("T", true, 31);
   const int row = Reload(table, {{"REGION1", {"P1", "P2"}}});
   grid.SetCellText(2, row, "PRC_CAPACT");
-  table.ChangeAddRow(2, row, false);
+  table.AddRow().ChangeAddRow(2, row, false);
   grid.SetCellText(4, row, "REGION1");
-  table.ChangeAddRow(4, row, true);
+  table.AddRow().ChangeAddRow(4, row, true);
   grid.SetCellText(6, row, "P1");
-  table.ChangeAddRow(6, row, true);
+  table.AddRow().ChangeAddRow(6, row, true);
   EXPECT_EQ(grid.CellText(12, row), "31.536");
 }
 
@@ -212,7 +240,7 @@ TEST_F(AddRow, TheLastKeyColumnLeavesOutWhatARowOfTheEditedScenarioHolds) {
     CTable& table = Table("T", false, 31);
     const int row = Reload(table, {{"REGION1", {"P1", "P2"}}});
     grid.SetCellText(2, row, "NCAP_COST");
-    table.ChangeAddRow(2, row, false);
+    table.AddRow().ChangeAddRow(2, row, false);
     EXPECT_EQ(grid.CellText(4, row), "REGION1");
     EXPECT_EQ(grid.ComboList(6, row), c.list);
     EXPECT_EQ(grid.CellText(6, row), c.taken);
@@ -224,7 +252,7 @@ TEST(AddRowLists, TheNextEntryReadsUnderscoresAsSlashes) {
     std::string value;
     std::string next;
   } cases[] = {{"A_2", "A1"}, {"A2", "A3"}, {"A1", "A3"}, {"Z", "A1"}, {"", "A1"}};
-  for (const auto& c : cases) EXPECT_EQ(CTable::FindNextListEntry("A1\tA3\t", 2, c.value), c.next) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(paramgrid::AddRowEditor::FindNextListEntry("A1\tA3\t", 2, c.value), c.next) << c.value;
 }
 // The process grid in Browse Data shows NCAP_COST and ACT_BND; what they hold in Item2 (column 7)
 // and Region2 (column 5) captions those columns, an unused one by its position and one that would
@@ -293,7 +321,7 @@ TEST_F(AddRow, RegionAndCommodityListsHoldWhatTheColumnMayTake) {
   CTable& table = Table("T", false, 31);
   const int row = Reload(table, {{"REGION1", {"P1", "P2"}}});
   grid.SetCellText(2, row, "NCAP_COST");
-  table.ChangeAddRow(2, row, false);
+  table.AddRow().ChangeAddRow(2, row, false);
   EXPECT_EQ(grid.CellText(4, row), "REGION1");
   EXPECT_EQ(grid.ComboList(5, row), "REGION1\tREGION2\t");
   EXPECT_EQ(grid.CellText(5, row), "");   // two entries: the user chooses
@@ -301,10 +329,10 @@ TEST_F(AddRow, RegionAndCommodityListsHoldWhatTheColumnMayTake) {
   EXPECT_EQ(grid.ActiveCell().col, 5);
 
   grid.SetCellText(5, row, "REGION2");
-  table.ChangeAddRow(5, row, true);
+  table.AddRow().ChangeAddRow(5, row, true);
   EXPECT_EQ(grid.ComboList(6, row), "P1\tP2\t");
   grid.SetCellText(6, row, "P1");
-  table.ChangeAddRow(6, row, true);
+  table.AddRow().ChangeAddRow(6, row, true);
   EXPECT_EQ(grid.ComboList(7, row), "A0\tC1\tG1\t");
 }
 
@@ -322,7 +350,7 @@ TEST_F(AddRow, TheRegionListOfAGlobalParameterIsGlobalAlone) {
     CTable& table = Table("T", false, 31);
     const int row = Reload(table, {{"REGION1", {"P1", "P2"}}, {"_GLOBAL", {"P1"}}});
     grid.SetCellText(2, row, c.parameter);
-    table.ChangeAddRow(2, row, false);
+    table.AddRow().ChangeAddRow(2, row, false);
     EXPECT_EQ(grid.ComboList(4, row), c.regions);
   }
 }
@@ -339,11 +367,11 @@ TEST_F(AddRow, TheComboMemoryBringsBackTheLastAddedRow) {
   int row = Reload(table, {{"REGION1", {"P1", "P2", "P3"}}});
   EXPECT_EQ(grid.RowHeaderText(row), "CM");
   grid.SetCellText(2, row, "NCAP_COST");
-  table.ChangeAddRow(2, row, false);
+  table.AddRow().ChangeAddRow(2, row, false);
   ASSERT_EQ(grid.CellText(4, row), "REGION1");
   ASSERT_EQ(grid.CellText(6, row), "P1");  // nothing remembered yet: the first entry
   grid.SetCellText(6, row, "P2");
-  table.ChangeAddRow(6, row, true);
+  table.AddRow().ChangeAddRow(6, row, true);
   table.SpreadDblClick(0, row);
   EXPECT_EQ(StoredTs("COUNT(*)", "S", "NCAP_COST", "REGION1", "P2").ToLong(), 1);
 
@@ -353,7 +381,7 @@ TEST_F(AddRow, TheComboMemoryBringsBackTheLastAddedRow) {
   EXPECT_EQ(grid.CellText(6, row), "P3");
 
   grid.SetCellText(2, row, "ACT_CSTPL");
-  table.ChangeAddRow(2, row, false);
+  table.AddRow().ChangeAddRow(2, row, false);
   EXPECT_EQ(grid.CellText(6, row), "P1");
   grid::Options().gbAddRowComboMemory = false;
 }

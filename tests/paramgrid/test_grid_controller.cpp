@@ -288,14 +288,14 @@ TEST_F(GridController, GlobalParamConditionFollowsTheRegionsOfTheSelection) {
     CTable& table = Table("G", true, 1);
     Select(each.selection);
     table.ChangeItem();
-    EXPECT_EQ(table.GlobalParamCondition(), each.condition);
+    EXPECT_EQ(table.AddRow().GlobalParamCondition(), each.condition);
   }
   Model().Flags.IsGlobalParam = true;
   CTable& table = Table("G", true, 1);
   Select({});
   table.ChangeItem();
   prompt.Press(ui::Answer::OK);
-  EXPECT_EQ(table.GlobalParamCondition(), "");
+  EXPECT_EQ(table.AddRow().GlobalParamCondition(), "");
   EXPECT_EQ(prompt.Texts().back(), "CTable::GlobalParamCondition - logic error! Please contact Veltrane.");
 }
 

@@ -188,9 +188,9 @@ TEST_F(RowComparison, ARowOutsideTheFilterIsSavedWithANote) {
     table.ChangeItem();
     const int row = grid.MaxRows();
     grid.SetCellText(2, row, "NCAP_COST");
-    table.ChangeAddRow(2, row, false);
+    table.AddRow().ChangeAddRow(2, row, false);
     grid.SetCellText(6, row, "P2");
-    table.ChangeAddRow(6, row, true);
+    table.AddRow().ChangeAddRow(6, row, true);
     prompt.Clear();
     if (each.noted) prompt.Press(ui::Answer::OK);
     table.SpreadDblClick(0, row);

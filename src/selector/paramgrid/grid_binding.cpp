@@ -2,6 +2,7 @@
 
 #include "core/data_modes.h"
 #include "grid/sheet_grid.h"
+#include "selector/selector_state.h"
 #include "services/services.h"
 
 namespace paramgrid {
@@ -25,5 +26,11 @@ bool GridBinding::IsEditableRow(int row, std::string& sOperator) const {
   sOperator = m_vasTable->CellText(m_nDataCols + 1, row);
   return IsEditableScenario(m_vasTable->CellText(1, row));
 }
+
+bool GridBinding::OnParameterTab() const { return m_cselParent->IsOnParameterTab(); }
+
+bool GridBinding::OnTradeTab() const { return m_cselParent->IsOnTradeTab(); }
+
+bool GridBinding::OnStochasticTab() const { return m_cselParent->IsOnStochasticTab(); }
 
 }  // namespace paramgrid

@@ -5,6 +5,10 @@
 // controller sets the grid when it is bound and the columns when a database opens.
 
 #include <string>
+#include <vector>
+
+#include "platform/dao/keyed_collection.h"
+#include "platform/dao/sql_text.h"
 
 #include "selector/paramgrid/grid_controller_inputs.h"
 
@@ -41,6 +45,9 @@ struct GridBinding {
   bool IsEditableScenario(const std::string& sScenario) const;
   // The last row in Edit Data.
   bool IsAddRow(int row) const;
+  bool OnParameterTab() const;
+  bool OnTradeTab() const;
+  bool OnStochasticTab() const;
 
   grid::ControllerInputs m_inputs;
   selector::SelectorState* m_cselParent = nullptr;
@@ -51,6 +58,15 @@ struct GridBinding {
   std::string m_sTablePrefix;
   int m_nDataCols = 0;
   int m_nResultsCols = 0;
+  int m_nCluster = 0;
+  std::string m_sClusterItemPos;
+  // The selection as the last reload took it from the selector.
+  dao::BoundSql m_sSQLRegionItems;
+  bool m_bMultipleItemsSelected = false;
+  int m_iNumItemsSelected = 0;
+  dao::KeyedCollection<std::vector<std::string>> m_colRegionItemsSelected;
+  dao::KeyedCollection<std::string> m_colRegionsSelected;
+  std::string m_sItemRegion;
 };
 
 }  // namespace paramgrid

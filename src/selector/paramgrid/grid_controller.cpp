@@ -59,12 +59,6 @@ bool CTable::Visible() const { return m_vasTable->IsVisible(); }
 
 void CTable::SetVisible(bool visible) { m_vasTable->SetVisible(visible); }
 
-bool CTable::OnParameterTab() const { return m_cselParent->IsOnParameterTab(); }
-
-bool CTable::OnTradeTab() const { return m_cselParent->IsOnTradeTab(); }
-
-bool CTable::OnStochasticTab() const { return m_cselParent->IsOnStochasticTab(); }
-
 // --- The database and the cluster ---
 
 void CTable::ChangeDatabase() {

@@ -27,6 +27,7 @@
 #include "grid/clipboard_text.h"
 #include "grid/display_filter.h"
 #include "grid/grid_design.h"
+#include "selector/paramgrid/add_row_editor.h"
 #include "selector/paramgrid/grid_binding.h"
 #include "selector/paramgrid/grid_controller_inputs.h"
 #include "selector/paramgrid/region_trade_copier.h"
@@ -112,20 +113,9 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   void ChangeUtoLforLibParams() override { m_copier.ChangeUtoLforLibParams(); }
   void CopyLocalParamsToRegions() override { m_copier.CopyLocalParamsToRegions(); }
   void EditLibraryTechParams() override { m_copier.EditLibraryTechParams(); }
-  // The add row's label: "CM" while the combo memory is on, else "Add".
-  void SetAddRowCaption() override;
-  // A changed cell of the add row: the chosen parameter's definition, then the key lists from the
-  // changed column on, the value cells once every key is decided, and the cursor (one
-  // column to the left when bAdjustCol).
-  void ChangeAddRow(int Col, int Row, bool bAdjustCol);
-  // The first entry of the TAB-ended list that sorts after `value`, "_" read as "/" on both sides
-  // (so A_2 comes before A1); the first entry when none does.
-  static std::string FindNextListEntry(const std::string& list, long count, const std::string& value);
-  // The text tip of an add-row cell in the "Problem" colour.
-  const std::string& AddRowProblem() const { return m_sAddRowProblem; }
-  // The parameter scope of the add row's parameter list: global parameters only, local only, or
-  // both, by the regions of the selection.
-  std::string GlobalParamCondition() const;
+  // The add row of Edit Data.
+  paramgrid::AddRowEditor& AddRow() { return m_addRow; }
+  void SetAddRowCaption() override { m_addRow.SetAddRowCaption(); }
 
   // --- Place on the data page ---
   bool DroppedDown() const { return m_bDroppedDown; }
@@ -271,9 +261,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // Closes the pending direct edit and makes (Col, Row) the current cell.
   void EndDirectCellEdit(int Row, int Col);
 
-  bool OnParameterTab() const;
-  bool OnTradeTab() const;
-  bool OnStochasticTab() const;
   void ToggleSize(bool enlarge, std::optional<int>& savedHeight, std::optional<int>& savedTop);
 
   // Reload.
@@ -291,7 +278,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   bool FinishChangeItem(bool wasVisible);
   void ShowReloadError(const std::exception& error) const;
   void ResetColumnHeaderStyles();
-  void SetUpAddRow();
 
   // A row that binds a technology (items[0]) to a commodity (items[1]) under a rule of
   // tblUNITCONFLICTCHECK: the technology's unit follows the commodity's, through the unit-conflict
@@ -342,34 +328,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // Whether a data row of these keys passes the grid's column filters (items: Item1..Item6).
   virtual bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
                         const std::string& region2, const std::vector<std::string>& items) const;
-  // The add-row column the cursor goes to next (grid/add_row_lists.h).
-  int GetNextAddRowCol() const;
-  void InitAddRow();
-  // The add row's parameter list: every parameter of the cluster (trade and parameter tabs), or
-  // those the selected items' sets allow.
-  void FillParameterListAll();
-  void FillParameterListBySets();
-  // `list`: the entries, each followed by a TAB. A single entry, or the remembered parameter with
-  // the combo memory, is taken at once.
-  void SetParameterList(const std::string& list, const std::string& first, long count);
-  // False when tblPARAMDATA has no such parameter.
-  bool LoadAddRowParameter();
-  // Builds the list of the key column at `position` (-1 Region, 0 Region2, 1..6 Item1..Item6) and
-  // chooses its value; True when the column holds a value after.
-  bool FillKeyColumnList(int position);
-  // The regions or items of the position for the selection, the edited scenario and BASE, with
-  // their set flags (fields Item, GroupFlags).
-  dao::BoundSql BuildKeyListSQL(int position) const;
-  // The regions in which the selected trade processes are defined.
-  std::vector<std::string> GetSelectedTradeRegions() const;
-  // Gives the key cell its list and its value: a single entry, the remembered item with the combo
-  // memory, or the value it held; an empty list is a problem. True when the cell holds a value.
-  bool SetKeyColumnList(const std::string& list, const std::string& first, long count, int position);
-  // The value cells from the BASE row of the same keys, else from the defaults.
-  void SetAddRowValuesFromBase();
-  void SetAddRowCapacityValue(const std::string& scenario);
-  // The first non-empty tblCAPUNITDEFAULTS value for the sets of the add row's process.
-  std::string GetCapUnitDefault(const std::string& scenario) const;
   // Captions each key column by what the shown parameters (the records' `recordParameters`, the
   // rows after them and the add row's list) hold there, hides the key columns none uses unless
   // filtered, then applies the hide options. byCluster False: the parameters of every cluster of
@@ -379,8 +337,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   bool ColumnHasNoFilter(int position) const;
 
   std::string m_sOperatorFilter;
-  int m_nCluster = 0;
-  std::string m_sClusterItemPos;
   std::vector<bool> m_abColHidden;  // per grid column
   long m_lSortCol = 0;
   bool m_bFilterAppliedData = false;
@@ -399,27 +355,11 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   int m_lMarkCol = 0;
   bool m_bDirectEditWritten = false;
   int m_iPopupAction = 0;
-  int m_nAddRowCol = 0;  // the add-row column last handled
-  grid::AddRowLists m_addRowLists;
-  std::string m_sAddRowParam;  // the Parameter cell when it was last handled
-  // Per key position + 1 (0 Region, 1 Region2, 2..7 Item1..Item6), 8 the I/E code: the value taken,
-  // and the chosen parameter's component ("@" a region, "X" unused).
-  std::string m_asAddRowKeys[9];
-  std::string m_asAddRowComponents[9];
-  long m_lAddRowCluster6 = 0;  // 41: a bilateral trade parameter
-  std::string m_sAddRowProblem;  // the tip of a cell in the "Problem" colour
-  // The add row's combo memory: the parameter and (entries 2 to 7) the items of the last row added.
-  std::string m_sMemoryParam;
-  std::string m_asMemoryKeys[9];
-  // The selection as the last reload took it from the selector.
-  dao::BoundSql m_sSQLRegionItems;
-  bool m_bMultipleItemsSelected = false;
-  int m_iNumItemsSelected = 0;
-  dao::KeyedCollection<std::vector<std::string>> m_colRegionItemsSelected;
-  dao::KeyedCollection<std::string> m_colRegionsSelected;
-  std::string m_sItemRegion;
   // The last entries of the arithmetic functions' prompts: growth, multiplier, divisor, addend.
   grid::FunctionInputs m_asFunctionInputs;
   grid::ClipboardText* m_clipboard = nullptr;
   paramgrid::RegionTradeCopier m_copier{*this, [this] { ChangeItem(); }};
+  paramgrid::AddRowEditor m_addRow{*this, [this](const std::string& fieldExpr, const std::string& key) {
+                                     return FilterApplied() ? BuildFilterRowsWhere(fieldExpr, key) : dao::BoundSql{};
+                                   }};
 };

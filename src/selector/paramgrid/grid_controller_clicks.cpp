@@ -115,7 +115,7 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
 
   if (sheet.BackColour(Col, Row) == settings.Options.ProblemColor) {
     ShowTip = true;
-    TipText = m_sAddRowProblem;
+    TipText = m_addRow.AddRowProblem();
     if (FilterApplied()) TipText += "\nYou may wish to remove or change the Filter.";
     return;
   }

@@ -40,7 +40,7 @@ void CTable::SpreadDblClick(int Col, int Row) {
     if (!UnitConflictCheck(parameter, region, items) || !m_copier.CheckBiTradeRow(Row)) return;
     AddRecord(Row);
     ChangeItem();
-    sheet.SetActiveCell(GetNextAddRowCol(), sheet.MaxRows());
+    sheet.SetActiveCell(m_addRow.GetNextAddRowCol(), sheet.MaxRows());
     return;
   }
   if (Row == 0) return;

@@ -219,19 +219,6 @@ long long CTable::CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql& c
   return Db().Scalar(grid::CountSql(source), source.whereParams).ToLong();
 }
 
-std::string CTable::GlobalParamCondition() const {
-  if (!Model().Flags.IsGlobalParam) return "";
-  bool global = false;
-  bool other = false;
-  for (const auto& entry : m_colRegionsSelected) (entry.item == "_GLOBAL" ? global : other) = true;
-  if (global && other) return "";
-  if (global) return " AND (IsGlobalParam = True) ";
-  if (other) return " AND (IsGlobalParam = False) ";
-  Prompt().Say("CTable::GlobalParamCondition - logic error! Please contact Veltrane.", ui::Buttons::OK,
-               ui::Icon::Exclamation);
-  return "";
-}
-
 // --- The reload ---
 
 bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
@@ -284,7 +271,7 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
     ResetColumnHeaderStyles();
     ApplyColumnWidths();
     FormatDataRows();
-    if (DataMode() == kEditData && m_iNumItemsSelected != 0) SetUpAddRow();
+    if (DataMode() == kEditData && m_iNumItemsSelected != 0) m_addRow.SetUpAddRow();
     if (OnParameterTab() || (OnTradeTab() && TimesFamily()))
       SetKeyColumnCaptions(paramTable, false, parameters);
     else
@@ -334,11 +321,4 @@ void CTable::ResetColumnHeaderStyles() {
   }
 }
 
-void CTable::SetUpAddRow() {
-  InitAddRow();
-  if (m_sComponent == "H" || m_sComponent == "P")
-    FillParameterListAll();
-  else
-    FillParameterListBySets();
-}
 

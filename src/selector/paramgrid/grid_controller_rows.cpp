@@ -140,8 +140,7 @@ void CTable::FormatDataRows() {
 void CTable::ChangeData(int Col, int Col2, int Row) {
   if (IsAddRow(Row)) {
     if (Col <= kLastKeyColumn) {
-      m_nAddRowCol = Col;
-      ChangeAddRow(Col, Row, true);
+      m_addRow.KeyCellChanged(Col, Row);
     }
     return;
   }
@@ -250,10 +249,7 @@ void CTable::AfterNewRecord(int Row) {
         "The record you entered in the Add Row has been saved to the database.\n\nNote: It is "
         "not displayed in the data spread because it does not satisfy the current Filter.",
         ui::Buttons::OK, ui::Icon::Information);
-  if (grid::Options().gbAddRowComboMemory) {
-    m_sMemoryParam = parameter;
-    for (size_t i = 0; i < items.size(); ++i) m_asMemoryKeys[i + 2] = items[i];
-  }
+  m_addRow.RememberAddedRow(parameter, items);
   if (m_inputs.selection.EditScenarioName() != "BASE") RegisterNewRecord(parameter, region, items);
   m_cselParent->UpdateCombo2(true);
   m_cselParent->DisplayModifiedItemIndicators();
@@ -283,8 +279,4 @@ void CTable::RegisterNewRecord(const std::string& parameter, const std::string& 
     parameters->RegisterRegionItemModifiedDirty(parameter, edited);
 }
 
-int CTable::GetNextAddRowCol() const {
-  return grid::NextAddRowColumn(m_addRowLists, m_nAddRowCol, grid::Options().gbAddRowComboMemory,
-                                Model().Flags.IEColumn ? 12 : 11);
-}
 

@@ -97,7 +97,7 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
     sheet.SetCellText(Col, Row, reply.itemName);
     // A text set in code raises no change event: the pick goes the way of a change.
     if (Mode == 0)
-      ChangeAddRow(Col, Row, false);
+      m_addRow.ChangeAddRow(Col, Row, false);
     else
       ChangeData(Col, Col, Row);
   } catch (const std::exception& error) {

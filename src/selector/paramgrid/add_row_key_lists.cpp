@@ -6,12 +6,13 @@
 #include "database/item_lookups.h"
 #include "database/model_family.h"
 #include "database/sql_lookups.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/add_row_editor.h"
 #include "grid/grid_options.h"
 #include "grid/sheet_grid.h"
 #include "grid/tab_list.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 
 namespace {
@@ -26,9 +27,11 @@ std::string SlashForUnderscore(std::string text) {
 
 }  // namespace
 
-bool CTable::FillKeyColumnList(int position) {
-  if (DataMode() != kEditData) return false;
-  const int row = m_vasTable->MaxRows();
+namespace paramgrid {
+
+bool AddRowEditor::FillKeyColumnList(int position) {
+  if (grid_.DataMode() != kEditData) return false;
+  const int row = grid_.m_vasTable->MaxRows();
   const int col = grid::ColumnOfKey(position);
   const auto& comboPositions = m_addRowLists.keyComboPositions;
   const bool last = !comboPositions.empty() && comboPositions.back() == position;
@@ -36,24 +39,24 @@ bool CTable::FillKeyColumnList(int position) {
   // The last key column leaves out what a row of the same preceding cells already holds.
   std::vector<std::string> used;
   if (last) {
-    const std::string before = m_vasTable->BlockText(1, row, col - 1, row);
-    for (int r = 1; r <= m_vasTable->RecordCount(); ++r)
-      if (m_vasTable->BlockText(1, r, col - 1, r) == before) used.push_back(m_vasTable->CellText(col, r));
+    const std::string before = grid_.m_vasTable->BlockText(1, row, col - 1, row);
+    for (int r = 1; r <= grid_.m_vasTable->RecordCount(); ++r)
+      if (grid_.m_vasTable->BlockText(1, r, col - 1, r) == before) used.push_back(grid_.m_vasTable->CellText(col, r));
   }
   std::int32_t allowed = 1;
   std::int32_t excluded = 0;
   if (position >= 1) {
     const std::string p = std::to_string(position);
     allowed = static_cast<std::int32_t>(
-        basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlags" + p).ToLong());
+        basGlob::LookupValue(grid_.Db(), "tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlags" + p).ToLong());
     excluded = static_cast<std::int32_t>(
-        basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlagsExcl" + p).ToLong());
+        basGlob::LookupValue(grid_.Db(), "tblPARAMDATA", "Parameter", m_sAddRowParam, "GroupFlagsExcl" + p).ToLong());
   }
   const dao::BoundSql sql = BuildKeyListSQL(position);
   std::string list;
   std::string first;
   long count = 0;
-  for (auto entry = Db().OpenReader(sql.text, sql.params); entry.Next();) {
+  for (auto entry = grid_.Db().OpenReader(sql.text, sql.params); entry.Next();) {
     const auto flags = static_cast<std::int32_t>(entry.Get(1).ToLong());
     if ((allowed & flags) == 0 || (excluded & flags) != 0) continue;
     const std::string item = entry.Get(0).TextOr();
@@ -64,15 +67,15 @@ bool CTable::FillKeyColumnList(int position) {
   const bool decided = SetKeyColumnList(list, first, count, position);
   if (!last)
     for (int c = col + 1; c <= 11; ++c)
-      if (m_vasTable->CellKindAt(c, row) == grid::CellKind::ComboList) m_vasTable->SetComboList({c, row, c, row}, "");
+      if (grid_.m_vasTable->CellKindAt(c, row) == grid::CellKind::ComboList) grid_.m_vasTable->SetComboList({c, row, c, row}, "");
   return decided;
 }
 
-dao::BoundSql CTable::BuildKeyListSQL(int position) const {
-  const database::OpenModel& openModel = Model();
+dao::BoundSql AddRowEditor::BuildKeyListSQL(int position) const {
+  const database::OpenModel& openModel = grid_.Model();
   dao::BoundSql sql;
   auto regionScope = [&] {
-    const bool global = ListUtils::IsGlobalParameter(Model(), m_sAddRowParam);
+    const bool global = ListUtils::IsGlobalParameter(grid_.Model(), m_sAddRowParam);
     sql.text += std::string(global ? "AND (Region = ?) " : "AND (Region <> ?) ");
     sql.params.emplace_back(kGlobalRegion);
   };
@@ -81,22 +84,22 @@ dao::BoundSql CTable::BuildKeyListSQL(int position) const {
     if (position == 0) {
       sql.text += "WHERE (Region <> '-') AND (Region <> ?) ";
       sql.params.emplace_back(kGlobalRegion);
-    } else if (OnParameterTab() || OnStochasticTab()) {
+    } else if (grid_.OnParameterTab() || grid_.OnStochasticTab()) {
       std::vector<std::string> regions;
       for (const auto& entry : openModel.gcolSelectedRegions) regions.push_back(entry.item);
       sql.text += "WHERE Region IN (" + dao::BindInList(regions, sql.params) + ") ";
       regionScope();
-    } else if (OnTradeTab()) {
+    } else if (grid_.OnTradeTab()) {
       sql.text += "WHERE Region IN (" + dao::BindInList(GetSelectedTradeRegions(), sql.params) + ") AND (Region <> ?) ";
       sql.params.emplace_back(kGlobalRegion);
     } else {
       std::vector<std::string> regions;
-      for (const auto& entry : m_colRegionItemsSelected) regions.push_back(entry.item.front());
+      for (const auto& entry : grid_.m_colRegionItemsSelected) regions.push_back(entry.item.front());
       sql.text += "WHERE Region IN (" + dao::BindInList(regions, sql.params) + ") ";
       regionScope();
     }
-    if (FilterApplied()) {
-      const dao::BoundSql filter = BuildFilterRowsWhere("Region", position == 0 ? "Region2" : "Region");
+    {
+      const dao::BoundSql filter = filterRows_("Region", position == 0 ? "Region2" : "Region");
       sql.text += filter.text;
       sql.params.insert(sql.params.end(), filter.params.begin(), filter.params.end());
     }
@@ -116,29 +119,29 @@ dao::BoundSql CTable::BuildKeyListSQL(int position) const {
     sql.params.emplace_back(component);
   }
   sql.text += "AND ((ScenarioName = ?) OR (ScenarioName = 'BASE')) ";
-  sql.params.emplace_back(m_inputs.selection.EditScenarioName());
+  sql.params.emplace_back(grid_.m_inputs.selection.EditScenarioName());
   const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
-      Model(), "tblParamData", m_sAddRowParam, m_asAddRowKeys[0], m_asAddRowKeys[1],
+      grid_.Model(), "tblParamData", m_sAddRowParam, m_asAddRowKeys[0], m_asAddRowKeys[1],
       static_cast<std::int16_t>(position));
-  const bool itemPosition = std::to_string(position) == m_sClusterItemPos;
+  const bool itemPosition = std::to_string(position) == grid_.m_sClusterItemPos;
   auto selectedItems = [&](const std::string& key) {
     std::vector<std::string> items;
-    if (const std::vector<std::string>* collection = m_colRegionItemsSelected.Find(key))
+    if (const std::vector<std::string>* collection = grid_.m_colRegionItemsSelected.Find(key))
       items.assign(collection->begin() + (collection->empty() ? 0 : 1), collection->end());
     sql.text += "AND tblITEMS.ITEM IN (" + dao::BindInList(items, sql.params) + ") ";
   };
-  if (OnTradeTab() || OnParameterTab()) {
+  if (grid_.OnTradeTab() || grid_.OnParameterTab()) {
     sql.text += "AND (tblITEMS.Region = ?) ";
     sql.params.emplace_back(region);
-    if (OnTradeTab() && itemPosition) selectedItems("");
+    if (grid_.OnTradeTab() && itemPosition) selectedItems("");
   } else if (itemPosition) {
     selectedItems(region);
   } else {
     sql.text += "AND (tblITEMS.Region = ?) ";
     sql.params.emplace_back(region);
   }
-  if (FilterApplied()) {
-    const dao::BoundSql filter = BuildFilterRowsWhere("tblITEMS.Item", "Item" + std::to_string(position));
+  {
+    const dao::BoundSql filter = filterRows_("tblITEMS.Item", "Item" + std::to_string(position));
     sql.text += filter.text;
     sql.params.insert(sql.params.end(), filter.params.begin(), filter.params.end());
   }
@@ -146,9 +149,9 @@ dao::BoundSql CTable::BuildKeyListSQL(int position) const {
   return sql;
 }
 
-std::vector<std::string> CTable::GetSelectedTradeRegions() const {
+std::vector<std::string> AddRowEditor::GetSelectedTradeRegions() const {
   std::vector<std::string> items;
-  for (const auto& entry : m_colRegionItemsSelected)
+  for (const auto& entry : grid_.m_colRegionItemsSelected)
     items.insert(items.end(), entry.item.begin() + (entry.item.empty() ? 0 : 1), entry.item.end());
   dao::BoundSql sql{
       "SELECT DISTINCT tblITEMS.Region AS Region FROM tblITEMS "
@@ -160,34 +163,34 @@ std::vector<std::string> CTable::GetSelectedTradeRegions() const {
   sql.text += dao::BindInList(items, sql.params) +
               ")) AND ((ScenarioName = ?) OR (ScenarioName = 'BASE')) ORDER BY "
               "tblITEMS.Region";
-  sql.params.emplace_back(m_inputs.selection.EditScenarioName());
+  sql.params.emplace_back(grid_.m_inputs.selection.EditScenarioName());
   std::vector<std::string> regions;
-  for (auto row = Db().OpenReader(sql.text, sql.params); row.Next();)
+  for (auto row = grid_.Db().OpenReader(sql.text, sql.params); row.Next();)
     regions.push_back(row.Get(0).TextOr());
   return regions;
 }
 
-bool CTable::SetKeyColumnList(const std::string& list, const std::string& first, long count, int position) {
-  const core::ProgramOptions& options = m_inputs.settings.Options;
-  const int row = m_vasTable->MaxRows();
+bool AddRowEditor::SetKeyColumnList(const std::string& list, const std::string& first, long count, int position) {
+  const core::ProgramOptions& options = grid_.m_inputs.settings.Options;
+  const int row = grid_.m_vasTable->MaxRows();
   const int col = grid::ColumnOfKey(position);
   const grid::Block cell{col, row, col, row};
   std::string& key = m_asAddRowKeys[position + 1];
-  m_vasTable->SetComboList(cell, list);
+  grid_.m_vasTable->SetComboList(cell, list);
   m_addRowLists.keyListCounts[static_cast<size_t>(position + 1)] = count;
   const std::vector<std::string> entries = grid::TabListEntries(list);
   const auto listed = [&](const std::string& value) {
     return std::find(entries.begin(), entries.end(), value) != entries.end();
   };
   if (count == 0) {
-    m_vasTable->SetCellText(col, row, "");
-    m_vasTable->SetBackColour(cell, options.ProblemColor);
+    grid_.m_vasTable->SetCellText(col, row, "");
+    grid_.m_vasTable->SetBackColour(cell, options.ProblemColor);
     m_sAddRowProblem = "Region or Item Combobox list is empty.";
-    m_vasTable->SetLock(cell, true);
+    grid_.m_vasTable->SetLock(cell, true);
     return false;
   }
-  m_vasTable->SetLock(cell, false);
-  m_vasTable->SetBackColour(cell, count == 1 ? options.AddSingleColor : options.AddColor);
+  grid_.m_vasTable->SetLock(cell, false);
+  grid_.m_vasTable->SetBackColour(cell, count == 1 ? options.AddSingleColor : options.AddColor);
   if (count == 1) {
     key = first;
   } else if (grid::Options().gbAddRowComboMemory) {
@@ -199,14 +202,29 @@ bool CTable::SetKeyColumnList(const std::string& list, const std::string& first,
   } else if (!listed(key)) {
     key.clear();
   }
-  m_vasTable->SetCellText(col, row, key);
+  grid_.m_vasTable->SetCellText(col, row, key);
   return !key.empty();
 }
 
-std::string CTable::FindNextListEntry(const std::string& list, long, const std::string& value) {
+std::string AddRowEditor::FindNextListEntry(const std::string& list, long, const std::string& value) {
   const std::vector<std::string> entries = grid::TabListEntries(list);
   const std::string target = SlashForUnderscore(value);
   for (const std::string& entry : entries)
     if (SlashForUnderscore(entry) > target) return entry;
   return entries.empty() ? "" : entries.front();
 }
+
+std::string AddRowEditor::GlobalParamCondition() const {
+  if (!grid_.Model().Flags.IsGlobalParam) return "";
+  bool global = false;
+  bool other = false;
+  for (const auto& entry : grid_.m_colRegionsSelected) (entry.item == "_GLOBAL" ? global : other) = true;
+  if (global && other) return "";
+  if (global) return " AND (IsGlobalParam = True) ";
+  if (other) return " AND (IsGlobalParam = False) ";
+  grid_.Prompt().Say("CTable::GlobalParamCondition - logic error! Please contact Veltrane.", ui::Buttons::OK,
+               ui::Icon::Exclamation);
+  return "";
+}
+
+}  // namespace paramgrid
