@@ -146,7 +146,7 @@ TEST_F(ColumnFilters, FilterRowsAreAlternativesOfCriteriaThatHoldTogether) {
   table.ChangeItem();
   EXPECT_EQ(Rows(), (std::vector<std::string>{"S ACT_BND REGION1 P1", "S ACT_BND REGION2 P1",
                                                "BASE NCAP_COST REGION1 P2"}));
-  EXPECT_EQ(table.CountNumberOfRowsFromSpreadRecordSource({}), 5);  // the count ignores them
+  EXPECT_EQ(table.Source().CountNumberOfRowsFromSpreadRecordSource({}), 5);  // the count ignores them
 
   table.SetFilterApplied(false);  // the rows stay for the next time
   table.ChangeItem();

@@ -125,7 +125,7 @@ TEST_F(ColumnLayout, HideOptionsHoldAfterEveryReload) {
   EXPECT_TRUE(grid.IsColumnHidden(k2010));
   EXPECT_FALSE(grid.IsColumnHidden(k2005));
   grid.SetCellText(k2010, grid.MaxRows(), "5");  // a number typed into the add row
-  table.SetHiddenEmptyNumericColumns();
+  table.Source().SetHiddenEmptyNumericColumns();
   EXPECT_FALSE(grid.IsColumnHidden(k2010));
   table.PopupHideIEColumn();
   EXPECT_FALSE(grid.IsColumnHidden(kIE));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "grid_controller_testing.h"
+#include "selector/paramgrid/record_source_builder.h"
 #include "support/error_of.h"
 
 namespace {
@@ -63,14 +64,14 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
        false,
        31,
        kP1AndP2,
-       [](CTable& t) { t.SetOperatorFilter("L"); },
+       [](CTable& t) { t.Source().SetOperatorFilter("L"); },
        {"BASE NCAP_COST REGION2 P1"}},
       {"sort by scenario",
        "T",
        false,
        31,
        kP1AndP2,
-       [](CTable& t) { t.SetSortColumn(1); },
+       [](CTable& t) { t.Source().SetSortColumn(1); },
        {"BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION1 P2", "BASE NCAP_COST REGION2 P1", "S ACT_BND REGION1 P1",
         "S ACT_BND REGION2 P1"}},
       {"sort by region",
@@ -78,7 +79,7 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
        false,
        31,
        kP1AndP2,
-       [](CTable& t) { t.SetSortColumn(4); },
+       [](CTable& t) { t.Source().SetSortColumn(4); },
        {"S ACT_BND REGION1 P1", "BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION1 P2", "S ACT_BND REGION2 P1",
         "BASE NCAP_COST REGION2 P1"}},
       {"sort by Item1",
@@ -86,7 +87,7 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
        false,
        31,
        kP1AndP2,
-       [](CTable& t) { t.SetSortColumn(6); },
+       [](CTable& t) { t.Source().SetSortColumn(6); },
        {"S ACT_BND REGION1 P1", "S ACT_BND REGION2 P1", "BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION2 P1",
         "BASE NCAP_COST REGION1 P2"}},
       {"cluster at position 3 on a tab whose items stand at 1",
@@ -122,11 +123,37 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
       EXPECT_EQ(empty, grid.MaxRows() == 0);
       EXPECT_EQ(Rows(), each.rows);
       EXPECT_EQ(grid.MaxRows(), static_cast<int>(each.rows.size()) + (mode == kEdit ? 1 : 0));
-      EXPECT_EQ(table.CountNumberOfRowsFromSpreadRecordSource({}), grid.RecordCount());
-      EXPECT_EQ(table.CountNumberOfRowsFromSpreadRecordSource(selector_->msSQLRegionItemsForSpreadRecordSource),
+      EXPECT_EQ(table.Source().CountNumberOfRowsFromSpreadRecordSource({}), grid.RecordCount());
+      EXPECT_EQ(table.Source().CountNumberOfRowsFromSpreadRecordSource(selector_->msSQLRegionItemsForSpreadRecordSource),
                 grid.RecordCount());
     }
   }
+}
+
+// The builder on a binding of its own counts the selection's rows as its operator filter narrows
+// them, with no grid reloaded.
+TEST_F(GridController, TheBuilderCountsTheSelectionOnABindingOfItsOwn) {
+  Table("T", false, 31);
+  Select(kP1AndP2);
+  paramgrid::GridBinding binding(Inputs());
+  binding.m_vasTable = &grid;
+  binding.m_cselParent = selector_.get();
+  binding.m_sComponent = "T";
+  binding.m_sTablePrefix = "tblT";
+  binding.m_nCluster = 31;
+  binding.m_sClusterItemPos = "1";
+  paramgrid::RecordSourceBuilder builder(binding);
+  binding.m_sSQLRegionItems = builder.ItemRegionCondition(selector_->msSQLRegionItemsForSpreadRecordSource);
+  const struct {
+    const char* operatorFilter;
+    long long rows;
+  } cases[] = {{"", 5}, {"L", 1}, {"U", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.operatorFilter);
+    builder.SetOperatorFilter(c.operatorFilter);
+    EXPECT_EQ(builder.CountNumberOfRowsFromSpreadRecordSource({}), c.rows);
+  }
+  EXPECT_EQ(grid.MaxRows(), 0);
 }
 
 TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
@@ -176,7 +203,7 @@ TEST_F(GridController, WithNoItemSelectedTheGridSaysNoRecordsReturned) {
   unbound.AddToSelector("T", selector_.get());
   unbound.ChangeDatabase();
   EXPECT_TRUE(unbound.ChangeItem());
-  EXPECT_EQ(unbound.CountNumberOfRowsFromSpreadRecordSource({}), 0);
+  EXPECT_EQ(unbound.Source().CountNumberOfRowsFromSpreadRecordSource({}), 0);
 }
 
 TEST_F(GridController, AFailedReloadLeavesTheGridEmptyVisibleAndRepainting) {

@@ -147,7 +147,7 @@ TEST_F(RowComparison, OnlyInstancesThatDifferOrThatACaseLacksAreShown) {
                                : std::vector<std::map<std::string, std::string>>{
                                      {{"CaseScenario", modUtilities::FilterExpressionToSql(each.caseFilter, 0)}}});
       table.SetFilterApplied(true);
-      table.SetSortColumn(each.sortColumn);
+      table.Source().SetSortColumn(each.sortColumn);
       table.ChangeItem();
       std::vector<std::string> shown = Shown();
       std::sort(shown.begin(), shown.end());

@@ -56,7 +56,7 @@ CSelector::CSelector(selector::DataPage& frmHome, const selector::ItemPanel& pan
       m_groupsFont(panel.cboGroups->font()),
       mvItemsListHeight(panel.lvItems->height()) {
   m_gridRequests.countRows = [](CTable& table, const dao::BoundSql& condition) {
-    return table.CountNumberOfRowsFromSpreadRecordSource(condition);
+    return table.Source().CountNumberOfRowsFromSpreadRecordSource(condition);
   };
   m_gridRequests.reload = [](CTable& table, const dao::Value& groupFlags, bool fromTradeTab) {
     if (fromTradeTab)

@@ -1,11 +1,19 @@
 #include "selector/paramgrid/grid_binding.h"
 
 #include "core/data_modes.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "selector/selector_state.h"
 #include "services/services.h"
 
 namespace paramgrid {
+
+GridBinding::GridBinding(grid::ControllerInputs inputs) : m_inputs(std::move(inputs)) {
+  for (int i = 1; i <= grid::kItemPositions; ++i) m_asItemCols.push_back("Item" + std::to_string(i));
+  for (const char* key : {"CaseScenario", "Parameter", "Region", "Region2"})
+    m_colFilters.Add(key, DisplayFilter(key, m_inputs.dataMode));
+  for (const std::string& key : m_asItemCols) m_colFilters.Add(key, DisplayFilter(key, m_inputs.dataMode));
+}
 
 ui::Prompt& GridBinding::Prompt() const { return m_inputs.services.Prompt(); }
 

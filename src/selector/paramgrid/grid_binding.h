@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/display_filter.h"
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/sql_text.h"
 
@@ -28,7 +29,8 @@ class Prompt;
 namespace paramgrid {
 
 struct GridBinding {
-  explicit GridBinding(grid::ControllerInputs inputs) : m_inputs(std::move(inputs)) {}
+  // The ten column filters, empty.
+  explicit GridBinding(grid::ControllerInputs inputs);
 
   // The prompt of the controller's services, through which it speaks.
   ui::Prompt& Prompt() const;
@@ -49,6 +51,32 @@ struct GridBinding {
   bool OnTradeTab() const;
   bool OnStochasticTab() const;
 
+  // --- The column filters ---
+  // Whether the column filters narrow the rows, for the current data mode.
+  bool FilterApplied() const;
+  // Stores the flag for the current data mode; an empty filter is never applied.
+  void SetFilterApplied(bool bNewValue);
+  // No column has a single filter text and the row comparison shows all rows.
+  bool FilterEmpty() const;
+  // The column filters, their captions taken from the grid's header first; the grid's own
+  // objects, so that what the caller writes changes the grid's filter.
+  dao::KeyedCollection<DisplayFilter>& Filters();
+  // The text of the first selected cell becomes its column's only filter text; False outside the
+  // filterable columns (1, 2, 4 to 11) and the header row.
+  bool FilterBySelection();
+  // The condition that one column filter's rows put on `fieldExpr`, with its bound values:
+  // " AND ((f c1) OR (f c2)) "; the empty text when a row leaves the column free or there is no
+  // row.
+  dao::BoundSql BuildFilterRowsWhere(const std::string& fieldExpr, const std::string& key) const;
+  // The column filters' rows as alternatives on the fields of `dataTable`: " ((a and b) OR (c))",
+  // each criterion's operands bound.
+  dao::BoundSql ColumnFilterCondition(const std::string& dataTable) const;
+  // A stored criterion as the condition after a field, operands bound; a criterion outside the
+  // filter language raises the syntax error 3075.
+  static dao::BoundSql CriterionCondition(const std::string& criterion);
+  // The column filter at a 0-based place of m_colFilters.
+  DisplayFilter& FilterAt(int index);
+
   grid::ControllerInputs m_inputs;
   selector::SelectorState* m_cselParent = nullptr;
   std::string m_sComponent;
@@ -67,6 +95,10 @@ struct GridBinding {
   dao::KeyedCollection<std::vector<std::string>> m_colRegionItemsSelected;
   dao::KeyedCollection<std::string> m_colRegionsSelected;
   std::string m_sItemRegion;
+  bool m_bFilterAppliedData = false;
+  bool m_bFilterAppliedResults = false;
+  dao::KeyedCollection<DisplayFilter> m_colFilters;
+  std::vector<std::string> m_asItemCols;  // "Item1" .. "Item6"
 };
 
 }  // namespace paramgrid

@@ -10,6 +10,7 @@
 #include "selector/selector_state.h"
 #include "services/services.h"
 #include "selector/tab_clusters.h"
+#include "grid/grid_options.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ int PixelsOf(int twips) { return twips / grid::kTwipsPerPixel; }
 
 CTable::CTable(grid::ControllerInputs inputs) : GridBinding(std::move(inputs)), m_dtLastClicked(g_clickClock) {
   ListUtils::LoadGridColumnWidths(m_inputs.settings.gdColWidths, &Model(), 1);
-  for (int i = 1; i <= kItemPositions; ++i) m_asItemCols.push_back("Item" + std::to_string(i));
-  for (const char* key : {"CaseScenario", "Parameter", "Region", "Region2"})
-    m_colFilters.Add(key, DisplayFilter(key, m_inputs.dataMode));
-  for (const std::string& key : m_asItemCols) m_colFilters.Add(key, DisplayFilter(key, m_inputs.dataMode));
 }
 
 void CTable::Construct(bool bTID, grid::SheetGrid* datTable, grid::SheetGrid* vasTable) {
@@ -146,3 +143,24 @@ void CTable::PostChangeItem(bool bDoubleHeight) {
 // --- Clicks ---
 
 void CTable::StampClick() { m_dtLastClicked = ++g_clickClock; }
+
+// --- The hide options of the grid popup ---
+
+void CTable::PopupHideRegionCol() {
+  grid::GridOptions& options = grid::Options();
+  options.gbHideRegionColumn = !options.gbHideRegionColumn;
+  for (const char* name : {"vasT", "vasTID"})
+    if (CTable* table = m_cselParent->FindCtable(name)) table->m_source.SetHiddenRegionCol();
+}
+
+void CTable::PopupHideEmptyNumericColumns() {
+  grid::GridOptions& options = grid::Options();
+  options.gbHideEmptyNumericColumns = !options.gbHideEmptyNumericColumns;
+  if (CTable* table = m_cselParent->FindCtable("vasT")) table->m_source.SetHiddenEmptyNumericColumns();
+}
+
+void CTable::PopupHideIEColumn() {
+  grid::GridOptions& options = grid::Options();
+  options.gbHideIEColumn = !options.gbHideIEColumn;
+  if (CTable* table = m_cselParent->FindCtable("vasT")) table->m_source.SetHiddenIEColumn();
+}

@@ -30,6 +30,7 @@
 #include "selector/paramgrid/add_row_editor.h"
 #include "selector/paramgrid/grid_binding.h"
 #include "selector/paramgrid/grid_controller_inputs.h"
+#include "selector/paramgrid/record_source_builder.h"
 #include "selector/paramgrid/region_trade_copier.h"
 #include "grid/grid_functions.h"
 #include "grid/sheet_grid_record_source.h"
@@ -98,15 +99,9 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // a re-sort in Results reads the identical-rows table as it is. The set flags and the trade-tab
   // flag have no effect.
   bool ChangeItem(const dao::Value& groupFlags = {}, bool keepWorkTables = false, bool fromTradeTab = false);
-  // The rows the grid would show for the selection condition (an empty text: the grid's own),
-  // without its column filters. Errors reach the caller.
-  long long CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql& condition) const;
-  // The grid column the rows are ordered by (0: parameter order).
-  long SortColumn() const { return m_lSortCol; }
-  void SetSortColumn(long column) { m_lSortCol = column; }
-  // The LibraryOperator code whose rows alone are shown; empty for all rows.
-  void SetOperatorFilter(const std::string& code) { m_sOperatorFilter = code; }
-  // The same, then the grid reloads.
+  // The description of the rows, the sort, the operator filter and the columns' look.
+  paramgrid::RecordSourceBuilder& Source() { return m_source; }
+  // The LibraryOperator code whose rows alone are shown (empty for all rows), then the grid reloads.
   void FilterParamRecordsByOperator(const std::string& code) override;
   // The work across regions on the selected whole rows, and the check of a bilateral trade row.
   paramgrid::RegionTradeCopier& Copier() { return m_copier; }
@@ -147,23 +142,13 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // The grid writes a cell: the pending direct edit's cell stamps the edited scenario.
   void DataFill(int Col, int Row, int DataType, bool fGetData, bool& Cancel) override;
 
-  // --- Column filters ---
-  // Whether the column filters narrow the rows, for the current data mode.
-  bool FilterApplied() const;
-  // Stores the flag for the current data mode; an empty filter is never applied.
-  void SetFilterApplied(bool bNewValue);
-  // No column has a single filter text and the row comparison shows all rows.
-  bool FilterEmpty() const override;
-  // The column filters, their captions taken from the grid's header first; the grid's own
-  // objects, so that what the caller writes changes the grid's filter.
-  dao::KeyedCollection<DisplayFilter>& Filters();
-  // The text of the first selected cell becomes its column's only filter text; False outside the
-  // filterable columns (1, 2, 4 to 11) and the header row.
-  bool FilterBySelection();
-  // The condition that one column filter's rows put on `fieldExpr`, with its bound values:
-  // " AND ((f c1) OR (f c2)) "; the empty text when a row leaves the column free or there is no
-  // row.
-  dao::BoundSql BuildFilterRowsWhere(const std::string& fieldExpr, const std::string& key) const;
+  // --- Column filters (paramgrid/grid_binding.h) ---
+  using GridBinding::BuildFilterRowsWhere;
+  using GridBinding::FilterApplied;
+  using GridBinding::FilterBySelection;
+  using GridBinding::Filters;
+  using GridBinding::SetFilterApplied;
+  bool FilterEmpty() const override { return GridBinding::FilterEmpty(); }
 
   // --- Rows and cell edits ---
   // A change of the cells Col to Col2 of Row: a row of the edited scenario is saved (tagged "U"
@@ -207,13 +192,7 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   std::int32_t GetGridLineColor() const;
 
   // --- Columns ---
-  // After a user's drag of column Col (bRecord) or to re-apply: records the width of the column's
-  // kind, shared by both grids, and applies every kind's width to this grid.
-  void ColWidthChange(int Col, bool bRecord) override;
-  // Apply one hide option of the grid popup to this grid.
-  void SetHiddenRegionCol();
-  void SetHiddenIEColumn();
-  void SetHiddenEmptyNumericColumns();
+  void ColWidthChange(int Col, bool bRecord) override { m_source.ColWidthChange(Col, bRecord); }
   // Toggle one hide option and apply it through the selector's grids.
   void PopupHideRegionCol() override;
   void PopupHideEmptyNumericColumns() override;
@@ -265,19 +244,8 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
 
   // Reload.
   void TakeSelection();
-  dao::BoundSql ItemRegionCondition(const dao::BoundSql& selection) const;
-  static dao::BoundSql StochasticItemCondition(const dao::BoundSql& condition);
-  grid::RecordSource BuildRecordSourceSQL(const std::string& modeWord, const std::string& paramTable, bool captions,
-                                          bool counting, const dao::BoundSql& overrideCondition) const;
-  dao::BoundSql ColumnFilterCondition(const std::string& dataTable) const;
-  // A stored criterion as the condition after a field, operands bound; a criterion outside the
-  // filter language raises the syntax error 3075.
-  static dao::BoundSql CriterionCondition(const std::string& criterion);
-  // The column filter at a 0-based place of m_colFilters.
-  DisplayFilter& FilterAt(int index);
   bool FinishChangeItem(bool wasVisible);
   void ShowReloadError(const std::exception& error) const;
-  void ResetColumnHeaderStyles();
 
   // A row that binds a technology (items[0]) to a commodity (items[1]) under a rule of
   // tblUNITCONFLICTCHECK: the technology's unit follows the commodity's, through the unit-conflict
@@ -297,10 +265,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // `source` with the instances whose compared cases differ or that a compared case lacks.
   void BuildIdenticalRowsTemp(const grid::RecordSource& source);
   size_t ComparedCaseCount() const;
-  void ApplyColumnWidths();
-  bool ColumnHidden(int col) const;
-  // Hides or shows a grid column and records what the grid reports.
-  void HideColumn(int col, bool hidden);
   // Marks, details buttons, decimals, locks and colours of every row: whole-grid settings and a
   // row rule that derives each row's from its cells.
   void FormatDataRows();
@@ -328,21 +292,7 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // Whether a data row of these keys passes the grid's column filters (items: Item1..Item6).
   virtual bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
                         const std::string& region2, const std::vector<std::string>& items) const;
-  // Captions each key column by what the shown parameters (the records' `recordParameters`, the
-  // rows after them and the add row's list) hold there, hides the key columns none uses unless
-  // filtered, then applies the hide options. byCluster False: the parameters of every cluster of
-  // the grid kind.
-  void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster,
-                            const std::vector<dao::Value>& recordParameters);
-  bool ColumnHasNoFilter(int position) const;
 
-  std::string m_sOperatorFilter;
-  std::vector<bool> m_abColHidden;  // per grid column
-  long m_lSortCol = 0;
-  bool m_bFilterAppliedData = false;
-  bool m_bFilterAppliedResults = false;
-  dao::KeyedCollection<DisplayFilter> m_colFilters;
-  std::vector<std::string> m_asItemCols;  // "Item1" .. "Item6"
   // Pixels; empty on a grid that another tab's controller set up, until the grid is enlarged.
   std::optional<int> m_vNormalHeight;
   std::optional<int> m_vNormalTop;
@@ -358,6 +308,7 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // The last entries of the arithmetic functions' prompts: growth, multiplier, divisor, addend.
   grid::FunctionInputs m_asFunctionInputs;
   grid::ClipboardText* m_clipboard = nullptr;
+  paramgrid::RecordSourceBuilder m_source{*this};
   paramgrid::RegionTradeCopier m_copier{*this, [this] { ChangeItem(); }};
   paramgrid::AddRowEditor m_addRow{*this, [this](const std::string& fieldExpr, const std::string& key) {
                                      return FilterApplied() ? BuildFilterRowsWhere(fieldExpr, key) : dao::BoundSql{};

@@ -38,7 +38,7 @@ void CTable::Click(int Col, int Row) {
       Prompt().Beep();
       return;
     }
-    m_lSortCol = Col;
+    m_source.SetSortColumn(Col);
     ChangeItem({}, true);
     return;
   }

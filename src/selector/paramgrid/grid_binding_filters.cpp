@@ -1,8 +1,8 @@
-// The grid controller's column filters: the applied flag per data mode, the emptiness test, the
-// captions, the filter by the selected cell, and one column's rows as a condition.
+// The grid's column filters: the applied flag per data mode, the emptiness test, the captions, the
+// filter by the selected cell, and one column's rows as a condition.
 #include "core/data_modes.h"
 #include "database/filter_criterion.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/grid_binding.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 
@@ -22,26 +22,28 @@ int FilterIndexOfColumn(int col) {
 
 }  // namespace
 
-DisplayFilter& CTable::FilterAt(int index) {
+namespace paramgrid {
+
+DisplayFilter& GridBinding::FilterAt(int index) {
   return m_colFilters.Item(m_colFilters.At(static_cast<size_t>(index)).ItemName());
 }
 
-bool CTable::FilterApplied() const {
+bool GridBinding::FilterApplied() const {
   return DataMode() == kResults ? m_bFilterAppliedResults : m_bFilterAppliedData;
 }
 
-void CTable::SetFilterApplied(bool bNewValue) {
+void GridBinding::SetFilterApplied(bool bNewValue) {
   const bool applied = FilterEmpty() ? false : bNewValue;
   (DataMode() == kResults ? m_bFilterAppliedResults : m_bFilterAppliedData) = applied;
 }
 
-bool CTable::FilterEmpty() const {
+bool GridBinding::FilterEmpty() const {
   for (const auto& entry : m_colFilters)
     if (!entry.item.Filter().empty()) return false;
   return Model().CurrentRowCompOption == kShowAllRows;
 }
 
-dao::KeyedCollection<DisplayFilter>& CTable::Filters() {
+dao::KeyedCollection<DisplayFilter>& GridBinding::Filters() {
   for (int col = 1; col <= 11; ++col) {
     const int index = FilterIndexOfColumn(col);
     if (index < 0) continue;
@@ -50,7 +52,7 @@ dao::KeyedCollection<DisplayFilter>& CTable::Filters() {
   return m_colFilters;
 }
 
-bool CTable::FilterBySelection() {
+bool GridBinding::FilterBySelection() {
   const grid::Block block = m_vasTable->SelBlock();
   const int index = FilterIndexOfColumn(block.col1);
   if (block.row1 < 1 || block.col1 == kDecimalsColumn || index < 0) return false;
@@ -59,14 +61,14 @@ bool CTable::FilterBySelection() {
   return true;
 }
 
-dao::BoundSql CTable::CriterionCondition(const std::string& criterion) {
+dao::BoundSql GridBinding::CriterionCondition(const std::string& criterion) {
   modUtilities::CriterionSql sql = modUtilities::CriterionToSqlCondition(criterion);
   if (sql.sql.empty())
     throw dao::DbError(dao::err::kSyntaxError, "Syntax error in query expression '" + criterion + "'.", sql.error);
   return {std::move(sql.sql), std::move(sql.params)};
 }
 
-dao::BoundSql CTable::BuildFilterRowsWhere(const std::string& fieldExpr, const std::string& key) const {
+dao::BoundSql GridBinding::BuildFilterRowsWhere(const std::string& fieldExpr, const std::string& key) const {
   dao::BoundSql where;
   const int rows = m_colFilters.At(0).NumberOfRows();
   const DisplayFilter& filter = m_colFilters.Item(key);
@@ -81,7 +83,29 @@ dao::BoundSql CTable::BuildFilterRowsWhere(const std::string& fieldExpr, const s
   return where;
 }
 
-void CTable::FilterParamRecordsByOperator(const std::string& code) {
-  m_sOperatorFilter = code;
-  ChangeItem();
+// The column filters' rows as alternatives: " ((a and b) OR (c))", each criterion's operands
+// bound. A criterion that is not of the filter language is refused as a syntax error.
+dao::BoundSql GridBinding::ColumnFilterCondition(const std::string& dataTable) const {
+  dao::BoundSql condition;
+  const int rows = m_colFilters.At(0).NumberOfRows();
+  auto fieldOf = [&](const std::string& key) {
+    if (key == "CaseScenario") return std::string(InResults() ? "CaseName" : "ScenarioName");
+    if (key == "Parameter") return dao::QuoteIdent(dataTable) + ".Parameter";
+    return key;
+  };
+  for (int r = 1; r <= rows; ++r) {
+    std::string terms;
+    for (const auto& entry : m_colFilters) {
+      const std::string criterion = entry.item.FilterRows(r);
+      if (criterion.empty()) continue;
+      const dao::BoundSql sql = CriterionCondition(criterion);
+      terms += (terms.empty() ? "" : " and ") + fieldOf(entry.item.ItemName()) + " " + sql.text;
+      condition.params.insert(condition.params.end(), sql.params.begin(), sql.params.end());
+    }
+    condition.text += (r == 1 ? "((" : " OR (") + terms + ")";
+  }
+  if (!condition.text.empty()) condition.text += ")";
+  return condition;
 }
+
+}  // namespace paramgrid

@@ -6,7 +6,7 @@
 #include "core/data_modes.h"
 #include "core/import_fields.h"
 #include "database/key_column_captions.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/record_source_builder.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -18,39 +18,41 @@ using core::kResults;
 
 }  // namespace
 
-bool CTable::ColumnHasNoFilter(int position) const {
-  if (!FilterApplied()) return true;
-  if (position == -1) return BuildFilterRowsWhere("Region", "Region").text.empty();
-  if (position == 0) return BuildFilterRowsWhere("Region2", "Region2").text.empty();
+namespace paramgrid {
+
+bool RecordSourceBuilder::ColumnHasNoFilter(int position) const {
+  if (!grid_.FilterApplied()) return true;
+  if (position == -1) return grid_.BuildFilterRowsWhere("Region", "Region").text.empty();
+  if (position == 0) return grid_.BuildFilterRowsWhere("Region2", "Region2").text.empty();
   const std::string key = "Item" + std::to_string(position);
-  return BuildFilterRowsWhere(key, key).text.empty();
+  return grid_.BuildFilterRowsWhere(key, key).text.empty();
 }
 
-void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster,
+void RecordSourceBuilder::SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster,
                                   const std::vector<dao::Value>& recordParameters) {
-  const database::OpenModel& openModel = Model();
+  const database::OpenModel& openModel = grid_.Model();
   // The parameters of the records, then those of the rows after them.
   std::string considered;
-  if (m_vasTable->MaxRows() > 0)
+  if (grid_.m_vasTable->MaxRows() > 0)
     for (const dao::Value& parameter : recordParameters) considered += parameter.TextOr() + '\t';
-  for (int r = static_cast<int>(m_vasTable->RecordCount()) + 1; r <= m_vasTable->MaxRows(); ++r)
-    considered += m_vasTable->CellText(2, r) + '\t';
-  if (DataMode() == kEditData && m_vasTable->MaxRows() > 0)
-    considered += m_vasTable->ComboList(2, m_vasTable->MaxRows());
+  for (int r = static_cast<int>(grid_.m_vasTable->RecordCount()) + 1; r <= grid_.m_vasTable->MaxRows(); ++r)
+    considered += grid_.m_vasTable->CellText(2, r) + '\t';
+  if (grid_.DataMode() == kEditData && grid_.m_vasTable->MaxRows() > 0)
+    considered += grid_.m_vasTable->ComboList(2, grid_.m_vasTable->MaxRows());
 
   dao::BoundSql sql{"SELECT * FROM " + paramTable + " WHERE ", {}};
   if (byCluster.value_or(true)) {
-    sql.text += "Cluster" + m_sClusterItemPos + "=? AND ";
-    sql.params.emplace_back(m_nCluster);
+    sql.text += "Cluster" + grid_.m_sClusterItemPos + "=? AND ";
+    sql.params.emplace_back(grid_.m_nCluster);
   }
-  sql.text += std::string("TID = ") + (m_bTID ? "True" : "False") + " ORDER BY Parameter";
+  sql.text += std::string("TID = ") + (grid_.m_bTID ? "True" : "False") + " ORDER BY Parameter";
 
   basGlob::KeyColumnComponents columns[8];
   bool any = false;
   // A grid never given its cluster lists no parameter.
-  const bool noCluster = byCluster.value_or(true) && m_sClusterItemPos.empty();
+  const bool noCluster = byCluster.value_or(true) && grid_.m_sClusterItemPos.empty();
   if (!noCluster)
-    for (auto row = Db().OpenReader(sql.text, sql.params); row.Next();) {
+    for (auto row = grid_.Db().OpenReader(sql.text, sql.params); row.Next();) {
       any = true;
       if (ListUtils::FindInTabList(considered, row.Get("Parameter").TextOr()) == 0) continue;
       for (int position = -1; position <= 6; ++position) {
@@ -67,7 +69,7 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
 
   // A column no shown parameter uses is named by its position, never by its field name.
   const auto nameUnused = [this](int position) {
-    if (position >= 0) m_vasTable->SetColumnCaption(grid::ColumnOfKey(position), basGlob::KeyPositionName(position));
+    if (position >= 0) grid_.m_vasTable->SetColumnCaption(grid::ColumnOfKey(position), basGlob::KeyPositionName(position));
   };
   if (!any) {
     for (int position = 0; position <= 6; ++position) {
@@ -88,19 +90,21 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
       } else {
         HideColumn(col, false);
         const std::string caption =
-            basGlob::DistinctKeyColumnCaption(column.Caption(Model(), position == 0), position, shown);
-        m_vasTable->SetColumnCaption(col, caption);
+            basGlob::DistinctKeyColumnCaption(column.Caption(grid_.Model(), position == 0), position, shown);
+        grid_.m_vasTable->SetColumnCaption(col, caption);
         shown.push_back(caption);
       }
     }
   }
-  m_vasTable->WidenColumnsToCaptions(grid::ColumnOfKey(-1), grid::ColumnOfKey(6));
+  grid_.m_vasTable->WidenColumnsToCaptions(grid::ColumnOfKey(-1), grid::ColumnOfKey(6));
 
   SetHiddenRegionCol();
-  if (!m_bTID) {
+  if (!grid_.m_bTID) {
     SetHiddenEmptyNumericColumns();
     if (openModel.Flags.IEColumn) SetHiddenIEColumn();
   }
-  if (DataMode() != kResults)
-    for (int c = m_nDataCols + 1; c <= m_nDataCols + 2; ++c) HideColumn(c, true);
+  if (grid_.DataMode() != kResults)
+    for (int c = grid_.m_nDataCols + 1; c <= grid_.m_nDataCols + 2; ++c) HideColumn(c, true);
 }
+
+}  // namespace paramgrid
