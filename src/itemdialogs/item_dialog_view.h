@@ -18,6 +18,8 @@ class ItemDialogView {
   virtual void SetDescriptionText(const std::string& text) = 0;
   virtual std::string RegionText() const = 0;   // cboRegion
   virtual std::string CommentText() const = 0;  // txtComment
+  // The tab strip shows the tab (the process dialog's 0 "Set Memberships, Units", 1 "I/O Commodities").
+  virtual void ShowTab(int index) = 0;
   // The control takes the focus when it is enabled and visible.
   virtual void FocusControl(OkControl control) = 0;
 };

@@ -1,8 +1,5 @@
 #include "itemdialogs/general/item_ok_chain.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "core/error_text.h"
 #include "core/line_break.h"
 #include "core/text_helpers.h"
@@ -26,20 +23,10 @@ namespace {
 
 using processes::OkControl;
 
-constexpr const char* kBase = "BASE";
 constexpr size_t kSliceNameWidth = 3;
 constexpr size_t kSliceDescriptionWidth = 40;
 
-ui::Answer Ask(ui::Prompt& prompt, const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1,
-               const std::string& title = {}) {
-  return prompt.Say(text, buttons, icon, title, defaultButton);
-}
-
 }  // namespace
-
-bool ItemOkChain::InMode(std::initializer_list<int> modes) const {
-  return std::find(modes.begin(), modes.end(), state_.m_nMode) != modes.end();
-}
 
 std::string ItemOkChain::Name() const { return view_.NameText(); }
 std::string ItemOkChain::Description() const { return view_.DescriptionText(); }
@@ -48,21 +35,22 @@ bool ItemOkChain::IsOtherFamilyTimeSlice() const { return !state_.TimesFamily() 
 
 bool ItemOkChain::Refuse(const std::string& text, OkControl focus) {
   prompt_.Say(text, ui::Buttons::OK, ui::Icon::Information);
-  view_.FocusControl(focus);
-  return false;
+  return StopAt(focus);
 }
 
 bool ItemOkChain::cmdOK_Click(bool capUnitValueBoxUsable) {
-  close_ = false;
   master_ = false;
-  try {
+  return RunChain([this, capUnitValueBoxUsable] {
     TrimNameAndDescription();
-    if (state_.m_nMode == items::kBrowseItem) return true;
+    if (state_.m_nMode == items::kBrowseItem) {
+      close_ = true;
+      return;
+    }
     bool go = true;
     if (IsTIMESEnergyCommodity(state_.TimesFamily(), state_.Component())) go = ConfirmMasterCommodityEdit();
     if (go && master_)
       go = CheckMasterCommodityNameAndDescription() &&
-           (state_.sets.CalculateGroupFlags(), ConfirmSetMembershipChange());
+           (state_.sets.CalculateGroupFlags(), ConfirmSetMembershipChange(Name()));
     else if (go)
       go = OrdinaryChain(capUnitValueBoxUsable);
     if (go) {
@@ -74,11 +62,7 @@ bool ItemOkChain::cmdOK_Click(bool capUnitValueBoxUsable) {
       else
         close_ = WriteItem();
     }
-  } catch (const std::exception& error) {
-    core::ShowWarning(prompt_, core::UnexpectedErrorText("frmAddItem::cmdOK_Click", error));
-    return false;
-  }
-  return close_;
+  });
 }
 
 bool ItemOkChain::OrdinaryChain(bool capUnitValueBoxUsable) {
@@ -90,17 +74,12 @@ bool ItemOkChain::OrdinaryChain(bool capUnitValueBoxUsable) {
   }
   const bool timeSlice = IsOtherFamilyTimeSlice();
   if (!(timeSlice ? CheckNameFreeInAllRegions() : CheckNameFreeInRegion())) return false;
-  if (!CheckNameAndDescriptionAcrossScenarios()) return false;
+  if (!CheckNameAndDescriptionChanges()) return false;
   if (!ConfirmLocalTechnology() || !CheckLibraryTechnologyOnOK()) return false;
   state_.sets.CalculateGroupFlags();
   if (timeSlice && !CheckSeasonTimeOfDayLength()) return false;
-  if (!ConfirmSetMembershipChange()) return false;
+  if (!ConfirmSetMembershipChange(Name())) return false;
   return !timeSlice || CheckTimeSliceSets();
-}
-
-void ItemOkChain::TrimNameAndDescription() {
-  view_.SetNameText(modUtilities::TrimBlanks(view_.NameText()));
-  view_.SetDescriptionText(modUtilities::TrimBlanks(view_.DescriptionText()));
 }
 
 bool ItemOkChain::ConfirmMasterCommodityEdit() {
@@ -108,7 +87,7 @@ bool ItemOkChain::ConfirmMasterCommodityEdit() {
   std::string tradeProcesses;
   if (!modTradeProcessTIMES::IsMasterCommodity(db_, state_.OldItem(), tradeProcesses)) return true;
   master_ = true;
-  return Ask(prompt_, MasterCommodityQuestion(state_.OldItem(), tradeProcesses), ui::Buttons::YesNo, ui::Icon::Question,
+  return Ask(MasterCommodityQuestion(state_.OldItem(), tradeProcesses), ui::Buttons::YesNo, ui::Icon::Question,
              2, "Rename Master Commodity?") == ui::Answer::Yes;
 }
 
@@ -156,85 +135,13 @@ bool ItemOkChain::CheckNameFreeInAllRegions() {
   return reason.empty() || Refuse(reason + kLineBreak + kLineBreak + "Please specify a different Name.", OkControl::txtName);
 }
 
-void ItemOkChain::RestoreNameDescriptionAndUnits() {
-  view_.SetNameText(state_.OldItem());
-  view_.SetDescriptionText(state_.m_sDescription);
-  state_.units.RevertUnits(db_);
-  view_.FocusControl(OkControl::txtName);
-}
-
-bool ItemOkChain::CheckNameAndDescriptionAcrossScenarios() {
-  const std::string name = Name();
-  const std::string description = Description();
+std::string ItemOkChain::BaseEditQuestion(const processes::OtherScenarios& others) const {
   const std::string& item = state_.OldItem();
   const std::string& desc = state_.ComponentDescription();
-  bool nameTest = false;
-  bool descriptionTest = false;
-  switch (state_.m_nMode) {
-    case items::kNewItem: nameTest = descriptionTest = true; break;
-    case items::kEditItem: {
-      const processes::OtherScenarios others =
-          processes::GetOtherScenariosOfItem(db_, EditScenario(), item, state_.OldRegion());
-      if (!others.names.empty() &&
-          (name != item || description != state_.m_sDescription || state_.units.AnyUnitChanged()) &&
-          !processes::ConfirmEditReachingOtherScenarios(
-              prompt_, others,
-              desc + " " + item + " is fully defined in both the BASE and in non-BASE scenario(s) " + others.Text() +
-                  ".  Changes to its Name/Description/Units in the BASE scenario will flow through to these non-BASE "
-                  "scenario(s), and to any results involving " +
-                  desc + " " + item + " ! Are you sure that you want to make these changes?",
-              desc, item, EditScenario(), [this] { RestoreNameDescriptionAndUnits(); }))
-        return false;
-      nameTest = !dao::EqualsNoCase(name, item);
-      descriptionTest = !dao::EqualsNoCase(description, state_.m_sDescription);
-      break;
-    }
-    case items::kCopyItem:
-    case items::kMoveItem:
-      if (!dao::EqualsNoCase(state_.OldScenario(), EditScenario()) && name == item) {
-        if (state_.m_nMode == items::kCopyItem && dao::EqualsNoCase(state_.OldScenario(), kBase) &&
-            !state_.m_bCopyDeclarationOnly &&
-            Ask(prompt_, processes::RedundantCopyQuestion(desc), ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) !=
-                ui::Answer::OK)
-          return false;
-        if (description == state_.m_sDescription) return true;
-        if (Ask(prompt_, processes::KeepOriginDescriptionQuestion(), ui::Buttons::OKCancel, ui::Icon::Question) !=
-            ui::Answer::OK) {
-          view_.FocusControl(OkControl::txtDescription);
-          return false;
-        }
-        view_.SetDescriptionText(state_.m_sDescription);
-        return true;
-      }
-      nameTest = descriptionTest = true;
-      break;
-    default: return true;
-  }
-  return (!nameTest || NameTest(name)) && (!descriptionTest || DescriptionTest(description));
-}
-
-bool ItemOkChain::NameTest(const std::string& name) {
-  const std::string& region = state_.OldRegion();
-  const std::optional<processes::NameHolder> holder = processes::NameHolderInRegion(db_, name, region);
-  if (!holder) return true;
-  const std::string D = basGlob::GetComponentDescription(model_, holder->component);
-  core::ShowWarning(prompt_, "This Name is already being used as a " + D + " name in Region " + region +
-                                 " in Scenario(s) " + holder->scenarios +
-                                 "!  Either enter another Name, or Copy/Move this " + D +
-                                 " from one of these Scenarios.");
-  view_.FocusControl(OkControl::txtName);
-  return false;
-}
-
-bool ItemOkChain::DescriptionTest(const std::string& description) {
-  const std::string& region = state_.OldRegion();
-  const std::optional<std::string> other =
-      processes::DescriptionHolderInRegion(db_, state_.Component(), description, region, state_.OldItem());
-  if (!other || Ask(prompt_, processes::DescriptionInUseQuestion(state_.ComponentDescription(), *other, region),
-                    ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
-    return true;
-  view_.FocusControl(OkControl::txtDescription);
-  return false;
+  return desc + " " + item + " is fully defined in both the BASE and in non-BASE scenario(s) " + others.Text() +
+         ".  Changes to its Name/Description/Units in the BASE scenario will flow through to these non-BASE "
+         "scenario(s), and to any results involving " +
+         desc + " " + item + " ! Are you sure that you want to make these changes?";
 }
 
 // Without the set ZY (a database not marked FlexTSLAware) every time slice is held to the widths.
@@ -260,34 +167,12 @@ bool ItemOkChain::ConfirmLocalTechnology() {
                             .ToLong() > 0;
   const LocalTechnologyQuestion question =
       ConfirmLocalTechnologyQuestion(state_.m_nMode, declaredElsewhere, Name() == state_.OldItem());
-  return Ask(prompt_, question.text, ui::Buttons::YesNo, ui::Icon::Question, 1, question.title) == ui::Answer::Yes;
+  return Ask(question.text, ui::Buttons::YesNo, ui::Icon::Question, 1, question.title) == ui::Answer::Yes;
 }
 
 bool ItemOkChain::CheckLibraryTechnologyOnOK() {
   if (state_.Component() != "T" || !state_.IsLibraryTechnology() || !state_.ioGrid) return true;
   return state_.ioGrid->CheckVasIOCDuplicateCommodities(prompt_);
-}
-
-bool ItemOkChain::ConfirmSetMembershipChange() {
-  if (!InMode({items::kEditItem, items::kCopyItem, items::kMoveItem}) ||
-      state_.sets.GroupFlags() == state_.m_lIniGroupFlags)
-    return true;
-  const std::string name = Name();
-  const processes::OtherScenarios others =
-      processes::GetOtherScenariosOfItem(db_, EditScenario(), name, state_.OldRegion());
-  const ui::Answer answer =
-      others.names.empty()
-          ? Ask(prompt_, "Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question)
-          : Ask(prompt_,
-                processes::MembershipChangeQuestion(state_.ComponentDescription(), name, state_.OldRegion(), others,
-                                                    EditScenario()),
-                ui::Buttons::OKCancel, ui::Icon::Question, 2);
-  if (answer == ui::Answer::OK) return true;
-  if (Ask(prompt_, "Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
-    state_.sets.RestoreGroupFlags(state_.m_lIniGroupFlags);
-    state_.units.RevertUnits(db_);
-  }
-  return false;
 }
 
 // The single YBAS and YNITE slice of a region, and the free names of the Season-Time of Day slices a

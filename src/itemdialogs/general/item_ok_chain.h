@@ -11,25 +11,22 @@
 #include "database/open_model.h"
 #include "itemdialogs/general/add_item_state.h"
 #include "itemdialogs/item_dialog_view.h"
+#include "itemdialogs/ok_chain_steps.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 
 namespace itemdialog {
 
-class ItemOkChain {
+class ItemOkChain : private processes::OkChainSteps {
  public:
   // Writes in `model`, declaring the item in `editScenario`; a commodity's unit change writes the
   // capacity values of its technologies as rows of `capacityParameter`. The chain speaks through
   // `prompt`.
   ItemOkChain(ui::Prompt& prompt, database::OpenModel& model, std::string editScenario, std::string capacityParameter,
               AddItemState& state, processes::ItemDialogView& view)
-      : prompt_(prompt),
-        model_(model),
-        db_(database::DatabaseOf(model)),
-        editScenario_(std::move(editScenario)),
+      : OkChainSteps(prompt, model, std::move(editScenario), state, state.sets, view, {"frmAddItem", "as a "}),
         capacityParameter_(std::move(capacityParameter)),
-        state_(state),
-        view_(view) {}
+        state_(state) {}
 
   // The whole chain; true when the dialog is to close (Browse, saved unit defaults, a write). A
   // database error inside a check warns "Unexpected error in frmAddItem::cmdOK_Click: <number>
@@ -38,17 +35,15 @@ class ItemOkChain {
   bool cmdOK_Click(bool capUnitValueBoxUsable);
 
   // The steps, each giving the continue flag.
-  void TrimNameAndDescription();
+  using OkChainSteps::TrimNameAndDescription;
   bool ConfirmMasterCommodityEdit();
   bool CheckMasterCommodityNameAndDescription();
   bool CheckStochasticName();
   bool CheckNameFreeInRegion();
   bool CheckNameFreeInAllRegions();
-  bool CheckNameAndDescriptionAcrossScenarios();
   bool CheckSeasonTimeOfDayLength();
   bool ConfirmLocalTechnology();
   bool CheckLibraryTechnologyOnOK();
-  bool ConfirmSetMembershipChange();
   bool CheckTimeSliceSets();
   void RememberRegion();
   bool WriteItem();
@@ -56,13 +51,12 @@ class ItemOkChain {
   bool WriteMasterCommodityEdit();
 
  private:
+  bool UnitsChanged() const override { return state_.units.AnyUnitChanged(); }
+  void RestoreInitialUnits() override { state_.units.RevertUnits(db_); }
+  std::string BaseEditQuestion(const processes::OtherScenarios& others) const override;
   bool OrdinaryChain(bool capUnitValueBoxUsable);
   bool IsOtherFamilyTimeSlice() const;
-  bool InMode(std::initializer_list<int> modes) const;
   bool Refuse(const std::string& text, processes::OkControl focus);
-  void RestoreNameDescriptionAndUnits();
-  bool NameTest(const std::string& name);
-  bool DescriptionTest(const std::string& description);
   std::string Name() const;
   std::string Description() const;
   void SetResultValues();
@@ -71,14 +65,8 @@ class ItemOkChain {
 
   const std::string& EditScenario() const { return editScenario_; }
 
-  ui::Prompt& prompt_;
-  database::OpenModel& model_;
-  dao::Database& db_;
-  std::string editScenario_;
   std::string capacityParameter_;
   AddItemState& state_;
-  processes::ItemDialogView& view_;
-  bool close_ = false;
   bool master_ = false;
 };
 

@@ -1,13 +1,9 @@
 #include "itemdialogs/process/process_ok_chain.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "core/error_text.h"
 #include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "itemdialogs/item_lookups.h"
 #include "itemdialogs/item_name_checks.h"
 #include "itemdialogs/process/process_topology_load.h"
 #include "itemdialogs/process/process_writer.h"
@@ -18,59 +14,33 @@ namespace processes {
 
 namespace {
 
-constexpr const char* kBase = "BASE";
-
-ui::Answer Ask(ui::Prompt& prompt, const std::string& text, ui::Buttons buttons, ui::Icon icon,
-               int defaultButton = 1) {
-  return prompt.Say(text, buttons, icon, {}, defaultButton);
-}
-
 void ShowInformation(ui::Prompt& prompt, const std::string& text, const std::string& title = {}) {
   prompt.Say(text, ui::Buttons::OK, ui::Icon::Information, title);
 }
 
 }  // namespace
 
-bool ProcessOkChain::InMode(std::initializer_list<int> modes) const {
-  return std::find(modes.begin(), modes.end(), dialog_.m_nMode) != modes.end();
-}
-
-bool ProcessOkChain::Stop(OkControl focus) {
-  view_.FocusControl(focus);
-  return false;
-}
-
 bool ProcessOkChain::cmdOK_Click() {
-  close_ = false;
-  try {
+  return RunChain([this] {
     const std::string name = modUtilities::TrimBlanks(view_.NameText());
     const std::string region = modUtilities::TrimBlanks(view_.RegionText());
     const bool passed = CheckBrowseMode() && (TrimNameAndDescription(), CheckRequiredFields()) &&
                         CheckCapUnitValue() && (TakeTopologySnapshot(), CheckTIMESProcessNameLength(name)) &&
                         CheckNameFreeInRegion(name, region, "T") && CheckGroupNameFreeInRegion(name, region) &&
                         CheckNameAndDescriptionChanges() && (dialog_.sets.CalculateGroupFlags(), CheckPCGRules()) &&
-                        ConfirmMembershipChange();
+                        ConfirmSetMembershipChange(dialog_.OldItem());
     if (passed) {
       StoreGridCommodities();
       RememberRegion();
       close_ = WriteProcess();
     }
-  } catch (const std::exception& error) {
-    core::ShowWarning(prompt_, core::UnexpectedErrorText("frmAddItemTIMES::cmdOK_Click", error));
-    return false;
-  }
-  return close_;
+  });
 }
 
 bool ProcessOkChain::CheckBrowseMode() {
   if (dialog_.m_nMode != items::kBrowseItem) return true;
   close_ = true;
   return false;
-}
-
-void ProcessOkChain::TrimNameAndDescription() {
-  view_.SetNameText(modUtilities::TrimBlanks(view_.NameText()));
-  view_.SetDescriptionText(modUtilities::TrimBlanks(view_.DescriptionText()));
 }
 
 bool ProcessOkChain::CheckRequiredFields() {
@@ -97,7 +67,7 @@ bool ProcessOkChain::CheckRequiredFields() {
     if (!field.missing) continue;
     ShowSetsAndUnitsTab();
     ShowInformation(prompt_, field.message, field.title);
-    return Stop(field.focus);
+    return StopAt(field.focus);
   }
   return true;
 }
@@ -108,7 +78,7 @@ bool ProcessOkChain::CheckCapUnitValue() {
   if (dialog_.units.IsCapUnitValueNumber()) return true;
   ShowSetsAndUnitsTab();
   core::ShowWarning(prompt_, capacityParameter_ + " value is not a valid number!");
-  return Stop(OkControl::txtCapUnitValue);
+  return StopAt(OkControl::txtCapUnitValue);
 }
 
 void ProcessOkChain::TakeTopologySnapshot() {
@@ -120,7 +90,7 @@ bool ProcessOkChain::CheckTIMESProcessNameLength(const std::string& name) {
   if (static_cast<int>(name.size()) <= width - 2) return true;
   ShowSetsAndUnitsTab();
   ShowInformation(prompt_, ProcessNameTooLongText(width), "TIMES Process Name too long");
-  return Stop(OkControl::txtName);
+  return StopAt(OkControl::txtName);
 }
 
 bool ProcessOkChain::CheckNameFreeInRegion(const std::string& name, const std::string& region,
@@ -139,7 +109,7 @@ bool ProcessOkChain::TestNameFreeInRegion(const std::string& name, const std::st
              kLineBreak + kLineBreak + *reason;
   ShowSetsAndUnitsTab();
   ShowInformation(prompt_, *reason + kLineBreak + kLineBreak + "Please specify a different Process Name.");
-  return Stop(OkControl::txtName);
+  return StopAt(OkControl::txtName);
 }
 
 bool ProcessOkChain::CheckGroupNameFreeInRegion(const std::string& name, const std::string& region) {
@@ -151,92 +121,18 @@ bool ProcessOkChain::CheckGroupNameFreeInRegion(const std::string& name, const s
   return !newGroup || TestNameFreeInRegion(group, region, "D");
 }
 
-void ProcessOkChain::RestoreNameDescriptionAndUnits() {
-  ShowSetsAndUnitsTab();
-  view_.SetNameText(dialog_.OldItem());
-  view_.SetDescriptionText(dialog_.m_sDescription);
-  dialog_.units.RestoreInitialUnits(db_);
-  view_.FocusControl(OkControl::txtName);
-}
-
-bool ProcessOkChain::CheckNameAndDescriptionChanges() {
-  const std::string name = view_.NameText();
-  const std::string description = view_.DescriptionText();
-  const std::string& oldItem = dialog_.OldItem();
+std::string ProcessOkChain::BaseEditQuestion(const OtherScenarios& others) const {
+  const std::string& item = dialog_.OldItem();
   const std::string& desc = dialog_.ComponentDescription();
-  bool nameTest = false;
-  bool descriptionTest = false;
-  switch (dialog_.m_nMode) {
-    case items::kNewItem: nameTest = descriptionTest = true; break;
-    case items::kEditItem: {
-      const OtherScenarios others = GetOtherScenariosOfItem(db_, editScenario_, oldItem, dialog_.OldRegion());
-      if (!others.names.empty() &&
-          (name != oldItem || description != dialog_.m_sDescription || dialog_.units.AreUnitsChanged())) {
-        const std::string region = view_.RegionText();
-        const std::string baseQuestion =
-            desc + " " + oldItem + " in region " + region +
-            " is fully defined in both the BASE scenario and in non-BASE scenario(s) " + others.Text() +
-            ".  Changes to its Name/Description/Units in the BASE scenario will flow through to these non-BASE "
-            "scenario(s), and to any results involving " +
-            desc + " " + oldItem + " in region " + region + " ! " + kLineBreak +
-            "But any changes to the I/O Commodities and Commodities comprising the PCG will not flow through to these "
-            "non-BASE scenario(s)." +
-            kLineBreak + kLineBreak + "Are you sure that you want to make these changes?";
-        if (!ConfirmEditReachingOtherScenarios(prompt_, others, baseQuestion, desc, oldItem, editScenario_,
-                                               [this] { RestoreNameDescriptionAndUnits(); }))
-          return false;
-      }
-      nameTest = !dao::EqualsNoCase(name, oldItem);
-      descriptionTest = !dao::EqualsNoCase(description, dialog_.m_sDescription);
-      break;
-    }
-    case items::kCopyItem:
-    case items::kMoveItem:
-      if (!dao::EqualsNoCase(dialog_.OldScenario(), editScenario_) && name == oldItem) {
-        if (dialog_.m_nMode == items::kCopyItem && dao::EqualsNoCase(dialog_.OldScenario(), kBase) &&
-            !dialog_.m_bCopyDeclarationOnly &&
-            Ask(prompt_, RedundantCopyQuestion(desc), ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) !=
-                ui::Answer::OK)
-          return false;
-        if (description != dialog_.m_sDescription) {
-          if (Ask(prompt_, KeepOriginDescriptionQuestion(), ui::Buttons::OKCancel, ui::Icon::Question) !=
-              ui::Answer::OK) {
-            ShowSetsAndUnitsTab();
-            return Stop(OkControl::txtDescription);
-          }
-          view_.SetDescriptionText(dialog_.m_sDescription);
-        }
-        return true;
-      }
-      nameTest = descriptionTest = true;
-      break;
-    default: return true;
-  }
-  const std::string& oldRegion = dialog_.OldRegion();
-  return (!nameTest || NameTest(name, oldRegion)) && (!descriptionTest || DescriptionTest(description, oldRegion));
-}
-
-bool ProcessOkChain::NameTest(const std::string& name, const std::string& oldRegion) {
-  const std::optional<NameHolder> holder = NameHolderInRegion(db_, name, oldRegion);
-  if (!holder) return true;
-  const std::string D = basGlob::GetComponentDescription(model_, holder->component);
-  core::ShowWarning(prompt_,
-                    "This Name is already being used as " + D + " name in Region " + oldRegion + " in Scenario(s) " +
-                        holder->scenarios + "!  Either enter another Name, or Copy/Move this " + D +
-                        " from one of these Scenarios.");
-  ShowSetsAndUnitsTab();
-  return Stop(OkControl::txtName);
-}
-
-bool ProcessOkChain::DescriptionTest(const std::string& description, const std::string& oldRegion) {
-  const std::optional<std::string> other =
-      DescriptionHolderInRegion(db_, dialog_.Component(), description, oldRegion, dialog_.OldItem());
-  if (!other) return true;
-  if (Ask(prompt_, DescriptionInUseQuestion(dialog_.ComponentDescription(), *other, oldRegion), ui::Buttons::YesNo,
-          ui::Icon::Question) != ui::Answer::Yes)
-    return true;
-  ShowSetsAndUnitsTab();
-  return Stop(OkControl::txtDescription);
+  const std::string region = view_.RegionText();
+  return desc + " " + item + " in region " + region +
+         " is fully defined in both the BASE scenario and in non-BASE scenario(s) " + others.Text() +
+         ".  Changes to its Name/Description/Units in the BASE scenario will flow through to these non-BASE "
+         "scenario(s), and to any results involving " +
+         desc + " " + item + " in region " + region + " ! " + kLineBreak +
+         "But any changes to the I/O Commodities and Commodities comprising the PCG will not flow through to these "
+         "non-BASE scenario(s)." +
+         kLineBreak + kLineBreak + "Are you sure that you want to make these changes?";
 }
 
 bool ProcessOkChain::CheckPCGRules() {
@@ -250,29 +146,6 @@ bool ProcessOkChain::CheckPCGRules() {
 void ProcessOkChain::ShowPCGRuleMessage(const std::string& text) {
   view_.ShowTab(1);
   ShowInformation(prompt_, text);
-}
-
-bool ProcessOkChain::ConfirmMembershipChange() {
-  if (!InMode({items::kEditItem, items::kCopyItem, items::kMoveItem}) ||
-      dialog_.sets.GroupFlags() == dialog_.m_lIniGroupFlags)
-    return true;
-  ShowSetsAndUnitsTab();
-  const OtherScenarios others = GetOtherScenariosOfItem(db_, editScenario_, dialog_.OldItem(), dialog_.OldRegion());
-  ui::Answer answer;
-  if (!others.names.empty()) {
-    answer = Ask(prompt_,
-                 MembershipChangeQuestion(dialog_.ComponentDescription(), dialog_.OldItem(), dialog_.OldRegion(),
-                                          others, editScenario_),
-                 ui::Buttons::OKCancel, ui::Icon::Question, 2);
-  } else {
-    answer = Ask(prompt_, "Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question);
-  }
-  if (answer == ui::Answer::OK) return true;
-  if (Ask(prompt_, "Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
-    dialog_.sets.RestoreGroupFlags(dialog_.m_lIniGroupFlags);
-    dialog_.units.RestoreInitialUnits(db_);
-  }
-  return false;
 }
 
 void ProcessOkChain::StoreGridCommodities() { dialog_.topology.StoreGridCommodities(dialog_.grids); }

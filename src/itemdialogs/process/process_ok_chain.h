@@ -10,36 +10,23 @@
 
 #include "database/open_model.h"
 #include "itemdialogs/item_dialog_view.h"
+#include "itemdialogs/ok_chain_steps.h"
 #include "itemdialogs/process/process_dialog.h"
-#include "platform/dao/database.h"
-
-namespace ui {
-class Prompt;
-}
 
 namespace processes {
 
-// The process dialog's window adds its tabs.
-class ProcessDialogView : public ItemDialogView {
- public:
-  virtual void ShowTab(int index) = 0;  // of SSTab1: 0 "Set Memberships, Units", 1 "I/O Commodities"
-};
-
-class ProcessOkChain {
+class ProcessOkChain : private OkChainSteps {
  public:
   // The chain on the model, writing into the selection's editable scenario `editScenario`;
   // `capacityParameter` names the family's capacity parameter in its messages, which speak through
   // `prompt`.
   ProcessOkChain(ui::Prompt& prompt, const database::OpenModel& model, std::string editScenario,
-                 std::string capacityParameter, ProcessDialog& dialog, ProcessDialogView& view)
-      : prompt_(prompt),
-        model_(model),
-        db_(database::DatabaseOf(model)),
+                 std::string capacityParameter, ProcessDialog& dialog, ItemDialogView& view)
+      : OkChainSteps(prompt, model, std::move(editScenario), dialog, dialog.sets, view,
+                     {"frmAddItemTIMES", "as "}),
         itemNameWidth_(model.ItemNameWidth),
-        editScenario_(std::move(editScenario)),
         capacityParameter_(std::move(capacityParameter)),
-        dialog_(dialog),
-        view_(view) {}
+        dialog_(dialog) {}
 
   // The whole chain. True when the dialog is to close: in Browse at once, else once the process
   // has been written (processes::WriteProcess); the dialog then holds the results for the caller. A database error inside a check stops the chain with the warning
@@ -48,7 +35,7 @@ class ProcessOkChain {
 
   // The steps, in the chain's order. Each returns the continue flag.
   bool CheckBrowseMode();
-  void TrimNameAndDescription();
+  using OkChainSteps::TrimNameAndDescription;
   bool CheckRequiredFields();
   bool CheckCapUnitValue();
   void TakeTopologySnapshot();
@@ -57,34 +44,24 @@ class ProcessOkChain {
   // In Edit the "-G" name is tested only when the edit makes a new group: the current PCG has two
   // or more members and either the initial one had fewer or its name differs.
   bool CheckGroupNameFreeInRegion(const std::string& name, const std::string& region);
-  bool CheckNameAndDescriptionChanges();
   bool CheckPCGRules();
-  bool ConfirmMembershipChange();
   void StoreGridCommodities();
   void RememberRegion();
   // SaveProcessItem and UpdateDatabaseForTIMESChanges, in one savepoint: whether they wrote.
   bool WriteProcess();
 
-  void ShowSetsAndUnitsTab() { view_.ShowTab(0); }
+  void ShowSetsAndUnitsTab() override { view_.ShowTab(0); }
   void ShowPCGRuleMessage(const std::string& text);
 
  private:
-  bool Stop(OkControl focus);
+  bool UnitsChanged() const override { return dialog_.units.AreUnitsChanged(); }
+  void RestoreInitialUnits() override { dialog_.units.RestoreInitialUnits(db_); }
+  std::string BaseEditQuestion(const OtherScenarios& others) const override;
   bool TestNameFreeInRegion(const std::string& name, const std::string& region, const std::string& component);
-  void RestoreNameDescriptionAndUnits();
-  bool NameTest(const std::string& name, const std::string& oldRegion);
-  bool DescriptionTest(const std::string& description, const std::string& oldRegion);
-  bool InMode(std::initializer_list<int> modes) const;
 
-  ui::Prompt& prompt_;
-  const database::OpenModel& model_;
-  dao::Database& db_;
   int itemNameWidth_;
-  std::string editScenario_;
   std::string capacityParameter_;
   ProcessDialog& dialog_;
-  ProcessDialogView& view_;
-  bool close_ = false;
 };
 
 // The inter-regional exchange set: its processes need no PCG.

@@ -37,6 +37,7 @@ struct FakeView : processes::ItemDialogView {
   void SetDescriptionText(const std::string& text) override { description = text; }
   std::string RegionText() const override { return region; }
   std::string CommentText() const override { return comment; }
+  void ShowTab(int) override {}  // the general dialog's chain shows no tab
   void FocusControl(OkControl control) override { focus.push_back(control); }
   std::string name, description, region, comment;
   std::vector<OkControl> focus;

@@ -18,7 +18,7 @@ using processes::OkControl;
 using ui::Answer;
 
 // The window as the chain sees it.
-struct FakeView : processes::ProcessDialogView {
+struct FakeView : processes::ItemDialogView {
   std::string NameText() const override { return name; }
   void SetNameText(const std::string& text) override { name = text; }
   std::string DescriptionText() const override { return description; }

@@ -68,6 +68,7 @@ frmAddItem::frmAddItem(ui::Prompt& prompt, database::OpenModel& model, const sce
   ioGrid_ = std::make_unique<itemdialog::IOCommodityGrid>(ui_->vasIOC->Grid(), model_, settings.gdColWidths);
   ioGrid_->changed = [this] { UpdateOKButton(); };
   state_.ioGrid = ioGrid_.get();
+  okView_ = std::make_unique<processes::ItemBoxesView>(*this, processes::ItemViewControlsOf(*ui_));
   processes::GuardItemBoxes(prompt_, {ui_->txtName, ui_->txtDescription, ui_->txtCapUnitValue, ui_->txtComment});
   ConnectControls();
   Form_Load();
@@ -321,21 +322,9 @@ void frmAddItem::UpdateOKButton() {
 
 void frmAddItem::cmdOK_Click() {
   const bool valueBoxUsable = ui_->txtCapUnitValue->isVisibleTo(this) && ui_->txtCapUnitValue->isEnabled();
-  if (itemdialog::ItemOkChain(prompt_, model_, selection_.EditScenarioName(), capacityParameter_, state_, *this)
+  if (itemdialog::ItemOkChain(prompt_, model_, selection_.EditScenarioName(), capacityParameter_, state_, *okView_)
           .cmdOK_Click(valueBoxUsable))
     accept();
-}
-
-std::string frmAddItem::NameText() const { return Text(ui_->txtName->text()); }
-void frmAddItem::SetNameText(const std::string& text) { ui_->txtName->setText(QText(text)); }
-std::string frmAddItem::DescriptionText() const { return Text(ui_->txtDescription->text()); }
-void frmAddItem::SetDescriptionText(const std::string& text) { ui_->txtDescription->setText(QText(text)); }
-std::string frmAddItem::RegionText() const { return Text(ui_->cboRegion->currentText()); }
-std::string frmAddItem::CommentText() const { return Text(ui_->txtComment->toPlainText()); }
-
-void frmAddItem::FocusControl(processes::OkControl control) {
-  QWidget* box = control == processes::OkControl::txtName ? static_cast<QWidget*>(ui_->txtName) : ui_->txtDescription;
-  if (box->isEnabled() && box->isVisible()) box->setFocus();
 }
 
 void frmAddItem::SetCaptionAndInstructions() {

@@ -11,12 +11,12 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "itemdialogs/forms/copy_move_origin.h"
+#include "itemdialogs/forms/item_boxes_view.h"
 #include "itemdialogs/forms/item_dialog_window.h"
 #include "itemdialogs/forms/set_membership_binding.h"
 #include "itemdialogs/general/add_item_state.h"
 #include "itemdialogs/general/forms/capacity_unit_question.h"
 #include "itemdialogs/general/forms/item_units_binding.h"
-#include "itemdialogs/item_dialog_view.h"
 #include "platform/prompt/prompt.h"
 
 namespace Ui {
@@ -26,7 +26,7 @@ namespace scenarios {
 class Selection;
 }
 
-class frmAddItem : public processes::ItemDialogWindow, private processes::ItemDialogView {
+class frmAddItem : public processes::ItemDialogWindow {
   Q_OBJECT
 
  public:
@@ -70,15 +70,6 @@ class frmAddItem : public processes::ItemDialogWindow, private processes::ItemDi
   void Cancelled() override { state_.m_bAdded = false; }
 
  private:
-  // processes::ItemDialogView: what OK reads and puts back.
-  std::string NameText() const override;
-  void SetNameText(const std::string& text) override;
-  std::string DescriptionText() const override;
-  void SetDescriptionText(const std::string& text) override;
-  std::string RegionText() const override;
-  std::string CommentText() const override;
-  void FocusControl(processes::OkControl control) override;
-
   void ConnectControls();
   void MeasureLayout();
   void ArrangeForMode();
@@ -102,6 +93,7 @@ class frmAddItem : public processes::ItemDialogWindow, private processes::ItemDi
   std::unique_ptr<itemdialog::ItemUnitsBinding> unitsBinding_;
   std::unique_ptr<processes::CopyMoveOrigin> copyMove_;
   std::unique_ptr<itemdialog::IOCommodityGrid> ioGrid_;
+  std::unique_ptr<processes::ItemBoxesView> okView_;  // what OK reads and puts back
   processes::CommToTechUnitQuestion capacityQuestion_;
   int designWidth_ = 0;
   bool prepared_ = false;

@@ -51,6 +51,7 @@ frmAddItemTIMES::frmAddItemTIMES(ui::Prompt& prompt, database::OpenModel& model,
       dialog_.grids, std::array<grid::SheetGridView*, 2>{ui_->vaComm_0, ui_->vaComm_1},
       std::array<QRadioButton*, 2>{ui_->optActivityBasis_0, ui_->optActivityBasis_1},
       std::array<QLabel*, 2>{ui_->lblPCGInfo_0, ui_->lblPCGInfo_1});
+  okView_ = std::make_unique<processes::ItemBoxesView>(*this, processes::ItemViewControlsOf(*ui_));
   widgets::InstallItemNameFilter(prompt_, ui_->txtName, "T");
   processes::GuardItemBoxes(prompt_, {ui_->txtName, ui_->txtDescription, ui_->txtCapUnitValue, ui_->txtComment});
   ConnectControls();
@@ -255,7 +256,7 @@ void frmAddItemTIMES::SetInitialFocus() {
 }
 
 void frmAddItemTIMES::cmdOK_Click() {
-  processes::ProcessOkChain chain(prompt_, model_, selection_.EditScenarioName(), capacityParameter_, dialog_, *this);
+  processes::ProcessOkChain chain(prompt_, model_, selection_.EditScenarioName(), capacityParameter_, dialog_, *okView_);
   if (chain.cmdOK_Click()) accept();
 }
 
@@ -309,31 +310,3 @@ void frmAddItemTIMES::cmdChkRetainDetails_Click() {
               processes::RetainDetailsTitle(Text(ui_->chkRetainParamInstances->text())));
 }
 
-std::string frmAddItemTIMES::NameText() const { return Text(ui_->txtName->text()); }
-
-void frmAddItemTIMES::SetNameText(const std::string& text) { ui_->txtName->setText(QString::fromStdString(text)); }
-
-std::string frmAddItemTIMES::DescriptionText() const { return Text(ui_->txtDescription->text()); }
-
-void frmAddItemTIMES::SetDescriptionText(const std::string& text) {
-  ui_->txtDescription->setText(QString::fromStdString(text));
-}
-
-std::string frmAddItemTIMES::RegionText() const { return Text(ui_->cboRegion->currentText()); }
-
-std::string frmAddItemTIMES::CommentText() const { return Text(ui_->txtComment->toPlainText()); }
-
-void frmAddItemTIMES::ShowTab(int index) { ui_->SSTab1->setCurrentIndex(index); }
-
-void frmAddItemTIMES::FocusControl(processes::OkControl control) {
-  QWidget* widget = nullptr;
-  switch (control) {
-    case processes::OkControl::txtName: widget = ui_->txtName; break;
-    case processes::OkControl::txtDescription: widget = ui_->txtDescription; break;
-    case processes::OkControl::tvSets: widget = ui_->tvSets; break;
-    case processes::OkControl::cboTechActUnits: widget = ui_->cboTechActUnits; break;
-    case processes::OkControl::cboTechCapUnits: widget = ui_->cboTechCapUnits; break;
-    case processes::OkControl::txtCapUnitValue: widget = ui_->txtCapUnitValue; break;
-  }
-  if (widget->isEnabled() && widget->isVisibleTo(this)) widget->setFocus();
-}

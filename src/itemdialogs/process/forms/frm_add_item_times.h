@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "itemdialogs/forms/copy_move_origin.h"
+#include "itemdialogs/forms/item_boxes_view.h"
 #include "itemdialogs/forms/item_dialog_window.h"
 #include "itemdialogs/forms/process_units_binding.h"
 #include "itemdialogs/forms/set_membership_binding.h"
@@ -26,7 +27,7 @@ namespace scenarios {
 class Selection;
 }
 
-class frmAddItemTIMES : public processes::ItemDialogWindow, private processes::ProcessDialogView {
+class frmAddItemTIMES : public processes::ItemDialogWindow {
   Q_OBJECT
 
  public:
@@ -82,15 +83,6 @@ class frmAddItemTIMES : public processes::ItemDialogWindow, private processes::P
   void SetUpForCopyOrMove();
   void ShowRetainOption();
 
-  // processes::ProcessDialogView: what OK reads and puts back.
-  std::string NameText() const override;
-  void SetNameText(const std::string& text) override;
-  std::string DescriptionText() const override;
-  void SetDescriptionText(const std::string& text) override;
-  std::string RegionText() const override;
-  std::string CommentText() const override;
-  void ShowTab(int index) override;
-  void FocusControl(processes::OkControl control) override;
   void PopulateScenarioCombo(const std::string& scenario);
   void ApplyModeControls();
 
@@ -104,6 +96,7 @@ class frmAddItemTIMES : public processes::ItemDialogWindow, private processes::P
   std::unique_ptr<processes::ProcessUnitsBinding> unitsBinding_;
   std::unique_ptr<processes::CopyMoveOrigin> copyMove_;
   std::unique_ptr<processes::CommodityGridViews> gridViews_;
+  std::unique_ptr<processes::ItemBoxesView> okView_;  // what OK reads and puts back
   processes::SelectItemsPicker picker_;
   QSize fixedSize_;
   mutable items::ItemDialogResult result_;
