@@ -2,6 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
+#include "database/item_lookups.h"
 #include "itemdialogs/item_lookups.h"
 
 namespace processes {
@@ -44,6 +45,23 @@ void ItemDialogModel::KeepArguments(const database::OpenModel& model, const std:
   const FlagsAndComment found = ReadFlagsAndComment(database::DatabaseOf(model), sOldScenario, sOldItem, sOldRegion);
   m_lIniGroupFlags = found.groupFlags;
   initialComment_ = found.comment;
+}
+
+void ItemDialogModel::ForgetOrigin(SetMemberships& sets) {
+  m_sDescription.clear();
+  initialComment_.clear();
+  m_lIniGroupFlags = 0;
+  sets.SetCurrentGroupFlags(0);
+  sets.ClearSetList();
+  sets.SelectRootSetNodeIfLeaf();
+}
+
+void ItemDialogModel::ReadOrigin(ui::Prompt& prompt, dao::Database& db, const std::string& form,
+                                 SetMemberships& sets) {
+  m_sDescription = ListUtils::GetItemDescription(db, oldItem_, oldRegion_);
+  initialComment_ = GetComment(prompt, db, form, oldScenario_, oldItem_, oldRegion_);
+  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(db, oldScenario_, oldItem_, oldRegion_);
+  sets.ShowItemFlags(m_lIniGroupFlags);
 }
 
 items::ItemDialogResult ItemDialogModel::CommonResult(std::int32_t groupFlags, const std::string& capUnitValue,

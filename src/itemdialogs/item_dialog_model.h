@@ -8,8 +8,13 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "itemdialogs/set_memberships.h"
 #include "items/item_dialog.h"
 #include "platform/dao/database.h"
+
+namespace ui {
+class Prompt;
+}
 
 namespace processes {
 
@@ -56,6 +61,12 @@ class ItemDialogModel {
   void KeepArguments(const database::OpenModel& model, const std::string& sComponent, const std::string& sOldItem,
                      const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,
                      std::int32_t lGroupFlag);
+  // Copy and Move, once the origin item (oldItem_, oldRegion_) is chosen. Without one, its
+  // description, comment and set memberships are forgotten and the set tree starts again.
+  // Otherwise they are read in the origin scenario and its memberships shown; `form` names the
+  // window in the message of a failed comment look-up.
+  void ForgetOrigin(SetMemberships& sets);
+  void ReadOrigin(ui::Prompt& prompt, dao::Database& db, const std::string& form, SetMemberships& sets);
   // The result members the dialogs share, with the chosen set flags and the capacity values.
   items::ItemDialogResult CommonResult(std::int32_t groupFlags, const std::string& capUnitValue,
                                        const std::string& iniCapUnitValue) const;

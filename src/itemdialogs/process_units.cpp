@@ -9,7 +9,6 @@
 #include "database/sql_lookups.h"
 #include "itemdialogs/data_table_union.h"
 #include "itemdialogs/set_memberships.h"
-#include "items/unit_conflict.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "selector/applicability.h"
@@ -61,8 +60,7 @@ void ProcessUnits::DisableUnitControls() {
 void ProcessUnits::ClearUnitControls() {
   activity_.Clear();
   capacity_.Clear();
-  m_sIniCapUnitValue_.clear();
-  m_sCapUnitValue_.clear();
+  value_.Fill("");
   ShowAll();
 }
 
@@ -94,7 +92,7 @@ void ProcessUnits::ShowCapUnitValue(dao::Database& db, std::int32_t groupFlags) 
     value.clear();
     ShowFailure("ShowCapUnitValue", error);
   }
-  m_sIniCapUnitValue_ = m_sCapUnitValue_ = value;
+  value_.Fill(value);
   if (view_) view_->ShowCapUnitValue(value);
 }
 
@@ -131,16 +129,10 @@ void ProcessUnits::cmdChangeUnits_Click() {
 }
 
 bool ProcessUnits::txtCapUnitValue_LostFocus(bool focusGoesToCancel) {
-  if (checkingValue_ || focusGoesToCancel || IsCapUnitValueNumber()) return true;
-  checkingValue_ = true;
-  prompt_.Beep();
-  core::ShowWarning(prompt_, "CAPUNIT value is not a valid number!");
-  if (valueEnabled_ && view_) view_->FocusCapUnitValue();
-  checkingValue_ = false;
-  return false;
+  return value_.CheckOnLeave(prompt_, focusGoesToCancel, [this] {
+    if (valueEnabled_ && view_) view_->FocusCapUnitValue();
+  });
 }
-
-bool ProcessUnits::IsCapUnitValueNumber() const { return items::IsFactorNumber(m_sCapUnitValue_); }
 
 void ProcessUnits::AddProcessUnits(dao::Database& db, const std::string& item, const std::string& region) const {
   // A unit row already stored for the item-region is replaced, never a failure.
@@ -157,12 +149,12 @@ void ProcessUnits::UpdateChangedProcessUnits(dao::Database& db, const std::strin
 void ProcessUnits::RestoreInitialUnits(dao::Database& db) {
   activity_.SelectInitial(db);
   capacity_.SelectInitial(db);
-  m_sCapUnitValue_ = m_sIniCapUnitValue_;
+  value_.Restore();
   ShowAll();
 }
 
 bool ProcessUnits::IsCapacityUnitOrValueChanged() const {
-  return capacity_.IsChanged() || m_sCapUnitValue_ != m_sIniCapUnitValue_;
+  return capacity_.IsChanged() || value_.Changed();
 }
 
 bool ProcessUnits::IsCapacityComplete() const {
@@ -177,7 +169,7 @@ void ProcessUnits::ShowAll() {
   if (!view_) return;
   view_->ShowUnitCombo(activity_);
   view_->ShowUnitCombo(capacity_);
-  view_->ShowCapUnitValue(m_sCapUnitValue_);
+  view_->ShowCapUnitValue(value_.Text());
 }
 
 void ProcessUnits::ShowFailure(const std::string& procedure, const std::exception& error) const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "itemdialogs/cap_unit_value.h"
 #include "itemdialogs/unit_combo.h"
 #include "platform/dao/database.h"
 #include "scenarios/selection/selection.h"
@@ -72,13 +73,13 @@ class ProcessUnits {
   void cboTechActUnits_Click(dao::Database& db, int index);
   void cboTechCapUnits_Click(dao::Database& db, int index);
   void cmdChangeUnits_Click();
-  void txtCapUnitValue_Change(const std::string& text) { m_sCapUnitValue_ = text; }
+  void txtCapUnitValue_Change(const std::string& text) { value_.Change(text); }
   // Leaving the value box: a text that is no number beeps, warns "CAPUNIT value is not a valid
   // number!" and puts the focus back when the box is enabled; false then. Not checked when the
   // focus goes to Cancel.
   bool txtCapUnitValue_LostFocus(bool focusGoesToCancel);
   // The value box holds a number: the rule of the leave check and of OK.
-  bool IsCapUnitValueNumber() const;
+  bool IsCapUnitValueNumber() const { return value_.IsNumber(); }
 
   // Add the unit rows of a new item (replacing rows already stored under its key); rewrite those
   // the user changed (a changed value alone writes none). Failures reach the caller.
@@ -95,8 +96,8 @@ class ProcessUnits {
 
   const UnitComboModel& Activity() const { return activity_; }
   const UnitComboModel& Capacity() const { return capacity_; }
-  const std::string& m_sIniCapUnitValue() const { return m_sIniCapUnitValue_; }
-  const std::string& m_sCapUnitValue() const { return m_sCapUnitValue_; }
+  const std::string& m_sIniCapUnitValue() const { return value_.Initial(); }
+  const std::string& m_sCapUnitValue() const { return value_.Text(); }
   bool ActivityControlsEnabled() const { return activityEnabled_; }
   bool CapacityControlsEnabled() const { return capacityEnabled_; }
   bool ValueControlsEnabled() const { return valueEnabled_; }
@@ -122,12 +123,10 @@ class ProcessUnits {
   bool unitsEditable_ = true;
   UnitComboModel activity_{"TACT"};
   UnitComboModel capacity_{"TCAP"};
-  std::string m_sIniCapUnitValue_;
-  std::string m_sCapUnitValue_;
+  CapUnitValue value_;
   // What "Change Units" gives back to each pair, and the pairs' enabling now.
   bool changeActivity_ = false, changeCapacity_ = false, changeValue_ = false;
   bool activityEnabled_ = false, capacityEnabled_ = false, valueEnabled_ = false;
-  bool checkingValue_ = false;
 };
 
 // Whether a unit change of the item, standing first in the unit-conflict rules, may go ahead: the

@@ -5,7 +5,6 @@
 #include "core/error_text.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/item_lookups.h"
 #include "database/model_family.h"
 #include "itemdialogs/general/library_technology.h"
 #include "itemdialogs/item_lookups.h"
@@ -112,20 +111,12 @@ bool AddItemState::LoadOrigin(dao::Database& db, const std::string& item, const 
   if (item.empty()) {
     mbIsLibraryTechnology = false;
     msLibraryTechnology.clear();
-    m_sDescription.clear();
-    initialComment_.clear();
-    m_lIniGroupFlags = 0;
-    sets.SetCurrentGroupFlags(0);
-    sets.ClearSetList();
-    sets.SelectRootSetNodeIfLeaf();
+    ForgetOrigin(sets);
     return wasLibrary;
   }
   mbIsLibraryTechnology = GetIsLibraryTechnology(db, item, region);
   msLibraryTechnology = mbIsLibraryTechnology ? GetLibraryTechnology(db, oldScenario_, item, region) : "";
-  m_sDescription = ListUtils::GetItemDescription(db, item, region);
-  initialComment_ = processes::GetComment(prompt_, db, "frmAddItem", oldScenario_, item, region);
-  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(db, oldScenario_, item, region);
-  sets.ShowItemFlags(m_lIniGroupFlags);
+  ReadOrigin(prompt_, db, "frmAddItem", sets);
   return wasLibrary != mbIsLibraryTechnology;
 }
 

@@ -9,7 +9,6 @@
 #include "itemdialogs/general/add_item_state.h"
 #include "itemdialogs/process_units.h"
 #include "itemdialogs/set_memberships.h"
-#include "items/unit_conflict.h"
 #include "platform/prompt/prompt.h"
 #include "selector/library_lookups.h"
 
@@ -127,8 +126,7 @@ void ItemUnits::DisableUnitRows() {
 
 void ItemUnits::ClearUnitRows() {
   for (processes::UnitComboModel& row : rows_) row.Clear();
-  m_sIniCapUnitValue_.clear();
-  m_sCapUnitValue_.clear();
+  value_.Fill("");
   ShowAll();
 }
 
@@ -148,7 +146,7 @@ void ItemUnits::FillUnitRows(dao::Database& db, const database::OtherFamilySetFl
   if (filled_.value)
     FillCapUnitValue(db, groupFlags);
   else
-    m_sIniCapUnitValue_ = m_sCapUnitValue_ = "";
+    value_.Fill("");
   ShowAll();
 }
 
@@ -157,16 +155,15 @@ void ItemUnits::FillUnitCombo(dao::Database& db, UnitRow row, std::int32_t group
 }
 
 void ItemUnits::FillCapUnitValue(dao::Database& db, std::int32_t groupFlags) {
-  m_sIniCapUnitValue_ = m_sCapUnitValue_ =
-      processes::CapUnitValueOf(db, Source(), groupFlags, capacityParameter_,
-                                valueScenario_.empty() ? selection_.EditScenarioName() : valueScenario_);
+  value_.Fill(processes::CapUnitValueOf(db, Source(), groupFlags, capacityParameter_,
+                                        valueScenario_.empty() ? selection_.EditScenarioName() : valueScenario_));
 }
 
 void ItemUnits::RevertUnits(dao::Database& db) {
   const bool filled[] = {filled_.commodity, filled_.activity, filled_.capacity};
   for (UnitRow row : {kCommodityRow, kActivityRow, kCapacityRow})
     if (filled[row]) rows_[row].SelectInitial(db);
-  if (filled_.value || filled_.capacity) m_sCapUnitValue_ = m_sIniCapUnitValue_;
+  if (filled_.value || filled_.capacity) value_.Restore();
   ShowAll();
 }
 
@@ -218,17 +215,14 @@ void ItemUnits::cmdChangeUnits_Click() {
 }
 
 void ItemUnits::txtCapUnitValue_LostFocus(bool focusGoesToCancel) {
-  if (checkingValue_ || focusGoesToCancel || items::IsFactorNumber(m_sCapUnitValue_)) return;
-  checkingValue_ = true;
-  prompt_.Beep();
-  core::ShowWarning(prompt_, "CAPUNIT value is not a valid number!");
-  if (enabled_[kValueRow] && view_) view_->FocusCapUnitValue();
-  checkingValue_ = false;
+  value_.CheckOnLeave(prompt_, focusGoesToCancel, [this] {
+    if (enabled_[kValueRow] && view_) view_->FocusCapUnitValue();
+  });
 }
 
 bool ItemUnits::CheckCapUnitValue(bool boxUsable) {
-  if (!boxUsable || items::IsFactorNumber(m_sCapUnitValue_)) return true;
-  core::ShowWarning(prompt_, "CAPUNIT value is not a valid number!");
+  if (!boxUsable || value_.IsNumber()) return true;
+  core::ShowWarning(prompt_, processes::kCapUnitValueNotANumber);
   if (view_) view_->FocusCapUnitValue();
   return false;
 }
@@ -237,7 +231,7 @@ bool ItemUnits::IsCommodityUnitChanged() const { return filled_.commodity && row
 bool ItemUnits::IsTechActivityUnitChanged() const { return filled_.activity && rows_[kActivityRow].IsChanged(); }
 bool ItemUnits::IsTechCapacityChanged() const {
   if (!filled_.capacity) return false;
-  return rows_[kCapacityRow].IsChanged() || (filled_.value && m_sCapUnitValue_ != m_sIniCapUnitValue_);
+  return rows_[kCapacityRow].IsChanged() || (filled_.value && value_.Changed());
 }
 bool ItemUnits::AnyUnitChanged() const {
   return IsCommodityUnitChanged() || IsTechActivityUnitChanged() || IsTechCapacityChanged();
@@ -253,7 +247,7 @@ bool ItemUnits::IsTechActivityUnitChosen() const {
 }
 bool ItemUnits::IsTechCapacityValid() const {
   if (!filled_.capacity) return true;
-  return !rows_[kCapacityRow].CurrentDescription().empty() && (!filled_.value || items::IsFactorNumber(m_sCapUnitValue_));
+  return !rows_[kCapacityRow].CurrentDescription().empty() && (!filled_.value || value_.IsNumber());
 }
 bool ItemUnits::AllUnitsComplete() const {
   return IsCommodityUnitChosen() && IsTechActivityUnitChosen() && IsTechCapacityValid();
@@ -288,7 +282,7 @@ void ItemUnits::SaveUnitDefaults(dao::Database& db, std::int32_t groupFlags) con
   for (UnitRow row : {kCommodityRow, kActivityRow, kCapacityRow})
     if (filled[row] && !rows_[row].CurrentUnitID().empty())
       SaveUnitDefault(db, rows_[row].UnitComponent(), component_, key, rows_[row].CurrentUnitID());
-  if (filled_.value) SaveCapUnitDefault(db, component_, key, m_sCapUnitValue_);
+  if (filled_.value) SaveCapUnitDefault(db, component_, key, value_.Text());
 }
 
 void ItemUnits::ShowEnabled() {
@@ -298,7 +292,7 @@ void ItemUnits::ShowEnabled() {
 void ItemUnits::ShowAll() {
   if (!view_) return;
   for (UnitRow row : {kCommodityRow, kActivityRow, kCapacityRow}) view_->ShowUnitCombo(row, rows_[row]);
-  view_->ShowCapUnitValue(m_sCapUnitValue_);
+  view_->ShowCapUnitValue(value_.Text());
 }
 
 void SaveUnitDefault(dao::Database& db, const std::string& unitComponent, const std::string& component,

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "database/open_model.h"
+#include "itemdialogs/cap_unit_value.h"
 #include "itemdialogs/general/commodity_unit_change.h"
 #include "itemdialogs/unit_combo.h"
 #include "platform/dao/database.h"
@@ -97,7 +98,7 @@ class ItemUnits {
   void cboTechActUnits_Click(dao::Database& db, int index);
   void cboTechCapUnits_Click(dao::Database& db, int index);
   void cmdChangeUnits_Click();
-  void txtCapUnitValue_Change(const std::string& text) { m_sCapUnitValue_ = text; }
+  void txtCapUnitValue_Change(const std::string& text) { value_.Change(text); }
   // Leaving the value box with a text that is no number beeps, warns "CAPUNIT value is not a valid
   // number!" and puts the focus back when the box is enabled; not checked when the focus goes to
   // Cancel, nor while a check runs.
@@ -126,8 +127,8 @@ class ItemUnits {
   void SaveUnitDefaults(dao::Database& db, std::int32_t groupFlags) const;
 
   const processes::UnitComboModel& Row(UnitRow row) const { return rows_[row]; }
-  const std::string& m_sIniCapUnitValue() const { return m_sIniCapUnitValue_; }
-  const std::string& m_sCapUnitValue() const { return m_sCapUnitValue_; }
+  const std::string& m_sIniCapUnitValue() const { return value_.Initial(); }
+  const std::string& m_sCapUnitValue() const { return value_.Text(); }
   const FilledRows& Filled() const { return filled_; }
   bool RowEnabled(UnitRow row) const { return enabled_[row]; }
 
@@ -152,12 +153,10 @@ class ItemUnits {
   std::string valueScenario_;
   std::array<processes::UnitComboModel, 3> rows_;
   FilledRows filled_;
-  std::string m_sIniCapUnitValue_;
-  std::string m_sCapUnitValue_;
+  processes::CapUnitValue value_;
   std::array<bool, 4> changeStates_{};  // what Change Units enables
   std::array<bool, 4> enabled_{};
   std::optional<processes::CapacityChoice> capacity_;  // chosen in frmCOMMtoTECHUnit, kept for OK
-  bool checkingValue_ = false;
 };
 
 // Writes one default unit of the component under `keyFlags`, editing the row that is there.

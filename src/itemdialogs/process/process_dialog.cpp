@@ -4,7 +4,6 @@
 
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/item_lookups.h"
 #include "itemdialogs/item_lookups.h"
 #include "itemdialogs/mode_captions.h"
 #include "itemdialogs/process/process_topology_load.h"
@@ -65,19 +64,11 @@ void ProcessDialog::LoadOrigin(dao::Database& db, const std::string& item, const
   oldItem_ = item;
   oldRegion_ = region;
   if (item.empty()) {
-    m_sDescription.clear();
-    initialComment_.clear();
-    m_lIniGroupFlags = 0;
-    sets.SetCurrentGroupFlags(0);
-    sets.ClearSetList();
-    sets.SelectRootSetNodeIfLeaf();
+    ForgetOrigin(sets);
     return;
   }
-  m_sDescription = ListUtils::GetItemDescription(db, item, region);
-  initialComment_ = GetComment(prompt_, db, "frmAddItemTIMES", oldScenario_, item, region);
-  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(db, oldScenario_, item, region);
   units.SetItem(false, component_, item, region, editScenario_, CapacityValueScenario());
-  sets.ShowItemFlags(m_lIniGroupFlags);
+  ReadOrigin(prompt_, db, "frmAddItemTIMES", sets);
 }
 
 std::string ProcessDialog::CopiedComment() const {
