@@ -193,10 +193,10 @@ TEST_F(CapacityUnits, UpdateCAPUNITChangesTheValueOrAddsTheRow) {
   };
   const std::vector<testsupport::TextRow> before = stored();
   ASSERT_EQ(before.size(), 1u);
-  EXPECT_TRUE(table.UpdateCAPUNIT("P1", "REGION1", "8.76 PJ/GW"));
+  EXPECT_TRUE(table.Rows().UpdateCAPUNIT("P1", "REGION1", "8.76 PJ/GW"));
   EXPECT_EQ(stored(), (std::vector<testsupport::TextRow>{{"P1", "8.76", before[0][2]}}));
 
-  EXPECT_TRUE(table.UpdateCAPUNIT("P2", "REGION1", "5"));
+  EXPECT_TRUE(table.Rows().UpdateCAPUNIT("P2", "REGION1", "5"));
   EXPECT_EQ(stored(), (std::vector<testsupport::TextRow>{{"P1", "8.76", before[0][2]}, {"P2", "5.0", "N"}}));
   EXPECT_GT(RowOf("BASE", "PRC_CAPACT", "REGION1"), 0);
   EXPECT_EQ(grid.ActiveCell().row, grid.MaxRows());
@@ -216,7 +216,7 @@ TEST_F(CapacityUnits, UnitLookupMovedNamesTheUnitOrWhatIsMissing) {
   };
   for (Case& c : cases) {
     std::string id, description;
-    table.UnitLookupMoved("TACT", c.position, c.items, id, description);
+    table.Rows().UnitLookupMoved("TACT", c.position, c.items, id, description);
     EXPECT_EQ(id, c.id);
     EXPECT_EQ(description, c.description);
     EXPECT_EQ(c.items[0], "_");

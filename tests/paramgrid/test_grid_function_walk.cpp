@@ -37,7 +37,7 @@ TEST_F(FunctionWalkTest, InterpolatesARowOfTheEditedScenarioByItsYears) {
   CTable& table = EditP1();
   const int row = RowOf("S", "ACT_BND", "REGION1");
   grid.SetSelection({k2005, row, k2020, row});
-  table.ApplyFunctionToSelection(kF3);
+  table.Rows().ApplyFunctionToSelection(kF3);
   EXPECT_EQ(StoredTs("T2010", "S", "ACT_BND", "REGION1").ToDouble(), 20.0);
   EXPECT_EQ(StoredTs("T2015", "S", "ACT_BND", "REGION1").ToDouble(), 30.0);
   EXPECT_TRUE(StoredTs("T2025", "S", "ACT_BND", "REGION1").IsNull());
@@ -50,7 +50,7 @@ TEST_F(FunctionWalkTest, WritesEachSelectedRowOnceAndOtherScenariosAsNewRows) {
   ASSERT_EQ(grid.RecordCount(), 4);
   SelectRows(1, 4);
   prompt.Text("2");
-  table.ApplyFunctionToSelection(kF8);
+  table.Rows().ApplyFunctionToSelection(kF8);
   EXPECT_EQ(prompt.Inputs().at(0).defaultText, "1.0");
   EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION1").ToDouble(), 8.0);
   EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 10.0);
@@ -64,7 +64,7 @@ TEST_F(FunctionWalkTest, WritesEachSelectedRowOnceAndOtherScenariosAsNewRows) {
   SelectRows(1, 6);
   prompt.Text("3").Press(ui::Answer::OK).Press(ui::Answer::OK);
   const long long rows = Db().Scalar("SELECT Count(*) FROM tblTDATA").ToLong();
-  table.ApplyFunctionToSelection(kF8);
+  table.Rows().ApplyFunctionToSelection(kF8);
   EXPECT_EQ(prompt.Inputs().at(1).defaultText, "2");
   const std::vector<std::string> texts = prompt.Texts();
   ASSERT_GE(texts.size(), 2u);
@@ -91,7 +91,7 @@ TEST_F(FunctionWalkTest, AFailureHalfwayLeavesEveryRowAsStored) {
   Db().Execute("DROP TABLE tblGone");
   SelectRows(1, 4);
   prompt.Text("5").Press(ui::Answer::OK);
-  table.ApplyFunctionToSelection(kF10);
+  table.Rows().ApplyFunctionToSelection(kF10);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind("Unexpected error in CTable::ApplyFunctionToSelection: ", 0), 0u);
   EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION1").ToDouble(), 4.0);
@@ -138,7 +138,7 @@ TEST_F(FunctionWalkTest, RefusesWhatItCannotDo) {
     const bool message = c.texts.back().rfind("Enter", 0) != 0;
     if (message) prompt.Press(ui::Answer::OK);
     SelectBlocks(c.blocks);
-    table.ApplyFunctionToSelection(c.code);
+    table.Rows().ApplyFunctionToSelection(c.code);
     EXPECT_EQ(prompt.Texts(), c.texts);
     EXPECT_EQ(prompt.BeepCount(), c.beeps);
     EXPECT_EQ(Db().Scalar("SELECT Sum(T2005) FROM tblTDATA").ToLong(), digest);
@@ -146,7 +146,7 @@ TEST_F(FunctionWalkTest, RefusesWhatItCannotDo) {
   // The divisor was emptied: the next divide proposes its default.
   prompt.Clear();
   prompt.Text(std::nullopt);
-  table.ApplyFunctionToSelection(kF9);
+  table.Rows().ApplyFunctionToSelection(kF9);
   EXPECT_EQ(prompt.Inputs().at(0).defaultText, "1.0");
 }
 
@@ -158,7 +158,7 @@ TEST_F(FunctionWalkTest, OneCellMultipliesItselfAndTheCellsToItsRight) {
   grid.ClearSelection();
   grid.SetActiveCell(k2010, row);
   prompt.Text("10");
-  table.ApplyFunctionToSelection(kF8);
+  table.Rows().ApplyFunctionToSelection(kF8);
   EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 5.0);
   EXPECT_EQ(StoredTs("T2010", "S", "ACT_BND", "REGION2").ToDouble(), 10.0);
   EXPECT_TRUE(StoredTs("T2015", "S", "ACT_BND", "REGION2").IsNull());

@@ -55,7 +55,7 @@ TEST_F(RowDeletionTest, RefusesSelectionsItCannotDelete) {
     prompt.Clear();
     if (!c.text.empty()) prompt.Press(ui::Answer::OK);
     SelectBlocks(c.blocks);
-    EXPECT_EQ(table.RemoveRecord(), c.result);
+    EXPECT_EQ(table.Rows().RemoveRecord(), c.result);
     ASSERT_EQ(prompt.Messages().size(), c.text.empty() ? 0u : 1u);
     if (!c.text.empty()) {
       EXPECT_EQ(prompt.Messages()[0].text, c.text);
@@ -77,7 +77,7 @@ TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
   // Three rows, two of them of S: No deletes nothing.
   SelectBlocks({{kAll, 1, kAll, 3}});
   prompt.Press(ui::Answer::No);
-  EXPECT_TRUE(table.RemoveRecord());
+  EXPECT_TRUE(table.Rows().RemoveRecord());
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"You have selected 2 editable rows. Are you sure you want to "
                                                      "delete these parameters from scenario S?"});
   EXPECT_EQ(Count("tblTDATA", "S"), 2);
@@ -85,7 +85,7 @@ TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
   // Yes deletes those two, and the comment of one of them, in one go.
   prompt.Clear();
   prompt.Press(ui::Answer::Yes);
-  EXPECT_TRUE(table.RemoveRecord());
+  EXPECT_TRUE(table.Rows().RemoveRecord());
   EXPECT_EQ(Count("tblTDATA", "S"), 0);
   EXPECT_EQ(Count("tblTDATA", "BASE"), Db().Scalar("SELECT Count(*) FROM tblTDATA").ToLong());
   EXPECT_EQ(Count("tblTDataComments", "S"), 0);
@@ -100,14 +100,14 @@ TEST_F(RowDeletionTest, OneRowIsNamedInTheConfirmation) {
   CTable& table = EditP1();
   const std::string process = basGlob::GetComponentDescription(Model(), "T");
   ASSERT_FALSE(process.empty());
-  EXPECT_EQ(table.DescribeRow(1), "ACT_BND with components:\n\n  Region:  REGION1\n  " + process + ":  P1\n");
-  EXPECT_EQ(table.DescribeRow(2),
+  EXPECT_EQ(table.Rows().DescribeRow(1), "ACT_BND with components:\n\n  Region:  REGION1\n  " + process + ":  P1\n");
+  EXPECT_EQ(table.Rows().DescribeRow(2),
             "ACT_BND with components:\n\n  Region:  REGION2\n  Region2:  REGION1\n  " + process + ":  P1\n");
 
-  const std::string description = table.DescribeRow(2);
+  const std::string description = table.Rows().DescribeRow(2);
   SelectBlocks({{kAll, 2, kAll, 2}});
   prompt.Press(ui::Answer::Yes);
-  EXPECT_TRUE(table.RemoveRecord());
+  EXPECT_TRUE(table.Rows().RemoveRecord());
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"You have selected 1 editable row. Are you sure you want to "
                                                      "delete parameter " + description + "\nfrom scenario S?"});
   EXPECT_EQ(Rows(), (std::vector<std::string>{"S ACT_BND REGION1 P1", "BASE NCAP_COST REGION1 P1",
@@ -124,13 +124,13 @@ TEST_F(RowDeletionTest, AddRecord2WritesARowOfTheEditedScenario) {
   values[6] = "P2";
   for (int c = 7; c <= 11; ++c) values[static_cast<size_t>(c)] = "-";
   values[13] = "7";
-  table.AddRecord2(values);
+  table.Rows().AddRecord2(values);
   EXPECT_EQ(Db()
                 .Scalar("SELECT T2005 FROM tblTDATA WHERE ScenarioName = 'S' AND Item1 = 'P2'")
                 .ToDouble(),
             7.0);
   prompt.Press(ui::Answer::OK);
-  table.AddRecord2(values);
+  table.Rows().AddRecord2(values);
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"NCAP_COST, P2 already exists, you cannot add it again!"});
 }
 

@@ -2,6 +2,7 @@
 
 #include "grid/clipboard_text.h"
 #include "grid_controller_testing.h"
+#include "selector/paramgrid/row_writer.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class RowKeysTest : public gridtest::GridControllerTest {
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1", "P2"}}, {"REGION2", {"P1"}}});
     table.ChangeItem();
-    table.SetClipboard(&clipboard);
+    table.Rows().SetClipboard(&clipboard);
     Db().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
     return table;
   }
@@ -206,10 +207,49 @@ TEST_F(RowKeysTest, PastedLinesBecomeRowsOfTheEditedScenarioAllOrNothing) {
   prompt.Clear();
   clipboard.text.reset();
   prompt.Press(ui::Answer::OK);
-  table.PasteClipboard();
+  table.Rows().PasteClipboard();
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "You can only paste text into the these rows");
   EXPECT_EQ(prompt.Messages()[0].title, "Clipboard does not contain text");
+}
+
+// The writer on a binding of its own, over the rows a controller loaded: a paste that writes rows
+// reloads through the hook it is handed, and only then.
+TEST_F(RowKeysTest, TheWriterReloadsThroughItsHookOnlyAfterAPasteThatWrote) {
+  CTable& table = EditP1();
+  paramgrid::GridBinding binding(Inputs());
+  binding.m_vasTable = &grid;
+  binding.m_cselParent = selector_.get();
+  binding.m_sComponent = "T";
+  binding.m_sTablePrefix = "tblT";
+  binding.m_nDataCols = table.DataCols();
+  binding.m_nCluster = table.Cluster();
+  binding.m_sClusterItemPos = table.ClusterItemPos();
+  paramgrid::AddRowEditor addRow(binding, [](const std::string&, const std::string&) { return dao::BoundSql{}; });
+  int reloads = 0;
+  paramgrid::RowWriter writer(binding, addRow, {.reload = [&reloads] { ++reloads; }});
+  writer.SetClipboard(&clipboard);
+  struct Case {
+    const char* what;
+    std::optional<std::string> text;
+    int reloads;
+    long long rowsOfS;
+  } cases[] = {
+      {"no text", std::nullopt, 0, 2},
+      {"a line the tab cannot show", "\tS\tNO_SUCH\t4\tREGION1\t-\tP2\t-\t-\t-\t-\t-\t0\t7", 0, 2},
+      {"a new row", "\tS\tNCAP_COST\t4\tREGION2\t-\tP1\t-\t-\t-\t-\t-\t0\t7\n", 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompt.Clear();
+    clipboard.text = c.text;
+    if (c.reloads == 0) prompt.Press(ui::Answer::OK);
+    SelectBlocks({{kAll, AddRow(), kAll, AddRow()}});
+    reloads = 0;
+    writer.PasteClipboard();
+    EXPECT_EQ(reloads, c.reloads);
+    EXPECT_EQ(CountOf("S"), c.rowsOfS);
+  }
 }
 
 // A row that names what no grid of the tab would show it under is refused, and the paste with it.
@@ -263,12 +303,12 @@ TEST_F(RowKeysTest, APasteNamingAParameterOrItemTheTabCannotShowIsRefusedWhole) 
 
 TEST(SplitOff, TakesThePartBeforeTheSeparator) {
   std::string text = "a\tb\t";
-  EXPECT_EQ(CTable::SplitOff(text, "\t"), "a");
+  EXPECT_EQ(paramgrid::RowWriter::SplitOff(text, "\t"), "a");
   EXPECT_EQ(text, "b\t");
-  EXPECT_EQ(CTable::SplitOff(text, "\t"), "b");
+  EXPECT_EQ(paramgrid::RowWriter::SplitOff(text, "\t"), "b");
   EXPECT_EQ(text, "");
   text = "c";
-  EXPECT_EQ(CTable::SplitOff(text, "\t"), "c");
+  EXPECT_EQ(paramgrid::RowWriter::SplitOff(text, "\t"), "c");
   EXPECT_EQ(text, "");
 }
 

@@ -117,5 +117,5 @@ void CSelector::PropagateCapUnitChange(const std::string& sItem, const std::stri
   if (!IsOnTechnologyTab() || sCapUnitValue == sIniCapUnitValue) return;
   if (selector::IsInSetSRCENCP(Db(), lGroupFlags)) return;
   for (const auto& table : Tables())
-    if (table->id() == "vasTID") table->UpdateCAPUNIT(sItem, sRegion, sCapUnitValue);
+    if (table->id() == "vasTID") table->Rows().UpdateCAPUNIT(sItem, sRegion, sCapUnitValue);
 }

@@ -14,8 +14,9 @@
 // follow the counted columns.
 //
 // The add row (Edit Data, the last row) is built from combo cells: the parameter, then the key
-// columns the parameter uses, with the value cells from the BASE row or the defaults. The key
-// columns are captioned by what the shown parameters hold there.
+// columns the parameter uses, with the value cells from the BASE row or the defaults
+// (paramgrid/add_row_editor.h). The key columns are captioned by what the shown parameters hold
+// there.
 
 #include <cstdint>
 #include <exception>
@@ -23,37 +24,28 @@
 #include <string>
 #include <vector>
 
-#include "grid/add_row_lists.h"
-#include "grid/clipboard_text.h"
-#include "grid/display_filter.h"
 #include "grid/grid_design.h"
+#include "grid/sheet_grid_record_source.h"
+#include "platform/dao/sql_text.h"
+#include "platform/dao/value.h"
+#include "selector/grid_target.h"
 #include "selector/paramgrid/add_row_editor.h"
 #include "selector/paramgrid/grid_binding.h"
 #include "selector/paramgrid/grid_controller_inputs.h"
 #include "selector/paramgrid/record_source_builder.h"
 #include "selector/paramgrid/region_trade_copier.h"
-#include "grid/grid_functions.h"
-#include "grid/sheet_grid_record_source.h"
-#include "platform/dao/keyed_collection.h"
-#include "platform/dao/sql_text.h"
-#include "platform/dao/value.h"
-#include "selector/grid_target.h"
+#include "selector/paramgrid/row_writer.h"
 
-namespace core {
-struct UnitConflictRequest;
-}
 namespace dao {
 class Recordset;
 }
 namespace grid {
 class SheetGrid;
 }
-namespace selector {
-class SelectorState;
-}
 
-// The grid binding is a base, so that the controller reads the members it shares with its parts as
-// its own.
+// The controller owns the grid binding and its four parts: the record source builder, the add-row
+// editor, the row writer and the region and trade copier. The binding is a base, so that the
+// controller reads the members it shares with its parts as its own.
 class CTable : public selector::GridTarget, private paramgrid::GridBinding {
  public:
   // The ten column filters, empty; clicks stamped from now; the column widths read from the
@@ -140,7 +132,9 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // The text tip of a cell: the description of what it names.
   void TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip) override;
   // The grid writes a cell: the pending direct edit's cell stamps the edited scenario.
-  void DataFill(int Col, int Row, int DataType, bool fGetData, bool& Cancel) override;
+  void DataFill(int Col, int Row, int DataType, bool fGetData, bool& Cancel) override {
+    m_rows.DataFill(Col, Row, DataType, fGetData, Cancel);
+  }
 
   // --- Column filters (paramgrid/grid_binding.h) ---
   using GridBinding::BuildFilterRowsWhere;
@@ -151,13 +145,9 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   bool FilterEmpty() const override { return GridBinding::FilterEmpty(); }
 
   // --- Rows and cell edits ---
-  // A change of the cells Col to Col2 of Row: a row of the edited scenario is saved (tagged "U"
-  // unless "N") and the scenario stamped; a row of another scenario becomes a new row of the
-  // edited scenario and the grid reloads; a key cell of the add row goes to the add row.
-  void ChangeData(int Col, int Col2, int Row) override;
-  // The arithmetic function of key code Code (113 to 122, grid/grid_functions.h) on the grid's
-  // selection, all rows written in one transaction; every outcome is told by message boxes.
-  void ApplyFunctionToSelection(int Code);
+  // The rows and what the user writes into them.
+  paramgrid::RowWriter& Rows() { return m_rows; }
+  void ChangeData(int Col, int Col2, int Row) override { m_rows.ChangeData(Col, Col2, Row); }
   // A double click on a cell: on the add row's header it adds the row, on a data row's header it
   // deletes the selected rows; other cells do nothing.
   void SpreadDblClick(int Col, int Row) override;
@@ -165,31 +155,9 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // and Right add the add row, Delete deletes rows or clears values, F2 to F11 run the
   // arithmetic functions. KeyCode set to 0 swallows the key.
   void KeyDown(int& KeyCode, int Shift) override;
-  // The clipboard's lines as new rows of the edited scenario (the first field of a line, the row
-  // header, is dropped; the others fill the columns from 1): all or nothing in one transaction,
-  // refused lines listed with their numbers and reasons; then the grid reloads.
-  void PasteClipboard();
-  // The clipboard the paste reads; the system clipboard until set.
-  void SetClipboard(grid::ClipboardText* clipboard) { m_clipboard = clipboard; }
-  // The part of sText before the first sSeparator, which sText loses with the separator; the
-  // whole text when there is none.
-  static std::string SplitOff(std::string& sText, const std::string& sSeparator);
-  // Deletes the selected whole rows of the edited scenario after a confirmation, in one
-  // transaction. False when the selection holds value cells only (or nothing): the caller clears
-  // them.
-  bool RemoveRecord();
-  // One row for the confirmation of its deletion: parameter, regions and used items.
-  std::string DescribeRow(int Row) const;
-  // A new record of the edited scenario from cell values by grid column (1 to DataCols(); entry 0
-  // unused): no I/E default, no stamp; the caller reloads. Refusals are reported and give false.
-  bool AddRecord2(const std::vector<std::string>& Values);
   using GridBinding::IsAddRow;
   using GridBinding::IsEditableRow;
   using GridBinding::IsEditableScenario;
-  // The background of rows that cannot be edited, and the grid lines: the filter colours while
-  // the column filters are applied.
-  std::int32_t GetRowBackColor() const;
-  std::int32_t GetGridLineColor() const;
 
   // --- Columns ---
   void ColWidthChange(int Col, bool bRecord) override { m_source.ColWidthChange(Col, bRecord); }
@@ -209,17 +177,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   void DeleteIllegalParams(int nCluster, const std::string& sAddedItem, const std::string& sRegion,
                            std::int32_t lFlags);
 
-  // --- The capacity unit of a process ---
-  // Sets the leading number of the text as the value of the process's capacity-parameter row of
-  // the edited scenario shown in the grid, or adds the row. False when the new row was refused.
-  bool UpdateCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue);
-  // Adds the process's capacity-parameter row and reloads the grid; false when it was refused.
-  bool NewCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue);
-  // The unit of items[itemPosition] (items[0] becomes "_") for the unit component, in any region;
-  // "{<component>unit}" for an empty item, "{<component>unit for <item>}" for an item without it.
-  void UnitLookupMoved(const std::string& unitComponent, int itemPosition, std::vector<std::string>& items,
-                       std::string& unitId, std::string& unitDescription) const;
-
  private:
   // The Parameter Details text of a data row; nullopt (after a message) when its parameter has
   // no definition.
@@ -232,13 +189,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   void RunPopupAction(int Col, int Row);
   // View Descriptions on a drop-down cell: Mode 0 the add row, 1 a key cell under a direct edit.
   void RightClickUpdateCell(int Col, int Row, int Mode);
-  // Opens the key cell's drop-down when the row and column allow a direct edit; True when it did.
-  bool DirectCellEdit(int Row, int Col);
-  // The values the key cell may take, TAB after each.
-  std::string BuildDirectEditList(int Row, int Col, const std::string& sCurrent) const;
-  void AfterDirectEditSave(int Col, int Row);
-  // Closes the pending direct edit and makes (Col, Row) the current cell.
-  void EndDirectCellEdit(int Row, int Col);
 
   void ToggleSize(bool enlarge, std::optional<int>& savedHeight, std::optional<int>& savedTop);
 
@@ -252,8 +202,9 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // dialog when the capacity is affected. False when the row must not be written (the dialog
   // cancelled, or its changes refused). Virtual, as is RowMatchesFilter, so that tests stand in.
   virtual bool UnitConflictCheck(const std::string& parameter, const std::string& region,
-                         const std::vector<std::string>& items);
-  bool SettleUnitConflict(const core::UnitConflictRequest& request);
+                                 const std::vector<std::string>& items) {
+    return m_rows.UnitConflictCheck(parameter, region, items);
+  }
   // Compulsory rows: whether a row with "-none-" has no stand-in of the same other items yet, and
   // the insert of one row.
   bool IncompleteRowMissing(const std::string& dataTable, const std::string& region, const std::string& parameter,
@@ -265,30 +216,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // `source` with the instances whose compared cases differ or that a compared case lacks.
   void BuildIdenticalRowsTemp(const grid::RecordSource& source);
   size_t ComparedCaseCount() const;
-  // Marks, details buttons, decimals, locks and colours of every row: whole-grid settings and a
-  // row rule that derives each row's from its cells.
-  void FormatDataRows();
-  void ClearAddRowChangeFlags();
-  // Grid row Row as a new record of the edited scenario; refusals are reported.
-  void AddRecord(int Row);
-  // AddRecord's parts: the insert, which raises the database's refusal, and what follows a
-  // written record (the add row's memory, the tabs' modified items, the stamp).
-  void InsertNewRecord(int Row);
-  // The message of a refused new record: "AddRecord" or "AddRecord2" names the caller.
-  void ReportNewRecordRefusal(const std::exception& error, const std::string& parameter,
-                              const std::vector<std::string>& items, const std::string& where) const;
-  // The same for grid row Row saved as a new record: its parameter and item columns.
-  void ReportRowRefusal(const std::exception& error, int Row) const;
-  void AfterNewRecord(int Row);
-  // Flags the cells Col to Col2 of a row of the edited scenario, tags it "U" unless "N" and
-  // writes it; raises the database's refusal.
-  void SaveEditedRow(int Col, int Col2, int Row);
-  // A typed constant: its value when numeric; a text that is not a number is refused with a
-  // message, an empty one silently.
-  bool ValidateNumericEntry(const std::string& sEntry, double& dValue) const;
-  std::string FieldOfDataColumn(int col) const;
-  void RegisterNewRecord(const std::string& parameter, const std::string& region,
-                         const std::vector<std::string>& items) const;
   // Whether a data row of these keys passes the grid's column filters (items: Item1..Item6).
   virtual bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
                         const std::string& region2, const std::vector<std::string>& items) const;
@@ -299,18 +226,22 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   bool m_bDroppedDown = false;
   const grid::GridDesignGeometry* m_design = nullptr;
   std::int64_t m_dtLastClicked = 0;
-  // The key cell under a direct edit, and whether the grid has just written it.
-  bool m_bMarkPending = false;
-  int m_lMarkRow = 0;
-  int m_lMarkCol = 0;
-  bool m_bDirectEditWritten = false;
   int m_iPopupAction = 0;
-  // The last entries of the arithmetic functions' prompts: growth, multiplier, divisor, addend.
-  grid::FunctionInputs m_asFunctionInputs;
-  grid::ClipboardText* m_clipboard = nullptr;
   paramgrid::RecordSourceBuilder m_source{*this};
   paramgrid::RegionTradeCopier m_copier{*this, [this] { ChangeItem(); }};
   paramgrid::AddRowEditor m_addRow{*this, [this](const std::string& fieldExpr, const std::string& key) {
                                      return FilterApplied() ? BuildFilterRowsWhere(fieldExpr, key) : dao::BoundSql{};
                                    }};
+  paramgrid::RowWriter m_rows{
+      *this, m_addRow,
+      {.reload = [this] { ChangeItem(); },
+       .rowMatchesFilter =
+           [this](const std::string& scenario, const std::string& parameter, const std::string& region,
+                  const std::string& region2, const std::vector<std::string>& items) {
+             return RowMatchesFilter(scenario, parameter, region, region2, items);
+           },
+       .unitConflictCheck = [this](const std::string& parameter, const std::string& region,
+                                   const std::vector<std::string>& items) {
+         return UnitConflictCheck(parameter, region, items);
+       }}};
 };

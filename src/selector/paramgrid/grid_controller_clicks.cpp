@@ -32,7 +32,7 @@ enum PopupActionCode { kNoAction = 0, kAddRowDescriptions = 1, kCellDescriptions
 
 void CTable::Click(int Col, int Row) {
   StampClick();
-  if (m_bMarkPending && (Row != m_lMarkRow || Col != m_lMarkCol)) EndDirectCellEdit(Row, Col);
+  m_rows.EndPendingEditElsewhere(Col, Row);
   if (Row == 0 && Col != 0) {
     if (Col == kDetailsColumn || Col < 1 || Col > kLastKeyColumn) {
       Prompt().Beep();
@@ -47,13 +47,13 @@ void CTable::Click(int Col, int Row) {
     m_vasTable->SetFocus();
     return;
   }
-  if (DirectCellEdit(Row, Col)) return;
+  if (m_rows.DirectCellEdit(Row, Col)) return;
   if (Col == kDetailsColumn) ShowParameterDetails(Row);
 }
 
 void CTable::RightClick(int Col, int Row, int /*MouseX*/, int /*MouseY*/) {
   try {
-    if (m_bMarkPending && (Row != m_lMarkRow || Col != m_lMarkCol)) EndDirectCellEdit(Row, Col);
+    m_rows.EndPendingEditElsewhere(Col, Row);
     const database::OpenModel& openModel = Model();
     grid::SheetGrid& sheet = *m_vasTable;
     const grid::GridOptions& options = grid::Options();
@@ -74,7 +74,7 @@ void CTable::RightClick(int Col, int Row, int /*MouseX*/, int /*MouseY*/) {
       sheet.SetActiveCell(Col, Row);
       facts.addRowComboCell = sheet.CellKindAt(Col, Row) == grid::CellKind::ComboList;
     } else {
-      facts.cell = DirectCellEdit(Row, Col) ? grid::PopupCell::DirectCell : grid::PopupCell::OtherCell;
+      facts.cell = m_rows.DirectCellEdit(Row, Col) ? grid::PopupCell::DirectCell : grid::PopupCell::OtherCell;
     }
     const grid::Block selected = sheet.SelBlock();
     facts.blockSelected = sheet.IsBlockSelected();

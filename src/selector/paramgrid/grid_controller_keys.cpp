@@ -38,7 +38,7 @@ void CTable::SpreadDblClick(int Col, int Row) {
       return;
     }
     if (!UnitConflictCheck(parameter, region, items) || !m_copier.CheckBiTradeRow(Row)) return;
-    AddRecord(Row);
+    m_rows.AddRecord(Row);
     ChangeItem();
     sheet.SetActiveCell(m_addRow.GetNextAddRowCol(), sheet.MaxRows());
     return;
@@ -50,7 +50,7 @@ void CTable::SpreadDblClick(int Col, int Row) {
                              m_inputs.selection.EditScenarioName() + ".");
     return;
   }
-  RemoveRecord();
+  m_rows.RemoveRecord();
 }
 
 void CTable::KeyDown(int& KeyCode, int Shift) {
@@ -65,7 +65,7 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
 
   if (KeyCode == kKeyV && Shift == grid::kCtrlMask) {
     if (onAddRow && C == -1) {
-      PasteClipboard();
+      m_rows.PasteClipboard();
       KeyCode = 0;
     }
     return;
@@ -80,7 +80,7 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
     return;
   }
   if (grid::IsFunctionCode(KeyCode)) {
-    ApplyFunctionToSelection(KeyCode);
+    m_rows.ApplyFunctionToSelection(KeyCode);
     return;
   }
   if (KeyCode != kKeyDelete) return;
@@ -97,7 +97,7 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
     }
     return;
   }
-  if (RemoveRecord()) {
+  if (m_rows.RemoveRecord()) {
     KeyCode = 0;
     return;
   }

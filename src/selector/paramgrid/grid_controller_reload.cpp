@@ -27,7 +27,7 @@ void CTable::TakeSelection() {
   m_sSQLRegionItems = m_source.ItemRegionCondition(selector.msSQLRegionItemsForSpreadRecordSource);
   m_colRegionItemsSelected = selector.mcolRegionItemsSelected;
   m_colRegionsSelected = selector.mcolRegionsSelected;
-  m_bMarkPending = false;
+  m_rows.ForgetPendingEdit();
 }
 
 // --- The reload ---
@@ -81,7 +81,7 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
     m_vasTable->SetMaxRows(static_cast<int>(rows));
     m_source.ResetColumnHeaderStyles();
     m_source.ApplyColumnWidths();
-    FormatDataRows();
+    m_rows.FormatDataRows();
     if (DataMode() == kEditData && m_iNumItemsSelected != 0) m_addRow.SetUpAddRow();
     if (OnParameterTab() || (OnTradeTab() && TimesFamily()))
       m_source.SetKeyColumnCaptions(paramTable, false, parameters);
@@ -110,7 +110,7 @@ void CTable::ShowReloadError(const std::exception& error) const {
 }
 
 bool CTable::FinishChangeItem(bool wasVisible) {
-  m_vasTable->SetGridLineColour(GetGridLineColor());
+  m_vasTable->SetGridLineColour(m_rows.GetGridLineColor());
   m_vasTable->SetVisible(wasVisible);
   m_vasTable->SetRedraw(true);
   const bool empty = m_vasTable->MaxRows() == 0;

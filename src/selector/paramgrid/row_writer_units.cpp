@@ -1,4 +1,4 @@
-// The grid controller's capacity-unit row of a process and the unit check of a row that binds a
+// The grid's capacity-unit row of a process and the unit check of a row that binds a
 // technology to a commodity.
 #include <exception>
 
@@ -7,6 +7,7 @@
 #include "database/capacity_unit_value.h"
 #include "database/item_lookups.h"
 #include "database/sql_lookups.h"
+#include "selector/paramgrid/row_writer.h"
 #include "selector/paramgrid/grid_controller.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid.h"
@@ -22,13 +23,15 @@ constexpr int kValueColumn = 12;
 
 }  // namespace
 
-bool CTable::UpdateCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue) {
-  const core::Settings& settings = m_inputs.settings;
-  grid::SheetGrid& sheet = *m_vasTable;
+namespace paramgrid {
+
+bool RowWriter::UpdateCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue) {
+  const core::Settings& settings = grid_.m_inputs.settings;
+  grid::SheetGrid& sheet = *grid_.m_vasTable;
   const grid::Cell active = sheet.ActiveCell();
   const int records = static_cast<int>(sheet.RecordCount());
   for (int r = 1; r <= records; ++r) {
-    if (sheet.CellText(1, r) != m_inputs.selection.EditScenarioName() ||
+    if (sheet.CellText(1, r) != grid_.m_inputs.selection.EditScenarioName() ||
         sheet.CellText(2, r) != settings.Family.CapacityParameter || sheet.CellText(6, r) != sItem ||
         sheet.CellText(4, r) != sRegion)
       continue;
@@ -42,25 +45,25 @@ bool CTable::UpdateCAPUNIT(const std::string& sItem, const std::string& sRegion,
   return NewCAPUNIT(sItem, sRegion, sCapunitValue);
 }
 
-bool CTable::NewCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue) {
-  const core::Settings& settings = m_inputs.settings;
+bool RowWriter::NewCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue) {
+  const core::Settings& settings = grid_.m_inputs.settings;
   const std::string& parameter = settings.Family.CapacityParameter;
   std::vector<std::string> values = {
-      "",        m_inputs.selection.EditScenarioName(),
-      parameter, basGlob::LookupValue(Db(), "tblPARAMDATA", "Parameter", dao::Value(parameter), "Decimals").ToText(),
+      "",        grid_.m_inputs.selection.EditScenarioName(),
+      parameter, basGlob::LookupValue(grid_.Db(), "tblPARAMDATA", "Parameter", dao::Value(parameter), "Decimals").ToText(),
       sRegion,   "-",
       sItem};
   values.resize(kValueColumn, "-");
   values.push_back(dao::Value(dao::LeadingNumber(sCapunitValue)).ToText());
   const bool added = AddRecord2(values);
-  ChangeItem();
-  m_vasTable->SetActiveCell(1, m_vasTable->MaxRows());
+  hooks_.reload();
+  grid_.m_vasTable->SetActiveCell(1, grid_.m_vasTable->MaxRows());
   return added;
 }
 
-bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& region,
+bool RowWriter::UnitConflictCheck(const std::string& parameter, const std::string& region,
                                const std::vector<std::string>& items) {
-  dao::Database& db = Db();
+  dao::Database& db = grid_.Db();
   dao::Recordset rule = db.OpenSnapshot(
       "SELECT tblUNITCONFLICTCHECK.* FROM tblUNITCONFLICTCHECK INNER JOIN tblPARAMDATA "
       "ON tblUNITCONFLICTCHECK.Parameter = tblPARAMDATA.Parameter WHERE tblUNITCONFLICTCHECK.Parameter = ?",
@@ -69,7 +72,7 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
   const std::string& technology = items.at(0);
   const std::string& matched = items.at(1);
   const std::string component1 = rule.Get("UnitComponent1").TextOr();
-  const std::string& editScenario = m_inputs.selection.EditScenarioName();
+  const std::string& editScenario = grid_.m_inputs.selection.EditScenarioName();
   const std::int64_t flags1 = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, technology, region);
   const std::int64_t flags2 = basGlob::GetItemGroupFlagsInEditScenario(db, editScenario, matched, region);
   const std::string unit1 = basGlob::GetItemUnitID(db, technology, region, component1);
@@ -80,14 +83,14 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
       (flags1 & selector::SetWordOf(rule.Get("GroupFlags1"))) != 0 && (flags2 & selector::SetWordOf(rule.Get("GroupFlags2"))) != 0;
   rule.Close();
   if (!intersects) {
-    Prompt().Say("found parameter but null intersection on groupflags");
+    grid_.Prompt().Say("found parameter but null intersection on groupflags");
     return true;
   }
   if (unit1 == unit2) return true;
   if (!affectsTCAP) {
     basGlob::UpdateTblItemsUnits(db, false, technology, region, component1, unit2);
     if (adviseUser)
-      Prompt().Say(basGlob::LookupValue(db, "tblUNITCOMPONENTS", "UnitComponent", dao::Value(component1), "Description")
+      grid_.Prompt().Say(basGlob::LookupValue(db, "tblUNITCOMPONENTS", "UnitComponent", dao::Value(component1), "Description")
                            .ToText() +
                        " units for Technology " + technology + " in region " + region + ", previously " + unit1 +
                        ",\nhave been updated to " + unit2 + ", to match those of Commodity " + matched + ".",
@@ -102,22 +105,22 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
 // through its time-independent grid, unless that grid is the one asking: a new row would reload it
 // and take the add row being saved, so the factor is written directly and the caller's reload
 // shows it.
-bool CTable::SettleUnitConflict(const core::UnitConflictRequest& request) {
-  dao::Database& db = Db();
-  CTable* timeIndependent = m_sComponent == "T" ? m_cselParent->FindCtable("vasTID") : nullptr;
-  if (timeIndependent == this) timeIndependent = nullptr;
+bool RowWriter::SettleUnitConflict(const core::UnitConflictRequest& request) {
+  dao::Database& db = grid_.Db();
+  CTable* timeIndependent = grid_.m_sComponent == "T" ? grid_.m_cselParent->FindCtable("vasTID") : nullptr;
+  if (timeIndependent && &timeIndependent->Rows() == this) timeIndependent = nullptr;
   bool factorWritten = false;
   db.BeginTrans();
   try {
-    const core::UnitConflictOutcome outcome = m_inputs.services.GridDialogs().ShowUnitConflict(request);
+    const core::UnitConflictOutcome outcome = grid_.m_inputs.services.GridDialogs().ShowUnitConflict(request);
     bool saved = !outcome.cancel;
     if (saved && outcome.capUnitValue != outcome.iniCapUnitValue) {
       factorWritten = true;
       if (timeIndependent)
-        saved = timeIndependent->UpdateCAPUNIT(request.technology, request.region, outcome.capUnitValue);
+        saved = timeIndependent->Rows().UpdateCAPUNIT(request.technology, request.region, outcome.capUnitValue);
       else
-        basGlob::SaveCapacityUnitValue(db, m_inputs.settings.Family.CapacityParameter,
-                                       m_inputs.selection.EditScenarioName(), false, request.technology,
+        basGlob::SaveCapacityUnitValue(db, grid_.m_inputs.settings.Family.CapacityParameter,
+                                       grid_.m_inputs.selection.EditScenarioName(), false, request.technology,
                                        request.region, outcome.capUnitValue);
     }
     if (!saved) {
@@ -130,12 +133,12 @@ bool CTable::SettleUnitConflict(const core::UnitConflictRequest& request) {
   } catch (const std::exception& error) {
     db.Rollback();
     if (factorWritten && timeIndependent) timeIndependent->ChangeItem();
-    core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::UnitConflictCheck", error));
+    core::ShowWarning(grid_.Prompt(), core::UnexpectedErrorText("CTable::UnitConflictCheck", error));
     return false;
   }
 }
 
-void CTable::UnitLookupMoved(const std::string& unitComponent, int itemPosition, std::vector<std::string>& items,
+void RowWriter::UnitLookupMoved(const std::string& unitComponent, int itemPosition, std::vector<std::string>& items,
                              std::string& unitId, std::string& unitDescription) const {
   if (items.empty()) items.resize(1);
   items[0] = "_";
@@ -146,7 +149,7 @@ void CTable::UnitLookupMoved(const std::string& unitComponent, int itemPosition,
     unitId = unitDescription = "{" + unitComponent + "unit}";
     return;
   }
-  dao::Reader unit = Db().OpenReader(
+  dao::Reader unit = grid_.Db().OpenReader(
       "SELECT tblUNITS.UnitID AS UnitID, tblUNITS.UnitDesc AS UnitDesc FROM tblITEMSUNITS INNER JOIN tblUNITS "
       "ON tblITEMSUNITS.UnitID = tblUNITS.UnitID WHERE tblITEMSUNITS.Item = ? AND tblITEMSUNITS.UnitComponent = ?",
       {dao::Value(item), dao::Value(unitComponent)});
@@ -157,3 +160,5 @@ void CTable::UnitLookupMoved(const std::string& unitComponent, int itemPosition,
     unitId = unitDescription = "{" + unitComponent + "unit for " + item + "}";
   }
 }
+
+}  // namespace paramgrid

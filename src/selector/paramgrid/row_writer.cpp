@@ -1,4 +1,4 @@
-// The grid controller's rows: how every row shows what kind of row it is (marks, details button,
+// The grid's rows: how every row shows what kind of row it is (marks, details button,
 // decimals, locks, colours), which rows can be edited, and what a changed cell does.
 #include <exception>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "core/error_text.h"
 #include "database/scenario_lookups.h"
 #include "exchange/bilateral_trade_names.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/row_writer.h"
 #include "grid/grid_options.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
@@ -87,68 +87,70 @@ grid::RowFormat FormatOf(const RowLook& look, const grid::SheetGridRow& row) {
 
 }  // namespace
 
+namespace paramgrid {
+
 // --- Colours ---
 
-std::int32_t CTable::GetRowBackColor() const {
-  const core::ProgramOptions& options = m_inputs.settings.Options;
-  return FilterApplied() ? options.FilterColor : options.BrowseColor;
+std::int32_t RowWriter::GetRowBackColor() const {
+  const core::ProgramOptions& options = grid_.m_inputs.settings.Options;
+  return grid_.FilterApplied() ? options.FilterColor : options.BrowseColor;
 }
 
-std::int32_t CTable::GetGridLineColor() const {
-  const core::ProgramOptions& options = m_inputs.settings.Options;
-  return FilterApplied() ? options.GridFilterColor : options.GridColor;
+std::int32_t RowWriter::GetGridLineColor() const {
+  const core::ProgramOptions& options = grid_.m_inputs.settings.Options;
+  return grid_.FilterApplied() ? options.GridFilterColor : options.GridColor;
 }
 
 // --- Rows ---
 
-void CTable::ClearAddRowChangeFlags() {
-  if (DataMode() != kEditData) return;
-  const int addRow = m_vasTable->MaxRows();
-  for (int c = 1; c <= m_vasTable->MaxCols(); ++c) m_vasTable->SetChangeFlag(c, addRow, false);
+void RowWriter::ClearAddRowChangeFlags() {
+  if (grid_.DataMode() != kEditData) return;
+  const int addRow = grid_.m_vasTable->MaxRows();
+  for (int c = 1; c <= grid_.m_vasTable->MaxCols(); ++c) grid_.m_vasTable->SetChangeFlag(c, addRow, false);
 }
 
-void CTable::FormatDataRows() {
-  const core::Settings& settings = m_inputs.settings;
-  const database::OpenModel& openModel = Model();
-  const bool results = DataMode() == kResults;
+void RowWriter::FormatDataRows() {
+  const core::Settings& settings = grid_.m_inputs.settings;
+  const database::OpenModel& openModel = grid_.Model();
+  const bool results = grid_.DataMode() == kResults;
   RowLook look;
-  look.dataMode = DataMode();
-  look.tid = m_bTID;
+  look.dataMode = grid_.DataMode();
+  look.tid = grid_.m_bTID;
   look.firstYear = openModel.Flags.IEColumn ? 13 : 12;
-  look.lastValue = results ? m_nResultsCols : m_nDataCols;
-  look.operatorColumn = m_nDataCols + 1;
-  look.commentColumn = m_nDataCols + 2;
-  look.records = static_cast<int>(m_vasTable->RecordCount());
-  look.editScenario = m_inputs.selection.EditScenarioName();
+  look.lastValue = results ? grid_.m_nResultsCols : grid_.m_nDataCols;
+  look.operatorColumn = grid_.m_nDataCols + 1;
+  look.commentColumn = grid_.m_nDataCols + 2;
+  look.records = static_cast<int>(grid_.m_vasTable->RecordCount());
+  look.editScenario = grid_.m_inputs.selection.EditScenarioName();
   look.rowColour = GetRowBackColor();
   look.editColour = settings.Options.EditColor;
 
-  m_vasTable->SetRowHeaderText(-1, "");
-  m_vasTable->SetCellKind({kDecimalsColumn, -1, kDecimalsColumn, -1}, grid::CellKind::Button);
-  m_vasTable->SetButtonCaption({kDecimalsColumn, -1, kDecimalsColumn, -1}, "?");
-  const int firstValue = m_bTID || results ? 12 : look.firstYear;
-  m_vasTable->SetDecimals({firstValue, -1, look.lastValue, -1}, kStandardDecimals);
-  m_vasTable->SetLock({-1, -1, -1, -1}, true);
-  m_vasTable->SetBackColour({-1, -1, -1, -1}, DataMode() == kEditData ? look.editColour : look.rowColour);
-  m_vasTable->SetRowRule([look](const grid::SheetGridRow& row) { return FormatOf(look, row); });
-  if (!m_bMultipleItemsSelected && m_vasTable->MaxRows() > 0)
-    m_vasTable->SetActiveCell(m_vasTable->ActiveCell().col, m_vasTable->MaxRows());
+  grid_.m_vasTable->SetRowHeaderText(-1, "");
+  grid_.m_vasTable->SetCellKind({kDecimalsColumn, -1, kDecimalsColumn, -1}, grid::CellKind::Button);
+  grid_.m_vasTable->SetButtonCaption({kDecimalsColumn, -1, kDecimalsColumn, -1}, "?");
+  const int firstValue = grid_.m_bTID || results ? 12 : look.firstYear;
+  grid_.m_vasTable->SetDecimals({firstValue, -1, look.lastValue, -1}, kStandardDecimals);
+  grid_.m_vasTable->SetLock({-1, -1, -1, -1}, true);
+  grid_.m_vasTable->SetBackColour({-1, -1, -1, -1}, grid_.DataMode() == kEditData ? look.editColour : look.rowColour);
+  grid_.m_vasTable->SetRowRule([look](const grid::SheetGridRow& row) { return FormatOf(look, row); });
+  if (!grid_.m_bMultipleItemsSelected && grid_.m_vasTable->MaxRows() > 0)
+    grid_.m_vasTable->SetActiveCell(grid_.m_vasTable->ActiveCell().col, grid_.m_vasTable->MaxRows());
 }
 
 // --- A changed cell ---
 
-void CTable::ChangeData(int Col, int Col2, int Row) {
-  if (IsAddRow(Row)) {
+void RowWriter::ChangeData(int Col, int Col2, int Row) {
+  if (grid_.IsAddRow(Row)) {
     if (Col <= kLastKeyColumn) {
-      m_addRow.KeyCellChanged(Col, Row);
+      addRow_.KeyCellChanged(Col, Row);
     }
     return;
   }
   ClearAddRowChangeFlags();
-  const std::string editScenario = m_inputs.selection.EditScenarioName();
-  if (m_vasTable->CellText(1, Row) != editScenario) {
+  const std::string editScenario = grid_.m_inputs.selection.EditScenarioName();
+  if (grid_.m_vasTable->CellText(1, Row) != editScenario) {
     AddRecord(Row);
-    ChangeItem();
+    hooks_.reload();
     return;
   }
   m_bDirectEditWritten = false;
@@ -157,39 +159,39 @@ void CTable::ChangeData(int Col, int Col2, int Row) {
   } catch (const std::exception& error) {
     // The grid would go on showing what the database refused: say so and show what is stored.
     m_bDirectEditWritten = false;
-    core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::ChangeData", error));
-    ChangeItem();
+    core::ShowWarning(grid_.Prompt(), core::UnexpectedErrorText("CTable::ChangeData", error));
+    hooks_.reload();
     return;
   }
-  basGlob::StampScenarioModified(Db(), editScenario);
+  basGlob::StampScenarioModified(grid_.Db(), editScenario);
   if (std::exchange(m_bDirectEditWritten, false)) AfterDirectEditSave(m_lMarkCol, Row);
 }
 
-void CTable::SaveEditedRow(int Col, int Col2, int Row) {
-  for (int c = Col; c <= Col2; ++c) m_vasTable->SetChangeFlag(c, Row, true);
-  const int operatorColumn = m_nDataCols + 1;
-  if (m_vasTable->CellText(operatorColumn, Row) != "N") {
-    m_vasTable->SetCellText(operatorColumn, Row, "U");
-    m_vasTable->SetChangeFlag(operatorColumn, Row, true);
+void RowWriter::SaveEditedRow(int Col, int Col2, int Row) {
+  for (int c = Col; c <= Col2; ++c) grid_.m_vasTable->SetChangeFlag(c, Row, true);
+  const int operatorColumn = grid_.m_nDataCols + 1;
+  if (grid_.m_vasTable->CellText(operatorColumn, Row) != "N") {
+    grid_.m_vasTable->SetCellText(operatorColumn, Row, "U");
+    grid_.m_vasTable->SetChangeFlag(operatorColumn, Row, true);
   }
-  m_vasTable->SaveRow(Row);
+  grid_.m_vasTable->SaveRow(Row);
 }
 
 // --- A new record ---
 
-// The field that grid column `col` (1 to m_nDataCols) shows in the data modes.
-std::string CTable::FieldOfDataColumn(int col) const {
+// The field that grid column `col` (1 to grid_.m_nDataCols) shows in the data modes.
+std::string RowWriter::FieldOfDataColumn(int col) const {
   static const char* const kKeys[] = {"", "Scenario", "Parameter", "Decimals", "Region", "Region2"};
   if (col <= 5) return kKeys[col];
-  if (col <= kLastKeyColumn) return m_asItemCols[static_cast<size_t>(col - kFirstItemColumn)];
-  if (m_bTID) return "Value";
-  const database::PeriodColumns& periods = Model().Periods;
-  const bool ieColumn = Model().Flags.IEColumn;
+  if (col <= kLastKeyColumn) return grid_.m_asItemCols[static_cast<size_t>(col - kFirstItemColumn)];
+  if (grid_.m_bTID) return "Value";
+  const database::PeriodColumns& periods = grid_.Model().Periods;
+  const bool ieColumn = grid_.Model().Flags.IEColumn;
   if (ieColumn && col == 12) return "I/E";
   return periods.PeriodColumnNames[static_cast<size_t>(col - (ieColumn ? 13 : 12))];
 }
 
-void CTable::AddRecord(int Row) {
+void RowWriter::AddRecord(int Row) {
   try {
     InsertNewRecord(Row);
   } catch (const std::exception& error) {
@@ -199,84 +201,84 @@ void CTable::AddRecord(int Row) {
   AfterNewRecord(Row);
 }
 
-void CTable::ReportRowRefusal(const std::exception& error, int Row) const {
+void RowWriter::ReportRowRefusal(const std::exception& error, int Row) const {
   std::vector<std::string> items;
-  for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(m_vasTable->CellText(c, Row));
-  ReportNewRecordRefusal(error, m_vasTable->CellText(2, Row), items, "AddRecord");
+  for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(grid_.m_vasTable->CellText(c, Row));
+  ReportNewRecordRefusal(error, grid_.m_vasTable->CellText(2, Row), items, "AddRecord");
 }
 
-void CTable::ReportNewRecordRefusal(const std::exception& error, const std::string& parameter,
+void RowWriter::ReportNewRecordRefusal(const std::exception& error, const std::string& parameter,
                                     const std::vector<std::string>& items, const std::string& where) const {
   const core::ErrorInfo info = core::ErrorOf(error);
   if (info.number == dao::err::kDuplicateKey) {
     std::string text = parameter;
     for (size_t p = 0; p < 4 && p < items.size(); ++p)
       if (items[p] != "-") text += ", " + items[p];
-    core::ShowWarning(Prompt(), text + " already exists, you cannot add it again!");
+    core::ShowWarning(grid_.Prompt(), text + " already exists, you cannot add it again!");
   } else if (info.number == dao::err::kRelatedRecordRequired) {
-    core::ShowWarning(Prompt(), "You are attempting to add a new parameter which contains an invalid Item.",
+    core::ShowWarning(grid_.Prompt(), "You are attempting to add a new parameter which contains an invalid Item.",
                       "Invalid Item");
   } else {
     const std::string number = std::to_string(info.number);
-    Prompt().Say(where + " Error: " + number + " " + info.description, ui::Buttons::OK,
+    grid_.Prompt().Say(where + " Error: " + number + " " + info.description, ui::Buttons::OK,
                  where == "AddRecord" ? ui::Icon::Exclamation : ui::Icon::Critical, "Error " + number);
   }
 }
 
-void CTable::InsertNewRecord(int Row) {
-  const database::OpenModel& openModel = Model();
+void RowWriter::InsertNewRecord(int Row) {
+  const database::OpenModel& openModel = grid_.Model();
   grid::NamedValues values;
-  for (int c = 1; c <= m_nDataCols; ++c) {
+  for (int c = 1; c <= grid_.m_nDataCols; ++c) {
     if (c == kDecimalsColumn) continue;  // the parameter's, never written
-    const std::string text = m_vasTable->CellText(c, Row);
+    const std::string text = grid_.m_vasTable->CellText(c, Row);
     values.emplace_back(FieldOfDataColumn(c), text.empty() ? dao::Value::Null() : dao::Value(text));
   }
-  values.front().second = m_inputs.selection.EditScenarioName();
-  if (!m_bTID && openModel.Flags.IEColumn)
+  values.front().second = grid_.m_inputs.selection.EditScenarioName();
+  if (!grid_.m_bTID && openModel.Flags.IEColumn)
     for (auto& [name, value] : values)
       if (name == "I/E" && value.IsNull()) value = "0";
-  m_vasTable->AddNew(values);
+  grid_.m_vasTable->AddNew(values);
 }
 
-void CTable::AfterNewRecord(int Row) {
-  const std::string parameter = m_vasTable->CellText(2, Row);
-  const std::string region = m_vasTable->CellText(4, Row);
+void RowWriter::AfterNewRecord(int Row) {
+  const std::string parameter = grid_.m_vasTable->CellText(2, Row);
+  const std::string region = grid_.m_vasTable->CellText(4, Row);
   std::vector<std::string> items;
-  for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(m_vasTable->CellText(c, Row));
-  if (FilterApplied() && !RowMatchesFilter(m_inputs.selection.EditScenarioName(), parameter, region,
-                                           m_vasTable->CellText(5, Row), items))
-    Prompt().Say(
+  for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(grid_.m_vasTable->CellText(c, Row));
+  if (grid_.FilterApplied() && !hooks_.rowMatchesFilter(grid_.m_inputs.selection.EditScenarioName(), parameter, region,
+                                           grid_.m_vasTable->CellText(5, Row), items))
+    grid_.Prompt().Say(
         "The record you entered in the Add Row has been saved to the database.\n\nNote: It is "
         "not displayed in the data spread because it does not satisfy the current Filter.",
         ui::Buttons::OK, ui::Icon::Information);
-  m_addRow.RememberAddedRow(parameter, items);
-  if (m_inputs.selection.EditScenarioName() != "BASE") RegisterNewRecord(parameter, region, items);
-  m_cselParent->UpdateCombo2(true);
-  m_cselParent->DisplayModifiedItemIndicators();
-  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
+  addRow_.RememberAddedRow(parameter, items);
+  if (grid_.m_inputs.selection.EditScenarioName() != "BASE") RegisterNewRecord(parameter, region, items);
+  grid_.m_cselParent->UpdateCombo2(true);
+  grid_.m_cselParent->DisplayModifiedItemIndicators();
+  basGlob::StampScenarioModified(grid_.Db(), grid_.m_inputs.selection.EditScenarioName());
 }
 
 // Tells the tabs that list the row's items, and the parameter tab, that they changed: a bilateral
 // trade row only the trade tab, by its region.
-void CTable::RegisterNewRecord(const std::string& parameter, const std::string& region,
+void RowWriter::RegisterNewRecord(const std::string& parameter, const std::string& region,
                                const std::vector<std::string>& items) const {
-  const std::string& edited = m_inputs.selection.EditScenarioName();
+  const std::string& edited = grid_.m_inputs.selection.EditScenarioName();
   if (modNewImportExcel::IsBiTradeSetName(parameter)) {
-    if (selector::SelectorState* trade = m_inputs.services.GridPage().FindSelector("H"))
+    if (selector::SelectorState* trade = grid_.m_inputs.services.GridPage().FindSelector("H"))
       trade->RegisterRegionItemModifiedDirty(region, edited);
   } else {
-    dao::Reader components = Db().OpenReader(
+    dao::Reader components = grid_.Db().OpenReader(
         "SELECT Component1, Component2, Component3, Component4, Component5, Component6 FROM tblPARAMDATA "
         "WHERE Parameter = ?",
         {parameter});
     if (components.Next())
       for (int p = 0; p < static_cast<int>(items.size()); ++p)
-        if (selector::SelectorState* tab = m_inputs.services.GridPage().FindSelector(components.Get(p).TextOr()))
+        if (selector::SelectorState* tab = grid_.m_inputs.services.GridPage().FindSelector(components.Get(p).TextOr()))
           tab->RegisterRegionItemModifiedDirty(modMultiRegion::MakeItemRegionKey(items[static_cast<size_t>(p)], region),
                                                edited);
   }
-  if (selector::SelectorState* parameters = m_inputs.services.GridPage().FindSelector("P"))
+  if (selector::SelectorState* parameters = grid_.m_inputs.services.GridPage().FindSelector("P"))
     parameters->RegisterRegionItemModifiedDirty(parameter, edited);
 }
 
-
+}  // namespace paramgrid

@@ -1,4 +1,4 @@
-// The grid controller's deletion of whole rows of the edited scenario, its description of a row
+// The grid's deletion of whole rows of the edited scenario, its description of a row
 // for the confirmation, and a new record from cell values (AddRecord is with the cell edits).
 #include <exception>
 #include <set>
@@ -7,7 +7,7 @@
 #include "core/range_list.h"
 #include "database/component_lookups.h"
 #include "database/scenario_lookups.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/row_writer.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
@@ -31,31 +31,33 @@ std::vector<std::string> ComponentsOf(dao::Database& db, const std::string& para
 
 }  // namespace
 
-std::string CTable::DescribeRow(int Row) const {
-  const grid::SheetGrid& sheet = *m_vasTable;
+namespace paramgrid {
+
+std::string RowWriter::DescribeRow(int Row) const {
+  const grid::SheetGrid& sheet = *grid_.m_vasTable;
   const std::string parameter = sheet.CellText(2, Row);
   std::string text = parameter + " with components:\n\n  Region:  " + sheet.CellText(4, Row) + "\n";
   if (const std::string region2 = sheet.CellText(5, Row); region2 != "-") text += "  Region2:  " + region2 + "\n";
-  const std::vector<std::string> components = ComponentsOf(Db(), parameter);
+  const std::vector<std::string> components = ComponentsOf(grid_.Db(), parameter);
   for (int c = kFirstItemColumn; c <= kLastItemColumn; ++c) {
     const std::string item = sheet.CellText(c, Row);
     if (item == "-" || item == "_") continue;
     const size_t p = static_cast<size_t>(c - kFirstItemColumn);
     const std::string description =
-        p < components.size() ? basGlob::GetComponentDescription(Model(), components[p]) : "";
+        p < components.size() ? basGlob::GetComponentDescription(grid_.Model(), components[p]) : "";
     text += "  " + description + ":  " + item + "\n";
   }
   return text;
 }
 
-bool CTable::RemoveRecord() {
-  grid::SheetGrid& sheet = *m_vasTable;
-  const database::OpenModel& openModel = Model();
+bool RowWriter::RemoveRecord() {
+  grid::SheetGrid& sheet = *grid_.m_vasTable;
+  const database::OpenModel& openModel = grid_.Model();
   const int returnRow = sheet.SelBlock().row1;
   const std::vector<grid::Block> blocks = sheet.SelectedBlocks();
   if (blocks.empty()) return false;
 
-  const int lastKeyColumn = m_bTID ? 11 : (openModel.Flags.IEColumn ? 12 : 11);
+  const int lastKeyColumn = grid_.m_bTID ? 11 : (openModel.Flags.IEColumn ? 12 : 11);
   bool wholeRows = false, values = false, invalid = false;
   std::vector<int> starts, ends;
   for (const grid::Block& block : blocks) {
@@ -71,7 +73,7 @@ bool CTable::RemoveRecord() {
     modUtilities::AddRangeToRangeList(first, last, starts, ends);
   }
   if (invalid || (wholeRows && values)) {
-    core::ShowWarning(Prompt(), "You can only delete whole rows or TS/TID values.", "Invalid Selection");
+    core::ShowWarning(grid_.Prompt(), "You can only delete whole rows or TS/TID values.", "Invalid Selection");
     return true;
   }
   if (!wholeRows) return false;
@@ -81,24 +83,24 @@ bool CTable::RemoveRecord() {
   std::string sOperator;
   for (size_t i = 0; i < starts.size(); ++i)
     for (int r = starts[i]; r <= ends[i]; ++r) {
-      if (IsAddRow(r)) {
-        core::ShowWarning(Prompt(), "You cannot delete from the 'Add' row", "Add Row Selected");
+      if (grid_.IsAddRow(r)) {
+        core::ShowWarning(grid_.Prompt(), "You cannot delete from the 'Add' row", "Add Row Selected");
         return true;
       }
-      if (IsEditableRow(r, sOperator)) rows.insert(r);
+      if (grid_.IsEditableRow(r, sOperator)) rows.insert(r);
     }
   if (rows.empty()) {
-    core::ShowWarning(Prompt(), "The row(s) that you have selected are not editable.", "No deleteable rows");
+    core::ShowWarning(grid_.Prompt(), "The row(s) that you have selected are not editable.", "No deleteable rows");
     return true;
   }
   const std::string question =
       rows.size() == 1
           ? "You have selected 1 editable row. Are you sure you want to delete parameter " +
-                DescribeRow(*rows.begin()) + "\nfrom scenario " + m_inputs.selection.EditScenarioName() + "?"
+                DescribeRow(*rows.begin()) + "\nfrom scenario " + grid_.m_inputs.selection.EditScenarioName() + "?"
           : "You have selected " + std::to_string(rows.size()) +
                 " editable rows. Are you sure you want to delete these parameters from scenario " +
-                m_inputs.selection.EditScenarioName() + "?";
-  if (Prompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) return true;
+                grid_.m_inputs.selection.EditScenarioName() + "?";
+  if (grid_.Prompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) return true;
 
   struct Deleted {
     std::string parameter, region;
@@ -106,9 +108,9 @@ bool CTable::RemoveRecord() {
   };
   std::vector<Deleted> deleted;
   {
-    ui::BusyCursor busy(Prompt());
+    ui::BusyCursor busy(grid_.Prompt());
     try {
-      dao::TransactionGuard transaction(Db());
+      dao::TransactionGuard transaction(grid_.Db());
       for (int r : rows) {
         Deleted row{sheet.CellText(2, r), sheet.CellText(4, r), {}};
         for (int c = kFirstItemColumn; c <= kLastItemColumn; ++c) row.items.push_back(sheet.CellText(c, r));
@@ -117,16 +119,16 @@ bool CTable::RemoveRecord() {
       }
       transaction.Commit();
     } catch (const std::exception& error) {
-      core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::RemoveRecord", error));
-      ChangeItem();
+      core::ShowWarning(grid_.Prompt(), core::UnexpectedErrorText("CTable::RemoveRecord", error));
+      hooks_.reload();
       return true;
     }
   }
   for (const Deleted& row : deleted) RegisterNewRecord(row.parameter, row.region, row.items);
-  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
-  m_cselParent->DisplayModifiedItemIndicators();
-  ChangeItem();
-  m_cselParent->UpdateCombo2(true);
+  basGlob::StampScenarioModified(grid_.Db(), grid_.m_inputs.selection.EditScenarioName());
+  grid_.m_cselParent->DisplayModifiedItemIndicators();
+  hooks_.reload();
+  grid_.m_cselParent->UpdateCombo2(true);
 
   const int dataRows = static_cast<int>(sheet.RecordCount());
   const int row = returnRow <= dataRows - 1 ? returnRow : dataRows - 1;
@@ -136,24 +138,26 @@ bool CTable::RemoveRecord() {
   return true;
 }
 
-bool CTable::AddRecord2(const std::vector<std::string>& Values) {
+bool RowWriter::AddRecord2(const std::vector<std::string>& Values) {
   const auto valueAt = [&](int c) { return c < static_cast<int>(Values.size()) ? Values[static_cast<size_t>(c)] : ""; };
   grid::NamedValues values;
-  for (int c = 1; c <= m_nDataCols; ++c) {
+  for (int c = 1; c <= grid_.m_nDataCols; ++c) {
     if (c == 3) continue;  // the parameter's decimals, never written
     const std::string text = valueAt(c);
     values.emplace_back(FieldOfDataColumn(c), text.empty() ? dao::Value::Null() : dao::Value(text));
   }
-  values.front().second = m_inputs.selection.EditScenarioName();
+  values.front().second = grid_.m_inputs.selection.EditScenarioName();
   std::vector<std::string> items;
   for (int c = kFirstItemColumn; c <= kLastItemColumn; ++c) items.push_back(valueAt(c));
   try {
-    m_vasTable->AddNew(values);
+    grid_.m_vasTable->AddNew(values);
   } catch (const std::exception& error) {
     ReportNewRecordRefusal(error, valueAt(2), items, "AddRecord2");
     return false;
   }
-  if (m_inputs.selection.EditScenarioName() != "BASE") RegisterNewRecord(valueAt(2), valueAt(4), items);
-  m_cselParent->UpdateCombo2(true);
+  if (grid_.m_inputs.selection.EditScenarioName() != "BASE") RegisterNewRecord(valueAt(2), valueAt(4), items);
+  grid_.m_cselParent->UpdateCombo2(true);
   return true;
 }
+
+}  // namespace paramgrid

@@ -1,4 +1,4 @@
-// The grid controller's paste of tab-separated lines as new rows of the edited scenario.
+// The grid's paste of tab-separated lines as new rows of the edited scenario.
 #include <exception>
 #include <string>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "core/error_text.h"
 #include "database/item_presence.h"
 #include "database/scenario_lookups.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/row_writer.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
@@ -75,7 +75,9 @@ std::string UnknownName(dao::Database& db, const dao::BoundSql& heldParameters, 
 
 }  // namespace
 
-std::string CTable::SplitOff(std::string& sText, const std::string& sSeparator) {
+namespace paramgrid {
+
+std::string RowWriter::SplitOff(std::string& sText, const std::string& sSeparator) {
   const size_t at = sText.find(sSeparator);
   if (at == std::string::npos) return std::exchange(sText, std::string());
   std::string part = sText.substr(0, at);
@@ -83,16 +85,16 @@ std::string CTable::SplitOff(std::string& sText, const std::string& sSeparator) 
   return part;
 }
 
-void CTable::PasteClipboard() {
+void RowWriter::PasteClipboard() {
   const grid::ClipboardText& clipboard = m_clipboard != nullptr ? *m_clipboard : grid::SystemClipboard();
   std::optional<std::string> text = clipboard.Text();
   if (!text) {
-    core::ShowWarning(Prompt(), "You can only paste text into the these rows", "Clipboard does not contain text");
+    core::ShowWarning(grid_.Prompt(), "You can only paste text into the these rows", "Clipboard does not contain text");
     return;
   }
   // The hidden LibraryOperator and HasComment cells of copied rows are read past, not written:
   // a pasted row is a new row of the edited scenario without a comment.
-  const int fieldsOfRow = m_nDataCols + 2;
+  const int fieldsOfRow = grid_.m_nDataCols + 2;
   struct Pasted {
     std::string parameter, region;
     std::vector<std::string> items;
@@ -100,15 +102,15 @@ void CTable::PasteClipboard() {
   std::vector<Pasted> pasted;
   std::string refusals;
   // The parameters this grid shows: of its kind and, on an item tab, of its cluster.
-  dao::BoundSql heldParameters{std::string("(TID = ") + (m_bTID ? "True" : "False") + ")", {}};
-  if (!OnParameterTab()) {
-    heldParameters.text += " AND (GroupFlags <> 0) AND (" + dao::QuoteIdent("Cluster" + m_sClusterItemPos) + " = ?)";
-    heldParameters.params.emplace_back(m_nCluster);
+  dao::BoundSql heldParameters{std::string("(TID = ") + (grid_.m_bTID ? "True" : "False") + ")", {}};
+  if (!grid_.OnParameterTab()) {
+    heldParameters.text += " AND (GroupFlags <> 0) AND (" + dao::QuoteIdent("Cluster" + grid_.m_sClusterItemPos) + " = ?)";
+    heldParameters.params.emplace_back(grid_.m_nCluster);
   }
   {
-    ui::BusyCursor busy(Prompt());
+    ui::BusyCursor busy(grid_.Prompt());
     try {
-      dao::TransactionGuard transaction(Db());
+      dao::TransactionGuard transaction(grid_.Db());
       for (int lineNumber = 1; !text->empty(); ++lineNumber) {
         std::string line = SplitOff(*text, "\n");
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -122,20 +124,20 @@ void CTable::PasteClipboard() {
         }
         const int given = static_cast<int>(fields.size());
         fields.resize(static_cast<size_t>(fieldsOfRow));
-        if (const std::string unknown = UnknownName(Db(), heldParameters, fields);
+        if (const std::string unknown = UnknownName(grid_.Db(), heldParameters, fields);
             !unknown.empty()) {
           refusals += "Line " + std::to_string(lineNumber) + ": " + unknown + "\n";
           continue;
         }
         grid::NamedValues values;
-        for (int c = 1; c <= m_nDataCols; ++c) {
+        for (int c = 1; c <= grid_.m_nDataCols; ++c) {
           if (c == kDecimalsColumn || (c > given && c > 1)) continue;  // fields not given take the defaults
           const std::string& field = fields[static_cast<size_t>(c - 1)];
           values.emplace_back(FieldOfDataColumn(c), field.empty() ? dao::Value::Null() : dao::Value(field));
         }
-        values.front().second = m_inputs.selection.EditScenarioName();
+        values.front().second = grid_.m_inputs.selection.EditScenarioName();
         try {
-          m_vasTable->AddNew(values);
+          grid_.m_vasTable->AddNew(values);
         } catch (const std::exception& error) {
           const std::string reason = RefusalReason(core::ErrorOf(error).number);
           if (reason.empty()) throw;
@@ -150,20 +152,22 @@ void CTable::PasteClipboard() {
         transaction.Commit();
       }
     } catch (const std::exception& error) {
-      core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::PasteClipboard", error));
-      ChangeItem();
+      core::ShowWarning(grid_.Prompt(), core::UnexpectedErrorText("CTable::PasteClipboard", error));
+      hooks_.reload();
       return;
     }
   }
   if (!refusals.empty()) {
-    core::ShowWarning(Prompt(), "Nothing was pasted. These lines were refused:\n\n" + refusals, "Paste");
+    core::ShowWarning(grid_.Prompt(), "Nothing was pasted. These lines were refused:\n\n" + refusals, "Paste");
     return;
   }
   if (pasted.empty()) return;
-  if (m_inputs.selection.EditScenarioName() != "BASE")
+  if (grid_.m_inputs.selection.EditScenarioName() != "BASE")
     for (const Pasted& row : pasted) RegisterNewRecord(row.parameter, row.region, row.items);
-  basGlob::StampScenarioModified(Db(), m_inputs.selection.EditScenarioName());
-  m_cselParent->DisplayModifiedItemIndicators();
-  ChangeItem();
-  m_cselParent->UpdateCombo2(true);
+  basGlob::StampScenarioModified(grid_.Db(), grid_.m_inputs.selection.EditScenarioName());
+  grid_.m_cselParent->DisplayModifiedItemIndicators();
+  hooks_.reload();
+  grid_.m_cselParent->UpdateCombo2(true);
 }
+
+}  // namespace paramgrid
