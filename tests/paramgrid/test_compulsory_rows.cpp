@@ -122,20 +122,20 @@ TEST_F(CompulsoryRows, DeleteIllegalParamsDeletesTheRowsTheSetsNoLongerAllow) {
   CTable& ts = Table("T", false, 31);
 
   dataMode_ = gridtest::kResults;
-  ts.DeleteIllegalParams(31, "P1", "REGION1", 0);
+  ts.AddRow().DeleteIllegalParams(31, "P1", "REGION1", 0);
   EXPECT_EQ(RowsOf("tblTDATA", p1), before) << "nothing in Results";
 
   dataMode_ = gridtest::kEdit;
   Db().Execute(
       "CREATE TEMP TRIGGER refuse BEFORE DELETE ON tblTDATA WHEN OLD.Parameter = 'TS_SEASON' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  EXPECT_ANY_THROW(ts.DeleteIllegalParams(31, "P1", "REGION1", 0));
+  EXPECT_ANY_THROW(ts.AddRow().DeleteIllegalParams(31, "P1", "REGION1", 0));
   EXPECT_EQ(RowsOf("tblTDATA", p1), before) << "all or nothing";
 
   Db().Execute("DROP TRIGGER refuse");
-  ts.DeleteIllegalParams(31, "P1", "REGION1", 1);
+  ts.AddRow().DeleteIllegalParams(31, "P1", "REGION1", 1);
   EXPECT_EQ(RowsOf("tblTDATA", p1), before) << "allowed";
-  ts.DeleteIllegalParams(31, "P1", "REGION1", 2);
+  ts.AddRow().DeleteIllegalParams(31, "P1", "REGION1", 2);
   EXPECT_EQ(RowsOf("tblTDATA", p1), std::vector<TextRow>{});
   EXPECT_EQ(allRows(), rowsBefore - 3) << "other regions and scenarios keep theirs";
 }

@@ -186,7 +186,7 @@ bool CSelector::UpdateTablesForChangedGroupFlags(const std::string& item, const 
   const int cluster = Cluster();
   for (const auto& table : Tables()) {
     if (!table->CreateItem(cluster, item, region, newFlags, capUnit)) return false;
-    table->DeleteIllegalParams(cluster, item, region, newFlags);
+    table->AddRow().DeleteIllegalParams(cluster, item, region, newFlags);
   }
   return true;
 }

@@ -2,8 +2,9 @@
 // The add row of a parameter grid (Edit Data, the grid's last row): its set-up after a reload, its
 // parameter list, the loading of the chosen parameter, the lists of its key columns and the value
 // each takes, the value cells it fills, where the cursor goes next, and the combo memory of the
-// last row added.
+// last row added; and the compulsory rows of a new item, with the rows its sets no longer allow.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "grid/add_row_lists.h"
 #include "platform/dao/sql_text.h"
 #include "selector/paramgrid/grid_binding.h"
+
+namespace dao {
+class Recordset;
+}
 
 namespace paramgrid {
 
@@ -46,7 +51,24 @@ class AddRowEditor {
   // Item6) are what the next add row takes first.
   void RememberAddedRow(const std::string& parameter, const std::vector<std::string>& items);
 
+  // --- Compulsory rows ---
+  // Writes the item's compulsory rows for its sets into the edited scenario, on the grid's cluster
+  // (which the caller has set to nCluster), in one transaction; rows already there are kept. A
+  // failure writes nothing and is reported: false.
+  bool CreateItem(int nCluster, const std::string& sNewItem, const std::string& sRegion, std::int32_t lNewFlags,
+                  const std::string& sCapunitValue);
+  // Deletes the item's rows in the edited scenario of parameters that its sets no longer allow, all
+  // or none. Nothing in Results.
+  void DeleteIllegalParams(int nCluster, const std::string& sAddedItem, const std::string& sRegion,
+                           std::int32_t lFlags);
+
  private:
+  // Compulsory rows: whether a row with "-none-" has no stand-in of the same other items yet, and
+  // the insert of one row.
+  bool IncompleteRowMissing(const std::string& dataTable, const std::string& region, const std::string& parameter,
+                            const std::vector<std::string>& items) const;
+  void InsertCompulsoryRow(const dao::Recordset& definition, const std::string& region, const std::string& parameter,
+                           const std::vector<std::string>& items, const std::string& capUnit) const;
   void InitAddRow();
   // The add row's parameter list: every parameter of the cluster (trade and parameter tabs), or
   // those the selected items' sets allow.

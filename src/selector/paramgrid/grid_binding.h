@@ -42,6 +42,16 @@ struct GridBinding {
   // The time-series grid's last column before the years in the data modes: 12 with the I/E column.
   int KeyColumnCount() const;
 
+  grid::SheetGrid* vasTable() const { return m_vasTable; }
+  bool TIDSetting() const { return m_bTID; }
+  const std::string& Tabtype() const { return m_sComponent; }
+  selector::SelectorState* Selector() const { return m_cselParent; }
+  // The counted columns: up to the last value column, in the data modes and in Results.
+  int DataCols() const { return m_nDataCols; }
+  int ResultsCols() const { return m_nResultsCols; }
+  int Cluster() const { return m_nCluster; }
+  const std::string& ClusterItemPos() const { return m_sClusterItemPos; }
+
   // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
   bool IsEditableRow(int row, std::string& sOperator) const;
   bool IsEditableScenario(const std::string& sScenario) const;

@@ -25,7 +25,26 @@ int PixelsOf(int twips) { return twips / grid::kTwipsPerPixel; }
 
 }  // namespace
 
-CTable::CTable(grid::ControllerInputs inputs) : GridBinding(std::move(inputs)), m_dtLastClicked(g_clickClock) {
+CTable::CTable(grid::ControllerInputs inputs)
+    : GridBinding(std::move(inputs)),
+      m_dtLastClicked(g_clickClock),
+      m_source(*this),
+      m_copier(*this, [this] { ChangeItem(); }),
+      m_addRow(*this,
+               [this](const std::string& fieldExpr, const std::string& key) {
+                 return FilterApplied() ? BuildFilterRowsWhere(fieldExpr, key) : dao::BoundSql{};
+               }),
+      m_rows(*this, m_addRow,
+             {.reload = [this] { ChangeItem(); },
+              .rowMatchesFilter =
+                  [this](const std::string& scenario, const std::string& parameter, const std::string& region,
+                         const std::string& region2, const std::vector<std::string>& items) {
+                    return RowMatchesFilter(scenario, parameter, region, region2, items);
+                  },
+              .unitConflictCheck = [this](const std::string& parameter, const std::string& region,
+                                          const std::vector<std::string>& items) {
+                return UnitConflictCheck(parameter, region, items);
+              }}) {
   ListUtils::LoadGridColumnWidths(m_inputs.settings.gdColWidths, &Model(), 1);
 }
 
@@ -99,6 +118,12 @@ void CTable::ChangeCluster(int nCluster) {
     const long long itemPos = position.ToLong();
     if (itemPos >= 1 && itemPos <= kItemPositions) m_sClusterItemPos = std::to_string(itemPos);
   }
+}
+
+bool CTable::CreateItem(int nCluster, const std::string& sNewItem, const std::string& sRegion, std::int32_t lNewFlags,
+                        const std::string& sCapunitValue) {
+  ChangeCluster(nCluster);
+  return m_addRow.CreateItem(nCluster, sNewItem, sRegion, lNewFlags, sCapunitValue);
 }
 
 // --- Place on the data page ---

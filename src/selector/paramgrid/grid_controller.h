@@ -36,9 +36,6 @@
 #include "selector/paramgrid/region_trade_copier.h"
 #include "selector/paramgrid/row_writer.h"
 
-namespace dao {
-class Recordset;
-}
 namespace grid {
 class SheetGrid;
 }
@@ -62,12 +59,16 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // The tab's selector and its component letter ("P" on the parameter tab, "H" on the trade tab).
   void AddToSelector(const std::string& sComponent1, selector::SelectorState* cSel);
 
-  grid::SheetGrid* vasTable() const { return m_vasTable; }
-  bool TIDSetting() const { return m_bTID; }
+  using GridBinding::ClusterItemPos;
+  using GridBinding::Cluster;
+  using GridBinding::DataCols;
+  using GridBinding::ResultsCols;
+  using GridBinding::Selector;
+  using GridBinding::Tabtype;
+  using GridBinding::TIDSetting;
+  using GridBinding::vasTable;
   // The name of the grid: "vasT" or "vasTID".
   std::string id() const override;
-  const std::string& Tabtype() const { return m_sComponent; }
-  selector::SelectorState* Selector() const { return m_cselParent; }
   // Data rows, and the add row in Edit Data.
   int MaxRows() const override;
   bool Visible() const;
@@ -76,14 +77,9 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // --- The database and the cluster ---
   // Counts the grid's columns for the open database; loads no rows.
   void ChangeDatabase();
-  // The counted columns: up to the last value column, in the data modes and in Results.
-  int DataCols() const { return m_nDataCols; }
-  int ResultsCols() const { return m_nResultsCols; }
   // Points the grid at one of the tab's parameter clusters (tblCLUSTERS) and so at the Item
   // column of the cluster's items; an unknown cluster is reported and changes nothing.
   void ChangeCluster(int nCluster);
-  int Cluster() const { return m_nCluster; }
-  const std::string& ClusterItemPos() const { return m_sClusterItemPos; }
 
   // --- Reload ---
   // Reloads the grid for its selector's selection, the data mode, the cluster, the scenarios or
@@ -167,15 +163,10 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   void PopupHideIEColumn() override;
 
   // --- Compulsory rows ---
-  // The grid goes to the cluster, then writes the item's compulsory rows for its sets into the
-  // edited scenario, in one transaction; rows already there are kept. A failure writes nothing and
-  // is reported: false.
+  // The grid goes to the cluster, then its add row writes the item's compulsory rows
+  // (paramgrid/add_row_editor.h).
   bool CreateItem(int nCluster, const std::string& sNewItem, const std::string& sRegion, std::int32_t lNewFlags,
                   const std::string& sCapunitValue);
-  // Deletes the item's rows in the edited scenario of parameters that its sets no longer allow, all
-  // or none. Nothing in Results.
-  void DeleteIllegalParams(int nCluster, const std::string& sAddedItem, const std::string& sRegion,
-                           std::int32_t lFlags);
 
  private:
   // The Parameter Details text of a data row; nullopt (after a message) when its parameter has
@@ -205,20 +196,11 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
                                  const std::vector<std::string>& items) {
     return m_rows.UnitConflictCheck(parameter, region, items);
   }
-  // Compulsory rows: whether a row with "-none-" has no stand-in of the same other items yet, and
-  // the insert of one row.
-  bool IncompleteRowMissing(const std::string& dataTable, const std::string& region, const std::string& parameter,
-                            const std::vector<std::string>& items) const;
-  void InsertCompulsoryRow(const dao::Recordset& definition, const std::string& region, const std::string& parameter,
-                           const std::vector<std::string>& items, const std::string& capUnit) const;
-
-  // Results, "Hide Identical Rows": fills the grid's results work table from the plain query
-  // `source` with the instances whose compared cases differ or that a compared case lacks.
-  void BuildIdenticalRowsTemp(const grid::RecordSource& source);
-  size_t ComparedCaseCount() const;
   // Whether a data row of these keys passes the grid's column filters (items: Item1..Item6).
   virtual bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
-                        const std::string& region2, const std::vector<std::string>& items) const;
+                                const std::string& region2, const std::vector<std::string>& items) const {
+    return m_source.RowMatchesFilter(scenario, parameter, region, region2, items);
+  }
 
   // Pixels; empty on a grid that another tab's controller set up, until the grid is enlarged.
   std::optional<int> m_vNormalHeight;
@@ -227,21 +209,8 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   const grid::GridDesignGeometry* m_design = nullptr;
   std::int64_t m_dtLastClicked = 0;
   int m_iPopupAction = 0;
-  paramgrid::RecordSourceBuilder m_source{*this};
-  paramgrid::RegionTradeCopier m_copier{*this, [this] { ChangeItem(); }};
-  paramgrid::AddRowEditor m_addRow{*this, [this](const std::string& fieldExpr, const std::string& key) {
-                                     return FilterApplied() ? BuildFilterRowsWhere(fieldExpr, key) : dao::BoundSql{};
-                                   }};
-  paramgrid::RowWriter m_rows{
-      *this, m_addRow,
-      {.reload = [this] { ChangeItem(); },
-       .rowMatchesFilter =
-           [this](const std::string& scenario, const std::string& parameter, const std::string& region,
-                  const std::string& region2, const std::vector<std::string>& items) {
-             return RowMatchesFilter(scenario, parameter, region, region2, items);
-           },
-       .unitConflictCheck = [this](const std::string& parameter, const std::string& region,
-                                   const std::vector<std::string>& items) {
-         return UnitConflictCheck(parameter, region, items);
-       }}};
+  paramgrid::RecordSourceBuilder m_source;
+  paramgrid::RegionTradeCopier m_copier;
+  paramgrid::AddRowEditor m_addRow;
+  paramgrid::RowWriter m_rows;
 };

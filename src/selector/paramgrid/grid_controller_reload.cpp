@@ -47,7 +47,7 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
   try {
     if (FilterApplied() && openModel.CurrentRowCompOption == kHideIdenticalRows) {
       if (results) {
-        if (!keepWorkTables) BuildIdenticalRowsTemp(m_source.BuildRecordSourceSQL(modeWord, paramTable, false, false, {}));
+        if (!keepWorkTables) m_source.BuildIdenticalRowsTemp(m_source.BuildRecordSourceSQL(modeWord, paramTable, false, false, {}));
         modeWord += "Temp";
       } else if (!m_bTID) {
         Prompt().Say(

@@ -3,7 +3,8 @@
 // reload hands the grid (select list, tables, conditions with their bound values, order;
 // grid/sheet_grid_record_source.h) and the count of the row-limit prompt from the same
 // description; the column widths by column kind, the columns hidden on the user's request, the
-// header styles, and the captions of the key columns by what the shown parameters hold there.
+// header styles, and the captions of the key columns by what the shown parameters hold there; and
+// the row comparison across cases of Results with the test of one row against the column filters.
 
 #include <optional>
 #include <string>
@@ -54,7 +55,16 @@ class RecordSourceBuilder {
   void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster,
                             const std::vector<dao::Value>& recordParameters);
 
+  // --- Row comparison ---
+  // Results, "Hide Identical Rows": fills the grid's results work table from the plain query
+  // `source` with the instances whose compared cases differ or that a compared case lacks.
+  void BuildIdenticalRowsTemp(const grid::RecordSource& source);
+  // Whether a data row of these keys passes the grid's column filters (items: Item1..Item6).
+  bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
+                        const std::string& region2, const std::vector<std::string>& items) const;
+
  private:
+  size_t ComparedCaseCount() const;
   static dao::BoundSql StochasticItemCondition(const dao::BoundSql& condition);
   bool ColumnHidden(int col) const;
   // Hides or shows a grid column and records what the grid reports.

@@ -1,10 +1,10 @@
-// The grid controller's compulsory rows: an item's compulsory parameters written into the edited
-// scenario, and the rows its sets no longer allow deleted.
+// An item's compulsory rows: its compulsory parameters written into the edited scenario, and the
+// rows its sets no longer allow deleted.
 #include <exception>
 
 #include "core/data_modes.h"
 #include "core/error_text.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/add_row_editor.h"
 #include "grid/grid_table_columns.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -43,20 +43,21 @@ std::vector<std::string> Position4Items(dao::Database& db, const dao::Recordset&
 
 }  // namespace
 
-bool CTable::CreateItem(int nCluster, const std::string& sNewItem, const std::string& sRegion,
+namespace paramgrid {
+
+bool AddRowEditor::CreateItem(int nCluster, const std::string& sNewItem, const std::string& sRegion,
                         std::int32_t lNewFlags, const std::string& sCapunitValue) {
-  const database::OpenModel& state = Model();
-  dao::Database& db = Db();
+  const database::OpenModel& state = grid_.Model();
+  dao::Database& db = grid_.Db();
   dao::BoundSql compulsory;
-  ChangeCluster(nCluster);
-  const std::string p = m_sClusterItemPos;
+  const std::string p = grid_.m_sClusterItemPos;
   compulsory.text = "SELECT * FROM tblPARAMDATA WHERE (Cluster" + p + " = ?) AND (Compulsory = True) AND (TID = ?) ";
-  compulsory.params = {dao::Value(nCluster), dao::Value(m_bTID)};
+  compulsory.params = {dao::Value(nCluster), dao::Value(grid_.m_bTID)};
   if (state.Flags.IsGlobalParam) {
     compulsory.text += "AND (IsGlobalParam = ?) ";
     compulsory.params.emplace_back(sRegion == kGlobalRegion);
   }
-  const std::string dataTable = m_sTablePrefix + "DATA";
+  const std::string dataTable = grid_.m_sTablePrefix + "DATA";
   db.BeginTrans();
   try {
     dao::Recordset definitions = db.OpenSnapshot(compulsory.text, compulsory.params);
@@ -85,14 +86,14 @@ bool CTable::CreateItem(int nCluster, const std::string& sNewItem, const std::st
   } catch (const std::exception& error) {
     db.Rollback();
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(Prompt(), "Unexpected error in CTable - CreateItem: " + std::to_string(info.number) + " " +
+    core::ShowWarning(grid_.Prompt(), "Unexpected error in CTable - CreateItem: " + std::to_string(info.number) + " " +
                                     info.description + ".\nPlease contact Veltrane!");
     return false;
   }
 }
 
 // A row holding "-none-" stands for any row of the edited scenario with the same other items.
-bool CTable::IncompleteRowMissing(const std::string& dataTable, const std::string& region,
+bool AddRowEditor::IncompleteRowMissing(const std::string& dataTable, const std::string& region,
                                   const std::string& parameter, const std::vector<std::string>& items) const {
   int open = -1;
   for (int k = 0; k < kItemPositions && open < 0; ++k)
@@ -101,29 +102,29 @@ bool CTable::IncompleteRowMissing(const std::string& dataTable, const std::strin
   dao::BoundSql existing{"SELECT 1 FROM " + dataTable + " WHERE Region = ? AND Region2 = '-'", {dao::Value(region)}};
   for (int k = 0; k < kItemPositions; ++k) {
     if (k == open) continue;
-    existing.text += " AND (" + m_asItemCols[static_cast<size_t>(k)] + " = ?)";
+    existing.text += " AND (" + grid_.m_asItemCols[static_cast<size_t>(k)] + " = ?)";
     existing.params.emplace_back(items[static_cast<size_t>(k)]);
   }
   existing.text += " AND (ScenarioName = ?) AND (Parameter = ?) LIMIT 1";
-  existing.params.emplace_back(m_inputs.selection.EditScenarioName());
+  existing.params.emplace_back(grid_.m_inputs.selection.EditScenarioName());
   existing.params.emplace_back(parameter);
-  return Db().Scalar(existing.text, existing.params).IsEmpty();
+  return grid_.Db().Scalar(existing.text, existing.params).IsEmpty();
 }
 
-void CTable::InsertCompulsoryRow(const dao::Recordset& definition, const std::string& region,
+void AddRowEditor::InsertCompulsoryRow(const dao::Recordset& definition, const std::string& region,
                                  const std::string& parameter, const std::vector<std::string>& items,
                                  const std::string& capUnit) const {
-  const core::Settings& settings = m_inputs.settings;
-  const database::OpenModel& openModel = Model();
+  const core::Settings& settings = grid_.m_inputs.settings;
+  const database::OpenModel& openModel = grid_.Model();
   std::vector<std::string> fields = {"Region", "Region2", "ScenarioName", "Parameter"};
   dao::Params values = {dao::Value(region), dao::Value(kUnused),
-                        dao::Value(m_inputs.selection.EditScenarioName()), dao::Value(parameter)};
+                        dao::Value(grid_.m_inputs.selection.EditScenarioName()), dao::Value(parameter)};
   for (int k = 0; k < kItemPositions; ++k) {
-    fields.push_back(m_asItemCols[static_cast<size_t>(k)]);
+    fields.push_back(grid_.m_asItemCols[static_cast<size_t>(k)]);
     values.emplace_back(items[static_cast<size_t>(k)]);
   }
   const dao::Value defaultValue = definition.Get("Default");
-  if (m_bTID) {
+  if (grid_.m_bTID) {
     fields.push_back("Value");
     values.push_back(parameter == settings.Family.CapacityParameter ? dao::Value(dao::LeadingNumber(capUnit))
                                                                  : defaultValue);
@@ -142,29 +143,29 @@ void CTable::InsertCompulsoryRow(const dao::Recordset& definition, const std::st
     names += (names.empty() ? "" : ", ") + dao::QuoteIdent(field);
     marks += marks.empty() ? "?" : ", ?";
   }
-  Db().Execute("INSERT INTO " + m_sTablePrefix + "DATA (" + names + ") VALUES (" + marks + ")", values);
+  grid_.Db().Execute("INSERT INTO " + grid_.m_sTablePrefix + "DATA (" + names + ") VALUES (" + marks + ")", values);
 }
 
-void CTable::DeleteIllegalParams(int nCluster, const std::string& sAddedItem, const std::string& sRegion,
+void AddRowEditor::DeleteIllegalParams(int nCluster, const std::string& sAddedItem, const std::string& sRegion,
                                  std::int32_t lFlags) {
-  const database::OpenModel& openModel = Model();
-  if (DataMode() == kResults) return;
-  dao::Database& db = Db();
+  const database::OpenModel& openModel = grid_.Model();
+  if (grid_.DataMode() == kResults) return;
+  dao::Database& db = grid_.Db();
   const dao::Value position = db.Scalar(
-      "SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?", {nCluster, m_sComponent});
+      "SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?", {nCluster, grid_.m_sComponent});
   if (position.IsEmpty()) {
-    Prompt().Say("Error in CTable.DeleteIllegalParams: Illegal ClusterNo " + std::to_string(nCluster) +
-                     " for Component " + m_sComponent,
+    grid_.Prompt().Say("Error in CTable.DeleteIllegalParams: Illegal ClusterNo " + std::to_string(nCluster) +
+                     " for Component " + grid_.m_sComponent,
                  ui::Buttons::OK, ui::Icon::Exclamation);
     return;
   }
   const std::string q = std::to_string(position.ToLong());
-  const std::string dataTable = m_sTablePrefix + "DATA";
+  const std::string dataTable = grid_.m_sTablePrefix + "DATA";
   dao::Recordset rows = db.OpenSnapshot(
       "SELECT " + dataTable + ".rowid AS DataRow, tblPARAMDATA.* FROM " + dataTable + " INNER JOIN tblPARAMDATA ON " +
           dataTable + ".Parameter = tblPARAMDATA.Parameter WHERE Item" + q +
           " = ? AND Region = ? AND ScenarioName = ? ORDER BY " + dataTable + ".Parameter",
-      {dao::Value(sAddedItem), dao::Value(sRegion), dao::Value(m_inputs.selection.EditScenarioName())});
+      {dao::Value(sAddedItem), dao::Value(sRegion), dao::Value(grid_.m_inputs.selection.EditScenarioName())});
   std::vector<long long> illegal;
   for (; !rows.Eof(); rows.MoveNext()) {
     const bool kept = InSetsOf(rows, "GroupFlags", q, lFlags) &&
@@ -176,3 +177,5 @@ void CTable::DeleteIllegalParams(int nCluster, const std::string& sAddedItem, co
   for (long long row : illegal) db.Execute("DELETE FROM " + dataTable + " WHERE rowid = ?", {row});
   transaction.Commit();
 }
+
+}  // namespace paramgrid

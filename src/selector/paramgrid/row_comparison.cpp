@@ -1,10 +1,10 @@
-// The grid controller's row comparison across cases ("Hide Identical Rows" in Results) and the
+// The row comparison across cases ("Hide Identical Rows" in Results) and the
 // test of one data row against the grid's column filters.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/record_source_builder.h"
 #include "platform/dao/recordset.h"
 
 namespace {
@@ -31,24 +31,26 @@ bool SameValues(const ComparedRow& a, const ComparedRow& b, size_t firstValue) {
 
 }  // namespace
 
+namespace paramgrid {
+
 // The number of cases a complete instance has rows for: the selected cases that pass the case
 // filter while it is applied, else every selected case.
-size_t CTable::ComparedCaseCount() const {
-  if (!FilterApplied() || m_colFilters.Item("CaseScenario").Filter().empty())
-    return m_inputs.selection.SelectedCaseNames().size();
+size_t RecordSourceBuilder::ComparedCaseCount() const {
+  if (!grid_.FilterApplied() || grid_.m_colFilters.Item("CaseScenario").Filter().empty())
+    return grid_.m_inputs.selection.SelectedCaseNames().size();
   dao::Params params;
   std::string sql = "SELECT COUNT(*) FROM tblCases WHERE CaseName IN (" +
-                    dao::BindInList(m_inputs.selection.SelectedCaseNames(), params) + ") ";
-  const dao::BoundSql filter = BuildFilterRowsWhere("CaseName", "CaseScenario");
+                    dao::BindInList(grid_.m_inputs.selection.SelectedCaseNames(), params) + ") ";
+  const dao::BoundSql filter = grid_.BuildFilterRowsWhere("CaseName", "CaseScenario");
   sql += filter.text;
   params.insert(params.end(), filter.params.begin(), filter.params.end());
-  return static_cast<size_t>(Db().Scalar(sql, params).ToLong());
+  return static_cast<size_t>(grid_.Db().Scalar(sql, params).ToLong());
 }
 
 // Copies to the results work table the rows of every instance that some compared case lacks or
 // whose values differ. The query has its own order, so that the rows of one instance follow each
 // other whatever the grid is sorted by.
-void CTable::BuildIdenticalRowsTemp(const grid::RecordSource& source) {
+void RecordSourceBuilder::BuildIdenticalRowsTemp(const grid::RecordSource& source) {
   const size_t compared = ComparedCaseCount();
   const std::string parameter = source.columns[kParameterField].expression;
   std::vector<std::string> selected = {source.columns[kCaseField].expression, parameter};
@@ -65,9 +67,9 @@ void CTable::BuildIdenticalRowsTemp(const grid::RecordSource& source) {
                             (source.where.empty() ? "" : " WHERE " + source.where) + " ORDER BY " +
                             JoinedColumns(order);
   const size_t firstValue = 2 + (kFirstValueField - kRegionField);
-  const std::string workTable = dao::QuoteIdent(m_sTablePrefix + "ResultsTemp");
+  const std::string workTable = dao::QuoteIdent(grid_.m_sTablePrefix + "ResultsTemp");
 
-  dao::Database& db = Db();
+  dao::Database& db = grid_.Db();
   dao::TransactionGuard transaction(db);
   db.Execute("DELETE FROM " + workTable);
   dao::Statement insert = db.Prepare("INSERT INTO " + workTable + " (" + JoinedColumns(written) + ") VALUES (" +
@@ -104,11 +106,11 @@ void CTable::BuildIdenticalRowsTemp(const grid::RecordSource& source) {
 // Writes the row's keys to the data work table and reads them back through the grid's own column
 // filter condition, so that the same criteria meet the same SQL engine: the row passes when the
 // read finds it.
-bool CTable::RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
+bool RecordSourceBuilder::RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
                               const std::string& region2, const std::vector<std::string>& items) const {
-  const std::string name = m_sTablePrefix + "DataTemp";
+  const std::string name = grid_.m_sTablePrefix + "DataTemp";
   const std::string workTable = dao::QuoteIdent(name);
-  dao::Database& db = Db();
+  dao::Database& db = grid_.Db();
   dao::Params keys = {scenario, parameter, region, region2};
   for (size_t i = 0; i < 6; ++i) keys.emplace_back(i < items.size() ? items[i] : std::string("-"));
   {
@@ -120,8 +122,10 @@ bool CTable::RowMatchesFilter(const std::string& scenario, const std::string& pa
                keys);
     transaction.Commit();
   }
-  const dao::BoundSql filters = ColumnFilterCondition(name);
+  const dao::BoundSql filters = grid_.ColumnFilterCondition(name);
   dao::Reader matches = db.OpenReader(
       "SELECT Item6 FROM " + workTable + (filters.text.empty() ? "" : " WHERE " + filters.text), filters.params);
   return matches.Next();
 }
+
+}  // namespace paramgrid
