@@ -1,10 +1,15 @@
 #include "scenarios/run_templates.h"
 
+#include <exception>
+
 #include "core/error_text.h"
+#include "core/external_viewers.h"
+#include "core/settings.h"
 #include "platform/folders/file_copy.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "services/services.h"
 
 namespace ListUtils {
 
@@ -44,3 +49,19 @@ bool CreateMissingTemplateFromDefault(ui::Prompt& prompt, const std::string& gam
 }
 
 }  // namespace ListUtils
+
+namespace scenarios {
+
+void EditTemplate(const services::Services& services, const core::Settings& settings, const std::string& fileName) {
+  try {
+    std::string path;
+    if (ListUtils::CreateMissingTemplateFromDefault(services.Prompt(), settings.GamsSourceFolder, fileName, path))
+      modFormUtilities::DisplayTextEditor(services.Prompt(), services.Launcher(), settings.TextEditorPath, path);
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    services.Prompt().Beep();
+    services.Prompt().Say("Error in frmHome EditTemplate: " + std::to_string(info.number) + " " + info.description);
+  }
+}
+
+}  // namespace scenarios

@@ -1,10 +1,18 @@
 #pragma once
 // The run templates of the GAMS source folder ("Template.GEN", "RegionTemplate.GEN", ...): a
-// missing template is made again from its default twin, "Default" followed by its name.
+// missing template is made again from its default twin, "Default" followed by its name, and a
+// template is opened in the user's text editor.
 
 #include <string>
 
 #include "platform/prompt/prompt.h"
+
+namespace core {
+struct Settings;
+}
+namespace services {
+struct Services;
+}
 
 namespace ListUtils {
 
@@ -16,3 +24,12 @@ bool CreateMissingTemplateFromDefault(ui::Prompt& prompt, const std::string& gam
                                       const std::string& fileName, std::string& outputPath);
 
 }  // namespace ListUtils
+
+namespace scenarios {
+
+// Makes sure the template is in the GAMS source folder of the settings (from its default twin) and
+// opens it in the settings' text editor. A failure, of the services' prompt or launcher too, beeps and
+// is told as "Error in frmHome EditTemplate: " with its number and description.
+void EditTemplate(const services::Services& services, const core::Settings& settings, const std::string& fileName);
+
+}  // namespace scenarios

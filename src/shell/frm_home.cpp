@@ -187,15 +187,14 @@ void frmHome::Form_Initialize() {
     settings_.HelpFile = folders::ProgramPath("zorhelp.hlp");
     shell::ReadDisplayOptions(settings_.Options);
 
+    // The stored run-file options, taken silently: the first choice of each pair announces nothing.
     settings_.RunFiles.RunModeIsBat = shell::ReadRunModeIsBat();
-    runModeAnnounced_ = false;
-    settings_.RunFiles.RunModeIsBat ? mnuBATfiles_Click() : mnuCMDfiles_Click();
+    commands_.Run(settings_.RunFiles.RunModeIsBat ? "mnuBATfiles" : "mnuCMDfiles");
     settings_.RunFiles.RunVersionIsNew = true;
-    runVersionAnnounced_ = false;
-    mnuRunVersionNew_Click();
+    commands_.Run("mnuRunVersionNew");
     settings_.RunFiles.NameModelVariantsIsNew = shell::ReadNameModelVariantsIsNew();
-    namingAnnounced_ = false;
-    settings_.RunFiles.NameModelVariantsIsNew ? mnuRunNameModelVariantsNew_Click() : mnuRunNameModelVariantsOld_Click();
+    commands_.Run(settings_.RunFiles.NameModelVariantsIsNew ? "mnuRunNameModelVariantsNew"
+                                                            : "mnuRunNameModelVariantsOld");
 
     // The data page and its controls lie over the tab strip.
     client_->findChild<QWidget*>("tabDataTabs")->lower();

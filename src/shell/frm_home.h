@@ -123,22 +123,10 @@ class frmHome : public QMainWindow,
   void ChangeItemByName(const std::string& component, const std::string& key) override;
   void DiagramClosed() override;
 
-  // The run-file options. The first call of each pair after start-up is silent; later calls
-  // announce the change.
-  void mnuBATfiles_Click();
-  void mnuCMDfiles_Click();
-  void mnuRunVersionNew_Click();
-  void mnuRunVersionOld_Click();
-  void mnuRunNameModelVariantsNew_Click();
-  void mnuRunNameModelVariantsOld_Click();
-
   void mnuToolsOptions_Click();
   void mnuToolsDefaultFolderLocations_Click();
   void mnuToolsFolderLocations_Click();
 
-  // Opens a run template of the GAMS source folder in the text editor, made from its default
-  // twin when it is missing.
-  void EditTemplate(const std::string& fileName);
   // Selects every item of the current tab; with `prompt` the user may first choose a grid filter.
   void SelectAllItemsWithFilter(bool prompt);
 
@@ -281,10 +269,6 @@ class frmHome : public QMainWindow,
   bool settingsRead_ = false;
   bool unloaded_ = false;
   bool programClosing_ = false;  // set while the window unloads the other windows at shut-down
-  // The announcement flags of the run-file options: clear until the silent first call.
-  bool runModeAnnounced_ = false;
-  bool runVersionAnnounced_ = false;
-  bool namingAnnounced_ = false;
   // The grid view of the last grid layout.
   int lastGridView_ = 0;
 

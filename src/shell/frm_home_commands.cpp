@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cases/forms/menu_commands.h"
@@ -136,9 +137,12 @@ void frmHome::ConnectCommands() {
   const services::CommandContext window{services_, [this]() -> database::OpenModel& { return Model(); }, settings_,
                                         selection_};
   // A run's launch refills the derived emissions summary of the diagram window from the selection.
-  runs::RegisterCommands(commands_, window, [this](const std::vector<std::string>& regions) {
-    ListUtils::FillTblTDataENV_ENTTemp(Model(), settings_, selection_, false, "INPUT-OUTPUT", regions);
-  });
+  runs::RegisterCommands(
+      commands_, window,
+      [this](const std::vector<std::string>& regions) {
+        ListUtils::FillTblTDataENV_ENTTemp(Model(), settings_, selection_, false, "INPUT-OUTPUT", regions);
+      },
+      [this](std::string_view name) { return MenuEntry(name); });
   cases::RegisterCommands(commands_, window);
   scenarios::RegisterCommands(commands_, window);
   items::RegisterCommands(commands_, window, [this] { return DataMode(); });
@@ -194,18 +198,10 @@ void frmHome::ConnectCommands() {
   });
 
   // Run.
-  On("mnuEditGenTemplate", [this] { EditTemplate("Template.GEN"); });
-  On("mnuEditRegionGenTemplate", [this] { EditTemplate("RegionTemplate.GEN"); });
   On("mnuCheckIntegrityOfTimeSlices", [this] { mnuCheckIntegrityOfTimeSlices_Click(); });
   On("mnuGenerateGlobalTimeSlices", [this] { mnuGenerateGlobalTimeSlices_Click(); });
   On("mnuEditGlobalTSOrder", [this] { mnuEditGlobalTSOrder_Click(); });
   On("mnuMappingNullsInDD", [this] { mnuMappingNullsInDD_Click(); });
-  On("mnuBATfiles", [this] { mnuBATfiles_Click(); });
-  On("mnuCMDfiles", [this] { mnuCMDfiles_Click(); });
-  On("mnuRunVersionNew", [this] { mnuRunVersionNew_Click(); });
-  On("mnuRunVersionOld", [this] { mnuRunVersionOld_Click(); });
-  On("mnuRunNameModelVariantsNew", [this] { mnuRunNameModelVariantsNew_Click(); });
-  On("mnuRunNameModelVariantsOld", [this] { mnuRunNameModelVariantsOld_Click(); });
 
   // Tools, the grid toolbar buttons and Functions.
   for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
@@ -395,20 +391,6 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   if (!processTopology && now->component == "D") selector::ReloadGridsAfterTopologyDelete(true);
 }
 
-void frmHome::EditTemplate(const std::string& fileName) {
-  try {
-    std::string path;
-    if (ListUtils::CreateMissingTemplateFromDefault(services_.Prompt(), ProgramSettings().GamsSourceFolder, fileName,
-                                                    path))
-      modFormUtilities::DisplayTextEditor(Services().Prompt(), Services().Launcher(), ProgramSettings().TextEditorPath,
-                                          path);
-  } catch (const std::exception& error) {
-    const core::ErrorInfo info = core::ErrorOf(error);
-    Services().Prompt().Beep();
-    Services().Prompt().Say("Error in frmHome EditTemplate: " + std::to_string(info.number) + " " + info.description);
-  }
-}
-
 void frmHome::SelectAllItemsWithFilter(bool prompt) {
   ui::Prompt& user = Services().Prompt();
   try {
@@ -435,12 +417,12 @@ void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
     modNewTimeSliceTIMES::CheckTimeSliceIntegrity(Services().Prompt(), Services().Launcher(), Model(),
                                                   ProgramSettings());
   else
-    EditTemplate("RegionTemplate.RPT");
+    scenarios::EditTemplate(services_, settings_, "RegionTemplate.RPT");
 }
 
 void frmHome::mnuGenerateGlobalTimeSlices_Click() {
   if (!core::IsTimesFamily(ProgramSettings().Family)) {
-    EditTemplate("RegionTemplate.SLV");
+    scenarios::EditTemplate(services_, settings_, "RegionTemplate.SLV");
     return;
   }
   std::string message;
@@ -468,7 +450,7 @@ void frmHome::mnuGenerateGlobalTimeSlices_Click() {
 
 void frmHome::mnuEditGlobalTSOrder_Click() {
   if (!core::IsTimesFamily(ProgramSettings().Family)) {
-    EditTemplate("RUNRPT.INC");
+    scenarios::EditTemplate(services_, settings_, "RUNRPT.INC");
     return;
   }
   const std::optional<timeslices::GlobalTimeSliceOrder> order =

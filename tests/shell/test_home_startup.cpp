@@ -89,9 +89,9 @@ TEST_F(HomeStartUp, TheStoredRunModeIsTakenSilentlyAndLaterChangesAreAnnounced) 
   EXPECT_TRUE(prompt.Messages().empty());
 
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
-  home.mnuCMDfiles_Click();
-  home.mnuRunNameModelVariantsOld_Click();
-  home.mnuRunVersionNew_Click();
+  home.ChooseCommand("mnuCMDfiles");
+  home.ChooseCommand("mnuRunNameModelVariantsOld");
+  home.ChooseCommand("mnuRunVersionNew");
   EXPECT_FALSE(home.ProgramSettings().RunFiles.RunModeIsBat);
   EXPECT_EQ(settings::GetSetting("NameModelVariants", "IsNew"), "False");
   EXPECT_EQ(prompt.Texts(),

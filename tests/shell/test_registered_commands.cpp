@@ -61,9 +61,9 @@ class RegisteredCommands : public shelltest::ShellTest {
   }
 
   std::unique_ptr<shelltest::ProgramHome> home_;
+  launcher::ScriptedLauncher launch_;
 
  private:
-  launcher::ScriptedLauncher launch_;
   testsupport::TempDir folder_;
   const std::string demo_ = folder_.File("DemoModel.mdb");
 };
@@ -78,6 +78,7 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
     List list = List::None;           // otherwise, the selected list it changes
     int rows = 0;                     // and the rows it leaves there
     std::function<void()> before = nullptr;
+    const char* launched = nullptr;   // otherwise, the file the launcher is asked to open
   };
   const Case cases[] = {
       {{"mnuRunModel", "cmdHomeRunModel"}, {}, "frmGAMS", ""},
@@ -92,6 +93,22 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"mnuViewCaseFile"}, {ui::Answer::OK}, nullptr, "The *.OUT file associated with case BASE_RUN is missing!"},
       {{"mnuViewQC", "cmdViewQC"}, {ui::Answer::OK}, nullptr,
        "The GAMS Quality Assurance Check File (QA_CHECK.LOG) is missing!"},
+      {{"mnuEditGenTemplate"}, {}, nullptr, "", List::None, 0, nullptr, "Template.GEN"},
+      {{"mnuEditRegionGenTemplate"}, {ui::Answer::OK}, nullptr,
+       "Your RegionTemplate.GEN file was missing from the current Gams Source folder Gams_SrcTI! A new version has "
+       "been created by copying the default RegionTemplate.GEN file."},
+      {{"mnuBATfiles"}, {ui::Answer::OK}, nullptr,
+       "BAT mode requires GAMS 20.5 or earlier to be installed on your PC.\n"
+       "If GAMS 20.6 or higher is installed, use menu option 'Run, Mode (BAT or CMD)' to select CMD mode."},
+      {{"mnuCMDfiles"}, {ui::Answer::OK}, nullptr,
+       "CMD mode requires GAMS 20.6 or higher to be installed on your PC.\n"
+       "If GAMS 20.5 or earlier is installed, use menu option 'Run, Mode (BAT or CMD)' to select BAT mode."},
+      {{"mnuRunVersionOld"}, {ui::Answer::OK}, nullptr,
+       "Old versions of BAT/CMD Files will be created when Run Model is invoked."},
+      {{"mnuRunVersionNew"}, {ui::Answer::OK}, nullptr,
+       "New versions of BAT/CMD Files will be created when Run Model is invoked."},
+      {{"mnuRunNameModelVariantsNew"}, {ui::Answer::OK}, nullptr, "New naming of Model Variants will be adopted."},
+      {{"mnuRunNameModelVariantsOld"}, {ui::Answer::OK}, nullptr, "Old naming of Model Variants will be adopted."},
       {{"mnuEditCase(0)", "cmdEditCase(0)"}, {}, "frmCase", ""},
       {{"mnuEditCase(1)", "cmdEditCase(1)"}, {}, "frmCase", ""},
       {{"mnuEditCase(4)", "cmdEditCase(3)"}, {}, "frmCase", ""},
@@ -177,6 +194,9 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
         scenarios::ListView& list =
             c.list == List::SelectedCases ? home_->lvSelectedCases() : home_->lvSelectedScenarios();
         EXPECT_EQ(list.Snapshot().Size(), c.rows);
+      } else if (c.launched) {
+        ASSERT_FALSE(launch_.Requests().empty());
+        EXPECT_NE(launch_.Requests().back().target.find(c.launched), std::string::npos);
       } else if (!c.window) {
         ASSERT_FALSE(prompt.Messages().empty());
         EXPECT_EQ(prompt.Messages().back().text, c.message);

@@ -13,6 +13,7 @@
 #include "runs/run_dialog_commands.h"
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
+#include "scenarios/run_templates.h"
 #include "services/services.h"
 
 namespace runs {
@@ -29,7 +30,7 @@ void cmdHomeRunModel_Click(const services::CommandContext& window, const Derived
 }
 
 void RegisterCommands(services::CommandTable& table, const services::CommandContext& window,
-                      const DerivedEmissionsFill& fillDerivedEmissions) {
+                      const DerivedEmissionsFill& fillDerivedEmissions, const MenuEntryOf& menuEntry) {
   table.Add({"mnuRunModel", "cmdHomeRunModel"},
             [window, fillDerivedEmissions] { cmdHomeRunModel_Click(window, fillDerivedEmissions); });
   table.Add({"mnuBatchRun", "cmdHomeBatchRun"}, [window] { cmdHomeBatchRun_Click(window.services, window.model()); });
@@ -58,6 +59,11 @@ void RegisterCommands(services::CommandTable& table, const services::CommandCont
     mnuViewCaseFile_Click(services.Prompt(), services.Launcher(), services.HomePage(),
                           database::DatabaseOf(window.model()), window.settings);
   });
+  table.Add({"mnuEditGenTemplate"},
+            [window] { scenarios::EditTemplate(window.services, window.settings, "Template.GEN"); });
+  table.Add({"mnuEditRegionGenTemplate"},
+            [window] { scenarios::EditTemplate(window.services, window.settings, "RegionTemplate.GEN"); });
+  RegisterRunFileMenu(table, window, menuEntry);
 }
 
 }  // namespace runs
