@@ -20,7 +20,7 @@
 #include "database/model_family.h"
 #include "database/passwords.h"
 #include "diagram/forms/chart_commands.h"
-#include "diagram/forms/frm_res.h"
+#include "diagram/forms/diagram_window.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_listener.h"
@@ -103,6 +103,7 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   statusBar()->addWidget(keyDatabase_, 1);
   statusBar()->addWidget(keyScenario_, 1);
   runWatcher_ = std::make_unique<runs::RunWatcher>(services_.Prompt(), *this);
+  diagram_ = std::make_unique<diagram::DiagramWindow>(*this, *MenuEntry("mnuViewRESGraphics"));
   ConnectCommands();
   ConnectDatabaseCommands();
   dataPage_ = std::make_unique<selector::DataPage>(*this);
@@ -134,24 +135,11 @@ void frmHome::RefreshModifyDates() {
   scenarios::RefreshModifyDates(services_.Prompt(), *this, database::DatabaseOf(Model()));
 }
 
-void frmHome::ShowRESForCurrentItem() {
-  MenuEntry("mnuViewRESGraphics")->setChecked(true);
-  if (!res_) res_ = new frmRES(services_.Prompt(), Model(), settings_, selection_, services_.DiagramHost(), this);
-  res_->SetRESforData(DataMode() != 3);
-  res_->BeforeShow();
-  res_->show();
-  res_->raise();
-  res_->SetItem(dataPage_->CurrentItem());
-}
-
 grid::ControllerInputs frmHome::GridControllerInputs(int& dataMode) {
   return {[this]() -> database::OpenModel& { return Model(); }, settings_, selection_, services_, dataMode};
 }
 
-void frmHome::UnloadRES() {
-  if (res_) res_->close();
-  res_ = nullptr;  // the window is deleted later; the next show makes a new one
-}
+void frmHome::UnloadRES() { diagram_->UnloadRES(); }
 
 database::OpenModel& frmHome::Model() { return session_.Model(); }
 
@@ -172,10 +160,7 @@ void frmHome::ChangeItemByName(const std::string& component, const std::string& 
   dataPage_->ChangeItemByName(component, key);
 }
 
-void frmHome::DiagramClosed() {
-  MenuEntry("mnuViewRESGraphics")->setChecked(false);
-  res_ = nullptr;
-}
+void frmHome::DiagramClosed() { diagram_->DiagramClosed(); }
 
 std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
   return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};

@@ -39,7 +39,6 @@ class QCloseEvent;
 class QLabel;
 class QResizeEvent;
 class frmFolderLocations;
-class frmRES;
 namespace grid {
 class SheetGridListener;
 class SheetGridView;
@@ -50,7 +49,8 @@ class DataPage;
 }  // namespace selector
 namespace diagram {
 class ChartCommands;
-}
+class DiagramWindow;
+}  // namespace diagram
 namespace services {
 struct Services;
 }
@@ -98,9 +98,6 @@ class frmHome : public QMainWindow,
   bool EditableScenarioMarked() override;
   // Shows the scenarios' modify dates again.
   void RefreshModifyDates() override;
-  // View, "RES &Graphics" and the "RES" button: the diagram window, shown modeless beside this
-  // one, draws the current item from the selected scenarios (in Results, the selected cases').
-  void ShowRESForCurrentItem();
   // Closes the diagram window when it is open.
   void UnloadRES() override;
   grid::ControllerInputs GridControllerInputs(int& dataMode) override;
@@ -274,7 +271,7 @@ class frmHome : public QMainWindow,
 
   QWidget* client_;
   QPointer<frmSplash> splash_;
-  QPointer<frmRES> res_;  // the diagram window while it is open
+  std::unique_ptr<diagram::DiagramWindow> diagram_;
   std::unique_ptr<runs::RunWatcher> runWatcher_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;

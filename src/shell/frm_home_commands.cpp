@@ -23,6 +23,7 @@
 #include "database/topology_check.h"
 #include "exchange/forms/menu_commands.h"
 #include "diagram/env_ent_tables.h"
+#include "diagram/forms/menu_commands.h"
 #include "filters/forms/menu_commands.h"
 #include "items/forms/item_commands.h"
 #include "items/forms/menu_commands.h"
@@ -144,6 +145,7 @@ void frmHome::ConnectCommands() {
       },
       [this](std::string_view name) { return MenuEntry(name); });
   cases::RegisterCommands(commands_, window);
+  diagram::RegisterCommands(commands_, window, *diagram_, [this] { return DataMode(); });
   scenarios::RegisterCommands(commands_, window);
   items::RegisterCommands(commands_, window, [this] { return DataMode(); });
   filters::RegisterCommands(commands_, window);
@@ -191,7 +193,6 @@ void frmHome::ConnectCommands() {
     });
     On(pageButtons[i], pages[i]);
   }
-  for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, [this] { ShowRESForCurrentItem(); });
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, [this] { Page().mnuViewRefresh_Click(); });
   On("mnuPopupSize", [this] {
     if (CSelector* current = Page().Current()) current->ToggleSize();

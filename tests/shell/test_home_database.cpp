@@ -94,7 +94,7 @@ TEST_F(HomeDatabase, ClosingTheDatabaseClosesTheDiagramWindow) {
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "mnuFileItem(1)");
   prompt.Press(ui::Answer::OK);  // the home page has no current item: the diagram says so
-  home.ShowRESForCurrentItem();
+  home.ChooseCommand("mnuViewRESGraphics");
   ASSERT_TRUE(home.findChild<frmRES*>());
   EXPECT_TRUE(home.findChild<frmRES*>()->isVisible());
   EXPECT_TRUE(home.MenuEntry("mnuViewRESGraphics")->isChecked());

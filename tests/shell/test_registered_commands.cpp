@@ -97,6 +97,10 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"mnuEditRegionGenTemplate"}, {ui::Answer::OK}, nullptr,
        "Your RegionTemplate.GEN file was missing from the current Gams Source folder Gams_SrcTI! A new version has "
        "been created by copying the default RegionTemplate.GEN file."},
+      // The diagram beside the window, on the home page's empty current item.
+      {{"mnuViewRESGraphics", "cmdRES"}, {ui::Answer::OK}, nullptr,
+       "Commodity/technology  in region  no longer exists.\r\nPerhaps you deleted/renamed it since drawing the "
+       "RES?\r\nSuggest you Close the RES."},
       {{"mnuBATfiles"}, {ui::Answer::OK}, nullptr,
        "BAT mode requires GAMS 20.5 or earlier to be installed on your PC.\n"
        "If GAMS 20.6 or higher is installed, use menu option 'Run, Mode (BAT or CMD)' to select CMD mode."},
