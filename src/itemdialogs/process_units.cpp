@@ -26,12 +26,7 @@ ProcessUnits::ProcessUnits(ui::Prompt& prompt, std::string capacityParameter, co
 void ProcessUnits::SetItem(bool newItem, const std::string& component, const std::string& item,
                            const std::string& region, const std::string& editScenario,
                            const std::string& valueScenario) {
-  newItem_ = newItem;
-  component_ = component;
-  item_ = item;
-  region_ = region;
-  editScenario_ = editScenario;
-  valueScenario_ = valueScenario;
+  item_ = {newItem, component, item, region, editScenario, valueScenario};
 }
 
 void ProcessUnits::AttachTo(SetMemberships& sets, dao::Database& db) {
@@ -43,12 +38,8 @@ void ProcessUnits::AttachTo(SetMemberships& sets, dao::Database& db) {
 }
 
 UnitSource ProcessUnits::Source() const {
-  UnitSource source;
-  source.newItem = newItem_;
-  source.component = tradeVariant_ ? "T" : component_;
-  source.item = item_;
-  if (!tradeVariant_) source.region = region_;
-  return source;
+  if (!tradeVariant_) return item_.Source();
+  return {item_.newItem, "T", item_.item, std::nullopt};
 }
 
 void ProcessUnits::DisableUnitControls() {
@@ -87,7 +78,7 @@ void ProcessUnits::ShowCapUnitValue(dao::Database& db, std::int32_t groupFlags) 
   std::string value;
   try {
     value = CapUnitValueOf(db, Source(), groupFlags, capacityParameter_,
-                           valueScenario_.empty() ? selection_.EditScenarioName() : valueScenario_);
+                           item_.ValueScenarioOr(selection_.EditScenarioName()));
   } catch (const std::exception& error) {
     value.clear();
     ShowFailure("ShowCapUnitValue", error);
@@ -112,7 +103,8 @@ void ProcessUnits::cboTechActUnits_Click(dao::Database& db, int index) {
   if (!activity_.IsChanged()) return;
   bool allowed = false;
   try {
-    allowed = CheckItemUnitChange(prompt_, db, editScenario_, item_, region_, "TACT", activity_.CurrentUnitID());
+    allowed = CheckItemUnitChange(prompt_, db, item_.editScenario, item_.item, item_.region, "TACT",
+                                  activity_.CurrentUnitID());
   } catch (const std::exception& error) {
     ShowFailure("CheckItemUnitChange", error);
   }

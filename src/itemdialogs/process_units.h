@@ -114,12 +114,7 @@ class ProcessUnits {
   bool tradeVariant_;
   std::string form_;
   ProcessUnitsView* view_ = nullptr;
-  bool newItem_ = true;
-  std::string component_;
-  std::string item_;
-  std::string region_;
-  std::string editScenario_;
-  std::string valueScenario_;
+  UnitsItem item_;
   bool unitsEditable_ = true;
   UnitComboModel activity_{"TACT"};
   UnitComboModel capacity_{"TCAP"};

@@ -21,6 +21,24 @@ struct UnitSource {
   std::optional<std::string> region;  // its region; none: its unit in any region
 };
 
+// The item whose units a dialog shows: a new item of the component, or the item in its region (the
+// origin item in Copy and Move), edited in `editScenario`. Its capacity value is that of
+// `valueScenario` first (a Copy's or Move's origin, whose rows it takes along), or of the
+// editable scenario when that is empty.
+struct UnitsItem {
+  bool newItem = true;
+  std::string component;
+  std::string item;
+  std::string region;
+  std::string editScenario;
+  std::string valueScenario;
+
+  UnitSource Source() const { return {newItem, component, item, region}; }
+  const std::string& ValueScenarioOr(const std::string& editableScenario) const {
+    return valueScenario.empty() ? editableScenario : valueScenario;
+  }
+};
+
 class UnitComboModel {
  public:
   explicit UnitComboModel(std::string unitComponent) : unitComponent_(std::move(unitComponent)) {}

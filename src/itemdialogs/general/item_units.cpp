@@ -86,12 +86,9 @@ ItemUnits::ItemUnits(ui::Prompt& prompt, std::string capacityParameter, const sc
 void ItemUnits::SetItem(std::int32_t mode, const std::string& component, const std::string& item,
                         const std::string& region, const std::string& editScenario,
                         const std::string& valueScenario) {
-  mode_ = mode;
-  component_ = component;
-  item_ = item;
-  region_ = region;
-  editScenario_ = editScenario;
-  valueScenario_ = valueScenario;
+  // New and Edit Default Units show the component's defaults.
+  const bool defaults = mode == items::kNewItem || mode == items::kEditDefaultUnits;
+  item_ = {defaults, component, item, region, editScenario, valueScenario};
   rows_[kCommodityRow] = processes::UnitComboModel(CommodityUnitComponent(component));
   filled_ = {};
   capacity_.reset();
@@ -108,17 +105,8 @@ void ItemUnits::AttachTo(processes::SetMemberships& sets, dao::Database& db,
   };
 }
 
-processes::UnitSource ItemUnits::Source() const {
-  processes::UnitSource source;
-  source.newItem = mode_ == items::kNewItem || mode_ == items::kEditDefaultUnits;
-  source.component = component_;
-  source.item = item_;
-  source.region = region_;
-  return source;
-}
-
 void ItemUnits::DisableUnitRows() {
-  const bool technology = component_ == "T";
+  const bool technology = item_.component == "T";
   changeStates_ = {!technology, technology, technology, technology};
   enabled_ = {};
   ShowEnabled();
@@ -132,8 +120,8 @@ void ItemUnits::ClearUnitRows() {
 
 void ItemUnits::FillUnitRows(dao::Database& db, const database::OtherFamilySetFlags& otherFamilySets,
                              std::int32_t groupFlags) {
-  if (!HasUnits(component_) && component_ != "T") return;
-  filled_ = FilledRowsOf(db, otherFamilySets, component_, groupFlags);
+  if (!HasUnits(item_.component) && item_.component != "T") return;
+  filled_ = FilledRowsOf(db, otherFamilySets, item_.component, groupFlags);
   const bool filled[] = {filled_.commodity, filled_.activity, filled_.capacity};
   for (UnitRow row : {kCommodityRow, kActivityRow, kCapacityRow}) {
     changeStates_[row] = filled[row];
@@ -151,12 +139,12 @@ void ItemUnits::FillUnitRows(dao::Database& db, const database::OtherFamilySetFl
 }
 
 void ItemUnits::FillUnitCombo(dao::Database& db, UnitRow row, std::int32_t groupFlags) {
-  rows_[row].Populate(db, Source(), groupFlags);
+  rows_[row].Populate(db, item_.Source(), groupFlags);
 }
 
 void ItemUnits::FillCapUnitValue(dao::Database& db, std::int32_t groupFlags) {
-  value_.Fill(processes::CapUnitValueOf(db, Source(), groupFlags, capacityParameter_,
-                                        valueScenario_.empty() ? selection_.EditScenarioName() : valueScenario_));
+  value_.Fill(processes::CapUnitValueOf(db, item_.Source(), groupFlags, capacityParameter_,
+                                        item_.ValueScenarioOr(selection_.EditScenarioName())));
 }
 
 void ItemUnits::RevertUnits(dao::Database& db) {
@@ -191,19 +179,20 @@ void ItemUnits::cboCommUnits_Click(const database::OpenModel& model, int index) 
   const processes::UnitComboModel& row = rows_[kCommodityRow];
   NoCapacityQuestion none;
   std::optional<processes::CapacityChoice> capacity;
-  bool allowed =
-      processes::CheckCommodityUnitChange(prompt_, model, editScenario_, item_, region_, row.UnitComponent(),
-                                          row.CurrentUnitID(), question_ ? *question_ : none, capacity);
+  bool allowed = processes::CheckCommodityUnitChange(prompt_, model, item_.editScenario, item_.item, item_.region,
+                                                     row.UnitComponent(), row.CurrentUnitID(),
+                                                     question_ ? *question_ : none, capacity);
   if (allowed) capacity_ = capacity;
-  allowed = allowed && processes::CheckItemUnitChange(prompt_, db, editScenario_, item_, region_, row.UnitComponent(),
-                                                      row.CurrentUnitID());
+  allowed = allowed && processes::CheckItemUnitChange(prompt_, db, item_.editScenario, item_.item, item_.region,
+                                                      row.UnitComponent(), row.CurrentUnitID());
   if (!allowed) RevertUnits(db);
 }
 
 void ItemUnits::cboTechActUnits_Click(dao::Database& db, int index) {
   PickUnit(db, kActivityRow, index);
   if (IsTechActivityUnitChanged() &&
-      !processes::CheckItemUnitChange(prompt_, db, editScenario_, item_, region_, "TACT", rows_[kActivityRow].CurrentUnitID()))
+      !processes::CheckItemUnitChange(prompt_, db, item_.editScenario, item_.item, item_.region, "TACT",
+                                      rows_[kActivityRow].CurrentUnitID()))
     RevertUnits(db);
 }
 
@@ -239,7 +228,7 @@ bool ItemUnits::AnyUnitChanged() const {
 
 // Only E, L, M, A and processes of DMD or PRC require a commodity unit; F and C may go without.
 bool ItemUnits::IsCommodityUnitChosen() const {
-  const bool required = filled_.commodity && component_ != "F" && component_ != "C";
+  const bool required = filled_.commodity && item_.component != "F" && item_.component != "C";
   return !required || !rows_[kCommodityRow].CurrentDescription().empty();
 }
 bool ItemUnits::IsTechActivityUnitChosen() const {
@@ -265,7 +254,7 @@ bool ItemUnits::UpdateChangedItemUnits(dao::Database& db, const std::string& cap
   if (IsCommodityUnitChanged()) {
     const processes::UnitComboModel& row = rows_[kCommodityRow];
     basGlob::UpdateTblItemsUnits(db, false, item, region, row.UnitComponent(), row.CurrentUnitID());
-    if (!processes::ApplyCommodityUnitChange(prompt_, db, editScenario_, capacityParameter, item, region,
+    if (!processes::ApplyCommodityUnitChange(prompt_, db, item_.editScenario, capacityParameter, item, region,
                                              row.UnitComponent(), row.CurrentUnitID(), capacity_))
       return false;
   }
@@ -281,8 +270,8 @@ void ItemUnits::SaveUnitDefaults(dao::Database& db, std::int32_t groupFlags) con
   const bool filled[] = {filled_.commodity, filled_.activity, filled_.capacity};
   for (UnitRow row : {kCommodityRow, kActivityRow, kCapacityRow})
     if (filled[row] && !rows_[row].CurrentUnitID().empty())
-      SaveUnitDefault(db, rows_[row].UnitComponent(), component_, key, rows_[row].CurrentUnitID());
-  if (filled_.value) SaveCapUnitDefault(db, component_, key, value_.Text());
+      SaveUnitDefault(db, rows_[row].UnitComponent(), item_.component, key, rows_[row].CurrentUnitID());
+  if (filled_.value) SaveCapUnitDefault(db, item_.component, key, value_.Text());
 }
 
 void ItemUnits::ShowEnabled() {

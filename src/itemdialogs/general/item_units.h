@@ -133,7 +133,6 @@ class ItemUnits {
   bool RowEnabled(UnitRow row) const { return enabled_[row]; }
 
  private:
-  processes::UnitSource Source() const;
   void FillUnitCombo(dao::Database& db, UnitRow row, std::int32_t groupFlags);
   void FillCapUnitValue(dao::Database& db, std::int32_t groupFlags);
   void PickUnit(dao::Database& db, UnitRow row, int index);
@@ -145,12 +144,7 @@ class ItemUnits {
   const scenarios::Selection& selection_;
   ItemUnitsView* view_ = nullptr;
   processes::CapacityUnitQuestion* question_ = nullptr;
-  std::int32_t mode_ = 0;
-  std::string component_;
-  std::string item_;
-  std::string region_;
-  std::string editScenario_;
-  std::string valueScenario_;
+  processes::UnitsItem item_;
   std::array<processes::UnitComboModel, 3> rows_;
   FilledRows filled_;
   processes::CapUnitValue value_;
