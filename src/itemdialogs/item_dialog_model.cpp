@@ -4,6 +4,7 @@
 #include "database/component_lookups.h"
 #include "database/item_lookups.h"
 #include "itemdialogs/item_lookups.h"
+#include "itemdialogs/item_result.h"
 
 namespace processes {
 
@@ -66,17 +67,9 @@ void ItemDialogModel::ReadOrigin(ui::Prompt& prompt, dao::Database& db, const st
 
 items::ItemDialogResult ItemDialogModel::CommonResult(std::int32_t groupFlags, const std::string& capUnitValue,
                                                       const std::string& iniCapUnitValue) const {
-  items::ItemDialogResult result;
-  result.m_sOldItem = m_sOldItem;
-  result.m_sDescription = m_sDescription;
-  result.m_sAddedItem = m_sAddedItem;
-  result.m_sAddedItemDesc = m_sAddedItemDesc;
-  result.m_sAddedRegion = m_sAddedRegion;
-  result.m_lGroupFlags = groupFlags;
-  result.m_lIniGroupFlags = m_lIniGroupFlags;
-  result.m_sCapUnitValue = capUnitValue;
-  result.m_sIniCapUnitValue = iniCapUnitValue;
-  result.m_sOldScenario = m_sOldScenario;
+  items::ItemDialogResult result = ItemResult(
+      {m_sOldScenario, m_sOldItem, m_sDescription, m_lIniGroupFlags, iniCapUnitValue},
+      {m_sAddedItem, m_sAddedItemDesc, m_sAddedRegion, groupFlags, capUnitValue});
   result.m_sOldRegion = oldRegion_;
   result.m_bCopyDeclarationOnly = m_bCopyDeclarationOnly;
   return result;

@@ -4,6 +4,8 @@
 
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
+#include "itemdialogs/item_lookups.h"
+#include "itemdialogs/item_result.h"
 #include "platform/prompt/prompt.h"
 
 namespace timeslices {
@@ -94,19 +96,9 @@ void TimeSliceDialog::BeforeShow(const database::OpenModel& model, const scenari
 }
 
 void TimeSliceDialog::ReadOldItemCommentAndFlags() {
-  dao::Reader row = Db().OpenReader(
-      "SELECT tblItemsComments.Comment AS Comment, tblSETS.GroupFlags AS GroupFlags FROM tblSETS "
-      "LEFT JOIN tblItemsComments ON (tblItemsComments.Item = tblSETS.Item) "
-      "AND (tblItemsComments.ScenarioName = tblSETS.ScenarioName) AND (tblItemsComments.Region = tblSETS.Region) "
-      "WHERE tblSETS.ScenarioName = ? AND tblSETS.Item = ? AND tblSETS.Region = ?",
-      {dao::Value(msIniScenario), dao::Value(msIniItem), dao::Value(msIniRegion)});
-  if (!row.Next()) {
-    mlIniGroupFlags = mlSelectedGroupFlags = 0;
-    msIniComment.clear();
-    return;
-  }
-  mlIniGroupFlags = mlSelectedGroupFlags = row.Get(1).ToInt32();
-  msIniComment = row.Get(0).TextOr();
+  const processes::FlagsAndComment found = processes::ReadFlagsAndComment(Db(), msIniScenario, msIniItem, msIniRegion);
+  mlIniGroupFlags = mlSelectedGroupFlags = found.groupFlags;
+  msIniComment = found.comment;
 }
 
 void TimeSliceDialog::InitialiseControls() {
@@ -392,17 +384,11 @@ bool TimeSliceDialog::cmdOK_Click() {
 }
 
 items::ItemDialogResult TimeSliceDialog::Result() const {
-  items::ItemDialogResult result;
-  result.m_sOldItem = msIniItem;
-  result.m_sDescription = msIniDescription;
-  result.m_sAddedItem = msCurItem;
-  result.m_sAddedItemDesc = msCurDescription;
-  result.m_sAddedRegion = msCurRegion;
-  result.m_lGroupFlags = mlCurGroupFlags;
-  result.m_lIniGroupFlags = mlIniGroupFlags;
+  items::ItemDialogResult result =
+      processes::ItemResult({msIniScenario, msIniItem, msIniDescription, mlIniGroupFlags},
+                            {msCurItem, msCurDescription, msCurRegion, mlCurGroupFlags});
   result.msIniParent = msIniParent;
   result.msNewParent = msCurParent;
-  result.m_sOldScenario = msIniScenario;
   result.mblnEditWhereTimeSliceInOtherRegions = mblnEditWhereTimeSliceInOtherRegions;
   result.mblnEditNameAndDescChangesOnlyInCurRegion = mblnEditNameAndDescChangesOnlyInCurRegion;
   return result;

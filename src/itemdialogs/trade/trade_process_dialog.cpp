@@ -2,6 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
+#include "itemdialogs/item_result.h"
 #include "itemdialogs/trade/trade_process_checks.h"
 #include "itemdialogs/trade/trade_process_save.h"
 #include "platform/prompt/prompt.h"
@@ -226,16 +227,15 @@ bool TradeProcessDialog::CheckTradeProcessInput() {
 }
 
 items::ItemDialogResult TradeProcessDialog::Result() const {
-  items::ItemDialogResult result;
-  result.m_sOldItem = state.msIniItem;
-  result.m_sDescription = state.msIniDescription;
-  result.m_sAddedItem = state.msCurItem;
-  result.m_sAddedItemDesc = state.msCurDescription;
-  result.m_lGroupFlags = state.mlCurGroupFlags;
-  result.m_lIniGroupFlags = state.mlIniGroupFlags;
-  result.m_sCapUnitValue = state.msCurCapUnitValue;
-  result.m_sIniCapUnitValue = state.msIniCapUnitValue;
-  return result;
+  // The trade process keeps no scenario or region of its own in the result.
+  return processes::ItemResult({.item = state.msIniItem,
+                                .description = state.msIniDescription,
+                                .groupFlags = state.mlIniGroupFlags,
+                                .capUnitValue = state.msIniCapUnitValue},
+                               {.item = state.msCurItem,
+                                .description = state.msCurDescription,
+                                .groupFlags = state.mlCurGroupFlags,
+                                .capUnitValue = state.msCurCapUnitValue});
 }
 
 }  // namespace trade
