@@ -26,6 +26,8 @@ class ItemDialogModel {
   void SetCopyOrMove(bool move);
   // Copy and Move: the origin scenario chosen.
   void SetOldScenario(std::string scenario) { oldScenario_ = std::move(scenario); }
+  // A Cancel leaves nothing added.
+  void cmdCancel_Click() { m_bAdded = false; }
 
   const std::string& Component() const { return component_; }
   const std::string& ComponentDescription() const { return componentDescription_; }

@@ -1,8 +1,11 @@
 #include "itemdialogs/forms/item_dialog_window.h"
 
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "database/open_model.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 
@@ -14,6 +17,25 @@ void GuardItemBoxes(ui::Prompt& prompt, const ItemBoxes& boxes) {
   modFormUtilities::PutCaretAtEndOnFocus(*boxes.txtName);
   modFormUtilities::PutCaretAtEndOnFocus(*boxes.txtDescription);
   if (boxes.txtComment) modFormUtilities::SelectAllTextOnFocus(boxes.txtComment);
+}
+
+int ItemDescriptionWidth(const database::OpenModel& model) {
+  const int width = model.DescriptionWidths[kItemDescriptionWidth];
+  return width > 0 ? width : kSmallestDescriptionWidth;
+}
+
+void UseFixedPitch(std::initializer_list<QComboBox*> combos) {
+  const QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  for (QComboBox* combo : combos) combo->setFont(fixedPitch);
+}
+
+ItemDialogWindow::ItemDialogWindow(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+}
+
+const items::ItemDialogResult& ItemDialogWindow::Result() const {
+  result_ = ModelResult();
+  return result_;
 }
 
 bool ItemDialogWindow::FirstActivation() {

@@ -10,9 +10,13 @@
 
 #include "items/item_dialog.h"
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace database {
+struct OpenModel;
+}
 namespace ui {
 class Prompt;
 }
@@ -30,14 +34,26 @@ struct ItemBoxes {
 // No quotes in the description and only a number in the capacity value; entering the name or the
 // description puts the caret at the end, entering the comment selects all of it.
 void GuardItemBoxes(ui::Prompt& prompt, const ItemBoxes& boxes);
+// tblITEMS in the model's DescriptionWidths, and the width a description box takes where the model
+// has none.
+constexpr int kItemDescriptionWidth = 2;
+constexpr int kSmallestDescriptionWidth = 100;
+// The longest description the model's items take: its width of tblITEMS descriptions, or
+// kSmallestDescriptionWidth where it has none.
+int ItemDescriptionWidth(const database::OpenModel& model);
+// Combos whose entries are columns show them in a font of fixed pitch.
+void UseFixedPitch(std::initializer_list<QComboBox*> combos);
 
 class ItemDialogWindow : public QDialog, public items::ItemDialog {
   Q_OBJECT
 
  public:
-  using QDialog::QDialog;
+  // A dialog with a title and a close box and no other frame buttons.
+  explicit ItemDialogWindow(QWidget* parent);
 
   void ShowModal() override { exec(); }
+  // What the model reports, kept until the next call.
+  const items::ItemDialogResult& Result() const final;
   void cmdCancel_Click() { reject(); }
   // Runs when the window is shown; the window's steps run at the first activation of a showing.
   virtual void Form_Activate() = 0;
@@ -55,6 +71,26 @@ class ItemDialogWindow : public QDialog, public items::ItemDialog {
   void done(int result) override;
 
   bool activated_ = false;  // the showing has been activated
+
+ private:
+  // The model's result, which Result keeps.
+  virtual items::ItemDialogResult ModelResult() const = 0;
+
+  mutable items::ItemDialogResult result_;
+};
+
+// The window of a dialog whose model takes its Cancel (cmdCancel_Click) and gives its Result. The
+// window hands its own model, a member it declares, to this base.
+template <typename Model>
+class ItemDialogWindowOf : public ItemDialogWindow {
+ protected:
+  ItemDialogWindowOf(QWidget* parent, Model& model) : ItemDialogWindow(parent), model_(model) {}
+
+ private:
+  void Cancelled() override { model_.cmdCancel_Click(); }
+  items::ItemDialogResult ModelResult() const override { return model_.Result(); }
+
+  Model& model_;
 };
 
 }  // namespace processes

@@ -27,6 +27,14 @@ struct UnitControls {
   QPushButton* cancel;
 };
 
+// The unit controls of a dialog's form, which names them alike in the process and trade-process
+// dialogs.
+template <typename Form>
+UnitControls UnitControlsOf(Form& form) {
+  return {form.lblTechActUnits, form.cboTechActUnits, form.lblTechCapUnits, form.cboTechCapUnits,
+          form.lblCapUnitValue, form.txtCapUnitValue, form.cmdChangeUnits,  form.cmdCancel};
+}
+
 class ProcessUnitsBinding : public QObject, public ProcessUnitsView {
  public:
   // The model shows itself in the controls from now on; declare the binding after the model.

@@ -52,7 +52,6 @@ class ProcessDialog : public ItemDialogModel {
   void ReloadTopology(dao::Database& db, const std::string& processName);
   void LoadTopologyIntoGrids(dao::Database& db);
   void LoadPCGTicks(dao::Database& db);
-  void cmdCancel_Click() { m_bAdded = false; }
 
   items::ItemDialogResult Result() const;
   bool LocalTechnologyChecked() const { return false; }  // its box stays disabled in this dialog

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kItemDescriptionWidth = 2;  // tblITEMS in DescriptionWidths
-constexpr int kSmallestDescriptionWidth = 100;
 constexpr int kInputOutputTab = 0;
 constexpr int kSetsAndUnitsTab = 1;
 constexpr int kCommentTab = 2;
@@ -37,7 +35,7 @@ QString QText(const std::string& text) { return QString::fromStdString(text); }
 
 frmAddItem::frmAddItem(ui::Prompt& prompt, database::OpenModel& model, const scenarios::Selection& selection,
                        core::Settings& settings, QWidget* parent)
-    : processes::ItemDialogWindow(parent),
+    : processes::ItemDialogWindowOf<itemdialog::AddItemState>(parent, state_),
       prompt_(prompt),
       model_(model),
       selection_(selection),
@@ -47,10 +45,8 @@ frmAddItem::frmAddItem(ui::Prompt& prompt, database::OpenModel& model, const sce
       capacityParameter_(settings.Family.CapacityParameter),
       capacityQuestion_(prompt, database::DatabaseOf(model), settings.Family.CapacityParameterCaption, this) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   // The scenario and origin entries are columns of fixed width.
-  const QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  for (QComboBox* combo : {ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName}) combo->setFont(fixedPitch);
+  processes::UseFixedPitch({ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName});
   state_.treeVisible = [this] { return ui_->tvSets->isVisible(); };
   state_.sets.Policy().updateOK = [this] { UpdateOKButton(); };
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(state_.sets, ui_->tvSets, ui_->lvSets);
@@ -98,7 +94,8 @@ void frmAddItem::Form_Load() {
   ioGrid_->InitVasIOCColors();
   const database::OpenModel& state = model_;
   ui_->txtName->setMaxLength(state.ItemNameWidth);
-  ui_->txtDescription->setMaxLength(std::max<int>(state.DescriptionWidths[kItemDescriptionWidth], kSmallestDescriptionWidth));
+  ui_->txtDescription->setMaxLength(
+      std::max<int>(state.DescriptionWidths[processes::kItemDescriptionWidth], processes::kSmallestDescriptionWidth));
   ui_->lblWarningMessage->clear();
 }
 
@@ -154,11 +151,6 @@ void frmAddItem::StochasticNameKeyPress(ui::Prompt& told, int& code) {
 
 void frmAddItem::ShowModal() {
   if (prepared_) exec();
-}
-
-const items::ItemDialogResult& frmAddItem::Result() const {
-  result_ = state_.Result();
-  return result_;
 }
 
 // The window keeps its design width; its height may grow, never below what the mode's frames need.

@@ -26,7 +26,7 @@ namespace scenarios {
 class Selection;
 }
 
-class frmAddItem : public processes::ItemDialogWindow {
+class frmAddItem : public processes::ItemDialogWindowOf<itemdialog::AddItemState> {
   Q_OBJECT
 
  public:
@@ -44,7 +44,6 @@ class frmAddItem : public processes::ItemDialogWindow {
   void ShowModal() override;
   bool Succeeded() const override { return state_.m_bAdded; }
   bool Wrote() const override { return state_.m_bAdded || state_.wrote; }
-  const items::ItemDialogResult& Result() const override;
 
   itemdialog::AddItemState& Model() { return state_; }
   Ui::frmAddItem& Controls() { return *ui_; }
@@ -64,10 +63,6 @@ class frmAddItem : public processes::ItemDialogWindow {
   void chkCopyAsLocalTechnology_Click();
   // Fills the commodity grid of a library technology from the origin's map rows.
   void PopulateVasIOC();
-
- protected:
-  // A Cancel leaves nothing added.
-  void Cancelled() override { state_.m_bAdded = false; }
 
  private:
   void ConnectControls();
@@ -97,5 +92,4 @@ class frmAddItem : public processes::ItemDialogWindow {
   processes::CommToTechUnitQuestion capacityQuestion_;
   int designWidth_ = 0;
   bool prepared_ = false;
-  mutable items::ItemDialogResult result_;
 };

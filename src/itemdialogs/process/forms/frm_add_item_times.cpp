@@ -1,6 +1,5 @@
 #include "itemdialogs/process/forms/frm_add_item_times.h"
 
-#include <QFontDatabase>
 #include <QStyle>
 
 #include "core/text_helpers.h"
@@ -16,8 +15,6 @@
 
 namespace {
 
-constexpr int kItemDescriptionWidth = 2;  // tblITEMS in DescriptionWidths
-constexpr int kSmallestDescriptionWidth = 100;
 
 std::string Text(const QString& text) { return text.toStdString(); }
 
@@ -25,7 +22,7 @@ std::string Text(const QString& text) { return text.toStdString(); }
 
 frmAddItemTIMES::frmAddItemTIMES(ui::Prompt& prompt, database::OpenModel& model, const scenarios::Selection& selection,
                                  const core::Settings& settings, QWidget* parent)
-    : processes::ItemDialogWindow(parent),
+    : processes::ItemDialogWindowOf<processes::ProcessDialog>(parent, dialog_),
       prompt_(prompt),
       model_(model),
       selection_(selection),
@@ -34,17 +31,13 @@ frmAddItemTIMES::frmAddItemTIMES(ui::Prompt& prompt, database::OpenModel& model,
       dialog_(prompt, capacityParameter_, selection),
       picker_(database::DatabaseOf(model)) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   fixedSize_ = modFormUtilities::OpeningSize(this);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
   // The scenario and origin entries are columns of fixed width.
-  const QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  for (QComboBox* combo : {ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName}) combo->setFont(fixedPitch);
+  processes::UseFixedPitch({ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName});
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
-  unitsBinding_ = std::make_unique<processes::ProcessUnitsBinding>(
-      dialog_.units, database::DatabaseOf(model_),
-      processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
-                              ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
+  unitsBinding_ = std::make_unique<processes::ProcessUnitsBinding>(dialog_.units, database::DatabaseOf(model_),
+                                                                  processes::UnitControlsOf(*ui_));
   copyMove_ = std::make_unique<processes::CopyMoveOrigin>(dialog_, prompt_, model_, processes::CopyMoveControlsOf(*ui_),
                                                           [this] { PrepareDialog(); });
   gridViews_ = std::make_unique<processes::CommodityGridViews>(
@@ -77,8 +70,7 @@ void frmAddItemTIMES::ConnectControls() {
 void frmAddItemTIMES::Form_Load() {
   const database::OpenModel& state = model_;
   ui_->txtName->setMaxLength(state.ItemNameWidth - 2);
-  const int descriptionWidth = state.DescriptionWidths[kItemDescriptionWidth];
-  ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
+  ui_->txtDescription->setMaxLength(processes::ItemDescriptionWidth(state));
 }
 
 void frmAddItemTIMES::BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
@@ -93,11 +85,6 @@ void frmAddItemTIMES::BeforeShow(std::string& sComponent, std::string& sOldItem,
   else if (nMode == items::kCopyItem || nMode == items::kMoveItem)
     SetUpForCopyOrMove();
   ui_->chkCopyAsLocalTechnology->setEnabled(false);
-}
-
-const items::ItemDialogResult& frmAddItemTIMES::Result() const {
-  result_ = dialog_.Result();
-  return result_;
 }
 
 void frmAddItemTIMES::SetMessage(const std::string& text) { ui_->lblMessage->setText(QString::fromStdString(text)); }

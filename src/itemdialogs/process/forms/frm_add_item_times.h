@@ -27,7 +27,7 @@ namespace scenarios {
 class Selection;
 }
 
-class frmAddItemTIMES : public processes::ItemDialogWindow {
+class frmAddItemTIMES : public processes::ItemDialogWindowOf<processes::ProcessDialog> {
   Q_OBJECT
 
  public:
@@ -41,7 +41,6 @@ class frmAddItemTIMES : public processes::ItemDialogWindow {
   void BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion, std::string& sOldScenario,
                   std::int32_t& nMode, std::int32_t& lGroupFlag) override;
   bool Succeeded() const override { return dialog_.m_bAdded; }
-  const items::ItemDialogResult& Result() const override;
 
   bool CancelPressed() const { return dialog_.CancelPressed; }
   std::int16_t ExitMode() const { return dialog_.ExitMode(); }
@@ -73,9 +72,6 @@ class frmAddItemTIMES : public processes::ItemDialogWindow {
   void StoreGridCommodities();
   void ClearCommodityGrid(int index);
 
- protected:
-  void Cancelled() override { dialog_.cmdCancel_Click(); }
-
  private:
   void ConnectControls();
   void SetUpForNew();
@@ -99,5 +95,4 @@ class frmAddItemTIMES : public processes::ItemDialogWindow {
   std::unique_ptr<processes::ItemBoxesView> okView_;  // what OK reads and puts back
   processes::SelectItemsPicker picker_;
   QSize fixedSize_;
-  mutable items::ItemDialogResult result_;
 };

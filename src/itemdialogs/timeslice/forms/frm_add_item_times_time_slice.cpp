@@ -1,6 +1,5 @@
 #include "itemdialogs/timeslice/forms/frm_add_item_times_time_slice.h"
 
-#include <QFontDatabase>
 #include <QSignalBlocker>
 
 #include "itemdialogs/timeslice/forms/parent_time_slice_combo.h"
@@ -18,8 +17,6 @@
 
 namespace {
 
-constexpr int kItemDescriptionWidth = 2;  // tblITEMS in DescriptionWidths
-constexpr int kSmallestDescriptionWidth = 100;
 
 using widgets::StdText;
 QString StdText(const std::string& text) { return QString::fromStdString(text); }
@@ -29,7 +26,7 @@ QString StdText(const std::string& text) { return QString::fromStdString(text); 
 frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(ui::Prompt& prompt, const database::OpenModel& model,
                                                    const scenarios::Selection& selection,
                                                    const core::FamilyConstants& family, QWidget* parent)
-    : processes::ItemDialogWindow(parent),
+    : processes::ItemDialogWindowOf<timeslices::TimeSliceDialog>(parent, dialog_),
       prompt_(prompt),
       model_(model),
       selection_(selection),
@@ -37,8 +34,7 @@ frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(ui::Prompt& prompt, const dat
       ui_(std::make_unique<Ui::frmAddItemTIMESTimeSlice>()),
       dialog_(prompt) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-  ui_->cboScenario->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  processes::UseFixedPitch({ui_->cboScenario});
   dialog_.SetView(this);
   levelsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
   widgets::InstallItemNameFilter(prompt_, ui_->txtName, "W", "an Item", !timesFamily_);
@@ -89,8 +85,7 @@ void frmAddItemTIMESTimeSlice::ConnectControls() {
 
 void frmAddItemTIMESTimeSlice::Form_Load() {
   ui_->txtName->setMaxLength(model_.ItemNameWidth);
-  const int descriptionWidth = model_.DescriptionWidths[kItemDescriptionWidth];
-  ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
+  ui_->txtDescription->setMaxLength(processes::ItemDescriptionWidth(model_));
 }
 
 void frmAddItemTIMESTimeSlice::BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
@@ -102,11 +97,6 @@ void frmAddItemTIMESTimeSlice::BeforeShow(std::string& sComponent, std::string& 
   const QSize design = size().expandedTo(minimumSizeHint());
   setFixedWidth(design.width());
   setMinimumHeight(design.height());
-}
-
-const items::ItemDialogResult& frmAddItemTIMESTimeSlice::Result() const {
-  result_ = dialog_.Result();
-  return result_;
 }
 
 void frmAddItemTIMESTimeSlice::Form_Activate() {

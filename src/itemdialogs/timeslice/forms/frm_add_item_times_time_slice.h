@@ -18,7 +18,8 @@ namespace Ui {
 class frmAddItemTIMESTimeSlice;
 }
 
-class frmAddItemTIMESTimeSlice : public processes::ItemDialogWindow, private timeslices::TimeSliceDialogView {
+class frmAddItemTIMESTimeSlice : public processes::ItemDialogWindowOf<timeslices::TimeSliceDialog>,
+                                 private timeslices::TimeSliceDialogView {
   Q_OBJECT
 
  public:
@@ -31,7 +32,6 @@ class frmAddItemTIMESTimeSlice : public processes::ItemDialogWindow, private tim
   void BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion, std::string& sOldScenario,
                   std::int32_t& enmMode, std::int32_t& lGroupFlags) override;
   bool Succeeded() const override { return dialog_.mblnOKPressed; }
-  const items::ItemDialogResult& Result() const override;
   std::int16_t ExitMode() const { return dialog_.ExitMode(); }
 
   timeslices::TimeSliceDialog& Model() { return dialog_; }
@@ -41,9 +41,6 @@ class frmAddItemTIMESTimeSlice : public processes::ItemDialogWindow, private tim
   void Form_Activate() override;
   void SetInitialFocus();
   void cmdOK_Click();
-
- protected:
-  void Cancelled() override { dialog_.cmdCancel_Click(); }
 
  private:
   void ConnectControls();
@@ -77,5 +74,4 @@ class frmAddItemTIMESTimeSlice : public processes::ItemDialogWindow, private tim
   std::unique_ptr<Ui::frmAddItemTIMESTimeSlice> ui_;
   timeslices::TimeSliceDialog dialog_;
   std::unique_ptr<processes::SetMembershipBinding> levelsBinding_;
-  mutable items::ItemDialogResult result_;
 };

@@ -1,6 +1,5 @@
 #include "itemdialogs/trade/forms/frm_add_item_times_trade_process.h"
 
-#include <QFontDatabase>
 #include <QStyle>
 
 #include "itemdialogs/forms/origin_name_combo.h"
@@ -16,8 +15,6 @@
 
 namespace {
 
-constexpr int kItemDescriptionWidth = 2;  // tblITEMS in DescriptionWidths
-constexpr int kSmallestDescriptionWidth = 100;
 
 std::string Text(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -34,7 +31,7 @@ void FillCombo(QComboBox* combo, const std::vector<std::string>& entries, const 
 frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(ui::Prompt& prompt, const database::OpenModel& model,
                                                          const scenarios::Selection& selection,
                                                          const core::Settings& settings, QWidget* parent)
-    : processes::ItemDialogWindow(parent),
+    : processes::ItemDialogWindowOf<trade::TradeProcessDialog>(parent, dialog_),
       prompt_(prompt),
       model_(model),
       ui_(std::make_unique<Ui::frmAddItemTIMESTradeProcess>()),
@@ -44,21 +41,16 @@ frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(ui::Prompt& prompt, con
   ui_->layoutTradedCommoditiesTab->addWidget(fraTradedCommodities_);
   fraTradeMatrix_ = new fraTradeMatrix(settings.Options.GridColor, ui_->tabTradeMatrix);
   ui_->layoutTradeMatrixTab->addWidget(fraTradeMatrix_);
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setMinimumSize(size());
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-  const QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  for (QComboBox* combo : {ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName}) combo->setFont(fixedPitch);
+  processes::UseFixedPitch({ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName});
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
-  unitsBinding_ = std::make_unique<processes::ProcessUnitsBinding>(
-      dialog_.units, database::DatabaseOf(model),
-      processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
-                              ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
+  unitsBinding_ = std::make_unique<processes::ProcessUnitsBinding>(dialog_.units, database::DatabaseOf(model),
+                                                                  processes::UnitControlsOf(*ui_));
   widgets::InstallItemNameFilter(prompt_, ui_->txtName, "T");
   processes::GuardItemBoxes(prompt_, {ui_->txtName, ui_->txtDescription, ui_->txtCapUnitValue});
   ui_->txtName->setMaxLength(model.ItemNameWidth - 2);
-  const int descriptionWidth = model.DescriptionWidths[kItemDescriptionWidth];
-  ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
+  ui_->txtDescription->setMaxLength(processes::ItemDescriptionWidth(model));
   ConnectControls();
 }
 
@@ -132,11 +124,6 @@ void frmAddItemTIMESTradeProcess::BeforeShow(std::string& sComponent, std::strin
   ui.fraCommodityNaming->setEnabled(dialog_.TradeFramesEnabled());
   ShowState();
   EnableControlsForMode();
-}
-
-const items::ItemDialogResult& frmAddItemTIMESTradeProcess::Result() const {
-  result_ = dialog_.Result();
-  return result_;
 }
 
 void frmAddItemTIMESTradeProcess::ShowState() {

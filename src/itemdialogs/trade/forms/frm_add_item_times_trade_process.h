@@ -22,7 +22,8 @@ class frmAddItemTIMESTradeProcess;
 class fraTradedCommodities;
 class fraTradeMatrix;
 
-class frmAddItemTIMESTradeProcess : public processes::ItemDialogWindow, public trade::TradeDialogView {
+class frmAddItemTIMESTradeProcess : public processes::ItemDialogWindowOf<trade::TradeProcessDialog>,
+                                    public trade::TradeDialogView {
   Q_OBJECT
 
  public:
@@ -40,7 +41,6 @@ class frmAddItemTIMESTradeProcess : public processes::ItemDialogWindow, public t
   bool Succeeded() const override { return dialog_.mblnOKPressed; }
   // An attribute row added on opening is kept after Cancel and the close box too.
   bool Wrote() const override { return Succeeded() || dialog_.state.AttributeRowAdded; }
-  const items::ItemDialogResult& Result() const override;
 
   // trade::TradeDialogView.
   void ShowSetMembershipsTab(const std::string& message) override;
@@ -58,9 +58,6 @@ class frmAddItemTIMESTradeProcess : public processes::ItemDialogWindow, public t
 
   void Form_Activate() override;
   void cmdOK_Click();
-
- protected:
-  void Cancelled() override { dialog_.cmdCancel_Click(); }
 
  private:
   void ConnectControls();
@@ -85,5 +82,4 @@ class frmAddItemTIMESTradeProcess : public processes::ItemDialogWindow, public t
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
   std::unique_ptr<processes::ProcessUnitsBinding> unitsBinding_;
   int currentTab_ = trade::kSetsAndUnitsTab;
-  mutable items::ItemDialogResult result_;
 };
