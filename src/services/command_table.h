@@ -44,12 +44,14 @@ class CommandTable {
 
 // What the main window hands the commands it registers, as its own handlers read it: the services,
 // the open model (asked for when a command runs, since a reopen makes a new one), the program's
-// settings and the user's selection.
+// settings and the user's selection. `model` raises error 91 while no model is open; `openModel`
+// gives null then.
 struct CommandContext {
   const Services& services;
   std::function<database::OpenModel&()> model;
   core::Settings& settings;
   scenarios::Selection& selection;
+  std::function<database::OpenModel*()> openModel;
 };
 
 }  // namespace services

@@ -231,17 +231,14 @@ class frmHome : public QMainWindow,
   void ConnectChoice(const std::string& name);
   void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
   void mnuFileExportOperatorParameters_Click();
-  void mnuFileImportGAMSDD_Click();
   void mnuFileImportOperatorParameters_Click();
   void mnuFilePrintItemSubsets_Click(int index);
   void mnuFileAddLibraryRegionFacilities_Click();
-  void mnuFileUpdateSysTables_Click();
   void mnuEditRestoreMissingZYs_Click();
   void mnuParamsNotMatchingProcessTopology_Click(int index);
   void mnuCheckIntegrityOfTimeSlices_Click();
   void mnuGenerateGlobalTimeSlices_Click();
   void mnuEditGlobalTSOrder_Click();
-  void mnuMappingNullsInDD_Click();
   void mnuToolsItem_Click(int index);
   // "?" and Tools, "&Parameter Information": the current tab's parameter information.
   void cmdClusterInfo_Click();

@@ -32,9 +32,7 @@
 #include "library/home_commands.h"
 #include "library/operator_parameter_file.h"
 #include "library/region_facilities.h"
-#include "newdb/forms/import_gams_dd_command.h"
-#include "newdb/forms/mapping_nulls_command.h"
-#include "newdb/forms/zor_update_command.h"
+#include "newdb/forms/menu_commands.h"
 #include "platform/dao/database.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -136,7 +134,7 @@ void frmHome::ChooseCommand(const std::string& name) {
 
 void frmHome::ConnectCommands() {
   const services::CommandContext window{services_, [this]() -> database::OpenModel& { return Model(); }, settings_,
-                                        selection_};
+                                        selection_, [this] { return OpenModelOrNull(); }};
   // A run's launch refills the derived emissions summary of the diagram window from the selection.
   runs::RegisterCommands(
       commands_, window,
@@ -150,6 +148,13 @@ void frmHome::ConnectCommands() {
   items::RegisterCommands(commands_, window, [this] { return DataMode(); });
   filters::RegisterCommands(commands_, window);
   exchange::RegisterCommands(commands_, window, [this] { Page().MarkAllSelectorsDirty(); });
+  newdb::RegisterCommands(commands_, window,
+                          {[this] { return DataMode(); },
+                           [this] {
+                             unsetCursor();
+                             Page().MarkAllSelectorsDirty();
+                           },
+                           [this] { MenuEntry("mnuFileUpdateSysTables")->setEnabled(false); }});
   for (const std::string& name : commands_.Names()) ConnectChoice(name);
 
   // File.
@@ -158,11 +163,9 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [this] { timeslices::ShowExportTimeSliceSettings(Services().Prompt(), Model(), ProgramSettings().WorkFolder); });
-  On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
   for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
-  On("mnuFileUpdateSysTables", [this] { mnuFileUpdateSysTables_Click(); });
   On("mnuFileExit", [this] { close(); });
 
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
@@ -202,7 +205,6 @@ void frmHome::ConnectCommands() {
   On("mnuCheckIntegrityOfTimeSlices", [this] { mnuCheckIntegrityOfTimeSlices_Click(); });
   On("mnuGenerateGlobalTimeSlices", [this] { mnuGenerateGlobalTimeSlices_Click(); });
   On("mnuEditGlobalTSOrder", [this] { mnuEditGlobalTSOrder_Click(); });
-  On("mnuMappingNullsInDD", [this] { mnuMappingNullsInDD_Click(); });
 
   // Tools, the grid toolbar buttons and Functions.
   for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
@@ -286,13 +288,6 @@ void frmHome::mnuFileExportOperatorParameters_Click() {
                                                  WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp"));
 }
 
-void frmHome::mnuFileImportGAMSDD_Click() {
-  newdb::ShowImportTIMESGAMSDD(Services().Prompt(), ProgramSettings(), [this] { return OpenModelOrNull(); }, session_,
-                               Services().Launcher(), Services().RunStarter());
-  unsetCursor();
-  Page().MarkAllSelectorsDirty();
-}
-
 void frmHome::mnuFileImportOperatorParameters_Click() {
   WarnWithoutLibraryRegion(Services().Prompt(), Model());
   const std::string file = WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp");
@@ -346,14 +341,6 @@ void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
                                                             core::IsTimesFamily(settings_.Family));
     UpdateMenus();
   }
-}
-
-void frmHome::mnuFileUpdateSysTables_Click() {
-  if (DataMode() > 0)
-    MenuEntry("mnuFileUpdateSysTables")->setEnabled(false);
-  else
-    newdb::ShowZorUpdate(Services().Prompt(), DatabaseIsOpen() ? ModelPath() : std::string(), session_,
-                         Services().Launcher(), ProgramSettings());
 }
 
 void frmHome::mnuEditRestoreMissingZYs_Click() {
@@ -474,12 +461,6 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
   selector::RefreshTimeSliceOrParameterList();
   ui::Inform(Services().Prompt(),
              "The Global TimeSlice Order for this database, used to order TimeSlices in SET ALL_TS, has been updated.");
-}
-
-void frmHome::mnuMappingNullsInDD_Click() {
-  core::NullMappings mappings = ProgramSettings().NullMaps;
-  if (newdb::ShowMappingNullsInDD(Services().Prompt(), ProgramSettings().Family, mappings))
-    ProgramSettings().NullMaps = mappings;
 }
 
 void frmHome::mnuToolsItem_Click(int index) {

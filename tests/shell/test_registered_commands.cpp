@@ -18,6 +18,7 @@
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/launcher/scripted_launcher.h"
+#include "platform/launcher/scripted_run_starter.h"
 #include "scenarios/home_events.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
@@ -33,7 +34,7 @@ class RegisteredCommands : public shelltest::ShellTest {
     std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo_);
     // A case with results, for the case moves.
     dao::Database::Open(demo_)->Execute("UPDATE tblCases SET Status = 0 WHERE CaseName = 'POLICY_RUN'");
-    home_ = std::make_unique<shelltest::ProgramHome>(prompt, &launch_);
+    home_ = std::make_unique<shelltest::ProgramHome>(prompt, &launch_, &runs_);
     prompt.Text(demo_).Press(ui::Answer::OK);
     home_->MenuEntry("mnuFileItem(1)")->trigger();
     ASSERT_TRUE(home_->DatabaseIsOpen());
@@ -64,6 +65,7 @@ class RegisteredCommands : public shelltest::ShellTest {
   launcher::ScriptedLauncher launch_;
 
  private:
+  launcher::ScriptedRunStarter runs_;
   testsupport::TempDir folder_;
   const std::string demo_ = folder_.File("DemoModel.mdb");
 };
@@ -129,6 +131,9 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"mnuFileAddRememberSettingsByScenario"}, {ui::Answer::OK}, nullptr,
        "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import Model "
        "Data from Excel'."},
+      {{"mnuFileImportGAMSDD"}, {}, "frmImportTIMESGAMSDD", ""},
+      {{"mnuFileUpdateSysTables"}, {}, "frmZorUpdate", ""},
+      {{"mnuMappingNullsInDD"}, {}, "frmMappingNullsInDD", ""},
       {{"cmdHomeCreateScen", "mnuEditScenario(0)", "cmdHomeEditScen", "mnuEditScenario(3)"}, {}, "frmScenario", ""},
       {{"cmdHomeCopyScen", "mnuEditScenario(1)"}, {ui::Answer::OK}, nullptr, "You cannot copy the BASE scenario!"},
       {{"cmdHomeDeleteScen", "mnuEditScenario(2)"}, {ui::Answer::OK}, nullptr, "You cannot delete the BASE scenario!"},
