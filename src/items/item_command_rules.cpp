@@ -49,11 +49,6 @@ ui::Message OperatorParameterTablesMissingMessage() {
       "Parameters! Return to the Home Screen and invoke 'Add Library Region Facilities'.");
 }
 
-ui::Message NoLibraryRegionNoteMessage() {
-  return Warning(std::string("Note that your ZORVEL database does not contain the ") + modMultiRegion::kLibraryRegion +
-                 " region! Operator Parameters are only relevant when your database contains this region!");
-}
-
 ui::Message GlobalTimeSliceEditMessage() {
   const std::string global = modMultiRegion::kGlobalRegion;
   return Information("ZORVEL automatically manages TimeSlices in the " + global + " Region and Copy/Delete/Edit of " +

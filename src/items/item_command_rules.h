@@ -24,7 +24,6 @@ ui::Message NoRegionsMessage();
 ui::Message NoSelectedRegionsMessage();
 ui::Message NewTimeSliceNeedsBaseMessage();
 ui::Message OperatorParameterTablesMissingMessage();
-ui::Message NoLibraryRegionNoteMessage();
 ui::Message GlobalTimeSliceEditMessage();
 ui::Message UnitDefaultsNeedBaseMessage();
 ui::Message NewOnTradeTabMessage();  // the MARKAL family's

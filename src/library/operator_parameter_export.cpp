@@ -11,6 +11,7 @@
 #include "platform/folders/text_files.h"
 #include "platform/folders/text_streams.h"
 #include "platform/prompt/prompt.h"
+#include "regions/region_collections.h"
 
 namespace modOperatorParameter {
 
@@ -32,6 +33,12 @@ void WriteRows(dao::Database& db, const std::string& sql, folders::SavedTextFile
 }
 
 }  // namespace
+
+ui::Message NoLibraryRegionNoteMessage() {
+  return {std::string("Note that your ZORVEL database does not contain the ") + modMultiRegion::kLibraryRegion +
+              " region! Operator Parameters are only relevant when your database contains this region!",
+          "", ui::Buttons::OK, ui::Icon::Exclamation};
+}
 
 void ExportOperatorParameters(ui::Prompt& prompt, dao::Database& db, const std::string& path) {
   try {

@@ -26,6 +26,10 @@ namespace modOperatorParameter {
 inline constexpr const char* kParamOperatorParamsSection = "PARAM-OPERATOR-PARAMS";
 inline constexpr const char* kMapOperatorParamsSection = "MAP-OPERATOR-PARAMS-TO-MARKAL-PARAMS";
 
+// The note that operator parameters are only relevant to a database with the library region, shown
+// before a command on them goes on without it.
+ui::Message NoLibraryRegionNoteMessage();
+
 // Writes the file under a temporary name and puts it under `path` once complete, then confirms
 // it. A failure is shown in place of the confirmation.
 void ExportOperatorParameters(ui::Prompt& prompt, dao::Database& db, const std::string& path);

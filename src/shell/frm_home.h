@@ -229,11 +229,6 @@ class frmHome : public QMainWindow,
   void On(const char* name, std::function<void()> command);
   // Choosing the entry or button `name` chooses its command; a name with neither raises.
   void ConnectChoice(const std::string& name);
-  void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
-  void mnuFileExportOperatorParameters_Click();
-  void mnuFileImportOperatorParameters_Click();
-  void mnuFilePrintItemSubsets_Click(int index);
-  void mnuFileAddLibraryRegionFacilities_Click();
   void mnuEditRestoreMissingZYs_Click();
   void mnuParamsNotMatchingProcessTopology_Click(int index);
   void mnuCheckIntegrityOfTimeSlices_Click();

@@ -27,14 +27,9 @@
 #include "filters/forms/menu_commands.h"
 #include "items/forms/item_commands.h"
 #include "items/forms/menu_commands.h"
-#include "items/item_subsets_printout.h"
-#include "items/items_data_printout.h"
-#include "library/home_commands.h"
-#include "library/operator_parameter_file.h"
-#include "library/region_facilities.h"
+#include "library/forms/menu_commands.h"
 #include "newdb/forms/menu_commands.h"
 #include "platform/dao/database.h"
-#include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "regions/forms/frm_region.h"
@@ -67,24 +62,11 @@
 
 namespace {
 
-constexpr const char* kLibraryRegion = "_LIBRARY";
 constexpr const char* kNotEditingBase = "Not Editing BASE scenario!";
 constexpr int kLogonPassword = 1;
 constexpr int kBaseModelEditPassword = 2;
 
 using widgets::IndexedName;
-
-std::string WorkFile(const std::string& workFolder, const std::string& name) {
-  return modUtilities::CombinePath(folders::ProgramPath(workFolder), name);
-}
-
-// Operator parameters only make sense with the library region; the command still goes on.
-void WarnWithoutLibraryRegion(ui::Prompt& prompt, const database::OpenModel& model) {
-  if (model.LibraryRegionExists) return;
-  prompt.Say(std::string("Note that your ZORVEL database does not contain the ") + kLibraryRegion +
-                 " region! Operator Parameters are only relevant when your database contains this region!",
-             ui::Buttons::OK, ui::Icon::Exclamation);
-}
 
 // What the item commands work on, as the main window holds it when the command runs.
 items::CommandSubject ItemCommandSubject(frmHome& home) {
@@ -148,6 +130,7 @@ void frmHome::ConnectCommands() {
   items::RegisterCommands(commands_, window, [this] { return DataMode(); });
   filters::RegisterCommands(commands_, window);
   exchange::RegisterCommands(commands_, window, [this] { Page().MarkAllSelectorsDirty(); });
+  library::RegisterCommands(commands_, window, [this] { return DataMode(); });
   newdb::RegisterCommands(commands_, window,
                           {[this] { return DataMode(); },
                            [this] {
@@ -158,14 +141,8 @@ void frmHome::ConnectCommands() {
   for (const std::string& name : commands_.Names()) ConnectChoice(name);
 
   // File.
-  for (int i = 0; i < 5; ++i)
-    On(IndexedName("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
-  On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [this] { timeslices::ShowExportTimeSliceSettings(Services().Prompt(), Model(), ProgramSettings().WorkFolder); });
-  On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
-  for (int i = 0; i < 5; ++i) On(IndexedName("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
-  On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
   On("mnuFileExit", [this] { close(); });
 
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
@@ -248,99 +225,6 @@ void frmHome::ConnectCommands() {
   connect(client_->findChild<QComboBox*>("cboTypeData"), &QComboBox::currentIndexChanged, this, [this] {
     widgets::RunTellingFailure(services_.Prompt(), "frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); });
   });
-}
-
-void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
-  const library::CheckSubject subject{[this] { return OpenModelOrNull(); },
-                                      ProgramSettings().WorkFolder,
-                                      ProgramSettings().TextEditorPath,
-                                      services_.launcher,
-                                      &session_,
-                                      &services_.LibraryDialogs(),
-                                      &services_.Prompt()};
-  switch (index) {
-    case 0:
-      library::CheckLibraryNormally(subject);
-      break;
-    case 1:
-      if (!library::RefreshLibraryLink(subject, DataMode() > 0)) return;
-      Page().ReloadCurrentSelection();
-      ui::Inform(Services().Prompt(),
-                 "Data for Child Items in Local Regions has been updated from the Library Region.\r\n\r\n"
-                 "Except that Child Trade Processes in Local Regions have not been updated from the Library Region.");
-      break;
-    case 2:
-      mnuCheckIntegrityOfTimeSlices_Click();
-      break;
-    case 3:
-      mnuGenerateGlobalTimeSlices_Click();
-      break;
-    case 4:
-      mnuEditGlobalTSOrder_Click();
-      break;
-  }
-}
-
-void frmHome::mnuFileExportOperatorParameters_Click() {
-  WarnWithoutLibraryRegion(Services().Prompt(), Model());
-  ui::BusyCursor busy(Services().Prompt());
-  modOperatorParameter::ExportOperatorParameters(Services().Prompt(), database::DatabaseOf(Model()),
-                                                 WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp"));
-}
-
-void frmHome::mnuFileImportOperatorParameters_Click() {
-  WarnWithoutLibraryRegion(Services().Prompt(), Model());
-  const std::string file = WorkFile(ProgramSettings().WorkFolder, "OperatorParams.opp");
-  if (!modUtilities::FileExists(file)) {
-    std::string extension = file.substr(file.rfind('.') + 1);
-    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    Services().Prompt().Say(
-        "Unable to import Operator Parameters. The ." + extension + " file '" + file + "' is missing!", ui::Buttons::OK,
-        ui::Icon::Exclamation);
-  } else {
-    ui::BusyCursor busy(Services().Prompt());
-    const std::string log = WorkFile(ProgramSettings().WorkFolder, "ImportOperatorParameters.log");
-    modOperatorParameter::ImportOperatorParameters(Services().Prompt(), Services().Launcher(), Model(), file, log,
-                                                   ProgramSettings().TextEditorPath);
-  }
-  Page().MarkComponentSelectorsDirty("P");
-}
-
-void frmHome::mnuFilePrintItemSubsets_Click(int index) {
-  switch (index) {
-    case 0:
-      if (const auto inputs = Page().CurrentTabPrintoutInputs())
-        items::PrintItemSubsets(Services().Prompt(), Services().Launcher(), database::DatabaseOf(Model()), *inputs,
-                                false);
-      break;
-    case 1:
-      if (const auto inputs = Page().CurrentTabPrintoutInputs())
-        items::PrintItemsData(Services().Prompt(), Services().Launcher(), database::DatabaseOf(Model()), *inputs,
-                              false);
-      break;
-    case 2:
-      ui::Inform(Services().Prompt(), "The 'Print Item Subsets for Library Items' facility is pending.");
-      break;
-    case 3:
-      ui::Inform(Services().Prompt(), "The 'Print Item(s) Data for Library Items' facility is pending.");
-      break;
-    case 4:
-      WarnWithoutLibraryRegion(Services().Prompt(), Model());
-      modOperatorParameter::PrintOperatorParameterDetails(Services().Prompt(), Services().Launcher(),
-                                                          database::DatabaseOf(Model()), ProgramSettings());
-      break;
-  }
-}
-
-void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
-  if (Model().LibraryRegionDatabase)
-    ui::Inform(Services().Prompt(),
-               "The current database is a Library Region Database, and so already has Library Region Facilities.");
-  else {
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(Services().Prompt(), Model(),
-                                                            core::IsTimesFamily(settings_.Family));
-    UpdateMenus();
-  }
 }
 
 void frmHome::mnuEditRestoreMissingZYs_Click() {

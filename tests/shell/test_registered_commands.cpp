@@ -134,6 +134,17 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"mnuFileImportGAMSDD"}, {}, "frmImportTIMESGAMSDD", ""},
       {{"mnuFileUpdateSysTables"}, {}, "frmZorUpdate", ""},
       {{"mnuMappingNullsInDD"}, {}, "frmMappingNullsInDD", ""},
+      {{"mnuFileCheckRefreshTimeSliceOrLibDB(0)", "mnuFileCheckRefreshTimeSliceOrLibDB(1)"}, {}, "frmCheckLibrary", ""},
+      {{"mnuFileCheckRefreshTimeSliceOrLibDB(2)"}, {ui::Answer::No}, nullptr,
+       "This database passes all the TimeSlice Integrity Checks.\r\n\r\nDo you wish to see the "
+       "TimeSliceIntegrityCheck logfile?"},
+      {{"mnuFileCheckRefreshTimeSliceOrLibDB(3)"}, {ui::Answer::OK}, nullptr,
+       "Global Region TimeSlices have been generated from Region TimeSlices."},
+      {{"mnuFileCheckRefreshTimeSliceOrLibDB(4)"}, {}, "frmEditGlobalTSOrder", ""},
+      {{"mnuFilePrintItemSubsets(2)"}, {ui::Answer::OK}, nullptr,
+       "The 'Print Item Subsets for Library Items' facility is pending."},
+      {{"mnuFilePrintItemSubsets(3)"}, {ui::Answer::OK}, nullptr,
+       "The 'Print Item(s) Data for Library Items' facility is pending."},
       {{"cmdHomeCreateScen", "mnuEditScenario(0)", "cmdHomeEditScen", "mnuEditScenario(3)"}, {}, "frmScenario", ""},
       {{"cmdHomeCopyScen", "mnuEditScenario(1)"}, {ui::Answer::OK}, nullptr, "You cannot copy the BASE scenario!"},
       {{"cmdHomeDeleteScen", "mnuEditScenario(2)"}, {ui::Answer::OK}, nullptr, "You cannot delete the BASE scenario!"},
@@ -191,6 +202,20 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"mnuFileExportTechFilters", "mnuFileImportTechFilters"}, {ui::Answer::OK}, nullptr,
        "This ZORVEL database does not contain Technology Items Filters.", List::None, 0,
        [this] { home_->Model().Flags.RATRULEAware = false; }},
+      {{"mnuFilePrintItemSubsets(0)"}, {ui::Answer::No}, nullptr,
+       "Do you also wish to print ALL subsets for component Process?"},
+      {{"mnuFilePrintItemSubsets(1)"}, {ui::Answer::OK}, nullptr,
+       "Right now the 'File, Print Item(s) Data...' facility doesn't work in ZORVEL-TIMES."},
+      // The operator parameters need the library region facilities; the demonstration has no library
+      // region, which each of their commands notes first.
+      {{"mnuFileAddLibraryRegionFacilities"}, {ui::Answer::OK}, nullptr,
+       "This ZORVEL-TIMES database is now aware of Library Region Facilities."},
+      {{"mnuFileExportOperatorParameters"}, {ui::Answer::OK, ui::Answer::OK}, nullptr,
+       "Operator Parameter information exported to disk as text file " + InRoot("Zor_WrkTI/OperatorParams.opp") + "."},
+      {{"mnuFileImportOperatorParameters"}, {ui::Answer::OK, ui::Answer::OK}, nullptr,
+       "All 0 Operator Parameter records were successfully imported."},
+      {{"mnuFilePrintItemSubsets(4)"}, {}, nullptr, "", List::None, 0, nullptr,
+       "OperatorParameterDetails.prt"},
   };
   for (const Case& c : cases)
     for (const char* name : c.names) {

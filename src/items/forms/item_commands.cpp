@@ -14,6 +14,7 @@
 #include "items/forms/parameter_commands.h"
 #include "items/item_command_rules.h"
 #include "items/item_dialogs.h"
+#include "library/operator_parameter_file.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 #include "scenarios/selection/selection.h"
@@ -119,7 +120,7 @@ void CreateItemMain(const CommandSubject& subject, CSelector& selector) {
       Refuse(subject, OperatorParameterTablesMissingMessage());
       return;
     }
-    if (!state.LibraryRegionExists) subject.services.Prompt().Show(NoLibraryRegionNoteMessage());
+    if (!state.LibraryRegionExists) subject.services.Prompt().Show(modOperatorParameter::NoLibraryRegionNoteMessage());
   } else if (state.gcolRegions.Empty()) {
     Refuse(subject, NoRegionsMessage());
     return;

@@ -10,7 +10,11 @@
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/selector_deletion_tab.h"
 #include "items/item_command_rules.h"
+#include "items/item_subsets_printout.h"
+#include "items/items_data_printout.h"
+#include "library/operator_parameter_file.h"
 #include "scenarios/selection/selection.h"
+#include "selector/data_page_port.h"
 #include "services/services.h"
 #include "widgets/indexed_names.h"
 
@@ -21,6 +25,31 @@ void mnuEditUnits_Click(const services::CommandContext& window) {
     window.services.Prompt().Show(UnitDefaultsNeedBaseMessage());
   else
     ShowUnits(window.services.Prompt(), database::DatabaseOf(window.model()));
+}
+
+void mnuFilePrintItemSubsets_Click(const services::CommandContext& window, int index) {
+  const services::Services& services = window.services;
+  switch (index) {
+    case 0:
+      if (const auto inputs = services.DataPage().CurrentTabPrintoutInputs())
+        PrintItemSubsets(services.Prompt(), services.Launcher(), database::DatabaseOf(window.model()), *inputs, false);
+      break;
+    case 1:
+      if (const auto inputs = services.DataPage().CurrentTabPrintoutInputs())
+        PrintItemsData(services.Prompt(), services.Launcher(), database::DatabaseOf(window.model()), *inputs, false);
+      break;
+    case 2:
+      ui::Inform(services.Prompt(), "The 'Print Item Subsets for Library Items' facility is pending.");
+      break;
+    case 3:
+      ui::Inform(services.Prompt(), "The 'Print Item(s) Data for Library Items' facility is pending.");
+      break;
+    case 4:
+      if (!window.model().LibraryRegionExists) services.Prompt().Show(modOperatorParameter::NoLibraryRegionNoteMessage());
+      modOperatorParameter::PrintOperatorParameterDetails(services.Prompt(), services.Launcher(),
+                                                          database::DatabaseOf(window.model()), window.settings);
+      break;
+  }
 }
 
 void RegisterCommands(services::CommandTable& table, const services::CommandContext& window,
@@ -55,6 +84,9 @@ void RegisterCommands(services::CommandTable& table, const services::CommandCont
     table.Add({regionCopies[i]}, [subjectNow, mode = i + 2] { mnuPopupCopyItemsToRegions_Click(subjectNow(), mode); });
   table.Add({"mnuPopupResolveRuleBasedConstraint"}, onSubject(mnuPopupResolveRuleBasedConstraint_Click));
   table.Add({"mnuPopupBrowseDerivedEmissions"}, onSubject(mnuPopupBrowseDerivedEmissions_Click));
+
+  for (int i = 0; i < 5; ++i)
+    table.Add({widgets::IndexedName("mnuFilePrintItemSubsets", i)}, [window, i] { mnuFilePrintItemSubsets_Click(window, i); });
 
   // The units.
   table.Add({"mnuEditUnits"}, [window] { mnuEditUnits_Click(window); });

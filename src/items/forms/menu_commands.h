@@ -15,6 +15,12 @@ namespace items {
 void RegisterCommands(services::CommandTable& table, const services::CommandContext& window,
                       const std::function<int()>& dataMode);
 
+// File, the printouts by entry: the item subsets (0) and the items' data (1) of the current tab, the
+// same for library items (2, 3; pending, as the user is told) and the operator parameter details
+// (4). It lives with the items, whose printouts are most of it: the items use the library's
+// operator parameters, never the other way round.
+void mnuFilePrintItemSubsets_Click(const services::CommandContext& window, int index);
+
 // Edit, "Units...": the units editor on the open model's database, while BASE is the editable
 // scenario.
 void mnuEditUnits_Click(const services::CommandContext& window);

@@ -6,6 +6,7 @@
 #include "core/error_text.h"
 #include "core/text_helpers.h"
 #include "items/item_command_rules.h"
+#include "library/operator_parameter_file.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
 #include "selector/forms/c_selector.h"
@@ -79,7 +80,7 @@ void EditOperatorParameter(ui::Prompt& prompt, ItemDialogs& dialogs, const datab
     prompt.Show(OperatorParameterTablesMissingMessage());
     return;
   }
-  if (!state.LibraryRegionExists) prompt.Show(NoLibraryRegionNoteMessage());
+  if (!state.LibraryRegionExists) prompt.Show(modOperatorParameter::NoLibraryRegionNoteMessage());
   dao::Database& db = database::DatabaseOf(model);
   dao::Recordset& definitions = *selector.ItemsRecordset();
   const ParamProperties old = ReadParamProperties(definitions, true);
