@@ -4,17 +4,22 @@
 set(ZORVEL_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 # zorvel_library(<target> [DEPS ...] [QT])
-# The library of one src/ folder: every .cpp of the folder (not of its subfolders).
+# The library of one src/ folder: every .cpp of the folder (not of its subfolders). With QT, its Qt
+# Designer .ui files too, each used through #include "ui_frmX.h" in the library's own sources.
 function(zorvel_library target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${target} STATIC ${sources} ${headers})
+  set(forms)
+  if(ARG_QT)
+    file(GLOB forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+  endif()
+  add_library(${target} STATIC ${sources} ${headers} ${forms})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${target} PRIVATE ${ZORVEL_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON)
   endif()
 endfunction()
 

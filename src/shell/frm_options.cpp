@@ -4,14 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <variant>
 
@@ -19,6 +14,8 @@
 #include "platform/prompt/prompt.h"
 #include "platform/qtprompt/dialog_values.h"
 #include "widgets/key_filters.h"
+
+#include "ui_frmOptions.h"
 
 using shell::OptionsBox;
 
@@ -36,140 +33,54 @@ constexpr std::array<std::int32_t core::ProgramOptions::*, 8> kColourValues = {
     &core::ProgramOptions::ProblemColor,   &core::ProgramOptions::FilterColor,
     &core::ProgramOptions::GridColor,      &core::ProgramOptions::GridFilterColor};
 
-template <class T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
-QLineEdit* NumberBox(ui::Prompt& prompt, const char* name, bool digitsOnly) {
-  auto* box = Named(new QLineEdit, name);
-  if (digitsOnly)
-    widgets::InstallKeyFilter(prompt, box, [](ui::Prompt&, int& code) {
-      if (!(code >= '0' && code <= '9') && code != 8) code = 0;
-    });
-  return box;
-}
-
-QPushButton* Button(const char* name, const char* caption) {
-  auto* button = Named(new QPushButton(caption), name);
-  button->setAutoDefault(false);
-  return button;
+void DigitsOnly(ui::Prompt& prompt, QLineEdit* box) {
+  widgets::InstallKeyFilter(prompt, box, [](ui::Prompt&, int& code) {
+    if (!(code >= '0' && code <= '9') && code != 8) code = 0;
+  });
 }
 
 QString Number(std::int64_t value) { return QString::number(value); }
 
-// A label of the design, its "&&" showing one ampersand.
-QLabel* Caption(const char* text) {
-  auto* label = new QLabel(QString(text).replace("&&", "&"));
-  label->setWordWrap(true);
-  return label;
-}
-
 }  // namespace
 
-frmOptions::frmOptions(ui::Prompt& prompt, QWidget* parent) : QDialog(parent), prompt_(prompt) {
-  setObjectName("frmOptions");
-  setWindowTitle("Options");
-  auto* layout = new QVBoxLayout(this);
-
-  auto* colours = new QGroupBox("Spread Sheet Colors");
-  auto* coloursRow = new QHBoxLayout(colours);
-  cboControlPart_ = Named(new QComboBox, "cboControlPart");
-  picSample_ = Named(new QFrame, "picSample");
-  picSample_->setFrameShape(QFrame::Box);
-  picSample_->setMinimumSize(48, 24);
-  picSample_->setAutoFillBackground(true);
-  cmdModifyColor_ = Button("cmdModifyColor", "Modify Color...");
-  coloursRow->addWidget(cboControlPart_, 1);
-  coloursRow->addWidget(picSample_);
-  coloursRow->addWidget(cmdModifyColor_);
-  layout->addWidget(colours);
-
-  auto* tips = new QGroupBox("Spread Text Tips");
-  auto* tipsForm = new QFormLayout(tips);
-  chkShowSpreadTextTips_ = Named(new QCheckBox("Show Spread Text Tips"), "chkShowSpreadTextTips");
-  txtSpreadTextTipDelay_ = NumberBox(prompt_, "txtSpreadTextTipDelay", true);
-  tipsForm->addRow(chkShowSpreadTextTips_);
-  tipsForm->addRow(Caption("Text Tip Delay (ms):"), txtSpreadTextTipDelay_);
-  layout->addWidget(tips);
-
-  auto* items = new QGroupBox("Maximum Items to Select without Prompt");
-  auto* itemsForm = new QFormLayout(items);
-  txtMaxNumberItemsInLV_ = NumberBox(prompt_, "txtMaxNumberItemsInLV", true);
-  txtMaxNumberItemsInLV_->setText("500");
-  itemsForm->addRow(
-      Caption("Prompt user on Select All / Multi-Select if number of Items selected in Items listview exceeds:"),
-      txtMaxNumberItemsInLV_);
-  layout->addWidget(items);
-
-  auto* rows = new QGroupBox("Maximum Rows to Display without Prompt");
-  auto* rowsForm = new QFormLayout(rows);
-  txtMaxNumberSpreadRecords_ = NumberBox(prompt_, "txtMaxNumberSpreadRecords", true);
-  txtMaxNumberSpreadRecords_->setText("1000");
-  rowsForm->addRow(
-      Caption("Prompt user on Select All / Multi-Select / Remove Filter if number of TS && TID rows exceeds:"),
-      txtMaxNumberSpreadRecords_);
-  layout->addWidget(rows);
-
-  auto* compact = new QGroupBox("Repair and Compact Current Database");
-  auto* compactForm = new QFormLayout(compact);
-  chkAutoDBCompactEnabled_ = Named(new QCheckBox("Invoke Automatically"), "chkAutoDBCompactEnabled");
-  txtAutoDBCompactSize_ = NumberBox(prompt_, "txtAutoDBCompactSize", false);
-  txtAutoDBCompactFrequency_ = NumberBox(prompt_, "txtAutoDBCompactFrequency", false);
-  txtAutoDBCompactFrequency_->setText("invisible");
-  compactForm->addRow(chkAutoDBCompactEnabled_);
-  compactForm->addRow(Caption("If Database Size (in MB) exceeds:"), txtAutoDBCompactSize_);
-  compactForm->addRow(txtAutoDBCompactFrequency_);
-  txtAutoDBCompactFrequency_->setHidden(true);
-  layout->addWidget(compact);
-
-  fraTimingLog_ = Named(new QGroupBox("Run Model Timing Log"), "fraTimingLog");
-  auto* timingRow = new QVBoxLayout(fraTimingLog_);
-  chkCreateRunModelTimingLog_ = Named(new QCheckBox("Create Run Model Timing Log in Zorvel Work folder"),
-                                      "chkCreateRunModelTimingLog");
-  timingRow->addWidget(chkCreateRunModelTimingLog_);
-  layout->addWidget(fraTimingLog_);
-
-  auto* buttons = new QHBoxLayout;
-  cmdOK_ = Button("cmdOK", "OK");
-  cmdCancel_ = Button("cmdCancel", "Cancel");
-  buttons->addStretch();
-  buttons->addWidget(cmdOK_);
-  buttons->addWidget(cmdCancel_);
-  layout->addLayout(buttons);
-
-  for (const char* part : kColourParts) cboControlPart_->addItem(part);
-  for (QLineEdit* box : {txtSpreadTextTipDelay_, txtMaxNumberItemsInLV_, txtMaxNumberSpreadRecords_})
+frmOptions::frmOptions(ui::Prompt& prompt, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), ui_(std::make_unique<Ui::frmOptions>()) {
+  ui_->setupUi(this);
+  for (QLineEdit* box : {ui_->txtSpreadTextTipDelay, ui_->txtMaxNumberItemsInLV, ui_->txtMaxNumberSpreadRecords}) {
+    DigitsOnly(prompt_, box);
     box->installEventFilter(this);
-  connect(cboControlPart_, &QComboBox::currentIndexChanged, this, &frmOptions::cboControlPart_Click);
-  connect(chkShowSpreadTextTips_, &QCheckBox::toggled, this, &frmOptions::chkShowSpreadTextTips_Click);
-  connect(cmdModifyColor_, &QPushButton::clicked, this, &frmOptions::cmdModifyColor_Click);
-  connect(cmdOK_, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-  connect(cmdCancel_, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+  }
+  for (const char* part : kColourParts) ui_->cboControlPart->addItem(part);
+  connect(ui_->cboControlPart, &QComboBox::currentIndexChanged, this, &frmOptions::cboControlPart_Click);
+  connect(ui_->chkShowSpreadTextTips, &QCheckBox::toggled, this, &frmOptions::chkShowSpreadTextTips_Click);
+  connect(ui_->cmdModifyColor, &QPushButton::clicked, this, &frmOptions::cmdModifyColor_Click);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
 }
+
+frmOptions::~frmOptions() = default;
 
 void frmOptions::BeforeShow(const core::ProgramOptions& options, const database::AutoCompactSettings& perDatabase,
                             const core::FamilyConstants& family) {
   options_ = options;
   perDatabase_ = perDatabase;
   {
-    const QSignalBlocker quiet(cboControlPart_);
-    cboControlPart_->setCurrentIndex(0);
+    const QSignalBlocker quiet(ui_->cboControlPart);
+    ui_->cboControlPart->setCurrentIndex(0);
   }
   cboControlPart_Click();
-  chkShowSpreadTextTips_->setChecked(options_.SpreadTextTipEnabled);
-  txtSpreadTextTipDelay_->setText(Number(options_.SpreadTextTipDelay));
+  ui_->chkShowSpreadTextTips->setChecked(options_.SpreadTextTipEnabled);
+  ui_->txtSpreadTextTipDelay->setText(Number(options_.SpreadTextTipDelay));
   chkShowSpreadTextTips_Click();
-  txtMaxNumberItemsInLV_->setText(Number(options_.MaxItemsToSelect));
-  txtMaxNumberSpreadRecords_->setText(Number(options_.MaxRecordsToDisplay));
-  chkAutoDBCompactEnabled_->setChecked(options_.AutoDBCompactEnabled);
-  txtAutoDBCompactFrequency_->setText(Number(perDatabase_.AutoDBCompactFrequency));
-  txtAutoDBCompactSize_->setText(Number(perDatabase_.AutoDBCompactSize));
+  ui_->txtMaxNumberItemsInLV->setText(Number(options_.MaxItemsToSelect));
+  ui_->txtMaxNumberSpreadRecords->setText(Number(options_.MaxRecordsToDisplay));
+  ui_->chkAutoDBCompactEnabled->setChecked(options_.AutoDBCompactEnabled);
+  ui_->txtAutoDBCompactFrequency->setText(Number(perDatabase_.AutoDBCompactFrequency));
+  ui_->txtAutoDBCompactSize->setText(Number(perDatabase_.AutoDBCompactSize));
   const bool timingLogOffered = family.ModelFamilyName == core::kMarkalFamilyName;
-  fraTimingLog_->setEnabled(timingLogOffered);
-  chkCreateRunModelTimingLog_->setEnabled(timingLogOffered);
-  chkCreateRunModelTimingLog_->setChecked(timingLogOffered && perDatabase_.CreateRunModelTimingLog);
+  ui_->fraTimingLog->setEnabled(timingLogOffered);
+  ui_->chkCreateRunModelTimingLog->setEnabled(timingLogOffered);
+  ui_->chkCreateRunModelTimingLog->setChecked(timingLogOffered && perDatabase_.CreateRunModelTimingLog);
   pendingLeaveCheck_.reset();
   cancel_ = true;
 }
@@ -177,20 +88,20 @@ void frmOptions::BeforeShow(const core::ProgramOptions& options, const database:
 std::int32_t& frmOptions::ColourOfPart(int position) { return options_.*kColourValues[position]; }
 
 void frmOptions::cboControlPart_Click() {
-  const int position = cboControlPart_->currentIndex();
+  const int position = ui_->cboControlPart->currentIndex();
   if (position < 0) return;
-  QPalette palette = picSample_->palette();
+  QPalette palette = ui_->picSample->palette();
   palette.setColor(QPalette::Window, ui::ColourOf(static_cast<unsigned>(ColourOfPart(position))));
-  picSample_->setPalette(palette);
+  ui_->picSample->setPalette(palette);
 }
 
 void frmOptions::chkShowSpreadTextTips_Click() {
-  txtSpreadTextTipDelay_->setEnabled(chkShowSpreadTextTips_->isChecked());
+  ui_->txtSpreadTextTipDelay->setEnabled(ui_->chkShowSpreadTextTips->isChecked());
 }
 
 void frmOptions::cmdModifyColor_Click() {
   const std::optional<unsigned> chosen = prompt_.ChooseColour(0);
-  const int position = cboControlPart_->currentIndex();
+  const int position = ui_->cboControlPart->currentIndex();
   if (!chosen || position < 0) return;
   ColourOfPart(position) = static_cast<std::int32_t>(*chosen);
   cboControlPart_Click();
@@ -198,11 +109,11 @@ void frmOptions::cmdModifyColor_Click() {
 
 QLineEdit* frmOptions::BoxOf(OptionsBox box) const {
   switch (box) {
-    case OptionsBox::TextTipDelay: return txtSpreadTextTipDelay_;
-    case OptionsBox::MaxItems: return txtMaxNumberItemsInLV_;
-    case OptionsBox::MaxRows: return txtMaxNumberSpreadRecords_;
-    case OptionsBox::CompactFrequency: return txtAutoDBCompactFrequency_;
-    case OptionsBox::CompactSize: return txtAutoDBCompactSize_;
+    case OptionsBox::TextTipDelay: return ui_->txtSpreadTextTipDelay;
+    case OptionsBox::MaxItems: return ui_->txtMaxNumberItemsInLV;
+    case OptionsBox::MaxRows: return ui_->txtMaxNumberSpreadRecords;
+    case OptionsBox::CompactFrequency: return ui_->txtAutoDBCompactFrequency;
+    case OptionsBox::CompactSize: return ui_->txtAutoDBCompactSize;
   }
   return nullptr;
 }
@@ -221,7 +132,7 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     QWidget* next = QApplication::focusWidget();
     const bool movedWithin = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next &&
-                             next != cmdCancel_ && next->window() == this;
+                             next != ui_->cmdCancel && next->window() == this;
     if (movedWithin) {
       for (OptionsBox box : {OptionsBox::TextTipDelay, OptionsBox::MaxItems, OptionsBox::MaxRows}) {
         if (watched != BoxOf(box)) continue;
@@ -244,11 +155,11 @@ bool frmOptions::RunPendingLeaveCheck() {
 
 void frmOptions::cmdOK_Click() {
   if (!RunPendingLeaveCheck()) return;
-  const shell::OptionsTexts texts{txtSpreadTextTipDelay_->text().toStdString(),
-                                  txtMaxNumberItemsInLV_->text().toStdString(),
-                                  txtMaxNumberSpreadRecords_->text().toStdString(),
-                                  txtAutoDBCompactFrequency_->text().toStdString(),
-                                  txtAutoDBCompactSize_->text().toStdString()};
+  const shell::OptionsTexts texts{ui_->txtSpreadTextTipDelay->text().toStdString(),
+                                  ui_->txtMaxNumberItemsInLV->text().toStdString(),
+                                  ui_->txtMaxNumberSpreadRecords->text().toStdString(),
+                                  ui_->txtAutoDBCompactFrequency->text().toStdString(),
+                                  ui_->txtAutoDBCompactSize->text().toStdString()};
   const auto checked = shell::CheckOnOK(texts);
   if (const auto* refusal = std::get_if<shell::OptionsRefusal>(&checked)) {
     prompt_.Say(refusal->text, ui::Buttons::OK, ui::Icon::Exclamation, refusal->title);
@@ -261,9 +172,9 @@ void frmOptions::cmdOK_Click() {
   options_.MaxRecordsToDisplay = numbers.maxRows;
   perDatabase_.AutoDBCompactFrequency = numbers.compactFrequency;
   perDatabase_.AutoDBCompactSize = numbers.compactSize;
-  options_.SpreadTextTipEnabled = chkShowSpreadTextTips_->isChecked();
-  options_.AutoDBCompactEnabled = chkAutoDBCompactEnabled_->isChecked();
-  perDatabase_.CreateRunModelTimingLog = chkCreateRunModelTimingLog_->isChecked();
+  options_.SpreadTextTipEnabled = ui_->chkShowSpreadTextTips->isChecked();
+  options_.AutoDBCompactEnabled = ui_->chkAutoDBCompactEnabled->isChecked();
+  perDatabase_.CreateRunModelTimingLog = ui_->chkCreateRunModelTimingLog->isChecked();
   cancel_ = false;
   accept();
 }

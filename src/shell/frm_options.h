@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 #include "core/settings.h"
@@ -13,18 +14,18 @@
 #include "platform/prompt/prompt.h"
 #include "shell/options_checks.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLineEdit;
-class QPushButton;
+
+namespace Ui {
+class frmOptions;
+}
 
 class frmOptions : public QDialog {
   Q_OBJECT
 
  public:
   explicit frmOptions(ui::Prompt& prompt, QWidget* parent = nullptr);
+  ~frmOptions() override;
 
   // Fills the dialog from the values, as each opening does; Cancel() is true until OK passes. The
   // run model timing log is offered in the MARKAL family only.
@@ -59,18 +60,5 @@ class frmOptions : public QDialog {
   bool cancel_ = true;
   std::optional<shell::OptionsBox> pendingLeaveCheck_;
 
-  QComboBox* cboControlPart_;
-  QFrame* picSample_;
-  QPushButton* cmdModifyColor_;
-  QCheckBox* chkShowSpreadTextTips_;
-  QLineEdit* txtSpreadTextTipDelay_;
-  QLineEdit* txtMaxNumberItemsInLV_;
-  QLineEdit* txtMaxNumberSpreadRecords_;
-  QCheckBox* chkAutoDBCompactEnabled_;
-  QLineEdit* txtAutoDBCompactSize_;
-  QLineEdit* txtAutoDBCompactFrequency_;
-  QGroupBox* fraTimingLog_;
-  QCheckBox* chkCreateRunModelTimingLog_;
-  QPushButton* cmdOK_;
-  QPushButton* cmdCancel_;
+  std::unique_ptr<Ui::frmOptions> ui_;
 };
