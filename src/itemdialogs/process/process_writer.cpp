@@ -6,7 +6,7 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/item_units.h"
-#include "itemdialogs/process/param_instances.h"
+#include "items/param_instances.h"
 #include "itemdialogs/process/process_ok_chain.h"
 #include "items/item_dialog.h"
 #include "items/item_rename.h"
@@ -27,7 +27,6 @@ using modTradeProcessTIMES::TidDataRow;
 
 constexpr const char* kProcess = "T";
 constexpr std::int32_t kGroupFlags = 3;
-constexpr size_t kGroupDescriptionWidth = 100;
 
 // A procedure's failure, shown by the writer: the text of a WriteFailure as it stands, any other
 // error as "Unexpected error in frmAddItemTIMES::<procedure>: <number> <description>". A
@@ -317,15 +316,6 @@ class Writer {
 };
 
 }  // namespace
-
-void Require(bool written, const std::string& what) {
-  if (!written) throw std::runtime_error(what + " could not be written");
-}
-
-std::string PCGGroupDescription(const std::string& group, const std::string& processDescription) {
-  const std::string process = group.size() >= 2 ? group.substr(0, group.size() - 2) : group;
-  return ("PCG for " + process + " (" + processDescription + ")").substr(0, kGroupDescriptionWidth);
-}
 
 std::optional<ProcessWritten> WriteProcess(ui::Prompt& prompt, const database::OpenModel& model,
                                            ProcessWriteRequest request, const ProcessUnits& units) {

@@ -14,15 +14,10 @@
 #include "itemdialogs/item_declaration.h"
 #include "itemdialogs/process/topology_snapshot.h"
 #include "itemdialogs/process_units.h"
+#include "items/process_group_copy.h"
 #include "platform/dao/database.h"
 
 namespace processes {
-
-// The component of the process commodity groups.
-inline constexpr const char* kGroup = "D";
-
-// Throws "<what> could not be written" unless it was.
-void Require(bool written, const std::string& what);
 
 // What the dialog hands the writer: the process item's declaration (its component is the
 // writer's) and what the process adds.
@@ -45,8 +40,5 @@ struct ProcessWritten {
 // `units` is the dialog's units model, whose choice the item rows take.
 std::optional<ProcessWritten> WriteProcess(ui::Prompt& prompt, const database::OpenModel& model,
                                            ProcessWriteRequest request, const ProcessUnits& units);
-
-// The "-G" group's description: "PCG for <process> (<description>)" cut at 100 characters.
-std::string PCGGroupDescription(const std::string& group, const std::string& processDescription);
 
 }  // namespace processes

@@ -5,8 +5,6 @@
 
 namespace processes {
 
-std::string MakeGroupPCGName(const std::string& name) { return modUtilities::TrimBlanks(name) + "-G"; }
-
 std::vector<std::string> ReadPCGFromGrid(const CommodityGrids& grids, int index, const std::string& processName,
                                          const std::string& oldItem, std::string& pcgName) {
   std::vector<std::string> members;

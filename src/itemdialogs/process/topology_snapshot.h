@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "itemdialogs/process/commodity_grids.h"
+#include "items/process_group_copy.h"
 
 namespace processes {
 
@@ -19,9 +20,6 @@ struct TopologySnapshot {
   // "" without members, the member's own name for one, the "-G" group's name for several.
   std::string pcgName;
 };
-
-// The trimmed name followed by "-G".
-std::string MakeGroupPCGName(const std::string& name);
 
 // The names of the ticked filled rows of grid `index`, in row order, and in `pcgName` the name
 // of the group they make: none "", one its own name, several MakeGroupPCGName of the process name

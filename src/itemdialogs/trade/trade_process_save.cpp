@@ -10,6 +10,7 @@
 #include "itemdialogs/trade/trade_param_rows.h"
 #include "items/item_rename.h"
 #include "items/item_rows.h"
+#include "items/process_group_copy.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/item_deletion.h"
@@ -24,10 +25,7 @@ constexpr const char* kTradeComponent = "T";
 constexpr const char* kOnlyNewDeleteEditBrowse =
     "Right now on the TradeProcess tab, ZORVEL-TIMES only handles [New...], [Delete], [Edit...], [Browse].";
 
-// The item writers fail without a word; their failure is raised here so that the pass shows it.
-void Require(bool written, const std::string& what) {
-  if (!written) throw std::runtime_error(what + " could not be written");
-}
+using processes::Require;
 
 std::string ItemRowText(const std::string& item, const std::string& region) {
   return "The tblITEMS row of " + item + " in region " + region;

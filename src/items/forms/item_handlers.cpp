@@ -8,7 +8,7 @@
 #include "core/settings.h"
 #include "database/scenario_lookups.h"
 #include "database/sql_lookups.h"
-#include "itemdialogs/process/process_group_copy.h"
+#include "items/process_group_copy.h"
 #include "items/forms/selector_deletion_tab.h"
 #include "items/item_handler_services.h"
 #include "items/item_removal.h"

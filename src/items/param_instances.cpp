@@ -1,4 +1,4 @@
-#include "itemdialogs/process/param_instances.h"
+#include "items/param_instances.h"
 
 #include "core/error_text.h"
 #include "platform/dao/recordset.h"

@@ -1,22 +1,33 @@
-#include "itemdialogs/process/process_group_copy.h"
+#include "items/process_group_copy.h"
 
 #include <stdexcept>
 
-#include "itemdialogs/process/param_instances.h"
-#include "itemdialogs/process/process_writer.h"
-#include "itemdialogs/process/topology_snapshot.h"
+#include "core/text_helpers.h"
 #include "items/item_rows.h"
+#include "items/param_instances.h"
 
 namespace processes {
 
 namespace {
 
+constexpr size_t kGroupDescriptionWidth = 100;
 
 bool HasRow(dao::Database& db, const std::string& sql, const dao::Params& key) {
   return db.Scalar("SELECT count(*) FROM " + sql, key).LongOr(0) > 0;
 }
 
 }  // namespace
+
+std::string MakeGroupPCGName(const std::string& name) { return modUtilities::TrimBlanks(name) + "-G"; }
+
+std::string PCGGroupDescription(const std::string& group, const std::string& processDescription) {
+  const std::string process = group.size() >= 2 ? group.substr(0, group.size() - 2) : group;
+  return ("PCG for " + process + " (" + processDescription + ")").substr(0, kGroupDescriptionWidth);
+}
+
+void Require(bool written, const std::string& what) {
+  if (!written) throw std::runtime_error(what + " could not be written");
+}
 
 void CopyProcessGroup(dao::Database& db, const ProcessGroupCopy& c) {
   const std::string origin = MakeGroupPCGName(c.originItem);
