@@ -231,9 +231,9 @@ TEST_F(CellDetails, HeadingsSortTheKeyColumnsAndTheCornerTogglesTheSize) {
     EXPECT_EQ(Rows(), click.rows);
   }
   grid.UserClick(0, 0);
-  EXPECT_TRUE(table.DroppedDown());
+  EXPECT_TRUE(table.Place().DroppedDown());
   grid.UserClick(0, 0);
-  EXPECT_FALSE(table.DroppedDown());
+  EXPECT_FALSE(table.Place().DroppedDown());
 }
 
 TEST_F(CellDetails, TextTipsTellWhatACellNames) {

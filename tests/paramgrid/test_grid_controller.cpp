@@ -379,28 +379,28 @@ TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   for (CTable* table : {&first, &second})
     for (const Case& each : cases) {
       tabs_.innerHeight = each.innerHeightTwips;
-      table->SetDroppedDown(true);
-      EXPECT_TRUE(table->DroppedDown());
+      table->Place().SetDroppedDown(true);
+      EXPECT_TRUE(table->Place().DroppedDown());
       EXPECT_EQ(grid.Geometry(), each.enlarged);
-      table->SetDroppedDown(false);
-      EXPECT_FALSE(table->DroppedDown());
+      table->Place().SetDroppedDown(false);
+      EXPECT_FALSE(table->Place().DroppedDown());
       EXPECT_EQ(grid.Geometry(), QRect(10, 200, 500, 120));
     }
 
   // After a reload the grid goes to its designed slot, one or both.
   const grid::GridDesignGeometry design{1500, 3600, 1800};
-  first.SetDesign(&design);
-  first.SetDroppedDown(true);
-  first.PostChangeItem(false);
-  EXPECT_FALSE(first.DroppedDown());
+  first.Place().SetDesign(&design);
+  first.Place().SetDroppedDown(true);
+  first.Place().PostChangeItem(false);
+  EXPECT_FALSE(first.Place().DroppedDown());
   EXPECT_EQ(grid.Geometry(), QRect(10, 100, 500, 120));
-  first.PostChangeItem(true);
+  first.Place().PostChangeItem(true);
   EXPECT_EQ(grid.Geometry(), QRect(10, 100, 500, 260));
   grid::SheetGrid other;
   CTable timeIndependent(Inputs());
   timeIndependent.Construct(true, &other, &other);
-  timeIndependent.SetDesign(&design);
-  timeIndependent.PostChangeItem(false);
+  timeIndependent.Place().SetDesign(&design);
+  timeIndependent.Place().PostChangeItem(false);
   EXPECT_EQ(other.Geometry().top(), 240);
 }
 

@@ -332,8 +332,8 @@ TEST_F(Selectors, GridControllersViewsAndTheListColour) {
   for (const Case& each : {Case{1, 1, false, true}, Case{2, 2, true, true}, Case{7, 0, true, false}}) {
     processes.SetSpreadSheetView(each.given);
     EXPECT_EQ(processes.SpreadSheetView(), each.stored) << each.given;
-    EXPECT_EQ(processes.FindCtable("vasT")->Visible(), each.timeSeries) << each.given;
-    EXPECT_EQ(processes.FindCtable("vasTID")->Visible(), each.timeIndependent) << each.given;
+    EXPECT_EQ(processes.FindCtable("vasT")->Place().Visible(), each.timeSeries) << each.given;
+    EXPECT_EQ(processes.FindCtable("vasTID")->Place().Visible(), each.timeIndependent) << each.given;
     EXPECT_EQ(Control<QComboBox>("cboTypeData")->currentData().toInt(), each.stored);
   }
   Page().SetDataMode(3);  // the Results mode keeps its own view

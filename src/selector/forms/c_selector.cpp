@@ -148,10 +148,10 @@ void CSelector::BeforeChangeTab() {
   HideTabControls();
   CTable* timeIndependent = FindCtable("vasTID");
   CTable* timeSeries = FindCtable("vasT");
-  if (timeIndependent && timeIndependent->DroppedDown())
-    timeIndependent->SetDroppedDown(false);
-  else if (timeSeries && timeSeries->DroppedDown())
-    timeSeries->SetDroppedDown(false);
+  if (timeIndependent && timeIndependent->Place().DroppedDown())
+    timeIndependent->Place().SetDroppedDown(false);
+  else if (timeSeries && timeSeries->Place().DroppedDown())
+    timeSeries->Place().SetDroppedDown(false);
 }
 
 void CSelector::ChangeTab(const std::optional<std::string>& vItem) {
@@ -346,8 +346,8 @@ void CSelector::ShowSpreadsForDisplayMode(int view) {
   CTable* timeIndependent = FindCtable("vasTID");
   if (view == selector::kTimeSeriesGridOnly || view == selector::kTimeIndependentGridOnly ||
       view == selector::kBothGrids) {
-    timeSeries->SetVisible(view != selector::kTimeIndependentGridOnly);
-    timeIndependent->SetVisible(view != selector::kTimeSeriesGridOnly);
+    timeSeries->Place().SetVisible(view != selector::kTimeIndependentGridOnly);
+    timeIndependent->Place().SetVisible(view != selector::kTimeSeriesGridOnly);
   }
   m_frmHome.SuppressControlEvents = true;
   m_cboTypeData->setCurrentIndex(m_cboTypeData->findData(view));

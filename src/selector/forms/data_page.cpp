@@ -278,7 +278,7 @@ void DataPage::CreateSelectorForTab(const std::string& component, const ItemPane
     grid::SheetGrid& grid = home_.Window()->findChild<grid::SheetGridView*>(gridName)->Grid();
     auto table = std::make_unique<CTable>(home_.GridControllerInputs(dataMode_));
     table->Construct(std::string(gridName) == "vasTID", &grid, &grid);
-    table->SetDesign(&GridDesign);
+    table->Place().SetDesign(&GridDesign);
     selector->AddTable(std::move(table));
   }
   m_colCsels.push_back(std::move(selector));

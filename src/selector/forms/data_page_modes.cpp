@@ -114,7 +114,7 @@ void DataPage::RestoreDroppedDown() {
   if (!m_cselCurrent) return;
   if (m_cselCurrent->DroppedDown()) m_cselCurrent->SetDroppedDown(false);
   for (CTable* grid : {m_ctblTS, m_ctblTID})
-    if (grid && grid->DroppedDown()) grid->SetDroppedDown(false);
+    if (grid && grid->Place().DroppedDown()) grid->Place().SetDroppedDown(false);
 }
 
 std::optional<SelectorFacts> DataPage::CurrentSelectorFacts() const {

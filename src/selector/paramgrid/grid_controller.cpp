@@ -1,27 +1,22 @@
 // The grid controller as a whole: its binding to a grid and a selector, its counted columns, its
-// cluster, its place on the data page and its click stamps.
+// cluster and its click stamps.
 #include "selector/paramgrid/grid_controller.h"
 
 #include "database/grid_column_widths.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
-#include "selector/grid_page.h"
 #include "selector/selector_state.h"
-#include "services/services.h"
 #include "selector/tab_clusters.h"
 #include "grid/grid_options.h"
 
 namespace {
 
 constexpr double kRowHeaderWidening = 2.5;  // characters
-constexpr int kEnlargedMarginTwips = 30;
 using grid::kItemPositions;
 
 // The clock of click stamps: controllers take its present value when made, a click advances it.
 std::int64_t g_clickClock = 0;
-
-int PixelsOf(int twips) { return twips / grid::kTwipsPerPixel; }
 
 }  // namespace
 
@@ -44,7 +39,8 @@ CTable::CTable(grid::ControllerInputs inputs)
               .unitConflictCheck = [this](const std::string& parameter, const std::string& region,
                                           const std::vector<std::string>& items) {
                 return UnitConflictCheck(parameter, region, items);
-              }}) {
+              }}),
+      m_place(*this) {
   ListUtils::LoadGridColumnWidths(m_inputs.settings.gdColWidths, &Model(), 1);
 }
 
@@ -57,9 +53,7 @@ void CTable::Construct(bool bTID, grid::SheetGrid* datTable, grid::SheetGrid* va
   m_vasTable->MarkSetUp();
   m_vasTable->SetGridLineColour(m_inputs.settings.Options.GridColor);
   m_vasTable->SetColWidth(0, m_vasTable->ColWidth(0) + kRowHeaderWidening);
-  const QRect place = m_vasTable->Geometry();
-  m_vNormalHeight = place.height();
-  m_vNormalTop = place.top();
+  m_place.RememberNormalPlace();
 }
 
 void CTable::AddToSelector(const std::string& sComponent1, selector::SelectorState* cSel) {
@@ -70,10 +64,6 @@ void CTable::AddToSelector(const std::string& sComponent1, selector::SelectorSta
 std::string CTable::id() const { return m_bTID ? "vasTID" : "vasT"; }
 
 int CTable::MaxRows() const { return m_vasTable->MaxRows(); }
-
-bool CTable::Visible() const { return m_vasTable->IsVisible(); }
-
-void CTable::SetVisible(bool visible) { m_vasTable->SetVisible(visible); }
 
 // --- The database and the cluster ---
 
@@ -124,45 +114,6 @@ bool CTable::CreateItem(int nCluster, const std::string& sNewItem, const std::st
                         const std::string& sCapunitValue) {
   ChangeCluster(nCluster);
   return m_addRow.CreateItem(nCluster, sNewItem, sRegion, lNewFlags, sCapunitValue);
-}
-
-// --- Place on the data page ---
-
-void CTable::SetDroppedDown(bool bNewValue) {
-  m_bDroppedDown = bNewValue;
-  ToggleSize(bNewValue, m_vNormalHeight, m_vNormalTop);
-}
-
-void CTable::ToggleSize(bool enlarge, std::optional<int>& savedHeight, std::optional<int>& savedTop) {
-  QRect place = m_vasTable->Geometry();
-  if (!enlarge) {
-    if (savedTop) place.moveTop(*savedTop);
-    if (savedHeight) place.setHeight(*savedHeight);
-    m_vasTable->SetGeometry(place);
-    return;
-  }
-  savedHeight = place.height();
-  savedTop = place.top();
-  const int room = m_inputs.services.GridPage().DataFrameInnerHeight() - kEnlargedMarginTwips;
-  if (room <= 0) return;
-  place.moveTop(0);
-  place.setHeight(PixelsOf(room));
-  m_vasTable->SetGeometry(place);
-  m_vasTable->BringToFront();
-}
-
-void CTable::PostChangeItem(bool bDoubleHeight) {
-  const grid::GridDesignGeometry design = m_design ? *m_design : grid::GridDesignGeometry{};
-  QRect place = m_vasTable->Geometry();
-  if (bDoubleHeight) {
-    place.moveTop(PixelsOf(design.TimeSeriesTop));
-    place.setHeight(PixelsOf(design.TimeIndependentTop - design.TimeSeriesTop + design.TimeSeriesHeight));
-  } else {
-    place.moveTop(PixelsOf(m_bTID ? design.TimeIndependentTop : design.TimeSeriesTop));
-    place.setHeight(PixelsOf(design.TimeSeriesHeight));
-  }
-  m_vasTable->SetGeometry(place);
-  m_bDroppedDown = false;
 }
 
 // --- Clicks ---

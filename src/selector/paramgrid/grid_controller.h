@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "grid/grid_design.h"
 #include "grid/sheet_grid_record_source.h"
 #include "platform/dao/sql_text.h"
 #include "platform/dao/value.h"
@@ -32,6 +31,7 @@
 #include "selector/paramgrid/add_row_editor.h"
 #include "selector/paramgrid/grid_binding.h"
 #include "selector/paramgrid/grid_controller_inputs.h"
+#include "selector/paramgrid/grid_placement.h"
 #include "selector/paramgrid/record_source_builder.h"
 #include "selector/paramgrid/region_trade_copier.h"
 #include "selector/paramgrid/row_writer.h"
@@ -40,8 +40,8 @@ namespace grid {
 class SheetGrid;
 }
 
-// The controller owns the grid binding and its four parts: the record source builder, the add-row
-// editor, the row writer and the region and trade copier. The binding is a base, so that the
+// The controller owns the grid binding and its parts: the record source builder, the add-row
+// editor, the row writer, the region and trade copier and the grid's place on the data page. The binding is a base, so that the
 // controller reads the members it shares with its parts as its own.
 class CTable : public selector::GridTarget, private paramgrid::GridBinding {
  public:
@@ -71,8 +71,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   std::string id() const override;
   // Data rows, and the add row in Edit Data.
   int MaxRows() const override;
-  bool Visible() const;
-  void SetVisible(bool visible);
 
   // --- The database and the cluster ---
   // Counts the grid's columns for the open database; loads no rows.
@@ -101,13 +99,8 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   void SetAddRowCaption() override { m_addRow.SetAddRowCaption(); }
 
   // --- Place on the data page ---
-  bool DroppedDown() const { return m_bDroppedDown; }
-  // True enlarges the grid over the data frame, False puts it back where it was.
-  void SetDroppedDown(bool bNewValue);
-  // Puts the grid in its designed slot (both slots when bDoubleHeight); it is no longer enlarged.
-  void PostChangeItem(bool bDoubleHeight);
-  // The designed slots, kept by the page that places the grid; none leaves the grid at the top.
-  void SetDesign(const grid::GridDesignGeometry* design) { m_design = design; }
+  // Shown or hidden, enlarged over the data frame or in its designed slot.
+  paramgrid::GridPlacement& Place() { return m_place; }
 
   // --- Clicks and the grid popup ---
   // The stamp of the last click on the grid; both controllers of a tab start with the same stamp
@@ -181,8 +174,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // View Descriptions on a drop-down cell: Mode 0 the add row, 1 a key cell under a direct edit.
   void RightClickUpdateCell(int Col, int Row, int Mode);
 
-  void ToggleSize(bool enlarge, std::optional<int>& savedHeight, std::optional<int>& savedTop);
-
   // Reload.
   void TakeSelection();
   bool FinishChangeItem(bool wasVisible);
@@ -202,15 +193,11 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
     return m_source.RowMatchesFilter(scenario, parameter, region, region2, items);
   }
 
-  // Pixels; empty on a grid that another tab's controller set up, until the grid is enlarged.
-  std::optional<int> m_vNormalHeight;
-  std::optional<int> m_vNormalTop;
-  bool m_bDroppedDown = false;
-  const grid::GridDesignGeometry* m_design = nullptr;
   std::int64_t m_dtLastClicked = 0;
   int m_iPopupAction = 0;
   paramgrid::RecordSourceBuilder m_source;
   paramgrid::RegionTradeCopier m_copier;
   paramgrid::AddRowEditor m_addRow;
   paramgrid::RowWriter m_rows;
+  paramgrid::GridPlacement m_place;
 };

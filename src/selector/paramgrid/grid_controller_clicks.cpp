@@ -43,7 +43,7 @@ void CTable::Click(int Col, int Row) {
     return;
   }
   if (Row == 0) {
-    SetDroppedDown(!m_bDroppedDown);
+    m_place.SetDroppedDown(!m_place.DroppedDown());
     m_vasTable->SetFocus();
     return;
   }
