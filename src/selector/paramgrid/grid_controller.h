@@ -162,17 +162,7 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
                   const std::string& sCapunitValue);
 
  private:
-  // The Parameter Details text of a data row; nullopt (after a message) when its parameter has
-  // no definition.
-  std::optional<std::string> ParameterDetails(int Row) const;
-  void ShowParameterDetails(int Row);
-  // The row's comment (deleted when empty) and its HasComment in one transaction; a failure is
-  // reported and the grid shows what is stored.
-  void WriteRowComment(int Row, const std::string& commentTable, const dao::BoundSql& where, bool exists,
-                       const std::string& comment);
   void RunPopupAction(int Col, int Row);
-  // View Descriptions on a drop-down cell: Mode 0 the add row, 1 a key cell under a direct edit.
-  void RightClickUpdateCell(int Col, int Row, int Mode);
 
   // Reload.
   void TakeSelection();

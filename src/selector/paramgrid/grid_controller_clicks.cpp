@@ -48,7 +48,7 @@ void CTable::Click(int Col, int Row) {
     return;
   }
   if (m_rows.DirectCellEdit(Row, Col)) return;
-  if (Col == kDetailsColumn) ShowParameterDetails(Row);
+  if (Col == kDetailsColumn) m_rows.ShowParameterDetails(Row);
 }
 
 void CTable::RightClick(int Col, int Row, int /*MouseX*/, int /*MouseY*/) {
@@ -94,8 +94,8 @@ void CTable::RightClick(int Col, int Row, int /*MouseX*/, int /*MouseY*/) {
 
 void CTable::RunPopupAction(int Col, int Row) {
   switch (m_iPopupAction) {
-    case kAddRowDescriptions: RightClickUpdateCell(Col, Row, 0); break;
-    case kCellDescriptions: RightClickUpdateCell(Col, Row, 1); break;
+    case kAddRowDescriptions: m_rows.RightClickUpdateCell(Col, Row, 0); break;
+    case kCellDescriptions: m_rows.RightClickUpdateCell(Col, Row, 1); break;
     case kDetails: Click(kDetailsColumn, Row); break;
     default: break;
   }

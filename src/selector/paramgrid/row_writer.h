@@ -1,13 +1,15 @@
 #pragma once
 // The rows of a parameter grid and what the user writes into them: the look of every row, a
 // changed cell saved or turned into a new row of the edited scenario, the add row's record, the
-// deletion of whole rows, the direct edit of a key cell through its drop-down, the paste of the
+// deletion of whole rows, the direct edit of a key cell through its drop-down, a row's details and
+// comment, the pick of a drop-down cell's entry from their descriptions, the paste of the
 // clipboard's lines, the arithmetic functions on the selection, and the capacity unit of a process
 // with the unit-conflict check of a new row.
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,14 @@ class RowWriter {
   // A reload drops the pending direct edit.
   void ForgetPendingEdit() { m_bMarkPending = false; }
 
+  // --- Details and descriptions of a cell ---
+  // Parameter Details of a data row with its comment, which a row of the edited scenario may
+  // change.
+  void ShowParameterDetails(int Row);
+  // View Descriptions on a drop-down cell: Mode 0 the add row, 1 a key cell under a direct edit.
+  // The pick goes into the cell as a change of it.
+  void RightClickUpdateCell(int Col, int Row, int Mode);
+
   // --- Paste and functions ---
   // The clipboard's lines as new rows of the edited scenario (the first field of a line, the row
   // header, is dropped; the others fill the columns from 1): all or nothing in one transaction,
@@ -108,6 +118,13 @@ class RowWriter {
                          const std::vector<std::string>& items);
 
  private:
+  // The Parameter Details text of a data row; nullopt (after a message) when its parameter has
+  // no definition.
+  std::optional<std::string> ParameterDetails(int Row) const;
+  // The row's comment (deleted when empty) and its HasComment in one transaction; a failure is
+  // reported and the grid shows what is stored.
+  void WriteRowComment(int Row, const std::string& commentTable, const dao::BoundSql& where, bool exists,
+                       const std::string& comment);
   // The values the key cell may take, TAB after each.
   std::string BuildDirectEditList(int Row, int Col, const std::string& sCurrent) const;
   void AfterDirectEditSave(int Col, int Row);

@@ -10,7 +10,7 @@
 #include "database/model_family.h"
 #include "database/sql_lookups.h"
 #include "database/unit_captions.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/row_writer.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/grid_table_columns.h"
 #include "grid/parameter_details.h"
@@ -18,6 +18,8 @@
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 #include "services/services.h"
+
+namespace paramgrid {
 
 namespace {
 
@@ -48,15 +50,15 @@ std::vector<grid::GroupSet> ReadGroupSets(dao::Database& db) {
 
 }  // namespace
 
-std::optional<std::string> CTable::ParameterDetails(int Row) const {
-  const grid::SheetGrid& sheet = *m_vasTable;
-  const bool results = DataMode() == kResults;
+std::optional<std::string> RowWriter::ParameterDetails(int Row) const {
+  const grid::SheetGrid& sheet = *grid_.vasTable();
+  const bool results = grid_.DataMode() == kResults;
   const std::string parameter = sheet.CellText(2, Row);
   const std::string paramTable = results ? "tblPARAMRESULTS" : "tblPARAMDATA";
   dao::Reader definition =
-      Db().OpenReader("SELECT * FROM " + paramTable + " WHERE Parameter = ?", {parameter});
+      grid_.Db().OpenReader("SELECT * FROM " + paramTable + " WHERE Parameter = ?", {parameter});
   if (!definition.Next()) {
-    ui::Inform(Prompt(), "The parameter " + parameter + " has no definition in " + paramTable + ".");
+    ui::Inform(grid_.Prompt(), "The parameter " + parameter + " has no definition in " + paramTable + ".");
     return std::nullopt;
   }
   const auto field = [&](const std::string& name) { return definition.Get(name); };
@@ -66,8 +68,8 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
   f.results = results;
   f.scenario = trimmed(1);
   f.scenarioDescription = results
-                              ? basGlob::LookupValue(Db(), "tblCases", "CaseName", f.scenario, "Description").TextOr()
-                              : basGlob::LookupValue(Db(), "tblScenarios", "ScenarioName", f.scenario, "Description")
+                              ? basGlob::LookupValue(grid_.Db(), "tblCases", "CaseName", f.scenario, "Description").TextOr()
+                              : basGlob::LookupValue(grid_.Db(), "tblScenarios", "ScenarioName", f.scenario, "Description")
                                     .TextOr();
   f.parameter = modUtilities::TrimBlanks(parameter);
   f.description = modUtilities::TrimBlanks(field("Description").TextOr());
@@ -80,12 +82,12 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
     f.positions[static_cast<size_t>(i)] = {field("Component" + p).TextOr(), field("GroupFlags" + p).ToInt32(),
                                            field("GroupFlagsExcl" + p).ToInt32()};
   }
-  f.groups = ReadGroupSets(Db());
+  f.groups = ReadGroupSets(grid_.Db());
   f.region = trimmed(4);
-  f.regionDescription = basGlob::LookupValue(Db(), "tblRegions", "Region", f.region, "Description").TextOr();
+  f.regionDescription = basGlob::LookupValue(grid_.Db(), "tblRegions", "Region", f.region, "Description").TextOr();
   f.region2 = trimmed(5);
   if (f.region2 != "-")
-    f.region2Description = basGlob::LookupValue(Db(), "tblRegions", "Region", f.region2, "Description").TextOr();
+    f.region2Description = basGlob::LookupValue(grid_.Db(), "tblRegions", "Region", f.region2, "Description").TextOr();
 
   modUnits::UnitItemList unitItems;
   for (int j = 0; j < kItemPositions; ++j) {
@@ -94,63 +96,63 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
     unitItems[static_cast<size_t>(j + 1)] = item.item;
     if (item.item == "_" || item.item == "-") continue;
     item.componentDescription =
-        basGlob::GetComponentDescription(Model(), f.positions[static_cast<size_t>(j)].component);
+        basGlob::GetComponentDescription(grid_.Model(), f.positions[static_cast<size_t>(j)].component);
     if (item.item.empty()) continue;
     const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
-        Model(), "tblParamData", parameter, f.region, f.region2, static_cast<std::int16_t>(j + 1));
-    item.description = ListUtils::GetItemDescription(Db(), item.item, region);
+        grid_.Model(), "tblParamData", parameter, f.region, f.region2, static_cast<std::int16_t>(j + 1));
+    item.description = ListUtils::GetItemDescription(grid_.Db(), item.item, region);
   }
-  const modUnits::ItemUnit num = modUnits::GetItemUnit(Db(), numerator, numeratorPosition, unitItems, f.region);
+  const modUnits::ItemUnit num = modUnits::GetItemUnit(grid_.Db(), numerator, numeratorPosition, unitItems, f.region);
   f.numeratorUnit = modUtilities::TrimBlanks(num.UnitID);
   f.numeratorDescription = modUtilities::TrimBlanks(num.UnitDesc);
   f.hasDenominator = denominator != "-";
   if (f.hasDenominator) {
     const modUnits::ItemUnit den =
-        modUnits::GetItemUnit(Db(), denominator, denominatorPosition, unitItems, f.region);
+        modUnits::GetItemUnit(grid_.Db(), denominator, denominatorPosition, unitItems, f.region);
     f.denominatorUnit = modUtilities::TrimBlanks(den.UnitID);
     f.denominatorDescription = modUtilities::TrimBlanks(den.UnitDesc);
   }
   return grid::ParameterDetailsText(f);
 }
 
-void CTable::ShowParameterDetails(int Row) {
-  grid::SheetGrid& sheet = *m_vasTable;
+void RowWriter::ShowParameterDetails(int Row) {
+  grid::SheetGrid& sheet = *grid_.vasTable();
   sheet.SetActiveCell(sheet.ActiveCell().col, Row);
   if (sheet.CellText(2, Row).empty()) {
-    ui::Inform(Prompt(), "No parameter selected.");
+    ui::Inform(grid_.Prompt(), "No parameter selected.");
     return;
   }
   const std::optional<std::string> text = ParameterDetails(Row);
   if (!text) return;
-  if (DataMode() == kResults) {
-    ui::Inform(Prompt(), *text);
+  if (grid_.DataMode() == kResults) {
+    ui::Inform(grid_.Prompt(), *text);
     return;
   }
 
-  const std::string commentTable = m_bTID ? "tblTIDDataComments" : "tblTDataComments";
+  const std::string commentTable = grid_.TIDSetting() ? "tblTIDDataComments" : "tblTDataComments";
   const dao::BoundSql where = CommentWhere(sheet, Row);
   const dao::Value stored =
-      Db().Scalar("SELECT IFNULL(Comment, '') FROM " + commentTable + where.text, where.params);
+      grid_.Db().Scalar("SELECT IFNULL(Comment, '') FROM " + commentTable + where.text, where.params);
 
-  const bool addRow = IsAddRow(Row);
-  if (addRow || DataMode() != kEditData) {
-    m_inputs.services.GridDialogs().ShowParameterInfo({*text, addRow ? kAddRowComment : stored.TextOr(), false});
+  const bool addRow = grid_.IsAddRow(Row);
+  if (addRow || grid_.DataMode() != kEditData) {
+    grid_.m_inputs.services.GridDialogs().ShowParameterInfo({*text, addRow ? kAddRowComment : stored.TextOr(), false});
     return;
   }
   std::string sOperator;
   const grid::ParameterInfoReply reply =
-      m_inputs.services.GridDialogs().ShowParameterInfo({*text, stored.TextOr(), IsEditableRow(Row, sOperator)});
+      grid_.m_inputs.services.GridDialogs().ShowParameterInfo({*text, stored.TextOr(), grid_.IsEditableRow(Row, sOperator)});
   if (reply.cancel) return;
   WriteRowComment(Row, commentTable, where, !stored.IsEmpty(), reply.comment);
 }
 
 // The comment row and the row's HasComment go together, so that no "C" stands without a comment
 // and no comment without its "C".
-void CTable::WriteRowComment(int Row, const std::string& commentTable, const dao::BoundSql& where,
-                             bool exists, const std::string& comment) {
-  grid::SheetGrid& sheet = *m_vasTable;
-  dao::Database& db = Db();
-  const int hasCommentColumn = m_nDataCols + 2;
+void RowWriter::WriteRowComment(int Row, const std::string& commentTable, const dao::BoundSql& where,
+                                bool exists, const std::string& comment) {
+  grid::SheetGrid& sheet = *grid_.vasTable();
+  dao::Database& db = grid_.Db();
+  const int hasCommentColumn = grid_.DataCols() + 2;
   try {
     dao::TransactionGuard transaction(db);
     if (comment.empty()) {
@@ -172,7 +174,9 @@ void CTable::WriteRowComment(int Row, const std::string& commentTable, const dao
     sheet.SaveRow(Row);
     transaction.Commit();
   } catch (const std::exception& error) {
-    core::ShowWarning(Prompt(), core::UnexpectedErrorText("CTable::Click", error));
-    ChangeItem();
+    core::ShowWarning(grid_.Prompt(), core::UnexpectedErrorText("CTable::Click", error));
+    hooks_.reload();
   }
 }
+
+}  // namespace paramgrid

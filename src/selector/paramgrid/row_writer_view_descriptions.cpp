@@ -9,7 +9,7 @@
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "database/sql_lookups.h"
-#include "selector/paramgrid/grid_controller.h"
+#include "selector/paramgrid/row_writer.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
@@ -18,6 +18,8 @@
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 #include "services/services.h"
+
+namespace paramgrid {
 
 namespace {
 
@@ -41,8 +43,8 @@ DescriptionSource SourceOf(int col) {
 
 }  // namespace
 
-void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
-  grid::SheetGrid& sheet = *m_vasTable;
+void RowWriter::RightClickUpdateCell(int Col, int Row, int Mode) {
+  grid::SheetGrid& sheet = *grid_.vasTable();
   try {
     const std::string parameter = sheet.CellText(2, Row);
     const std::string region1 = sheet.CellText(4, Row);
@@ -50,7 +52,7 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
     sheet.SetActiveCell(Col, Row);
     if (sheet.CellKindAt(Col, Row) != grid::CellKind::ComboList) return;
     if (Col == 4 || Col == 5) {
-      Prompt().Say("The 'View Descriptions' facility is not yet operational for Region/Region2 column in ZORVEL.",
+      grid_.Prompt().Say("The 'View Descriptions' facility is not yet operational for Region/Region2 column in ZORVEL.",
                    ui::Buttons::OK, ui::Icon::Information);
       return;
     }
@@ -58,17 +60,17 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
     const bool itemColumn = Col > 5 && Col <= kLastItemColumn;
     std::string region;
     if (itemColumn)
-      region = TimesFamily()
-                   ? modMARKAL_TIMES::GetRegionForIndexPosition(Model(), "tblParamData", parameter, region1, region2,
+      region = grid_.TimesFamily()
+                   ? modMARKAL_TIMES::GetRegionForIndexPosition(grid_.Model(), "tblParamData", parameter, region1, region2,
                                                                 static_cast<std::int16_t>(position))
                    : region1;
     const std::vector<std::string> entries = grid::TabListEntries(sheet.ComboList(Col, Row));
     if (entries.empty() || modUtilities::TrimBlanks(entries.front()).empty()) {
-      Prompt().Beep();
+      grid_.Prompt().Beep();
       return;
     }
 
-    ui::BusyCursor busy(Prompt());
+    ui::BusyCursor busy(grid_.Prompt());
     const DescriptionSource source = SourceOf(Col);
     std::vector<std::string> lines;
     for (const std::string& entry : entries) {
@@ -78,32 +80,34 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
         key.emplace_back(static_cast<long long>(std::floor(dao::LeadingNumber(entry))));
       else
         key.emplace_back(entry);
-      const dao::Value description = Db().Scalar(source.sql, key);
+      const dao::Value description = grid_.Db().Scalar(source.sql, key);
       lines.push_back(description.IsEmpty() ? "" : grid::PickLine(entry, source.width, description.TextOr()));
     }
     std::string itemKind;
     if (itemColumn)
-      itemKind = basGlob::GetComponentPlural(Model(), basGlob::LookupValue(Db(), "tblParamData", "Parameter", parameter,
+      itemKind = basGlob::GetComponentPlural(grid_.Model(), basGlob::LookupValue(grid_.Db(), "tblParamData", "Parameter", parameter,
                                                                            "Component" + std::to_string(position))
                                                           .TextOr()) +
                  " Item";
     const grid::ChoiceRequest request{grid::PickListCaption(Mode, Col, itemKind, region), lines,
                                       sheet.ComboIndex(Col, Row)};
-    Prompt().SetBusy(false);
-    const grid::ChoiceReply reply = m_inputs.services.GridDialogs().ShowChoice(request);
-    Prompt().SetBusy(true);
+    grid_.Prompt().SetBusy(false);
+    const grid::ChoiceReply reply = grid_.m_inputs.services.GridDialogs().ShowChoice(request);
+    grid_.Prompt().SetBusy(true);
     if (reply.cancel) return;
     sheet.SetSelection({Col, Row, Col, Row});
     sheet.SetCellText(Col, Row, reply.itemName);
     // A text set in code raises no change event: the pick goes the way of a change.
     if (Mode == 0)
-      m_addRow.ChangeAddRow(Col, Row, false);
+      addRow_.ChangeAddRow(Col, Row, false);
     else
       ChangeData(Col, Col, Row);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    Prompt().Say("Unexpected error in CTable::RightClickUpdateCell: " + std::to_string(info.number) + " " +
+    grid_.Prompt().Say("Unexpected error in CTable::RightClickUpdateCell: " + std::to_string(info.number) + " " +
                      info.description + ".\nPlease contact Veltrane!",
                  ui::Buttons::OK, ui::Icon::Exclamation);
   }
 }
+
+}  // namespace paramgrid
