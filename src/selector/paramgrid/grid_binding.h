@@ -2,7 +2,8 @@
 // What the parts of one parameter grid share: what the main window hands its controller, the grid
 // it drives, whether that is the time-independent grid, the tab's selector and the counted columns.
 // The controller (CTable) owns it and hands it to its parts, which read it at each use: the
-// controller sets the grid when it is bound and the columns when a database opens.
+// controller sets the grid when it is bound; the binding counts the columns when a database opens,
+// keeps the chosen cluster and takes the selection at each reload.
 
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ struct GridBinding {
   int KeyColumnCount() const;
 
   grid::SheetGrid* vasTable() const { return m_vasTable; }
+  // The name of the grid: "vasT" or "vasTID".
+  std::string GridName() const;
   bool TIDSetting() const { return m_bTID; }
   const std::string& Tabtype() const { return m_sComponent; }
   selector::SelectorState* Selector() const { return m_cselParent; }
@@ -51,6 +54,14 @@ struct GridBinding {
   int ResultsCols() const { return m_nResultsCols; }
   int Cluster() const { return m_nCluster; }
   const std::string& ClusterItemPos() const { return m_sClusterItemPos; }
+
+  // Counts the grid's columns for the open database; loads no rows.
+  void ChangeDatabase();
+  // Points the grid at one of the tab's parameter clusters (tblCLUSTERS) and so at the Item
+  // column of the cluster's items; an unknown cluster is reported and changes nothing.
+  void ChangeCluster(int nCluster);
+  // A reload takes the tab selector's selection; `regionItems` is its condition for this grid.
+  void TakeSelection(const dao::BoundSql& regionItems);
 
   // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
   bool IsEditableRow(int row, std::string& sOperator) const;

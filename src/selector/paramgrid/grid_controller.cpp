@@ -61,54 +61,9 @@ void CTable::AddToSelector(const std::string& sComponent1, selector::SelectorSta
   m_sComponent = sComponent1;
 }
 
-std::string CTable::id() const { return m_bTID ? "vasTID" : "vasT"; }
+std::string CTable::id() const { return GridName(); }
 
 int CTable::MaxRows() const { return m_vasTable->MaxRows(); }
-
-// --- The database and the cluster ---
-
-void CTable::ChangeDatabase() {
-  const database::OpenModel& state = Model();
-  const int years = state.Periods.PeriodCount;
-  const int resultsYears = state.Periods.ResultsPeriodCount;
-  if (m_bTID) {
-    m_nDataCols = m_nResultsCols = 12;
-  } else {
-    m_nDataCols = years + (state.Flags.IEColumn ? 12 : 11);
-    m_nResultsCols = resultsYears + 11;
-  }
-}
-
-void CTable::ChangeCluster(int nCluster) {
-  if (m_sComponent == "R" || m_sComponent == "P") {
-    m_nCluster = 0;
-    m_sClusterItemPos = "1";
-    return;
-  }
-  const dao::Value position =
-      Db().Scalar("SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?",
-                                   {nCluster, m_sComponent});
-  if (position.IsEmpty()) {
-    Prompt().Say("Error in CTable.ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) + " for Component " +
-                     m_sComponent + "\nChange Subset Parameters combobox away from current setting.",
-                 ui::Buttons::OK, ui::Icon::Exclamation);
-    return;
-  }
-  if (OnTradeTab() && TimesFamily()) {
-    if (const std::optional<std::int16_t> parameters = selector::TradeTabParameterCluster(nCluster))
-      m_nCluster = *parameters;
-    else
-      Prompt().Say("Error in CTable::ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) + " for Component " +
-                       m_sComponent,
-                   ui::Buttons::OK, ui::Icon::Information);
-  } else {
-    m_nCluster = nCluster;
-  }
-  if (!position.IsNull()) {
-    const long long itemPos = position.ToLong();
-    if (itemPos >= 1 && itemPos <= kItemPositions) m_sClusterItemPos = std::to_string(itemPos);
-  }
-}
 
 bool CTable::CreateItem(int nCluster, const std::string& sNewItem, const std::string& sRegion, std::int32_t lNewFlags,
                         const std::string& sCapunitValue) {

@@ -72,12 +72,9 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // Data rows, and the add row in Edit Data.
   int MaxRows() const override;
 
-  // --- The database and the cluster ---
-  // Counts the grid's columns for the open database; loads no rows.
-  void ChangeDatabase();
-  // Points the grid at one of the tab's parameter clusters (tblCLUSTERS) and so at the Item
-  // column of the cluster's items; an unknown cluster is reported and changes nothing.
-  void ChangeCluster(int nCluster);
+  // --- The database and the cluster (paramgrid/grid_binding.h) ---
+  using GridBinding::ChangeCluster;
+  using GridBinding::ChangeDatabase;
 
   // --- Reload ---
   // Reloads the grid for its selector's selection, the data mode, the cluster, the scenarios or
@@ -163,11 +160,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
 
  private:
   void RunPopupAction(int Col, int Row);
-
-  // Reload.
-  void TakeSelection();
-  bool FinishChangeItem(bool wasVisible);
-  void ShowReloadError(const std::exception& error) const;
 
   // A row that binds a technology (items[0]) to a commodity (items[1]) under a rule of
   // tblUNITCONFLICTCHECK: the technology's unit follows the commodity's, through the unit-conflict

@@ -3,10 +3,8 @@
 #include <exception>
 
 #include "core/data_modes.h"
-#include "core/error_text.h"
 #include "selector/paramgrid/grid_controller.h"
 #include "grid/sheet_grid.h"
-#include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
 
@@ -17,24 +15,12 @@ constexpr const char* kHideIdenticalRows = "Hide Identical Rows";
 
 }  // namespace
 
-// --- The selection ---
-
-void CTable::TakeSelection() {
-  const selector::SelectorState& selector = *m_cselParent;
-  m_sItemRegion = selector.msItemRegion;
-  m_bMultipleItemsSelected = selector.mbMultipleItemsSelected;
-  m_iNumItemsSelected = selector.miNumItemsSelected;
-  m_sSQLRegionItems = m_source.ItemRegionCondition(selector.msSQLRegionItemsForSpreadRecordSource);
-  m_colRegionItemsSelected = selector.mcolRegionItemsSelected;
-  m_colRegionsSelected = selector.mcolRegionsSelected;
-  m_rows.ForgetPendingEdit();
-}
-
 // --- The reload ---
 
 bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
   const database::OpenModel& openModel = Model();
-  TakeSelection();
+  TakeSelection(m_source.ItemRegionCondition(m_cselParent->msSQLRegionItemsForSpreadRecordSource));
+  m_rows.ForgetPendingEdit();
   const bool results = InResults();
   std::string modeWord = results ? "RESULTS" : "DATA";
   const std::string paramTable = results ? "tblPARAMRESULTS" : "tblPARAMDATA";
@@ -43,6 +29,14 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
   const bool wasVisible = m_vasTable->IsVisible();
   m_vasTable->SetRedraw(false);
   m_vasTable->SetVisible(false);
+  const auto thaw = [&] {
+    m_vasTable->SetGridLineColour(m_rows.GetGridLineColor());
+    m_vasTable->SetVisible(wasVisible);
+    m_vasTable->SetRedraw(true);
+    const bool empty = m_vasTable->MaxRows() == 0;
+    m_vasTable->SetToolTip(empty ? "0 records returned" : "");
+    return empty;
+  };
   grid::RecordSource source;
   try {
     if (FilterApplied() && openModel.CurrentRowCompOption == kHideIdenticalRows) {
@@ -62,7 +56,7 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
     const int counted = results ? m_nResultsCols : m_nDataCols;
     for (int c = 1; c <= counted; ++c) m_vasTable->SetColumnHidden(c, false);
   } catch (...) {
-    FinishChangeItem(wasVisible);
+    thaw();
     throw;
   }
 
@@ -88,34 +82,11 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
     else
       m_source.SetKeyColumnCaptions(paramTable, std::nullopt, parameters);
   } catch (const std::exception& error) {
-    ShowReloadError(error);
+    m_source.ShowReloadError(error);
     m_vasTable->ClearRecordSource();
     m_vasTable->SetMaxRows(0);
   }
-  return FinishChangeItem(wasVisible);
-}
-
-void CTable::ShowReloadError(const std::exception& error) const {
-  const core::ErrorInfo info = core::ErrorOf(error);
-  if (info.number == dao::err::kQueryTooComplex) {
-    Prompt().Say(id() +
-                     " cannot display the data requested because the query is too complicated.\n"
-                     "Please select less items from the listview and/or choose a simpler filter.",
-                 ui::Buttons::OK, ui::Icon::Exclamation, "Query Too Complex");
-    return;
-  }
-  Prompt().Say(
-      "Unexpected Error #" + std::to_string(info.number) + " occurred in CTable::ChangeItem: " + info.description,
-      ui::Buttons::OK, ui::Icon::Exclamation, "Unexpected Error");
-}
-
-bool CTable::FinishChangeItem(bool wasVisible) {
-  m_vasTable->SetGridLineColour(m_rows.GetGridLineColor());
-  m_vasTable->SetVisible(wasVisible);
-  m_vasTable->SetRedraw(true);
-  const bool empty = m_vasTable->MaxRows() == 0;
-  m_vasTable->SetToolTip(empty ? "0 records returned" : "");
-  return empty;
+  return thaw();
 }
 
 void CTable::FilterParamRecordsByOperator(const std::string& code) {

@@ -1,4 +1,5 @@
-// The description of the grid's rows, the count of the row-limit prompt and the header styles.
+// The description of the grid's rows, the count of the row-limit prompt, the report of a reload
+// that failed and the header styles.
 #include "selector/paramgrid/record_source_builder.h"
 
 #include <algorithm>
@@ -6,9 +7,12 @@
 #include <string_view>
 
 #include "core/data_modes.h"
+#include "core/error_text.h"
 #include "database/open_model.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
+#include "platform/dao/db_error.h"
+#include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -179,6 +183,20 @@ long long RecordSourceBuilder::CountNumberOfRowsFromSpreadRecordSource(const dao
                                                          overrideCondition);
   if (source.IsEmpty()) return 0;
   return grid_.Db().Scalar(grid::CountSql(source), source.whereParams).ToLong();
+}
+
+void RecordSourceBuilder::ShowReloadError(const std::exception& error) const {
+  const core::ErrorInfo info = core::ErrorOf(error);
+  if (info.number == dao::err::kQueryTooComplex) {
+    grid_.Prompt().Say(grid_.GridName() +
+                           " cannot display the data requested because the query is too complicated.\n"
+                           "Please select less items from the listview and/or choose a simpler filter.",
+                       ui::Buttons::OK, ui::Icon::Exclamation, "Query Too Complex");
+    return;
+  }
+  grid_.Prompt().Say(
+      "Unexpected Error #" + std::to_string(info.number) + " occurred in CTable::ChangeItem: " + info.description,
+      ui::Buttons::OK, ui::Icon::Exclamation, "Unexpected Error");
 }
 
 void RecordSourceBuilder::ResetColumnHeaderStyles() {

@@ -6,6 +6,7 @@
 // header styles, and the captions of the key columns by what the shown parameters hold there; and
 // the row comparison across cases of Results with the test of one row against the column filters.
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class RecordSourceBuilder {
   // The rows the grid would show for the selection condition (an empty text: the grid's own),
   // without its column filters. Errors reach the caller.
   long long CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql& condition) const;
+  // A reload the database refused: a query too complex for it, or any other error of the reload.
+  void ShowReloadError(const std::exception& error) const;
   // The grid column the rows are ordered by (0: parameter order).
   long SortColumn() const { return m_lSortCol; }
   void SetSortColumn(long column) { m_lSortCol = column; }
