@@ -37,6 +37,25 @@ std::set<std::string> Reachable(const std::string& folder, const FolderLinks& li
 
 bool IsSourceFile(const fs::path& path) { return path.extension() == ".h" || path.extension() == ".cpp"; }
 
+bool Within(const std::string& path, const std::string& folder) {
+  return path == folder || path.starts_with(folder + "/");
+}
+
+// Calls `each` with the line number and the quoted path of every include of the file that names a
+// folder.
+template <typename Each>
+void ForEachFolderInclude(const fs::path& file, Each each) {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
+  std::ifstream in(file);
+  std::string text;
+  std::smatch match;
+  for (int number = 1; std::getline(in, text); ++number) {
+    if (!std::regex_search(text, match, kInclude)) continue;
+    const std::string include = match[1];
+    if (include.find('/') != std::string::npos) each(number, include);
+  }
+}
+
 }  // namespace
 
 FolderLinks ReadFolderLinks(const fs::path& table) {
@@ -55,7 +74,6 @@ FolderLinks ReadFolderLinks(const fs::path& table) {
 }
 
 std::vector<Violation> CheckIncludes(const fs::path& srcRoot, const FolderLinks& links) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::vector<Violation> violations;
   std::map<std::string, std::set<std::string>> reachable;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(srcRoot)) {
@@ -67,19 +85,42 @@ std::vector<Violation> CheckIncludes(const fs::path& srcRoot, const FolderLinks&
       continue;
     }
     if (!reachable.contains(own)) reachable[own] = Reachable(own, links);
-    std::ifstream in(entry.path());
-    std::string text;
-    std::smatch match;
-    for (int number = 1; std::getline(in, text); ++number) {
-      if (!std::regex_search(text, match, kInclude)) continue;
-      const std::string include = match[1];
-      if (include.find('/') == std::string::npos) continue;
+    ForEachFolderInclude(entry.path(), [&](int number, const std::string& include) {
       const std::string target = OwningFolder(include, links);
       if (target.empty())
         violations.push_back({file, number, include, "no library of the build files has that folder"});
       else if (!reachable[own].contains(target))
         violations.push_back({file, number, include, own + " does not link " + target + " in the build files"});
-    }
+    });
+  }
+  return violations;
+}
+
+std::vector<Violation> AboveFloors(const fs::path& srcRoot, const FolderLinks& links, const std::string& folder,
+                                   const std::vector<std::string>& floors) {
+  std::set<std::string> below;
+  std::string floorNames;
+  for (const std::string& floor : floors) {
+    floorNames += (floorNames.empty() ? "" : ", ") + floor;
+    for (const auto& [each, linked] : links)
+      if (Within(each, floor)) below.merge(Reachable(each, links));
+  }
+  const auto above = [&](const std::string& target) { return !Within(target, folder) && !below.contains(target); };
+  const std::string why = "above " + floorNames;
+
+  std::vector<Violation> violations;
+  for (const auto& [each, linked] : links)
+    if (Within(each, folder))
+      for (const std::string& reached : Reachable(each, links))
+        if (above(reached)) violations.push_back({each, 0, "", "links " + reached + ", " + why});
+  if (!fs::is_directory(srcRoot / folder)) return violations;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(srcRoot / folder)) {
+    if (!entry.is_regular_file() || !IsSourceFile(entry.path())) continue;
+    const std::string file = entry.path().lexically_relative(srcRoot).generic_string();
+    ForEachFolderInclude(entry.path(), [&](int number, const std::string& include) {
+      const std::string target = OwningFolder(include, links);
+      if (!target.empty() && above(target)) violations.push_back({file, number, include, why});
+    });
   }
   return violations;
 }

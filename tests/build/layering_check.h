@@ -30,6 +30,12 @@ struct Violation {
 // looked at.
 std::vector<Violation> CheckIncludes(const std::filesystem::path& srcRoot, const FolderLinks& links);
 
+// What `folder` and the folders below it stand on above `floors`: a folder they link, directly or
+// through the links, or a folder a file of theirs includes, that no floor reaches through its own
+// links. A floor is a folder with the folders below it ("platform": "platform/dao" and the others).
+std::vector<Violation> AboveFloors(const std::filesystem::path& srcRoot, const FolderLinks& links,
+                                   const std::string& folder, const std::vector<std::string>& floors);
+
 // "file:line: includes "x/y.h": why".
 std::string Describe(const Violation& violation);
 

@@ -31,9 +31,18 @@ class LayeringFixture : public ::testing::Test {
     std::ofstream(path) << text;
   }
   fs::path Src() const { return tree.Path() / "src"; }
+  void Link(const std::string& table) { std::ofstream(tree.File("links.txt")) << table; }
   std::vector<std::string> Found() {
     std::vector<std::string> found;
     for (const auto& violation : layering::CheckIncludes(Src(), layering::ReadFolderLinks(tree.File("links.txt"))))
+      found.push_back(layering::Describe(violation));
+    return found;
+  }
+  // What logic, its windows included, stands on above base.
+  std::vector<std::string> AboveBase() {
+    std::vector<std::string> found;
+    for (const auto& violation :
+         layering::AboveFloors(Src(), layering::ReadFolderLinks(tree.File("links.txt")), "logic", {"base"}))
       found.push_back(layering::Describe(violation));
     return found;
   }
@@ -62,6 +71,22 @@ TEST_F(LayeringFixture, APlantedWrongIncludeIsCaughtWithItsFileAndLine) {
     EXPECT_EQ(Found(), std::vector<std::string>{c.expected}) << c.file;
     fs::remove(Src() / c.file);
   }
+}
+
+TEST_F(LayeringFixture, AFolderThatStandsAboveItsFloorsIsCaught) {
+  EXPECT_EQ(AboveBase(), std::vector<std::string>{});
+  // What base links is below the floor too.
+  Link("deep:\nbase: deep\nlogic: base\nlogic/forms: logic\napp: logic/forms\n");
+  Write("logic/deeper.cpp", "#include \"deep/x.h\"\n");
+  EXPECT_EQ(AboveBase(), std::vector<std::string>{});
+
+  // A link up, directly or through another folder, and an include up, which the links allow.
+  Link("base:\nmid: base app\nlogic: base mid\nlogic/forms: logic\napp: logic/forms\n");
+  Write("logic/up.cpp", "#include \"base/text.h\"\n#include \"app/main.h\"\n");
+  EXPECT_EQ(AboveBase(), (std::vector<std::string>{"logic: links app, above base", "logic: links mid, above base",
+                                                   "logic/forms: links app, above base",
+                                                   "logic/forms: links mid, above base",
+                                                   "logic/up.cpp:2: includes \"app/main.h\": above base"}));
 }
 
 }  // namespace
