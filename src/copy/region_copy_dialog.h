@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/region_copy_port.h"
 #include "platform/dao/database.h"
 #include "platform/dao/keyed_collection.h"
 #include "platform/prompt/prompt.h"
@@ -17,26 +18,6 @@
 #include "scenarios/scenario_combo_entries.h"
 
 namespace copyitems {
-
-enum class RegionCopyVariant {
-  frmCopyWithSelectRegions,   // selected items of the origin region
-  frmCopyWithSelectRegions2,  // selected items of other regions that the origin region also has
-};
-
-// An entry of the calling tab's item list: its key (item "!" region) and whether it is selected.
-struct ItemListEntry {
-  std::string key;
-  bool selected = false;
-};
-
-// A selected grid row as the row check reads it: scenario, region, second region and the operator
-// cell.
-struct GridRowCells {
-  std::string scenario;
-  std::string region;
-  std::string region2;
-  std::string libraryOperator;
-};
 
 class RegionCopyDialog {
  public:

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "copy/region_copy_port.h"
 #include "core/column_line_writer.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/range_list.h"
+#include "core/region_copy_port.h"
 #include "database/model_family.h"
 #include "database/scenario_lookups.h"
 #include "core/settings.h"
