@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "core/error_text.h"
+#include "database/ie_option_codes.h"
 #include "exchange/data_record_writers.h"
 #include "exchange/data_row_writing.h"
-#include "newdb/ie_option_codes.h"
 
 namespace ListUtils {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/error_text.h"
+#include "database/ie_option_codes.h"
 #include "database/model_family.h"
 #include "database/scenario_lookups.h"
 #include "database/sql_lookups.h"
@@ -12,7 +13,6 @@
 #include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "grid/tab_list.h"
-#include "newdb/ie_option_codes.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 

@@ -1,4 +1,4 @@
-#include "newdb/ie_option_codes.h"
+#include "database/ie_option_codes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "newdb/ie_option_codes.h"
+#include "database/ie_option_codes.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
 
