@@ -3,10 +3,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "core/settings.h"
 #include "database/open_model.h"
 
-class QLabel;
+namespace Ui {
+class frmAbout;
+}
 
 class frmAbout : public QDialog {
   Q_OBJECT
@@ -14,6 +18,7 @@ class frmAbout : public QDialog {
  public:
   // `model` is the open model, null while none is open.
   frmAbout(const core::Settings& settings, database::OpenModel* model, QWidget* parent = nullptr);
+  ~frmAbout() override;
 
   // Fills the text from the settings and the open database, as each activation does.
   void Form_Activate();
@@ -25,5 +30,5 @@ class frmAbout : public QDialog {
  private:
   const core::Settings& settings_;
   database::OpenModel* model_;
-  QLabel* lbl1_;
+  std::unique_ptr<Ui::frmAbout> ui_;
 };
