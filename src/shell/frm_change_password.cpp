@@ -1,7 +1,5 @@
 #include "shell/frm_change_password.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <exception>
@@ -11,58 +9,31 @@
 #include "platform/prompt/prompt.h"
 #include "shell/password_dialog_parts.h"
 
-namespace {
-
-QLabel* Caption(const char* text, const char* objectName) {
-  auto* label = new QLabel(text);
-  label->setObjectName(objectName);
-  return label;
-}
-
-}  // namespace
+#include "ui_frmChangePassword.h"
 
 frmChangePassword::frmChangePassword(ui::Prompt& prompt, database::OpenModel* openModel, QWidget* parent)
-    : PasswordDialog(prompt, "frmChangePassword", parent), openModel_(openModel) {
-  auto* layout = new QGridLayout(this);
-  lblMessage_ = Caption("", "lblMessage");
-  lblMessage_->setWordWrap(true);
-  lblMessage_->setMinimumWidth(320);
-  txtPasswordOld_ = shell::PasswordBox("txtPasswordOld");
-  txtPassword_ = shell::PasswordBox("txtPassword");
-  txtVerify_ = shell::PasswordBox("txtVerify");
-  cmdOK_ = shell::PasswordOkButton();
-  auto* cmdCancel = shell::PasswordCancelButton();
-  layout->addWidget(shell::PasswordDialogIcon(), 0, 0, 4, 1, Qt::AlignTop);
-  layout->addWidget(lblMessage_, 0, 1, 1, 3);
-  layout->addWidget(Caption("Old Password:", "lblOldPassword"), 1, 1);
-  layout->addWidget(txtPasswordOld_, 1, 2, 1, 2);
-  layout->addWidget(Caption("New Password:", "lblPassword"), 2, 1);
-  layout->addWidget(txtPassword_, 2, 2, 1, 2);
-  layout->addWidget(Caption("Verify:", "lblVerify"), 3, 1);
-  layout->addWidget(txtVerify_, 3, 2, 1, 2);
-  layout->addWidget(cmdOK_, 4, 2);
-  layout->addWidget(cmdCancel, 4, 3);
-  setTabOrder(txtPasswordOld_, txtPassword_);
-  setTabOrder(txtPassword_, txtVerify_);
-  setTabOrder(txtVerify_, cmdOK_);
-  setTabOrder(cmdOK_, cmdCancel);
-  shell::LayOutPasswordDialog(this, "frmChangePassword");
-
-  for (QLineEdit* box : {txtPasswordOld_, txtPassword_, txtVerify_})
+    : PasswordDialog(prompt, "frmChangePassword", parent),
+      openModel_(openModel),
+      ui_(std::make_unique<Ui::frmChangePassword>()) {
+  ui_->setupUi(this);
+  shell::LayOutPasswordDialog(this, ui_->imgIcon, {ui_->txtPasswordOld, ui_->txtPassword, ui_->txtVerify});
+  for (QLineEdit* box : {ui_->txtPasswordOld, ui_->txtPassword, ui_->txtVerify})
     connect(box, &QLineEdit::textChanged, this, &frmChangePassword::SetOkEnabled);
-  connect(cmdOK_, &QPushButton::clicked, this, &frmChangePassword::cmdOK_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmChangePassword::cmdCancel_Click);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmChangePassword::cmdOK_Click);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmChangePassword::cmdCancel_Click);
 }
+
+frmChangePassword::~frmChangePassword() = default;
 
 void frmChangePassword::BeforeShow(int iWhichPassword) {
   whichPassword_ = iWhichPassword;
   if (iWhichPassword == database::kLogonPassword) {
     setWindowTitle("Change Logon Password");
-    lblMessage_->setText(
+    ui_->lblMessage->setText(
         "Enter your old Logon password, then enter your new password in both the New Password and Verify fields.");
   } else if (iWhichPassword == database::kBaseModelEditPassword) {
     setWindowTitle("Change Base Model Edit Password");
-    lblMessage_->setText(
+    ui_->lblMessage->setText(
         "Enter your old Base Model Edit password, then enter your new password in both the New Password and Verify "
         "fields.");
   } else {
@@ -95,27 +66,27 @@ bool frmChangePassword::ChangePassword(const std::string& sPassword) {
 }
 
 void frmChangePassword::SetOkEnabled() {
-  cmdOK_->setEnabled(database::PasswordChangeEntriesAcceptable(
-      shell::EntryOf(txtPasswordOld_), shell::EntryOf(txtPassword_), shell::EntryOf(txtVerify_)));
+  ui_->cmdOK->setEnabled(database::PasswordChangeEntriesAcceptable(
+      shell::EntryOf(ui_->txtPasswordOld), shell::EntryOf(ui_->txtPassword), shell::EntryOf(ui_->txtVerify)));
 }
 
 void frmChangePassword::cmdOK_Click() {
-  if (!CheckPassword(shell::EntryOf(txtPasswordOld_))) {
+  if (!CheckPassword(shell::EntryOf(ui_->txtPasswordOld))) {
     prompt_.Beep();
     core::ShowWarning(prompt_, "Incorrect old password, please try again!");
-    shell::SelectEntry(txtPasswordOld_);
+    shell::SelectEntry(ui_->txtPasswordOld);
     return;
   }
-  if (txtPassword_->text() != txtVerify_->text()) {
+  if (ui_->txtPassword->text() != ui_->txtVerify->text()) {
     prompt_.Say("You have incorrectly entered your new password, please try again!", ui::Buttons::OK,
                 ui::Icon::Information);
-    txtPassword_->clear();
-    txtVerify_->clear();
-    txtPassword_->setFocus();
+    ui_->txtPassword->clear();
+    ui_->txtVerify->clear();
+    ui_->txtPassword->setFocus();
     return;
   }
   // A password that could not be written keeps the dialog open, so that the user knows it is unchanged.
-  if (ChangePassword(shell::EntryOf(txtPassword_))) accept();
+  if (ChangePassword(shell::EntryOf(ui_->txtPassword))) accept();
 }
 
 void frmChangePassword::cmdCancel_Click() { reject(); }

@@ -2,14 +2,15 @@
 // The change-password dialog: replaces the logon password (kind 1) or the Base Model Edit password
 // (kind 2) after checking the old one. New and Verify left empty remove the password.
 
+#include <memory>
 #include <string>
 
 #include "database/open_model.h"
 #include "shell/password_dialog_parts.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class frmChangePassword;
+}
 
 class frmChangePassword : public shell::PasswordDialog {
   Q_OBJECT
@@ -18,6 +19,7 @@ class frmChangePassword : public shell::PasswordDialog {
   // `openModel` is the open model (null while none is open), whose settings cache forgets a
   // changed logon password of its database.
   frmChangePassword(ui::Prompt& prompt, database::OpenModel* openModel, QWidget* parent = nullptr);
+  ~frmChangePassword() override;
 
   // Sets the caption and the message of the kind; a kind other than 1 or 2 is reported and the
   // dialog closed.
@@ -32,9 +34,5 @@ class frmChangePassword : public shell::PasswordDialog {
 
  private:
   database::OpenModel* openModel_;
-  QLabel* lblMessage_;
-  QLineEdit* txtPasswordOld_;
-  QLineEdit* txtPassword_;
-  QLineEdit* txtVerify_;
-  QPushButton* cmdOK_;
+  std::unique_ptr<Ui::frmChangePassword> ui_;
 };

@@ -3,20 +3,22 @@
 // Edit password (kind 2). Three wrong entries may be tried again; a fourth ends the dialog.
 // Callers use a new instance per showing: BeforeShow, ShowDialog, then PasswordCorrect.
 
+#include <memory>
 #include <string>
 
 #include "database/passwords.h"
 #include "shell/password_dialog_parts.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class frmLogon;
+}
 
 class frmLogon : public shell::PasswordDialog {
   Q_OBJECT
 
  public:
   explicit frmLogon(ui::Prompt& prompt, QWidget* parent = nullptr);
+  ~frmLogon() override;
 
   // Sets the caption and the message of the kind; a kind other than 1 or 2 is reported and the
   // dialog closed.
@@ -34,7 +36,5 @@ class frmLogon : public shell::PasswordDialog {
   bool passwordCorrect_ = false;
   database::LogonAttempts attempts_;
 
-  QLabel* lblMessage_;
-  QLineEdit* txtPassword_;
-  QPushButton* cmdOK_;
+  std::unique_ptr<Ui::frmLogon> ui_;
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStyle>
 
 #include "core/error_text.h"
@@ -19,42 +18,17 @@ constexpr int kMaxPasswordLength = 14;
 
 }  // namespace
 
-void LayOutPasswordDialog(QDialog* dialog, const char* objectName) {
-  dialog->setObjectName(objectName);
+void LayOutPasswordDialog(QDialog* dialog, QLabel* icon, std::initializer_list<QLineEdit*> boxes) {
   dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
-  modFormUtilities::CentreForm(dialog, dialog->parentWidget());
-}
-
-QLabel* PasswordDialogIcon() {
-  auto* icon = new QLabel;
-  icon->setObjectName("imgIcon");
   icon->setPixmap(icon->style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
-  return icon;
-}
-
-QPushButton* PasswordOkButton() {
-  auto* ok = new QPushButton("OK");
-  ok->setObjectName("cmdOK");
-  ok->setDefault(true);
-  ok->setEnabled(false);
-  return ok;
-}
-
-QPushButton* PasswordCancelButton() {
-  auto* cancel = new QPushButton("Cancel");
-  cancel->setObjectName("cmdCancel");
-  return cancel;
-}
-
-QLineEdit* PasswordBox(const char* objectName) {
-  auto* box = new QLineEdit;
-  box->setObjectName(objectName);
-  box->setEchoMode(QLineEdit::Password);
-  box->setMaxLength(kMaxPasswordLength);
-  modFormUtilities::SelectAllTextOnFocus(box);
-  return box;
+  for (QLineEdit* box : boxes) {
+    box->setEchoMode(QLineEdit::Password);
+    box->setMaxLength(kMaxPasswordLength);
+    modFormUtilities::SelectAllTextOnFocus(box);
+  }
+  modFormUtilities::CentreForm(dialog, dialog->parentWidget());
 }
 
 std::string EntryOf(const QLineEdit* box) { return box->text().toStdString(); }

@@ -3,13 +3,13 @@
 
 #include <QDialog>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/prompt/prompt.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace dao {
@@ -43,17 +43,10 @@ class PasswordDialog : public QDialog {
   const char* formName_;
 };
 
-// A fixed-size dialog without minimise and maximise buttons, centred over the main window.
-void LayOutPasswordDialog(QDialog* dialog, const char* objectName);
-// The dialog's icon, named imgIcon.
-QLabel* PasswordDialogIcon();
-// OK (cmdOK), the default button, disabled until an entry allows it.
-QPushButton* PasswordOkButton();
-// Cancel (cmdCancel).
-QPushButton* PasswordCancelButton();
-// A box that shows "*" for each character, takes at most 14 characters and selects its whole text
-// whenever it gets the focus.
-QLineEdit* PasswordBox(const char* objectName);
+// A fixed-size dialog without minimise and maximise buttons, centred over the main window, with the
+// question icon in `icon` and `boxes` made password boxes: each shows "*" for each character, takes
+// at most 14 characters and selects its whole text whenever it gets the focus.
+void LayOutPasswordDialog(QDialog* dialog, QLabel* icon, std::initializer_list<QLineEdit*> boxes);
 // The box's text, and the box emptied or its text selected with the focus put in it.
 std::string EntryOf(const QLineEdit* box);
 void SelectEntry(QLineEdit* box);
