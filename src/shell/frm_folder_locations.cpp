@@ -1,10 +1,7 @@
 #include "shell/frm_folder_locations.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -17,33 +14,22 @@
 #include "widgets/list_views.h"
 #include "widgets/twips.h"
 
+#include "ui_frmFolderLocations.h"
+
 using widgets::Pixels;
 
 frmFolderLocations::frmFolderLocations(ui::Prompt& prompt, core::Settings& settings, QWidget* parent)
-    : QDialog(parent), prompt_(prompt), settings_(settings) {
-  setObjectName("frmFolderLocations");
-  auto* layout = new QVBoxLayout(this);
-  lvList_ = new QTreeWidget;
-  lvList_->setObjectName("lvList");
-  lvList_->setRootIsDecorated(false);
-  lvList_->setHeaderLabels({"Item", "Location"});
-  lvList_->setColumnWidth(0, Pixels(2000));
-  lvList_->setColumnWidth(1, Pixels(6000));
-  lvList_->setMinimumWidth(Pixels(2000) + Pixels(6000) + 8);
-  layout->addWidget(lvList_);
-  auto* buttons = new QHBoxLayout;
-  cmdModify_ = new QPushButton("Modify...");
-  cmdModify_->setObjectName("cmdModify");
-  cmdClose_ = new QPushButton("Close");
-  cmdClose_->setObjectName("cmdClose");
-  buttons->addStretch();
-  buttons->addWidget(cmdModify_);
-  buttons->addWidget(cmdClose_);
-  layout->addLayout(buttons);
-  connect(cmdModify_, &QPushButton::clicked, this, &frmFolderLocations::cmdModify_Click);
-  connect(cmdClose_, &QPushButton::clicked, this, &frmFolderLocations::cmdClose_Click);
-  connect(lvList_, &QTreeWidget::itemDoubleClicked, this, &frmFolderLocations::cmdModify_Click);
+    : QDialog(parent), prompt_(prompt), settings_(settings), ui_(std::make_unique<Ui::frmFolderLocations>()) {
+  ui_->setupUi(this);
+  ui_->lvList->setColumnWidth(0, Pixels(2000));
+  ui_->lvList->setColumnWidth(1, Pixels(6000));
+  ui_->lvList->setMinimumWidth(Pixels(2000) + Pixels(6000) + 8);
+  connect(ui_->cmdModify, &QPushButton::clicked, this, &frmFolderLocations::cmdModify_Click);
+  connect(ui_->cmdClose, &QPushButton::clicked, this, &frmFolderLocations::cmdClose_Click);
+  connect(ui_->lvList, &QTreeWidget::itemDoubleClicked, this, &frmFolderLocations::cmdModify_Click);
 }
+
+frmFolderLocations::~frmFolderLocations() = default;
 
 void frmFolderLocations::BeforeShow(bool defaultModelVariantMode, database::OpenModel* model) {
   defaultMode_ = defaultModelVariantMode;
@@ -52,29 +38,29 @@ void frmFolderLocations::BeforeShow(bool defaultModelVariantMode, database::Open
       defaultMode_ ? std::string("Default File Locations - apply at New Database creation")
                    : "File Locations - for current database " +
                          modUtilities::GetFileBaseName(model ? model->ModelDatabasePath : std::string()) + ".mdb"));
-  lvList_->clear();
+  ui_->lvList->clear();
   for (const char* row : shell::kLocationRows) {
     const std::string location = shell::LocationOfRow(settings_, row, defaultMode_);
-    auto* item = new QTreeWidgetItem(lvList_, {row, QString::fromStdString(location)});
+    auto* item = new QTreeWidgetItem(ui_->lvList, {row, QString::fromStdString(location)});
     ListUtils::SetItemKey(item, row);
   }
-  lvList_->setCurrentItem(lvList_->topLevelItem(0));
+  ui_->lvList->setCurrentItem(ui_->lvList->topLevelItem(0));
   adjustSize();
   modFormUtilities::CentreForm(this);
 }
 
 void frmFolderLocations::SetLocation(const std::string& row, const std::string& location) {
-  if (QTreeWidgetItem* item = ListUtils::FindItemByKey(lvList_, row))
+  if (QTreeWidgetItem* item = ListUtils::FindItemByKey(ui_->lvList, row))
     item->setText(1, QString::fromStdString(location));
 }
 
 void frmFolderLocations::cmdModify_Click() {
-  if (!ListUtils::ListViewHasSelection(lvList_)) {
+  if (!ListUtils::ListViewHasSelection(ui_->lvList)) {
     prompt_.Say("Please select an Item to modify!", ui::Buttons::OK, ui::Icon::Exclamation);
     return;
   }
   try {
-    ModifyRow(ListUtils::ItemKey(lvList_->selectedItems().front()));
+    ModifyRow(ListUtils::ItemKey(ui_->lvList->selectedItems().front()));
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     prompt_.Say("Error in frmFolderLocations, cmdModify_Click: " + std::to_string(info.number) + " " + info.description,

@@ -5,18 +5,22 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/prompt/prompt.h"
 
-class QPushButton;
-class QTreeWidget;
+namespace Ui {
+class frmFolderLocations;
+}
 
 class frmFolderLocations : public QDialog {
   Q_OBJECT
 
  public:
   frmFolderLocations(ui::Prompt& prompt, core::Settings& settings, QWidget* parent = nullptr);
+  ~frmFolderLocations() override;
 
   // Fills the dialog for the mode, as each opening does; `model` is the open model (null while none
   // is open), whose folders the dialog shows and changes outside the default mode.
@@ -34,7 +38,5 @@ class frmFolderLocations : public QDialog {
   core::Settings& settings_;
   bool defaultMode_ = true;
   database::OpenModel* model_ = nullptr;
-  QTreeWidget* lvList_;
-  QPushButton* cmdModify_;
-  QPushButton* cmdClose_;
+  std::unique_ptr<Ui::frmFolderLocations> ui_;
 };

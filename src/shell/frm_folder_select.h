@@ -4,19 +4,21 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
 #include "platform/prompt/prompt.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class frmFolderSelect;
+}
 
 class frmFolderSelect : public QDialog {
   Q_OBJECT
 
  public:
   explicit frmFolderSelect(ui::Prompt& prompt, QWidget* parent = nullptr);
+  ~frmFolderSelect() override;
 
   // The folder to start from (a full path); Cancel() is true until OK takes a folder.
   void BeforeShow(const std::string& path);
@@ -37,8 +39,5 @@ class frmFolderSelect : public QDialog {
   ui::Prompt& prompt_;
   std::string path_;
   bool cancel_ = true;
-  QLineEdit* txtFolderName_;
-  QLabel* lblPath_;
-  QPushButton* cmdOK_;
-  QPushButton* cmdCancel_;
+  std::unique_ptr<Ui::frmFolderSelect> ui_;
 };
