@@ -4,13 +4,14 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
 #include "platform/prompt/prompt.h"
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+namespace Ui {
+class frmInfoDlg;
+}
 
 class frmInfoDlg : public QDialog {
   Q_OBJECT
@@ -18,6 +19,7 @@ class frmInfoDlg : public QDialog {
  public:
   // Typing in the texts beeps through the prompt.
   explicit frmInfoDlg(ui::Prompt& prompt, QWidget* parent = nullptr);
+  ~frmInfoDlg() override;
 
   // Each property acts on its control directly.
   std::string FormCaption() const;
@@ -44,11 +46,6 @@ class frmInfoDlg : public QDialog {
 
  private:
   ui::Prompt& prompt_;
-  QLabel* lblTitle_;
-  QLabel* lblTS_;
-  QPlainTextEdit* txtTS_;
-  QLabel* lblTID_;
-  QPlainTextEdit* txtTID_;
-  QPushButton* cmdClose_;
+  std::unique_ptr<Ui::frmInfoDlg> ui_;
   bool placed_ = false;
 };
