@@ -229,11 +229,7 @@ class frmHome : public QMainWindow,
   void On(const char* name, std::function<void()> command);
   // Choosing the entry or button `name` chooses its command; a name with neither raises.
   void ConnectChoice(const std::string& name);
-  void mnuEditRestoreMissingZYs_Click();
   void mnuParamsNotMatchingProcessTopology_Click(int index);
-  void mnuCheckIntegrityOfTimeSlices_Click();
-  void mnuGenerateGlobalTimeSlices_Click();
-  void mnuEditGlobalTSOrder_Click();
   void mnuToolsItem_Click(int index);
   // "?" and Tools, "&Parameter Information": the current tab's parameter information.
   void cmdClusterInfo_Click();

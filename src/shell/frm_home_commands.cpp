@@ -53,16 +53,12 @@
 #include "shell/frm_about.h"
 #include "shell/frm_change_password.h"
 #include "shell/frm_home.h"
-#include "timeslices/forms/frm_edit_global_ts_order.h"
-#include "timeslices/forms/frm_export_time_slice_settings.h"
-#include "timeslices/global_region.h"
-#include "timeslices/home_commands.h"
+#include "timeslices/forms/menu_commands.h"
 #include "widgets/event_guard.h"
 #include "widgets/indexed_names.h"
 
 namespace {
 
-constexpr const char* kNotEditingBase = "Not Editing BASE scenario!";
 constexpr int kLogonPassword = 1;
 constexpr int kBaseModelEditPassword = 2;
 
@@ -71,12 +67,6 @@ using widgets::IndexedName;
 // What the item commands work on, as the main window holds it when the command runs.
 items::CommandSubject ItemCommandSubject(frmHome& home) {
   return {home.Model(), home.Selection(), home.ProgramSettings(), home.Services(), home.DataMode()};
-}
-
-bool EditingBase(ui::Prompt& prompt, const scenarios::Selection& selection, const std::string& refusal) {
-  if (selection.EditScenarioName() == "BASE") return true;
-  prompt.Say(refusal, ui::Buttons::OK, ui::Icon::Exclamation, kNotEditingBase);
-  return false;
 }
 
 // The manuals of the Help menu, by entry; entry 0 is the out-of-date help, 8 and 10 separators.
@@ -131,6 +121,14 @@ void frmHome::ConnectCommands() {
   filters::RegisterCommands(commands_, window);
   exchange::RegisterCommands(commands_, window, [this] { Page().MarkAllSelectorsDirty(); });
   library::RegisterCommands(commands_, window, [this] { return DataMode(); });
+  timeslices::RegisterCommands(
+      commands_, window,
+      {[this](const std::string& fileName) { scenarios::EditTemplate(services_, settings_, fileName); },
+       modRunModelUtils::SaveOrderedTimeSliceCollection, [] { selector::RefreshTimeSliceOrParameterList(); },
+       [this] { return Selection().EditScenarioName(); },
+       [this] {
+         selector::RestoreMissingZYsRegIndependent(services_.Prompt(), Page(), Model(), Selection().EditScenarioName());
+       }});
   newdb::RegisterCommands(commands_, window,
                           {[this] { return DataMode(); },
                            [this] {
@@ -141,14 +139,11 @@ void frmHome::ConnectCommands() {
   for (const std::string& name : commands_.Names()) ConnectChoice(name);
 
   // File.
-  On("mnuFileExportTimeSliceSettings",
-     [this] { timeslices::ShowExportTimeSliceSettings(Services().Prompt(), Model(), ProgramSettings().WorkFolder); });
   On("mnuFileExit", [this] { close(); });
 
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
   for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"})
     On(name, [this] { mnuEditRegionManagement_Click(); });
-  On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
   for (const char* name : {"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"})
     On(name, [this] { SelectAllItemsWithFilter(true); });
   for (int i = 0; i < 4; ++i)
@@ -179,9 +174,6 @@ void frmHome::ConnectCommands() {
   });
 
   // Run.
-  On("mnuCheckIntegrityOfTimeSlices", [this] { mnuCheckIntegrityOfTimeSlices_Click(); });
-  On("mnuGenerateGlobalTimeSlices", [this] { mnuGenerateGlobalTimeSlices_Click(); });
-  On("mnuEditGlobalTSOrder", [this] { mnuEditGlobalTSOrder_Click(); });
 
   // Tools, the grid toolbar buttons and Functions.
   for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
@@ -225,12 +217,6 @@ void frmHome::ConnectCommands() {
   connect(client_->findChild<QComboBox*>("cboTypeData"), &QComboBox::currentIndexChanged, this, [this] {
     widgets::RunTellingFailure(services_.Prompt(), "frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); });
   });
-}
-
-void frmHome::mnuEditRestoreMissingZYs_Click() {
-  if (EditingBase(Services().Prompt(), Selection(),
-                  "You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!"))
-    selector::RestoreMissingZYsRegIndependent(services_.Prompt(), Page(), Model(), Selection().EditScenarioName());
 }
 
 void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
@@ -282,69 +268,6 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
     user.Say("Error selecting all items: " + std::to_string(info.number) + " " + info.description, ui::Buttons::OK,
              ui::Icon::Exclamation);
   }
-}
-
-void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
-  if (core::IsTimesFamily(ProgramSettings().Family))
-    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(Services().Prompt(), Services().Launcher(), Model(),
-                                                  ProgramSettings());
-  else
-    scenarios::EditTemplate(services_, settings_, "RegionTemplate.RPT");
-}
-
-void frmHome::mnuGenerateGlobalTimeSlices_Click() {
-  if (!core::IsTimesFamily(ProgramSettings().Family)) {
-    scenarios::EditTemplate(services_, settings_, "RegionTemplate.SLV");
-    return;
-  }
-  std::string message;
-  bool sameLevels = false;
-  bool rebuilt = false;
-  {
-    ui::BusyCursor busy(Services().Prompt());
-    sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(database::DatabaseOf(Model()), message);
-    if (sameLevels)
-      rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Services().Prompt(), database::DatabaseOf(Model()),
-                                                                    core::IsTimesFamily(settings_.Family),
-                                                                    Model().Flags.SameTimeSlicesInEveryRegion);
-    if (rebuilt) selector::RefreshTimeSliceOrParameterList();
-  }
-  if (rebuilt) {
-    ui::Inform(Services().Prompt(), "Global Region TimeSlices have been generated from Region TimeSlices.");
-  } else if (!sameLevels) {
-    ui::Inform(
-        Services().Prompt(),
-        message +
-            "\r\n\r\nIt is only possible to generate Global Region TimeSlices from Region TimeSlices if each TimeSlice "
-            "Name occurs at the same TimeSlice Level in every Region in which that Name occurs.");
-  }
-}
-
-void frmHome::mnuEditGlobalTSOrder_Click() {
-  if (!core::IsTimesFamily(ProgramSettings().Family)) {
-    scenarios::EditTemplate(services_, settings_, "RUNRPT.INC");
-    return;
-  }
-  const std::optional<timeslices::GlobalTimeSliceOrder> order =
-      timeslices::ShowEditGlobalTSOrder(Services().Prompt(), database::DatabaseOf(Model()));
-  if (!order) return;
-  // The three levels are stored together or not at all; a level without time slices has nothing to
-  // store.
-  {
-    dao::Database& db = database::DatabaseOf(Model());
-    ui::Prompt& prompt = Services().Prompt();
-    dao::TransactionGuard transaction(db);
-    for (const auto& [timeSlices, parameter] : {std::pair{&order->Season, "TS_ORD_SEASON"},
-                                               {&order->Weekly, "TS_ORD_WEEKLY"},
-                                               {&order->DayNite, "TS_ORD_DAYNITE"}})
-      if (!timeSlices->empty() &&
-          !modRunModelUtils::SaveOrderedTimeSliceCollection(prompt, db, *timeSlices, parameter))
-        return;
-    transaction.Commit();
-  }
-  selector::RefreshTimeSliceOrParameterList();
-  ui::Inform(Services().Prompt(),
-             "The Global TimeSlice Order for this database, used to order TimeSlices in SET ALL_TS, has been updated.");
 }
 
 void frmHome::mnuToolsItem_Click(int index) {
