@@ -104,7 +104,6 @@ class CTable : public selector::GridTarget, private paramgrid::GridBinding {
   // and every click gets a later one than any before, so ties never happen after a click.
   std::int64_t LastClicked() const override { return m_dtLastClicked; }
   void StampClick();
-  int PopupAction() const { return m_iPopupAction; }
   void SetPopupAction(int action) override { m_iPopupAction = action; }
   // A click: on a key column's heading it sorts by that column (other headings beep), on the
   // corner it enlarges or restores the grid, on an item or I/E cell of an editable row it opens
