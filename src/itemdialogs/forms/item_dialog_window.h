@@ -81,16 +81,19 @@ class ItemDialogWindow : public QDialog, public items::ItemDialog {
 
 // The window of a dialog whose model takes its Cancel (cmdCancel_Click) and gives its Result. The
 // window hands its own model, a member it declares, to this base.
-template <typename Model>
+template <typename DialogModel>
 class ItemDialogWindowOf : public ItemDialogWindow {
+ public:
+  DialogModel& Model() { return model_; }
+
  protected:
-  ItemDialogWindowOf(QWidget* parent, Model& model) : ItemDialogWindow(parent), model_(model) {}
+  ItemDialogWindowOf(QWidget* parent, DialogModel& model) : ItemDialogWindow(parent), model_(model) {}
 
  private:
   void Cancelled() override { model_.cmdCancel_Click(); }
   items::ItemDialogResult ModelResult() const override { return model_.Result(); }
 
-  Model& model_;
+  DialogModel& model_;
 };
 
 }  // namespace processes

@@ -45,7 +45,6 @@ class frmAddItem : public processes::ItemDialogWindowOf<itemdialog::AddItemState
   bool Succeeded() const override { return state_.m_bAdded; }
   bool Wrote() const override { return state_.m_bAdded || state_.wrote; }
 
-  itemdialog::AddItemState& Model() { return state_; }
   Ui::frmAddItem& Controls() { return *ui_; }
 
   void Form_Load();

@@ -47,7 +47,6 @@ class frmAddItemTIMES : public processes::ItemDialogWindowOf<processes::ProcessD
   bool LocalTechnologyChecked() const { return dialog_.LocalTechnologyChecked(); }
   void SetMessage(const std::string& text);
 
-  processes::ProcessDialog& Model() { return dialog_; }
   Ui::frmAddItemTIMES& Controls() { return *ui_; }
 
   void Form_Load();

@@ -34,7 +34,6 @@ class frmAddItemTIMESTimeSlice : public processes::ItemDialogWindowOf<timeslices
   bool Succeeded() const override { return dialog_.mblnOKPressed; }
   std::int16_t ExitMode() const { return dialog_.ExitMode(); }
 
-  timeslices::TimeSliceDialog& Model() { return dialog_; }
   Ui::frmAddItemTIMESTimeSlice& Controls() { return *ui_; }
 
   void Form_Load();

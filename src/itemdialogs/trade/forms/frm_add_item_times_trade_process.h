@@ -51,7 +51,6 @@ class frmAddItemTIMESTradeProcess : public processes::ItemDialogWindowOf<trade::
   void FocusNameBox() override;
   void FocusDescriptionBox() override;
 
-  trade::TradeProcessDialog& Model() { return dialog_; }
   Ui::frmAddItemTIMESTradeProcess& Controls() { return *ui_; }
   fraTradedCommodities& TradedCommoditiesFrame();
   fraTradeMatrix& TradeMatrixFrame();
