@@ -19,8 +19,6 @@
 // there.
 
 #include <cstdint>
-#include <exception>
-#include <optional>
 #include <string>
 #include <vector>
 
