@@ -124,8 +124,6 @@ class frmHome : public QMainWindow,
   void mnuToolsDefaultFolderLocations_Click();
   void mnuToolsFolderLocations_Click();
 
-  // Selects every item of the current tab; with `prompt` the user may first choose a grid filter.
-  void SelectAllItemsWithFilter(bool prompt);
 
   // What opening and closing a database ask of the window.
   bool AskLogonPassword(dao::Database& database) override;
@@ -229,10 +227,7 @@ class frmHome : public QMainWindow,
   void On(const char* name, std::function<void()> command);
   // Choosing the entry or button `name` chooses its command; a name with neither raises.
   void ConnectChoice(const std::string& name);
-  void mnuParamsNotMatchingProcessTopology_Click(int index);
   void mnuToolsItem_Click(int index);
-  // "?" and Tools, "&Parameter Information": the current tab's parameter information.
-  void cmdClusterInfo_Click();
   void mnuHelpItem_Click(int index);
   void cboTypeData_Click();
   // The data page's "Regions Filter...": the regions whose data the lists and grids show.

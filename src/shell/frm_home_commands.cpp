@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
-#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -14,13 +13,11 @@
 #include <vector>
 
 #include "cases/forms/menu_commands.h"
-#include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/settings.h"
 #include "core/quoted_sql_list.h"
 #include "database/database_status.h"
 #include "database/model_family.h"
-#include "database/topology_check.h"
 #include "exchange/forms/menu_commands.h"
 #include "diagram/env_ent_tables.h"
 #include "diagram/forms/menu_commands.h"
@@ -41,10 +38,8 @@
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
 #include "selector/data_page_port.h"
-#include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
-#include "selector/grid_charts.h"
-#include "selector/grid_page.h"
+#include "selector/forms/menu_commands.h"
 #include "selector/home_commands.h"
 #include "services/command_table.h"
 #include "services/services.h"
@@ -53,6 +48,7 @@
 #include "shell/frm_about.h"
 #include "shell/frm_change_password.h"
 #include "shell/frm_home.h"
+#include "shell/frm_info_dlg.h"
 #include "timeslices/forms/menu_commands.h"
 #include "widgets/event_guard.h"
 #include "widgets/indexed_names.h"
@@ -116,6 +112,12 @@ void frmHome::ConnectCommands() {
       [this](std::string_view name) { return MenuEntry(name); });
   cases::RegisterCommands(commands_, window);
   diagram::RegisterCommands(commands_, window, *diagram_, [this] { return DataMode(); });
+  selector::RegisterCommands(commands_, window,
+                             {[this](std::string_view name) { return MenuEntry(name); }, [this] { return DataMode(); },
+                              [this] { repaint(); },
+                              [this](const selector::ParameterInformation& info) {
+                                shell::ShowParameterInformation(services_.Prompt(), this, info);
+                              }});
   scenarios::RegisterCommands(commands_, window);
   items::RegisterCommands(commands_, window, [this] { return DataMode(); });
   filters::RegisterCommands(commands_, window);
@@ -144,130 +146,23 @@ void frmHome::ConnectCommands() {
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
   for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"})
     On(name, [this] { mnuEditRegionManagement_Click(); });
-  for (const char* name : {"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"})
-    On(name, [this] { SelectAllItemsWithFilter(true); });
-  for (int i = 0; i < 4; ++i)
-    On(IndexedName("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
 
-  // View, and the home-page buttons of the data page. The data page wires the entries of the tabs,
-  // of the clusters and of the unit defaults, which it makes.
-  for (const char* name : {"mnuNavigateHome", "keyHome"}) On(name, [this] { Page().mnuNavigateHome_Click(); });
-  const std::function<void()> pages[] = {
-      [this] { Page().cmdHomeDataEdit_Click(); }, [this] { Page().cmdHomeDataBrowse_Click(); },
-      [this] { Page().cmdHomeResults_Click(); }, [this] { Page().cmdHomeResultsData_Click(); },
-      [this] { scenarios::cmdHomeSyncScen_Click(services_.Prompt(), *this, Selection()); }};
-  const char* pageButtons[] = {"cmdHomeDataEdit", "cmdHomeDataBrowse", "cmdHomeResults", "cmdHomeResultsData",
-                               "cmdHomeSyncScen"};
-  for (int i = 0; i < 5; ++i) {
-    // The entry of the mode shown is checked: choosing it again does nothing. Qt has toggled the
-    // mark before the handlers run; the first gives the entry back the mark it had.
-    QAction* entry = MenuEntry(IndexedName("mnuNavigateItem", i));
-    connect(entry, &QAction::triggered, this, [entry](bool checkedNow) { entry->setChecked(!checkedNow); });
-    On(IndexedName("mnuNavigateItem", i).c_str(), [entry, page = pages[i]] {
-      if (!entry->isChecked()) page();
-    });
-    On(pageButtons[i], pages[i]);
-  }
-  for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, [this] { Page().mnuViewRefresh_Click(); });
-  On("mnuPopupSize", [this] {
-    if (CSelector* current = Page().Current()) current->ToggleSize();
-  });
-
-  // Run.
-
-  // Tools, the grid toolbar buttons and Functions.
+  // Tools.
   for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
-  for (const char* name : {"mnuToolsItem(2)", "cmdItemInfo"}) On(name, [this] { Page().cmdItemInfo_Click(); });
-  for (const char* name : {"mnuToolsItem(3)", "cmdClusterInfo"}) On(name, [this] { cmdClusterInfo_Click(); });
   On("mnuToolsDefaultFolderLocations", [this] { mnuToolsDefaultFolderLocations_Click(); });
   On("mnuToolsFolderLocations", [this] { mnuToolsFolderLocations_Click(); });
-  // The command inverts the mark itself: the first handler gives back the mark Qt has toggled.
-  QAction* comboMemory = MenuEntry("mnuToolsAddRowComboMemory");
-  connect(comboMemory, &QAction::triggered, this, [comboMemory](bool checkedNow) { comboMemory->setChecked(!checkedNow); });
-  On("mnuToolsAddRowComboMemory", [this] { selector::mnuToolsAddRowComboMemory_Click(services_.GridPage()); });
-  for (const char* name : {"mnuToolsChart", "keyChart"})
-    On(name, [this] { selector::mnuToolsChart_Click(services_.Prompt(), services_.GridPage(), services_.Charts()); });
-  for (const char* name : {"mnuToolsChartExcel", "keyExcel"})
-    On(name,
-       [this] { selector::mnuToolsChartExcel_Click(services_.Prompt(), services_.GridPage(), services_.Charts()); });
-  for (const char* name : {"mnuToolsExport", "keyExcelExport"})
-    On(name, [this] { selector::mnuToolsExport_Click(services_.Prompt(), services_.GridPage(), services_.Charts()); });
-  for (const char* name : {"mnuToolsFilterByForm", "keyFilterForm"})
-    On(name, [this] { selector::mnuToolsFilterByForm_Click(services_.Prompt(), services_.GridPage()); });
-  for (const char* name : {"mnuToolsFilter", "keyFilter"})
-    On(name, [this] { selector::ApplyOrRemoveGridFilter(services_.Prompt(), services_.GridPage()); });
-  On("mnuToolsResetCol", [this] {
-    selector::mnuToolsResetCol_Click(services_.Prompt(), services_.GridPage(), ProgramSettings().gdColWidths,
-                                     OpenModelOrNull());
-  });
   On("mnuToolsOptions", [this] { mnuToolsOptions_Click(); });
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
-    On(IndexedName("mnuFunctionsItem", i).c_str(),
-       [this, i] { selector::mnuFunctionsItem_Click(services_.Prompt(), services_.GridPage(), i); });
 
   // Help.
   for (int i = 0; i <= 11; ++i) On(IndexedName("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
 
-  // The rest of the home page and the data page.
-  On("cmdEnhanceSubsetItems", [this] { Page().cmdEnhanceSubsetItems_Click(); });
-  On("cmdEditNamedFilter", [this] { Page().cmdEditNamedFilter_Click(); });
+  // The rest of the home page.
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
   On("mnuPopupRegionsWithDataInScenario", [this] { mnuPopupRegionsWithDataInScenario_Click(); });
   // Also when a selector shows its grids by choosing the entry in code: the grids are laid out anew.
   connect(client_->findChild<QComboBox*>("cboTypeData"), &QComboBox::currentIndexChanged, this, [this] {
     widgets::RunTellingFailure(services_.Prompt(), "frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); });
   });
-}
-
-void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
-  const std::optional<selector::SelectorFacts> tab = Page().CurrentSelectorFacts();
-  if (!tab) return;
-  const int mode = DataMode();
-  const bool deleting = index == 1 || index == 3;
-  const bool modeFits = deleting ? mode == 1 : mode == 1 || mode == 2;
-  const bool processTopology = index <= 1;
-  const bool tabFits = tab->component == "T" || (!processTopology && tab->component == "D");
-  if (!modeFits || !tabFits) return;
-
-  const database::OpenModel& openModel = Model();
-  dao::Database& db = database::DatabaseOf(openModel);
-  const std::string& workFolder = ProgramSettings().WorkFolder;
-  const std::string& textEditor = ProgramSettings().TextEditorPath;
-  if (processTopology)
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(
-        Services().Prompt(), Services().Launcher(), db, workFolder, textEditor, Selection().SelectedScenarioNames(),
-        openModel.gcolInternalRegions, deleting);
-  else
-    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
-        Services().Prompt(), Services().Launcher(), db, workFolder, textEditor, Selection().SelectedScenarioNames(),
-        openModel.gcolInternalRegions, deleting);
-  if (!deleting) return;
-  // The tab may have changed while the list was shown.
-  const std::optional<selector::SelectorFacts> now = Page().CurrentSelectorFacts();
-  if (!now) return;
-  if (processTopology && now->component == "T") selector::ReloadGridsAfterTopologyDelete(false);
-  if (!processTopology && now->component == "D") selector::ReloadGridsAfterTopologyDelete(true);
-}
-
-void frmHome::SelectAllItemsWithFilter(bool prompt) {
-  ui::Prompt& user = Services().Prompt();
-  try {
-    ui::BusyCursor busy(user);
-    if (Page().SelectAllItems(prompt) != 1) return;
-    user.SetBusy(false);
-    const std::optional<std::string> rowComparison = selector::ShowFilterFormForSelectAll(services_.GridPage());
-    user.SetBusy(true);
-    if (!rowComparison) return;
-    Model().CurrentRowCompOption = *rowComparison;
-    repaint();
-    // The selection below reloads the grids.
-    selector::SetGridFilterButtonState(services_.GridPage(), true, true, false);
-    Page().SelectAllItems(false);
-  } catch (const std::exception& error) {
-    const core::ErrorInfo info = core::ErrorOf(error);
-    user.Say("Error selecting all items: " + std::to_string(info.number) + " " + info.description, ui::Buttons::OK,
-             ui::Icon::Exclamation);
-  }
 }
 
 void frmHome::mnuToolsItem_Click(int index) {

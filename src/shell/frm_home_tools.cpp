@@ -1,10 +1,7 @@
-// The Tools menu commands of the main window that open the Options, File Locations and parameter
-// information dialogs.
-#include "selector/home_commands.h"
+// The Tools menu commands of the main window that open the Options and File Locations dialogs.
 #include "services/services.h"
 #include "shell/frm_folder_locations.h"
 #include "shell/frm_home.h"
-#include "shell/frm_info_dlg.h"
 #include "shell/frm_options.h"
 
 void frmHome::mnuToolsOptions_Click() {
@@ -28,15 +25,4 @@ void frmHome::ShowFolderLocations(bool defaultMode) {
   if (!folderLocations_) folderLocations_ = std::make_unique<frmFolderLocations>(services_.Prompt(), settings_, this);
   folderLocations_->BeforeShow(defaultMode, OpenModelOrNull());
   folderLocations_->exec();
-}
-
-void frmHome::cmdClusterInfo_Click() {
-  const std::optional<selector::ParameterInformation> info = Page().GetClusterInfo2();
-  if (!info) return;
-  frmInfoDlg dialog(services_.Prompt(), this);
-  dialog.SetFormCaption(info->caption);
-  dialog.SetTextTID(info->textTID);
-  dialog.SetTextTS(info->textTS);
-  dialog.SetTitle(info->legend);
-  dialog.exec();
 }

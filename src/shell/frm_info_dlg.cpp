@@ -86,3 +86,16 @@ bool frmInfoDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmInfoDlg::cmdClose_Click() { accept(); }
+
+namespace shell {
+
+void ShowParameterInformation(ui::Prompt& prompt, QWidget* parent, const selector::ParameterInformation& info) {
+  frmInfoDlg dialog(prompt, parent);
+  dialog.SetFormCaption(info.caption);
+  dialog.SetTextTID(info.textTID);
+  dialog.SetTextTS(info.textTS);
+  dialog.SetTitle(info.legend);
+  dialog.exec();
+}
+
+}  // namespace shell

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/prompt/prompt.h"
+#include "selector/parameter_information.h"
 
 namespace Ui {
 class frmInfoDlg;
@@ -49,3 +50,11 @@ class frmInfoDlg : public QDialog {
   std::unique_ptr<Ui::frmInfoDlg> ui_;
   bool placed_ = false;
 };
+
+namespace shell {
+
+// "?" and Tools, "&Parameter Information": the current tab's parameter information in the dialog,
+// over `parent`.
+void ShowParameterInformation(ui::Prompt& prompt, QWidget* parent, const selector::ParameterInformation& info);
+
+}  // namespace shell

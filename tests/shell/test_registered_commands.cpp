@@ -20,6 +20,8 @@
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "scenarios/home_events.h"
+#include "selector/data_page_port.h"
+#include "selector/forms/c_selector.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
@@ -81,7 +83,14 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
     int rows = 0;                     // and the rows it leaves there
     std::function<void()> before = nullptr;
     const char* launched = nullptr;   // otherwise, the file the launcher is asked to open
+    std::function<void()> check = nullptr;  // otherwise, what it changes
   };
+  const auto mode = [this] { return home_->DataMode(); };
+  const auto goHome = [this] { home_->ChooseCommand("mnuNavigateHome"); };
+  const auto comboMemory = [this] { return home_->MenuEntry("mnuToolsAddRowComboMemory")->isChecked(); };
+  const auto droppedDown = [this] { return home_->Services().DataPage().Current()->DroppedDown(); };
+  const auto allSelected = [this] { return home_->Services().DataPage().CurrentSelectorFacts()->allItemsSelected; };
+  bool wasDroppedDown = false;
   const Case cases[] = {
       {{"mnuRunModel", "cmdHomeRunModel"}, {}, "frmGAMS", ""},
       {{"mnuBatchRun", "cmdHomeBatchRun"}, {}, "frmBatchRun", ""},
@@ -219,6 +228,62 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
        "All 0 Operator Parameter records were successfully imported."},
       {{"mnuFilePrintItemSubsets(4)"}, {}, nullptr, "", List::None, 0, nullptr,
        "OperatorParameterDetails.prt"},
+      // The data page's commands, on the processes tab of Edit Data.
+      {{"mnuParamsNotMatchingProcessTopology(0)"}, {ui::Answer::OK}, nullptr,
+       "All TS and TID parameter instances match their process's topology."},
+      {{"mnuParamsNotMatchingProcessTopology(2)"}, {ui::Answer::OK}, nullptr,
+       "All COM_GMAP parameter instances for True CGs match their Process's topology."},
+      {{"mnuParamsNotMatchingProcessTopology(1)"}, {ui::Answer::Cancel}, nullptr,
+       "Are you sure that you wish to Delete all TS and TID parameter instances not matching their process's "
+       "topology?\nYou will not be able to undo these deletions."},
+      {{"mnuParamsNotMatchingProcessTopology(3)"}, {ui::Answer::Cancel}, nullptr,
+       "Are you sure that you wish to Delete all COM_GMAP parameter instances not matching their Process's "
+       "topology?\nYou will not be able to undo these deletions."},
+      {{"mnuPopupSize"}, {}, nullptr, "", List::None, 0, [&] { wasDroppedDown = droppedDown(); }, nullptr,
+       [&] { EXPECT_NE(droppedDown(), wasDroppedDown); }},
+      {{"mnuToolsAddRowComboMemory"}, {}, nullptr, "", List::None, 0, nullptr, nullptr,
+       [&] { EXPECT_TRUE(comboMemory()); }},
+      {{"mnuToolsAddRowComboMemory"}, {}, nullptr, "", List::None, 0, nullptr, nullptr,
+       [&] { EXPECT_FALSE(comboMemory()); }},
+      {{"mnuToolsChart", "keyChart", "mnuToolsChartExcel", "keyExcel"}, {ui::Answer::OK}, nullptr,
+       "There is no data selected on the spread sheet!"},
+      {{"mnuToolsExport", "keyExcelExport"}, {ui::Answer::Yes}, "frmExtract", ""},
+      {{"mnuToolsFilterByForm", "keyFilterForm"}, {}, "frmFilter", ""},
+      {{"mnuToolsFilter", "keyFilter"}, {ui::Answer::Yes}, "frmFilter", ""},
+      {{"mnuToolsResetCol"}, {ui::Answer::Cancel}, nullptr,
+       "Reset the column widths by clicking on:\n    'Yes' to give standard ZORVEL settings\n    'No' to restore "
+       "settings in place when you opened ZORVEL."},
+      {{"mnuFunctionsItem(0)", "mnuFunctionsItem(1)", "mnuFunctionsItem(2)", "mnuFunctionsItem(3)",
+        "mnuFunctionsItem(4)", "mnuFunctionsItem(5)"},
+       {ui::Answer::OK},
+       nullptr,
+       "The Time Series data grid has not got the focus. Click directly on it and retry."},
+      {{"mnuFunctionsItem(6)", "mnuFunctionsItem(7)", "mnuFunctionsItem(9)"}, {ui::Answer::OK}, nullptr,
+       "Neither data grid has not got the focus. Click directly on either grid and retry."},
+      {{"cmdClusterInfo", "mnuToolsItem(3)"}, {}, "frmInfoDlg", ""},
+      {{"cmdEditNamedFilter"}, {ui::Answer::OK}, nullptr,
+       "The [Named Filter...] button can only be used when the Items Filter setting is 'Named'."},
+      {{"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"}, {}, nullptr, "", List::None, 0,
+       [this] { home_->ChooseCommand("mnuViewRefresh"); }, nullptr, [&] { EXPECT_TRUE(allSelected()); }},
+      // The list read again forgets the selection.
+      {{"mnuViewRefresh", "mnuPopupRefresh"}, {}, nullptr, "", List::None, 0,
+       [this] { home_->ChooseCommand("mnuEditSelectAllItems"); }, nullptr, [&] { EXPECT_FALSE(allSelected()); }},
+      // The page switch, each from the home page.
+      {{"mnuNavigateHome", "keyHome"}, {}, nullptr, "", List::None, 0,
+       [this] { home_->ChooseCommand("cmdHomeDataEdit"); }, nullptr, [&] { EXPECT_LT(mode(), 1); }},
+      {{"cmdHomeDataBrowse", "mnuNavigateItem(1)"}, {}, nullptr, "", List::None, 0, goHome, nullptr,
+       [&] { EXPECT_EQ(mode(), 2); }},
+      {{"cmdHomeResults", "mnuNavigateItem(2)", "cmdHomeResultsData", "mnuNavigateItem(3)"}, {}, nullptr, "",
+       List::None, 0, goHome, nullptr, [&] { EXPECT_EQ(mode(), 3); }},
+      {{"cmdHomeDataEdit", "mnuNavigateItem(0)"}, {}, nullptr, "", List::None, 0, goHome, nullptr,
+       [&] { EXPECT_EQ(mode(), 1); }},
+      // Back from Results, Edit Data shows the parameters tab.
+      {{"cmdItemInfo", "mnuToolsItem(2)"}, {ui::Answer::OK}, nullptr,
+       "Current Parameter:\r\n\r\n    ACT_BND: Bound on the activity of a process\r\n\r\nSET Memberships:\r\n\r\n"
+       "    Data parameter\r\n    Process parameter\r\n"},
+      {{"cmdEnhanceSubsetItems"}, {}, "frmEnhanceSubsetItems", ""},
+      {{"cmdHomeSyncScen", "mnuNavigateItem(4)"}, {ui::Answer::OK}, nullptr,
+       "Selected Scenarios are synchronised with Selected Cases."},
   };
   for (const Case& c : cases)
     for (const char* name : c.names) {
@@ -231,6 +296,8 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
         scenarios::ListView& list =
             c.list == List::SelectedCases ? home_->lvSelectedCases() : home_->lvSelectedScenarios();
         EXPECT_EQ(list.Snapshot().Size(), c.rows);
+      } else if (c.check) {
+        c.check();
       } else if (c.launched) {
         ASSERT_FALSE(launch_.Requests().empty());
         EXPECT_NE(launch_.Requests().back().target.find(c.launched), std::string::npos);

@@ -30,7 +30,7 @@ void cmdHomeRunModel_Click(const services::CommandContext& window, const Derived
 }
 
 void RegisterCommands(services::CommandTable& table, const services::CommandContext& window,
-                      const DerivedEmissionsFill& fillDerivedEmissions, const MenuEntryOf& menuEntry) {
+                      const DerivedEmissionsFill& fillDerivedEmissions, const widgets::MenuEntryOf& menuEntry) {
   table.Add({"mnuRunModel", "cmdHomeRunModel"},
             [window, fillDerivedEmissions] { cmdHomeRunModel_Click(window, fillDerivedEmissions); });
   table.Add({"mnuBatchRun", "cmdHomeBatchRun"}, [window] { cmdHomeBatchRun_Click(window.services, window.model()); });

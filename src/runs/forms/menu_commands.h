@@ -16,7 +16,7 @@ namespace runs {
 // `fillDerivedEmissions` is what a run's launch refills the derived emissions summary with;
 // `menuEntry` finds the entries the run-file options tick.
 void RegisterCommands(services::CommandTable& table, const services::CommandContext& window,
-                      const DerivedEmissionsFill& fillDerivedEmissions, const MenuEntryOf& menuEntry);
+                      const DerivedEmissionsFill& fillDerivedEmissions, const widgets::MenuEntryOf& menuEntry);
 
 // "Run Model..." (button and Run menu): a fresh run dialog over the active window for the scenario
 // that runs::RunModelScenario gives, on the model and the settings, whose launch refills the derived

@@ -12,7 +12,7 @@
 
 namespace runs {
 
-RunFileMenu::RunFileMenu(const services::CommandContext& window, MenuEntryOf menuEntry)
+RunFileMenu::RunFileMenu(const services::CommandContext& window, widgets::MenuEntryOf menuEntry)
     : window_(window), menuEntry_(std::move(menuEntry)) {}
 
 void RunFileMenu::Announce(bool& announced, const std::string& message) const {
@@ -77,7 +77,7 @@ void RunFileMenu::mnuRunNameModelVariantsOld_Click() {
 }
 
 void RegisterRunFileMenu(services::CommandTable& table, const services::CommandContext& window,
-                         const MenuEntryOf& menuEntry) {
+                         const widgets::MenuEntryOf& menuEntry) {
   const auto menu = std::make_shared<RunFileMenu>(window, menuEntry);
   table.Add({"mnuBATfiles"}, [menu] { menu->mnuBATfiles_Click(); });
   table.Add({"mnuCMDfiles"}, [menu] { menu->mnuCMDfiles_Click(); });

@@ -4,22 +4,16 @@
 // submenu names the current choice. The first choice of each pair is silent (the start-up takes the
 // stored one that way); later choices announce the change.
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "services/command_table.h"
-
-class QAction;
+#include "widgets/menu_entries.h"
 
 namespace runs {
 
-// An entry of the main window's menus by its name.
-using MenuEntryOf = std::function<QAction*(std::string_view)>;
-
 class RunFileMenu {
  public:
-  RunFileMenu(const services::CommandContext& window, MenuEntryOf menuEntry);
+  RunFileMenu(const services::CommandContext& window, widgets::MenuEntryOf menuEntry);
 
   void mnuBATfiles_Click();
   void mnuCMDfiles_Click();
@@ -36,7 +30,7 @@ class RunFileMenu {
   void Choose(const char* chosen, const char* other, const char* menu, const char* caption) const;
 
   services::CommandContext window_;
-  MenuEntryOf menuEntry_;
+  widgets::MenuEntryOf menuEntry_;
   bool runModeAnnounced_ = false;
   bool runVersionAnnounced_ = false;
   bool namingAnnounced_ = false;
@@ -44,6 +38,6 @@ class RunFileMenu {
 
 // Puts the six entries' commands on one RunFileMenu in the table.
 void RegisterRunFileMenu(services::CommandTable& table, const services::CommandContext& window,
-                         const MenuEntryOf& menuEntry);
+                         const widgets::MenuEntryOf& menuEntry);
 
 }  // namespace runs

@@ -49,6 +49,9 @@ void RegisterCommands(services::CommandTable& table, const services::CommandCont
             [window] { cmdRemoveScen_Click(window.services.Prompt(), window.services.HomePage(), window.selection); });
   table.Add({"cmdRemoveAllScen"}, [window] { cmdRemoveAllScen_Click(window.services.HomePage(), window.selection); });
   table.Add({"mnuEmptyDeletedScenario"}, [window] { mnuEmptyDeletedScenario_Click(window); });
+  table.Add({"cmdHomeSyncScen"}, [window] {
+    cmdHomeSyncScen_Click(window.services.Prompt(), window.services.HomePage(), window.selection);
+  });
 }
 
 }  // namespace scenarios

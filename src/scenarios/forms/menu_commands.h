@@ -1,7 +1,8 @@
 #pragma once
 // The scenario commands of the main window's Edit menu and home page, registered by the names of
 // their entries and buttons: New, Copy, Delete and Edit scenario, the moves between the scenario
-// list and the selected scenarios, and the emptying of the _DELETED scenario.
+// list and the selected scenarios, the emptying of the _DELETED scenario and the synchronisation of
+// the selected scenarios with the selected cases.
 
 #include "services/command_table.h"
 
