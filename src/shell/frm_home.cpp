@@ -36,8 +36,6 @@
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
-#include "shell/frm_folder_locations.h"
-#include "shell/frm_options.h"
 #include "shell/home_layout.h"
 #include "shell/home_menus.h"
 #include "shell/home_pages.h"

@@ -38,7 +38,6 @@ class QAction;
 class QCloseEvent;
 class QLabel;
 class QResizeEvent;
-class frmFolderLocations;
 namespace grid {
 class SheetGridListener;
 class SheetGridView;
@@ -54,7 +53,6 @@ class DiagramWindow;
 namespace services {
 struct Services;
 }
-class frmOptions;
 
 class frmHome : public QMainWindow,
                 public session::MainWindowPort,
@@ -119,11 +117,6 @@ class frmHome : public QMainWindow,
   std::string CurrentItem() override;
   void ChangeItemByName(const std::string& component, const std::string& key) override;
   void DiagramClosed() override;
-
-  void mnuToolsOptions_Click();
-  void mnuToolsDefaultFolderLocations_Click();
-  void mnuToolsFolderLocations_Click();
-
 
   // What opening and closing a database ask of the window.
   bool AskLogonPassword(dao::Database& database) override;
@@ -195,7 +188,6 @@ class frmHome : public QMainWindow,
  private:
   void Form_Initialize();
   void Form_Unload();
-  void ShowFolderLocations(bool defaultMode);
   // The logon dialog for the password of the kind, on the database given.
   bool AskPasswordOn(int kind, dao::Database* database);
 
@@ -227,8 +219,6 @@ class frmHome : public QMainWindow,
   void On(const char* name, std::function<void()> command);
   // Choosing the entry or button `name` chooses its command; a name with neither raises.
   void ConnectChoice(const std::string& name);
-  void mnuToolsItem_Click(int index);
-  void mnuHelpItem_Click(int index);
   void cboTypeData_Click();
   // The data page's "Regions Filter...": the regions whose data the lists and grids show.
   void cmdRegionsSubset_Click();
@@ -270,8 +260,6 @@ class frmHome : public QMainWindow,
     int order = 0;
   };
   std::array<SortMemory, 4> sortMemory_{};
-  std::unique_ptr<frmOptions> options_;
-  std::unique_ptr<frmFolderLocations> folderLocations_;
   // The open model's owner, installed for the subsystems for the window's life; it speaks through
   // the services' prompt.
   session::MainWindowSession session_;

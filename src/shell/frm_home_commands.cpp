@@ -44,39 +44,20 @@
 #include "services/command_table.h"
 #include "services/services.h"
 #include "session/close_database.h"
-#include "session/compaction_commands.h"
-#include "shell/frm_about.h"
-#include "shell/frm_change_password.h"
 #include "shell/frm_home.h"
 #include "shell/frm_info_dlg.h"
+#include "shell/window_commands.h"
 #include "timeslices/forms/menu_commands.h"
 #include "widgets/event_guard.h"
 #include "widgets/indexed_names.h"
 
 namespace {
 
-constexpr int kLogonPassword = 1;
-constexpr int kBaseModelEditPassword = 2;
-
 using widgets::IndexedName;
 
 // What the item commands work on, as the main window holds it when the command runs.
 items::CommandSubject ItemCommandSubject(frmHome& home) {
   return {home.Model(), home.Selection(), home.ProgramSettings(), home.Services(), home.DataMode()};
-}
-
-// The manuals of the Help menu, by entry; entry 0 is the out-of-date help, 8 and 10 separators.
-const char* ManualOf(int index) {
-  switch (index) {
-    case 1: return "ZORVEL-TIMES Getting Started Manual.pdf";
-    case 2: return "ZAZUVAd6-TIMES User Manual.pdf";
-    case 3: return "ZAZUVAd6-TIMES Smart Excel Workbook Manual.pdf";
-    case 4: return "ZAZUVAd6-TIMES Smart Excel Workbook Manual (Excel 2007 and higher).pdf";
-    case 5: return "ZORVEL-TIMES Smart Excel Workbook Manual, ver1-691 (64-bit Excel Compatible).pdf";
-    case 6: return "ZORVEL-TIMES Smart Excel Workbook Manual, ver2-691 (64-bit Excel Compatible).pdf";
-    case 7: return "Results Analysis Tool Guide.pdf";
-    default: return nullptr;
-  }
 }
 
 }  // namespace
@@ -138,23 +119,12 @@ void frmHome::ConnectCommands() {
                              Page().MarkAllSelectorsDirty();
                            },
                            [this] { MenuEntry("mnuFileUpdateSysTables")->setEnabled(false); }});
+  shell::RegisterWindowCommands(commands_, window, {this, &session_, [this] { ApplySpreadTextTipSettings(); }});
   for (const std::string& name : commands_.Names()) ConnectChoice(name);
-
-  // File.
-  On("mnuFileExit", [this] { close(); });
 
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
   for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"})
     On(name, [this] { mnuEditRegionManagement_Click(); });
-
-  // Tools.
-  for (int i : {0, 1, 4}) On(IndexedName("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
-  On("mnuToolsDefaultFolderLocations", [this] { mnuToolsDefaultFolderLocations_Click(); });
-  On("mnuToolsFolderLocations", [this] { mnuToolsFolderLocations_Click(); });
-  On("mnuToolsOptions", [this] { mnuToolsOptions_Click(); });
-
-  // Help.
-  for (int i = 0; i <= 11; ++i) On(IndexedName("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
 
   // The rest of the home page.
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
@@ -163,37 +133,6 @@ void frmHome::ConnectCommands() {
   connect(client_->findChild<QComboBox*>("cboTypeData"), &QComboBox::currentIndexChanged, this, [this] {
     widgets::RunTellingFailure(services_.Prompt(), "frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); });
   });
-}
-
-void frmHome::mnuToolsItem_Click(int index) {
-  if (index == 0 || index == 1) {
-    const int kind = index == 0 ? kBaseModelEditPassword : kLogonPassword;
-    frmChangePassword dialog(Services().Prompt(), OpenModelOrNull(), this);
-    dialog.BeforeShow(kind);
-    dialog.ShowDialog(kind, Model().ModelDatabase.get());
-  } else if (index == 4) {
-    session::CompactAndRepairZorvelDatabase(session_, true, false, "");
-  }
-}
-
-void frmHome::mnuHelpItem_Click(int index) {
-  if (index == 0) {
-    Services().Prompt().Say(
-        "The ZORVEL Online Help is out-of-date, and may conflict with information in the ZORVEL User Manual !"
-        "\r\n\r\nRefer to the ZORVEL User Manual for up-to-date information!",
-        ui::Buttons::OK, ui::Icon::Exclamation, "Online Help is out-of-date");
-  } else if (const char* manual = ManualOf(index)) {
-    modFormUtilities::DisplayPDFReader(Services().Prompt(), Services().Launcher(),
-                                       folders::ProgramPath(std::string("UserManuals/") + manual));
-  } else if (index == 9) {
-    frmAbout(ProgramSettings(), OpenModelOrNull(), this).exec();
-  } else if (index == 11) {
-    if (DatabaseIsOpen())
-      database::ShowDatabaseStatus(Services().Prompt(), Model(), core::IsTimesFamily(ProgramSettings().Family), false);
-    else
-      Services().Prompt().Say("Unable to provide status information, since there is no currently open database.",
-                              ui::Buttons::OK, ui::Icon::Information, "No Current Database");
-  }
 }
 
 void frmHome::cboTypeData_Click() {

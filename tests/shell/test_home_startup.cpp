@@ -220,7 +220,7 @@ TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
   testsupport::OpenedModel model(home.Session());  // the Options entry is there while a model is open
   model->AutoCompact.AutoDBCompactSize = 100;
   shelltest::WhenModalShows<frmOptions>([](frmOptions& dialog) { dialog.cmdCancel_Click(); });
-  home.mnuToolsOptions_Click();
+  home.ChooseCommand("mnuToolsOptions");
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{true, 400}, {true, 400}}));
 
   shelltest::WhenModalShows<frmOptions>([](frmOptions& dialog) {
@@ -228,7 +228,7 @@ TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
     dialog.findChild<QLineEdit*>("txtSpreadTextTipDelay")->setText("250");
     dialog.cmdOK_Click();
   });
-  home.mnuToolsOptions_Click();
+  home.ChooseCommand("mnuToolsOptions");
   EXPECT_FALSE(home.ProgramSettings().Options.SpreadTextTipEnabled);
   EXPECT_EQ(model->AutoCompact.AutoDBCompactSize, 100);
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{false, 250}, {false, 250}}));

@@ -284,6 +284,32 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"cmdEnhanceSubsetItems"}, {}, "frmEnhanceSubsetItems", ""},
       {{"cmdHomeSyncScen", "mnuNavigateItem(4)"}, {ui::Answer::OK}, nullptr,
        "Selected Scenarios are synchronised with Selected Cases."},
+      // The window's own.
+      {{"mnuToolsItem(0)", "mnuToolsItem(1)"}, {}, "frmChangePassword", ""},
+      {{"mnuToolsDefaultFolderLocations", "mnuToolsFolderLocations"}, {}, "frmFolderLocations", ""},
+      {{"mnuToolsOptions"}, {}, "frmOptions", ""},
+      {{"mnuHelpItem(0)"}, {ui::Answer::OK}, nullptr,
+       "The ZORVEL Online Help is out-of-date, and may conflict with information in the ZORVEL User Manual !\r\n\r\n"
+       "Refer to the ZORVEL User Manual for up-to-date information!"},
+      {{"mnuHelpItem(1)", "mnuHelpItem(2)", "mnuHelpItem(3)", "mnuHelpItem(4)", "mnuHelpItem(5)", "mnuHelpItem(6)",
+        "mnuHelpItem(7)"},
+       {},
+       nullptr,
+       "",
+       List::None,
+       0,
+       nullptr,
+       "UserManuals/"},
+      {{"mnuHelpItem(8)", "mnuHelpItem(10)"}, {}, nullptr, "", List::None, 0, nullptr, nullptr,
+       [this] { EXPECT_TRUE(prompt.Messages().empty()); }},
+      {{"mnuHelpItem(9)"}, {}, "frmAbout", ""},
+      {{"mnuHelpItem(11)"}, {ui::Answer::OK}, nullptr,
+       "This ZORVEL-TIMES database has TradeProcess tab facilities, Process Items Filter and Rule-based Constraint "
+       "facilities, and (being TIMES) has Flexible TimeSlice facilities.\n\nThis database has the Same TimeSlices in "
+       "Every Region."},
+      {{"mnuToolsItem(4)"}, {ui::Answer::OK}, nullptr, "The database has been Repaired and Compacted."},
+      {{"mnuFileExit"}, {}, nullptr, "", List::None, 0, nullptr, nullptr,
+       [this] { EXPECT_TRUE(home_->ProgramClosing()); }},
   };
   for (const Case& c : cases)
     for (const char* name : c.names) {
