@@ -36,6 +36,7 @@
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
+#include "shell/diagram_host_adapter.h"
 #include "shell/home_layout.h"
 #include "shell/home_menus.h"
 #include "shell/home_pages.h"
@@ -105,6 +106,7 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   ConnectCommands();
   ConnectDatabaseCommands();
   dataPage_ = std::make_unique<selector::DataPage>(*this);
+  diagramHost_ = std::make_unique<shell::DiagramHostAdapter>(*dataPage_, *diagram_);
   selectionListener_ = std::make_unique<scenarios::HomePageListener>(Selection(), *this);
   ConnectListEvents();
   ConnectGridEvents();
@@ -152,13 +154,7 @@ scenarios::Selection& frmHome::Selection() { return selection_; }
 
 int frmHome::DataMode() const { return dataPage_ ? dataPage_->DataMode() : 0; }
 
-std::string frmHome::CurrentItem() { return dataPage_->CurrentItem(); }
-
-void frmHome::ChangeItemByName(const std::string& component, const std::string& key) {
-  dataPage_->ChangeItemByName(component, key);
-}
-
-void frmHome::DiagramClosed() { diagram_->DiagramClosed(); }
+diagram::DiagramHost& frmHome::DiagramHost() const { return *diagramHost_; }
 
 std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
   return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};

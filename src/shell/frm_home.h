@@ -20,7 +20,6 @@
 #include <string_view>
 
 #include "core/settings.h"
-#include "diagram/diagram_host.h"
 #include "grid/grid_popup_state.h"
 #include "runs/run_watcher.h"
 #include "runs/run_watcher_ports.h"
@@ -48,8 +47,12 @@ class DataPage;
 }  // namespace selector
 namespace diagram {
 class ChartCommands;
+class DiagramHost;
 class DiagramWindow;
 }  // namespace diagram
+namespace shell {
+class DiagramHostAdapter;
+}
 namespace services {
 struct Services;
 }
@@ -58,8 +61,7 @@ class frmHome : public QMainWindow,
                 public session::MainWindowPort,
                 public scenarios::HomePage,
                 public selector::HomeWindow,
-                public runs::RunWatcherWindow,
-                public diagram::DiagramHost {
+                public runs::RunWatcherWindow {
   Q_OBJECT
 
  public:
@@ -113,10 +115,9 @@ class frmHome : public QMainWindow,
   void EditUnitDefault(const std::string& component) override;
   // The data page's mode (0 none, 1 Edit Data, 2 Browse Data, 3 Results).
   int DataMode() const;
-  // What the diagram window asks of this one.
-  std::string CurrentItem() override;
-  void ChangeItemByName(const std::string& component, const std::string& key) override;
-  void DiagramClosed() override;
+  // What the diagram window asks of this one: the data page's current item and walks, and the
+  // diagram window's close.
+  diagram::DiagramHost& DiagramHost() const;
 
   // What opening and closing a database ask of the window.
   bool AskLogonPassword(dao::Database& database) override;
@@ -245,6 +246,7 @@ class frmHome : public QMainWindow,
   QWidget* client_;
   QPointer<frmSplash> splash_;
   std::unique_ptr<diagram::DiagramWindow> diagram_;
+  std::unique_ptr<shell::DiagramHostAdapter> diagramHost_;
   std::unique_ptr<runs::RunWatcher> runWatcher_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;

@@ -269,7 +269,7 @@ void ProgramServices::AtEnd(std::function<void()> withdraw) { withdrawals_.push_
 void ProgramServices::ProvideHomeWindow() {
   services_.session = &home_.Session();
   services_.homePage = &home_;
-  services_.diagramHost = &home_;
+  services_.diagramHost = &home_.DiagramHost();
   services_.runWatcher = &home_.Watcher();
   AtEnd([this] {
     services_.session = nullptr;

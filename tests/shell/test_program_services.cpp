@@ -39,7 +39,7 @@ TEST_F(ProgramServicesTest, TheProgramProvidesEveryMemberFromItsOwnWindowsAndTak
     EXPECT_EQ(&services.DataPage(), &home.DataPageController());
     EXPECT_EQ(&services.GridPage(), &home.DataPageController());
     EXPECT_EQ(&services.Charts(), &home.Charts());
-    EXPECT_EQ(&services.DiagramHost(), &home);
+    EXPECT_EQ(&services.DiagramHost(), &home.DiagramHost());
     EXPECT_EQ(&services.RunWatcher(), &home.Watcher());
     // The scenario subsystem's windows, each over the main window.
     scenarios::ScenarioDialogs& scenarioDialogs = services.ScenarioDialogs();
