@@ -7,6 +7,7 @@
 #include "core/import_fields.h"
 #include "database/key_column_captions.h"
 #include "selector/paramgrid/record_source_builder.h"
+#include "grid/add_row_lists.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
