@@ -221,12 +221,9 @@ class frmHome : public QMainWindow,
   // Choosing the entry or button `name` chooses its command; a name with neither raises.
   void ConnectChoice(const std::string& name);
   void cboTypeData_Click();
-  // The data page's "Regions Filter...": the regions whose data the lists and grids show.
-  void cmdRegionsSubset_Click();
-  // Region Management; the lists follow its changes once the data page has been shown.
-  void mnuEditRegionManagement_Click();
-  // The scenario popup's entry: the regions with data in the scenario of the focused list.
-  void mnuPopupRegionsWithDataInScenario_Click();
+  // The scenario of the current row of the focused scenario list (lvScenarios or
+  // lvSelectedScenarios); none without one.
+  std::optional<std::string> FocusedScenario() const;
 
   services::Services& services_;
   // The command of each entry and button, by its name.

@@ -2,9 +2,7 @@
 // part of the program that does the work; the few checks and messages of their own are here.
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QTreeWidget>
 
 #include <functional>
 #include <stdexcept>
@@ -15,7 +13,6 @@
 #include "cases/forms/menu_commands.h"
 #include "core/external_viewers.h"
 #include "core/settings.h"
-#include "core/quoted_sql_list.h"
 #include "database/database_status.h"
 #include "database/model_family.h"
 #include "exchange/forms/menu_commands.h"
@@ -29,9 +26,7 @@
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
-#include "regions/forms/frm_region.h"
-#include "regions/forms/frm_select_regions.h"
-#include "regions/regions_with_data.h"
+#include "regions/forms/menu_commands.h"
 #include "runs/forms/menu_commands.h"
 #include "runs/timeslice_order.h"
 #include "scenarios/forms/menu_commands.h"
@@ -104,6 +99,15 @@ void frmHome::ConnectCommands() {
   filters::RegisterCommands(commands_, window);
   exchange::RegisterCommands(commands_, window, [this] { Page().MarkAllSelectorsDirty(); });
   library::RegisterCommands(commands_, window, [this] { return DataMode(); });
+  regions::RegisterCommands(commands_, window,
+                            {[this](const regions::RegionManagementResult& result) {
+                               Page().AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
+                             },
+                             [this] {
+                               Page().MarkAllSelectorsDirty();
+                               Page().ChangeCurrentGroup();
+                             },
+                             [this] { return FocusedScenario(); }});
   timeslices::RegisterCommands(
       commands_, window,
       {[this](const std::string& fileName) { scenarios::EditTemplate(services_, settings_, fileName); },
@@ -122,13 +126,6 @@ void frmHome::ConnectCommands() {
   shell::RegisterWindowCommands(commands_, window, {this, &session_, [this] { ApplySpreadTextTipSettings(); }});
   for (const std::string& name : commands_.Names()) ConnectChoice(name);
 
-  // Edit, and the home-page and item-panel buttons that the Edit entries run.
-  for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"})
-    On(name, [this] { mnuEditRegionManagement_Click(); });
-
-  // The rest of the home page.
-  On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
-  On("mnuPopupRegionsWithDataInScenario", [this] { mnuPopupRegionsWithDataInScenario_Click(); });
   // Also when a selector shows its grids by choosing the entry in code: the grids are laid out anew.
   connect(client_->findChild<QComboBox*>("cboTypeData"), &QComboBox::currentIndexChanged, this, [this] {
     widgets::RunTellingFailure(services_.Prompt(), "frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); });
@@ -139,38 +136,6 @@ void frmHome::cboTypeData_Click() {
   if (!dataPage_->SuppressControlEvents)
     Page().cboTypeData_Click(client_->findChild<QComboBox*>("cboTypeData")->currentData().toInt());
   ResizeTables(false);
-}
-
-void frmHome::mnuEditRegionManagement_Click() {
-  const regions::RegionManagementResult result =
-      regions::ShowRegionManagement(services_.Prompt(), Model(), ProgramSettings().Family);
-  Page().AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
-}
-
-void frmHome::mnuPopupRegionsWithDataInScenario_Click() {
-  const QWidget* focus = QApplication::focusWidget();
-  for (shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get()})
-    if (focus == list->View() && list->View()->currentItem())
-      modMultiRegion::ShowRegionsWithDataInScenario(services_.Prompt(), database::DatabaseOf(Model()),
-                                                    list->View()->currentItem()->text(0).toStdString());
-}
-
-void frmHome::cmdRegionsSubset_Click() {
-  database::OpenModel& state = Model();
-  frmSelectRegions picker;
-  picker.PopulateLV(database::DatabaseOf(state), core::IsTimesFamily(settings_.Family), state.gcolRegions.Items());
-  picker.SetOperation("Regions Filter");
-  picker.SetDescription("Select Regions whose data will be displayed");
-  picker.SetListViewItemCheckDisabled(false);
-  picker.SelectRegions(state.gcolSelectedRegions.Items());
-  picker.Show(services_.Prompt());
-  if (!picker.OKPressed()) return;
-  // Order and letter case count: the lists are rebuilt for any change of the quoted list.
-  const std::string before = ListUtils::BuildQuotedSqlList(state.gcolSelectedRegions);
-  state.gcolSelectedRegions = picker.RegionsSelected();
-  if (ListUtils::BuildQuotedSqlList(state.gcolSelectedRegions) == before) return;
-  Page().MarkAllSelectorsDirty();
-  Page().ChangeCurrentGroup();
 }
 
 void frmHome::EditUnitDefault(const std::string& component) {

@@ -2,6 +2,7 @@
 // scenario and case handlers, and the enabled states those work out are applied to the named
 // buttons and menu entries.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -105,4 +106,11 @@ ListUtils::TabItemPositions frmHome::DataTabItemPositions() {
     if (!tabs.Contains(selector->Component()))
       tabs.Add(selector->Component(), selector::ReadTabClusters(database::DatabaseOf(Model()), selector->Component()));
   return tabs;
+}
+
+std::optional<std::string> frmHome::FocusedScenario() const {
+  const QWidget* focus = QApplication::focusWidget();
+  for (const shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get()})
+    if (focus == list->View() && list->View()->currentItem()) return list->View()->currentItem()->text(0).toStdString();
+  return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <filesystem>
 #include <functional>
@@ -151,6 +152,8 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
        "Global Region TimeSlices have been generated from Region TimeSlices."},
       {{"mnuFileCheckRefreshTimeSliceOrLibDB(4)", "mnuEditGlobalTSOrder"}, {}, "frmEditGlobalTSOrder", ""},
       {{"mnuFileExportTimeSliceSettings"}, {}, "frmExportTimeSliceSettings", ""},
+      {{"mnuEditRegionManagement", "cmdRegionManagement"}, {}, "frmRegion", ""},
+      {{"cmdRegionsSubset"}, {}, "frmSelectRegions", ""},
       {{"mnuEditRestoreMissingZYs"}, {ui::Answer::OK}, nullptr,
        "You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!"},
       {{"mnuFilePrintItemSubsets(2)"}, {ui::Answer::OK}, nullptr,
@@ -228,6 +231,17 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
        "All 0 Operator Parameter records were successfully imported."},
       {{"mnuFilePrintItemSubsets(4)"}, {}, nullptr, "", List::None, 0, nullptr,
        "OperatorParameterDetails.prt"},
+      // The regions with data in the scenario of the focused list's current row.
+      {{"mnuPopupRegionsWithDataInScenario"}, {ui::Answer::OK}, nullptr,
+       "Scenario POLICY contains:\r\n\r\nData for region(s):  REGION1 REGION2\r\n\r\n\r\nDETAILS:\r\n\r\nItem data for "
+       "region(s):  REGION1 REGION2\r\n\r\nTS data for region(s):  REGION1 REGION2\r\n\r\nTID data for region(s):  "
+       "REGION1 REGION2\r\n",
+       List::None, 0,
+       [this] {
+         home_->show();
+         QApplication::setActiveWindow(home_.get());
+         home_->findChild<QTreeWidget*>("lvScenarios")->setFocus();
+       }},
       // The data page's commands, on the processes tab of Edit Data.
       {{"mnuParamsNotMatchingProcessTopology(0)"}, {ui::Answer::OK}, nullptr,
        "All TS and TID parameter instances match their process's topology."},
