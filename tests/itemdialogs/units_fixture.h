@@ -20,15 +20,28 @@
 //   T1 in REGION2 (1): TWh, PJa; capacity value 5 in BASE
 
 #include <string>
+#include <vector>
 
 #include "core/open_model.h"
 #include "core/settings.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
+#include "itemdialogs/general/commodity_unit_change.h"
 #include "scenarios/selection/selection.h"
 #include "support/query_rows.h"
 
 namespace processestest {
+
+// frmCOMMtoTECHUnit as the tests answer it.
+struct CapacityQuestion : processes::CapacityUnitQuestion {
+  void BeforeShow(const std::string& item, const std::string& unitId) override { asked.push_back(item + " " + unitId); }
+  void ShowModal() override {}
+  bool Cancel() const override { return cancel; }
+  std::string TCAPUnit() const override { return "PJa"; }
+  double CapUnitValue() const override { return 3.5; }
+  std::vector<std::string> asked;
+  bool cancel = false;
+};
 
 class ProcessUnitsTest : public coretest::HandedModelTest {
  protected:

@@ -19,21 +19,11 @@
 
 namespace {
 
+using processestest::CapacityQuestion;
 using itemdialog::ItemUnits;
 using itemdialog::kActivityRow;
 using itemdialog::kCapacityRow;
 using itemdialog::kCommodityRow;
-
-// frmCOMMtoTECHUnit as the tests answer it.
-struct CapacityQuestion : processes::CapacityUnitQuestion {
-  void BeforeShow(const std::string& item, const std::string& unitId) override { asked.push_back(item + " " + unitId); }
-  void ShowModal() override {}
-  bool Cancel() const override { return cancel; }
-  std::string TCAPUnit() const override { return "PJa"; }
-  double CapUnitValue() const override { return 3.5; }
-  std::vector<std::string> asked;
-  bool cancel = false;
-};
 
 // What the view was last told.
 struct UnitsView : itemdialog::ItemUnitsView {
