@@ -156,6 +156,8 @@ class frmHome : public QMainWindow,
   // Runs the command of the entry or button `name` from the window's command table, as choosing it
   // does: a failure is told as "frmHome::<name>".
   void ChooseCommand(const std::string& name);
+  // The command of each entry and button, by its name.
+  const services::CommandTable& Commands() const { return commands_; }
 
   // The recent databases read at start-up, slot 1 first; empty for an empty slot.
   const std::array<std::string, 4>& RecentDatabases() const { return recentDatabases_; }

@@ -1,0 +1,307 @@
+// The enabled and shown state of every entry and button of the main window's command table, with no
+// model open and on the demonstration model: its home page, and its data page in Browse Data and in
+// Edit Data.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "database/open_model.h"
+#include "platform/dao/database.h"
+#include "scenarios/home_events.h"
+#include "shell/program_home.h"
+#include "shell_testing.h"
+#include "support/model_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// One letter for the state of an entry or button: E enabled, D disabled, and in lower case when it
+// is hidden.
+char StateOf(const frmHome& home, const std::string& name) {
+  bool enabled = false;
+  bool shown = false;
+  if (const QAction* entry = home.MenuEntry(name)) {
+    enabled = entry->isEnabled();
+    shown = entry->isVisible();
+  } else {
+    const auto* button = home.findChild<QAbstractButton*>(QString::fromStdString(name));
+    enabled = button->isEnabled();
+    shown = !button->isHidden();
+  }
+  const char letter = enabled ? 'E' : 'D';
+  return shown ? letter : static_cast<char>(letter - 'A' + 'a');
+}
+
+class CommandStates : public shelltest::ShellTest {
+ protected:
+  // The state of each name of the table, as one more letter on its row.
+  void Record() {
+    for (const std::string& name : home_->Commands().Names()) states_[name] += StateOf(*home_, name);
+  }
+
+  std::unique_ptr<shelltest::ProgramHome> home_;
+  std::map<std::string, std::string> states_;
+  testsupport::TempDir folder_;
+  const std::string demo_ = folder_.File("DemoModel.mdb");
+};
+
+TEST_F(CommandStates, AreAsTheMenuRefreshLeavesThem) {
+  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo_);
+  dao::Database::Open(demo_)->Execute("UPDATE tblCases SET Status = 0 WHERE CaseName = 'POLICY_RUN'");
+  home_ = std::make_unique<shelltest::ProgramHome>(prompt);
+  Record();
+
+  prompt.Text(demo_).Press(ui::Answer::OK);
+  home_->MenuEntry("mnuFileItem(1)")->trigger();
+  ASSERT_TRUE(home_->DatabaseIsOpen());
+  home_->lvSelectedScenarios().SetCurrentRow(0);
+  home_->lvCases().SetCurrentRow(0);
+  scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, *home_, home_->lvCases().Snapshot().rows.at(0).key);
+  home_->UpdateMenus();
+  Record();
+
+  home_->ChooseCommand("cmdHomeDataBrowse");
+  Record();
+
+  home_->ChooseCommand("mnuNavigateHome");
+  home_->lvSelectedScenarios().SetCurrentRow(home_->lvSelectedScenarios().Snapshot().Find("BASE"));
+  scenarios::lvSelectedScenarios_DblClick(home_->Services(), database::DatabaseOf(home_->Model()),
+                                          home_->Selection());
+  home_->ChooseCommand("cmdHomeDataEdit");
+  Record();
+
+  // Per name: with no model, on the home page, in Browse Data, in Edit Data.
+  const std::map<std::string, std::string> expected = {
+      {"cmdAddAllCase", "DDDD"},
+      {"cmdAddAllScen", "DEEE"},
+      {"cmdAddCase", "DDDD"},
+      {"cmdAddScen", "DDDD"},
+      {"cmdBatchManagement", "DEee"},
+      {"cmdBrowse", "EEEe"},
+      {"cmdClusterInfo", "EEEE"},
+      {"cmdCopy", "EEDE"},
+      {"cmdCreate", "EEDE"},
+      {"cmdDelete", "EEDE"},
+      {"cmdEdit", "EEdE"},
+      {"cmdEditCase(0)", "DEDD"},
+      {"cmdEditCase(1)", "DEDD"},
+      {"cmdEditCase(2)", "DEDD"},
+      {"cmdEditCase(3)", "DEDD"},
+      {"cmdEditNamedFilter", "EDDD"},
+      {"cmdEnhanceSubsetItems", "EEEE"},
+      {"cmdHomeBatchRun", "DEDD"},
+      {"cmdHomeCopyScen", "DDDD"},
+      {"cmdHomeCreateScen", "DEEE"},
+      {"cmdHomeDataBrowse", "DEEE"},
+      {"cmdHomeDataEdit", "DEDD"},
+      {"cmdHomeDeleteScen", "DDDD"},
+      {"cmdHomeEditScen", "DEEE"},
+      {"cmdHomeImportCase", "DEDD"},
+      {"cmdHomeResults", "DEEE"},
+      {"cmdHomeResultsData", "DEEE"},
+      {"cmdHomeRunModel", "DEDD"},
+      {"cmdHomeSyncScen", "DEEE"},
+      {"cmdItemInfo", "EEEE"},
+      {"cmdMove", "EEDD"},
+      {"cmdRES", "DDEE"},
+      {"cmdRegionManagement", "DEee"},
+      {"cmdRegionsSubset", "eeEE"},
+      {"cmdRemoveAllCase", "DEEE"},
+      {"cmdRemoveAllScen", "DEEE"},
+      {"cmdRemoveCase", "DDDD"},
+      {"cmdRemoveScen", "DDDE"},
+      {"cmdSelectAll", "DDEE"},
+      {"cmdViewLst", "DEDD"},
+      {"cmdViewQC", "DEDD"},
+      {"keyChart", "DDEE"},
+      {"keyExcel", "DDEE"},
+      {"keyExcelExport", "DDEE"},
+      {"keyFilter", "DDEE"},
+      {"keyFilterForm", "DDEE"},
+      {"keyHome", "DDEE"},
+      {"keyOpenDatabase", "EEDD"},
+      {"mnuBATfiles", "EEEE"},
+      {"mnuBatchRun", "DEDD"},
+      {"mnuCMDfiles", "EEEE"},
+      {"mnuCheckIntegrityOfTimeSlices", "DEDD"},
+      {"mnuDefaultModelVariants", "DEDD"},
+      {"mnuEditCase(0)", "DEDD"},
+      {"mnuEditCase(1)", "DEDD"},
+      {"mnuEditCase(2)", "DEDD"},
+      {"mnuEditCase(3)", "DEDD"},
+      {"mnuEditCase(4)", "DEDD"},
+      {"mnuEditGenTemplate", "DEDD"},
+      {"mnuEditGlobalTSOrder", "DEDD"},
+      {"mnuEditItem(0)", "DDDE"},
+      {"mnuEditItem(1)", "DDDE"},
+      {"mnuEditItem(2)", "DDDE"},
+      {"mnuEditItem(3)", "DDDE"},
+      {"mnuEditItem(4)", "DDED"},
+      {"mnuEditRegionGenTemplate", "dddd"},
+      {"mnuEditRegionManagement", "DEDD"},
+      {"mnuEditRestoreMissingZYs", "dddd"},
+      {"mnuEditScenario(0)", "DEDD"},
+      {"mnuEditScenario(1)", "DDDD"},
+      {"mnuEditScenario(2)", "DDDD"},
+      {"mnuEditScenario(3)", "DEDD"},
+      {"mnuEditSelectAllItems", "DDEE"},
+      {"mnuEditUnitDefaultsForCurrentCSel", "ddEE"},
+      {"mnuEditUnits", "DEEE"},
+      {"mnuEmptyDeletedScenario", "DEDD"},
+      {"mnuFileAddLibraryRegionFacilities", "DEEE"},
+      {"mnuFileAddRememberSettingsByScenario", "DEDD"},
+      {"mnuFileArray(1)", "dEDD"},
+      {"mnuFileArray(2)", "dddd"},
+      {"mnuFileArray(3)", "dddd"},
+      {"mnuFileArray(4)", "dddd"},
+      {"mnuFileCheckRefreshTimeSliceOrLibDB(0)", "dddd"},
+      {"mnuFileCheckRefreshTimeSliceOrLibDB(1)", "dddd"},
+      {"mnuFileCheckRefreshTimeSliceOrLibDB(2)", "dEEE"},
+      {"mnuFileCheckRefreshTimeSliceOrLibDB(3)", "dEEE"},
+      {"mnuFileCheckRefreshTimeSliceOrLibDB(4)", "dEEE"},
+      {"mnuFileExit", "EEEE"},
+      {"mnuFileExportDataXL", "DEDD"},
+      {"mnuFileExportOperatorParameters", "dddd"},
+      {"mnuFileExportScenario", "DEDD"},
+      {"mnuFileExportTechFilters", "dEDD"},
+      {"mnuFileExportTimeSliceSettings", "dddd"},
+      {"mnuFileExportUnits", "DEDD"},
+      {"mnuFileImportCase", "DEDD"},
+      {"mnuFileImportDataXL", "DEDD"},
+      {"mnuFileImportGAMSDD", "DEDD"},
+      {"mnuFileImportOperatorParameters", "dddd"},
+      {"mnuFileImportScenario", "DEDD"},
+      {"mnuFileImportTechFilters", "dEDD"},
+      {"mnuFileImportUnits", "DEDD"},
+      {"mnuFileItem(0)", "EEDD"},
+      {"mnuFileItem(1)", "EEDD"},
+      {"mnuFileItem(2)", "DEDD"},
+      {"mnuFileItem(3)", "DEDD"},
+      {"mnuFileItem(4)", "DEDD"},
+      {"mnuFileItem(5)", "DEDD"},
+      {"mnuFilePrintItemSubsets(0)", "DDEE"},
+      {"mnuFilePrintItemSubsets(1)", "DDEE"},
+      {"mnuFilePrintItemSubsets(2)", "dddd"},
+      {"mnuFilePrintItemSubsets(3)", "dddd"},
+      {"mnuFilePrintItemSubsets(4)", "dddd"},
+      {"mnuFileUpdateSysTables", "EEDD"},
+      {"mnuFunctionsItem(0)", "DDDE"},
+      {"mnuFunctionsItem(1)", "DDDE"},
+      {"mnuFunctionsItem(2)", "DDDE"},
+      {"mnuFunctionsItem(3)", "DDDE"},
+      {"mnuFunctionsItem(4)", "DDDE"},
+      {"mnuFunctionsItem(5)", "DDDE"},
+      {"mnuFunctionsItem(6)", "DDDE"},
+      {"mnuFunctionsItem(7)", "DDDE"},
+      {"mnuFunctionsItem(9)", "DDDE"},
+      {"mnuGenerateGlobalTimeSlices", "DEDD"},
+      {"mnuHelpItem(0)", "dddd"},
+      {"mnuHelpItem(1)", "EEEE"},
+      {"mnuHelpItem(10)", "EEEE"},
+      {"mnuHelpItem(11)", "EEEE"},
+      {"mnuHelpItem(2)", "EEEE"},
+      {"mnuHelpItem(3)", "EEEE"},
+      {"mnuHelpItem(4)", "EEEE"},
+      {"mnuHelpItem(5)", "EEEE"},
+      {"mnuHelpItem(6)", "EEEE"},
+      {"mnuHelpItem(7)", "EEEE"},
+      {"mnuHelpItem(8)", "EEEE"},
+      {"mnuHelpItem(9)", "EEEE"},
+      {"mnuMappingNullsInDD", "DEDD"},
+      {"mnuMoveItem", "DDDD"},
+      {"mnuNavigateHome", "DDEE"},
+      {"mnuNavigateItem(0)", "DEDE"},
+      {"mnuNavigateItem(1)", "DEEE"},
+      {"mnuNavigateItem(2)", "DEEE"},
+      {"mnuNavigateItem(3)", "DEDD"},
+      {"mnuNavigateItem(4)", "DEDD"},
+      {"mnuParamsNotMatchingProcessTopology(0)", "DDEE"},
+      {"mnuParamsNotMatchingProcessTopology(1)", "DDDE"},
+      {"mnuParamsNotMatchingProcessTopology(2)", "DDEE"},
+      {"mnuParamsNotMatchingProcessTopology(3)", "DDDE"},
+      {"mnuPopupApplyRemoveFilter", "EEEE"},
+      {"mnuPopupBrowseDerivedEmissions", "EEEE"},
+      {"mnuPopupCopyItemsToScenario", "EEEE"},
+      {"mnuPopupCopyLibraryItemsToRegions", "EEEE"},
+      {"mnuPopupCopyLocalItemsToLibraryRegion", "EEEE"},
+      {"mnuPopupCopyLocalItemsToRegions", "EEEE"},
+      {"mnuPopupMoveItemsToScenario", "EEEE"},
+      {"mnuPopupRefresh", "ddEE"},
+      {"mnuPopupRegionsWithDataInScenario", "EEEE"},
+      {"mnuPopupResolveRuleBasedConstraint", "EEEE"},
+      {"mnuPopupSelectAll", "DDEE"},
+      {"mnuPopupSize", "EEEE"},
+      {"mnuPopupTSTIDFilterForm", "EEEE"},
+      {"mnuPopupTableAdd", "EEEE"},
+      {"mnuPopupTableChangeUtoLforLibParams", "EEEE"},
+      {"mnuPopupTableChart", "EEEE"},
+      {"mnuPopupTableChartExcel", "EEEE"},
+      {"mnuPopupTableCopyLocalParamsToRegions", "EEEE"},
+      {"mnuPopupTableDelete", "EEEE"},
+      {"mnuPopupTableDetails", "EEEE"},
+      {"mnuPopupTableEditLibTechParams", "dddd"},
+      {"mnuPopupTableExport", "EEEE"},
+      {"mnuPopupTableFilterParamRecordsOptions(0)", "EEEE"},
+      {"mnuPopupTableFilterParamRecordsOptions(1)", "EEEE"},
+      {"mnuPopupTableFilterParamRecordsOptions(2)", "EEEE"},
+      {"mnuPopupTableFilterParamRecordsOptions(3)", "EEEE"},
+      {"mnuPopupTableFilterParamRecordsOptions(4)", "EEEE"},
+      {"mnuPopupTableFilterParamRecordsOptions(5)", "EEEE"},
+      {"mnuPopupTableFunctionsItem(0)", "EEEE"},
+      {"mnuPopupTableFunctionsItem(1)", "EEEE"},
+      {"mnuPopupTableFunctionsItem(2)", "EEEE"},
+      {"mnuPopupTableFunctionsItem(3)", "EEEE"},
+      {"mnuPopupTableFunctionsItem(4)", "EEEE"},
+      {"mnuPopupTableFunctionsItem(5)", "EEEE"},
+      {"mnuPopupTableFunctionsItem(6)", "EEEE"},
+      {"mnuPopupTableFunctionsItem(7)", "EEEE"},
+      {"mnuPopupTableFunctionsItem(8)", "EEEE"},
+      {"mnuPopupTableHideEmptyNumericColumns", "EEEE"},
+      {"mnuPopupTableHideIEColumn", "EEEE"},
+      {"mnuPopupTableHideRegionColumn", "EEEE"},
+      {"mnuPopupTableResetCol", "EEEE"},
+      {"mnuPopupTableSize", "EEEE"},
+      {"mnuPopupTableView", "EEEE"},
+      {"mnuPopupTableViewDirect", "EEEE"},
+      {"mnuPopupUpdateLibraryItemsInRegions", "EEEE"},
+      {"mnuPopupUpdateLocalChildItemsInRegions", "EEEE"},
+      {"mnuRunDefaultMilestoneYearsBandE", "DEDD"},
+      {"mnuRunModel", "DEDD"},
+      {"mnuRunNameModelVariantsNew", "EEEE"},
+      {"mnuRunNameModelVariantsOld", "EEEE"},
+      {"mnuRunVersionNew", "EEEE"},
+      {"mnuRunVersionOld", "EEEE"},
+      {"mnuToolsAddRowComboMemory", "DDDE"},
+      {"mnuToolsChart", "DDEE"},
+      {"mnuToolsChartExcel", "DDEE"},
+      {"mnuToolsDefaultFolderLocations", "EEEE"},
+      {"mnuToolsExport", "DDEE"},
+      {"mnuToolsFilter", "DDEE"},
+      {"mnuToolsFilterByForm", "DDEE"},
+      {"mnuToolsFolderLocations", "DEEE"},
+      {"mnuToolsItem(0)", "dddd"},
+      {"mnuToolsItem(1)", "dddd"},
+      {"mnuToolsItem(2)", "DDEE"},
+      {"mnuToolsItem(3)", "DDEE"},
+      {"mnuToolsItem(4)", "EEDD"},
+      {"mnuToolsOptions", "DEEE"},
+      {"mnuToolsResetCol", "DDEE"},
+      {"mnuViewCaseFile", "dddd"},
+      {"mnuViewLstFile", "DEDD"},
+      {"mnuViewQC", "DEDD"},
+      {"mnuViewRESGraphics", "DDEE"},
+      {"mnuViewRefresh", "ddEE"},
+  };
+  for (const auto& [name, states] : states_)
+    EXPECT_EQ(states, expected.contains(name) ? expected.at(name) : "not in the table") << name;
+  EXPECT_EQ(states_.size(), expected.size());
+}
+
+}  // namespace
