@@ -261,6 +261,11 @@ std::string FilterExpressionToSql(std::string_view criterion, int kind, const da
 
 bool IsExpressionError(std::string_view text) { return StartsWithText(text, kExpressionErrorPrefix); }
 
+bool TranslateFilterCriterion(std::string& criterion, int kind, const database::OpenModel* model) {
+  criterion = FilterExpressionToSql(criterion, kind, model);
+  return !IsExpressionError(criterion);
+}
+
 CriterionSql CriterionToSqlCondition(std::string_view criterion) {
   const Criterion c = ParseCriterion(criterion, AnyText, nullptr);
   CriterionSql out;

@@ -31,6 +31,10 @@ std::string FilterExpressionToSql(std::string_view criterion, int kind, const da
 
 bool IsExpressionError(std::string_view text);
 
+// FilterExpressionToSql as the criteria grids check a cell: the criterion becomes its stored form
+// and the answer is true, or, when it is refused, it becomes the error and the answer is false.
+bool TranslateFilterCriterion(std::string& criterion, int kind, const database::OpenModel* model);
+
 // The condition our database runs for a criterion of the general forms, typed or stored, to be
 // written after a column name: "= ?", "<> ?", "NOT LIKE ?" (with the old engine's pattern rules),
 // "IN (?, ?)", "BETWEEN ? AND ?". The operands are the user's text and are bound, one per "?",

@@ -11,7 +11,7 @@
 // filter criteria grids). Bound, it shows the rows of a record source on a database connection,
 // read lazily a block at a time, and writes a user's edits back to the base table only when asked:
 //
-//   grid.SetRecordSource(database::DatabaseOf(model), source);
+//   grid.SetRecordSource(db, source);
 //   grid.Refresh();                                  // counts; MaxRows() becomes RecordCount()
 //   grid.SetMaxRows(grid.RecordCount() + 1);         // an add row after the records (Edit Data)
 //   ... the user edits a cell: the listener's Change(col, row) ...
@@ -28,7 +28,6 @@
 #include <string>
 #include <vector>
 
-#include "database/open_model.h"
 #include "grid/sheet_grid_cells.h"
 #include "grid/sheet_grid_formats.h"
 #include "grid/sheet_grid_listener.h"

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "database/filter_criterion.h"
 #include "platform/prompt/prompt.h"
 
 namespace modSpreadFilterUtils {
@@ -33,15 +32,15 @@ bool Contains(const grid::Block& block, int col, int row) {
 // The cell's criterion replaced by its normalised form; false, after the warning, when it is
 // refused. Which cell is then edited is the caller's choice.
 bool NormaliseFilterCell(ui::Prompt& prompt, grid::SheetGrid& grid, int col, int row, bool& guard,
-                         const ColumnKinds& kinds, const database::OpenModel* model) {
-  const std::string sql = modUtilities::FilterExpressionToSql(grid.CellText(col, row), KindOf(kinds, col), model);
-  if (modUtilities::IsExpressionError(sql)) {
+                         const CriterionCheck& check, const ColumnKinds& kinds) {
+  std::string criterion = grid.CellText(col, row);
+  if (!check(criterion, KindOf(kinds, col))) {
     guard = true;
-    prompt.Say(sql, ui::Buttons::OK, ui::Icon::Exclamation, "Invalid Criteria");
+    prompt.Say(criterion, ui::Buttons::OK, ui::Icon::Exclamation, "Invalid Criteria");
     guard = false;
     return false;
   }
-  grid.SetCellText(col, row, sql);
+  grid.SetCellText(col, row, criterion);
   return true;
 }
 
@@ -99,18 +98,18 @@ void NameKeyPress(ui::Prompt& prompt, int& keyAscii) {
 }
 
 bool ValidateFilterCell(ui::Prompt& prompt, grid::SheetGrid& grid, int col, int row, bool& guard,
-                        const ColumnKinds& kinds, const database::OpenModel* model) {
-  if (guard || NormaliseFilterCell(prompt, grid, col, row, guard, kinds, model)) return true;
+                        const CriterionCheck& check, const ColumnKinds& kinds) {
+  if (guard || NormaliseFilterCell(prompt, grid, col, row, guard, check, kinds)) return true;
   grid.StartEdit();
   return false;
 }
 
-bool ValidateAllFilterCells(ui::Prompt& prompt, grid::SheetGrid& grid, bool& guard, const ColumnKinds& kinds,
-                            const database::OpenModel* model) {
+bool ValidateAllFilterCells(ui::Prompt& prompt, grid::SheetGrid& grid, bool& guard, const CriterionCheck& check,
+                            const ColumnKinds& kinds) {
   if (guard) return true;
   for (int row = 1; row <= grid.MaxRows(); ++row)
     for (int col = 1; col <= grid.MaxCols(); ++col)
-      if (!NormaliseFilterCell(prompt, grid, col, row, guard, kinds, model)) {
+      if (!NormaliseFilterCell(prompt, grid, col, row, guard, check, kinds)) {
         grid.SetActiveCell(col, row);
         grid.StartEdit();
         return false;
@@ -118,15 +117,16 @@ bool ValidateAllFilterCells(ui::Prompt& prompt, grid::SheetGrid& grid, bool& gua
   return true;
 }
 
-void LeaveFilterCell(ui::Prompt& prompt, grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds,
-                     const database::OpenModel* model, const std::function<void(bool zoomEnabled)>& showMenu) {
+void LeaveFilterCell(ui::Prompt& prompt, grid::SheetGrid& grid, int col, int row, bool& guard,
+                     const CriterionCheck& check, const ColumnKinds& kinds,
+                     const std::function<void(bool zoomEnabled)>& showMenu) {
   if (col == 0 || row == 0) return;
   bool inSelection = false;
   for (const grid::Block& block : grid.SelectedBlocks()) inSelection = inSelection || Contains(block, col, row);
   if (!inSelection) {
     const grid::Cell active = grid.ActiveCell();
     if (!(active == grid::Cell{col, row}) && active.col > 0 && active.row > 0 &&
-        !ValidateFilterCell(prompt, grid, active.col, active.row, guard, kinds, model))
+        !ValidateFilterCell(prompt, grid, active.col, active.row, guard, check, kinds))
       return;
     grid.SetActiveCell(col, row);
   }

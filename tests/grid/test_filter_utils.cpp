@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "database/filter_criterion.h"
 #include "grid/filter_save.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
@@ -20,6 +21,11 @@
 namespace {
 
 const std::string kNormalised = "= \"P1\"";  // the parser's form of the criterion P1
+
+// The parser's check, as the dialogs bind it; no criterion here needs the model's sets.
+bool ParserCheck(std::string& criterion, int kind) {
+  return modUtilities::TranslateFilterCriterion(criterion, kind, nullptr);
+}
 
 class CriteriaGrid : public ::testing::Test {
  protected:
@@ -52,7 +58,7 @@ TEST_F(CriteriaGrid, LeavingACellNormalisesOrRefusesItsCriterion) {
     if (!each.valid) prompt.Press(ui::Answer::OK);
     grid.SetCellText(2, 3, each.text);
     guard = each.guarded;
-    EXPECT_EQ(modSpreadFilterUtils::ValidateFilterCell(prompt, grid, 2, 3, guard), each.valid);
+    EXPECT_EQ(modSpreadFilterUtils::ValidateFilterCell(prompt, grid, 2, 3, guard, ParserCheck), each.valid);
     EXPECT_EQ(grid.CellText(2, 3), each.after);
     EXPECT_EQ(guard, each.guarded);
     if (!each.valid) {
@@ -68,13 +74,13 @@ TEST_F(CriteriaGrid, ValidatingAllStopsAtTheFirstInvalidCellRowByRow) {
   grid.SetCellText(9, 1, "between 2005");
   grid.SetCellText(3, 1, "P1");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modSpreadFilterUtils::ValidateAllFilterCells(prompt, grid, guard));
+  EXPECT_FALSE(modSpreadFilterUtils::ValidateAllFilterCells(prompt, grid, guard, ParserCheck));
   EXPECT_EQ(grid.ActiveCell(), (grid::Cell{9, 1}));
   EXPECT_EQ(grid.CellText(3, 1), kNormalised);
   EXPECT_EQ(grid.CellText(5, 2), "[A*");  // not reached
   grid.SetCellText(9, 1, "");
   grid.SetCellText(5, 2, "");
-  EXPECT_TRUE(modSpreadFilterUtils::ValidateAllFilterCells(prompt, grid, guard));
+  EXPECT_TRUE(modSpreadFilterUtils::ValidateAllFilterCells(prompt, grid, guard, ParserCheck));
 }
 
 TEST_F(CriteriaGrid, DeleteEmptiesTheSelectedBlocksOrTheActiveCell) {
@@ -155,7 +161,7 @@ TEST_F(CriteriaGrid, ARightClickValidatesTheActiveCellBeforeItsMenu) {
                           each.menu != false;
     if (reported) prompt.Press(ui::Answer::OK);
     std::optional<bool> shown;
-    modSpreadFilterUtils::LeaveFilterCell(prompt, grid, each.clicked.col, each.clicked.row, guard, {}, nullptr,
+    modSpreadFilterUtils::LeaveFilterCell(prompt, grid, each.clicked.col, each.clicked.row, guard, ParserCheck, {},
                                           [&](bool zoomEnabled) { shown = zoomEnabled; });
     EXPECT_EQ(shown, each.menu);
     EXPECT_EQ(grid.ActiveCell(), each.activeAfter);
@@ -236,8 +242,8 @@ TEST(CriteriaGridView, ValidatingAllEditsOnlyTheInvalidCellAndNamesItsMissingQuo
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
   bool guard = false;
-  EXPECT_FALSE(
-      modSpreadFilterUtils::ValidateAllFilterCells(prompt, grid, guard, modSpreadFilterUtils::kItemsFilterKinds));
+  EXPECT_FALSE(modSpreadFilterUtils::ValidateAllFilterCells(prompt, grid, guard, ParserCheck,
+                                                            modSpreadFilterUtils::kItemsFilterKinds));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Error in Expression: missing closing quote in relational criteria");
   EXPECT_EQ(view.edited, (std::vector<grid::Cell>{{4, 2}}));

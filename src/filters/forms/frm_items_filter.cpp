@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
+#include "database/filter_criterion.h"
 #include "grid/forms/criteria_grid_actions.h"
 #include "grid/forms/opening_width.h"
 #include "grid/forms/sheet_grid_delegate.h"
@@ -64,8 +65,8 @@ class frmItemsFilter::CriteriaListener : public grid::SheetGridListener {
   }
   void LeaveCell(int col, int row, int, int, bool& cancel) override {
     if (col != 0 && row != 0 &&
-        !modSpreadFilterUtils::ValidateFilterCell(form_.prompt_, grid_, col, row, form_.validating_,
-                                                  modSpreadFilterUtils::kItemsFilterKinds, form_.model_))
+        !modSpreadFilterUtils::ValidateFilterCell(form_.prompt_, grid_, col, row, form_.validating_, form_.CellCheck(),
+                                                  modSpreadFilterUtils::kItemsFilterKinds))
       cancel = true;
   }
   void RightClick(int clickType, int col, int row, int, int) override {
@@ -181,11 +182,17 @@ void frmItemsFilter::ShowPopup(grid::SheetGrid& grid, int col, int row) {
   popupGrid_ = &grid;
   if (IsSetColumn(col)) lastSetColumn_ = col;
   QMenu* menu = PopupMenu(col);
-  modSpreadFilterUtils::LeaveFilterCell(prompt_, grid, col, row, validating_, modSpreadFilterUtils::kItemsFilterKinds,
-                                        model_, [menu](bool defaultEnabled) {
+  modSpreadFilterUtils::LeaveFilterCell(prompt_, grid, col, row, validating_, CellCheck(),
+                                        modSpreadFilterUtils::kItemsFilterKinds, [menu](bool defaultEnabled) {
                                           menu->defaultAction()->setEnabled(defaultEnabled);
                                           menu->exec(QCursor::pos());
                                         });
+}
+
+modSpreadFilterUtils::CriterionCheck frmItemsFilter::CellCheck() const {
+  return [model = model_](std::string& criterion, int kind) {
+    return modUtilities::TranslateFilterCriterion(criterion, kind, model);
+  };
 }
 
 void frmItemsFilter::SetUp(const database::OpenModel& model, bool timesFamily, filters::ItemsFilterDialogMode mode,
@@ -237,8 +244,8 @@ filters::CriteriaGrid frmItemsFilter::Cells(bool included) const {
 
 bool frmItemsFilter::ValidateAll() {
   for (const bool included : {true, false})
-    if (!modSpreadFilterUtils::ValidateAllFilterCells(prompt_, Grid(included), validating_,
-                                                      modSpreadFilterUtils::kItemsFilterKinds, model_)) {
+    if (!modSpreadFilterUtils::ValidateAllFilterCells(prompt_, Grid(included), validating_, CellCheck(),
+                                                      modSpreadFilterUtils::kItemsFilterKinds)) {
       Grid(included).SetFocus();
       return false;
     }

@@ -11,6 +11,7 @@
 
 #include "database/open_model.h"
 #include "filters/items_filter_editor.h"
+#include "grid/spread_filter_utils.h"
 
 namespace Ui {
 class frmItemsFilter;
@@ -76,6 +77,9 @@ class frmItemsFilter : public QDialog, private filters::CriteriaCells {
   void FitColumns(grid::SheetGridView& view);
   QMenu* AddMenu(const char* name, const char* zoomCaption, QAction*& defaultEntry);
   void ShowPopup(grid::SheetGrid& grid, int col, int row);
+  // How a criteria cell is checked: by the parser, the set lists against the sets of the model of
+  // the last set-up.
+  modSpreadFilterUtils::CriterionCheck CellCheck() const;
   void UpdateOKEnabled();
 
   ui::Prompt& prompt_;

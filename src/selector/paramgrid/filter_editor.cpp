@@ -7,6 +7,7 @@
 #include "platform/dao/database.h"
 #include "core/value_helpers.h"
 #include "database/component_lookups.h"
+#include "database/filter_criterion.h"
 #include "selector/paramgrid/grid_controller.h"
 #include "grid/spread_filter_utils.h"
 #include "platform/dao/recordset.h"
@@ -217,6 +218,10 @@ bool FilterEditor::ConfirmClose() {
              ui::Buttons::YesNo, ui::Icon::Question, "Changes Made") == ui::Answer::Yes;
 }
 
+bool FilterEditor::CheckCriterion(std::string& criterion, int kind) {
+  return modUtilities::TranslateFilterCriterion(criterion, kind, nullptr);
+}
+
 bool FilterEditor::IsFilterEmpty() const {
   return rowComparison_ == kShowAllRows && !GridHasText(gridTS_) && !GridHasText(gridTID_);
 }
@@ -232,8 +237,8 @@ bool FilterEditor::SaveFilter(bool apply, bool selectAll) {
     prompt_.Say("You cannot save an empty Filter!", ui::Buttons::OK, ui::Icon::Exclamation, "Empty Filter");
     return false;
   }
-  if (!modSpreadFilterUtils::ValidateAllFilterCells(prompt_, gridTS_, validating_) ||
-      !modSpreadFilterUtils::ValidateAllFilterCells(prompt_, gridTID_, validating_))
+  if (!modSpreadFilterUtils::ValidateAllFilterCells(prompt_, gridTS_, validating_, CheckCriterion) ||
+      !modSpreadFilterUtils::ValidateAllFilterCells(prompt_, gridTID_, validating_, CheckCriterion))
     return false;
   const int mode = *dataMode_;
   const std::string plural = tab_ ? basGlob::GetComponentPlural(*model_, tab_->ComponentChar()) : "";

@@ -69,6 +69,9 @@ class FilterEditor {
   // Cleared whenever a criteria grid gets the focus; set while a criteria message or the zoom
   // dialog is open.
   bool& Validating() { return validating_; }
+  // How the criteria grids check a cell: every column takes the general value criteria, which the
+  // parser checks without the model.
+  static bool CheckCriterion(std::string& criterion, int kind);
 
   // Stores the model, the data page's mode, the tab's column filters and selectors and fills
   // everything from them; all of them outlive the dialog's showing.

@@ -35,14 +35,16 @@ class frmFilter::CriteriaListener : public grid::SheetGridListener {
   }
   void LeaveCell(int col, int row, int, int, bool& cancel) override {
     if (col != 0 && row != 0 &&
-        !modSpreadFilterUtils::ValidateFilterCell(form_.prompt_, grid_, col, row, form_.editor_->Validating()))
+        !modSpreadFilterUtils::ValidateFilterCell(form_.prompt_, grid_, col, row, form_.editor_->Validating(),
+                                                  grid::FilterEditor::CheckCriterion))
       cancel = true;
   }
   void RightClick(int clickType, int col, int row, int, int) override {
     if (clickType != 0) return;
     grid_.SetFocus();
     form_.popupGrid_ = &grid_;
-    modSpreadFilterUtils::LeaveFilterCell(form_.prompt_, grid_, col, row, form_.editor_->Validating(), {}, nullptr,
+    modSpreadFilterUtils::LeaveFilterCell(form_.prompt_, grid_, col, row, form_.editor_->Validating(),
+                                          grid::FilterEditor::CheckCriterion, {},
                                           [this](bool zoomEnabled) {
                                             form_.mnuZoom_->setEnabled(zoomEnabled);
                                             form_.mnuPopupFilter_->setDefaultAction(form_.mnuZoom_);
