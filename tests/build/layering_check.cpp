@@ -1,6 +1,7 @@
 #include "layering_check.h"
 
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -20,8 +21,10 @@ std::string OwningFolder(const std::string& path, const FolderLinks& links) {
   return best;
 }
 
-// Everything a folder may include: itself and what it links, followed through the links.
-std::set<std::string> Reachable(const std::string& folder, const FolderLinks& links) {
+// A folder and what it links, followed through the links of every folder reached that `through`
+// lets pass (all of them when it is empty): everything the folder may include.
+std::set<std::string> Reachable(const std::string& folder, const FolderLinks& links,
+                                const std::function<bool(const std::string&)>& through = {}) {
   std::set<std::string> reached{folder};
   std::vector<std::string> pending{folder};
   while (!pending.empty()) {
@@ -30,7 +33,7 @@ std::set<std::string> Reachable(const std::string& folder, const FolderLinks& li
     const auto found = links.find(next);
     if (found == links.end()) continue;
     for (const std::string& linked : found->second)
-      if (reached.insert(linked).second) pending.push_back(linked);
+      if (reached.insert(linked).second && (!through || through(linked))) pending.push_back(linked);
   }
   return reached;
 }
@@ -96,30 +99,31 @@ std::vector<Violation> CheckIncludes(const fs::path& srcRoot, const FolderLinks&
   return violations;
 }
 
-std::vector<Violation> AboveFloors(const fs::path& srcRoot, const FolderLinks& links, const std::string& folder,
-                                   const std::vector<std::string>& floors) {
-  std::set<std::string> below;
+std::vector<Violation> OutsideFloors(const fs::path& srcRoot, const FolderLinks& links, const std::string& folder,
+                                     const std::vector<std::string>& floors) {
   std::string floorNames;
-  for (const std::string& floor : floors) {
-    floorNames += (floorNames.empty() ? "" : ", ") + floor;
-    for (const auto& [each, linked] : links)
-      if (Within(each, floor)) below.merge(Reachable(each, links));
-  }
-  const auto above = [&](const std::string& target) { return !Within(target, folder) && !below.contains(target); };
-  const std::string why = "above " + floorNames;
+  for (const std::string& floor : floors) floorNames += (floorNames.empty() ? "" : ", ") + floor;
+  const auto onFloor = [&](const std::string& target) {
+    for (const std::string& floor : floors)
+      if (Within(target, floor)) return true;
+    return false;
+  };
+  const auto outside = [&](const std::string& target) { return !Within(target, folder) && !onFloor(target); };
+  const auto offFloor = [&](const std::string& target) { return !onFloor(target); };
+  const std::string why = "outside " + floorNames;
 
   std::vector<Violation> violations;
   for (const auto& [each, linked] : links)
     if (Within(each, folder))
-      for (const std::string& reached : Reachable(each, links))
-        if (above(reached)) violations.push_back({each, 0, "", "links " + reached + ", " + why});
+      for (const std::string& reached : Reachable(each, links, offFloor))
+        if (outside(reached)) violations.push_back({each, 0, "", "links " + reached + ", " + why});
   if (!fs::is_directory(srcRoot / folder)) return violations;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(srcRoot / folder)) {
     if (!entry.is_regular_file() || !IsSourceFile(entry.path())) continue;
     const std::string file = entry.path().lexically_relative(srcRoot).generic_string();
     ForEachFolderInclude(entry.path(), [&](int number, const std::string& include) {
       const std::string target = OwningFolder(include, links);
-      if (!target.empty() && above(target)) violations.push_back({file, number, include, why});
+      if (!target.empty() && outside(target)) violations.push_back({file, number, include, why});
     });
   }
   return violations;

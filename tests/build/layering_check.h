@@ -30,11 +30,12 @@ struct Violation {
 // looked at.
 std::vector<Violation> CheckIncludes(const std::filesystem::path& srcRoot, const FolderLinks& links);
 
-// What `folder` and the folders below it stand on above `floors`: a folder they link, directly or
-// through the links, or a folder a file of theirs includes, that no floor reaches through its own
-// links. A floor is a folder with the folders below it ("platform": "platform/dao" and the others).
-std::vector<Violation> AboveFloors(const std::filesystem::path& srcRoot, const FolderLinks& links,
-                                   const std::string& folder, const std::vector<std::string>& floors);
+// What `folder` and the folders below it stand on besides themselves and `floors`: a folder they
+// link, directly or through folders that are not floors, or a folder a file of theirs includes.
+// What a floor links is the floor's own affair, and no leave for `folder` to link or include it.
+// A floor is a folder with the folders below it ("platform": "platform/dao" and the others).
+std::vector<Violation> OutsideFloors(const std::filesystem::path& srcRoot, const FolderLinks& links,
+                                     const std::string& folder, const std::vector<std::string>& floors);
 
 // "file:line: includes "x/y.h": why".
 std::string Describe(const Violation& violation);

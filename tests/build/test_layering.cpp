@@ -26,13 +26,13 @@ TEST(Layering, EveryIncludeUnderSrcNamesAFolderItsLibraryLinks) {
     ADD_FAILURE() << layering::Describe(violation);
 }
 
-// The sheet grid under every data grid knows no subsystem: it stands on core, widgets and the
-// platform alone, its view too.
+// The sheet grid under every data grid knows no subsystem, the model's database neither: it stands
+// on core, widgets and the platform alone, its view too. What widgets links is not the grid's.
 TEST(Layering, TheSheetGridStandsOnCoreWidgetsAndPlatformAlone) {
   const layering::FolderLinks links = BuildLinks();
   ASSERT_TRUE(links.contains("grid") && links.contains("grid/forms")) << "the build's table lacks the grid";
-  for (const layering::Violation& violation : layering::AboveFloors(FromEnvironment("ZORVEL_SOURCE_DIR") / "src",
-                                                                    links, "grid", {"core", "widgets", "platform"}))
+  for (const layering::Violation& violation : layering::OutsideFloors(
+           FromEnvironment("ZORVEL_SOURCE_DIR") / "src", links, "grid", {"core", "widgets", "platform"}))
     ADD_FAILURE() << layering::Describe(violation);
 }
 

@@ -38,11 +38,11 @@ class LayeringFixture : public ::testing::Test {
       found.push_back(layering::Describe(violation));
     return found;
   }
-  // What logic, its windows included, stands on above base.
-  std::vector<std::string> AboveBase() {
+  // What logic, its windows included, stands on besides base.
+  std::vector<std::string> OutsideBase() {
     std::vector<std::string> found;
     for (const auto& violation :
-         layering::AboveFloors(Src(), layering::ReadFolderLinks(tree.File("links.txt")), "logic", {"base"}))
+         layering::OutsideFloors(Src(), layering::ReadFolderLinks(tree.File("links.txt")), "logic", {"base"}))
       found.push_back(layering::Describe(violation));
     return found;
   }
@@ -73,20 +73,26 @@ TEST_F(LayeringFixture, APlantedWrongIncludeIsCaughtWithItsFileAndLine) {
   }
 }
 
-TEST_F(LayeringFixture, AFolderThatStandsAboveItsFloorsIsCaught) {
-  EXPECT_EQ(AboveBase(), std::vector<std::string>{});
-  // What base links is below the floor too.
+TEST_F(LayeringFixture, AFolderThatStandsOutsideItsFloorsIsCaught) {
+  EXPECT_EQ(OutsideBase(), std::vector<std::string>{});
+  // What base links is base's own: reached through base it passes, linked or included without it
+  // it is caught.
   Link("deep:\nbase: deep\nlogic: base\nlogic/forms: logic\napp: logic/forms\n");
+  EXPECT_EQ(OutsideBase(), std::vector<std::string>{});
+  Link("deep:\nbase: deep\nlogic: base deep\nlogic/forms: logic\napp: logic/forms\n");
   Write("logic/deeper.cpp", "#include \"deep/x.h\"\n");
-  EXPECT_EQ(AboveBase(), std::vector<std::string>{});
+  EXPECT_EQ(OutsideBase(), (std::vector<std::string>{"logic: links deep, outside base",
+                                                     "logic/forms: links deep, outside base",
+                                                     "logic/deeper.cpp:1: includes \"deep/x.h\": outside base"}));
+  fs::remove(Src() / "logic/deeper.cpp");
 
   // A link up, directly or through another folder, and an include up, which the links allow.
   Link("base:\nmid: base app\nlogic: base mid\nlogic/forms: logic\napp: logic/forms\n");
   Write("logic/up.cpp", "#include \"base/text.h\"\n#include \"app/main.h\"\n");
-  EXPECT_EQ(AboveBase(), (std::vector<std::string>{"logic: links app, above base", "logic: links mid, above base",
-                                                   "logic/forms: links app, above base",
-                                                   "logic/forms: links mid, above base",
-                                                   "logic/up.cpp:2: includes \"app/main.h\": above base"}));
+  EXPECT_EQ(OutsideBase(), (std::vector<std::string>{"logic: links app, outside base", "logic: links mid, outside base",
+                                                     "logic/forms: links app, outside base",
+                                                     "logic/forms: links mid, outside base",
+                                                     "logic/up.cpp:2: includes \"app/main.h\": outside base"}));
 }
 
 }  // namespace
