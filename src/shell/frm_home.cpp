@@ -87,13 +87,6 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
   shell::BuildDataPage(client_);
-  const auto list = [this](const char* name) {
-    return std::make_unique<shell::HomeListView>(client_->findChild<QTreeWidget*>(name));
-  };
-  lvScenarios_ = list("lvScenarios");
-  lvSelectedScenarios_ = list("lvSelectedScenarios");
-  lvCases_ = list("lvCases");
-  lvSelectedCases_ = list("lvSelectedCases");
   keyDatabase_ = new QLabel;
   keyDatabase_->setObjectName("keyDatabase");
   keyScenario_ = new QLabel;
@@ -106,8 +99,9 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   ConnectCommands();
   ConnectDatabaseCommands();
   dataPage_ = std::make_unique<selector::DataPage>(*this);
+  homePage_ = std::make_unique<shell::HomePageAdapter>(*this, *client_, *dataPage_);
   diagramHost_ = std::make_unique<shell::DiagramHostAdapter>(*dataPage_, *diagram_);
-  selectionListener_ = std::make_unique<scenarios::HomePageListener>(Selection(), *this);
+  selectionListener_ = std::make_unique<scenarios::HomePageListener>(Selection(), Home());
   ConnectListEvents();
   ConnectGridEvents();
   chartCommands_ = std::make_unique<diagram::ChartCommands>(
@@ -129,10 +123,10 @@ selector::ChartPort& frmHome::Charts() const { return *chartCommands_; }
 
 selector::DataPagePort& frmHome::Page() const { return services_.dataPage ? *services_.dataPage : *dataPage_; }
 
-bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
+bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(Home().lvSelectedScenarios().Snapshot()); }
 
 void frmHome::RefreshModifyDates() {
-  scenarios::RefreshModifyDates(services_.Prompt(), *this, database::DatabaseOf(Model()));
+  scenarios::RefreshModifyDates(services_.Prompt(), Home(), database::DatabaseOf(Model()));
 }
 
 grid::ControllerInputs frmHome::GridControllerInputs(int& dataMode) {

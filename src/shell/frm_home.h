@@ -23,14 +23,13 @@
 #include "grid/grid_popup_state.h"
 #include "runs/run_watcher.h"
 #include "runs/run_watcher_ports.h"
-#include "scenarios/home_page.h"
 #include "scenarios/home_page_listener.h"
 #include "selector/forms/home_window.h"
 #include "services/command_table.h"
 #include "session/main_window_port.h"
 #include "session/main_window_session.h"
 #include "shell/frm_splash.h"
-#include "shell/home_list_view.h"
+#include "shell/home_page_adapter.h"
 #include "shell/menu_state.h"
 
 class QAction;
@@ -59,7 +58,6 @@ struct Services;
 
 class frmHome : public QMainWindow,
                 public session::MainWindowPort,
-                public scenarios::HomePage,
                 public selector::HomeWindow,
                 public runs::RunWatcherWindow {
   Q_OBJECT
@@ -140,17 +138,6 @@ class frmHome : public QMainWindow,
   // The services' launcher, or null: it shows the library check's and the batch's logs.
   launcher::Launcher* Launcher() override;
 
-  // The home page's four lists and what the scenario and case operations ask of the window.
-  scenarios::ListView& lvScenarios() override { return *lvScenarios_; }
-  scenarios::ListView& lvSelectedScenarios() override { return *lvSelectedScenarios_; }
-  scenarios::ListView& lvCases() override { return *lvCases_; }
-  scenarios::ListView& lvSelectedCases() override { return *lvSelectedCases_; }
-  scenarios::CaseSelectionFlags& CaseFlags() override { return caseFlags_; }
-  void SetEnabled(const scenarios::CommandStates& states) override;
-  void ClearItems() override;
-  void FocusCommand(const std::string& name) override;
-  ListUtils::TabItemPositions DataTabItemPositions() override;
-
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
   // Runs the command of the entry or button `name` from the window's command table, as choosing it
@@ -181,7 +168,8 @@ class frmHome : public QMainWindow,
   void BringForward() override;
   void ImportSelectedCase() override;
   dao::Database& Database() override;
-  scenarios::HomePage& Home() override { return *this; }
+  // The home page: its four lists and what the scenario and case operations ask of the window.
+  shell::HomePageAdapter& Home() override { return *homePage_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -207,7 +195,6 @@ class frmHome : public QMainWindow,
 
   // Menu state.
   shell::MenuFacts MenuFactsNow() const;
-  void ApplyMenuState(const shell::MenuState& state);
   int GridDisplayView() const;
 
   // Commands: the subsystems' and the window's own are put in the command table, and each entry
@@ -249,11 +236,6 @@ class frmHome : public QMainWindow,
   std::unique_ptr<runs::RunWatcher> runWatcher_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;
-  std::unique_ptr<shell::HomeListView> lvScenarios_;
-  std::unique_ptr<shell::HomeListView> lvSelectedScenarios_;
-  std::unique_ptr<shell::HomeListView> lvCases_;
-  std::unique_ptr<shell::HomeListView> lvSelectedCases_;
-  scenarios::CaseSelectionFlags caseFlags_;
   // The last sort column and order (0 ascending, 1 descending) of each home list, in the order
   // lvScenarios, lvSelectedScenarios, lvCases, lvSelectedCases.
   struct SortMemory {
@@ -265,6 +247,7 @@ class frmHome : public QMainWindow,
   // the services' prompt.
   session::MainWindowSession session_;
   std::unique_ptr<selector::DataPage> dataPage_;
+  std::unique_ptr<shell::HomePageAdapter> homePage_;
   // Empties the data tabs' item lists and updates the menus after each change of the selected lists.
   std::unique_ptr<scenarios::HomePageListener> selectionListener_;
   // The chart and Excel commands' extract and dialogs.

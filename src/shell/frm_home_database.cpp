@@ -56,7 +56,7 @@ void frmHome::ResetDataPage() {
 }
 
 void frmHome::FillScenarioAndCaseLists() {
-  scenarios::FillScenarioAndCaseLists(services_.Prompt(), *this, database::DatabaseOf(Model()), Selection());
+  scenarios::FillScenarioAndCaseLists(services_.Prompt(), *homePage_, database::DatabaseOf(Model()), Selection());
 }
 
 void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& commands) {
@@ -82,14 +82,14 @@ void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& comman
     client_->findChild<QWidget*>(button)->setEnabled(false);
   for (const char* entry : {"mnuNavigateComponentsSep", "mnuNavigateLinkedSep", "mnuNavigateLinked"})
     MenuEntry(entry)->setVisible(true);
-  scenarios::EnableCaseMoveButtons(*this, true);
+  scenarios::EnableCaseMoveButtons(*homePage_, true);
 }
 
 void frmHome::SetupTabsAndCsels() { Page().SetupTabsAndCsels(); }
 
 void frmHome::SaveSelectedScenariosAndCases() {
   if (DatabaseIsOpen())
-    scenarios::SaveSelectedScenariosAndCases(services_.Prompt(), *this, database::DatabaseOf(Model()));
+    scenarios::SaveSelectedScenariosAndCases(services_.Prompt(), *homePage_, database::DatabaseOf(Model()));
 }
 
 void frmHome::CloseGridDataControls() {
@@ -104,7 +104,7 @@ void frmHome::ClearDatabaseLists() {
   for (const char* list : {"lvScenarios", "lvCases", "lvSelectedCases", "lvSelectedScenarios"})
     client_->findChild<QTreeWidget*>(list)->clear();
   // The item lists' queries outlive the closed connection and keep the file held until they end.
-  ClearItems();
+  dataPage_->ClearItems();
 }
 
 void frmHome::DisableDatabaseCommands() {
@@ -114,7 +114,7 @@ void frmHome::DisableDatabaseCommands() {
                             "mnuFileItem(3)", "mnuFileItem(4)", "mnuFileItem(5)", "mnuFileAddLibraryRegionFacilities",
                             "mnuFileAddRememberSettingsByScenario"})
     MenuEntry(entry)->setEnabled(false);
-  caseFlags_ = {};
+  homePage_->CaseFlags() = {};
 }
 
 std::optional<std::string> frmHome::ShowNewDatabaseDialog() {

@@ -1,7 +1,5 @@
 // The home page's four lists: their clicks, double-clicks, popups and column sorts go to the
-// scenario and case handlers, and the enabled states those work out are applied to the named
-// buttons and menu entries.
-#include <QAbstractButton>
+// scenario and case handlers.
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -10,9 +8,6 @@
 #include <QTreeWidget>
 
 #include "scenarios/home_events.h"
-#include "selector/forms/c_selector.h"
-#include "selector/forms/data_page.h"
-#include "selector/tab_clusters.h"
 #include "shell/frm_home.h"
 #include "widgets/event_guard.h"
 #include "widgets/list_views.h"
@@ -25,23 +20,23 @@ void frmHome::ConnectListEvents() {
                                  [&] { click(view->indexOfTopLevelItem(item)); });
     });
   };
-  onClick(*lvScenarios_, "lvScenarios_ItemClick",
-          [this](int row) { scenarios::lvScenarios_ItemClick(*this, Selection(), row); });
-  onClick(*lvSelectedScenarios_, "lvSelectedScenarios_ItemClick",
-          [this](int) { scenarios::lvSelectedScenarios_ItemClick(*this); });
-  onClick(*lvCases_, "lvCases_ItemClick",
-          [this](int row) { scenarios::lvCases_ItemClick(services_.Prompt(), *this, row); });
-  onClick(*lvSelectedCases_, "lvSelectedCases_ItemClick", [this](int) { scenarios::lvSelectedCases_ItemClick(*this); });
-  for (shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get(), lvCases_.get()})
+  onClick(homePage_->lvScenarios(), "lvScenarios_ItemClick",
+          [this](int row) { scenarios::lvScenarios_ItemClick(*homePage_, Selection(), row); });
+  onClick(homePage_->lvSelectedScenarios(), "lvSelectedScenarios_ItemClick",
+          [this](int) { scenarios::lvSelectedScenarios_ItemClick(*homePage_); });
+  onClick(homePage_->lvCases(), "lvCases_ItemClick",
+          [this](int row) { scenarios::lvCases_ItemClick(services_.Prompt(), *homePage_, row); });
+  onClick(homePage_->lvSelectedCases(), "lvSelectedCases_ItemClick", [this](int) { scenarios::lvSelectedCases_ItemClick(*homePage_); });
+  for (shell::HomeListView* list : {&homePage_->lvScenarios(), &homePage_->lvSelectedScenarios(), &homePage_->lvCases()})
     list->View()->viewport()->installEventFilter(this);
   ConnectColumnClicks();
 }
 
 void frmHome::ConnectColumnClicks() {
-  const std::pair<shell::HomeListView*, const char*> lists[] = {{lvScenarios_.get(), "lvScenarios_ColumnClick"},
-                                                                {lvSelectedScenarios_.get(), "lvSelectedScenarios_ColumnClick"},
-                                                                {lvCases_.get(), "lvCases_ColumnClick"},
-                                                                {lvSelectedCases_.get(), "lvSelectedCases_ColumnClick"}};
+  const std::pair<shell::HomeListView*, const char*> lists[] = {{&homePage_->lvScenarios(), "lvScenarios_ColumnClick"},
+                                                                {&homePage_->lvSelectedScenarios(), "lvSelectedScenarios_ColumnClick"},
+                                                                {&homePage_->lvCases(), "lvCases_ColumnClick"},
+                                                                {&homePage_->lvSelectedCases(), "lvSelectedCases_ColumnClick"}};
   for (size_t i = 0; i < std::size(lists); ++i) {
     QTreeWidget* view = lists[i].first->View();
     const char* handler = lists[i].second;
@@ -50,7 +45,7 @@ void frmHome::ConnectColumnClicks() {
       SortMemory& memory = sortMemory_[i];
       const auto sort = [&] { ListUtils::SortListViewByColumn(view, column, memory.column, memory.order); };
       // lvCases reports its own failures; the other lists' go the way of every command.
-      if (view == lvCases_->View())
+      if (view == homePage_->lvCases().View())
         scenarios::ReportingFailure(services_.Prompt(), handler, sort);
       else
         widgets::RunTellingFailure(services_.Prompt(), std::string("frmHome::") + handler, sort);
@@ -59,8 +54,8 @@ void frmHome::ConnectColumnClicks() {
 }
 
 bool frmHome::eventFilter(QObject* watched, QEvent* event) {
-  QTreeWidget* cases = lvCases_->View();
-  QTreeWidget* scenarioLists[] = {lvScenarios_->View(), lvSelectedScenarios_->View()};
+  QTreeWidget* cases = homePage_->lvCases().View();
+  QTreeWidget* scenarioLists[] = {homePage_->lvScenarios().View(), homePage_->lvSelectedScenarios().View()};
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (watched == cases->viewport()) {
@@ -68,12 +63,12 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
       if (QTreeWidgetItem* item = cases->itemAt(mouse->position().toPoint())) row = cases->indexOfTopLevelItem(item);
       // After the list has handled the release, and with it its click.
       QMetaObject::invokeMethod(
-          this, [this, row] { scenarios::lvCases_MouseUp(services_.Prompt(), *this, row); }, Qt::QueuedConnection);
+          this, [this, row] { scenarios::lvCases_MouseUp(services_.Prompt(), *homePage_, row); }, Qt::QueuedConnection);
     }
     for (QTreeWidget* list : scenarioLists)
       if (watched == list->viewport() && mouse->button() == Qt::RightButton && list->currentItem())
         findChild<QMenu*>("mnuScenariosPopup")->popup(mouse->globalPosition().toPoint());
-  } else if (event->type() == QEvent::MouseButtonDblClick && watched == lvSelectedScenarios_->View()->viewport()) {
+  } else if (event->type() == QEvent::MouseButtonDblClick && watched == homePage_->lvSelectedScenarios().View()->viewport()) {
     // The first click of the two has made the row under the mouse the current row.
     QMetaObject::invokeMethod(
         this,
@@ -87,30 +82,9 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void frmHome::SetEnabled(const scenarios::CommandStates& states) {
-  shell::MenuState menuState;
-  for (const auto& [name, enabled] : states) menuState[name].enabled = enabled;
-  ApplyMenuState(menuState);
-}
-
-void frmHome::ClearItems() { dataPage_->ClearItems(); }
-
-void frmHome::FocusCommand(const std::string& name) {
-  auto* button = client_->findChild<QAbstractButton*>(QString::fromStdString(name));
-  if (button && button->isEnabled()) button->setFocus();
-}
-
-ListUtils::TabItemPositions frmHome::DataTabItemPositions() {
-  ListUtils::TabItemPositions tabs;
-  for (const auto& selector : dataPage_->Selectors())
-    if (!tabs.Contains(selector->Component()))
-      tabs.Add(selector->Component(), selector::ReadTabClusters(database::DatabaseOf(Model()), selector->Component()));
-  return tabs;
-}
-
 std::optional<std::string> frmHome::FocusedScenario() const {
   const QWidget* focus = QApplication::focusWidget();
-  for (const shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get()})
+  for (const shell::HomeListView* list : {&homePage_->lvScenarios(), &homePage_->lvSelectedScenarios()})
     if (focus == list->View() && list->View()->currentItem()) return list->View()->currentItem()->text(0).toStdString();
   return std::nullopt;
 }

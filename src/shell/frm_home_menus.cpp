@@ -1,8 +1,6 @@
 // The main window's menu, toolbar and caption state: the facts are read from the program and the
 // window, the state is worked out by shell::UpdateMenus and applied to the named entries.
-#include <QAbstractButton>
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -14,41 +12,20 @@
 #include "selector/forms/data_page.h"
 #include "session/close_database.h"
 #include "shell/frm_home.h"
-
-namespace {
-
-void Apply(QAction* entry, const shell::EntryState& state) {
-  if (state.caption) entry->setText(QString::fromStdString(*state.caption));
-  if (state.enabled) entry->setEnabled(*state.enabled);
-  if (state.visible) entry->setVisible(*state.visible);
-  if (state.checked) entry->setChecked(*state.checked);
-}
-
-void Apply(QWidget* control, const shell::EntryState& state) {
-  if (state.caption) {
-    const QString caption = QString::fromStdString(*state.caption);
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(caption);
-    if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(caption);
-    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(caption);
-  }
-  if (state.enabled) control->setEnabled(*state.enabled);
-  if (state.visible) control->setVisible(*state.visible);
-  if (state.checked)
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setChecked(*state.checked);
-}
-
-}  // namespace
+#include "shell/menu_state_apply.h"
 
 QAction* frmHome::MenuEntry(std::string_view name) const {
   return findChild<QAction*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 void frmHome::UpdateMenus() {
-  if (DataMode() < 1) scenarios::RefreshCaseSelectionFlags(*this);
-  ApplyMenuState(shell::UpdateMenus(MenuFactsNow()));
+  if (DataMode() < 1) scenarios::RefreshCaseSelectionFlags(*homePage_);
+  shell::ApplyMenuState(*this, *client_, shell::UpdateMenus(MenuFactsNow()));
 }
 
-void frmHome::UpdateLibraryAndTimeSliceMenus() { ApplyMenuState(shell::UpdateLibraryAndTimeSliceMenus(MenuFactsNow())); }
+void frmHome::UpdateLibraryAndTimeSliceMenus() {
+  shell::ApplyMenuState(*this, *client_, shell::UpdateLibraryAndTimeSliceMenus(MenuFactsNow()));
+}
 
 void frmHome::SetCaption(const std::string&) {
   const shell::CaptionState caption =
@@ -76,13 +53,13 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
 
   facts.scenarioFrameEnabled = client_->findChild<QWidget*>("fraScenarios")->isEnabled();
   facts.caseFrameEnabled = client_->findChild<QWidget*>("fraCases")->isEnabled();
-  facts.editableScenarioSelected = scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot());
-  const scenarios::ListSnapshot cases = lvCases_->Snapshot();
+  facts.editableScenarioSelected = scenarios::HasEditableMark(homePage_->lvSelectedScenarios().Snapshot());
+  const scenarios::ListSnapshot cases = homePage_->lvCases().Snapshot();
   facts.caseRows = cases.Size();
-  facts.caseSelection = caseFlags_;
+  facts.caseSelection = homePage_->CaseFlags();
   if (const std::optional<int> first = cases.FirstHighlighted())
     facts.firstHighlightedCaseStatus = cases.rows[*first].Column(scenarios::kCaseStatusColumn);
-  facts.selectedCaseRows = lvSelectedCases_->Snapshot().Size();
+  facts.selectedCaseRows = homePage_->lvSelectedCases().Snapshot().Size();
   for (const char* name :
        {"cmdCreate", "cmdCopy", "cmdDelete", "cmdEdit", "cmdBrowse", "cmdMove", "cmdItemInfo", "cmdClusterInfo"}) {
     const auto* button = client_->findChild<QWidget*>(name);
@@ -93,14 +70,4 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
   facts.selectedTab = dataPage_->SelectedTab();
   if (facts.selectedTab >= 0) facts.selectedTabClusterText = tabs->tabBar()->tabData(facts.selectedTab).toString().toStdString();
   return facts;
-}
-
-void frmHome::ApplyMenuState(const shell::MenuState& state) {
-  for (const auto& [name, entry] : state) {
-    const QString objectName = QString::fromStdString(name);
-    if (auto* action = findChild<QAction*>(objectName))
-      Apply(action, entry);
-    else if (auto* control = client_->findChild<QWidget*>(objectName))
-      Apply(control, entry);
-  }
 }

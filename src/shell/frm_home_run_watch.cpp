@@ -22,7 +22,7 @@ void frmHome::BringForward() {
 }
 
 void frmHome::ImportSelectedCase() {
-  runs::cmdHomeImportCase_Click(Services().Prompt(), *this, Model(), ProgramSettings(), Selection(), session_, Launcher(),
+  runs::cmdHomeImportCase_Click(Services().Prompt(), Home(), Model(), ProgramSettings(), Selection(), session_, Launcher(),
                                 Watcher().State());
 }
 

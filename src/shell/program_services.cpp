@@ -268,7 +268,7 @@ void ProgramServices::AtEnd(std::function<void()> withdraw) { withdrawals_.push_
 
 void ProgramServices::ProvideHomeWindow() {
   services_.session = &home_.Session();
-  services_.homePage = &home_;
+  services_.homePage = &home_.Home();
   services_.diagramHost = &home_.DiagramHost();
   services_.runWatcher = &home_.Watcher();
   AtEnd([this] {

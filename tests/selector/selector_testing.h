@@ -80,7 +80,7 @@ class DataPageTest : public shelltest::ShellTest {
     Selection().SetSelectedScenariosPresent(true);
     Selection().SetSelectedCasesPresent(true);
     Selection().SetEditScenarioName("BASE");
-    Home().lvSelectedScenarios().SetIcon(0, scenarios::icon::kEditableBase);
+    home_->Home().lvSelectedScenarios().SetIcon(0, scenarios::icon::kEditableBase);
   }
 
   testsupport::ModelFixture model;

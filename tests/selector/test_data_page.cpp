@@ -193,7 +193,7 @@ TEST_F(DataPage, TheDataModeComboOffersTheModesOfTheSelections) {
 
 TEST_F(DataPage, EditDataNeedsAnEditableScenario) {
   OpenSelected();
-  Home().lvSelectedScenarios().SetIcon(0, scenarios::icon::kBase);
+  Home().Home().lvSelectedScenarios().SetIcon(0, scenarios::icon::kBase);
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   Click("cmdHomeDataEdit");

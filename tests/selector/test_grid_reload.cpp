@@ -72,7 +72,7 @@ TEST_F(GridReload, TheDemonstrationModelShowsTheRowsOfTheSelectedScenarios) {
   frmHome& home = Open();
   prompt.Press(ui::Answer::OK);
   session::OpenDatabase(home.Session(), demo);
-  scenarios::HomePage& page = home;
+  scenarios::HomePage& page = home.Home();
   ASSERT_EQ(page.lvSelectedScenarios().Snapshot().rows.size(), 2u);  // BASE and POLICY
 
   ShowProcesses().SelectSingleLVItem("CHPBIO!REGION1", false);

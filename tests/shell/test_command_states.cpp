@@ -61,9 +61,9 @@ TEST_F(CommandStates, AreAsTheMenuRefreshLeavesThem) {
   prompt.Text(demo_).Press(ui::Answer::OK);
   home_->MenuEntry("mnuFileItem(1)")->trigger();
   ASSERT_TRUE(home_->DatabaseIsOpen());
-  home_->lvSelectedScenarios().SetCurrentRow(0);
-  home_->lvCases().SetCurrentRow(0);
-  scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, *home_, home_->lvCases().Snapshot().rows.at(0).key);
+  home_->Home().lvSelectedScenarios().SetCurrentRow(0);
+  home_->Home().lvCases().SetCurrentRow(0);
+  scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home_->Home(), home_->Home().lvCases().Snapshot().rows.at(0).key);
   home_->UpdateMenus();
   Record();
 
@@ -71,7 +71,7 @@ TEST_F(CommandStates, AreAsTheMenuRefreshLeavesThem) {
   Record();
 
   home_->ChooseCommand("mnuNavigateHome");
-  home_->lvSelectedScenarios().SetCurrentRow(home_->lvSelectedScenarios().Snapshot().Find("BASE"));
+  home_->Home().lvSelectedScenarios().SetCurrentRow(home_->Home().lvSelectedScenarios().Snapshot().Find("BASE"));
   scenarios::lvSelectedScenarios_DblClick(home_->Services(), database::DatabaseOf(home_->Model()),
                                           home_->Selection());
   home_->ChooseCommand("cmdHomeDataEdit");

@@ -35,7 +35,7 @@ TEST_F(ProgramServicesTest, TheProgramProvidesEveryMemberFromItsOwnWindowsAndTak
     EXPECT_TRUE(shell::ServicesProvided(services, prompt));
     EXPECT_TRUE(prompt.Messages().empty());
     EXPECT_EQ(&services.Session(), &home.Session());
-    EXPECT_EQ(&services.HomePage(), &home);
+    EXPECT_EQ(&services.HomePage(), &home.Home());
     EXPECT_EQ(&services.DataPage(), &home.DataPageController());
     EXPECT_EQ(&services.GridPage(), &home.DataPageController());
     EXPECT_EQ(&services.Charts(), &home.Charts());

@@ -42,9 +42,9 @@ class RegisteredCommands : public shelltest::ShellTest {
     home_->MenuEntry("mnuFileItem(1)")->trigger();
     ASSERT_TRUE(home_->DatabaseIsOpen());
     // The scenario to run and the case to view: the demonstration's first of each.
-    home_->lvSelectedScenarios().SetCurrentRow(0);
-    home_->lvCases().SetCurrentRow(0);
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, *home_, home_->lvCases().Snapshot().rows.at(0).key);
+    home_->Home().lvSelectedScenarios().SetCurrentRow(0);
+    home_->Home().lvCases().SetCurrentRow(0);
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home_->Home(), home_->Home().lvCases().Snapshot().rows.at(0).key);
     home_->UpdateMenus();
   }
   void TearDown() override {
@@ -133,7 +133,7 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       {{"cmdAddAllCase"}, {}, nullptr, "", List::SelectedCases, 1},
       {{"cmdAddCase"}, {}, nullptr, "", List::SelectedCases, 2},
       {{"cmdRemoveCase"}, {}, nullptr, "", List::SelectedCases, 1,
-       [this] { home_->lvSelectedCases().SetCurrentRow(0); }},
+       [this] { home_->Home().lvSelectedCases().SetCurrentRow(0); }},
       {{"mnuFileExportScenario"}, {}, "frmExportScenario", ""},
       {{"mnuFileExportDataXL"}, {}, "frmExportDataXL", ""},
       {{"mnuFileImportDataXL"}, {}, "frmImportDataXL", ""},
@@ -167,10 +167,10 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
        "Confirm deletion from _DELETED scenario of all Items except those needed for on-line Results?"},
       {{"cmdRemoveAllScen"}, {}, nullptr, "", List::SelectedScenarios, 1},
       {{"cmdAddScen"}, {}, nullptr, "", List::SelectedScenarios, 2,
-       [this] { home_->lvScenarios().SetCurrentRow(home_->lvScenarios().Snapshot().Find("POLICY")); }},
+       [this] { home_->Home().lvScenarios().SetCurrentRow(home_->Home().lvScenarios().Snapshot().Find("POLICY")); }},
       {{"cmdAddAllScen"}, {}, nullptr, "", List::SelectedScenarios, 3},
       {{"cmdRemoveScen"}, {}, nullptr, "", List::SelectedScenarios, 2,
-       [this] { home_->lvSelectedScenarios().SetCurrentRow(2); }},
+       [this] { home_->Home().lvSelectedScenarios().SetCurrentRow(2); }},
       {{"mnuEditUnits"}, {ui::Answer::OK}, nullptr,
        "You can only edit Units and Unit Defaults when the BASE scenario is editable!"},
       {{"mnuFileExportUnits"}, {}, "frmExportUnits", ""},
@@ -178,7 +178,7 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       // The item commands act on the data page's current tab, with BASE editable.
       {{"mnuEditUnits"}, {}, "frmUnits", "", List::None, 0,
        [this] {
-         home_->lvSelectedScenarios().SetCurrentRow(home_->lvSelectedScenarios().Snapshot().Find("BASE"));
+         home_->Home().lvSelectedScenarios().SetCurrentRow(home_->Home().lvSelectedScenarios().Snapshot().Find("BASE"));
          scenarios::lvSelectedScenarios_DblClick(home_->Services(), database::DatabaseOf(home_->Model()),
                                                  home_->Selection());
          home_->ChooseCommand("cmdHomeDataEdit");
@@ -334,7 +334,7 @@ TEST_F(RegisteredCommands, EachNameReachesItsHandler) {
       EXPECT_EQ(ChooseClosingItsWindow(name), c.window ? c.window : "");
       if (c.list != List::None) {
         scenarios::ListView& list =
-            c.list == List::SelectedCases ? home_->lvSelectedCases() : home_->lvSelectedScenarios();
+            c.list == List::SelectedCases ? home_->Home().lvSelectedCases() : home_->Home().lvSelectedScenarios();
         EXPECT_EQ(list.Snapshot().Size(), c.rows);
       } else if (c.check) {
         c.check();

@@ -1,0 +1,55 @@
+#include "shell/home_page_adapter.h"
+
+#include <QAbstractButton>
+#include <QTreeWidget>
+
+#include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
+#include "selector/tab_clusters.h"
+#include "shell/frm_home.h"
+#include "shell/menu_state_apply.h"
+
+namespace shell {
+
+namespace {
+
+QTreeWidget* List(QWidget& client, const char* name) { return client.findChild<QTreeWidget*>(name); }
+
+}  // namespace
+
+HomePageAdapter::HomePageAdapter(frmHome& window, QWidget& client, selector::DataPage& page)
+    : window_(window),
+      client_(client),
+      page_(page),
+      lvScenarios_(List(client, "lvScenarios")),
+      lvSelectedScenarios_(List(client, "lvSelectedScenarios")),
+      lvCases_(List(client, "lvCases")),
+      lvSelectedCases_(List(client, "lvSelectedCases")) {}
+
+void HomePageAdapter::SetEnabled(const scenarios::CommandStates& states) {
+  MenuState menuState;
+  for (const auto& [name, enabled] : states) menuState[name].enabled = enabled;
+  ApplyMenuState(window_, client_, menuState);
+}
+
+void HomePageAdapter::SetCaption(const std::string& message) { window_.SetCaption(message); }
+
+void HomePageAdapter::ClearItems() { page_.ClearItems(); }
+
+void HomePageAdapter::UpdateMenus() { window_.UpdateMenus(); }
+
+void HomePageAdapter::FocusCommand(const std::string& name) {
+  auto* button = client_.findChild<QAbstractButton*>(QString::fromStdString(name));
+  if (button && button->isEnabled()) button->setFocus();
+}
+
+ListUtils::TabItemPositions HomePageAdapter::DataTabItemPositions() {
+  ListUtils::TabItemPositions tabs;
+  for (const auto& selector : page_.Selectors())
+    if (!tabs.Contains(selector->Component()))
+      tabs.Add(selector->Component(),
+               selector::ReadTabClusters(database::DatabaseOf(page_.Model()), selector->Component()));
+  return tabs;
+}
+
+}  // namespace shell

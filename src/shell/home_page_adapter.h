@@ -1,0 +1,49 @@
+#pragma once
+// The main window's home page as the scenario and case operations see it (the services' home
+// page): its four lists and the case-selection flags it keeps, the enabled state and focus of the
+// window's named buttons and entries, the data tabs' items of the data page, and the window's
+// caption and menus.
+
+#include <string>
+
+#include "scenarios/home_page.h"
+#include "shell/home_list_view.h"
+
+class QWidget;
+class frmHome;
+namespace selector {
+class DataPage;
+}
+
+namespace shell {
+
+class HomePageAdapter : public scenarios::HomePage {
+ public:
+  // The lists are the home page's under `client`, found by their names.
+  HomePageAdapter(frmHome& window, QWidget& client, selector::DataPage& page);
+
+  HomeListView& lvScenarios() override { return lvScenarios_; }
+  HomeListView& lvSelectedScenarios() override { return lvSelectedScenarios_; }
+  HomeListView& lvCases() override { return lvCases_; }
+  HomeListView& lvSelectedCases() override { return lvSelectedCases_; }
+
+  scenarios::CaseSelectionFlags& CaseFlags() override { return caseFlags_; }
+  void SetEnabled(const scenarios::CommandStates& states) override;
+  void SetCaption(const std::string& message) override;
+  void ClearItems() override;
+  void UpdateMenus() override;
+  void FocusCommand(const std::string& name) override;
+  ListUtils::TabItemPositions DataTabItemPositions() override;
+
+ private:
+  frmHome& window_;
+  QWidget& client_;
+  selector::DataPage& page_;
+  HomeListView lvScenarios_;
+  HomeListView lvSelectedScenarios_;
+  HomeListView lvCases_;
+  HomeListView lvSelectedCases_;
+  scenarios::CaseSelectionFlags caseFlags_;
+};
+
+}  // namespace shell
