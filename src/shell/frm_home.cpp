@@ -28,8 +28,6 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/home_commands.h"
-#include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "services/services.h"
@@ -38,6 +36,7 @@
 #include "shell/default_folders.h"
 #include "shell/diagram_host_adapter.h"
 #include "shell/home_layout.h"
+#include "shell/home_window_adapter.h"
 #include "shell/home_menus.h"
 #include "shell/home_pages.h"
 #include "shell/home_settings.h"
@@ -98,7 +97,8 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   diagram_ = std::make_unique<diagram::DiagramWindow>(*this, *MenuEntry("mnuViewRESGraphics"));
   ConnectCommands();
   ConnectDatabaseCommands();
-  dataPage_ = std::make_unique<selector::DataPage>(*this);
+  homeWindow_ = std::make_unique<shell::HomeWindowAdapter>(*this, *diagram_);
+  dataPage_ = std::make_unique<selector::DataPage>(*homeWindow_);
   homePage_ = std::make_unique<shell::HomePageAdapter>(*this, *client_, *dataPage_);
   diagramHost_ = std::make_unique<shell::DiagramHostAdapter>(*dataPage_, *diagram_);
   selectionListener_ = std::make_unique<scenarios::HomePageListener>(Selection(), Home());
@@ -123,18 +123,6 @@ selector::ChartPort& frmHome::Charts() const { return *chartCommands_; }
 
 selector::DataPagePort& frmHome::Page() const { return services_.dataPage ? *services_.dataPage : *dataPage_; }
 
-bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(Home().lvSelectedScenarios().Snapshot()); }
-
-void frmHome::RefreshModifyDates() {
-  scenarios::RefreshModifyDates(services_.Prompt(), Home(), database::DatabaseOf(Model()));
-}
-
-grid::ControllerInputs frmHome::GridControllerInputs(int& dataMode) {
-  return {[this]() -> database::OpenModel& { return Model(); }, settings_, selection_, services_, dataMode};
-}
-
-void frmHome::UnloadRES() { diagram_->UnloadRES(); }
-
 database::OpenModel& frmHome::Model() { return session_.Model(); }
 
 std::string frmHome::ModelPath() const {
@@ -149,6 +137,8 @@ scenarios::Selection& frmHome::Selection() { return selection_; }
 int frmHome::DataMode() const { return dataPage_ ? dataPage_->DataMode() : 0; }
 
 diagram::DiagramHost& frmHome::DiagramHost() const { return *diagramHost_; }
+
+selector::HomeWindow& frmHome::HomeWindow() const { return *homeWindow_; }
 
 std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
   return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};

@@ -24,7 +24,6 @@
 #include "runs/run_watcher.h"
 #include "runs/run_watcher_ports.h"
 #include "scenarios/home_page_listener.h"
-#include "selector/forms/home_window.h"
 #include "services/command_table.h"
 #include "session/main_window_port.h"
 #include "session/main_window_session.h"
@@ -43,6 +42,7 @@ class SheetGridView;
 namespace selector {
 class ChartPort;
 class DataPage;
+class HomeWindow;
 }  // namespace selector
 namespace diagram {
 class ChartCommands;
@@ -51,14 +51,14 @@ class DiagramWindow;
 }  // namespace diagram
 namespace shell {
 class DiagramHostAdapter;
-}
+class HomeWindowAdapter;
+}  // namespace shell
 namespace services {
 struct Services;
 }
 
 class frmHome : public QMainWindow,
                 public session::MainWindowPort,
-                public selector::HomeWindow,
                 public runs::RunWatcherWindow {
   Q_OBJECT
 
@@ -67,7 +67,7 @@ class frmHome : public QMainWindow,
   // fills what the windows provide).
   explicit frmHome(services::Services& services, QWidget* parent = nullptr);
   ~frmHome() override;
-  services::Services& Services() const override { return services_; }
+  services::Services& Services() const { return services_; }
 
   void Form_Load();
   // Asks before an action that would stop watching a model run: 1 (OK) or 2 (Cancel); 1 without
@@ -87,21 +87,14 @@ class frmHome : public QMainWindow,
   void Form_Resize();
   // Places the two data grids for the current tab's grid view; without bForceResize only when
   // the view has changed since the last layout.
-  void ResizeTables(bool bForceResize) override;
+  void ResizeTables(bool bForceResize);
   // The data page: its tabs, selectors, page switch and data modes.
   selector::DataPage& DataPageController() const { return *dataPage_; }
   // Set once the window has begun to unload the other windows at shut-down.
   bool ProgramClosing() const { return programClosing_; }
-  QWidget* Window() override { return this; }
-  bool EditableScenarioMarked() override;
-  // Shows the scenarios' modify dates again.
-  void RefreshModifyDates() override;
-  // Closes the diagram window when it is open.
-  void UnloadRES() override;
-  grid::ControllerInputs GridControllerInputs(int& dataMode) override;
   // What the data page works on: the open model, the settings and the selection. The window reads
   // the open model only here and in the three below, from the session.
-  database::OpenModel& Model() override;
+  database::OpenModel& Model();
   // The open model; null while none is open.
   database::OpenModel* OpenModelOrNull() const { return session_.CurrentModel(); }
   // The open model's file, "" while none is open.
@@ -110,12 +103,13 @@ class frmHome : public QMainWindow,
   bool DatabaseIsOpen() const { return session_.IsOpen(); }
   core::Settings& ProgramSettings() override;
   scenarios::Selection& Selection() override;
-  void EditUnitDefault(const std::string& component) override;
   // The data page's mode (0 none, 1 Edit Data, 2 Browse Data, 3 Results).
   int DataMode() const;
   // What the diagram window asks of this one: the data page's current item and walks, and the
   // diagram window's close.
   diagram::DiagramHost& DiagramHost() const;
+  // What the data page asks of the window that holds it.
+  selector::HomeWindow& HomeWindow() const;
 
   // What opening and closing a database ask of the window.
   bool AskLogonPassword(dao::Database& database) override;
@@ -233,6 +227,7 @@ class frmHome : public QMainWindow,
   QPointer<frmSplash> splash_;
   std::unique_ptr<diagram::DiagramWindow> diagram_;
   std::unique_ptr<shell::DiagramHostAdapter> diagramHost_;
+  std::unique_ptr<shell::HomeWindowAdapter> homeWindow_;
   std::unique_ptr<runs::RunWatcher> runWatcher_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;

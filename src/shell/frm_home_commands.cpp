@@ -19,7 +19,6 @@
 #include "diagram/env_ent_tables.h"
 #include "diagram/forms/menu_commands.h"
 #include "filters/forms/menu_commands.h"
-#include "items/forms/item_commands.h"
 #include "items/forms/menu_commands.h"
 #include "library/forms/menu_commands.h"
 #include "newdb/forms/menu_commands.h"
@@ -49,11 +48,6 @@
 namespace {
 
 using widgets::IndexedName;
-
-// What the item commands work on, as the main window holds it when the command runs.
-items::CommandSubject ItemCommandSubject(frmHome& home) {
-  return {home.Model(), home.Selection(), home.ProgramSettings(), home.Services(), home.DataMode()};
-}
 
 }  // namespace
 
@@ -136,8 +130,4 @@ void frmHome::cboTypeData_Click() {
   if (!dataPage_->SuppressControlEvents)
     Page().cboTypeData_Click(client_->findChild<QComboBox*>("cboTypeData")->currentData().toInt());
   ResizeTables(false);
-}
-
-void frmHome::EditUnitDefault(const std::string& component) {
-  items::EditUnitDefault(ItemCommandSubject(*this), component);
 }

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "diagram/forms/chart_commands.h"
+#include "diagram/forms/diagram_window.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "newdb/forms/increase_name_length_command.h"
 #include "newdb/forms/new_database_command.h"
@@ -95,7 +96,7 @@ void frmHome::SaveSelectedScenariosAndCases() {
 void frmHome::CloseGridDataControls() {
   // The diagram reads the database at every resize, scroll and click: it goes with it, and so do
   // the charts of its data.
-  UnloadRES();
+  diagram_->UnloadRES();
   chartCommands_->CloseChartWindows();
   for (grid::SheetGridView* view : DataGrids()) view->Grid().ClearRecordSource();
 }

@@ -13,6 +13,7 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "selector/paramgrid/grid_controller.h"
 #include "selector/forms/frm_enhance_subset_items.h"
+#include "selector/forms/home_window.h"
 #include "selector_testing.h"
 #include "support/grid_inputs.h"
 #include "ui_frmEnhanceSubsetItems.h"
@@ -376,7 +377,7 @@ TEST_F(Selectors, GridControllersAreFiledByTheirGridsName) {
   EXPECT_FALSE(processes.FindCtable("VASTID"));
 
   int dataMode = Page().DataMode();
-  auto again = std::make_unique<CTable>(Home().GridControllerInputs(dataMode));
+  auto again = std::make_unique<CTable>(Home().HomeWindow().GridControllerInputs(dataMode));
   grid::SheetGrid& grid = Home().findChild<grid::SheetGridView*>("vasTID")->Grid();
   again->Construct(true, &grid, &grid);
   EXPECT_THROW(processes.AddTable(std::move(again)), dao::DbError);
