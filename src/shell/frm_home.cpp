@@ -95,8 +95,7 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   statusBar()->addWidget(keyScenario_, 1);
   runWatcher_ = std::make_unique<runs::RunWatcher>(services_.Prompt(), *this);
   diagram_ = std::make_unique<diagram::DiagramWindow>(*this, *MenuEntry("mnuViewRESGraphics"));
-  ConnectCommands();
-  ConnectDatabaseCommands();
+  ConnectEntriesAndButtons();
   homeWindow_ = std::make_unique<shell::HomeWindowAdapter>(*this, *diagram_);
   dataPage_ = std::make_unique<selector::DataPage>(*homeWindow_);
   homePage_ = std::make_unique<shell::HomePageAdapter>(*this, *client_, *dataPage_);

@@ -191,18 +191,14 @@ class frmHome : public QMainWindow,
   shell::MenuFacts MenuFactsNow() const;
   int GridDisplayView() const;
 
-  // Commands: the subsystems' and the window's own are put in the command table, and each entry
-  // and button chooses its command there.
-  void ConnectCommands();
+  // Commands: fills the command table with the subsystems' and the window's own
+  // (shell/program_commands.h); choosing an entry or button chooses its command there, and a name
+  // with neither raises. cboTypeData goes to cboTypeData_Click.
+  void ConnectEntriesAndButtons();
   void ConnectListEvents();
   void ConnectColumnClicks();
-  void ConnectDatabaseCommands();
-  // The data grids' events and the grid popup's entries.
+  // The data grids' events.
   void ConnectGridEvents();
-  // Puts the window's own command of the entry or button `name` in the command table, and connects it.
-  void On(const char* name, std::function<void()> command);
-  // Choosing the entry or button `name` chooses its command; a name with neither raises.
-  void ConnectChoice(const std::string& name);
   void cboTypeData_Click();
   // The scenario of the current row of the focused scenario list (lvScenarios or
   // lvSelectedScenarios); none without one.

@@ -1,5 +1,5 @@
 // The main window's side of opening and closing a model database: what the open, close and
-// compaction procedures ask of the window, and the File menu entries that start them.
+// compaction procedures ask of the window.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -15,20 +15,8 @@
 #include "scenarios/home_events.h"
 #include "selector/forms/data_page.h"
 #include "services/services.h"
-#include "session/file_menu.h"
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
-
-void frmHome::ConnectDatabaseCommands() {
-  for (int i = 0; i <= 5; ++i)
-    On(("mnuFileItem(" + std::to_string(i) + ")").c_str(), [this, i] { session::mnuFileItem_Click(session_, i); });
-  On("keyOpenDatabase", [this] { session::ShowOpenDatabaseDialog(session_); });
-  for (int slot = 1; slot <= 4; ++slot) {
-    const std::string name = "mnuFileArray(" + std::to_string(slot) + ")";
-    QAction* entry = MenuEntry(name);
-    On(name.c_str(), [this, entry] { session::OpenRecentFile(session_, entry->text().toStdString()); });
-  }
-}
 
 bool frmHome::AskPassword(int kind) { return AskPasswordOn(kind, Model().ModelDatabase.get()); }
 

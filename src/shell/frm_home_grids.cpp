@@ -1,5 +1,5 @@
-// The data grids' events and the grid popup: each event of vasT and vasTID and each popup entry
-// goes to the grid handlers of the data page (selector/grid_commands.h).
+// The data grids' events and the grid popup: each event of vasT and vasTID goes to the grid handlers
+// of the data page (selector/grid_commands.h); the popup shows its entries as the grid asks.
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -9,19 +9,14 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid_listener.h"
-#include "selector/grid_charts.h"
 #include "selector/grid_commands.h"
 #include "selector/grid_page.h"
-#include "selector/home_commands.h"
 #include "services/services.h"
 #include "shell/frm_home.h"
-#include "widgets/indexed_names.h"
 
 namespace {
 
 using selector::GridSide;
-
-using widgets::IndexedName;
 
 class GridEvents : public grid::SheetGridListener {
  public:
@@ -57,42 +52,6 @@ void frmHome::ConnectGridEvents() {
   gridEvents_[0] = std::make_unique<GridEvents>(services_, GridSide::TimeSeries);
   gridEvents_[1] = std::make_unique<GridEvents>(services_, GridSide::TimeIndependent);
   for (int i = 0; i < 2; ++i) grids[i]->Grid().SetListener(gridEvents_[i].get());
-
-  const std::pair<const char*, void (*)(selector::GridPage&)> entries[] = {
-      {"mnuPopupTableViewDirect", selector::mnuPopupTableViewDirect_Click},
-      {"mnuPopupTableView", selector::mnuPopupTableView_Click},
-      {"mnuPopupTableHideEmptyNumericColumns", selector::mnuPopupTableHideEmptyNumericColumns_Click},
-      {"mnuPopupTableHideIEColumn", selector::mnuPopupTableHideIEColumn_Click},
-      {"mnuPopupTableHideRegionColumn", selector::mnuPopupTableHideRegionColumn_Click},
-      {"mnuPopupTableChangeUtoLforLibParams", selector::mnuPopupTableChangeUtoLforLibParams_Click},
-      {"mnuPopupTableCopyLocalParamsToRegions", selector::mnuPopupTableCopyLocalParamsToRegions_Click},
-      {"mnuPopupTableEditLibTechParams", selector::mnuPopupTableEditLibTechParams_Click},
-      {"mnuPopupTableAdd", selector::mnuPopupTableAdd_Click},
-      {"mnuPopupTableDelete", selector::mnuPopupTableDelete_Click},
-      {"mnuPopupTableDetails", selector::mnuPopupTableDetails_Click}};
-  for (const auto& [name, command] : entries) On(name, [this, run = command] { run(services_.GridPage()); });
-  const std::pair<const char*, void (*)(ui::Prompt&, selector::GridPage&)> speaking[] = {
-      {"mnuPopupTableSize", selector::mnuPopupTableSize_Click},
-      {"mnuPopupTSTIDFilterForm", selector::mnuToolsFilterByForm_Click},
-      {"mnuPopupApplyRemoveFilter", selector::ApplyOrRemoveGridFilter}};
-  for (const auto& [name, command] : speaking)
-    On(name, [this, run = command] { run(services_.Prompt(), services_.GridPage()); });
-  const std::pair<const char*, void (*)(ui::Prompt&, selector::GridPage&, selector::ChartPort&)> charts[] = {
-      {"mnuPopupTableChart", selector::mnuToolsChart_Click},
-      {"mnuPopupTableChartExcel", selector::mnuToolsChartExcel_Click},
-      {"mnuPopupTableExport", selector::mnuToolsExport_Click}};
-  for (const auto& [name, command] : charts)
-    On(name, [this, run = command] { run(services_.Prompt(), services_.GridPage(), services_.Charts()); });
-  On("mnuPopupTableResetCol", [this] {
-    selector::mnuToolsResetCol_Click(services_.Prompt(), services_.GridPage(), settings_.gdColWidths,
-                                     OpenModelOrNull());
-  });
-  for (int i = 0; i < 6; ++i)
-    On(IndexedName("mnuPopupTableFilterParamRecordsOptions", i).c_str(),
-       [this, i] { selector::mnuPopupTableFilterParamRecordsOptions_Click(services_.GridPage(), i); });
-  for (int i = 0; i < 9; ++i)
-    On(IndexedName("mnuPopupTableFunctionsItem", i).c_str(),
-       [this, i] { selector::mnuFunctionsItem_Click(services_.Prompt(), services_.GridPage(), i); });
 }
 
 void frmHome::ShowGridPopup(const grid::PopupState& state) {

@@ -1,5 +1,6 @@
 #include "shell/window_commands.h"
 
+#include <QAction>
 #include <QWidget>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/prompt/prompt.h"
 #include "services/services.h"
 #include "session/compaction_commands.h"
+#include "session/file_menu.h"
 #include "session/main_window_session.h"
 #include "shell/frm_about.h"
 #include "shell/frm_change_password.h"
@@ -105,6 +107,16 @@ void mnuHelpItem_Click(const services::CommandContext& context, const WindowComm
 void RegisterWindowCommands(services::CommandTable& table, const services::CommandContext& context,
                             const WindowCommandHooks& hooks) {
   const auto kept = std::make_shared<KeptDialogs>();
+  for (int i = 0; i <= 5; ++i)
+    table.Add({widgets::IndexedName("mnuFileItem", i)},
+              [session = hooks.session, i] { session::mnuFileItem_Click(*session, i); });
+  table.Add({"keyOpenDatabase"}, [session = hooks.session] { session::ShowOpenDatabaseDialog(*session); });
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::string name = widgets::IndexedName("mnuFileArray", slot);
+    table.Add({name}, [session = hooks.session, entry = hooks.menuEntry(name)] {
+      session::OpenRecentFile(*session, entry->text().toStdString());
+    });
+  }
   for (int i : {0, 1, 4})
     table.Add({widgets::IndexedName("mnuToolsItem", i)}, [context, hooks, i] { mnuToolsItem_Click(context, hooks, i); });
   table.Add({"mnuToolsDefaultFolderLocations"},

@@ -1,10 +1,12 @@
 #pragma once
-// The main window's own commands, registered by the names of their entries: Tools' passwords,
-// compaction, File Locations and Options, the Help menu, and File, Exit.
+// The main window's own commands, registered by the names of their entries: File's New, Open and
+// Close, the period and name length changes, the recent databases and Exit, the toolbar's Open,
+// Tools' passwords, compaction, File Locations and Options, and the Help menu.
 
 #include <functional>
 
 #include "services/command_table.h"
+#include "widgets/menu_entries.h"
 
 class QWidget;
 namespace session {
@@ -21,6 +23,8 @@ struct WindowCommandHooks {
   session::MainWindowSession* session;
   // Shows the data grids' text tips as the options say.
   std::function<void()> applySpreadTextTipSettings;
+  // The recent databases' entries, whose captions name the database to open.
+  widgets::MenuEntryOf menuEntry;
 };
 
 void RegisterWindowCommands(services::CommandTable& table, const services::CommandContext& context,

@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/error_text.h"
 #include "core/settings.h"
@@ -13,6 +14,9 @@
 #include "scenarios/selection/selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
+#include "selector/grid_charts.h"
+#include "selector/grid_commands.h"
+#include "selector/grid_page.h"
 #include "selector/home_commands.h"
 #include "services/services.h"
 #include "widgets/indexed_names.h"
@@ -76,6 +80,48 @@ void RegisterGridTools(services::CommandTable& table, const services::CommandCon
               [window, i] { mnuFunctionsItem_Click(window.services.Prompt(), window.services.GridPage(), i); });
 }
 
+// The grid popup's entries: they work on the grid the popup was opened on.
+void RegisterGridPopup(services::CommandTable& table, const services::CommandContext& window) {
+  const std::pair<const char*, void (*)(GridPage&)> entries[] = {
+      {"mnuPopupTableViewDirect", mnuPopupTableViewDirect_Click},
+      {"mnuPopupTableView", mnuPopupTableView_Click},
+      {"mnuPopupTableHideEmptyNumericColumns", mnuPopupTableHideEmptyNumericColumns_Click},
+      {"mnuPopupTableHideIEColumn", mnuPopupTableHideIEColumn_Click},
+      {"mnuPopupTableHideRegionColumn", mnuPopupTableHideRegionColumn_Click},
+      {"mnuPopupTableChangeUtoLforLibParams", mnuPopupTableChangeUtoLforLibParams_Click},
+      {"mnuPopupTableCopyLocalParamsToRegions", mnuPopupTableCopyLocalParamsToRegions_Click},
+      {"mnuPopupTableEditLibTechParams", mnuPopupTableEditLibTechParams_Click},
+      {"mnuPopupTableAdd", mnuPopupTableAdd_Click},
+      {"mnuPopupTableDelete", mnuPopupTableDelete_Click},
+      {"mnuPopupTableDetails", mnuPopupTableDetails_Click}};
+  for (const auto& [name, command] : entries)
+    table.Add({name}, [window, run = command] { run(window.services.GridPage()); });
+  const std::pair<const char*, void (*)(ui::Prompt&, GridPage&)> speaking[] = {
+      {"mnuPopupTableSize", mnuPopupTableSize_Click},
+      {"mnuPopupTSTIDFilterForm", mnuToolsFilterByForm_Click},
+      {"mnuPopupApplyRemoveFilter", ApplyOrRemoveGridFilter}};
+  for (const auto& [name, command] : speaking)
+    table.Add({name}, [window, run = command] { run(window.services.Prompt(), window.services.GridPage()); });
+  const std::pair<const char*, void (*)(ui::Prompt&, GridPage&, ChartPort&)> charts[] = {
+      {"mnuPopupTableChart", mnuToolsChart_Click},
+      {"mnuPopupTableChartExcel", mnuToolsChartExcel_Click},
+      {"mnuPopupTableExport", mnuToolsExport_Click}};
+  for (const auto& [name, command] : charts)
+    table.Add({name}, [window, run = command] {
+      run(window.services.Prompt(), window.services.GridPage(), window.services.Charts());
+    });
+  table.Add({"mnuPopupTableResetCol"}, [window] {
+    mnuToolsResetCol_Click(window.services.Prompt(), window.services.GridPage(), window.settings.gdColWidths,
+                           window.openModel());
+  });
+  for (int i = 0; i < 6; ++i)
+    table.Add({widgets::IndexedName("mnuPopupTableFilterParamRecordsOptions", i)},
+              [window, i] { mnuPopupTableFilterParamRecordsOptions_Click(window.services.GridPage(), i); });
+  for (int i = 0; i < 9; ++i)
+    table.Add({widgets::IndexedName("mnuPopupTableFunctionsItem", i)},
+              [window, i] { mnuFunctionsItem_Click(window.services.Prompt(), window.services.GridPage(), i); });
+}
+
 }  // namespace
 
 void SelectAllItemsWithFilter(const services::CommandContext& window, const std::function<void()>& repaint,
@@ -136,6 +182,7 @@ void RegisterCommands(services::CommandTable& table, const services::CommandCont
                       const PageCommandHooks& hooks) {
   RegisterPageSwitch(table, window, hooks.menuEntry);
   RegisterGridTools(table, window, hooks.menuEntry);
+  RegisterGridPopup(table, window);
   table.Add({"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"},
             [window, repaint = hooks.repaint] { SelectAllItemsWithFilter(window, repaint, true); });
   for (int i = 0; i < 4; ++i)

@@ -2,7 +2,8 @@
 // The data page's commands of the main window's menus, toolbar, popups and page buttons, registered
 // by the names of their entries and buttons: the page switch and its View entries, the grid tools and
 // Functions, select all, the parameters that do not match the process topology, refresh, the
-// selector's size, the item and parameter information, and the subset and named filter buttons.
+// selector's size, the item and parameter information, the subset and named filter buttons, and the
+// grid popup's entries.
 
 #include <functional>
 
