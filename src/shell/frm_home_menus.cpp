@@ -1,5 +1,6 @@
 // The main window's menu, toolbar and caption state: the facts are read from the program and the
-// window, the state is worked out by shell::UpdateMenus and applied to the named entries.
+// window, the state is worked out by shell::UpdateMenus, with the commands' enabled states by their
+// rules in the command table, and applied to the named entries.
 #include <QAction>
 #include <QLabel>
 #include <QTabBar>
@@ -20,11 +21,13 @@ QAction* frmHome::MenuEntry(std::string_view name) const {
 
 void frmHome::UpdateMenus() {
   if (DataMode() < 1) scenarios::RefreshCaseSelectionFlags(*homePage_);
-  shell::ApplyMenuState(*this, *client_, shell::UpdateMenus(MenuFactsNow()));
+  const shell::MenuFacts facts = MenuFactsNow();
+  shell::ApplyMenuState(*this, *client_, shell::UpdateMenus(facts, commands_.Enabled(facts)));
 }
 
 void frmHome::UpdateLibraryAndTimeSliceMenus() {
-  shell::ApplyMenuState(*this, *client_, shell::UpdateLibraryAndTimeSliceMenus(MenuFactsNow()));
+  const shell::MenuFacts facts = MenuFactsNow();
+  shell::ApplyMenuState(*this, *client_, shell::UpdateLibraryAndTimeSliceMenus(facts, commands_.Enabled(facts)));
 }
 
 void frmHome::SetCaption(const std::string&) {

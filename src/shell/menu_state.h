@@ -2,9 +2,11 @@
 // The state of the main window's menu entries, toolbar buttons and home-page buttons, worked out
 // from a few facts about the program: whether a database is open, the page and data mode, the
 // current tab and its selection, the lists of the home page. Pure: the window gathers the facts,
-// asks for the state and applies it. Entries are named as the window names its controls; members
-// of a control array carry their index, as in "mnuFileItem(2)". An entry that the state does not
-// name, or a property it leaves unset, keeps what the window last gave it.
+// asks for the state and applies it. The commands' enabled states come from their rules
+// (shell/command_rules.h), which the window's command table carries. Entries are named as the
+// window names its controls; members of a control array carry their index, as in "mnuFileItem(2)".
+// An entry that the state does not name, or a property it leaves unset, keeps what the window last
+// gave it.
 
 #include <map>
 #include <optional>
@@ -13,6 +15,7 @@
 
 #include "scenarios/home_page.h"
 #include "selector/data_page_port.h"
+#include "services/command_table.h"
 
 namespace shell {
 
@@ -58,9 +61,16 @@ struct MenuFacts {
   std::string selectedTabClusterText;  // the value stored on the selected tab (its RequiresCluster text)
 };
 
-// Menus, popups, toolbar and home-page buttons, ending with the library and time-slice entries.
+// Menus, popups, toolbar and home-page buttons, ending with the library and time-slice entries:
+// the entries' own states, and over them the commands' enabled states as the command table's rules
+// give them for these facts.
+MenuState UpdateMenus(const MenuFacts& facts, const services::CommandTable::EnabledStates& commandsEnabled);
+// The entries that depend on the library-region tables and on the model family; of the commands'
+// enabled states, those of these entries.
+MenuState UpdateLibraryAndTimeSliceMenus(const MenuFacts& facts,
+                                         const services::CommandTable::EnabledStates& commandsEnabled);
+// The same with the commands' rules of shell/command_rules.h.
 MenuState UpdateMenus(const MenuFacts& facts);
-// The entries that depend on the library-region tables and on the model family.
 MenuState UpdateLibraryAndTimeSliceMenus(const MenuFacts& facts);
 
 struct CaptionState {

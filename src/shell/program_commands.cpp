@@ -24,6 +24,7 @@
 #include "selector/forms/menu_commands.h"
 #include "selector/home_commands.h"
 #include "services/services.h"
+#include "shell/command_rules.h"
 #include "shell/frm_info_dlg.h"
 #include "shell/window_commands.h"
 #include "timeslices/forms/menu_commands.h"
@@ -79,6 +80,8 @@ void RegisterProgramCommands(services::CommandTable& table, const services::Comm
                            [menuEntry = parts.menuEntry] { menuEntry("mnuFileUpdateSysTables")->setEnabled(false); }});
   RegisterWindowCommands(table, context,
                          {parts.window, parts.session, parts.applySpreadTextTipSettings, parts.menuEntry});
+  for (const auto& rules : {MenuCommandRules(), LibraryAndTimeSliceCommandRules()})
+    for (const CommandRule& rule : rules) table.SetEnabledRule(rule.names, rule.enabled);
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 // Fills the main window's command table: every subsystem's commands and the window's own, each
-// under the names of the entries and buttons that run it.
+// under the names of the entries and buttons that run it, and the rules that enable them
+// (shell/command_rules.h).
 
 #include <functional>
 #include <optional>

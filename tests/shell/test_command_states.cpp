@@ -1,6 +1,6 @@
 // The enabled and shown state of every entry and button of the main window's command table, with no
 // model open and on the demonstration model: its home page, and its data page in Browse Data and in
-// Edit Data.
+// Edit Data; and the table's enabled rules.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,15 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "scenarios/home_events.h"
+#include "services/command_table.h"
+#include "shell/menu_state.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
@@ -302,6 +306,23 @@ TEST_F(CommandStates, AreAsTheMenuRefreshLeavesThem) {
   for (const auto& [name, states] : states_)
     EXPECT_EQ(states, expected.contains(name) ? expected.at(name) : "not in the table") << name;
   EXPECT_EQ(states_.size(), expected.size());
+}
+
+// A rule goes to a command of its name, one to a command; the states leave out the names whose rule
+// decides nothing and those without a rule.
+TEST(CommandTableRules, EnableOnlyTheCommandsTheyDecide) {
+  services::CommandTable table;
+  for (const char* name : {"mnuOpen", "cmdOpen", "mnuLeft", "mnuFree"}) table.Add({name}, [] {});
+  const auto open = [](const shell::MenuFacts& facts) { return facts.databaseOpen; };
+  table.SetEnabledRule({"mnuOpen", "cmdOpen"}, open);
+  table.SetEnabledRule({"mnuLeft"}, [](const shell::MenuFacts&) { return std::nullopt; });
+  EXPECT_THROW(table.SetEnabledRule({"mnuMissing"}, open), std::logic_error);
+  EXPECT_THROW(table.SetEnabledRule({"mnuOpen"}, open), std::logic_error);
+
+  shell::MenuFacts facts;
+  EXPECT_EQ(table.Enabled(facts), (services::CommandTable::EnabledStates{{"cmdOpen", false}, {"mnuOpen", false}}));
+  facts.databaseOpen = true;
+  EXPECT_EQ(table.Enabled(facts), (services::CommandTable::EnabledStates{{"cmdOpen", true}, {"mnuOpen", true}}));
 }
 
 }  // namespace
