@@ -77,7 +77,11 @@ void IgnoringErrors(Step step) {
 }  // namespace
 
 frmHome::frmHome(services::Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), session_(services.Prompt(), *this) {
+    : QMainWindow(parent),
+      services_(services),
+      watcherWindow_(services, *this, session_, settings_, selection_, runWatcher_),
+      runWatcher_(services.Prompt(), watcherWindow_),
+      session_(services.Prompt(), *this) {
   setObjectName("frmHome");
   client_ = new QWidget;
   client_->setObjectName("clientArea");
@@ -93,7 +97,6 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   statusBar()->setObjectName("sbStatusBar");
   statusBar()->addWidget(keyDatabase_, 1);
   statusBar()->addWidget(keyScenario_, 1);
-  runWatcher_ = std::make_unique<runs::RunWatcher>(services_.Prompt(), *this);
   diagram_ = std::make_unique<diagram::DiagramWindow>(*this, *MenuEntry("mnuViewRESGraphics"));
   ConnectEntriesAndButtons();
   homeWindow_ = std::make_unique<shell::HomeWindowAdapter>(*this, *diagram_);
@@ -242,7 +245,7 @@ int frmHome::StopUpload(const std::string& sMessage) {
   const ui::Answer answer =
       services_.Prompt().Say(sMessage + "\nwill stop the results being uploaded from your current GAMS run.",
                              ui::Buttons::OKCancel, ui::Icon::Exclamation);
-  if (answer == ui::Answer::OK) runWatcher_->SetPollingGams(false);
+  if (answer == ui::Answer::OK) runWatcher_.SetPollingGams(false);
   return static_cast<int>(answer);
 }
 

@@ -22,7 +22,6 @@
 #include "core/settings.h"
 #include "grid/grid_popup_state.h"
 #include "runs/run_watcher.h"
-#include "runs/run_watcher_ports.h"
 #include "scenarios/home_page_listener.h"
 #include "services/command_table.h"
 #include "session/main_window_port.h"
@@ -30,6 +29,7 @@
 #include "shell/frm_splash.h"
 #include "shell/home_page_adapter.h"
 #include "shell/menu_state.h"
+#include "shell/run_watcher_window_adapter.h"
 
 class QAction;
 class QCloseEvent;
@@ -57,9 +57,7 @@ namespace services {
 struct Services;
 }
 
-class frmHome : public QMainWindow,
-                public session::MainWindowPort,
-                public runs::RunWatcherWindow {
+class frmHome : public QMainWindow, public session::MainWindowPort {
   Q_OBJECT
 
  public:
@@ -73,7 +71,7 @@ class frmHome : public QMainWindow,
   // Asks before an action that would stop watching a model run: 1 (OK) or 2 (Cancel); 1 without
   // asking when no run is watched. OK switches the run watcher off.
   int StopUpload(const std::string& sMessage) override;
-  bool PollingGams() const { return runWatcher_->PollingGams(); }
+  bool PollingGams() const { return runWatcher_.PollingGams(); }
   void ApplySpreadTextTipSettings();
 
   // Menus, popups, toolbar and home-page buttons from the open database, the page, the data mode,
@@ -144,10 +142,10 @@ class frmHome : public QMainWindow,
   const std::array<std::string, 4>& RecentDatabases() const { return recentDatabases_; }
   frmSplash* Splash() const { return splash_; }
   // The run watcher, with its timer timGAMS: on while a model run or a batch is watched.
-  runs::RunWatcher& Watcher() const { return *runWatcher_; }
+  runs::RunWatcher& Watcher() { return runWatcher_; }
   // The session, which owns the open model; the subsystems ask it to compact, reopen or switch the
   // database.
-  session::MainWindowSession& Session() override { return session_; }
+  session::MainWindowSession& Session() { return session_; }
   // The chart and Excel commands of the data grids.
   selector::ChartPort& Charts() const;
   // Shows the logon dialog for the password of the kind: true when the right one was entered.
@@ -156,14 +154,8 @@ class frmHome : public QMainWindow,
   // when it returns.
   void ShowGridPopup(const grid::PopupState& state);
 
-  // What the run watcher asks of the window.
-  void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) override;
-  void EnableFolderLocations(bool enabled) override;
-  void BringForward() override;
-  void ImportSelectedCase() override;
-  dao::Database& Database() override;
   // The home page: its four lists and what the scenario and case operations ask of the window.
-  shell::HomePageAdapter& Home() override { return *homePage_; }
+  shell::HomePageAdapter& Home() { return *homePage_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -224,7 +216,9 @@ class frmHome : public QMainWindow,
   std::unique_ptr<diagram::DiagramWindow> diagram_;
   std::unique_ptr<shell::DiagramHostAdapter> diagramHost_;
   std::unique_ptr<shell::HomeWindowAdapter> homeWindow_;
-  std::unique_ptr<runs::RunWatcher> runWatcher_;
+  // What the run watcher asks of the window, and the run watcher with its timer timGAMS, which asks it.
+  shell::RunWatcherWindowAdapter watcherWindow_;
+  runs::RunWatcher runWatcher_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;
   // The last sort column and order (0 ascending, 1 descending) of each home list, in the order

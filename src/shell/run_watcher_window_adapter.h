@@ -1,0 +1,51 @@
+#pragma once
+// What the run watcher asks of the main window, answered by the window (its run buttons, Tools menu
+// and home page), its session, settings and selection, and the watcher's own run state.
+
+#include <string>
+
+#include "runs/run_watcher_ports.h"
+
+class frmHome;
+namespace runs {
+class RunWatcher;
+}
+namespace scenarios {
+class Selection;
+}
+namespace services {
+struct Services;
+}
+namespace session {
+class MainWindowSession;
+}
+
+namespace shell {
+
+class RunWatcherWindowAdapter : public runs::RunWatcherWindow {
+ public:
+  // The window makes the adapter before the watcher it answers, and its home page after both: only
+  // the references are kept here.
+  RunWatcherWindowAdapter(services::Services& services, frmHome& window, session::MainWindowSession& session,
+                          const core::Settings& settings, scenarios::Selection& selection, runs::RunWatcher& watcher);
+
+  void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) override;
+  void EnableFolderLocations(bool enabled) override;
+  void BringForward() override;
+  void ImportSelectedCase() override;
+  dao::Database& Database() override;
+  database::SessionPort& Session() override;
+  const core::Settings& ProgramSettings() override { return settings_; }
+  scenarios::HomePage& Home() override;
+  launcher::Launcher* Launcher() override;
+
+ private:
+  services::Services& services_;
+  frmHome& window_;
+  session::MainWindowSession& session_;
+  const core::Settings& settings_;
+  scenarios::Selection& selection_;
+  runs::RunWatcher& watcher_;
+};
+
+}  // namespace shell
