@@ -45,6 +45,15 @@ void RunWatcher::SetPollingGams(bool on) {
   window_.SetRunButtonCaptions("Stop Run", "Stop Run");
 }
 
+int RunWatcher::StopUpload(const std::string& sMessage) {
+  if (!PollingGams()) return static_cast<int>(ui::Answer::OK);
+  const ui::Answer answer =
+      prompt_.Say(sMessage + "\nwill stop the results being uploaded from your current GAMS run.",
+                  ui::Buttons::OKCancel, ui::Icon::Exclamation);
+  if (answer == ui::Answer::OK) SetPollingGams(false);
+  return static_cast<int>(answer);
+}
+
 void RunWatcher::timGAMS_Timer() {
   if (ticking_) return;
   ticking_ = true;

@@ -46,6 +46,10 @@ class RunWatcher {
   // run 1 is awaited and a new summary log begun, which raises when it cannot be written. Off: the
   // timer stops and the buttons get their captions back. Switching off never stops GAMS.
   void SetPollingGams(bool on);
+  // frmHome::StopUpload: 1 (OK) or 2 (Cancel). While a run is watched, warns that the action of the
+  // message stops the upload of its results, and OK switches the watcher off; 1 without asking when
+  // no run is watched.
+  int StopUpload(const std::string& sMessage);
   // One tick: handles the end of the awaited run when its marker is there.
   void timGAMS_Timer();
 

@@ -35,6 +35,7 @@
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
 #include "shell/diagram_host_adapter.h"
+#include "shell/frm_logon.h"
 #include "shell/home_layout.h"
 #include "shell/home_window_adapter.h"
 #include "shell/home_menus.h"
@@ -81,7 +82,8 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
       services_(services),
       watcherWindow_(services, *this, session_, settings_, selection_, runWatcher_),
       runWatcher_(services.Prompt(), watcherWindow_),
-      session_(services.Prompt(), *this) {
+      sessionWindow_(services, *this, session_, settings_, selection_, runWatcher_),
+      session_(services.Prompt(), sessionWindow_) {
   setObjectName("frmHome");
   client_ = new QWidget;
   client_->setObjectName("clientArea");
@@ -113,6 +115,7 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
         return view ? &view->Grid() : nullptr;
       },
       [this] { return OpenModelOrNull(); }, ProgramSettings(), [this] { return DataMode(); }, services_.launcher);
+  sessionWindow_.HoldDataViews({*diagram_, *chartCommands_, DataGrids()});
   Form_Initialize();
   UpdateMenus();
 }
@@ -123,7 +126,7 @@ frmHome::~frmHome() {
 
 selector::ChartPort& frmHome::Charts() const { return *chartCommands_; }
 
-selector::DataPagePort& frmHome::Page() const { return services_.dataPage ? *services_.dataPage : *dataPage_; }
+selector::DataPagePort& frmHome::Page() const { return shell::ServedDataPage(services_, *dataPage_); }
 
 database::OpenModel& frmHome::Model() { return session_.Model(); }
 
@@ -173,8 +176,7 @@ void frmHome::Form_Initialize() {
                         widgets::Twips(client_->findChild<QWidget*>("vasT")->height())};
     FillDisplayCombos();
 
-    recentDatabases_ = shell::ReadRecentDatabases();
-    ShowRecentFiles(recentDatabases_);
+    sessionWindow_.ShowRecentFiles(shell::ReadRecentDatabases());
     modFormUtilities::RestoreFormPosition(this, OpeningWidth(*client_, OpenModelOrNull()),
                                           widgets::Pixels(kDefaultHeight));
     shell::ReadColours(settings_.Options);
@@ -240,13 +242,8 @@ void frmHome::Form_Unload() {
     if (*window != this && (*window)->isVisible()) IgnoringErrors([&] { (*window)->close(); });
 }
 
-int frmHome::StopUpload(const std::string& sMessage) {
-  if (!PollingGams()) return static_cast<int>(ui::Answer::OK);
-  const ui::Answer answer =
-      services_.Prompt().Say(sMessage + "\nwill stop the results being uploaded from your current GAMS run.",
-                             ui::Buttons::OKCancel, ui::Icon::Exclamation);
-  if (answer == ui::Answer::OK) runWatcher_.SetPollingGams(false);
-  return static_cast<int>(answer);
+bool frmHome::AskPassword(int kind) {
+  return shell::AskPassword(services_.Prompt(), this, kind, Model().ModelDatabase.get());
 }
 
 void frmHome::ApplySpreadTextTipSettings() {

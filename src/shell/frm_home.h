@@ -24,10 +24,10 @@
 #include "runs/run_watcher.h"
 #include "scenarios/home_page_listener.h"
 #include "services/command_table.h"
-#include "session/main_window_port.h"
 #include "session/main_window_session.h"
 #include "shell/frm_splash.h"
 #include "shell/home_page_adapter.h"
+#include "shell/main_window_port_adapter.h"
 #include "shell/menu_state.h"
 #include "shell/run_watcher_window_adapter.h"
 
@@ -57,7 +57,7 @@ namespace services {
 struct Services;
 }
 
-class frmHome : public QMainWindow, public session::MainWindowPort {
+class frmHome : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -68,17 +68,14 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   services::Services& Services() const { return services_; }
 
   void Form_Load();
-  // Asks before an action that would stop watching a model run: 1 (OK) or 2 (Cancel); 1 without
-  // asking when no run is watched. OK switches the run watcher off.
-  int StopUpload(const std::string& sMessage) override;
   bool PollingGams() const { return runWatcher_.PollingGams(); }
   void ApplySpreadTextTipSettings();
 
   // Menus, popups, toolbar and home-page buttons from the open database, the page, the data mode,
   // the current tab and the lists of the home page.
-  void UpdateMenus() override;
+  void UpdateMenus();
   // The caption and the two status-bar panels; every caller passes an empty message.
-  void SetCaption(const std::string& message) override;
+  void SetCaption(const std::string& message);
   void UpdateLibraryAndTimeSliceMenus();
 
   // Lays both pages out for the window's size; nothing while the window is minimised.
@@ -99,8 +96,8 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   std::string ModelPath() const;
   // True while a model is open with its database.
   bool DatabaseIsOpen() const { return session_.IsOpen(); }
-  core::Settings& ProgramSettings() override;
-  scenarios::Selection& Selection() override;
+  core::Settings& ProgramSettings();
+  scenarios::Selection& Selection();
   // The data page's mode (0 none, 1 Edit Data, 2 Browse Data, 3 Results).
   int DataMode() const;
   // What the diagram window asks of this one: the data page's current item and walks, and the
@@ -108,27 +105,6 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   diagram::DiagramHost& DiagramHost() const;
   // What the data page asks of the window that holds it.
   selector::HomeWindow& HomeWindow() const;
-
-  // What opening and closing a database ask of the window.
-  bool AskLogonPassword(dao::Database& database) override;
-  bool AutoDBCompactEnabled() override;
-  void ProcessEvents() override;
-  void ResetDataPage() override;
-  void FillScenarioAndCaseLists() override;
-  void EnableDatabaseCommands(const session::DatabaseCommandState& commands) override;
-  void SetupTabsAndCsels() override;
-  // The recent databases in the File menu, slot 1 first; an empty or "0" entry is not shown.
-  void ShowRecentFiles(const std::array<std::string, 4>& entries) override;
-  void SaveSelectedScenariosAndCases() override;
-  void CloseGridDataControls() override;
-  void ClearDatabaseLists() override;
-  void DisableDatabaseCommands() override;
-  std::optional<std::string> ShowNewDatabaseDialog() override;
-  bool ShowDatabaseChangeDialog(session::DatabaseChange change) override;
-  // The services' library dialogs.
-  library::LibraryDialogs& LibraryDialogs() override;
-  // The services' launcher, or null: it shows the library check's and the batch's logs.
-  launcher::Launcher* Launcher() override;
 
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
@@ -139,7 +115,7 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   const services::CommandTable& Commands() const { return commands_; }
 
   // The recent databases read at start-up, slot 1 first; empty for an empty slot.
-  const std::array<std::string, 4>& RecentDatabases() const { return recentDatabases_; }
+  const std::array<std::string, 4>& RecentDatabases() const { return sessionWindow_.RecentDatabases(); }
   frmSplash* Splash() const { return splash_; }
   // The run watcher, with its timer timGAMS: on while a model run or a batch is watched.
   runs::RunWatcher& Watcher() { return runWatcher_; }
@@ -165,8 +141,6 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
  private:
   void Form_Initialize();
   void Form_Unload();
-  // The logon dialog for the password of the kind, on the database given.
-  bool AskPasswordOn(int kind, dao::Database* database);
 
   // The data page's grids vasT and vasTID.
   std::array<grid::SheetGridView*, 2> DataGrids() const;
@@ -204,7 +178,6 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   core::Settings settings_;
   // The user's selection, kept for the whole run; the lists and the data page write it.
   scenarios::Selection selection_;
-  std::array<std::string, 4> recentDatabases_;
   bool settingsRead_ = false;
   bool unloaded_ = false;
   bool programClosing_ = false;  // set while the window unloads the other windows at shut-down
@@ -228,6 +201,8 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
     int order = 0;
   };
   std::array<SortMemory, 4> sortMemory_{};
+  // What opening, closing and compacting a database ask of the window.
+  shell::MainWindowPortAdapter sessionWindow_;
   // The open model's owner, installed for the subsystems for the window's life; it speaks through
   // the services' prompt.
   session::MainWindowSession session_;

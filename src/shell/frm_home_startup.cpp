@@ -38,17 +38,6 @@ void frmHome::FillDisplayCombos() {
   view->setCurrentIndex(-1);
 }
 
-void frmHome::ShowRecentFiles(const std::array<std::string, 4>& entries) {
-  for (int slot = 1; slot <= 4; ++slot) {
-    const std::string& path = recentDatabases_[slot - 1] = entries[slot - 1] == "0" ? "" : entries[slot - 1];
-    QAction* entry = MenuEntry("mnuFileArray(" + std::to_string(slot) + ")");
-    entry->setVisible(!path.empty());
-    if (path.empty()) continue;
-    MenuEntry("mnuFileArray(0)")->setVisible(true);
-    entry->setText(QString::fromStdString("&" + std::to_string(slot) + " " + path));
-  }
-}
-
 void frmHome::AdaptMenusToFamily() {
   const bool times = core::IsTimesFamily(settings_.Family);
   MenuEntry("mnuFileImportGAMSDD")->setText(times ? "TIMES &GAMS DD..." : "&GAMS DD...");

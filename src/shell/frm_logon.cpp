@@ -66,3 +66,14 @@ void frmLogon::cmdCancel_Click() {
   passwordCorrect_ = false;
   reject();
 }
+
+namespace shell {
+
+bool AskPassword(ui::Prompt& prompt, QWidget* parent, int kind, dao::Database* database) {
+  frmLogon logon(prompt, parent);
+  logon.BeforeShow(kind);
+  logon.ShowDialog(kind, database);
+  return logon.PasswordCorrect();
+}
+
+}  // namespace shell

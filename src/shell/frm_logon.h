@@ -38,3 +38,11 @@ class frmLogon : public shell::PasswordDialog {
 
   std::unique_ptr<Ui::frmLogon> ui_;
 };
+
+namespace shell {
+
+// Shows the logon dialog over `parent` for the password of the kind, on `database`: true when the
+// right one was entered.
+bool AskPassword(ui::Prompt& prompt, QWidget* parent, int kind, dao::Database* database);
+
+}  // namespace shell

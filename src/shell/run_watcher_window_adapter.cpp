@@ -28,7 +28,7 @@ void RunWatcherWindowAdapter::SetRunButtonCaptions(const std::string& runModel, 
 }
 
 void RunWatcherWindowAdapter::EnableFolderLocations(bool enabled) {
-  window_.findChild<QAction*>("mnuToolsFolderLocations")->setEnabled(enabled);
+  window_.MenuEntry("mnuToolsFolderLocations")->setEnabled(enabled);
 }
 
 void RunWatcherWindowAdapter::BringForward() {

@@ -178,7 +178,7 @@ TEST_F(HomeStartUp, ACtrlClickInTheSplashCornerHoldsItAndASecondOneClosesIt) {
 
 TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
   shelltest::ProgramHome home(prompt);
-  EXPECT_EQ(home.StopUpload("Opening this database"), 1);
+  EXPECT_EQ(home.Session().Home().StopUpload("Opening this database"), 1);
   EXPECT_TRUE(prompt.Messages().empty());
 
   const auto caption = [&home](const char* button) {
@@ -190,9 +190,9 @@ TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
   EXPECT_EQ(caption("cmdHomeRunModel"), "Stop Run");
   EXPECT_EQ(caption("cmdHomeBatchRun"), "Stop Run");
   prompt.Press(ui::Answer::Cancel).Press(ui::Answer::OK);
-  EXPECT_EQ(home.StopUpload("Opening this database"), 2);
+  EXPECT_EQ(home.Session().Home().StopUpload("Opening this database"), 2);
   EXPECT_TRUE(home.PollingGams());
-  EXPECT_EQ(home.StopUpload("Opening this database"), 1);
+  EXPECT_EQ(home.Session().Home().StopUpload("Opening this database"), 1);
   EXPECT_FALSE(home.PollingGams());
   EXPECT_FALSE(home.Watcher().timGAMS().isActive());
   EXPECT_EQ(caption("cmdHomeRunModel"), "Run Model...");
