@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "shell/frm_options.h"
 #include "shell/frm_splash.h"
 #include "shell/program_home.h"
+#include "shell/run_watcher_window_adapter.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -201,6 +203,21 @@ TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
             "Opening this database\nwill stop the results being uploaded from your current GAMS run.");
   EXPECT_EQ(prompt.Messages().at(0).buttons, ui::Buttons::OKCancel);
   EXPECT_EQ(prompt.Messages().at(0).icon, ui::Icon::Exclamation);
+}
+
+TEST_F(HomeStartUp, TheRunWatcherBringsTheWindowForwardUnlessAModalWindowIsOpen) {
+  shelltest::ProgramHome home(prompt);
+  shell::RunWatcherWindowAdapter window(home.Services(), home, home.Session(), home.ProgramSettings(),
+                                        home.Selection(), home.Watcher());
+  for (const bool modalOpen : {true, false}) {
+    SCOPED_TRACE(modalOpen ? "a modal window open" : "no modal window");
+    home.hide();
+    QDialog dialog;
+    dialog.setModal(true);
+    if (modalOpen) dialog.show();
+    window.BringForward();
+    EXPECT_EQ(home.isVisible(), !modalOpen);
+  }
 }
 
 TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
