@@ -23,7 +23,6 @@
 #include "diagram/forms/diagram_window.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
-#include "grid/sheet_grid_listener.h"
 #include "items/forms/home_commands.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -107,7 +106,6 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   diagramHost_ = std::make_unique<shell::DiagramHostAdapter>(*dataPage_, *diagram_);
   selectionListener_ = std::make_unique<scenarios::HomePageListener>(Selection(), Home());
   ConnectListEvents();
-  ConnectGridEvents();
   chartCommands_ = std::make_unique<diagram::ChartCommands>(
       services_.Prompt(), this,
       [this](const std::string& name) -> grid::SheetGrid* {
@@ -120,9 +118,7 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   UpdateMenus();
 }
 
-frmHome::~frmHome() {
-  for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
-}
+frmHome::~frmHome() = default;
 
 selector::ChartPort& frmHome::Charts() const { return *chartCommands_; }
 

@@ -36,7 +36,6 @@ class QCloseEvent;
 class QLabel;
 class QResizeEvent;
 namespace grid {
-class SheetGridListener;
 class SheetGridView;
 }
 namespace selector {
@@ -163,8 +162,6 @@ class frmHome : public QMainWindow {
   void ConnectEntriesAndButtons();
   void ConnectListEvents();
   void ConnectColumnClicks();
-  // The data grids' events.
-  void ConnectGridEvents();
   void cboTypeData_Click();
   // The scenario of the current row of the focused scenario list (lvScenarios or
   // lvSelectedScenarios); none without one.
@@ -212,6 +209,4 @@ class frmHome : public QMainWindow {
   std::unique_ptr<scenarios::HomePageListener> selectionListener_;
   // The chart and Excel commands' extract and dialogs.
   std::unique_ptr<diagram::ChartCommands> chartCommands_;
-  // The listeners of vasT and vasTID.
-  std::array<std::unique_ptr<grid::SheetGridListener>, 2> gridEvents_;
 };

@@ -25,6 +25,7 @@
 #include "selector/data_modes.h"
 #include "selector/data_tabs.h"
 #include "selector/forms/c_selector.h"
+#include "selector/forms/data_grid_listener.h"
 #include "selector/forms/home_window.h"
 #include "services/services.h"
 #include "widgets/control_arrays.h"
@@ -78,6 +79,11 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
   ConnectUnitDefaultsEntry(unitDefaultEntries_[0]);
   ConnectItemPanel(panels_[0]);
   ConnectChooser(choosers_[0], 0);
+  const std::pair<const char*, GridSide> grids[] = {{"vasT", GridSide::TimeSeries},
+                                                    {"vasTID", GridSide::TimeIndependent}};
+  for (size_t i = 0; i < gridListeners_.size(); ++i)
+    gridListeners_[i] = std::make_unique<DataGridListener>(
+        *this, grids[i].second, window->findChild<grid::SheetGridView*>(grids[i].first)->Grid());
 
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     widgets::RunTellingFailure(Services().Prompt(), "frmHome::tabDataTabs_Click",

@@ -2,8 +2,9 @@
 // The main window's data page: the tab strip with one tab per component of the open database,
 // the item selectors behind the tabs (one per tab and the results selector "R"), the tab change,
 // the switch between the home page and the data page, the data modes (Edit Data, Browse Data,
-// Results) and the display combos. The main window makes one for its life and hands it the
-// controls it designed; the page makes the further members of the tabs' control arrays.
+// Results), the display combos and the events of its two data grids. The main window makes one
+// for its life and hands it the controls it designed; the page makes the further members of the
+// tabs' control arrays.
 //
 // Controls it works with, by name: the tab strip tabDataTabs, the data page fraData with the item
 // panel's member 0 and the grids vasT and vasTID, the home page mfraHome, the combos
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +52,7 @@ struct Services;
 
 namespace selector {
 
+class DataGridListener;
 class HomeWindow;
 
 class DataPage : public QObject, public DataPagePort, public GridPage {
@@ -220,6 +223,9 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   std::string m_sItemToSelect;
   bool m_bDataPageShown = false;
   bool m_bDisplayParamsReady = true;
+  // What the page hears of its grids vasT and vasTID; the last member, so that the grids are quiet
+  // while the others end.
+  std::array<std::unique_ptr<DataGridListener>, 2> gridListeners_;
 };
 
 }  // namespace selector
