@@ -1,7 +1,8 @@
 #pragma once
-// What the run watcher asks of the windows around it. The main window implements RunWatcherWindow
-// for the watcher's whole life (the case list itself goes through its scenarios::HomePage); the
-// batch dialog implements BatchRunWindow and puts itself in the run state while it is open.
+// What the run watcher asks of the windows around it. The main window answers RunWatcherWindow
+// through a small adapter for the watcher's whole life (the case list itself goes through its
+// scenarios::HomePage); the batch dialog implements BatchRunWindow and puts itself in the run state
+// while it is open.
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 // What opening, closing and compacting a model database ask of the main window. The main window
-// implements it; tests use a recording double, the diagnostic tool a console one. Calls that
-// belong to later parts of the main window (the scenario and case lists, the data tabs) are made
-// here at the point of the sequence where they must happen.
+// answers it through a small adapter; tests use a recording double, the diagnostic tool a console
+// one. Calls that belong to later parts of the main window (the scenario and case lists, the data
+// tabs) are made here at the point of the sequence where they must happen.
 
 #include <array>
 #include <optional>
