@@ -105,7 +105,6 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   homePage_ = std::make_unique<shell::HomePageAdapter>(*this, *client_, *dataPage_);
   diagramHost_ = std::make_unique<shell::DiagramHostAdapter>(*dataPage_, *diagram_);
   selectionListener_ = std::make_unique<scenarios::HomePageListener>(Selection(), Home());
-  ConnectListEvents();
   chartCommands_ = std::make_unique<diagram::ChartCommands>(
       services_.Prompt(), this,
       [this](const std::string& name) -> grid::SheetGrid* {

@@ -135,7 +135,6 @@ class frmHome : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Initialize();
@@ -160,12 +159,7 @@ class frmHome : public QMainWindow {
   // (shell/program_commands.h); choosing an entry or button chooses its command there, and a name
   // with neither raises. cboTypeData goes to cboTypeData_Click.
   void ConnectEntriesAndButtons();
-  void ConnectListEvents();
-  void ConnectColumnClicks();
   void cboTypeData_Click();
-  // The scenario of the current row of the focused scenario list (lvScenarios or
-  // lvSelectedScenarios); none without one.
-  std::optional<std::string> FocusedScenario() const;
 
   services::Services& services_;
   // The command of each entry and button, by its name.
@@ -191,13 +185,6 @@ class frmHome : public QMainWindow {
   runs::RunWatcher runWatcher_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;
-  // The last sort column and order (0 ascending, 1 descending) of each home list, in the order
-  // lvScenarios, lvSelectedScenarios, lvCases, lvSelectedCases.
-  struct SortMemory {
-    int column = 0;
-    int order = 0;
-  };
-  std::array<SortMemory, 4> sortMemory_{};
   // What opening, closing and compacting a database ask of the window.
   shell::MainWindowPortAdapter sessionWindow_;
   // The open model's owner, installed for the subsystems for the window's life; it speaks through

@@ -23,7 +23,7 @@ void frmHome::ConnectEntriesAndButtons() {
                                  {this, &session_, diagram_.get(), [this](std::string_view name) { return MenuEntry(name); },
                                   [this] { return DataMode(); },
                                   [this]() -> selector::DataPagePort& { return Page(); },
-                                  [this] { return FocusedScenario(); }, [this] { ApplySpreadTextTipSettings(); }});
+                                  [this] { return homePage_->FocusedScenario(); }, [this] { ApplySpreadTextTipSettings(); }});
   for (const std::string& name : commands_.Names()) {
     const auto choose = [this, name] { ChooseCommand(name); };
     if (QAction* entry = MenuEntry(name))

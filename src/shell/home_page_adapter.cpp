@@ -1,6 +1,7 @@
 #include "shell/home_page_adapter.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTreeWidget>
 
 #include "selector/forms/c_selector.h"
@@ -24,7 +25,8 @@ HomePageAdapter::HomePageAdapter(frmHome& window, QWidget& client, selector::Dat
       lvScenarios_(List(client, "lvScenarios")),
       lvSelectedScenarios_(List(client, "lvSelectedScenarios")),
       lvCases_(List(client, "lvCases")),
-      lvSelectedCases_(List(client, "lvSelectedCases")) {}
+      lvSelectedCases_(List(client, "lvSelectedCases")),
+      listEvents_(window, *this) {}
 
 void HomePageAdapter::SetEnabled(const scenarios::CommandStates& states) {
   MenuState menuState;
@@ -50,6 +52,13 @@ ListUtils::TabItemPositions HomePageAdapter::DataTabItemPositions() {
       tabs.Add(selector->Component(),
                selector::ReadTabClusters(database::DatabaseOf(page_.Model()), selector->Component()));
   return tabs;
+}
+
+std::optional<std::string> HomePageAdapter::FocusedScenario() const {
+  const QWidget* focus = QApplication::focusWidget();
+  for (const HomeListView* list : {&lvScenarios_, &lvSelectedScenarios_})
+    if (focus == list->View() && list->View()->currentItem()) return list->View()->currentItem()->text(0).toStdString();
+  return std::nullopt;
 }
 
 }  // namespace shell

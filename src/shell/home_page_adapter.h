@@ -1,12 +1,14 @@
 #pragma once
 // The main window's home page as the scenario and case operations see it (the services' home
-// page): its four lists and the case-selection flags it keeps, the enabled state and focus of the
-// window's named buttons and entries, the data tabs' items of the data page, and the window's
-// caption and menus.
+// page): its four lists, which it listens to, and the case-selection flags it keeps, the enabled
+// state and focus of the window's named buttons and entries, the data tabs' items of the data
+// page, and the window's caption and menus.
 
+#include <optional>
 #include <string>
 
 #include "scenarios/home_page.h"
+#include "shell/home_list_events.h"
 #include "shell/home_list_view.h"
 
 class QWidget;
@@ -35,6 +37,10 @@ class HomePageAdapter : public scenarios::HomePage {
   void FocusCommand(const std::string& name) override;
   ListUtils::TabItemPositions DataTabItemPositions() override;
 
+  // The scenario of the current row of the focused scenario list (lvScenarios or
+  // lvSelectedScenarios); none without one.
+  std::optional<std::string> FocusedScenario() const;
+
  private:
   frmHome& window_;
   QWidget& client_;
@@ -44,6 +50,7 @@ class HomePageAdapter : public scenarios::HomePage {
   HomeListView lvCases_;
   HomeListView lvSelectedCases_;
   scenarios::CaseSelectionFlags caseFlags_;
+  HomeListEvents listEvents_;
 };
 
 }  // namespace shell
