@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QAction>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,13 +14,12 @@
 #include <string>
 
 #include "database/open_model.h"
-#include "platform/dao/database.h"
 #include "scenarios/home_events.h"
 #include "services/command_table.h"
 #include "shell/menu_state.h"
+#include "shell/demo_home_page.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
-#include "support/model_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -57,18 +55,11 @@ class CommandStates : public shelltest::ShellTest {
 };
 
 TEST_F(CommandStates, AreAsTheMenuRefreshLeavesThem) {
-  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo_);
-  dao::Database::Open(demo_)->Execute("UPDATE tblCases SET Status = 0 WHERE CaseName = 'POLICY_RUN'");
+  shelltest::CopyDemoWithImportedCase(demo_);
   home_ = std::make_unique<shelltest::ProgramHome>(prompt);
   Record();
 
-  prompt.Text(demo_).Press(ui::Answer::OK);
-  home_->MenuEntry("mnuFileItem(1)")->trigger();
-  ASSERT_TRUE(home_->DatabaseIsOpen());
-  home_->Home().lvSelectedScenarios().SetCurrentRow(0);
-  home_->Home().lvCases().SetCurrentRow(0);
-  scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home_->Home(), home_->Home().lvCases().Snapshot().rows.at(0).key);
-  home_->UpdateMenus();
+  ASSERT_NO_FATAL_FAILURE(shelltest::OpenOnHomePage(*home_, prompt, demo_));
   Record();
 
   home_->ChooseCommand("cmdHomeDataBrowse");

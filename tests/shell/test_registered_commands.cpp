@@ -10,22 +10,20 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "database/open_model.h"
-#include "platform/dao/database.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "scenarios/home_events.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
+#include "shell/demo_home_page.h"
 #include "shell/program_home.h"
 #include "shell_testing.h"
-#include "support/model_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -34,18 +32,11 @@ class RegisteredCommands : public shelltest::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo_);
-    // A case with results, for the case moves.
-    dao::Database::Open(demo_)->Execute("UPDATE tblCases SET Status = 0 WHERE CaseName = 'POLICY_RUN'");
+    // A case with results, for the case moves; the scenario to run and the case to view: the
+    // demonstration's first of each.
+    shelltest::CopyDemoWithImportedCase(demo_);
     home_ = std::make_unique<shelltest::ProgramHome>(prompt, &launch_, &runs_);
-    prompt.Text(demo_).Press(ui::Answer::OK);
-    home_->MenuEntry("mnuFileItem(1)")->trigger();
-    ASSERT_TRUE(home_->DatabaseIsOpen());
-    // The scenario to run and the case to view: the demonstration's first of each.
-    home_->Home().lvSelectedScenarios().SetCurrentRow(0);
-    home_->Home().lvCases().SetCurrentRow(0);
-    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home_->Home(), home_->Home().lvCases().Snapshot().rows.at(0).key);
-    home_->UpdateMenus();
+    ASSERT_NO_FATAL_FAILURE(shelltest::OpenOnHomePage(*home_, prompt, demo_));
   }
   void TearDown() override {
     home_.reset();
