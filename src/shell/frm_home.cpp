@@ -41,8 +41,10 @@
 #include "shell/home_pages.h"
 #include "shell/home_settings.h"
 #include "shell/program_version.h"
+#include "ui_frmHome.h"
 #include "widgets/control_helpers.h"
 #include "widgets/form_placement.h"
+#include "widgets/indexed_names.h"
 #include "widgets/list_columns.h"
 #include "widgets/twips.h"
 
@@ -78,26 +80,24 @@ void IgnoringErrors(Step step) {
 
 frmHome::frmHome(services::Services& services, QWidget* parent)
     : QMainWindow(parent),
+      ui_(std::make_unique<Ui::frmHome>()),
       services_(services),
       watcherWindow_(services, *this, session_, settings_, selection_, runWatcher_),
       runWatcher_(services.Prompt(), watcherWindow_),
       sessionWindow_(services, *this, session_, settings_, selection_, runWatcher_),
       session_(services.Prompt(), sessionWindow_) {
   setObjectName("frmHome");
-  client_ = new QWidget;
-  client_->setObjectName("clientArea");
-  setCentralWidget(client_);
-  shell::BuildMenus(this);
-  shell::BuildToolbarRow(client_);
-  shell::BuildHomePage(client_);
+  ui_->setupUi(this);
+  widgets::NameIndexedControls(this);
+  client_ = ui_->clientArea;
+  shell::FinishMenus(*ui_);
+  shell::FinishToolbarRow(*ui_);
+  shell::FinishHomePage(*ui_);
   shell::BuildDataPage(client_);
-  keyDatabase_ = new QLabel;
-  keyDatabase_->setObjectName("keyDatabase");
-  keyScenario_ = new QLabel;
-  keyScenario_->setObjectName("keyScenario");
-  statusBar()->setObjectName("sbStatusBar");
-  statusBar()->addWidget(keyDatabase_, 1);
-  statusBar()->addWidget(keyScenario_, 1);
+  keyDatabase_ = ui_->keyDatabase;
+  keyScenario_ = ui_->keyScenario;
+  ui_->sbStatusBar->addWidget(keyDatabase_, 1);
+  ui_->sbStatusBar->addWidget(keyScenario_, 1);
   diagram_ = std::make_unique<diagram::DiagramWindow>(*this, *MenuEntry("mnuViewRESGraphics"));
   ConnectEntriesAndButtons();
   homeWindow_ = std::make_unique<shell::HomeWindowAdapter>(*this, *diagram_);

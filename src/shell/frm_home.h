@@ -55,6 +55,9 @@ class HomeWindowAdapter;
 namespace services {
 struct Services;
 }
+namespace Ui {
+class frmHome;
+}
 
 class frmHome : public QMainWindow {
   Q_OBJECT
@@ -161,6 +164,8 @@ class frmHome : public QMainWindow {
   void ConnectEntriesAndButtons();
   void cboTypeData_Click();
 
+  // The window's frame: menus, popups, toolbar row, home page and status bar.
+  std::unique_ptr<Ui::frmHome> ui_;
   services::Services& services_;
   // The command of each entry and button, by its name.
   services::CommandTable commands_;

@@ -1,14 +1,19 @@
 #pragma once
-// The main window's menu tree: the menu bar (File, Edit, View, Run, Tools, Functions, Help) and
-// the grid and item-list popups, each entry a QAction named as in the window's design (members of
-// a control array carry their index: "mnuFileItem(1)"). A submenu's QMenu and the QAction that
-// opens it share its name. Entries start in their designed state; the window's menu state and
-// commands take over from there.
+// The main window's menu tree is its form's (frmHome.ui): the menu bar (File, Edit, View, Run,
+// Tools, Functions, Help), the grid and item-list popups and the scenario list's popup, each entry
+// a QAction named as in the window's design (members of a control array carry their index:
+// "mnuFileItem(1)"). Entries start in their designed state; the window's menu state and commands
+// take over from there. This finishes what a form cannot say.
 
-class QMainWindow;
+namespace Ui {
+class frmHome;
+}
 
 namespace shell {
 
-void BuildMenus(QMainWindow* window);
+// Gives the entry that opens each submenu the submenu's name, so that a submenu's QMenu and its
+// QAction share it, and that entry its designed state (Export and Import disabled, Version and
+// Subset Parameters hidden).
+void FinishMenus(Ui::frmHome& form);
 
 }  // namespace shell

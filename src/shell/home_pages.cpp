@@ -13,10 +13,15 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "grid/forms/sheet_grid_view.h"
 #include "scenarios/list_rows.h"
 #include "selector/forms/item_panel.h"
 #include "shell/home_layout.h"
+#include "ui_frmHome.h"
 #include "widgets/twips.h"
 
 namespace shell {
@@ -27,6 +32,15 @@ using widgets::Pixels;
 
 void Place(QWidget* widget, const Box& twips) {
   widget->setGeometry(Pixels(twips.left), Pixels(twips.top), Pixels(twips.width), Pixels(twips.height));
+}
+
+struct Placed {
+  QWidget* control;
+  Box twips;
+};
+
+void PlaceAll(std::initializer_list<Placed> controls) {
+  for (const Placed& each : controls) Place(each.control, each.twips);
 }
 
 template <class T>
@@ -49,123 +63,87 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, const Box&
   return label;
 }
 
-QTreeWidget* List(QWidget* parent, const char* name, const Box& twips, const QStringList& columns) {
-  auto* list = Make<QTreeWidget>(parent, name, twips);
-  list->setHeaderLabels(columns);
-  list->setIconSize(QSize(16, 16));
-  list->setRootIsDecorated(false);
-  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  return list;
-}
-
 // The column captions of a list of the home page.
-QStringList Columns(const char* list) {
+void SetColumns(QTreeWidget* list) {
   QStringList captions;
-  for (const std::string& caption : scenarios::ColumnsOf(list)) captions << QString::fromStdString(caption);
-  return captions;
+  for (const std::string& caption : scenarios::ColumnsOf(list->objectName().toStdString()))
+    captions << QString::fromStdString(caption);
+  list->setHeaderLabels(captions);
 }
 
-// The four buttons that move rows between a list and its selected list.
-void MoveButtons(QWidget* frame, const char* add, const char* addAll, const char* remove, const char* removeAll) {
-  const char* names[] = {add, addAll, remove, removeAll};
-  const char* captions[] = {">", ">>", "<", "<<"};
-  for (int i = 0; i < 4; ++i) {
-    auto* button = Make<QPushButton>(frame, names[i], {0, design::moveButtonTops[i], design::moveButtonSize,
-                                                       design::moveButtonSize});
-    button->setText(captions[i]);
-  }
-}
+// The designed place of a button of the home page's rows, which the layout moves into its row.
+Box RowButton(int width) { return {0, 0, width, design::buttonHeight}; }
 
-QAction* ToolbarButton(QToolBar* toolbar, const char* key, QStyle::StandardPixmap icon, const char* tip) {
-  QAction* action = toolbar->addAction(QApplication::style()->standardIcon(icon), tip);
-  action->setObjectName(key);
-  action->setToolTip(tip);
-  return action;
-}
+constexpr Box kListLabel{0, 0, design::labelWidth, design::labelHeight};
 
-QFrame* Line(QWidget* parent, const char* name, QFrame::Shadow shadow) {
-  auto* line = Make<QFrame>(parent, name, {30, 0, 0, design::lineHeight});
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(shadow);
-  return line;
-}
+// The designed place of the nth of the four buttons that move rows between a list and its
+// selected list (">", ">>", "<", "<<").
+Box MoveButton(int nth) { return {0, design::moveButtonTops[nth], design::moveButtonSize, design::moveButtonSize}; }
+
+constexpr Box kLine{30, 0, 0, design::lineHeight};
 
 }  // namespace
 
-void BuildToolbarRow(QWidget* client) {
-  auto* toolbar = Make<QToolBar>(client, "tbToolbar", design::tbToolbar);
-  toolbar->setIconSize(QSize(16, 16));
-  ToolbarButton(toolbar, "keyOpenDatabase", QStyle::SP_DialogOpenButton, "Open Database");
-  // The other buttons act on the data page: the program starts on the home page, where they are
-  // disabled until the data page is shown.
-  const auto dataPageButton = [toolbar](const char* key, QStyle::StandardPixmap icon, const char* tip) {
-    QAction* action = ToolbarButton(toolbar, key, icon, tip);
-    action->setEnabled(false);
-    return action;
-  };
-  dataPageButton("keyHome", QStyle::SP_DirHomeIcon, "Home Screen");
-  toolbar->addSeparator();
-  dataPageButton("keyChart", QStyle::SP_FileDialogContentsView, "Chart");
-  dataPageButton("keyExcel", QStyle::SP_FileDialogDetailedView, "Chart With Excel");
-  dataPageButton("keyExcelExport", QStyle::SP_FileDialogInfoView, "Analyze With Excel");
-  toolbar->addSeparator();
-  dataPageButton("keySort", QStyle::SP_ArrowDown, "Advanced Sorting");
-  dataPageButton("keyFilterForm", QStyle::SP_FileDialogListView, "TS and TID Filter Form...");
-  dataPageButton("keyFilter", QStyle::SP_DialogApplyButton, "Apply Filter")->setCheckable(true);
-
-  Make<QPushButton>(client, "cmdRegionManagement", {3600, 45, 2100, 345})->setText("Region Management");
-  Make<QPushButton>(client, "cmdBatchManagement", {5760, 45, 2100, 345})->setText("Batch Management");
-  Make<QComboBox>(client, "cboHomeBrowseWhere", {3600, 45, 1500, 315})->setVisible(false);
-  Make<QComboBox>(client, "cboHomeDisplayWhat", {5160, 45, 1800, 315})->setVisible(false);
-  Make<QComboBox>(client, "cboDisplayParams", {7020, 45, 2400, 315})->setVisible(false);
-  auto* regionsFilter = Make<QPushButton>(client, "cmdRegionsSubset", {9480, 45, 1500, 315});
-  regionsFilter->setText("Regions Filter...");
-  regionsFilter->setToolTip("Select regions whose data will be displayed");
-  regionsFilter->setVisible(false);
-
-  Line(client, "linMenuShadow", QFrame::Sunken);
-  Line(client, "linMenuLight", QFrame::Plain);
-  Line(client, "linToolbarShadow", QFrame::Sunken);
-  Line(client, "linToolbarLight", QFrame::Plain);
+void FinishToolbarRow(Ui::frmHome& form) {
+  const std::pair<QAction*, QStyle::StandardPixmap> icons[] = {
+      {form.keyOpenDatabase, QStyle::SP_DialogOpenButton}, {form.keyHome, QStyle::SP_DirHomeIcon},
+      {form.keyChart, QStyle::SP_FileDialogContentsView},  {form.keyExcel, QStyle::SP_FileDialogDetailedView},
+      {form.keyExcelExport, QStyle::SP_FileDialogInfoView}, {form.keySort, QStyle::SP_ArrowDown},
+      {form.keyFilterForm, QStyle::SP_FileDialogListView}, {form.keyFilter, QStyle::SP_DialogApplyButton}};
+  for (const auto& [action, icon] : icons) action->setIcon(QApplication::style()->standardIcon(icon));
+  PlaceAll({{form.tbToolbar, design::tbToolbar},
+            {form.cmdRegionManagement, {3600, 45, 2100, 345}},
+            {form.cmdBatchManagement, {5760, 45, 2100, 345}},
+            {form.cboHomeBrowseWhere, {3600, 45, 1500, 315}},
+            {form.cboHomeDisplayWhat, {5160, 45, 1800, 315}},
+            {form.cboDisplayParams, {7020, 45, 2400, 315}},
+            {form.cmdRegionsSubset, {9480, 45, 1500, 315}},
+            {form.linMenuShadow, kLine},
+            {form.linMenuLight, kLine},
+            {form.linToolbarShadow, kLine},
+            {form.linToolbarLight, kLine}});
 }
 
-void BuildHomePage(QWidget* client) {
-  auto* home = Make<QWidget>(client, "mfraHome", design::mfraHome);
-
-  auto* scenarioFrame = Make<QGroupBox>(home, "fraScenarios", design::fraScenarios);
-  scenarioFrame->setTitle("Data Management");
-  List(scenarioFrame, scenarios::kScenarioList, design::lvScenarios, Columns(scenarios::kScenarioList));
-  List(scenarioFrame, scenarios::kSelectedScenarioList, design::lvSelectedScenarios,
-       Columns(scenarios::kSelectedScenarioList));
-  Label(scenarioFrame, "lblScenarios", "Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
-  Label(scenarioFrame, "lblSelectedScenarios", "Selected Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
-  MoveButtons(scenarioFrame, "cmdAddScen", "cmdAddAllScen", "cmdRemoveScen", "cmdRemoveAllScen");
-  Button(scenarioFrame, "cmdHomeCreateScen", "New...", design::smallButtonWidth);
-  Button(scenarioFrame, "cmdHomeCopyScen", "Copy ...", design::smallButtonWidth);
-  Button(scenarioFrame, "cmdHomeDeleteScen", "Delete", design::smallButtonWidth);
-  Button(scenarioFrame, "cmdHomeEditScen", "Edit...", design::smallButtonWidth);
-  Button(scenarioFrame, "cmdHomeDataBrowse", "Browse Data", design::wideButtonWidth);
-  Button(scenarioFrame, "cmdHomeDataEdit", "Edit Data", design::wideButtonWidth);
-  Button(scenarioFrame, "cmdHomeRunModel", "Run Model...", design::wideButtonWidth);
-  Button(scenarioFrame, "cmdHomeBatchRun", "Batch Run...", design::wideButtonWidth);
-
-  auto* caseFrame = Make<QGroupBox>(home, "fraCases", design::fraCases);
-  caseFrame->setTitle("Results Management");
-  List(caseFrame, scenarios::kCaseList, design::lvCases, Columns(scenarios::kCaseList));
-  List(caseFrame, scenarios::kSelectedCaseList, design::lvSelectedCases, Columns(scenarios::kSelectedCaseList));
-  Label(caseFrame, "lblCases", "Cases:", {0, 0, design::labelWidth, design::labelHeight});
-  Label(caseFrame, "lblSelectedCases", "Selected Cases:", {0, 0, design::labelWidth, design::labelHeight});
-  MoveButtons(caseFrame, "cmdAddCase", "cmdAddAllCase", "cmdRemoveCase", "cmdRemoveAllCase");
-  Button(caseFrame, "cmdEditCase(0)", "New...", design::smallButtonWidth);
-  Button(caseFrame, "cmdEditCase(1)", "Copy ...", design::smallButtonWidth);
-  Button(caseFrame, "cmdEditCase(2)", "Delete...", design::smallButtonWidth);
-  Button(caseFrame, "cmdEditCase(3)", "Edit...", design::smallButtonWidth);
-  Button(caseFrame, "cmdHomeImportCase", "Import...", design::smallButtonWidth);
-  Button(caseFrame, "cmdViewLst", "View LST", design::smallButtonWidth);
-  Button(caseFrame, "cmdViewQC", "View QC", design::smallButtonWidth);
-  Button(caseFrame, "cmdHomeResults", "Results", design::wideButtonWidth);
-  Button(caseFrame, "cmdHomeResultsData", "Results (tab)", design::wideButtonWidth);
-  Button(caseFrame, "cmdHomeSyncScen", "Sync. Scen.", design::wideButtonWidth);
+void FinishHomePage(Ui::frmHome& form) {
+  for (QTreeWidget* list : {form.lvScenarios, form.lvSelectedScenarios, form.lvCases, form.lvSelectedCases})
+    SetColumns(list);
+  PlaceAll({{form.mfraHome, design::mfraHome},
+            {form.fraScenarios, design::fraScenarios},
+            {form.lvScenarios, design::lvScenarios},
+            {form.lvSelectedScenarios, design::lvSelectedScenarios},
+            {form.lblScenarios, kListLabel},
+            {form.lblSelectedScenarios, kListLabel},
+            {form.cmdAddScen, MoveButton(0)},
+            {form.cmdAddAllScen, MoveButton(1)},
+            {form.cmdRemoveScen, MoveButton(2)},
+            {form.cmdRemoveAllScen, MoveButton(3)},
+            {form.cmdHomeCreateScen, RowButton(design::smallButtonWidth)},
+            {form.cmdHomeCopyScen, RowButton(design::smallButtonWidth)},
+            {form.cmdHomeDeleteScen, RowButton(design::smallButtonWidth)},
+            {form.cmdHomeEditScen, RowButton(design::smallButtonWidth)},
+            {form.cmdHomeDataBrowse, RowButton(design::wideButtonWidth)},
+            {form.cmdHomeDataEdit, RowButton(design::wideButtonWidth)},
+            {form.cmdHomeRunModel, RowButton(design::wideButtonWidth)},
+            {form.cmdHomeBatchRun, RowButton(design::wideButtonWidth)},
+            {form.fraCases, design::fraCases},
+            {form.lvCases, design::lvCases},
+            {form.lvSelectedCases, design::lvSelectedCases},
+            {form.lblCases, kListLabel},
+            {form.lblSelectedCases, kListLabel},
+            {form.cmdAddCase, MoveButton(0)},
+            {form.cmdAddAllCase, MoveButton(1)},
+            {form.cmdRemoveCase, MoveButton(2)},
+            {form.cmdRemoveAllCase, MoveButton(3)},
+            {form.cmdEditCase_0, RowButton(design::smallButtonWidth)},
+            {form.cmdEditCase_1, RowButton(design::smallButtonWidth)},
+            {form.cmdEditCase_2, RowButton(design::smallButtonWidth)},
+            {form.cmdEditCase_3, RowButton(design::smallButtonWidth)},
+            {form.cmdHomeImportCase, RowButton(design::smallButtonWidth)},
+            {form.cmdViewLst, RowButton(design::smallButtonWidth)},
+            {form.cmdViewQC, RowButton(design::smallButtonWidth)},
+            {form.cmdHomeResults, RowButton(design::wideButtonWidth)},
+            {form.cmdHomeResultsData, RowButton(design::wideButtonWidth)},
+            {form.cmdHomeSyncScen, RowButton(design::wideButtonWidth)}});
 }
 
 void BuildDataPage(QWidget* client) {

@@ -1,17 +1,25 @@
 #pragma once
-// The controls of the main window's client area, made in their designed places: the toolbar row,
-// the home page with its scenario and case frames, and the data page with its tab strip, item
-// panel, cluster row and the two data grids, empty and unbound until a data tab binds them. Each control is named as in the
-// window's design; the layout moves them when the window is resized.
+// The controls of the main window's client area. The toolbar row and the home page with its
+// scenario and case frames are the window's form's (frmHome.ui); these place them at their
+// designed places, which scale with the font, and give them what a form cannot hold. The data page
+// with its tab strip, item panel, cluster row and the two data grids, empty and unbound until a
+// data tab binds them, is made here. Each control is named as in the window's design; the layout
+// moves them when the window is resized.
 
 class QWidget;
+namespace Ui {
+class frmHome;
+}
 
 namespace shell {
 
-// The toolbar, the home-page management buttons, the display combos and the decorative lines.
-void BuildToolbarRow(QWidget* client);
-// mfraHome: the "Data Management" and "Results Management" frames.
-void BuildHomePage(QWidget* client);
+// The toolbar's icons and the places of the toolbar, the home-page management buttons, the
+// display combos and the decorative lines. The toolbar's buttons but Open Database act on the data
+// page: the program starts on the home page, where they are disabled until the data page shows.
+void FinishToolbarRow(Ui::frmHome& form);
+// The places of mfraHome's "Data Management" and "Results Management" frames and their controls,
+// and the columns of the four lists.
+void FinishHomePage(Ui::frmHome& form);
 // tabDataTabs and fraData; fraData starts hidden, as does the tab strip.
 void BuildDataPage(QWidget* client);
 
