@@ -55,14 +55,13 @@ constexpr int kDefaultHeight = 8500;
 
 // The first opening's width: as designed, or wider, as far as the screen allows, until every
 // column of the home page's lists shows.
-int OpeningWidth(const QWidget& client, const database::OpenModel* model) {
+int OpeningWidth(const Ui::frmHome& form, const database::OpenModel* model) {
   const int names = model ? model->ScenarioNameWidth : database::kDefaultScenarioNameWidth;
-  const auto need = [&client, names](const char* list) {
-    const double twips = ListUtils::ScenarioOrCaseListWidthShowingEveryColumn(client.findChild<QTreeWidget*>(list), names);
-    return static_cast<int>(std::ceil(twips));
+  const auto need = [names](const QTreeWidget* list) {
+    return static_cast<int>(std::ceil(ListUtils::ScenarioOrCaseListWidthShowingEveryColumn(list, names)));
   };
-  const int lists = std::max(shell::ClientWidthForLists(need("lvScenarios"), need("lvSelectedScenarios")),
-                             shell::ClientWidthForLists(need("lvCases"), need("lvSelectedCases")));
+  const int lists = std::max(shell::ClientWidthForLists(need(form.lvScenarios), need(form.lvSelectedScenarios)),
+                             shell::ClientWidthForLists(need(form.lvCases), need(form.lvSelectedCases)));
   const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
   return std::max(widgets::Pixels(kDefaultWidth), std::min(widgets::Pixels(lists), room));
 }
@@ -98,11 +97,11 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   keyScenario_ = ui_->keyScenario;
   ui_->sbStatusBar->addWidget(keyDatabase_, 1);
   ui_->sbStatusBar->addWidget(keyScenario_, 1);
-  diagram_ = std::make_unique<diagram::DiagramWindow>(*this, *MenuEntry("mnuViewRESGraphics"));
+  diagram_ = std::make_unique<diagram::DiagramWindow>(*this, *ui_->mnuViewRESGraphics);
   ConnectEntriesAndButtons();
   homeWindow_ = std::make_unique<shell::HomeWindowAdapter>(*this, *diagram_);
   dataPage_ = std::make_unique<selector::DataPage>(*homeWindow_);
-  homePage_ = std::make_unique<shell::HomePageAdapter>(*this, *client_, *dataPage_);
+  homePage_ = std::make_unique<shell::HomePageAdapter>(*this, *ui_, *dataPage_);
   diagramHost_ = std::make_unique<shell::DiagramHostAdapter>(*dataPage_, *diagram_);
   selectionListener_ = std::make_unique<scenarios::HomePageListener>(Selection(), Home());
   chartCommands_ = std::make_unique<diagram::ChartCommands>(
@@ -172,7 +171,7 @@ void frmHome::Form_Initialize() {
     FillDisplayCombos();
 
     sessionWindow_.ShowRecentFiles(shell::ReadRecentDatabases());
-    modFormUtilities::RestoreFormPosition(this, OpeningWidth(*client_, OpenModelOrNull()),
+    modFormUtilities::RestoreFormPosition(this, OpeningWidth(*ui_, OpenModelOrNull()),
                                           widgets::Pixels(kDefaultHeight));
     shell::ReadColours(settings_.Options);
     shell::ReadNullMappings(settings_.NullMaps, core::IsTimesFamily(settings_.Family));
@@ -187,7 +186,7 @@ void frmHome::Form_Initialize() {
     SetCaption("");
     shell::ReadDefaultFolderNames(settings_.Family);
     shell::CreateDefaultFolders(services_.Prompt(), settings_.Family);
-    for (const char* entry : {"mnuEditUnits", "mnuEditUnitDefaultsForCurrentCSel"}) MenuEntry(entry)->setEnabled(false);
+    for (QAction* entry : {ui_->mnuEditUnits, ui_->mnuEditUnitDefaultsForCurrentCSel}) entry->setEnabled(false);
     AdaptMenusToFamily();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
@@ -203,9 +202,8 @@ void frmHome::Form_Load() {
     splash_->show();
   }
   setVisible(false);
-  QAction* libraryFacilities = MenuEntry("mnuFileAddLibraryRegionFacilities");
-  libraryFacilities->setVisible(true);
-  libraryFacilities->setEnabled(false);
+  ui_->mnuFileAddLibraryRegionFacilities->setVisible(true);
+  ui_->mnuFileAddLibraryRegionFacilities->setEnabled(false);
   ApplySpreadTextTipSettings();
   SetHelpContextIds();
 }

@@ -14,6 +14,7 @@
 #include "session/close_database.h"
 #include "shell/frm_home.h"
 #include "shell/menu_state_apply.h"
+#include "ui_frmHome.h"
 
 QAction* frmHome::MenuEntry(std::string_view name) const {
   return findChild<QAction*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -54,8 +55,8 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
   facts.pollingGams = PollingGams();
   facts.markalFamily = !core::IsTimesFamily(settings_.Family);
 
-  facts.scenarioFrameEnabled = client_->findChild<QWidget*>("fraScenarios")->isEnabled();
-  facts.caseFrameEnabled = client_->findChild<QWidget*>("fraCases")->isEnabled();
+  facts.scenarioFrameEnabled = ui_->fraScenarios->isEnabled();
+  facts.caseFrameEnabled = ui_->fraCases->isEnabled();
   facts.editableScenarioSelected = scenarios::HasEditableMark(homePage_->lvSelectedScenarios().Snapshot());
   const scenarios::ListSnapshot cases = homePage_->lvCases().Snapshot();
   facts.caseRows = cases.Size();

@@ -8,6 +8,7 @@
 #include "database/model_family.h"
 #include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
+#include "ui_frmHome.h"
 
 namespace {
 
@@ -20,13 +21,11 @@ void Fill(QComboBox* combo, std::initializer_list<const char*> entries) {
 
 void frmHome::FillDisplayCombos() {
   dataPage_->SuppressControlEvents = true;
-  auto* params = client_->findChild<QComboBox*>("cboDisplayParams");
-  Fill(params, {"Parameters: Non-BASE", "Parameters: All", "Parameters: BASE"});
-  params->setCurrentIndex(1);
+  Fill(ui_->cboDisplayParams, {"Parameters: Non-BASE", "Parameters: All", "Parameters: BASE"});
+  ui_->cboDisplayParams->setCurrentIndex(1);
   Selection().SetParamsDisplayMode(1);
-  auto* items = client_->findChild<QComboBox*>("cboHomeDisplayWhat");
-  Fill(items, {"Items: Modified", "Items: All", "Items: BASE"});
-  items->setCurrentIndex(1);
+  Fill(ui_->cboHomeDisplayWhat, {"Items: Modified", "Items: All", "Items: BASE"});
+  ui_->cboHomeDisplayWhat->setCurrentIndex(1);
   Selection().SetItemsDisplayOption(1);
   dataPage_->SuppressControlEvents = false;
 
@@ -40,34 +39,34 @@ void frmHome::FillDisplayCombos() {
 
 void frmHome::AdaptMenusToFamily() {
   const bool times = core::IsTimesFamily(settings_.Family);
-  MenuEntry("mnuFileImportGAMSDD")->setText(times ? "TIMES &GAMS DD..." : "&GAMS DD...");
-  MenuEntry("mnuEditRegionGenTemplate")->setVisible(!times);
-  MenuEntry("mnuCheckIntegrityOfTimeSlices")->setVisible(true);
-  MenuEntry("mnuGenerateGlobalTimeSlices")->setVisible(true);
-  QAction* order = MenuEntry("mnuEditGlobalTSOrder");
-  order->setVisible(true);
-  order->setText(times ? "Edit Global TimeSlice Order (SET ALL_TS)..." : "Edit Report &Directives File (RUNRPT.INC)...");
-  MenuEntry("mnuRunNameModelVariants")->setVisible(!times);
-  MenuEntry("mnuRunDefaultMilestoneYearsBandE")->setVisible(times);
-  MenuEntry("mnuRunMode")->setVisible(!times);
-  MenuEntry("mnuRunSeparator2")->setVisible(!times);
-  MenuEntry("mnuViewCaseFile")->setVisible(!times);
+  ui_->mnuFileImportGAMSDD->setText(times ? "TIMES &GAMS DD..." : "&GAMS DD...");
+  ui_->mnuEditRegionGenTemplate->setVisible(!times);
+  ui_->mnuCheckIntegrityOfTimeSlices->setVisible(true);
+  ui_->mnuGenerateGlobalTimeSlices->setVisible(true);
+  ui_->mnuEditGlobalTSOrder->setVisible(true);
+  ui_->mnuEditGlobalTSOrder->setText(times ? "Edit Global TimeSlice Order (SET ALL_TS)..."
+                                           : "Edit Report &Directives File (RUNRPT.INC)...");
+  ui_->mnuRunNameModelVariants->menuAction()->setVisible(!times);
+  ui_->mnuRunDefaultMilestoneYearsBandE->setVisible(times);
+  ui_->mnuRunMode->menuAction()->setVisible(!times);
+  ui_->mnuRunSeparator2->setVisible(!times);
+  ui_->mnuViewCaseFile->setVisible(!times);
   if (times) {
-    MenuEntry("mnuToolsItem(0)")->setVisible(false);
-    MenuEntry("mnuToolsItem(1)")->setVisible(false);
+    ui_->mnuToolsItem_0->setVisible(false);
+    ui_->mnuToolsItem_1->setVisible(false);
   } else {
-    MenuEntry("mnuHelpItem(1)")->setText("ZAZUVAd6-MARKAL &User Manual");
-    MenuEntry("mnuHelpItem(2)")->setText("ZAZUVAd6-MARKAL &Load Templates Manual");
-    MenuEntry("mnuHelpItem(2)")->setEnabled(true);
+    ui_->mnuHelpItem_1->setText("ZAZUVAd6-MARKAL &User Manual");
+    ui_->mnuHelpItem_2->setText("ZAZUVAd6-MARKAL &Load Templates Manual");
+    ui_->mnuHelpItem_2->setEnabled(true);
   }
 }
 
 // The topics of the help file that belong to the scenario frame and its buttons.
 void frmHome::SetHelpContextIds() {
-  const std::pair<const char*, qlonglong> topics[] = {{"fraScenarios", 1000000576},
-                                                      {"cmdHomeEditScen", 1000000640},
-                                                      {"cmdHomeDeleteScen", 1000000624},
-                                                      {"cmdAddScen", 1000000672},
-                                                      {"cmdAddAllScen", 1000000672}};
-  for (const auto& [control, topic] : topics) client_->findChild<QWidget*>(control)->setProperty("HelpContextID", topic);
+  const std::pair<QWidget*, qlonglong> topics[] = {{ui_->fraScenarios, 1000000576},
+                                                   {ui_->cmdHomeEditScen, 1000000640},
+                                                   {ui_->cmdHomeDeleteScen, 1000000624},
+                                                   {ui_->cmdAddScen, 1000000672},
+                                                   {ui_->cmdAddAllScen, 1000000672}};
+  for (const auto& [control, topic] : topics) control->setProperty("HelpContextID", topic);
 }

@@ -9,23 +9,18 @@
 #include "selector/tab_clusters.h"
 #include "shell/frm_home.h"
 #include "shell/menu_state_apply.h"
+#include "ui_frmHome.h"
 
 namespace shell {
 
-namespace {
-
-QTreeWidget* List(QWidget& client, const char* name) { return client.findChild<QTreeWidget*>(name); }
-
-}  // namespace
-
-HomePageAdapter::HomePageAdapter(frmHome& window, QWidget& client, selector::DataPage& page)
+HomePageAdapter::HomePageAdapter(frmHome& window, Ui::frmHome& form, selector::DataPage& page)
     : window_(window),
-      client_(client),
+      client_(*form.clientArea),
       page_(page),
-      lvScenarios_(List(client, "lvScenarios")),
-      lvSelectedScenarios_(List(client, "lvSelectedScenarios")),
-      lvCases_(List(client, "lvCases")),
-      lvSelectedCases_(List(client, "lvSelectedCases")),
+      lvScenarios_(form.lvScenarios),
+      lvSelectedScenarios_(form.lvSelectedScenarios),
+      lvCases_(form.lvCases),
+      lvSelectedCases_(form.lvSelectedCases),
       listEvents_(window, *this) {}
 
 void HomePageAdapter::SetEnabled(const scenarios::CommandStates& states) {

@@ -13,6 +13,9 @@
 
 class QWidget;
 class frmHome;
+namespace Ui {
+class frmHome;
+}
 namespace selector {
 class DataPage;
 }
@@ -21,8 +24,8 @@ namespace shell {
 
 class HomePageAdapter : public scenarios::HomePage {
  public:
-  // The lists are the home page's under `client`, found by their names.
-  HomePageAdapter(frmHome& window, QWidget& client, selector::DataPage& page);
+  // The lists and the named buttons are those of the window's form.
+  HomePageAdapter(frmHome& window, Ui::frmHome& form, selector::DataPage& page);
 
   HomeListView& lvScenarios() override { return lvScenarios_; }
   HomeListView& lvSelectedScenarios() override { return lvSelectedScenarios_; }
