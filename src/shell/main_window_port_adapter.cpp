@@ -26,49 +26,41 @@ selector::DataPagePort& ServedDataPage(const services::Services& services, selec
   return services.dataPage ? *services.dataPage : own;
 }
 
-MainWindowPortAdapter::MainWindowPortAdapter(services::Services& services, frmHome& window,
-                                             session::MainWindowSession& session, core::Settings& settings,
-                                             scenarios::Selection& selection, runs::RunWatcher& watcher)
-    : services_(services),
-      window_(window),
-      session_(session),
-      settings_(settings),
-      selection_(selection),
-      watcher_(watcher) {}
+MainWindowPortAdapter::MainWindowPortAdapter(const WindowParts& parts) : parts_(parts) {}
 
-void MainWindowPortAdapter::SetCaption(const std::string& message) { window_.SetCaption(message); }
+void MainWindowPortAdapter::SetCaption(const std::string& message) { parts_.window.SetCaption(message); }
 
-void MainWindowPortAdapter::UpdateMenus() { window_.UpdateMenus(); }
+void MainWindowPortAdapter::UpdateMenus() { parts_.window.UpdateMenus(); }
 
-int MainWindowPortAdapter::StopUpload(const std::string& message) { return watcher_.StopUpload(message); }
+int MainWindowPortAdapter::StopUpload(const std::string& message) { return parts_.watcher.StopUpload(message); }
 
 bool MainWindowPortAdapter::AskLogonPassword(dao::Database& database) {
-  return AskPassword(services_.Prompt(), &window_, database::kLogonPassword, &database);
+  return AskPassword(parts_.services.Prompt(), &parts_.window, database::kLogonPassword, &database);
 }
 
-bool MainWindowPortAdapter::AutoDBCompactEnabled() { return settings_.Options.AutoDBCompactEnabled; }
+bool MainWindowPortAdapter::AutoDBCompactEnabled() { return parts_.settings.Options.AutoDBCompactEnabled; }
 
 void MainWindowPortAdapter::ProcessEvents() {
   QApplication::processEvents();
-  window_.repaint();
+  parts_.window.repaint();
 }
 
 void MainWindowPortAdapter::ResetDataPage() {
-  selector::DataPage& page = window_.DataPageController();
+  selector::DataPage& page = parts_.window.DataPageController();
   page.SetDataMode(0);
-  selection_.SetItemsDisplayOption(1);
+  parts_.selection.SetItemsDisplayOption(1);
   page.SuppressControlEvents = true;
-  window_.centralWidget()->findChild<QComboBox*>("cboHomeDisplayWhat")->setCurrentIndex(1);
+  parts_.window.centralWidget()->findChild<QComboBox*>("cboHomeDisplayWhat")->setCurrentIndex(1);
   page.SuppressControlEvents = false;
 }
 
 void MainWindowPortAdapter::FillScenarioAndCaseLists() {
-  scenarios::FillScenarioAndCaseLists(services_.Prompt(), window_.Home(), Database(), selection_);
+  scenarios::FillScenarioAndCaseLists(parts_.services.Prompt(), parts_.window.Home(), Database(), parts_.selection);
 }
 
 void MainWindowPortAdapter::EnableDatabaseCommands(const session::DatabaseCommandState& commands) {
-  const auto entry = [this](const char* name) { return window_.MenuEntry(name); };
-  const auto control = [this](const char* name) { return window_.centralWidget()->findChild<QWidget*>(name); };
+  const auto entry = [this](const char* name) { return parts_.window.MenuEntry(name); };
+  const auto control = [this](const char* name) { return parts_.window.centralWidget()->findChild<QWidget*>(name); };
   for (const char* name : {"mnuFileExport", "mnuFileExportScenario", "mnuFileExportDataXL", "mnuFileExportTechFilters",
                            "mnuFileExportTimeSliceSettings", "mnuFileExportUnits", "mnuFileImport",
                            "mnuFileImportGAMSDD", "mnuFileImportDataXL", "mnuFileImportScenario",
@@ -91,27 +83,27 @@ void MainWindowPortAdapter::EnableDatabaseCommands(const session::DatabaseComman
     control(name)->setEnabled(false);
   for (const char* name : {"mnuNavigateComponentsSep", "mnuNavigateLinkedSep", "mnuNavigateLinked"})
     entry(name)->setVisible(true);
-  scenarios::EnableCaseMoveButtons(window_.Home(), true);
+  scenarios::EnableCaseMoveButtons(parts_.window.Home(), true);
 }
 
 void MainWindowPortAdapter::SetupTabsAndCsels() {
-  ServedDataPage(services_, window_.DataPageController()).SetupTabsAndCsels();
+  ServedDataPage(parts_.services, parts_.window.DataPageController()).SetupTabsAndCsels();
 }
 
 void MainWindowPortAdapter::ShowRecentFiles(const std::array<std::string, 4>& entries) {
   for (int slot = 1; slot <= 4; ++slot) {
     const std::string& path = recentDatabases_[slot - 1] = entries[slot - 1] == "0" ? "" : entries[slot - 1];
-    QAction* entry = window_.MenuEntry("mnuFileArray(" + std::to_string(slot) + ")");
+    QAction* entry = parts_.window.MenuEntry("mnuFileArray(" + std::to_string(slot) + ")");
     entry->setVisible(!path.empty());
     if (path.empty()) continue;
-    window_.MenuEntry("mnuFileArray(0)")->setVisible(true);
+    parts_.window.MenuEntry("mnuFileArray(0)")->setVisible(true);
     entry->setText(QString::fromStdString("&" + std::to_string(slot) + " " + path));
   }
 }
 
 void MainWindowPortAdapter::SaveSelectedScenariosAndCases() {
-  if (session_.IsOpen())
-    scenarios::SaveSelectedScenariosAndCases(services_.Prompt(), window_.Home(), Database());
+  if (parts_.session.IsOpen())
+    scenarios::SaveSelectedScenariosAndCases(parts_.services.Prompt(), parts_.window.Home(), Database());
 }
 
 void MainWindowPortAdapter::CloseGridDataControls() {
@@ -124,43 +116,43 @@ void MainWindowPortAdapter::CloseGridDataControls() {
 
 void MainWindowPortAdapter::ClearDatabaseLists() {
   for (const char* list : {"lvScenarios", "lvCases", "lvSelectedCases", "lvSelectedScenarios"})
-    window_.centralWidget()->findChild<QTreeWidget*>(list)->clear();
+    parts_.window.centralWidget()->findChild<QTreeWidget*>(list)->clear();
   // The item lists' queries outlive the closed connection and keep the file held until they end.
-  window_.Home().ClearItems();
+  parts_.window.Home().ClearItems();
 }
 
 void MainWindowPortAdapter::DisableDatabaseCommands() {
   for (const char* button : {"cmdEditCase(0)", "cmdEditCase(1)", "cmdEditCase(2)", "cmdEditCase(3)"})
-    window_.centralWidget()->findChild<QWidget*>(button)->setEnabled(false);
+    parts_.window.centralWidget()->findChild<QWidget*>(button)->setEnabled(false);
   for (const char* entry : {"mnuEditCase(0)", "mnuEditCase(1)", "mnuEditCase(2)", "mnuEditCase(3)", "mnuEditCase(4)",
                             "mnuFileItem(3)", "mnuFileItem(4)", "mnuFileItem(5)", "mnuFileAddLibraryRegionFacilities",
                             "mnuFileAddRememberSettingsByScenario"})
-    window_.MenuEntry(entry)->setEnabled(false);
-  window_.Home().CaseFlags() = {};
+    parts_.window.MenuEntry(entry)->setEnabled(false);
+  parts_.window.Home().CaseFlags() = {};
 }
 
 std::optional<std::string> MainWindowPortAdapter::ShowNewDatabaseDialog() {
-  return newdb::ShowNewDatabase(services_.Prompt(), settings_, session_.CurrentModel());
+  return newdb::ShowNewDatabase(parts_.services.Prompt(), parts_.settings, parts_.session.CurrentModel());
 }
 
 bool MainWindowPortAdapter::ShowDatabaseChangeDialog(session::DatabaseChange change) {
-  ui::Prompt& prompt = services_.Prompt();
+  ui::Prompt& prompt = parts_.services.Prompt();
   const auto closeGrids = [this] { CloseGridDataControls(); };
   switch (change) {
     case session::DatabaseChange::AddPeriods:
-      return newdb::ShowAddPeriods(prompt, session_.Model(), settings_, closeGrids);
+      return newdb::ShowAddPeriods(prompt, parts_.session.Model(), parts_.settings, closeGrids);
     case session::DatabaseChange::DeletePeriods:
-      return newdb::ShowDeletePeriods(prompt, session_.Model(), settings_, closeGrids);
+      return newdb::ShowDeletePeriods(prompt, parts_.session.Model(), parts_.settings, closeGrids);
     case session::DatabaseChange::IncreaseNameLength:
-      return newdb::ShowIncreaseNameLength(prompt, session_.Model(), closeGrids);
+      return newdb::ShowIncreaseNameLength(prompt, parts_.session.Model(), closeGrids);
   }
   return false;
 }
 
-library::LibraryDialogs& MainWindowPortAdapter::LibraryDialogs() { return services_.LibraryDialogs(); }
+library::LibraryDialogs& MainWindowPortAdapter::LibraryDialogs() { return parts_.services.LibraryDialogs(); }
 
-launcher::Launcher* MainWindowPortAdapter::Launcher() { return services_.launcher; }
+launcher::Launcher* MainWindowPortAdapter::Launcher() { return parts_.services.launcher; }
 
-dao::Database& MainWindowPortAdapter::Database() const { return database::DatabaseOf(session_.Model()); }
+dao::Database& MainWindowPortAdapter::Database() const { return database::DatabaseOf(parts_.session.Model()); }
 
 }  // namespace shell

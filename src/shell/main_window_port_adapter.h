@@ -8,6 +8,7 @@
 #include <string>
 
 #include "session/main_window_port.h"
+#include "shell/window_parts.h"
 
 class frmHome;
 namespace grid {
@@ -48,8 +49,7 @@ class MainWindowPortAdapter : public session::MainWindowPort {
   };
 
   // The window makes the adapter before the session it answers: only the references are kept here.
-  MainWindowPortAdapter(services::Services& services, frmHome& window, session::MainWindowSession& session,
-                        core::Settings& settings, scenarios::Selection& selection, runs::RunWatcher& watcher);
+  explicit MainWindowPortAdapter(const WindowParts& parts);
   // Handed once, before the window is shown.
   void HoldDataViews(DataViews views) { views_.emplace(views); }
 
@@ -59,8 +59,8 @@ class MainWindowPortAdapter : public session::MainWindowPort {
   bool AskLogonPassword(dao::Database& database) override;
   bool AutoDBCompactEnabled() override;
   void ProcessEvents() override;
-  scenarios::Selection& Selection() override { return selection_; }
-  core::Settings& ProgramSettings() override { return settings_; }
+  scenarios::Selection& Selection() override { return parts_.selection; }
+  core::Settings& ProgramSettings() override { return parts_.settings; }
 
   void ResetDataPage() override;
   void FillScenarioAndCaseLists() override;
@@ -85,12 +85,7 @@ class MainWindowPortAdapter : public session::MainWindowPort {
   dao::Database& Database() const;
   const DataViews& Views() const { return views_.value(); }
 
-  services::Services& services_;
-  frmHome& window_;
-  session::MainWindowSession& session_;
-  core::Settings& settings_;
-  scenarios::Selection& selection_;
-  runs::RunWatcher& watcher_;
+  WindowParts parts_;
   std::optional<DataViews> views_;
   std::array<std::string, 4> recentDatabases_;
 };

@@ -12,43 +12,35 @@
 
 namespace shell {
 
-RunWatcherWindowAdapter::RunWatcherWindowAdapter(services::Services& services, frmHome& window,
-                                                 session::MainWindowSession& session, const core::Settings& settings,
-                                                 scenarios::Selection& selection, runs::RunWatcher& watcher)
-    : services_(services),
-      window_(window),
-      session_(session),
-      settings_(settings),
-      selection_(selection),
-      watcher_(watcher) {}
+RunWatcherWindowAdapter::RunWatcherWindowAdapter(const WindowParts& parts) : parts_(parts) {}
 
 void RunWatcherWindowAdapter::SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) {
-  window_.findChild<QPushButton*>("cmdHomeRunModel")->setText(QString::fromStdString(runModel));
-  window_.findChild<QPushButton*>("cmdHomeBatchRun")->setText(QString::fromStdString(batchRun));
+  parts_.window.findChild<QPushButton*>("cmdHomeRunModel")->setText(QString::fromStdString(runModel));
+  parts_.window.findChild<QPushButton*>("cmdHomeBatchRun")->setText(QString::fromStdString(batchRun));
 }
 
 void RunWatcherWindowAdapter::EnableFolderLocations(bool enabled) {
-  window_.MenuEntry("mnuToolsFolderLocations")->setEnabled(enabled);
+  parts_.window.MenuEntry("mnuToolsFolderLocations")->setEnabled(enabled);
 }
 
 void RunWatcherWindowAdapter::BringForward() {
   if (QApplication::activeModalWidget()) return;
-  window_.show();
-  window_.raise();
-  window_.activateWindow();
+  parts_.window.show();
+  parts_.window.raise();
+  parts_.window.activateWindow();
 }
 
 void RunWatcherWindowAdapter::ImportSelectedCase() {
-  runs::cmdHomeImportCase_Click(services_.Prompt(), Home(), session_.Model(), settings_, selection_, session_,
-                                Launcher(), watcher_.State());
+  runs::cmdHomeImportCase_Click(parts_.services.Prompt(), Home(), parts_.session.Model(), parts_.settings, parts_.selection, parts_.session,
+                                Launcher(), parts_.watcher.State());
 }
 
-dao::Database& RunWatcherWindowAdapter::Database() { return database::DatabaseOf(session_.Model()); }
+dao::Database& RunWatcherWindowAdapter::Database() { return database::DatabaseOf(parts_.session.Model()); }
 
-database::SessionPort& RunWatcherWindowAdapter::Session() { return session_; }
+database::SessionPort& RunWatcherWindowAdapter::Session() { return parts_.session; }
 
-scenarios::HomePage& RunWatcherWindowAdapter::Home() { return window_.Home(); }
+scenarios::HomePage& RunWatcherWindowAdapter::Home() { return parts_.window.Home(); }
 
-launcher::Launcher* RunWatcherWindowAdapter::Launcher() { return services_.launcher; }
+launcher::Launcher* RunWatcherWindowAdapter::Launcher() { return parts_.services.launcher; }
 
 }  // namespace shell

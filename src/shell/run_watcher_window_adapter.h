@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runs/run_watcher_ports.h"
+#include "shell/window_parts.h"
 
 class frmHome;
 namespace runs {
@@ -26,8 +27,7 @@ class RunWatcherWindowAdapter : public runs::RunWatcherWindow {
  public:
   // The window makes the adapter before the watcher it answers, and its home page after both: only
   // the references are kept here.
-  RunWatcherWindowAdapter(services::Services& services, frmHome& window, session::MainWindowSession& session,
-                          const core::Settings& settings, scenarios::Selection& selection, runs::RunWatcher& watcher);
+  explicit RunWatcherWindowAdapter(const WindowParts& parts);
 
   void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) override;
   void EnableFolderLocations(bool enabled) override;
@@ -35,17 +35,12 @@ class RunWatcherWindowAdapter : public runs::RunWatcherWindow {
   void ImportSelectedCase() override;
   dao::Database& Database() override;
   database::SessionPort& Session() override;
-  const core::Settings& ProgramSettings() override { return settings_; }
+  const core::Settings& ProgramSettings() override { return parts_.settings; }
   scenarios::HomePage& Home() override;
   launcher::Launcher* Launcher() override;
 
  private:
-  services::Services& services_;
-  frmHome& window_;
-  session::MainWindowSession& session_;
-  const core::Settings& settings_;
-  scenarios::Selection& selection_;
-  runs::RunWatcher& watcher_;
+  WindowParts parts_;
 };
 
 }  // namespace shell

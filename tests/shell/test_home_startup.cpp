@@ -207,8 +207,8 @@ TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
 
 TEST_F(HomeStartUp, TheRunWatcherBringsTheWindowForwardUnlessAModalWindowIsOpen) {
   shelltest::ProgramHome home(prompt);
-  shell::RunWatcherWindowAdapter window(home.Services(), home, home.Session(), home.ProgramSettings(),
-                                        home.Selection(), home.Watcher());
+  shell::RunWatcherWindowAdapter window(
+      {home.Services(), home, home.Session(), home.ProgramSettings(), home.Selection(), home.Watcher()});
   for (const bool modalOpen : {true, false}) {
     SCOPED_TRACE(modalOpen ? "a modal window open" : "no modal window");
     home.hide();
