@@ -40,6 +40,7 @@
 #include "shell/home_menus.h"
 #include "shell/home_pages.h"
 #include "shell/home_settings.h"
+#include "shell/home_startup.h"
 #include "shell/program_version.h"
 #include "ui_frmHome.h"
 #include "widgets/control_helpers.h"
@@ -92,26 +93,28 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
   shell::FinishMenus(*ui_);
   shell::FinishToolbarRow(*ui_);
   shell::FinishHomePage(*ui_);
-  shell::BuildDataPage(client_);
+  data_ = shell::BuildDataPage(client_);
   keyDatabase_ = ui_->keyDatabase;
   keyScenario_ = ui_->keyScenario;
   ui_->sbStatusBar->addWidget(keyDatabase_, 1);
   ui_->sbStatusBar->addWidget(keyScenario_, 1);
   diagram_ = std::make_unique<diagram::DiagramWindow>(*this, *ui_->mnuViewRESGraphics);
+  named_ = std::make_unique<shell::NamedControls>(*this, *client_);
   ConnectEntriesAndButtons();
   homeWindow_ = std::make_unique<shell::HomeWindowAdapter>(*this, *diagram_);
   dataPage_ = std::make_unique<selector::DataPage>(*homeWindow_);
-  homePage_ = std::make_unique<shell::HomePageAdapter>(*this, *ui_, *dataPage_);
+  homePage_ = std::make_unique<shell::HomePageAdapter>(*this, *ui_, *dataPage_, *named_);
   diagramHost_ = std::make_unique<shell::DiagramHostAdapter>(*dataPage_, *diagram_);
   selectionListener_ = std::make_unique<scenarios::HomePageListener>(Selection(), Home());
   chartCommands_ = std::make_unique<diagram::ChartCommands>(
       services_.Prompt(), this,
       [this](const std::string& name) -> grid::SheetGrid* {
-        auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
-        return view ? &view->Grid() : nullptr;
+        for (grid::SheetGridView* view : data_.grids)
+          if (view->objectName().toStdString() == name) return &view->Grid();
+        return nullptr;
       },
       [this] { return OpenModelOrNull(); }, ProgramSettings(), [this] { return DataMode(); }, services_.launcher);
-  sessionWindow_.HoldDataViews({*diagram_, *chartCommands_, DataGrids()});
+  sessionWindow_.HoldDataViews({*diagram_, *chartCommands_, data_.grids});
   Form_Initialize();
   UpdateMenus();
 }
@@ -124,11 +127,6 @@ selector::DataPagePort& frmHome::Page() const { return shell::ServedDataPage(ser
 
 database::OpenModel& frmHome::Model() { return session_.Model(); }
 
-std::string frmHome::ModelPath() const {
-  const database::OpenModel* model = OpenModelOrNull();
-  return model ? model->ModelDatabasePath : std::string();
-}
-
 core::Settings& frmHome::ProgramSettings() { return settings_; }
 
 scenarios::Selection& frmHome::Selection() { return selection_; }
@@ -138,10 +136,6 @@ int frmHome::DataMode() const { return dataPage_ ? dataPage_->DataMode() : 0; }
 diagram::DiagramHost& frmHome::DiagramHost() const { return *diagramHost_; }
 
 selector::HomeWindow& frmHome::HomeWindow() const { return *homeWindow_; }
-
-std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
-  return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};
-}
 
 void frmHome::Form_Initialize() {
   try {
@@ -159,16 +153,15 @@ void frmHome::Form_Initialize() {
                                                             : "mnuRunNameModelVariantsOld");
 
     // The data page and its controls lie over the tab strip.
-    client_->findChild<QWidget*>("tabDataTabs")->lower();
+    data_.tabDataTabs->lower();
     QDir::setCurrent(QString::fromStdString(folders::ProgramRoot()));
     dataPage_->SuppressControlEvents = false;
     dataPage_->SetDataMode(0);
     selection_.SetItemsDisplayOption(1);
-    client_->findChild<QWidget*>("fraData")->setVisible(false);
-    dataPage_->GridDesign = {widgets::Twips(client_->findChild<QWidget*>("vasT")->y()),
-                        widgets::Twips(client_->findChild<QWidget*>("vasTID")->y()),
-                        widgets::Twips(client_->findChild<QWidget*>("vasT")->height())};
-    FillDisplayCombos();
+    data_.fraData->setVisible(false);
+    const auto& [vasT, vasTID] = data_.grids;
+    dataPage_->GridDesign = {widgets::Twips(vasT->y()), widgets::Twips(vasTID->y()), widgets::Twips(vasT->height())};
+    shell::FillDisplayCombos(*ui_, *data_.cboTypeData, *dataPage_, selection_);
 
     sessionWindow_.ShowRecentFiles(shell::ReadRecentDatabases());
     modFormUtilities::RestoreFormPosition(this, OpeningWidth(*ui_, OpenModelOrNull()),
@@ -177,7 +170,7 @@ void frmHome::Form_Initialize() {
     shell::ReadNullMappings(settings_.NullMaps, core::IsTimesFamily(settings_.Family));
     ListUtils::LoadGridColumnWidths(settings_.gdColWidths, OpenModelOrNull(), 1);
     modUtilities::GetSystemStatusFont();
-    for (grid::SheetGridView* view : DataGrids()) modUtilities::SetSpreadTextTipAppearance(*view);
+    for (grid::SheetGridView* view : data_.grids) modUtilities::SetSpreadTextTipAppearance(*view);
     settings_.TextEditorPath = shell::ReadTextEditorPath();
     settingsRead_ = true;
 
@@ -187,7 +180,7 @@ void frmHome::Form_Initialize() {
     shell::ReadDefaultFolderNames(settings_.Family);
     shell::CreateDefaultFolders(services_.Prompt(), settings_.Family);
     for (QAction* entry : {ui_->mnuEditUnits, ui_->mnuEditUnitDefaultsForCurrentCSel}) entry->setEnabled(false);
-    AdaptMenusToFamily();
+    shell::AdaptMenusToFamily(*ui_, core::IsTimesFamily(settings_.Family));
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     core::ShowWarning(services_.Prompt(), "Unexpected error in frmHome::Form_Initialise - " +
@@ -205,7 +198,7 @@ void frmHome::Form_Load() {
   ui_->mnuFileAddLibraryRegionFacilities->setVisible(true);
   ui_->mnuFileAddLibraryRegionFacilities->setEnabled(false);
   ApplySpreadTextTipSettings();
-  SetHelpContextIds();
+  shell::SetHelpContextIds(*ui_);
 }
 
 void frmHome::closeEvent(QCloseEvent* event) {

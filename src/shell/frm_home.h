@@ -27,8 +27,10 @@
 #include "session/main_window_session.h"
 #include "shell/frm_splash.h"
 #include "shell/home_page_adapter.h"
+#include "shell/home_pages.h"
 #include "shell/main_window_port_adapter.h"
 #include "shell/menu_state.h"
+#include "shell/named_controls.h"
 #include "shell/run_watcher_window_adapter.h"
 
 class QAction;
@@ -94,8 +96,6 @@ class frmHome : public QMainWindow {
   database::OpenModel& Model();
   // The open model; null while none is open.
   database::OpenModel* OpenModelOrNull() const { return session_.CurrentModel(); }
-  // The open model's file, "" while none is open.
-  std::string ModelPath() const;
   // True while a model is open with its database.
   bool DatabaseIsOpen() const { return session_.IsOpen(); }
   core::Settings& ProgramSettings();
@@ -143,20 +143,12 @@ class frmHome : public QMainWindow {
   void Form_Initialize();
   void Form_Unload();
 
-  // The data page's grids vasT and vasTID.
-  std::array<grid::SheetGridView*, 2> DataGrids() const;
   // The data page as the window's commands, menus and layout ask it: the services' one (a test may
   // provide its own), and the window's own during its start-up, before the services are filled.
   selector::DataPagePort& Page() const;
 
-  // Start-up.
-  void FillDisplayCombos();
-  void AdaptMenusToFamily();
-  void SetHelpContextIds();
-
   // Menu state.
   shell::MenuFacts MenuFactsNow() const;
-  int GridDisplayView() const;
 
   // Commands: fills the command table with the subsystems' and the window's own
   // (shell/program_commands.h); choosing an entry or button chooses its command there, and a name
@@ -181,6 +173,9 @@ class frmHome : public QMainWindow {
   int lastGridView_ = 0;
 
   QWidget* client_;
+  shell::DataPageControls data_;
+  // The entries and controls by their names, once the frame and the data page are made.
+  std::unique_ptr<shell::NamedControls> named_;
   QPointer<frmSplash> splash_;
   std::unique_ptr<diagram::DiagramWindow> diagram_;
   std::unique_ptr<shell::DiagramHostAdapter> diagramHost_;

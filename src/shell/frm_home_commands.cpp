@@ -28,14 +28,14 @@ void frmHome::ConnectEntriesAndButtons() {
     const auto choose = [this, name] { ChooseCommand(name); };
     if (QAction* entry = MenuEntry(name))
       connect(entry, &QAction::triggered, this, choose);
-    else if (auto* button = client_->findChild<QAbstractButton*>(QString::fromStdString(name)))
+    else if (auto* button = qobject_cast<QAbstractButton*>(named_->Control(name)))
       connect(button, &QAbstractButton::clicked, this, choose);
     else
       throw std::logic_error("The main window has no entry or button " + name);
   }
 
   // Also when a selector shows its grids by choosing the entry in code: the grids are laid out anew.
-  connect(client_->findChild<QComboBox*>("cboTypeData"), &QComboBox::currentIndexChanged, this, [this] {
+  connect(data_.cboTypeData, &QComboBox::currentIndexChanged, this, [this] {
     widgets::RunTellingFailure(services_.Prompt(), "frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); });
   });
 }
@@ -46,6 +46,6 @@ void frmHome::ChooseCommand(const std::string& name) {
 
 void frmHome::cboTypeData_Click() {
   if (!dataPage_->SuppressControlEvents)
-    Page().cboTypeData_Click(client_->findChild<QComboBox*>("cboTypeData")->currentData().toInt());
+    Page().cboTypeData_Click(data_.cboTypeData->currentData().toInt());
   ResizeTables(false);
 }

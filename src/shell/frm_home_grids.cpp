@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "shell/frm_home.h"
+#include "ui_frmHome.h"
 
 void frmHome::ShowGridPopup(const grid::PopupState& state) {
   for (const auto& [name, entry] : state) {
@@ -13,5 +14,5 @@ void frmHome::ShowGridPopup(const grid::PopupState& state) {
     if (entry.enabled) action->setEnabled(*entry.enabled);
     if (entry.checked) action->setChecked(*entry.checked);
   }
-  findChild<QMenu*>("mnuPopupTable")->exec(QCursor::pos());
+  ui_->mnuPopupTable->exec(QCursor::pos());
 }

@@ -1,12 +1,16 @@
 // The main window's layout at every size: the places of shell::LayoutMainWindow applied to the
 // named controls, with the copies of the first tab's item-panel controls sized alike.
 #include <QLabel>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
+#include "selector/data_page_port.h"
 #include "shell/frm_home.h"
 #include "shell/home_layout.h"
+#include "ui_frmHome.h"
 #include "widgets/form_placement.h"
 #include "widgets/indexed_names.h"
 #include "widgets/list_columns.h"
@@ -25,12 +29,18 @@ shell::Box TwipsBox(const QWidget* control) {
   return {Twips(control->x()), Twips(control->y()), Twips(control->width()), Twips(control->height())};
 }
 
-void Place(QWidget* client, const shell::Layout& layout) {
+void Place(const shell::NamedControls& named, const shell::Layout& layout) {
   for (const auto& [name, box] : layout)
-    if (auto* control = client->findChild<QWidget*>(QString::fromStdString(name))) control->setGeometry(PixelRect(box));
+    if (QWidget* control = named.Control(name)) control->setGeometry(PixelRect(box));
 }
 
-using widgets::IndexedQName;
+// The view of the current tab's grids; 0 without a tab.
+int GridView(const selector::DataPagePort& page) {
+  const std::optional<selector::SelectorFacts> current = page.CurrentSelectorFacts();
+  return current ? current->gridView : 0;
+}
+
+using widgets::IndexedName;
 
 }  // namespace
 
@@ -52,41 +62,35 @@ void frmHome::Form_Resize() {
   client.width = Twips(client_->width());
   client.statusBarHeight = Twips(statusBar()->height());
   client.height = Twips(client_->height()) + client.statusBarHeight;
-  if (const auto* itemLabel = client_->findChild<QLabel*>("lblItemName"))
-    client.itemLabelHeight = Twips(2 * itemLabel->fontMetrics().lineSpacing() + 2);
-  const int view = GridDisplayView();
+  client.itemLabelHeight = Twips(2 * data_.lblItemName->fontMetrics().lineSpacing() + 2);
+  const int view = GridView(Page());
   const shell::Layout layout = shell::LayoutMainWindow(client, view);
-  Place(client_, layout);
+  Place(*named_, layout);
   lastGridView_ = view;
 
   // The further tabs' copies of the item list, the sets combo and the cluster combo.
   const QRect items = PixelRect(layout.at("lvItems(0)"));
   const QRect groups = PixelRect(layout.at("cboGroups(0)"));
   const QRect cluster = PixelRect(layout.at("cboCluster(0)"));
-  for (int i = 1; auto* groupsCopy = client_->findChild<QWidget*>(IndexedQName("cboGroups", i)); ++i) {
+  for (int i = 1; QWidget* groupsCopy = named_->Control(IndexedName("cboGroups", i)); ++i) {
     groupsCopy->resize(groups.width(), groupsCopy->height());
-    if (auto* itemsCopy = client_->findChild<QWidget*>(IndexedQName("lvItems", i))) itemsCopy->resize(items.size());
-    if (auto* clusterCopy = client_->findChild<QWidget*>(IndexedQName("cboCluster", i)))
+    if (QWidget* itemsCopy = named_->Control(IndexedName("lvItems", i))) itemsCopy->resize(items.size());
+    if (QWidget* clusterCopy = named_->Control(IndexedName("cboCluster", i)))
       clusterCopy->setGeometry(clusterCopy->x(), cluster.y(), cluster.width(), clusterCopy->height());
   }
-  for (const char* list : {"lvScenarios", "lvSelectedScenarios", "lvCases", "lvSelectedCases"})
-    ListUtils::SizeScenarioOrCaseListColumns(client_->findChild<QTreeWidget*>(list));
+  for (QTreeWidget* list : {ui_->lvScenarios, ui_->lvSelectedScenarios, ui_->lvCases, ui_->lvSelectedCases})
+    ListUtils::SizeScenarioOrCaseListColumns(list);
   const database::OpenModel* model = OpenModelOrNull();
-  for (int i = 0; auto* itemList = client_->findChild<QTreeWidget*>(IndexedQName("lvItems", i)); ++i)
+  for (int i = 0; auto* itemList = qobject_cast<QTreeWidget*>(named_->Control(IndexedName("lvItems", i))); ++i)
     ListUtils::ResizeListViewColumns(itemList, model ? model->ItemNameWidth : database::kDefaultItemNameWidth);
 }
 
 void frmHome::ResizeTables(bool bForceResize) {
-  const int view = GridDisplayView();
+  const int view = GridView(Page());
   if (bForceResize || view != lastGridView_) {
-    const shell::Box clusterRow = TwipsBox(client_->findChild<QWidget*>("cmdClusterInfo"));
-    const shell::Box data = TwipsBox(client_->findChild<QWidget*>("fraData"));
-    Place(client_, shell::LayoutGrids(view, clusterRow, data));
+    const shell::Box clusterRow = TwipsBox(data_.cmdClusterInfo);
+    const shell::Box data = TwipsBox(data_.fraData);
+    Place(*named_, shell::LayoutGrids(view, clusterRow, data));
   }
   lastGridView_ = view;
-}
-
-int frmHome::GridDisplayView() const {
-  const std::optional<selector::SelectorFacts> current = Page().CurrentSelectorFacts();
-  return current ? current->gridView : 0;
 }

@@ -3,6 +3,7 @@
 // rules in the command table, and applied to the named entries.
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -16,25 +17,24 @@
 #include "shell/menu_state_apply.h"
 #include "ui_frmHome.h"
 
-QAction* frmHome::MenuEntry(std::string_view name) const {
-  return findChild<QAction*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-}
+QAction* frmHome::MenuEntry(std::string_view name) const { return named_->Entry(name); }
 
 void frmHome::UpdateMenus() {
   if (DataMode() < 1) scenarios::RefreshCaseSelectionFlags(*homePage_);
   const shell::MenuFacts facts = MenuFactsNow();
-  shell::ApplyMenuState(*this, *client_, shell::UpdateMenus(facts, commands_.Enabled(facts)));
+  shell::ApplyMenuState(*named_, shell::UpdateMenus(facts, commands_.Enabled(facts)));
 }
 
 void frmHome::UpdateLibraryAndTimeSliceMenus() {
   const shell::MenuFacts facts = MenuFactsNow();
-  shell::ApplyMenuState(*this, *client_, shell::UpdateLibraryAndTimeSliceMenus(facts, commands_.Enabled(facts)));
+  shell::ApplyMenuState(*named_, shell::UpdateLibraryAndTimeSliceMenus(facts, commands_.Enabled(facts)));
 }
 
 void frmHome::SetCaption(const std::string&) {
+  const database::OpenModel* model = OpenModelOrNull();
   const shell::CaptionState caption =
-      shell::CaptionFor(!core::IsTimesFamily(settings_.Family), DatabaseIsOpen(), ModelPath(),
-                        selection_.EditScenarioName());
+      shell::CaptionFor(!core::IsTimesFamily(settings_.Family), DatabaseIsOpen(),
+                        model ? model->ModelDatabasePath : std::string(), selection_.EditScenarioName());
   setWindowTitle(QString::fromStdString(caption.caption));
   keyDatabase_->setText(QString::fromStdString(caption.databasePanel));
   keyScenario_->setText(QString::fromStdString(caption.scenarioPanel));
@@ -64,12 +64,12 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
   if (const std::optional<int> first = cases.FirstHighlighted())
     facts.firstHighlightedCaseStatus = cases.rows[*first].Column(scenarios::kCaseStatusColumn);
   facts.selectedCaseRows = homePage_->lvSelectedCases().Snapshot().Size();
-  for (const char* name :
-       {"cmdCreate", "cmdCopy", "cmdDelete", "cmdEdit", "cmdBrowse", "cmdMove", "cmdItemInfo", "cmdClusterInfo"}) {
-    const auto* button = client_->findChild<QWidget*>(name);
-    facts.itemButtons[name] = {!button->isHidden(), button->isEnabled()};
-  }
-  const auto* tabs = client_->findChild<QTabWidget*>("tabDataTabs");
+  const auto noteButton = [&facts](const QWidget* button) {
+    facts.itemButtons[button->objectName().toStdString()] = {!button->isHidden(), button->isEnabled()};
+  };
+  for (const QWidget* button : data_.itemButtons) noteButton(button);
+  noteButton(data_.cmdClusterInfo);
+  const QTabWidget* tabs = data_.tabDataTabs;
   facts.tabCount = tabs->count();
   facts.selectedTab = dataPage_->SelectedTab();
   if (facts.selectedTab >= 0) facts.selectedTabClusterText = tabs->tabBar()->tabData(facts.selectedTab).toString().toStdString();

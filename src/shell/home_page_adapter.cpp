@@ -9,13 +9,15 @@
 #include "selector/tab_clusters.h"
 #include "shell/frm_home.h"
 #include "shell/menu_state_apply.h"
+#include "shell/named_controls.h"
 #include "ui_frmHome.h"
 
 namespace shell {
 
-HomePageAdapter::HomePageAdapter(frmHome& window, Ui::frmHome& form, selector::DataPage& page)
+HomePageAdapter::HomePageAdapter(frmHome& window, Ui::frmHome& form, selector::DataPage& page,
+                                 const NamedControls& named)
     : window_(window),
-      client_(*form.clientArea),
+      named_(named),
       page_(page),
       lvScenarios_(form.lvScenarios),
       lvSelectedScenarios_(form.lvSelectedScenarios),
@@ -26,7 +28,7 @@ HomePageAdapter::HomePageAdapter(frmHome& window, Ui::frmHome& form, selector::D
 void HomePageAdapter::SetEnabled(const scenarios::CommandStates& states) {
   MenuState menuState;
   for (const auto& [name, enabled] : states) menuState[name].enabled = enabled;
-  ApplyMenuState(window_, client_, menuState);
+  ApplyMenuState(named_, menuState);
 }
 
 void HomePageAdapter::SetCaption(const std::string& message) { window_.SetCaption(message); }
@@ -36,7 +38,7 @@ void HomePageAdapter::ClearItems() { page_.ClearItems(); }
 void HomePageAdapter::UpdateMenus() { window_.UpdateMenus(); }
 
 void HomePageAdapter::FocusCommand(const std::string& name) {
-  auto* button = client_.findChild<QAbstractButton*>(QString::fromStdString(name));
+  auto* button = qobject_cast<QAbstractButton*>(named_.Control(name));
   if (button && button->isEnabled()) button->setFocus();
 }
 

@@ -11,7 +11,6 @@
 #include "shell/home_list_events.h"
 #include "shell/home_list_view.h"
 
-class QWidget;
 class frmHome;
 namespace Ui {
 class frmHome;
@@ -22,10 +21,12 @@ class DataPage;
 
 namespace shell {
 
+class NamedControls;
+
 class HomePageAdapter : public scenarios::HomePage {
  public:
-  // The lists and the named buttons are those of the window's form.
-  HomePageAdapter(frmHome& window, Ui::frmHome& form, selector::DataPage& page);
+  // The lists are those of the window's form; the named buttons and entries those of `named`.
+  HomePageAdapter(frmHome& window, Ui::frmHome& form, selector::DataPage& page, const NamedControls& named);
 
   HomeListView& lvScenarios() override { return lvScenarios_; }
   HomeListView& lvSelectedScenarios() override { return lvSelectedScenarios_; }
@@ -46,7 +47,7 @@ class HomePageAdapter : public scenarios::HomePage {
 
  private:
   frmHome& window_;
-  QWidget& client_;
+  const NamedControls& named_;
   selector::DataPage& page_;
   HomeListView lvScenarios_;
   HomeListView lvSelectedScenarios_;

@@ -146,7 +146,7 @@ void FinishHomePage(Ui::frmHome& form) {
             {form.cmdHomeSyncScen, RowButton(design::wideButtonWidth)}});
 }
 
-void BuildDataPage(QWidget* client) {
+DataPageControls BuildDataPage(QWidget* client) {
   auto* tabs = Make<QTabWidget>(client, "tabDataTabs", design::tabDataTabs);
   tabs->setVisible(false);
   // The choosers of the special tabs stand in the row of the tab captions, right of the tabs.
@@ -187,14 +187,20 @@ void BuildDataPage(QWidget* client) {
       {"cmdItemInfo", "Sets?", {90, 960, 960, 315}},         {"cmdRES", "RES", {1095, 960, 960, 315}},
       {"cmdSelectAll", "Select All Items", {90, 1320, 1965, 315}},
   };
-  for (const ItemButton& each : itemButtons) Make<QPushButton>(item, each.name, each.place)->setText(each.caption);
-  Label(item, "lblItemName", "", design::lblItemName);
+  DataPageControls controls{tabs, data};
+  for (const ItemButton& each : itemButtons) {
+    controls.itemButtons.push_back(Make<QPushButton>(item, each.name, each.place));
+    controls.itemButtons.back()->setText(each.caption);
+  }
+  controls.lblItemName = Label(item, "lblItemName", "", design::lblItemName);
 
   Label(data, "lblSubset", "Subset Parameters:", design::lblSubset);
-  Make<QComboBox>(data, "cboTypeData", design::cboTypeData);
-  Make<QPushButton>(data, "cmdClusterInfo", design::cmdClusterInfo)->setText("?");
-  Make<grid::SheetGridView>(data, "vasT", design::vasT);
-  Make<grid::SheetGridView>(data, "vasTID", design::vasTID);
+  controls.cboTypeData = Make<QComboBox>(data, "cboTypeData", design::cboTypeData);
+  controls.cmdClusterInfo = Make<QPushButton>(data, "cmdClusterInfo", design::cmdClusterInfo);
+  controls.cmdClusterInfo->setText("?");
+  controls.grids = {Make<grid::SheetGridView>(data, "vasT", design::vasT),
+                    Make<grid::SheetGridView>(data, "vasTID", design::vasTID)};
+  return controls;
 }
 
 }  // namespace shell

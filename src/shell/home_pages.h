@@ -6,9 +6,19 @@
 // data tab binds them, is made here. Each control is named as in the window's design; the layout
 // moves them when the window is resized.
 
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
 class QWidget;
 namespace Ui {
 class frmHome;
+}
+namespace grid {
+class SheetGridView;
 }
 
 namespace shell {
@@ -20,7 +30,20 @@ void FinishToolbarRow(Ui::frmHome& form);
 // The places of mfraHome's "Data Management" and "Results Management" frames and their controls,
 // and the columns of the four lists.
 void FinishHomePage(Ui::frmHome& form);
+// The fixed controls of the data page that the window itself works with.
+struct DataPageControls {
+  QTabWidget* tabDataTabs;
+  QWidget* fraData;
+  QLabel* lblItemName;
+  QComboBox* cboTypeData;
+  QPushButton* cmdClusterInfo;
+  // The buttons of fraItem, "Item Management".
+  std::vector<QPushButton*> itemButtons;
+  // vasT and vasTID.
+  std::array<grid::SheetGridView*, 2> grids;
+};
+
 // tabDataTabs and fraData; fraData starts hidden, as does the tab strip.
-void BuildDataPage(QWidget* client);
+DataPageControls BuildDataPage(QWidget* client);
 
 }  // namespace shell

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "shell/named_controls.h"
+
 namespace shell {
 
 namespace {
@@ -31,12 +33,11 @@ void Apply(QWidget* control, const EntryState& state) {
 
 }  // namespace
 
-void ApplyMenuState(QWidget& window, QWidget& client, const MenuState& state) {
+void ApplyMenuState(const NamedControls& named, const MenuState& state) {
   for (const auto& [name, entry] : state) {
-    const QString objectName = QString::fromStdString(name);
-    if (auto* action = window.findChild<QAction*>(objectName))
+    if (QAction* action = named.Entry(name))
       Apply(action, entry);
-    else if (auto* control = client.findChild<QWidget*>(objectName))
+    else if (QWidget* control = named.Control(name))
       Apply(control, entry);
   }
 }
