@@ -187,7 +187,9 @@ DataPageControls BuildDataPage(QWidget* client) {
       {"cmdItemInfo", "Sets?", {90, 960, 960, 315}},         {"cmdRES", "RES", {1095, 960, 960, 315}},
       {"cmdSelectAll", "Select All Items", {90, 1320, 1965, 315}},
   };
-  DataPageControls controls{tabs, data};
+  DataPageControls controls;
+  controls.tabDataTabs = tabs;
+  controls.fraData = data;
   for (const ItemButton& each : itemButtons) {
     controls.itemButtons.push_back(Make<QPushButton>(item, each.name, each.place));
     controls.itemButtons.back()->setText(each.caption);

@@ -32,15 +32,15 @@ void FinishToolbarRow(Ui::frmHome& form);
 void FinishHomePage(Ui::frmHome& form);
 // The fixed controls of the data page that the window itself works with.
 struct DataPageControls {
-  QTabWidget* tabDataTabs;
-  QWidget* fraData;
-  QLabel* lblItemName;
-  QComboBox* cboTypeData;
-  QPushButton* cmdClusterInfo;
+  QTabWidget* tabDataTabs = nullptr;
+  QWidget* fraData = nullptr;
+  QLabel* lblItemName = nullptr;
+  QComboBox* cboTypeData = nullptr;
+  QPushButton* cmdClusterInfo = nullptr;
   // The buttons of fraItem, "Item Management".
   std::vector<QPushButton*> itemButtons;
   // vasT and vasTID.
-  std::array<grid::SheetGridView*, 2> grids;
+  std::array<grid::SheetGridView*, 2> grids{};
 };
 
 // tabDataTabs and fraData; fraData starts hidden, as does the tab strip.
