@@ -5,7 +5,8 @@ set(ZORVEL_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 # zorvel_library(<target> [DEPS ...] [QT])
 # The library of one src/ folder: every .cpp of the folder (not of its subfolders). With QT, its Qt
-# Designer .ui files too, each used through #include "ui_frmX.h" in the library's own sources.
+# Designer .ui files too, each used through #include "ui_frmX.h" in the library and in the tests
+# that link it.
 function(zorvel_library target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -16,6 +17,9 @@ function(zorvel_library target)
   endif()
   add_library(${target} STATIC ${sources} ${headers} ${forms})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(forms)
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
+  endif()
   target_compile_options(${target} PRIVATE ${ZORVEL_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   if(ARG_QT)

@@ -82,9 +82,9 @@ frmHome::frmHome(services::Services& services, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::frmHome>()),
       services_(services),
-      watcherWindow_({services, *this, session_, settings_, selection_, runWatcher_}),
+      watcherWindow_({services, *this, *ui_, session_, settings_, selection_, runWatcher_}),
       runWatcher_(services.Prompt(), watcherWindow_),
-      sessionWindow_({services, *this, session_, settings_, selection_, runWatcher_}),
+      sessionWindow_({services, *this, *ui_, session_, settings_, selection_, runWatcher_}),
       session_(services.Prompt(), sessionWindow_) {
   setObjectName("frmHome");
   ui_->setupUi(this);

@@ -19,7 +19,8 @@
 
 namespace shell {
 
-HomeListEvents::HomeListEvents(frmHome& window, HomePageAdapter& home) : window_(window), home_(home) {
+HomeListEvents::HomeListEvents(frmHome& window, HomePageAdapter& home, QMenu& scenariosPopup)
+    : window_(window), home_(home), scenariosPopup_(scenariosPopup) {
   ConnectClicks();
   ConnectColumnClicks();
 }
@@ -81,7 +82,7 @@ bool HomeListEvents::eventFilter(QObject* watched, QEvent* event) {
     }
     for (QTreeWidget* list : scenarioLists)
       if (watched == list->viewport() && mouse->button() == Qt::RightButton && list->currentItem())
-        window_.findChild<QMenu*>("mnuScenariosPopup")->popup(mouse->globalPosition().toPoint());
+        scenariosPopup_.popup(mouse->globalPosition().toPoint());
   } else if (event->type() == QEvent::MouseButtonDblClick && watched == home_.lvSelectedScenarios().View()->viewport()) {
     // The first click of the two has made the row under the mouse the current row.
     QMetaObject::invokeMethod(

@@ -7,6 +7,7 @@
 #include <array>
 
 class QEvent;
+class QMenu;
 class frmHome;
 namespace ui {
 class Prompt;
@@ -18,7 +19,8 @@ class HomePageAdapter;
 
 class HomeListEvents : public QObject {
  public:
-  HomeListEvents(frmHome& window, HomePageAdapter& home);
+  // The scenario popup opens on a right click in either scenario list.
+  HomeListEvents(frmHome& window, HomePageAdapter& home, QMenu& scenariosPopup);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +32,7 @@ class HomeListEvents : public QObject {
 
   frmHome& window_;
   HomePageAdapter& home_;
+  QMenu& scenariosPopup_;
   // The last sort column and order (0 ascending, 1 descending) of each list, in the order
   // lvScenarios, lvSelectedScenarios, lvCases, lvSelectedCases.
   struct SortMemory {

@@ -23,7 +23,7 @@ HomePageAdapter::HomePageAdapter(frmHome& window, Ui::frmHome& form, selector::D
       lvSelectedScenarios_(form.lvSelectedScenarios),
       lvCases_(form.lvCases),
       lvSelectedCases_(form.lvSelectedCases),
-      listEvents_(window, *this) {}
+      listEvents_(window, *this, *form.mnuScenariosPopup) {}
 
 void HomePageAdapter::SetEnabled(const scenarios::CommandStates& states) {
   MenuState menuState;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "diagram/forms/chart_commands.h"
@@ -19,6 +20,7 @@
 #include "session/main_window_session.h"
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
+#include "ui_frmHome.h"
 
 namespace shell {
 
@@ -50,7 +52,7 @@ void MainWindowPortAdapter::ResetDataPage() {
   page.SetDataMode(0);
   parts_.selection.SetItemsDisplayOption(1);
   page.SuppressControlEvents = true;
-  parts_.window.centralWidget()->findChild<QComboBox*>("cboHomeDisplayWhat")->setCurrentIndex(1);
+  parts_.form.cboHomeDisplayWhat->setCurrentIndex(1);
   page.SuppressControlEvents = false;
 }
 
@@ -59,30 +61,30 @@ void MainWindowPortAdapter::FillScenarioAndCaseLists() {
 }
 
 void MainWindowPortAdapter::EnableDatabaseCommands(const session::DatabaseCommandState& commands) {
-  const auto entry = [this](const char* name) { return parts_.window.MenuEntry(name); };
-  const auto control = [this](const char* name) { return parts_.window.centralWidget()->findChild<QWidget*>(name); };
-  for (const char* name : {"mnuFileExport", "mnuFileExportScenario", "mnuFileExportDataXL", "mnuFileExportTechFilters",
-                           "mnuFileExportTimeSliceSettings", "mnuFileExportUnits", "mnuFileImport",
-                           "mnuFileImportGAMSDD", "mnuFileImportDataXL", "mnuFileImportScenario",
-                           "mnuFileImportTechFilters", "mnuFileImportTimeSliceSettings", "mnuFileImportUnits",
-                           "mnuFileItem(3)", "mnuFileItem(4)", "mnuFileItem(5)", "mnuFileAddLibraryRegionFacilities",
-                           "mnuFileAddRememberSettingsByScenario", "mnuEditCase(0)"})
-    entry(name)->setEnabled(true);
-  for (const char* name : {"mnuFileExportOperatorParameters", "mnuFileImportOperatorParameters"}) {
-    entry(name)->setEnabled(commands.libraryRegionDatabase);
-    entry(name)->setVisible(commands.libraryRegionDatabase);
+  Ui::frmHome& form = parts_.form;
+  for (QAction* entry : {form.mnuFileExport->menuAction(), form.mnuFileExportScenario, form.mnuFileExportDataXL,
+                         form.mnuFileExportTechFilters, form.mnuFileExportTimeSliceSettings, form.mnuFileExportUnits,
+                         form.mnuFileImport->menuAction(), form.mnuFileImportGAMSDD, form.mnuFileImportDataXL,
+                         form.mnuFileImportScenario, form.mnuFileImportTechFilters,
+                         form.mnuFileImportTimeSliceSettings, form.mnuFileImportUnits, form.mnuFileItem_3,
+                         form.mnuFileItem_4, form.mnuFileItem_5, form.mnuFileAddLibraryRegionFacilities,
+                         form.mnuFileAddRememberSettingsByScenario, form.mnuEditCase_0})
+    entry->setEnabled(true);
+  for (QAction* entry : {form.mnuFileExportOperatorParameters, form.mnuFileImportOperatorParameters}) {
+    entry->setEnabled(commands.libraryRegionDatabase);
+    entry->setVisible(commands.libraryRegionDatabase);
   }
-  for (const char* name : {"mnuFileExportTechFilters", "mnuFileImportTechFilters"})
-    entry(name)->setVisible(commands.ratRuleAware);
-  for (const char* name : {"mnuFileImportCase", "mnuEditCase(1)", "mnuEditCase(2)", "mnuEditCase(3)", "mnuEditCase(4)",
-                           "mnuViewLstFile", "mnuViewQC", "mnuViewCaseFile"})
-    entry(name)->setEnabled(false);
-  control("cmdEditCase(0)")->setEnabled(true);
-  for (const char* name : {"cmdEditCase(1)", "cmdEditCase(2)", "cmdEditCase(3)", "cmdHomeImportCase", "cmdViewLst",
-                           "cmdViewQC"})
-    control(name)->setEnabled(false);
-  for (const char* name : {"mnuNavigateComponentsSep", "mnuNavigateLinkedSep", "mnuNavigateLinked"})
-    entry(name)->setVisible(true);
+  for (QAction* entry : {form.mnuFileExportTechFilters, form.mnuFileImportTechFilters})
+    entry->setVisible(commands.ratRuleAware);
+  for (QAction* entry : {form.mnuFileImportCase, form.mnuEditCase_1, form.mnuEditCase_2, form.mnuEditCase_3,
+                         form.mnuEditCase_4, form.mnuViewLstFile, form.mnuViewQC, form.mnuViewCaseFile})
+    entry->setEnabled(false);
+  form.cmdEditCase_0->setEnabled(true);
+  for (QPushButton* button : {form.cmdEditCase_1, form.cmdEditCase_2, form.cmdEditCase_3, form.cmdHomeImportCase,
+                              form.cmdViewLst, form.cmdViewQC})
+    button->setEnabled(false);
+  for (QAction* entry : {form.mnuNavigateComponentsSep, form.mnuNavigateLinkedSep, form.mnuNavigateLinked->menuAction()})
+    entry->setVisible(true);
   scenarios::EnableCaseMoveButtons(parts_.window.Home(), true);
 }
 
@@ -91,12 +93,14 @@ void MainWindowPortAdapter::SetupTabsAndCsels() {
 }
 
 void MainWindowPortAdapter::ShowRecentFiles(const std::array<std::string, 4>& entries) {
+  Ui::frmHome& form = parts_.form;
+  QAction* const recentEntries[] = {form.mnuFileArray_1, form.mnuFileArray_2, form.mnuFileArray_3, form.mnuFileArray_4};
   for (int slot = 1; slot <= 4; ++slot) {
     const std::string& path = recentDatabases_[slot - 1] = entries[slot - 1] == "0" ? "" : entries[slot - 1];
-    QAction* entry = parts_.window.MenuEntry("mnuFileArray(" + std::to_string(slot) + ")");
+    QAction* entry = recentEntries[slot - 1];
     entry->setVisible(!path.empty());
     if (path.empty()) continue;
-    parts_.window.MenuEntry("mnuFileArray(0)")->setVisible(true);
+    form.mnuFileArray_0->setVisible(true);
     entry->setText(QString::fromStdString("&" + std::to_string(slot) + " " + path));
   }
 }
@@ -115,19 +119,21 @@ void MainWindowPortAdapter::CloseGridDataControls() {
 }
 
 void MainWindowPortAdapter::ClearDatabaseLists() {
-  for (const char* list : {"lvScenarios", "lvCases", "lvSelectedCases", "lvSelectedScenarios"})
-    parts_.window.centralWidget()->findChild<QTreeWidget*>(list)->clear();
+  for (QTreeWidget* list :
+       {parts_.form.lvScenarios, parts_.form.lvCases, parts_.form.lvSelectedCases, parts_.form.lvSelectedScenarios})
+    list->clear();
   // The item lists' queries outlive the closed connection and keep the file held until they end.
   parts_.window.Home().ClearItems();
 }
 
 void MainWindowPortAdapter::DisableDatabaseCommands() {
-  for (const char* button : {"cmdEditCase(0)", "cmdEditCase(1)", "cmdEditCase(2)", "cmdEditCase(3)"})
-    parts_.window.centralWidget()->findChild<QWidget*>(button)->setEnabled(false);
-  for (const char* entry : {"mnuEditCase(0)", "mnuEditCase(1)", "mnuEditCase(2)", "mnuEditCase(3)", "mnuEditCase(4)",
-                            "mnuFileItem(3)", "mnuFileItem(4)", "mnuFileItem(5)", "mnuFileAddLibraryRegionFacilities",
-                            "mnuFileAddRememberSettingsByScenario"})
-    parts_.window.MenuEntry(entry)->setEnabled(false);
+  Ui::frmHome& form = parts_.form;
+  for (QPushButton* button : {form.cmdEditCase_0, form.cmdEditCase_1, form.cmdEditCase_2, form.cmdEditCase_3})
+    button->setEnabled(false);
+  for (QAction* entry : {form.mnuEditCase_0, form.mnuEditCase_1, form.mnuEditCase_2, form.mnuEditCase_3,
+                         form.mnuEditCase_4, form.mnuFileItem_3, form.mnuFileItem_4, form.mnuFileItem_5,
+                         form.mnuFileAddLibraryRegionFacilities, form.mnuFileAddRememberSettingsByScenario})
+    entry->setEnabled(false);
   parts_.window.Home().CaseFlags() = {};
 }
 

@@ -9,18 +9,19 @@
 #include "services/services.h"
 #include "session/main_window_session.h"
 #include "shell/frm_home.h"
+#include "ui_frmHome.h"
 
 namespace shell {
 
 RunWatcherWindowAdapter::RunWatcherWindowAdapter(const WindowParts& parts) : parts_(parts) {}
 
 void RunWatcherWindowAdapter::SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) {
-  parts_.window.findChild<QPushButton*>("cmdHomeRunModel")->setText(QString::fromStdString(runModel));
-  parts_.window.findChild<QPushButton*>("cmdHomeBatchRun")->setText(QString::fromStdString(batchRun));
+  parts_.form.cmdHomeRunModel->setText(QString::fromStdString(runModel));
+  parts_.form.cmdHomeBatchRun->setText(QString::fromStdString(batchRun));
 }
 
 void RunWatcherWindowAdapter::EnableFolderLocations(bool enabled) {
-  parts_.window.MenuEntry("mnuToolsFolderLocations")->setEnabled(enabled);
+  parts_.form.mnuToolsFolderLocations->setEnabled(enabled);
 }
 
 void RunWatcherWindowAdapter::BringForward() {

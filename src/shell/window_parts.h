@@ -1,9 +1,13 @@
 #pragma once
 // The parts of the main window that the adapters of its ports answer from: the services, the
-// window, its session, settings and selection, and the run watcher. The window makes the adapters
-// before some of these parts: only the references are kept, and used when a call comes.
+// window and its form, its session, settings and selection, and the run watcher. The window makes
+// the adapters before some of these parts (its form is set up later too): only the references are
+// kept, and used when a call comes.
 
 class frmHome;
+namespace Ui {
+class frmHome;
+}
 namespace core {
 struct Settings;
 }
@@ -25,6 +29,7 @@ namespace shell {
 struct WindowParts {
   services::Services& services;
   frmHome& window;
+  Ui::frmHome& form;
   session::MainWindowSession& session;
   core::Settings& settings;
   scenarios::Selection& selection;

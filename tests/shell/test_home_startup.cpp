@@ -21,6 +21,7 @@
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
+#include "ui_frmHome.h"
 #include "widgets/frm_show_progress.h"
 #include "widgets/twips.h"
 
@@ -207,8 +208,9 @@ TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
 
 TEST_F(HomeStartUp, TheRunWatcherBringsTheWindowForwardUnlessAModalWindowIsOpen) {
   shelltest::ProgramHome home(prompt);
+  Ui::frmHome form{};  // bringing the window forward asks nothing of its form
   shell::RunWatcherWindowAdapter window(
-      {home.Services(), home, home.Session(), home.ProgramSettings(), home.Selection(), home.Watcher()});
+      {home.Services(), home, form, home.Session(), home.ProgramSettings(), home.Selection(), home.Watcher()});
   for (const bool modalOpen : {true, false}) {
     SCOPED_TRACE(modalOpen ? "a modal window open" : "no modal window");
     home.hide();
