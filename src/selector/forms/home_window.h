@@ -1,5 +1,6 @@
 #pragma once
-// What the data page asks of the main window that holds it. The main window implements it.
+// What the data page asks of the main window that holds it, answered for the window by
+// shell::HomeWindowAdapter.
 
 #include <string>
 
