@@ -51,7 +51,5 @@ void RestoreMissingZYsRegIndependent(ui::Prompt& prompt, DataPagePort& page, dao
   prompt.Say("The following missing Season-Time of Day Time Slices have been restored: " + restored, ui::Buttons::OK,
              ui::Icon::Information, "Restored missing Season-Time of Day Time Slices");
 }
-void RefreshTimeSliceOrParameterList() {}
-void ReloadGridsAfterTopologyDelete(bool commodityGroupsOnly) {}
 
 }  // namespace selector

@@ -2,8 +2,8 @@
 // The main window's commands of the data tabs and the grids that are more than a call of the data
 // page (data_page_port.h, which the main window calls for the page switch, the tabs and the marking
 // of lists): the grid commands work on the grid page they are given (grid_page.h), the chart
-// commands with the charts (grid_charts.h); the rest are not built yet: each does nothing and
-// answers as if nothing were there.
+// commands with the charts (grid_charts.h), the restore of missing season-time of day time slices
+// with the data page it is given.
 
 #include <array>
 #include <functional>
@@ -54,10 +54,5 @@ void SetGridFilterButtonState(GridPage& page, bool applied, bool updateSelector,
 // The TS and TID filter form for every item of the current tab: the row comparison option
 // chosen, nothing when cancelled.
 std::optional<std::string> ShowFilterFormForSelectAll(GridPage& page);
-// Rebuilds the current item list when the current tab is the time-slice tab or a parameter tab.
-void RefreshTimeSliceOrParameterList();
-// Reloads the grids after parameters that did not match the process topology were deleted:
-// every grid on the process tab, the time-independent grids on the commodity-group tab.
-void ReloadGridsAfterTopologyDelete(bool commodityGroupsOnly);
 
 }  // namespace selector

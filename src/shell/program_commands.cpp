@@ -21,6 +21,7 @@
 #include "scenarios/forms/menu_commands.h"
 #include "scenarios/run_templates.h"
 #include "selector/data_page_port.h"
+#include "selector/forms/data_refreshes.h"
 #include "selector/forms/menu_commands.h"
 #include "selector/home_commands.h"
 #include "services/services.h"
@@ -65,7 +66,7 @@ void RegisterProgramCommands(services::CommandTable& table, const services::Comm
   timeslices::RegisterCommands(
       table, context,
       {[context](const std::string& fileName) { scenarios::EditTemplate(context.services, context.settings, fileName); },
-       modRunModelUtils::SaveOrderedTimeSliceCollection, [] { selector::RefreshTimeSliceOrParameterList(); },
+       modRunModelUtils::SaveOrderedTimeSliceCollection, [page = parts.page] { selector::RefreshTimeSliceOrParameterList(page()); },
        [context] { return context.selection.EditScenarioName(); },
        [context, page = parts.page] {
          selector::RestoreMissingZYsRegIndependent(context.services.Prompt(), page(), context.model(),

@@ -14,6 +14,7 @@
 #include "scenarios/selection/selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
+#include "selector/forms/data_refreshes.h"
 #include "selector/grid_charts.h"
 #include "selector/grid_commands.h"
 #include "selector/grid_page.h"
@@ -174,8 +175,8 @@ void mnuParamsNotMatchingProcessTopology_Click(const services::CommandContext& w
   // The tab may have changed while the list was shown.
   const std::optional<SelectorFacts> now = page.CurrentSelectorFacts();
   if (!now) return;
-  if (processTopology && now->component == "T") ReloadGridsAfterTopologyDelete(false);
-  if (!processTopology && now->component == "D") ReloadGridsAfterTopologyDelete(true);
+  if (processTopology && now->component == "T") ReloadGridsAfterTopologyDelete(page, false);
+  if (!processTopology && now->component == "D") ReloadGridsAfterTopologyDelete(page, true);
 }
 
 void RegisterCommands(services::CommandTable& table, const services::CommandContext& window,
