@@ -10,7 +10,6 @@
 #include "session/main_window_port.h"
 #include "shell/window_parts.h"
 
-class frmHome;
 namespace grid {
 class SheetGridView;
 }
@@ -18,19 +17,10 @@ namespace diagram {
 class ChartCommands;
 class DiagramWindow;
 }  // namespace diagram
-namespace runs {
-class RunWatcher;
-}
 namespace selector {
 class DataPage;
 class DataPagePort;
 }  // namespace selector
-namespace services {
-struct Services;
-}
-namespace session {
-class MainWindowSession;
-}
 
 namespace shell {
 

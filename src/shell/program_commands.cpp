@@ -66,7 +66,8 @@ void RegisterProgramCommands(services::CommandTable& table, const services::Comm
   timeslices::RegisterCommands(
       table, context,
       {[context](const std::string& fileName) { scenarios::EditTemplate(context.services, context.settings, fileName); },
-       modRunModelUtils::SaveOrderedTimeSliceCollection, [page = parts.page] { selector::RefreshTimeSliceOrParameterList(page()); },
+       modRunModelUtils::SaveOrderedTimeSliceCollection,
+       [page = parts.page] { selector::RefreshTimeSliceOrParameterList(page()); },
        [context] { return context.selection.EditScenarioName(); },
        [context, page = parts.page] {
          selector::RestoreMissingZYsRegIndependent(context.services.Prompt(), page(), context.model(),

@@ -7,20 +7,6 @@
 #include "runs/run_watcher_ports.h"
 #include "shell/window_parts.h"
 
-class frmHome;
-namespace runs {
-class RunWatcher;
-}
-namespace scenarios {
-class Selection;
-}
-namespace services {
-struct Services;
-}
-namespace session {
-class MainWindowSession;
-}
-
 namespace shell {
 
 class RunWatcherWindowAdapter : public runs::RunWatcherWindow {
