@@ -121,22 +121,41 @@ TEST(XlsRecords, EachCellRecordIsReadAndACellThatCannotBeIsNamedWithItsReason) {
 
 TEST(XlsRecords, ABiff5WorkbookReadsItsTextsInItsCodePage) {
   const std::string filler = Record(0x1234, std::string(5000, 'x'));  // past the mini stream's size
-  const auto book = [&](unsigned codePage) {
+  const auto book = [&](unsigned codePage, const std::string& name, const std::string& text) {
     const std::string globals = Record(0x0042, U16(codePage)) + filler;
-    const std::string cells = Cell(0x0204, 0, 0, U16(4) + "\x80uro") + Cell(0x0203, 0, 1, F64(2));
-    return CompoundFile("Book", WorkbookStream(0x0500, globals, {{"Bl\xE4tter", cells}, {"Hidden", "", true}}));
+    const std::string cells =
+        Cell(0x0204, 0, 0, U16(static_cast<unsigned>(text.size())) + text) + Cell(0x0203, 0, 1, F64(2));
+    return CompoundFile("Book", WorkbookStream(0x0500, globals, {{name, cells}, {"Hidden", "", true}}));
+  };
+  const struct {
+    unsigned codePage;
+    std::string name, text;  // as the file holds them
+    std::string nameRead, textRead;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {1252, "Bl\xE4tter", "\x80uro", "Bl\xC3\xA4tter", "\xE2\x82\xACuro", {}},
+      {1251, "\xCB\xE8\xF1\xF2", "\xCF\xF0\xE8\xE2\xE5\xF2", "\xD0\x9B\xD0\xB8\xD1\x81\xD1\x82",
+       "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", {}},
+      {1250, "\x8Alo", "\xB9\xE8", "\xC5\xA0lo", "\xC4\x85\xC4\x8D", {}},
+      // Two bytes a character: the count is of bytes.
+      {932, "\x93\xFA\x96\x7B", "\x83\x65\x83\x58\x83\x67", "\xE6\x97\xA5\xE6\x9C\xAC",
+       "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88", {}},
+      {10007, "\x8F\xE0", "\xE4\xE0", "\xD0\x9F\xD0\xB0", "\xD0\xB4\xD0\xB0", {}},
+      {32768, "Caf\x8E", "\xA5", "Caf\xC3\xA9", "\xE2\x80\xA2", {}},
+      {4711, "Bl\xE4tter", "\x80uro", "Bl\xC3\xA4tter", "\xE2\x82\xACuro",
+       {"Texts of this .xls workbook are in code page 4711; they are read as Windows-1252."}},
   };
   testsupport::TempDir dir;
-  auto western = workbook::Open(Save(dir, "western.xls", book(1252)));
-  ASSERT_EQ(western->Sheets().size(), 2u);
-  EXPECT_EQ(western->Sheets()[0].name, "Bl\xC3\xA4tter");
-  EXPECT_FALSE(western->Sheets()[0].hidden);
-  EXPECT_TRUE(western->Sheets()[1].hidden);
-  EXPECT_EQ(GridOf(western->ReadSheet(0)), (Grid{{"'\xE2\x82\xACuro", "2"}}));
-  EXPECT_TRUE(western->Notes().empty());
-  EXPECT_EQ(
-      workbook::Open(Save(dir, "cyrillic.xls", book(1251)))->Notes(),
-      std::vector<std::string>{"Texts of this .xls workbook are in code page 1251; they are read as Windows-1252."});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    auto read = workbook::Open(Save(dir, std::to_string(c.codePage) + ".xls", book(c.codePage, c.name, c.text)));
+    ASSERT_EQ(read->Sheets().size(), 2u);
+    EXPECT_EQ(read->Sheets()[0].name, c.nameRead);
+    EXPECT_FALSE(read->Sheets()[0].hidden);
+    EXPECT_TRUE(read->Sheets()[1].hidden);
+    EXPECT_EQ(GridOf(read->ReadSheet(0)), (Grid{{"'" + c.textRead, "2"}}));
+    EXPECT_EQ(read->Notes(), c.notes);
+  }
 }
 
 TEST(XlsRecords, TheActiveSheetIsTheFirstWindowsTabAmongTheWorksheets) {

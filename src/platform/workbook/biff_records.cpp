@@ -119,11 +119,11 @@ std::string Fields::Text8(bool shortCount, bool richAndPhonetic) {
   return text;
 }
 
-std::string Fields::Text5(bool shortCount) {
+std::string Fields::Bytes5(bool shortCount) {
   const std::size_t count = shortCount ? U8() : U16();
-  std::string text;
-  for (std::size_t i = 0; i < count; ++i) AppendUtf8(text, FromWindows1252(U8()));
-  return text;
+  std::string bytes;
+  for (std::size_t i = 0; i < count; ++i) bytes += static_cast<char>(U8());
+  return bytes;
 }
 
 void AppendUtf8(std::string& out, char32_t code) {

@@ -50,8 +50,8 @@ class Fields {
   // A BIFF8 text as UTF-8: a 16-bit (or, for sheet names, 8-bit) character count, the flags, and
   // for the shared texts their rich-text runs and phonetic data, which are skipped.
   std::string Text8(bool shortCount, bool richAndPhonetic = false);
-  // A BIFF5 text: its count and bytes of the workbook's code page, as UTF-8.
-  std::string Text5(bool shortCount);
+  // A BIFF5 text: its count and its bytes, which are of the workbook's code page.
+  std::string Bytes5(bool shortCount);
 
  private:
   std::string_view Take(std::size_t bytes);

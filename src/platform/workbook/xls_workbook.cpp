@@ -51,10 +51,11 @@ const char* ErrorText(std::uint8_t code) {
 // The cells of one sheet's records, as they come.
 class SheetRecords {
  public:
-  SheetRecords(SheetBuilder& builder, bool biff8, const StringPool& texts, std::uint32_t textsDeclared,
-               const std::string& textsProblem, std::uint32_t rowLimit)
+  SheetRecords(SheetBuilder& builder, bool biff8, const CodePage& codePage, const StringPool& texts,
+               std::uint32_t textsDeclared, const std::string& textsProblem, std::uint32_t rowLimit)
       : builder_(builder),
         biff8_(biff8),
+        codePage_(codePage),
         texts_(texts),
         textsDeclared_(textsDeclared),
         textsProblem_(textsProblem),
@@ -68,8 +69,7 @@ class SheetRecords {
       if (!pendingText_) return false;
       const auto [pendingRow, column] = *pendingText_;
       pendingText_.reset();
-      Put(pendingRow, column,
-          [&, column = column] { builder_.Text(column, biff8_ ? fields.Text8(false) : fields.Text5(false)); });
+      Put(pendingRow, column, [&, column = column] { builder_.Text(column, Text(fields)); });
       row = pendingRow;
       return true;
     }
@@ -120,6 +120,8 @@ class SheetRecords {
     }
   }
 
+  std::string Text(Fields& fields) { return biff8_ ? fields.Text8(false) : codePage_.ToUtf8(fields.Bytes5(false)); }
+
   template <typename Read>
   void Put(std::uint32_t row, std::uint32_t column, Read read) {
     builder_.SetRow(row + 1);
@@ -136,7 +138,7 @@ class SheetRecords {
       case id::kNumber: builder_.Number(column, fields.F64()); break;
       case id::kRk: builder_.Number(column, FromRk(fields.U32())); break;
       case id::kLabel:
-      case id::kRichLabel: builder_.Text(column, biff8_ ? fields.Text8(false) : fields.Text5(false)); break;
+      case id::kRichLabel: builder_.Text(column, Text(fields)); break;
       case id::kSharedLabel: SharedText(column, fields.U32()); break;
       case id::kBoolErr: {
         const std::uint8_t value = fields.U8();
@@ -190,6 +192,7 @@ class SheetRecords {
 
   SheetBuilder& builder_;
   bool biff8_;
+  const CodePage& codePage_;
   const StringPool& texts_;
   std::uint32_t textsDeclared_;
   const std::string& textsProblem_;
@@ -236,7 +239,10 @@ void XlsWorkbook::ReadGlobals() {
       case id::kFilePass: throw CannotRead(path_, "it is protected by a password");
       case id::kCodePage: {
         const std::uint16_t page = fields.U16();
-        if (!biff8_ && page != 1252 && page != 0x8000 && page != 1200)
+        if (biff8_ || page == 1200) break;  // BIFF8 texts are UTF-16 whatever the record says
+        if (auto known = CodePage::Numbered(page))
+          codePage_ = std::move(*known);
+        else
           notes_.push_back("Texts of this .xls workbook are in code page " + std::to_string(page) +
                            "; they are read as Windows-1252.");
         break;
@@ -256,8 +262,9 @@ void XlsWorkbook::ReadGlobals() {
           break;
         }
         if (tab++ == activeTab) activeSheet_ = static_cast<int>(sheets_.size());
-        std::string name = biff8_ ? fields.Text8(true) : fields.Text5(true);
-        if (offset >= stream_.size()) throw std::runtime_error("sheet " + name + " lies past the workbook stream");
+        std::string name = biff8_ ? fields.Text8(true) : fields.Bytes5(true);
+        if (offset >= stream_.size())
+          throw std::runtime_error("sheet " + (biff8_ ? name : codePage_.ToUtf8(name)) + " lies past the workbook stream");
         sheets_.push_back({std::move(name), visibility != 0});
         sheetOffsets_.push_back(offset);
         break;
@@ -275,12 +282,14 @@ void XlsWorkbook::ReadGlobals() {
       default: break;
     }
   }
+  if (!biff8_)  // the code page may come after the sheets' records
+    for (SheetInfo& sheet : sheets_) sheet.name = codePage_.ToUtf8(sheet.name);
 }
 
 Sheet XlsWorkbook::Read(int index, bool firstRowOnly, const CancelQuery& cancelled) {
   const SheetInfo& info = SheetAt(index);
   SheetBuilder builder(nullptr, limits_.cells, path_);
-  SheetRecords cells(builder, biff8_, *texts_, textsDeclared_, textsProblem_, firstRowOnly ? 1 : 0x10000);
+  SheetRecords cells(builder, biff8_, codePage_, *texts_, textsDeclared_, textsProblem_, firstRowOnly ? 1 : 0x10000);
   RecordReader records(stream_, sheetOffsets_[static_cast<std::size_t>(index)]);
   Record record;
   try {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/workbook/code_page.h"
 #include "platform/workbook/string_pool.h"
 #include "platform/workbook/workbook.h"
 
@@ -27,6 +28,7 @@ class XlsWorkbook : public Workbook {
 
   std::string stream_;  // the workbook stream
   bool biff8_ = true;
+  CodePage codePage_;  // of BIFF5's texts
   std::vector<std::size_t> sheetOffsets_;  // where each sheet's records begin in the stream
   std::shared_ptr<StringPool> texts_ = std::make_shared<StringPool>();  // BIFF8's shared texts
   std::uint32_t textsDeclared_ = 0;  // as the table says; those past texts_ could not be read
