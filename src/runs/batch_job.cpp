@@ -316,8 +316,8 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 }
 
 bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenModel& model,
-                             std::vector<BatchCaseEntry>& batchCases, const core::Settings& settings, bool doNotRun,
-                             core::Progress& progress) {
+                             std::vector<BatchCaseEntry>& batchCases, const core::Settings& settings,
+                             scenarios::Selection& selection, bool doNotRun, core::Progress& progress) {
   ui::Prompt& prompt = services.Prompt();
   dao::Database& db = database::DatabaseOf(model);
   std::vector<BatchCaseEntry>& list = BatchCaseList(batchCases, model);
@@ -356,7 +356,7 @@ bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenM
       deleted.insert(deleted.end(), changes[index].deleted.begin(), changes[index].deleted.end());
       runs.push_back({changes[index].created, entries[index].Description, entries[index].CreateDate.ToDate()});
     }
-    ShowLaunchedCases(prompt, services.HomePage(), db, deleted, runs, started);
+    ShowLaunchedCases(prompt, services.HomePage(), db, selection, deleted, runs, started);
   } catch (const std::exception& error) {
     Say(prompt, core::UnexpectedErrorText(kJob, error), ui::Icon::Exclamation);
   }

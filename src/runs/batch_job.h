@@ -21,6 +21,7 @@
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 #include "runs/batch_case_list.h"
+#include "scenarios/selection/selection.h"
 #include "services/services.h"
 
 namespace runs {
@@ -56,9 +57,9 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 // A stochastic case whose scenarios hold no states of the world is kept as it is and left out of
 // the batch, named with that reason. True when the files were written and, unless `doNotRun`, the
 // batch started. The files go to the settings' folders, in their run mode and null mappings. The
-// batch's cases join the case list of the services' home page.
+// batch's cases join the case list of the services' home page, and `selection` follows its lists.
 bool CreateAndSubmitBatchJob(const services::Services& services, database::OpenModel& model,
-                             std::vector<BatchCaseEntry>& list, const core::Settings& settings, bool doNotRun,
-                             core::Progress& progress);
+                             std::vector<BatchCaseEntry>& list, const core::Settings& settings,
+                             scenarios::Selection& selection, bool doNotRun, core::Progress& progress);
 
 }  // namespace runs

@@ -5,6 +5,7 @@
 #include "core/text_helpers.h"
 #include "scenarios/case_deletion.h"
 #include "scenarios/case_status.h"
+#include "scenarios/home_commands.h"
 #include "scenarios/home_page.h"
 #include "scenarios/list_upkeep.h"
 
@@ -31,7 +32,7 @@ void SortCaseList(scenarios::HomePage& home) {
 }  // namespace
 
 void ShowLaunchedCases(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
-                       const std::vector<std::string>& deleted, const std::vector<LaunchedCases>& runs, bool running) {
+                       scenarios::Selection& selection, const std::vector<std::string>& deleted, const std::vector<LaunchedCases>& runs, bool running) {
   for (const std::string& caseName : deleted)
     scenarios::UpdateListsAfterCaseDeleted(prompt, home, caseName, false);
   const scenarios::CaseStatusLook look =
@@ -40,6 +41,7 @@ void ShowLaunchedCases(ui::Prompt& prompt, scenarios::HomePage& home, dao::Datab
     ListUtils::AddCasesToCasesListView(prompt, home, db, run.names, run.description, run.created, look.icon,
                                        look.text);
   SortCaseList(home);
+  scenarios::SelectedCasesChanged(home, db, selection);
 }
 
 }  // namespace runs

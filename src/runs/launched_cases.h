@@ -2,7 +2,7 @@
 // The home page after a launch (a single run or a batch) has committed its cases: the cases it
 // deleted leave the case lists, the cases it stored join lvCases (their scenarios read from the
 // model database) with the picture and status text of a pending or running case, and lvCases is
-// sorted by case name.
+// sorted by case name; the selection follows the selected-cases list, which the deleted cases left.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "platform/dao/value.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/home_page.h"
+#include "scenarios/selection/selection.h"
 
 namespace runs {
 
@@ -22,6 +23,6 @@ struct LaunchedCases {
 };
 
 void ShowLaunchedCases(ui::Prompt& prompt, scenarios::HomePage& home, dao::Database& db,
-                       const std::vector<std::string>& deleted, const std::vector<LaunchedCases>& runs, bool running);
+                       scenarios::Selection& selection, const std::vector<std::string>& deleted, const std::vector<LaunchedCases>& runs, bool running);
 
 }  // namespace runs

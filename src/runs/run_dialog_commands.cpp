@@ -100,10 +100,12 @@ bool cmdSpecifyModelVariant_Click(cases::CaseDialogs& dialogs, RunDialogState& s
 }
 
 RunDialogLaunch ModelRunLaunch(const services::Services& services, database::OpenModel& model,
-                               const core::Settings& settings, DerivedEmissionsFill fill) {
-  return [&services, &model, &settings, fill = std::move(fill)](RunDialogState& state, LaunchPorts& ports) {
+                               const core::Settings& settings, scenarios::Selection& selection,
+                               DerivedEmissionsFill fill) {
+  return [&services, &model, &settings, &selection, fill = std::move(fill)](RunDialogState& state,
+                                                                           LaunchPorts& ports) {
     ports.fillDerivedEmissions = fill;
-    return LaunchModelRun(services, model, settings, state, ports);
+    return LaunchModelRun(services, model, settings, selection, state, ports);
   };
 }
 

@@ -29,9 +29,10 @@ bool cmdSpecifyModelVariant_Click(cases::CaseDialogs& dialogs, RunDialogState& s
 // was launched and the dialog closes; False keeps it open with the user's input. The run dialog is
 // handed its launch when it is made.
 using RunDialogLaunch = std::function<bool(RunDialogState& state, LaunchPorts& ports)>;
-// LaunchModelRun on the model and the settings with the services, the derived emissions summary
+// LaunchModelRun on the model, the settings and the selection with the services, the derived emissions summary
 // refilled by `fill` (empty where nothing keeps the summary).
 RunDialogLaunch ModelRunLaunch(const services::Services& services, database::OpenModel& model,
-                               const core::Settings& settings, DerivedEmissionsFill fill);
+                               const core::Settings& settings, scenarios::Selection& selection,
+                               DerivedEmissionsFill fill);
 
 }  // namespace runs

@@ -219,7 +219,7 @@ bool ApplyEditorOutcome(ui::Prompt& prompt, const GenEditorDecision& decision, b
 }
 
 bool LaunchModelRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
-                    RunDialogState& state, LaunchPorts& ports) {
+                    scenarios::Selection& selection, RunDialogState& state, LaunchPorts& ports) {
   ui::Prompt& prompt = services.Prompt();
   dao::Database& db = database::DatabaseOf(model);
   std::optional<LaunchInput> input;
@@ -239,7 +239,7 @@ bool LaunchModelRun(const services::Services& services, database::OpenModel& mod
   }
   const bool started = !doNotRun && StartRun(services, db, GamsWorkPath(settings), state, *input, shellRelay);
   try {
-    ShowLaunchedCases(prompt, services.HomePage(), db, input->overwritten,
+    ShowLaunchedCases(prompt, services.HomePage(), db, selection, input->overwritten,
                       {{input->caseNames, state.Description, created}}, started);
   } catch (const std::exception& error) {
     ShowError(prompt, core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));

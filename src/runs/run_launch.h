@@ -18,6 +18,7 @@
 #include "platform/prompt/prompt.h"
 #include "runs/gen_editor_files.h"
 #include "runs/run_dialog_state.h"
+#include "scenarios/selection/selection.h"
 #include "services/services.h"
 
 namespace runs {
@@ -69,6 +70,6 @@ bool ApplyEditorOutcome(ui::Prompt& prompt, const GenEditorDecision& decision, b
 // mappings. The launch speaks through the services' prompt; the launched cases join the case list
 // of the services' home page, and a started run is watched by the services' run watcher.
 bool LaunchModelRun(const services::Services& services, database::OpenModel& model, const core::Settings& settings,
-                    RunDialogState& state, LaunchPorts& ports);
+                    scenarios::Selection& selection, RunDialogState& state, LaunchPorts& ports);
 
 }  // namespace runs

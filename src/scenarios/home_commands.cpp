@@ -31,11 +31,6 @@ void ScenariosMoved(HomePage& home, Selection& selection, bool caption) {
   if (caption) home.SetCaption("");
 }
 
-void CasesMoved(dao::Database& db, Selection& selection, HomePage& home) {
-  ListUtils::BuildSelectedCasesSqlLists(home, db, selection, home.lvSelectedCases());
-  EnableCaseMoveButtons(home, true);
-}
-
 // Removes the current row of the list and leaves it without one; false when it has none.
 bool RemoveCurrentRow(ListView& list) {
   const std::optional<int> current = list.Snapshot().current;
@@ -94,24 +89,29 @@ void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases,
 void cmdAddCase_Click(ui::Prompt& prompt, HomePage& home, dao::Database& db, Selection& selection) {
   AddSelectedCaseToSelectedCases(home.lvCases(), home.lvSelectedCases(),
                                  ListUtils::DuplicateWarning{prompt, "This case has already been selected!"});
-  CasesMoved(db, selection, home);
+  SelectedCasesChanged(home, db, selection);
 }
 
 void cmdAddAllCase_Click(HomePage& home, dao::Database& db, Selection& selection) {
   CopyAllRows(home.lvCases(), home.lvSelectedCases(),
               [](const ListRow& row) { return row.Column(kCaseStatusColumn) == "Imported..."; });
-  CasesMoved(db, selection, home);
+  SelectedCasesChanged(home, db, selection);
 }
 
 void cmdRemoveCase_Click(HomePage& home, dao::Database& db, Selection& selection) {
   RemoveCurrentRow(home.lvSelectedCases());
-  CasesMoved(db, selection, home);
+  SelectedCasesChanged(home, db, selection);
 }
 
 void cmdRemoveAllCase_Click(HomePage& home, dao::Database& db, Selection& selection) {
   home.lvSelectedCases().SetCurrentRow(std::nullopt);
   home.lvSelectedCases().RemoveAllRows();
-  CasesMoved(db, selection, home);
+  SelectedCasesChanged(home, db, selection);
+}
+
+void SelectedCasesChanged(HomePage& home, dao::Database& db, Selection& selection) {
+  ListUtils::BuildSelectedCasesSqlLists(home, db, selection, home.lvSelectedCases());
+  EnableCaseMoveButtons(home, true);
 }
 
 void cmdHomeSyncScen_Click(ui::Prompt& prompt, HomePage& home, Selection& selection) {

@@ -62,6 +62,9 @@ void cmdAddCase_Click(ui::Prompt& prompt, HomePage& home, dao::Database& db, Sel
 void cmdAddAllCase_Click(HomePage& home, dao::Database& db, Selection& selection);  // the imported cases only
 void cmdRemoveCase_Click(HomePage& home, dao::Database& db, Selection& selection);
 void cmdRemoveAllCase_Click(HomePage& home, dao::Database& db, Selection& selection);
+// After any change of the selected-cases list's rows: the selection rebuilt from it and the case
+// move buttons set again.
+void SelectedCasesChanged(HomePage& home, dao::Database& db, Selection& selection);
 // "Sync. Scen." and View, "Synchronise Selected Scenarios with Selected Cases": the selected
 // scenarios become BASE and the scenarios the selected cases run (never _DELETED); the editable
 // scenario keeps its mark when it is among them.

@@ -60,6 +60,11 @@ void ReleaseDatabase(MainWindowSession& session) {
   IgnoringFailure([&] { home.CloseGridDataControls(); });
   IgnoringFailure([&] { home.SetCaption(""); });
   IgnoringFailure([&] { home.ClearDatabaseLists(); });
+  // The lists are empty now, and so is what the selection takes from them.
+  IgnoringFailure([&] {
+    home.Selection().SetScenarios({}, {}, false);
+    home.Selection().SetCases({}, {}, false);
+  });
   IgnoringFailure([&] { home.DisableDatabaseCommands(); });
   session.End();
   home.Selection().SetEditScenarioName({});

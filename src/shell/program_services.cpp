@@ -128,7 +128,7 @@ class CaseWindows : public cases::CaseDialogs {
   std::optional<cases::ModelVariantValues> ShowModelVariantSpec(cases::ModelVariantSpecRequest& request) override {
     return modelVariant_.Show(home_.Model(), home_.ProgramSettings().Options.ProblemColor, request);
   }
-  void ShowBatchRun() override { batchRun_.Show(home_.Model(), home_.ProgramSettings()); }
+  void ShowBatchRun() override { batchRun_.Show(home_.Model(), home_.ProgramSettings(), home_.Selection()); }
   cases::BatchManagementResult ManageBatches(int callingButton, const std::vector<std::string>& casesToAdd) override {
     return batchManagement_.Show(home_.Model(), callingButton, casesToAdd);
   }

@@ -106,7 +106,7 @@ TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
   Db().Execute("DELETE FROM tblCases WHERE CaseName = 'C2'");
   settings::SaveSetting("Batch Run Option", "ImportResultsIntoZorvel", "False");
   settings.RunFiles.RunModeIsBat = true;
-  form.Form_Load(TheModel(), settings);
+  form.Form_Load(TheModel(), settings, opened->Selection());
   EXPECT_EQ(Rows(), (Strings{"C1", "C3"}));
   EXPECT_EQ(Selected(), 1);
   EXPECT_EQ(ui.lvCases->topLevelItem(0)->text(4), "C1");
@@ -134,7 +134,7 @@ TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
 
 TEST_F(BatchRunWindow, TheListButtonsWorkOnTheSelectedRow) {
   List({"C1", "C2", "C3"});
-  form.Form_Load(TheModel(), settings);
+  form.Form_Load(TheModel(), settings, opened->Selection());
   ui.cmdRemoveCase->click();
   EXPECT_EQ(Rows(), (Strings{"C1", "C2"}));
   EXPECT_EQ(Selected(), 1);
@@ -160,7 +160,7 @@ TEST_F(BatchRunWindow, GenerateFilesDoNotRunClosesTheDialog) {
     dialog.Controls().chkDoNotRun->click();
     dialog.Controls().cmdRun->click();
   });
-  form.Show(TheModel(), settings);
+  form.Show(TheModel(), settings, opened->Selection());
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(form.Cancel());
   EXPECT_FALSE(watcher.State().BatchRun);
@@ -175,7 +175,7 @@ TEST_F(BatchRunWindow, GenerateFilesDoNotRunClosesTheDialog) {
 
 TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
   List({"C1", "C3"});
-  form.Form_Load(TheModel(), settings);
+  form.Form_Load(TheModel(), settings, opened->Selection());
   form.show();
   ui.cmdRun->click();
   EXPECT_TRUE(watcher.PollingGams());
@@ -207,7 +207,7 @@ TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
 TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBatch) {
   caseDialogs.picker = [](const cases::CaseScenPickerRequest&) { return std::vector<std::string>{"C2"}; };
   List({"C1", "C3"});
-  form.Form_Load(TheModel(), settings);
+  form.Form_Load(TheModel(), settings, opened->Selection());
   form.show();
   ui.cmdRun->click();
   ASSERT_TRUE(watcher.PollingGams());
@@ -236,7 +236,7 @@ TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBat
 
 TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {
   List({"C1"});
-  form.Form_Load(TheModel(), settings);
+  form.Form_Load(TheModel(), settings, opened->Selection());
   form.show();
   ui.cmdRun->click();
   prompt.Press(ui::Answer::No);
@@ -264,7 +264,7 @@ TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {
 }
 
 TEST_F(BatchRunWindow, TheBatchRunCommandOpensTheProvidedDialog) {
-  caseDialogs.batchRun = [this] { form.Show(TheModel(), settings); };
+  caseDialogs.batchRun = [this] { form.Show(TheModel(), settings, opened->Selection()); };
   List({"C1"});
   testsupport::WhenModalShows<frmBatchRun>([](frmBatchRun& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Batch Run");

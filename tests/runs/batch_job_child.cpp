@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
                               std::nullopt);
     PhaseProgress progress(phase);
     testsupport::TellPhase("begin");
-    const bool written = runs::CreateAndSubmitBatchJob(services, model.Model(), batchCases, settings, true, progress);
+    const bool written = runs::CreateAndSubmitBatchJob(services, model.Model(), batchCases, settings, model.Selection(), true,
+                                                       progress);
     if (phase == "committed") testsupport::TellPhaseAndWait(phase);
     return written && prompt.Messages().empty() ? 0 : 1;
   });

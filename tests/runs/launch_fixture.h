@@ -74,7 +74,7 @@ class LaunchTest : public ::testing::Test {
                               return decision;
                             },
                             progress, fillDerivedEmissions};
-    return runs::LaunchModelRun(services, TheModel(), settings, state, ports);
+    return runs::LaunchModelRun(services, TheModel(), settings, opened->Selection(), state, ports);
   }
   database::OpenModel& TheModel() { return opened->Model(); }
   dao::Database& Db() { return opened->Db(); }

@@ -87,7 +87,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
     WriteFile(root.GamsWork() / "END_GAMS.7", "an earlier batch");
     launcher::ScriptedRunStarter starter;
     services.runStarter = &starter;
-    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, true, progress));
+    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, opened->Selection(), true, progress));
     for (const std::string& name : {"MASTER." + ext, std::string("MASTER.sh"), "ZORRUN1." + ext, "ZORRUN2." + ext,
                                     "ZORRUN3." + ext, std::string("ZORRUN1.sh"), std::string("ZORRUN2.sh"),
                                     std::string("ZORRUN3.sh"), std::string("C2.GEN")})
@@ -121,7 +121,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
 
 TEST_F(BatchJob, AStochasticEntryStoresTheStemsCasesAndNoOthers) {
   List({"STEM-001"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, opened->Selection(), true, progress));
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Nz(StateOfWorld, '') || ' ' || Status FROM tblCases "
                    "WHERE CaseName LIKE 'STEM*' ORDER BY CaseName"),
             (Strings{"STEM-001 01 4", "STEM-002 02 4", "STEM-003 03 4", "STEM-1  0", "STEM-HIGH  0"}));
@@ -144,7 +144,7 @@ TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
   const Strings before = Column(stemCases);
   List({"C1", "STEM-001"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, opened->Selection(), true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text, "These cases are kept as they are and not run:\r\nSTEM-001: it is stochastic, but none of "
                          "its scenarios (BASE+S1) holds states of the world.");
@@ -164,7 +164,7 @@ void RenameS1(ui::Prompt& prompt, database::OpenModel& model, const std::string&
 TEST_F(BatchJob, AScenarioNameWithACommaAndAQuoteRunsUnderItsName) {
   RenameS1(prompt, TheModel(), "O'NEIL,X");
   List({"C2"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, opened->Selection(), true, progress));
   EXPECT_EQ(Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = 'C2' ORDER BY ScenarioOrder"),
             (Strings{"BASE", "O'NEIL,X"}));
   const std::string gen = WorkFile("C2.GEN");
@@ -186,7 +186,7 @@ TEST_F(BatchJob, AScenarioNameThatCannotNameAFileKeepsItsCaseFromTheBatch) {
   const Strings before = Column(c2);
   List({"C1", "C2"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, opened->Selection(), true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text,
             "These cases are kept as they are and not run:\r\nC2: the name of scenario 'POLICY A' cannot stand in a "
@@ -207,7 +207,7 @@ TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {
   launcher::ScriptedRunStarter starter;
   services.runStarter = &starter;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, opened->Selection(), false, progress));
   EXPECT_EQ(Last().text, "Exiting frmBatchRun::CreateAndSubmitBatchJob because of error in CreateTIMESGenFile!");
   EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
@@ -229,7 +229,7 @@ TEST_F(BatchJob, ARefusalOfTheRunFilesIsToldByItsOwnWarningAlone) {
   launcher::ScriptedRunStarter starter;
   services.runStarter = &starter;
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, opened->Selection(), false, progress));
   EXPECT_EQ(prompt.Texts(), Strings{"The files of the run C1 were not written: TIMES would not read labels of these "
                                     "rows.\nRows that still hold a placeholder: PRC_ACTUNT in region REGION1: "
                                     "PP1.<ProcPCG>."});
@@ -244,7 +244,7 @@ TEST_F(BatchJob, AStartFailureLeavesTheCasesPendingAndTheWatcherOff) {
   services.runStarter = &starter;
   starter.Answer({.pid = 0, .error = "The program /bin/sh was not found."});
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, opened->Selection(), false, progress));
   EXPECT_EQ(Last().text, "Error occurred trying to run the batch file:\r\nThe program /bin/sh was not found.");
   EXPECT_EQ(Last().icon, ui::Icon::Critical);
   ASSERT_EQ(starter.Requests().size(), 1u);
@@ -275,7 +275,7 @@ class StandInBatch : public BatchJob {
 TEST_F(StandInBatch, RunsFollowOneAnotherAndAreImported) {
   List({"C1", "C2", "C3"});
   prompt.Press(ui::Answer::No);  // the summary log is not shown
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, opened->Selection(), false, progress));
   testsupport::RunGroup group(watcher.State().RunProcessGroup);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY CaseName"), (Strings{"2", "2", "2"}));
@@ -301,7 +301,7 @@ TEST_F(StandInBatch, ARunThatFailsLeavesItsLogAndTheOthersGoOn) {
   List({"C1", "C2", "C3"});
   WriteFile(root.GamsWork() / "FAKE_GAMS.C2.mode", "error");
   prompt.Press(ui::Answer::No);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(services, TheModel(), Cases(), settings, opened->Selection(), false, progress));
   testsupport::RunGroup group(watcher.State().RunProcessGroup);
   ASSERT_TRUE(WaitUntilOff());
   const fs::path log = root.Work() / "BATCH2.LOG";

@@ -6,14 +6,22 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "cases/forms/frm_batch_run.h"
 #include "database/open_model.h"
+#include "runs/batch_case_list.h"
+#include "runs/forms/frm_gams.h"
 #include "scenarios/home_events.h"
 #include "services/command_table.h"
 #include "shell/menu_state.h"
@@ -21,6 +29,9 @@
 #include "shell/program_home.h"
 #include "shell_testing.h"
 #include "support/temp_dir.h"
+#include "scenarios/list_rows.h"
+#include "ui_frmBatchRun.h"
+#include "ui_frmGAMS.h"
 
 namespace {
 
@@ -297,6 +308,98 @@ TEST_F(CommandStates, AreAsTheMenuRefreshLeavesThem) {
   for (const auto& [name, states] : states_)
     EXPECT_EQ(states, expected.contains(name) ? expected.at(name) : "not in the table") << name;
   EXPECT_EQ(states_.size(), expected.size());
+}
+
+// What changes the selected cases (a run or a batch that writes its files only, a deletion, a
+// move between the lists, a close and a reopen) leaves the commands that read them as their rule
+// gives: enabled exactly while the selected-cases list has rows, on the home page as it stands and
+// after a visit to the data page; and the selection names the list's rows.
+TEST_F(CommandStates, FollowTheSelectedCasesAfterEachHistory) {
+  using History = std::function<void(shelltest::ProgramHome&, testsupport::StrictPrompt&)>;
+  const auto generateOnly = [](shelltest::ProgramHome& home, testsupport::StrictPrompt& prompt) {
+    scenarios::ListView& selected = home.Home().lvSelectedScenarios();
+    selected.SetCurrentRow(selected.Snapshot().Find("POLICY"));
+    scenarios::lvSelectedScenarios_ItemClick(home.Home());
+    prompt.Press(ui::Answer::Yes);  // Overwrite existing case POLICY_RUN?
+    testsupport::WhenModalShows<frmGAMS>([](frmGAMS& dialog) {
+      dialog.Controls().chkDoNotRun->setChecked(true);
+      dialog.Controls().cmdOK->click();
+    });
+    home.ChooseCommand("cmdHomeRunModel");
+  };
+  const auto batch = [](shelltest::ProgramHome& home, testsupport::StrictPrompt& prompt) {
+    runs::AddCasesToBatchList(prompt, home.Model(), home.Watcher().State().BatchCases, home.ProgramSettings(),
+                              {"POLICY_RUN"}, std::nullopt);
+    testsupport::WhenModalShows<frmBatchRun>([](frmBatchRun& dialog) {
+      dialog.Controls().chkDoNotRun->setChecked(true);
+      dialog.Controls().cmdRun->click();
+    });
+    home.ChooseCommand("cmdHomeBatchRun");
+  };
+  const auto deleted = [](shelltest::ProgramHome& home, testsupport::StrictPrompt& prompt) {
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(prompt, home.Home(), "POLICY_RUN");
+    testsupport::WhenModalShows<QDialog>([](QDialog& dialog) {
+      for (const char* box : {"chkRememberCaseDefn", "chkAutoRepairAndCompact"})
+        dialog.findChild<QCheckBox*>(box)->setChecked(false);
+      dialog.findChild<QPushButton*>("cmdOK")->click();
+    });
+    home.ChooseCommand("cmdEditCase(2)");
+  };
+  const auto removedAll = [](shelltest::ProgramHome& home, testsupport::StrictPrompt&) {
+    home.ChooseCommand("cmdRemoveAllCase");
+  };
+  const auto movedBack = [](shelltest::ProgramHome& home, testsupport::StrictPrompt&) {
+    home.ChooseCommand("cmdRemoveAllCase");
+    home.ChooseCommand("cmdAddAllCase");
+  };
+  const auto reopened = [this](shelltest::ProgramHome& home, testsupport::StrictPrompt& prompt) {
+    home.ChooseCommand("mnuFileItem(2)");
+    ASSERT_NO_FATAL_FAILURE(shelltest::OpenOnHomePage(home, prompt, demo_));
+    prompt.Clear();  // the database's status, told at its first opening only
+  };
+  const auto closed = [](shelltest::ProgramHome& home, testsupport::StrictPrompt&) {
+    home.ChooseCommand("mnuFileItem(2)");
+  };
+  struct Case {
+    const char* history;
+    History act;
+    std::string states;  // of kFollowers below, as the window shows them
+  };
+  const Case cases[] = {
+      {"a run that writes its files only", generateOnly, "DDDDDD"},
+      {"a batch that writes its files only", batch, "DDDDDD"},
+      {"the selected case deleted", deleted, "DDDDDD"},
+      {"the selected cases removed", removedAll, "DDDDDD"},
+      {"the selected cases removed and added back", movedBack, "EEEEEE"},
+      {"the model closed and opened again", reopened, "EEEEEE"},
+      {"the model closed", closed, "DDDDDD"},
+  };
+  const char* const followers[] = {"cmdHomeResults",     "cmdHomeResultsData",  "cmdHomeSyncScen",
+                                   "mnuNavigateItem(2)", "mnuNavigateItem(3)", "mnuNavigateItem(4)"};
+  const auto statesNow = [&] {
+    std::string states;
+    for (const char* name : followers) states += StateOf(*home_, name);
+    return states;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.history);
+    std::filesystem::remove(demo_);
+    shelltest::CopyDemoWithImportedCase(demo_);
+    home_ = std::make_unique<shelltest::ProgramHome>(prompt);
+    ASSERT_NO_FATAL_FAILURE(shelltest::OpenOnHomePage(*home_, prompt, demo_));
+    ASSERT_EQ(statesNow(), "EEEEEE");
+
+    each.act(*home_, prompt);
+    EXPECT_EQ(prompt.PendingReplies(), 0u);
+    prompt.Clear();
+    EXPECT_EQ(statesNow(), each.states);
+    EXPECT_EQ(home_->Selection().SelectedCaseNames(), scenarios::RowTexts(home_->Home().lvSelectedCases().Snapshot()));
+    EXPECT_EQ(home_->Selection().SelectedCasesPresent(), home_->Home().lvSelectedCases().Snapshot().Size() > 0);
+    if (!home_->DatabaseIsOpen()) continue;
+    home_->ChooseCommand("cmdHomeDataBrowse");
+    home_->ChooseCommand("mnuNavigateHome");
+    EXPECT_EQ(statesNow(), each.states) << "after a visit to the data page";
+  }
 }
 
 // A rule goes to a command of its name, one to a command; the states leave out the names whose rule

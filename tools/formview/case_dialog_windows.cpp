@@ -20,7 +20,7 @@ std::optional<cases::ModelVariantValues> CaseDialogWindows::ShowModelVariantSpec
   return modelVariant_.Show(context_.model, context_.settings.Options.ProblemColor, request);
 }
 
-void CaseDialogWindows::ShowBatchRun() { batchRun_.Show(context_.model, context_.settings); }
+void CaseDialogWindows::ShowBatchRun() { batchRun_.Show(context_.model, context_.settings, context_.selection); }
 
 cases::BatchManagementResult CaseDialogWindows::ManageBatches(int callingButton,
                                                               const std::vector<std::string>& casesToAdd) {

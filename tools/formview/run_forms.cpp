@@ -22,7 +22,7 @@ constexpr const char* kDefaultScenario = "POLICY";
 
 void ShowRunDialog(formview::FormContext& context, const std::string& argument) {
   frmGAMS dialog(context.services, context.model, context.settings,
-                 runs::ModelRunLaunch(context.services, context.model, context.settings, {}));
+                 runs::ModelRunLaunch(context.services, context.model, context.settings, context.selection, {}));
   dialog.SetScenario(argument.empty() ? kDefaultScenario : argument);
   dialog.exec();
 }
@@ -54,7 +54,7 @@ modRunModelUtils::RunInputs RunControlInputs(const frmGAMS& dialog) {
 // launch shows it. A file that cannot be written has been told, and nothing is shown.
 void ShowEditor(formview::FormContext& context, const std::string& argument) {
   frmGAMS dialog(context.services, context.model, context.settings,
-                 runs::ModelRunLaunch(context.services, context.model, context.settings, {}));
+                 runs::ModelRunLaunch(context.services, context.model, context.settings, context.selection, {}));
   dialog.SetScenario(kDefaultScenario);
   dialog.Form_Load();
   const modRunModelUtils::RunInputs run = RunControlInputs(dialog);

@@ -190,7 +190,9 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   runs::LaunchPorts ports{dialog, [](const std::string&, bool) { return runs::GenEditorDecision{true, true}; },
                           context.progress};
   context.progress.Event("begin");
-  const bool launched = runs::LaunchModelRun(context.services, context.model, context.settings, state, ports);
+  scenarios::Selection selection;  // the headless home page's, which nothing reads afterwards
+  const bool launched =
+      runs::LaunchModelRun(context.services, context.model, context.settings, selection, state, ports);
   context.progress.Event("end");
 
   CommandResult result;

@@ -158,9 +158,11 @@ void frmBatchRun::ShowOptions() {
   showing_ = false;
 }
 
-void frmBatchRun::Form_Load(database::OpenModel& model, const core::Settings& settings) {
+void frmBatchRun::Form_Load(database::OpenModel& model, const core::Settings& settings,
+                            scenarios::Selection& selection) {
   model_ = &model;
   settings_ = &settings;
+  selection_ = &selection;
   options_ = runs::LoadBatchRunOptions();
   ShowOptions();
   ui_->chkDoNotRun->setChecked(false);
@@ -176,8 +178,8 @@ void frmBatchRun::Form_Load(database::OpenModel& model, const core::Settings& se
   run.BatchProgress = progress_.get();
 }
 
-void frmBatchRun::Show(database::OpenModel& model, const core::Settings& settings) {
-  Form_Load(model, settings);
+void frmBatchRun::Show(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection) {
+  Form_Load(model, settings, selection);
   exec();
 }
 
@@ -203,7 +205,7 @@ void frmBatchRun::cmdRun_Click() {
   for (int row = 0; row < ui_->lvCases->topLevelItemCount(); ++row)
     ListUtils::SetItemIcon(ui_->lvCases->topLevelItem(row), runs::kBatchCaseIcon);
   const bool doNotRun = ui_->chkDoNotRun->isChecked();
-  runs::CreateAndSubmitBatchJob(services_, *model_, Cases(), *settings_, doNotRun, *progress_);
+  runs::CreateAndSubmitBatchJob(services_, *model_, Cases(), *settings_, *selection_, doNotRun, *progress_);
   ShowRows(SelectedRow());
   cancel_ = false;
   ui_->cmdCancel->setFocus();

@@ -23,6 +23,7 @@
 #include "runs/batch_case_entry.h"
 #include "runs/batch_run_options.h"
 #include "runs/run_watcher_ports.h"
+#include "scenarios/selection/selection.h"
 #include "services/services.h"
 #include "widgets/label_progress.h"
 
@@ -42,11 +43,12 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   explicit frmBatchRun(const services::Services& services, QWidget* parent = nullptr);
   ~frmBatchRun() override;
 
-  // Loads the dialog on the model and the settings and shows it modally.
-  void Show(database::OpenModel& model, const core::Settings& settings);
+  // Loads the dialog on the model, the settings and the selection (which follows the home page's
+  // lists after a batch) and shows it modally.
+  void Show(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection);
   // What loading does: the options, the relay extension, the model's list without deleted cases,
   // the Editing state, and the dialog as the run state's batch window.
-  void Form_Load(database::OpenModel& model, const core::Settings& settings);
+  void Form_Load(database::OpenModel& model, const core::Settings& settings, scenarios::Selection& selection);
 
   // Set when the dialog closes, cleared by Run Batch.
   bool Cancel() const { return cancel_; }
@@ -84,6 +86,7 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   std::unique_ptr<Ui::frmBatchRun> ui_;
   database::OpenModel* model_ = nullptr;        // the model of the last loading
   const core::Settings* settings_ = nullptr;  // the settings of the last loading
+  scenarios::Selection* selection_ = nullptr;  // the selection of the last loading
   std::map<int, int> runIcons_;  // the run watcher's icon of each run of the last batch started
   runs::BatchRunOptions options_;
   std::unique_ptr<widgets::LabelProgress> progress_;

@@ -23,7 +23,7 @@ void cmdHomeRunModel_Click(const services::CommandContext& window, const Derived
   const std::optional<std::string> scenario = RunModelScenario(window.services, model);
   if (!scenario) return;
   const core::Settings& settings = window.settings;
-  frmGAMS dialog(window.services, model, settings, ModelRunLaunch(window.services, model, settings, fill),
+  frmGAMS dialog(window.services, model, settings, ModelRunLaunch(window.services, model, settings, window.selection, fill),
                  QApplication::activeWindow());
   dialog.SetScenario(*scenario);
   dialog.exec();
