@@ -42,7 +42,7 @@ CommandStates EnableCaseButtonsByStatus(const CaseSelectionFlags& flags, std::st
   Set(states, {"cmdHomeImportCase", "mnuFileImportCase"}, import);
   Set(states, {"cmdViewLst", "mnuViewLstFile"}, listing);
   Set(states, {"cmdViewQC", "mnuViewQC"}, qualityCheck);
-  Set(states, {"mnuViewCaseFile"}, caseFile);
+  Set(states, {"mnuViewCaseFile", "cmdCaseView"}, caseFile);
   return states;
 }
 

@@ -15,8 +15,8 @@ namespace scenarios::enabling {
 // The text that switches every case command off, whatever case is highlighted (unless several are).
 inline constexpr const char* kDisableAll = "Disable All";
 
-// New, Copy, Delete, Delete All, Edit, Import, View LST, View QC and Case File, buttons and menu
-// entries alike. With several highlighted cases the status is not read.
+// New, Copy, Delete, Delete All, Edit, Import, View LST, View QC and View File (Case File), buttons
+// and menu entries alike. With several highlighted cases the status is not read.
 CommandStates EnableCaseButtonsByStatus(const CaseSelectionFlags& flags, std::string_view status);
 
 // Imported cases: rows showing the picture of status 0.

@@ -37,6 +37,7 @@ inline constexpr Box lvSelectedScenarios{5880, 420, 3945, 1515};
 inline constexpr Box fraCases{150, 3570, 9975, 3855};
 inline constexpr Box lvCases{150, 420, 4995, 2805};
 inline constexpr Box lvSelectedCases{5640, 420, 4005, 2805};
+inline constexpr Box cmdCaseView{2640, 90, 1125, 315};  // above the case list, right of its label
 inline constexpr int labelHeight = 225;
 inline constexpr int labelWidth = 2400;
 inline constexpr int moveButtonSize = 330;

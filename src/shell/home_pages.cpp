@@ -141,6 +141,7 @@ void FinishHomePage(Ui::frmHome& form) {
             {form.cmdHomeImportCase, RowButton(design::smallButtonWidth)},
             {form.cmdViewLst, RowButton(design::smallButtonWidth)},
             {form.cmdViewQC, RowButton(design::smallButtonWidth)},
+            {form.cmdCaseView, design::cmdCaseView},
             {form.cmdHomeResults, RowButton(design::wideButtonWidth)},
             {form.cmdHomeResultsData, RowButton(design::wideButtonWidth)},
             {form.cmdHomeSyncScen, RowButton(design::wideButtonWidth)}});

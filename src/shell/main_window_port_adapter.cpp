@@ -81,7 +81,7 @@ void MainWindowPortAdapter::EnableDatabaseCommands(const session::DatabaseComman
     entry->setEnabled(false);
   form.cmdEditCase_0->setEnabled(true);
   for (QPushButton* button : {form.cmdEditCase_1, form.cmdEditCase_2, form.cmdEditCase_3, form.cmdHomeImportCase,
-                              form.cmdViewLst, form.cmdViewQC})
+                              form.cmdViewLst, form.cmdViewQC, form.cmdCaseView})
     button->setEnabled(false);
   for (QAction* entry : {form.mnuNavigateComponentsSep, form.mnuNavigateLinkedSep, form.mnuNavigateLinked->menuAction()})
     entry->setVisible(true);

@@ -16,4 +16,14 @@ std::vector<std::string> GetTimeSliceItemsInSet(dao::Database& db, const std::st
   return items;
 }
 
+std::vector<std::string> RegionsHoldingTimeSlice(dao::Database& db, const std::string& slice, const std::string& region) {
+  std::vector<std::string> regions = {region};
+  dao::Reader others = db.OpenReader(
+      "SELECT Region FROM tblITEMS WHERE (Item = ?) AND (Component = 'W') "
+      "AND (Region NOT IN (?, '_GLOBAL', '-')) ORDER BY Region",
+      {dao::Value(slice), dao::Value(region)});
+  while (others.Next()) regions.push_back(others.Get(0).TextOr());
+  return regions;
+}
+
 }  // namespace modNewTimeSlice

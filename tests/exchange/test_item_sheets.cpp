@@ -72,11 +72,18 @@ TEST_F(ItemSheets, OldLayoutGroupsFollowTheirKeywordSequence) {
     const bool fatal = c.inLog.find("expected to start") != std::string::npos;
     prompt.Clear();
     using ui::Answer;
-    if (fatal) prompt.Press(Answer::No);
+    if (fatal) prompt.Press(Answer::OK).Press(Answer::No);
     const auto result = ImportSheet("*** ITEMS ***", "REGION1", c.rows);
     EXPECT_EQ(result.Outcome == "fatal", fatal) << result.Outcome << " " << result.ImportCount << " " << result.ErrorCount;
     EXPECT_EQ(NewItems(), c.written) << ImportLog();
     EXPECT_NE(ImportLog().find(c.inLog), std::string::npos) << ImportLog();
+    // The record out of sequence is shown in a warning box too, as the log has it.
+    if (fatal) {
+      ASSERT_FALSE(prompt.Messages().empty());
+      EXPECT_NE(prompt.Texts()[0].find(c.inLog), std::string::npos) << prompt.Texts()[0];
+      EXPECT_TRUE(prompt.Texts()[0].ends_with("\nImport Model Data will be cancelled."));
+      EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
+    }
   }
 }
 

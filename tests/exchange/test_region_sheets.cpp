@@ -76,15 +76,19 @@ TEST_F(RegionSheets, RowsOfBothLayoutsCreateOrUpdateSelectedRegions) {
   }
 }
 
-TEST_F(RegionSheets, AnOldRecordOutOfSequenceIsFatalAndRollsBackTheRegions) {
-  prompt.Press(Answer::No);
+TEST_F(RegionSheets, AnOldRecordOutOfSequenceIsLoggedShownFatalAndRollsBackTheRegions) {
+  prompt.Clear();
+  prompt.Press(Answer::OK).Press(Answer::No);
   const auto result = ImportSheet("*** REGIONS ***", {{"Region:", "OLDR", "r"}, {"Sets:", "ALL_REG", "REG"},
                                                      {"Region:", "NEWR", "n"}, {"Region:", "NEWS", "s"}});
   EXPECT_EQ(result.Outcome, "fatal");
-  EXPECT_NE(ImportLog().find("Fatal error: record 5 expected to start with 'Sets:'!\nRegion:\tNEWS\ts\n"
-                             "Import Model Data will be cancelled."),
-            std::string::npos)
-      << ImportLog();
+  const std::string text =
+      "Fatal error: record 5 expected to start with 'Sets:'!\nRegion:\tNEWS\ts\nImport Scenario will be cancelled.";
+  EXPECT_NE(ImportLog().find(text + "\n"), std::string::npos) << ImportLog();
+  ASSERT_FALSE(prompt.Messages().empty());
+  EXPECT_EQ(prompt.Texts()[0], text);
+  EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
+  EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::OK);
   EXPECT_EQ(Row("OLDR"), "none");
   EXPECT_FALSE(modMultiRegion::RegionExists(TheModel(), "OLDR"));
 }

@@ -240,7 +240,7 @@ TEST_F(RunFileViewers, WithoutAChosenCaseTheCaseViewersDoNothing) {
   Drop("C1.LST");
   Drop("C1.OUT");
   runs::cmdViewLst_Click(prompt, launch, home, model.Db(), settings);
-  runs::mnuViewCaseFile_Click(prompt, launch, home, model.Db(), settings);
+  runs::cmdCaseView_Click(prompt, launch, home, model.Db(), settings);
   EXPECT_TRUE(launch.Requests().empty());
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -250,7 +250,7 @@ TEST_F(RunFileViewers, AStochasticCaseShowsItsStemsListingAndItsOwnOutput) {
   Drop("S-002.OUT");
   Choose("S-002");
   runs::cmdViewLst_Click(prompt, launch, home, model.Db(), settings);
-  runs::mnuViewCaseFile_Click(prompt, launch, home, model.Db(), settings);
+  runs::cmdCaseView_Click(prompt, launch, home, model.Db(), settings);
   EXPECT_EQ(launch.Requests(), (std::vector<ScriptedLauncher::Request>{Editor("S.LST"), Editor("S-002.OUT")}));
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -262,7 +262,7 @@ TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
     std::string warning;
   } cases[] = {
       {"S-002", runs::cmdViewLst_Click, "The *.LST file associated with case S is missing!"},
-      {"S-002", runs::mnuViewCaseFile_Click, "The *.OUT file associated with case S-002 is missing!"},
+      {"S-002", runs::cmdCaseView_Click, "The *.OUT file associated with case S-002 is missing!"},
       {"C1", runs::cmdViewLst_Click, "The *.LST file associated with case C1 is missing!"},
   };
   for (const Case& c : cases) {
@@ -286,7 +286,7 @@ TEST_F(RunFileViewers, AFailureIsShownOnceWithTheViewersText) {
       std::string>
       viewers[] = {
       {runs::cmdViewLst_Click, "Error Displaying the GAMS Listing file: 3078 "},
-      {runs::mnuViewCaseFile_Click, "Error Displaying the GAMS output file: 3078 "}};
+      {runs::cmdCaseView_Click, "Error Displaying the GAMS output file: 3078 "}};
   for (const auto& [command, head] : viewers) {
     prompt.Clear();
     prompt.Press(ui::Answer::OK);

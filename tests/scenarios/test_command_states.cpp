@@ -48,10 +48,10 @@ TEST(CaseCommandStates, FollowTheHighlightedCasesAndTheStatusButtonAndMenuAlike)
   const char* menus[] = {"mnuEditCase(0)",    "mnuEditCase(1)", "mnuEditCase(2)", "mnuEditCase(3)", "mnuEditCase(4)",
                          "mnuFileImportCase", "mnuViewLstFile", "mnuViewQC",      "mnuViewCaseFile"};
   const char* buttons[] = {"cmdEditCase(0)", "cmdEditCase(1)", "cmdEditCase(2)", nullptr, "cmdEditCase(3)",
-                           "cmdHomeImportCase", "cmdViewLst", "cmdViewQC", nullptr};
+                           "cmdHomeImportCase", "cmdViewLst", "cmdViewQC", "cmdCaseView"};
   for (const Row& row : rows) {
     const CommandStates states = enabling::EnableCaseButtonsByStatus(row.flags, row.status);
-    EXPECT_EQ(states.size(), 16u);
+    EXPECT_EQ(states.size(), 17u);
     for (int i = 0; i < 9; ++i) {
       const std::string where = std::to_string(row.flags.mbCaseSelected + row.flags.mbMultipleCasesSelected) +
                                 " highlighted, " + row.status + ": " + menus[i];

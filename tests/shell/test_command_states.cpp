@@ -90,6 +90,7 @@ TEST_F(CommandStates, AreAsTheMenuRefreshLeavesThem) {
       {"cmdAddCase", "DDDD"},
       {"cmdAddScen", "DDDD"},
       {"cmdBatchManagement", "DEee"},
+      {"cmdCaseView", "DEDD"},
       {"cmdBrowse", "EEEe"},
       {"cmdClusterInfo", "EEEE"},
       {"cmdCopy", "EEDE"},

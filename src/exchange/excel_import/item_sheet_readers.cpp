@@ -134,7 +134,9 @@ class OldItemSheetReader {
     skipping_ = true;
   }
 
-  void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kItemSheetKeywords[expected]); }
+  void Fatal(int expected) {
+    RecordOutOfSequence(shared_, record_, kItemSheetKeywords[expected], "Import Model Data will be cancelled.");
+  }
 
   // The group to the writer; with the option on, an item it wrote or updated that has set
   // memberships gets its compulsory parameters.

@@ -120,7 +120,9 @@ class OldRegionSheetReader {
     skipping_ = true;
   }
 
-  void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kRegionSheetKeywords[expected]); }
+  void Fatal(int expected) {
+    RecordOutOfSequence(shared_, record_, kRegionSheetKeywords[expected], "Import Scenario will be cancelled.");
+  }
 
   WorkbookRun& shared_;
   exchange::ImportRun& run_;

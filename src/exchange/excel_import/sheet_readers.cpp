@@ -1,5 +1,7 @@
 #include "exchange/excel_import/sheet_readers.h"
 
+#include "core/error_text.h"
+
 #include "exchange/excel_import/comm_tech_data_reader.h"
 #include "exchange/excel_import/data_sheet_preparation.h"
 #include "exchange/excel_import/data_sheet_readers.h"
@@ -10,11 +12,15 @@
 
 namespace DataImport {
 
-void RecordOutOfSequence(WorkbookRun& shared, const exchange::ImportRecord& record, std::string_view expected) {
+void RecordOutOfSequence(WorkbookRun& shared, const exchange::ImportRecord& record, std::string_view expected,
+                         std::string_view cancelled) {
   ++shared.Run.BadRecordCount;
   shared.Fatal = true;
-  shared.Run.Log.Write("Fatal error: record " + std::to_string(shared.Run.RecordNumber) + " expected to start with '" +
-                       std::string(expected) + "'!\n" + record.Text + "\nImport Model Data will be cancelled.\n");
+  const std::string text = "Fatal error: record " + std::to_string(shared.Run.RecordNumber) +
+                           " expected to start with '" + std::string(expected) + "'!\n" + record.Text + "\n" +
+                           std::string(cancelled);
+  shared.Run.Log.Write(text + "\n");
+  core::ShowWarning(shared.Run.Prompt, text);
 }
 
 SheetReaders StandardSheetReaders() {

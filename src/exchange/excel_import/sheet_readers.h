@@ -72,9 +72,11 @@ struct SheetReaders {
   std::function<bool(WorkbookRun&)> CheckDataForChangedSetMemberships;
 };
 
-// The fatal entry of an old-layout keyword record out of sequence, to the log only (the run then
-// asks its fatal question naming the log): one error, and the fatal flag set.
-void RecordOutOfSequence(WorkbookRun& shared, const exchange::ImportRecord& record, std::string_view expected);
+// The fatal entry of an old-layout keyword record out of sequence, written to the log and shown in
+// a warning box, ending with the sheet kind's `cancelled` line: one error, and the fatal flag set.
+// The run then asks its fatal question naming the log.
+void RecordOutOfSequence(WorkbookRun& shared, const exchange::ImportRecord& record, std::string_view expected,
+                         std::string_view cancelled);
 
 // The table of the readers built so far (sheet_readers.cpp), which the import uses.
 SheetReaders StandardSheetReaders();

@@ -17,6 +17,7 @@
 #include "platform/dao/recordset.h"
 #include "timeslices/every_region_items.h"
 #include "timeslices/time_slice_deletion.h"
+#include "timeslices/time_slice_items.h"
 #include "timeslices/time_slice_levels.h"
 #include "timeslices/time_slice_order.h"
 
@@ -232,14 +233,8 @@ bool TimeSliceDialog::SaveTimeSliceInAllRegions() {
 
 bool TimeSliceDialog::SaveTimeSliceEditInItsRegions() {
   const bool regionsDone = Step(prompt_, "SaveTimeSliceEditInItsRegions", [this] {
-    // The regions whose time slice of that name this is: not an item of another component.
-    std::vector<std::string> regions = {msIniRegion};
-    dao::Reader others = Db().OpenReader(
-        "SELECT Region FROM tblITEMS WHERE (Item = ?) AND (Component = 'W') "
-        "AND (Region NOT IN (?, '_GLOBAL', '-')) ORDER BY Region",
-        {dao::Value(msIniItem), dao::Value(msIniRegion)});
-    while (others.Next()) regions.push_back(others.Get(0).TextOr());
-    for (const std::string& region : regions) EditTimeSliceInRegion(region);
+    for (const std::string& region : modNewTimeSlice::RegionsHoldingTimeSlice(Db(), msIniItem, msIniRegion))
+      EditTimeSliceInRegion(region);
     SaveEditedComment(msIniRegion, msIniScenario, msCurScenario);
   });
   return regionsDone && UpdateGlobalRegionForItemChanges();

@@ -25,7 +25,9 @@
 #include "selector/library_lookups.h"
 #include "selector/tab_clusters.h"
 #include "timeslices/season_time_of_day.h"
+#include "timeslices/parent_lookups.h"
 #include "timeslices/time_slice_attributes.h"
+#include "timeslices/time_slice_items.h"
 
 namespace items {
 
@@ -118,8 +120,8 @@ bool NewTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
   return false;
 }
 
-// True when the slice is to be selected in every region. Where the time-slice dialog has changed
-// the other regions that hold the slice itself, the edited region's rows are still this handler's.
+// True when the slice is to be selected in every region. An edit that the time-slice dialog has
+// applied to every region holding the slice changes the parent row in each of them too.
 bool EditTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
   database::OpenModel& openModel = subject.model;
   const std::string& edited = subject.selection.EditScenarioName();
@@ -139,6 +141,14 @@ bool EditTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
   Require(timeslices::EditOrCreateGYRFRandTSPARENT(subject.services.Prompt(), db, r.m_sAddedRegion, r.m_sAddedItem,
                                                    edited, r.msIniParent, r.msNewParent),
           "CSelector::EditOrCreateGYRFRandTSPARENT");
+  if (!r.mblnEditWhereTimeSliceInOtherRegions || r.mblnEditNameAndDescChangesOnlyInCurRegion) return false;
+  // Each other region replaces the parent it has, which need not be the edited region's.
+  const std::vector<std::string> regions = modNewTimeSlice::RegionsHoldingTimeSlice(db, r.m_sAddedItem, r.m_sAddedRegion);
+  for (auto region = regions.begin() + 1; region != regions.end(); ++region)
+    Require(timeslices::EditOrCreateGYRFRandTSPARENT(
+                subject.services.Prompt(), db, *region, r.m_sAddedItem, edited,
+                modNewTimeSliceTIMES::GetParentTimeSlice(db, true, *region, r.m_sAddedItem), r.msNewParent),
+            "CSelector::EditOrCreateGYRFRandTSPARENT");
   return false;
 }
 

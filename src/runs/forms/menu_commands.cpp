@@ -54,9 +54,9 @@ void RegisterCommands(services::CommandTable& table, const services::CommandCont
   table.Add({"mnuViewQC", "cmdViewQC"}, [window] {
     cmdViewQC_Click(window.services.Prompt(), window.services.Launcher(), window.settings);
   });
-  table.Add({"mnuViewCaseFile"}, [window] {
+  table.Add({"mnuViewCaseFile", "cmdCaseView"}, [window] {
     const services::Services& services = window.services;
-    mnuViewCaseFile_Click(services.Prompt(), services.Launcher(), services.HomePage(),
+    cmdCaseView_Click(services.Prompt(), services.Launcher(), services.HomePage(),
                           database::DatabaseOf(window.model()), window.settings);
   });
   table.Add({"mnuEditGenTemplate"},

@@ -82,7 +82,7 @@ void Viewing(ui::Prompt& prompt, const std::string& failureText, Body body) {
 
 }  // namespace
 
-void mnuViewCaseFile_Click(ui::Prompt& prompt, launcher::Launcher& launcher, scenarios::HomePage& home,
+void cmdCaseView_Click(ui::Prompt& prompt, launcher::Launcher& launcher, scenarios::HomePage& home,
                            dao::Database& db, const core::Settings& settings) {
   Viewing(prompt, "Error Displaying the GAMS output file: ", [&prompt, &launcher, &home, &db, &settings] {
     const std::optional<std::string> caseName = ChosenCase(home);

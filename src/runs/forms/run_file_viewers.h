@@ -16,8 +16,8 @@ class Launcher;
 
 namespace runs {
 
-// "Case F&ile..." of the View menu: <case>.OUT.
-void mnuViewCaseFile_Click(ui::Prompt& prompt, launcher::Launcher& launcher, scenarios::HomePage& home,
+// "View File..." and "Case F&ile..." of the View menu: <case>.OUT.
+void cmdCaseView_Click(ui::Prompt& prompt, launcher::Launcher& launcher, scenarios::HomePage& home,
                            dao::Database& db, const core::Settings& settings);
 // "View LST" and "GAMS &Listing File...": <case>.LST.
 void cmdViewLst_Click(ui::Prompt& prompt, launcher::Launcher& launcher, scenarios::HomePage& home, dao::Database& db,

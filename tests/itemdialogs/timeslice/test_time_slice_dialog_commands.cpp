@@ -247,6 +247,78 @@ TEST_F(TimeSliceDialogCommandsPerRegion, TheKeyboardChoosesTheLevelThatOKSaves) 
   EXPECT_EQ(Count("SELECT GroupFlags FROM tblSETS WHERE Region = 'REGION1' AND Item = 'DN'"), 17);
 }
 
+// A day-night slice held by both regions, each under a season of its own, gets another parent in
+// an edit: applied to every region holding it, each region ends with the new parent once and its
+// own old parent gone; kept to the edited region, the other region keeps its parent.
+TEST_F(TimeSliceDialogCommandsPerRegion, AnEditAppliedToEveryRegionGivesEachTheNewParentOnce) {
+  const auto choose = [](QComboBox* combo, const char* value) {
+    const int index = combo->findData(value);
+    ASSERT_GE(index, 0) << value;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  };
+  const auto newNight = [&](CSelector& selector, const char* parent) {
+    Run(selector, New, [&](frmAddItemTIMESTimeSlice& dialog) {
+      Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
+      ui.txtName->setText("DN");
+      ui.txtDescription->setText("Night");
+      ListUtils::SelectTreeNodeByKey(ui.tvSets, "17W");
+      emit ui.tvSets->itemClicked(ui.tvSets->currentItem(), 0);
+      choose(ui.cboParentTimeSlice, parent);
+      ASSERT_TRUE(ui.cmdOK->isEnabled());
+      ui.cmdOK->click();
+    });
+  };
+  const struct {
+    const char* name;
+    bool onlyThisRegion;
+    const char* newName;
+    Names rows;
+  } cases[] = {
+      {"every region, renamed", false, "DX",
+       {"REGION1 G_YRFR -", "REGION1 TS_PARENT W", "REGION2 G_YRFR -", "REGION2 TS_PARENT W",
+        "_GLOBAL TS_ORD_DAYNITE -"}},
+      {"every region, same name", false, "DN",
+       {"REGION1 G_YRFR -", "REGION1 TS_PARENT W", "REGION2 G_YRFR -", "REGION2 TS_PARENT W",
+        "_GLOBAL TS_ORD_DAYNITE -"}},
+      {"the edited region only", true, "DN",
+       {"REGION1 G_YRFR -", "REGION1 TS_PARENT W", "REGION2 G_YRFR -", "REGION2 TS_PARENT ANNUAL",
+        "_GLOBAL TS_ORD_DAYNITE -"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* slice : {"DN", "DX"})
+      for (const char* table : {"tblTIDDATA", "tblSETS", "tblItemsComments"})
+        Db().Execute(std::string("DELETE FROM ") + table + " WHERE " +
+                         (std::string(table) == "tblTIDDATA" ? "Item5" : "Item") + " = ?",
+                     {dao::Value(slice)});
+    Db().Execute("DELETE FROM tblITEMS WHERE Item IN ('DN', 'DX')");
+    newNight(ShowTab("W"), "S");
+    // REGION2's DN, as another database brings it, under ANNUAL.
+    for (const auto& [table, slice] : {std::pair{"tblITEMS", "Item"}, {"tblSETS", "Item"}, {"tblTIDDATA", "Item5"}}) {
+      Db().Execute(std::string("CREATE TEMP TABLE copied AS SELECT * FROM ") + table + " WHERE Region = 'REGION1' AND " +
+                   slice + " = 'DN'");
+      Db().Execute("UPDATE copied SET Region = 'REGION2'");
+      Db().Execute(std::string("INSERT INTO ") + table + " SELECT * FROM copied");
+      Db().Execute("DROP TABLE copied");
+    }
+    Db().Execute("UPDATE tblTIDDATA SET Item6 = 'ANNUAL' WHERE Region = 'REGION2' AND Parameter = 'TS_PARENT'");
+    ASSERT_EQ(SliceRows("DN"), (Names{"REGION1 G_YRFR -", "REGION1 TS_PARENT S", "REGION2 G_YRFR -",
+                                      "REGION2 TS_PARENT ANNUAL", "_GLOBAL TS_ORD_DAYNITE -"}));
+    CSelector& edited = ShowItem("W", "DN!REGION1");
+    Run(edited, Edit, [&](frmAddItemTIMESTimeSlice& dialog) {
+      Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
+      ASSERT_TRUE(ui.chkNameAndDescChangesOnlyToThisRegion->isVisible());
+      if (c.onlyThisRegion) ui.chkNameAndDescChangesOnlyToThisRegion->click();
+      ui.txtName->setText(c.newName);
+      choose(ui.cboParentTimeSlice, "W");
+      ASSERT_TRUE(ui.cmdOK->isEnabled());
+      ui.cmdOK->click();
+    });
+    EXPECT_EQ(SliceRows(c.newName), c.rows);
+  }
+}
+
 // A parent row that cannot be written undoes the whole command, the dialog's rows included.
 TEST_F(TimeSliceDialogCommands, AFailedParentRowUndoesTheDialogsRows) {
   CSelector& selector = ShowTab("W");
