@@ -37,7 +37,8 @@ inline constexpr Box lvSelectedScenarios{5880, 420, 3945, 1515};
 inline constexpr Box fraCases{150, 3570, 9975, 3855};
 inline constexpr Box lvCases{150, 420, 4995, 2805};
 inline constexpr Box lvSelectedCases{5640, 420, 4005, 2805};
-inline constexpr Box cmdCaseView{2640, 90, 1125, 315};  // above the case list, right of its label
+// Right of the case list's label, under the frame's top line and above the list.
+inline constexpr Box cmdCaseView{2640, 150, 1125, 270};
 inline constexpr int labelHeight = 225;
 inline constexpr int labelWidth = 2400;
 inline constexpr int moveButtonSize = 330;
