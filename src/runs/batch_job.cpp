@@ -15,7 +15,6 @@
 #include "platform/launcher/run_starter.h"
 #include "platform/launcher/shell_word.h"
 #include "platform/prompt/prompt.h"
-#include "platform/settings/user_settings.h"
 #include "runs/dd_driver.h"
 #include "runs/end_marker.h"
 #include "runs/launched_cases.h"
@@ -191,7 +190,7 @@ bool StartBatch(const services::Services& services, dao::Database& db, const cor
       return false;
     }
     run.RunProcessGroup = started.pid;
-    run.RunInTerminal = !settings::GetSetting("File Locations", "TerminalCommand").empty();
+    run.RunInTerminal = started.inTerminal;
     std::vector<std::string> cases;
     for (const BatchCaseChange& change : changes) cases.insert(cases.end(), change.created.begin(), change.created.end());
     dao::Params params;

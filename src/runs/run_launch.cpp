@@ -12,7 +12,6 @@
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/run_starter.h"
 #include "platform/prompt/prompt.h"
-#include "platform/settings/user_settings.h"
 #include "runs/dd_driver.h"
 #include "runs/end_marker.h"
 #include "runs/launch_checks.h"
@@ -193,7 +192,7 @@ bool StartRun(const services::Services& services, dao::Database& db, const std::
       return false;
     }
     run.RunProcessGroup = started.pid;
-    run.RunInTerminal = !settings::GetSetting("File Locations", "TerminalCommand").empty();
+    run.RunInTerminal = started.inTerminal;
     dao::Params params;
     const std::string cases = dao::BindInList(input.caseNames, params);
     db.Execute("UPDATE tblCases SET Status = 2 WHERE CaseName IN (" + cases + ")", params);

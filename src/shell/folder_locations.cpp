@@ -4,6 +4,7 @@
 #include "database/file_locations.h"
 #include "database/universal_settings.h"
 #include "platform/folders/paths.h"
+#include "platform/launcher/run_terminal.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
@@ -41,7 +42,15 @@ const FolderRow* FindRow(const std::string& row) {
 
 }  // namespace
 
+std::string TerminalSetting() { return settings::GetSetting("File Locations", "TerminalCommand"); }
+
+void SetTerminalSetting(const std::string& command) { settings::SaveSetting("File Locations", "TerminalCommand", command); }
+
 std::string LocationOfRow(const core::Settings& settings, const std::string& row, bool defaultMode) {
+  if (row == kTerminalRow) {
+    const std::string terminal = launcher::ChooseRunTerminal(TerminalSetting(), launcher::SessionTerminalFacts());
+    return terminal.empty() ? "(none: runs go in the background)" : terminal;
+  }
   const FolderRow* folder = FindRow(row);
   if (!folder) return settings.TextEditorPath;
   return folders::ProgramPath(defaultMode ? settings.Family.*folder->defaultName : settings.*folder->currentName);

@@ -1,5 +1,5 @@
 #pragma once
-// The five locations of the File Locations dialog and what choosing a folder for one of them
+// The six locations of the File Locations dialog and what choosing a folder for one of them
 // changes: the default folder names in the user's settings, or the folders of the open database
 // in its tblUniversal and in the program's current folder names.
 
@@ -13,13 +13,21 @@
 namespace shell {
 
 // The rows, in the dialog's order; each row's key and caption is its name.
-inline constexpr std::array<const char*, 5> kLocationRows = {"GAMS Source", "GAMS Work", "Zorvel Work",
-                                                             "Zorvel Databases", "Text Editor"};
+inline constexpr std::array<const char*, 6> kLocationRows = {"GAMS Source",      "GAMS Work",   "Zorvel Work",
+                                                             "Zorvel Databases", "Text Editor", "Terminal"};
 inline constexpr const char* kTextEditorRow = "Text Editor";
+inline constexpr const char* kTerminalRow = "Terminal";
 
 // The location a row shows: a folder under the program folder named by the default name
-// (defaultMode) or by the current folder name of the open database; the text editor's command.
+// (defaultMode) or by the current folder name of the open database; the text editor's command; the
+// command of the terminal that model runs are shown in (launcher::ChooseRunTerminal), or, without
+// one, that they run in the background.
 std::string LocationOfRow(const core::Settings& settings, const std::string& row, bool defaultMode);
+
+// The user's terminal command for model runs (empty: the desktop's terminal), kept in the user's
+// settings for every database.
+std::string TerminalSetting();
+void SetTerminalSetting(const std::string& command);
 
 // Takes the chosen folder (a full path under the program folder) for a folder row into the
 // settings; a GAMS source

@@ -69,6 +69,16 @@ void frmFolderLocations::cmdModify_Click() {
 }
 
 void frmFolderLocations::ModifyRow(const std::string& row) {
+  if (row == shell::kTerminalRow) {
+    const std::optional<std::string> command =
+        prompt_.Input("Command of the terminal window that model runs are shown in, the run following it (for "
+                      "example xterm -hold -e). Leave it empty for the desktop's terminal.",
+                      "Terminal for Model Runs", shell::TerminalSetting());
+    if (!command) return;
+    shell::SetTerminalSetting(*command);
+    SetLocation(row, shell::LocationOfRow(settings_, row, defaultMode_));
+    return;
+  }
   if (row == shell::kTextEditorRow) {
     ui::FileDialog dialog;
     dialog.title = "Select Text Editor";

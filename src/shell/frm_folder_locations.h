@@ -1,7 +1,7 @@
 #pragma once
-// "File Locations": the four folders and the text editor, either the defaults for new databases
-// (DefaultModelVariantMode) or those of the open database. Every change takes effect at once, in
-// the settings it is given.
+// "File Locations": the four folders, the text editor and the terminal of model runs, either the
+// defaults for new databases (DefaultModelVariantMode) or those of the open database. Every change
+// takes effect at once, in the settings it is given (the terminal: in the user's settings).
 
 #include <QDialog>
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "platform/settings/user_settings.h"
 #include "support/files.h"
 #include "support/run_root.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 #include "support/temp_settings.h"
 
@@ -52,6 +54,7 @@ bool LeadsItsSessionAndGroup(std::int64_t pid) {
 
 TEST(QtRunStarter, RunsTheRelayHeadlessInTheWorkFolderAndLeavesTheProgramsFolderAlone) {
   testsupport::TempSettings settings;
+  const testsupport::ScopedEnvironment platform("QT_QPA_PLATFORM", "offscreen");  // no desktop
   testsupport::RunRoot root("it's a $root");
   const fs::path relay = PrepareRun(root);
   const fs::path ownFolder = fs::current_path();
@@ -60,6 +63,7 @@ TEST(QtRunStarter, RunsTheRelayHeadlessInTheWorkFolderAndLeavesTheProgramsFolder
   launcher::QtRunStarter starter;
   const launcher::RunStart run = starter.Start(relay.string(), root.GamsWork().string());
   ASSERT_TRUE(run.Ok()) << run.error;
+  EXPECT_FALSE(run.inTerminal);
   testsupport::RunGroup group(run.pid);
   ASSERT_TRUE(testsupport::WaitForFile(root.GamsWork() / "END_GAMS"));
   EXPECT_TRUE(group.WaitUntilEnded());
@@ -98,25 +102,48 @@ TEST(QtRunStarter, ALastingRunLeadsItsOwnSessionAndGroupUntilItsGroupIsEnded) {
   EXPECT_FALSE(fs::exists(root.GamsWork() / "END_GAMS"));
 }
 
+// The terminal chosen by the setting, or on a desktop without one the desktop's terminal (a
+// stand-in x-terminal-emulator on the search path), is handed the shell and the relay, and the run
+// is told to be in a terminal.
 TEST(QtRunStarter, TerminalModeHandsTheTerminalTheShellAndTheRelay) {
-  testsupport::TempSettings settings;
   testsupport::TempDir dir;
-  const fs::path terminal = dir.Path() / "my terminal";
-  WriteFile(terminal,
-            "#!/bin/sh\npwd > args.tmp\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> args.tmp; done\n"
-            "mv args.tmp terminal.args\n");
-  fs::permissions(terminal, fs::perms::owner_all);
-  settings::SaveSetting("File Locations", "TerminalCommand", "\"" + terminal.string() + "\" -hold -e");
-  const fs::path work = dir.Path() / "work";
-  fs::create_directories(work);
-  WriteFile(work / "ZORRUN.sh", "exit 0\n");
+  const auto standIn = [](const fs::path& terminal) {
+    WriteFile(terminal,
+              "#!/bin/sh\npwd > args.tmp\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> args.tmp; done\n"
+              "mv args.tmp terminal.args\n");
+    fs::permissions(terminal, fs::perms::owner_all);
+  };
+  standIn(dir.Path() / "my terminal");
+  fs::create_directories(dir.Path() / "bin");
+  standIn(dir.Path() / "bin" / "x-terminal-emulator");
+  const struct {
+    const char* name;
+    std::string setting;
+    std::string arguments;
+  } cases[] = {
+      {"the setting", "\"" + (dir.Path() / "my terminal").string() + "\" -hold -e", "-hold\n-e\n"},
+      {"the desktop's", "", "-e\n"},
+  };
+  const testsupport::ScopedEnvironment display("DISPLAY", ":0"), platform("QT_QPA_PLATFORM", "xcb"),
+      path("PATH", (dir.Path() / "bin").string() + ":" + getenv("PATH"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempSettings settings;
+    settings::SaveSetting("File Locations", "TerminalCommand", c.setting);
+    const fs::path work = dir.Path() / "work";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    WriteFile(work / "ZORRUN.sh", "exit 0\n");
 
-  launcher::QtRunStarter starter;
-  const launcher::RunStart run = starter.Start((work / "ZORRUN.sh").string(), work.string());
-  ASSERT_TRUE(run.Ok()) << run.error;
-  testsupport::RunGroup group(run.pid);
-  ASSERT_TRUE(testsupport::WaitForFile(work / "terminal.args"));
-  EXPECT_EQ(ReadFile(work / "terminal.args"), work.string() + "\n-hold\n-e\n/bin/sh\n" + (work / "ZORRUN.sh").string() + "\n");
+    launcher::QtRunStarter starter;
+    const launcher::RunStart run = starter.Start((work / "ZORRUN.sh").string(), work.string());
+    ASSERT_TRUE(run.Ok()) << run.error;
+    EXPECT_TRUE(run.inTerminal);
+    testsupport::RunGroup group(run.pid);
+    ASSERT_TRUE(testsupport::WaitForFile(work / "terminal.args"));
+    EXPECT_EQ(ReadFile(work / "terminal.args"),
+              work.string() + "\n" + c.arguments + "/bin/sh\n" + (work / "ZORRUN.sh").string() + "\n");
+  }
 }
 
 TEST(QtRunStarter, WhatCannotBeStartedIsNamedAndGivesNoProcess) {

@@ -17,6 +17,7 @@
 #include "shell_testing.h"
 #include "support/handed_model.h"
 #include "support/model_fixture.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -174,17 +175,18 @@ TEST_F(FolderLocations, SelectFolderRefusesAnEmptyNameAndCancelKeepsThePath) {
   EXPECT_EQ(select.Path(), InRoot("Gams_SrcTI"));
 }
 
-TEST_F(FolderLocations, TheDialogListsTheFiveLocationsOfItsMode) {
+TEST_F(FolderLocations, TheDialogListsTheSixLocationsOfItsMode) {
   OpenModel();
   settings.TextEditorPath = "/usr/bin/gedit";
   frmFolderLocations dialog(prompt, settings);
   dialog.BeforeShow(false, opened);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "File Locations - for current database Model.mdb");
   auto* list = dialog.findChild<QTreeWidget*>("lvList");
-  ASSERT_EQ(list->topLevelItemCount(), 5);
+  ASSERT_EQ(list->topLevelItemCount(), 6);
   EXPECT_EQ(list->topLevelItem(1)->text(0), "GAMS Work");
   EXPECT_EQ(list->topLevelItem(1)->text(1).toStdString(), InRoot("Gams_WrkTI"));
   EXPECT_EQ(list->topLevelItem(4)->text(1), "/usr/bin/gedit");
+  EXPECT_EQ(list->topLevelItem(5)->text(0), "Terminal");
   EXPECT_TRUE(list->topLevelItem(0)->isSelected());
 
   dialog.BeforeShow(true, opened);
@@ -210,6 +212,37 @@ TEST_F(FolderLocations, TheTextEditorIsChosenAsAFile) {
   EXPECT_EQ(list->topLevelItem(4)->text(1), "/usr/bin/gedit");
   EXPECT_EQ(prompt.FileDialogs().at(0).title, "Select Text Editor");
   EXPECT_EQ(prompt.FileDialogs().at(0).folder, "/usr/bin/");
+}
+
+// The terminal row shows the terminal that runs are shown in and takes the user's command; an empty
+// one leaves the choice to the desktop, which the test has not.
+TEST_F(FolderLocations, TheTerminalOfModelRunsIsShownAndSet) {
+  const testsupport::ScopedEnvironment noDesktop("QT_QPA_PLATFORM", "offscreen");
+  settings::SaveSetting("File Locations", "TerminalCommand", "xterm -hold -e");
+  frmFolderLocations dialog(prompt, settings);
+  dialog.BeforeShow(true, opened);
+  auto* list = dialog.findChild<QTreeWidget*>("lvList");
+  QTreeWidgetItem* terminal = list->topLevelItem(5);
+  EXPECT_EQ(terminal->text(1), "xterm -hold -e");
+  list->setCurrentItem(terminal);
+  const struct {
+    std::optional<std::string> typed;
+    std::string setting;
+    std::string shown;
+  } cases[] = {
+      {std::nullopt, "xterm -hold -e", "xterm -hold -e"},
+      {"konsole --hold -e", "konsole --hold -e", "konsole --hold -e"},
+      {"", "", "(none: runs go in the background)"},
+  };
+  for (const auto& c : cases) {
+    prompt.Clear();
+    prompt.Text(c.typed);
+    dialog.cmdModify_Click();
+    ASSERT_EQ(prompt.Inputs().size(), 1u);
+    EXPECT_EQ(prompt.Inputs()[0].title, "Terminal for Model Runs");
+    EXPECT_EQ(settings::GetSetting("File Locations", "TerminalCommand"), c.setting);
+    EXPECT_EQ(terminal->text(1).toStdString(), c.shown);
+  }
 }
 
 TEST_F(FolderLocations, ModifyingAFolderRowGoesThroughSelectFolder) {

@@ -11,6 +11,7 @@ namespace launcher {
 struct RunStart {
   std::int64_t pid = 0;  // the started process, leader of its session and process group
   std::string error;     // what failed; empty when the run was started
+  bool inTerminal = false;  // shown in a terminal window, where Ctrl-C stops it; else in the background
 
   bool Ok() const { return error.empty(); }
 };

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/launcher/run_terminal.h"
 #include "platform/qtlauncher/command_line.h"
 #include "platform/settings/user_settings.h"
 
@@ -30,8 +31,9 @@ RunStart QtRunStarter::Start(const std::string& relayPath, const std::string& wo
 
   const QString setsid = ProgramPath("setsid");
   if (setsid.isEmpty()) return Failed("The program setsid was not found.");
-  QStringList command =
-      QProcess::splitCommand(QString::fromStdString(settings::GetSetting("File Locations", "TerminalCommand")));
+  const std::string terminal = ChooseRunTerminal(settings::GetSetting("File Locations", "TerminalCommand"),
+                                                 SessionTerminalFacts());
+  QStringList command = QProcess::splitCommand(QString::fromStdString(terminal));
   command << "/bin/sh" << relay.absoluteFilePath();
   const QString program = ProgramPath(command.first());
   if (program.isEmpty()) return Failed("The program " + command.first() + " was not found.");
@@ -47,7 +49,7 @@ RunStart QtRunStarter::Start(const std::string& relayPath, const std::string& wo
   process.setStandardErrorFile(log, QIODevice::Append);
   qint64 pid = 0;
   if (!process.startDetached(&pid)) return Failed("The program " + program + " could not be started.");
-  return {pid, {}};
+  return {pid, {}, !terminal.empty()};
 }
 
 }  // namespace launcher

@@ -3,9 +3,11 @@
 // utility, so that it leads a new session and process group and outlives the program. Its
 // standard output and error are appended to ZORRUN.console.log in the working folder.
 //
-// When the setting "File Locations"/TerminalCommand is not empty (for example "xterm -hold -e"),
-// the run is shown in that terminal: the setting's first word is the program, its other words,
-// then /bin/sh and the relay, the arguments. The program provides it as the services' run starter.
+// The run is shown in the terminal that launcher::ChooseRunTerminal chooses (the setting "File
+// Locations"/TerminalCommand, for example "xterm -hold -e", or the desktop's terminal): the
+// command's first word is the program, its other words, then /bin/sh and the relay, the arguments.
+// Without a terminal it runs in the background. The program provides it as the services' run
+// starter.
 
 #include "platform/launcher/run_starter.h"
 
