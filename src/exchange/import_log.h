@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/folders/text_streams.h"
+#include "platform/folders/file_writer.h"
 
 namespace exchange {
 
@@ -29,7 +29,7 @@ class ImportLog {
 
  private:
   std::string path_;
-  folders::SavedTextFile file_;
+  folders::FileWriter file_;
 };
 
 }  // namespace exchange

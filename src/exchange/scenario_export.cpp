@@ -14,7 +14,7 @@
 #include "exchange/set_lists.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
-#include "platform/folders/text_streams.h"
+#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 
 namespace exchange {
@@ -50,7 +50,7 @@ std::string JoinedRegions(const std::vector<std::string>& regions) {
 class ScenarioFileWriter {
  public:
   ScenarioFileWriter(const database::OpenModel& model, const ExportScenarioSettings& settings,
-                     folders::SavedTextFile* file)
+                     folders::FileWriter* file)
       : s_(settings), file_(file), workbook_(file ? nullptr : settings.Workbook), db_(database::DatabaseOf(model)),
         periods_(model.Periods),
         old_(settings.Format == kOldLayout),
@@ -374,7 +374,7 @@ class ScenarioFileWriter {
   }
 
   const ExportScenarioSettings& s_;
-  folders::SavedTextFile* file_;
+  folders::FileWriter* file_;
   ExportWorkbook* workbook_;
   dao::Database& db_;
   const database::PeriodColumns& periods_;
@@ -416,7 +416,7 @@ bool clsExportScenario::ExportScenario(ui::Prompt& prompt, const database::OpenM
       return false;
     }
   } else {
-    folders::SavedTextFile file;
+    folders::FileWriter file;
     std::string error;
     if (!file.Open(settings.FilePath, error)) throw std::runtime_error(error);
     try {

@@ -6,7 +6,7 @@
 #include "exchange/set_lists.h"
 #include "exchange/units_file.h"
 #include "platform/dao/recordset.h"
-#include "platform/folders/text_streams.h"
+#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 
 namespace ListUtils {
@@ -18,7 +18,7 @@ constexpr long kFileAccessError = 75;
 
 std::string FieldText(const dao::Value& value) { return value.IsNullOrEmpty() ? "" : value.ToText(); }
 
-void WriteSections(dao::Database& db, int format, bool newGroup, folders::SavedTextFile& file) {
+void WriteSections(dao::Database& db, int format, bool newGroup, folders::FileWriter& file) {
   const std::vector<std::string>& headers = UnitsFileSections();
   const auto line = [&file](const std::string& text) { file.Write(text + "\n"); };
   line(headers[0]);
@@ -68,7 +68,7 @@ const std::vector<std::string>& UnitsFileSections() {
 bool ExportUnits(ui::Prompt& prompt, const database::OpenModel& model, int format, const std::string& path,
                  const std::string& note) {
   try {
-    folders::SavedTextFile file;
+    folders::FileWriter file;
     std::string error;
     if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
     WriteSections(database::DatabaseOf(model), format, model.Flags.NewGroup, file);

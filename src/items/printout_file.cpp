@@ -4,7 +4,7 @@
 #include "core/external_viewers.h"
 #include "core/text_helpers.h"
 #include "platform/folders/paths.h"
-#include "platform/folders/text_files.h"
+#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 
 namespace items {

@@ -1,6 +1,6 @@
 #include "library/collected_log.h"
 
-#include "platform/folders/text_files.h"
+#include "platform/folders/file_writer.h"
 
 namespace library {
 

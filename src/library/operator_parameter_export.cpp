@@ -9,7 +9,7 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/text_files.h"
-#include "platform/folders/text_streams.h"
+#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr long kFileAccessError = 75;
 
 // One line per row: the first field as it stands, the others "null" when Null or empty.
-void WriteRows(dao::Database& db, const std::string& sql, folders::SavedTextFile& file) {
+void WriteRows(dao::Database& db, const std::string& sql, folders::FileWriter& file) {
   for (dao::Reader row = db.OpenReader(sql); row.Next();) {
     std::string line = row.Get(0).TextOr();
     for (int field = 1; field < row.FieldCount(); ++field) {
@@ -42,7 +42,7 @@ ui::Message NoLibraryRegionNoteMessage() {
 
 void ExportOperatorParameters(ui::Prompt& prompt, dao::Database& db, const std::string& path) {
   try {
-    folders::SavedTextFile file;
+    folders::FileWriter file;
     std::string error;
     if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
     file.Write(std::string(kParamOperatorParamsSection) + "\n");

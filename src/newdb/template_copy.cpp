@@ -32,8 +32,8 @@ void RemoveCopy(const std::string& copy) {
 }
 
 void CopyFile(const std::string& source, const std::string& copy) {
-  std::error_code ec;
-  if (!folders::CopyAsNewFile(source, copy, ec)) throw dao::DbError(dao::err::kGeneric, "Could not copy the template: " + ec.message() + ".", source);
+  std::string error;
+  if (!folders::CopyAsNewFile(source, copy, error)) throw dao::DbError(dao::err::kGeneric, "Could not copy the template: " + error + ".", source);
 }
 
 void Adapt(const std::string& copy, const std::function<void(dao::Database&)>& adapt) {

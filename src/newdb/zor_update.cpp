@@ -10,7 +10,7 @@
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "platform/folders/text_streams.h"
+#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 #include "platform/workbook/workbook.h"
 #include "services/services.h"
@@ -43,7 +43,7 @@ std::optional<std::int32_t> VersionOf(const dao::Value& value) {
 
 // Writes the log whole; the reason when it could not be written.
 std::optional<std::string> WriteLog(const std::string& path, const std::string& text) {
-  folders::SavedTextFile file;
+  folders::FileWriter file;
   std::string error;
   if (!file.Open(path, error)) return error;
   file.Write(text);

@@ -11,7 +11,7 @@
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "platform/folders/text_files.h"
+#include "platform/folders/file_writer.h"
 #include "platform/launcher/run_starter.h"
 #include "platform/launcher/shell_word.h"
 #include "platform/prompt/prompt.h"

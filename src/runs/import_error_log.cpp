@@ -1,7 +1,7 @@
 #include "runs/import_error_log.h"
 
 #include "platform/dao/db_error.h"
-#include "platform/folders/text_files.h"
+#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 
 namespace runs {

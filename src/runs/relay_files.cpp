@@ -7,7 +7,7 @@
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "platform/folders/text_files.h"
+#include "platform/folders/file_writer.h"
 #include "platform/launcher/shell_word.h"
 #include "platform/prompt/prompt.h"
 #include "runs/run_folders.h"

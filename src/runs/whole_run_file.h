@@ -3,20 +3,19 @@
 // complete file under its name in one rename. Dropped without Commit (a failure or a cancel), it
 // leaves no file behind, and an earlier file of that name stays as it was.
 
-#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/folders/file_writer.h"
 #include "runs/run_file_writer.h"
-
-class QSaveFile;
 
 namespace runs {
 
 class WholeRunFile {
  public:
-  // Raises 75 (path/file access error) when the file cannot be begun.
-  explicit WholeRunFile(const std::string& path);
-  ~WholeRunFile();
+  // Raises 75 (path/file access error) when the file cannot be begun or is refused (one of `kept`
+  // under any name, see folders::FileWriter).
+  explicit WholeRunFile(const std::string& path, const std::vector<folders::FileInUse>& kept = {});
   WholeRunFile(const WholeRunFile&) = delete;
   WholeRunFile& operator=(const WholeRunFile&) = delete;
 
@@ -25,11 +24,10 @@ class WholeRunFile {
   void Commit();
 
  private:
-  void Flush();
-  [[noreturn]] void Fail() const;
+  [[noreturn]] void Fail();
 
-  std::unique_ptr<QSaveFile> file_;
-  std::string buffer_;
+  folders::FileWriter file_;
+  std::string failure_;
   RunFileWriter lines_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/folders/file_writer.h"
 #include "platform/folders/text_files.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"

@@ -44,9 +44,9 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
   std::string path = database;
   if (!inPlace) {
     path = (work_.path / fs::path(database).filename()).string();
-    std::error_code copyError;
+    std::string copyError;
     if (!folders::CopyAsNewFile(database, path, copyError)) {
-      std::cerr << tool << ": could not copy " << database << ": " << copyError.message() << "\n";
+      std::cerr << tool << ": could not copy " << database << ": " << copyError << "\n";
       return;
     }
     prompt_.ShowPathAs(path, database);

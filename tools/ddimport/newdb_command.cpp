@@ -25,11 +25,11 @@
 #include "newdb/year_texts.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/folders/file_writer.h"
 #include "platform/folders/text_files.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
 #include "services/services.h"
-#include "xchg/command_checks.h"
 #include "xchg/driver.h"
 #include "xchg/tool_session.h"
 
@@ -110,7 +110,7 @@ Request Parse(const std::vector<std::string>& arguments) {
   std::vector<folders::FileInUse> inputs;
   for (const std::vector<std::string>* group : {&request.files.runSets, &request.files.base, &request.files.scenarios})
     for (const std::string& path : *group) inputs.push_back({path, "the DD file"});
-  if (const auto refused = xchg::SameFileRefusal(request.target, inputs)) throw NewDatabaseRefusal(*refused);
+  if (const auto refused = folders::KeptFileRefusal(request.target, inputs)) throw NewDatabaseRefusal(*refused);
   return request;
 }
 

@@ -12,9 +12,8 @@
 #include "newdb/dd_reader.h"
 #include "newdb/other_family_choices.h"
 #include "platform/folders/paths.h"
-#include "platform/folders/text_files.h"
+#include "platform/folders/file_writer.h"
 #include "scenarios/scenario_dialog.h"
-#include "xchg/command_checks.h"
 
 namespace ddimport {
 
@@ -139,7 +138,7 @@ void RequireOutputs(const ConversionRequest& request) {
   std::vector<folders::FileInUse> inputs{{request.ddPath, "the DD file"}};
   for (const std::string& path : request.contextPaths) inputs.push_back({path, "the DD file"});
   for (const std::string& output : {request.impPath, request.unitsPath})
-    if (const auto refused = xchg::OutputFileRefusal(output, inputs)) throw std::runtime_error(*refused);
+    if (const auto refused = folders::WriteRefusal(output, inputs)) throw std::runtime_error(*refused);
 }
 
 int ParseDigits(const std::string& text) {

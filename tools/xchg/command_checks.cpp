@@ -1,12 +1,9 @@
 #include "xchg/command_checks.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
 
 #include "database/open_model.h"
@@ -69,27 +66,6 @@ std::optional<std::string> InputFileRefusal(const std::string& path) {
     return std::nullopt;
   }
   return "Could not open the file " + path + ": " + std::strerror(errno);
-}
-
-std::optional<std::string> SameFileRefusal(const std::string& path, const std::vector<folders::FileInUse>& inputs) {
-  if (const auto input = folders::FileInUseAt(path, inputs))
-    return "Cannot write " + path + ": it is " + input->role + " " + input->path;
-  return std::nullopt;
-}
-
-std::optional<std::string> OutputFileRefusal(const std::string& path, const std::vector<folders::FileInUse>& inputs) {
-  if (folders::FolderExists(path)) return folders::FolderNotFileText(path);
-  if (const auto refused = SameFileRefusal(path, inputs)) return refused;
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  const std::string folder = parent.empty() ? "." : parent.string();
-  if (!folders::FolderExists(folder)) return "Cannot write " + path + ": the folder " + folder + " does not exist";
-  if (::access(folder.c_str(), W_OK) != 0)
-    return "Cannot write " + path + ": the folder " + folder + " cannot be written to";
-  // The writers put a new file under the name by renaming, but never over one its user may not write.
-  std::error_code missing;
-  if (std::filesystem::exists(path, missing) && ::access(path.c_str(), W_OK) != 0)
-    return "Cannot write " + path + ": the file cannot be written to";
-  return std::nullopt;
 }
 
 }  // namespace xchg

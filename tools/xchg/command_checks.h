@@ -1,7 +1,8 @@
 #pragma once
 // What a command checks of its command line before it does anything, so that what a window never
 // lets through is refused with its cause and nothing is written: the names given for a list that a
-// dialog fills, the target scenario of an import, and the files the command reads or writes.
+// dialog fills, the target scenario of an import, and the files the command reads. What it writes
+// is checked by the writer (folders::WriteRefusal).
 
 #include <functional>
 #include <optional>
@@ -10,7 +11,6 @@
 
 #include "database/open_model.h"
 #include "platform/dao/database.h"
-#include "platform/folders/files_in_use.h"
 
 namespace xchg {
 
@@ -39,15 +39,5 @@ std::optional<std::string> TargetScenarioRefusal(database::OpenModel& model, std
 // Why the file cannot be read: "<path> is a folder, not a file" or "Could not open the file <path>:
 // <reason>"; nothing when it can.
 std::optional<std::string> InputFileRefusal(const std::string& path);
-
-// Why the file cannot be written as the output of a command that reads or works on `inputs`, before
-// anything is written: "Cannot write <path>: it is <role> <input>" for one of the inputs under any
-// path or link; nothing when it is none of them.
-std::optional<std::string> SameFileRefusal(const std::string& path, const std::vector<folders::FileInUse>& inputs);
-
-// SameFileRefusal's cause, or why no file can be written under the path: "<path> is a folder, not
-// a file", "Cannot write <path>: the folder <folder> does not exist" (or "cannot be written to"),
-// or "Cannot write <path>: the file cannot be written to"; nothing when it can.
-std::optional<std::string> OutputFileRefusal(const std::string& path, const std::vector<folders::FileInUse>& inputs);
 
 }  // namespace xchg

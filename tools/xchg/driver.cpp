@@ -222,9 +222,9 @@ database::OpenModel* OpenModel(session::MainWindowSession& session, const std::s
   }
   const std::string path = WorkingFile(database, inPlace, workFolder);
   if (!inPlace) {
-    std::error_code error;
+    std::string error;
     if (!folders::CopyAsNewFile(database, path, error)) {
-      out << "reason: could not copy " << database << ": " << error.message() << "\n";
+      out << "reason: could not copy " << database << ": " << error << "\n";
       return nullptr;
     }
   }

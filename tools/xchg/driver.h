@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "database/open_model.h"
 #include "platform/dao/database.h"
+#include "platform/folders/files_in_use.h"
 #include "services/services.h"
 #include "session/main_window_session.h"
 #include "xchg/command_checks.h"

@@ -13,7 +13,7 @@
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "platform/folders/text_files.h"
+#include "platform/folders/file_writer.h"
 #include "scenarios/scenario_combo_entries.h"
 #include "scenarios/selection/selection.h"
 #include "xchg/answers_prompt.h"
@@ -109,7 +109,7 @@ std::optional<std::string> FilesRefusal(const Context& context, const exchange::
     if (const auto refused = InputFileRefusal(workbook.path)) return refused;
     inputs.push_back({workbook.path, "the workbook"});
   }
-  if (!logFile.empty()) return OutputFileRefusal(logFile, inputs);
+  if (!logFile.empty()) return folders::WriteRefusal(logFile, inputs);
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include "core/text_helpers.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
+#include "platform/folders/file_writer.h"
 #include "platform/folders/program_folders.h"
 #include "regions/case_files.h"
 #include "regions/region_lists.h"
@@ -221,7 +222,7 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
                                                                                 runs::kResultsExtension, false);
   const std::string errorFile =
       modMultiRegion::GetCaseFileName(runs::GamsWorkPath(context.settings), target.caseName, "", "ERR", false);
-  if (const auto refused = SameFileRefusal(errorFile, {{file, "the results file"}})) return Refused(*refused);
+  if (const auto refused = folders::KeptFileRefusal(errorFile, {{file, "the results file"}})) return Refused(*refused);
   context.progress.Event("begin");
   const runs::ImportOutcome outcome = runs::ImportResults(
       context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(context.services.Prompt(), context.model, target.caseName), &context.progress);

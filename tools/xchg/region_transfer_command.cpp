@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "library/library_map_copies.h"
+#include "platform/folders/file_writer.h"
 #include "platform/folders/not_a_file.h"
 #include "platform/folders/paths.h"
 #include "regions/region_creation.h"
@@ -76,7 +77,7 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   }
   // Working on a copy, the model database as given is another file to the open one, but never written.
   if (!arguments.importMode)
-    if (const auto refused = SameFileRefusal(arguments.file, context.modelFiles)) return Refused(*refused);
+    if (const auto refused = folders::KeptFileRefusal(arguments.file, context.modelFiles)) return Refused(*refused);
   const std::vector<std::string> openRegions = modMultiRegion::RegionsComboNames(prompt, model);
   const std::vector<std::string>& sourceRegions = arguments.importMode ? check.regions : openRegions;
   if (!Lists(sourceRegions, arguments.from)) return Refused("no region " + arguments.from + " to copy from");

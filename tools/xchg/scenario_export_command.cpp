@@ -10,6 +10,7 @@
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
+#include "platform/folders/file_writer.h"
 #include "scenarios/scenario_combo_entries.h"
 #include "xchg/command_checks.h"
 
@@ -80,7 +81,7 @@ CommandResult ExportScenarioCommand(Context& context, const std::vector<std::str
   if (const auto refused = ChoicesRefusal(context.model, settings.ScenarioName, regionList, regions))
     return Refused(*refused);
   settings.Regions = regions;
-  if (const auto refused = OutputFileRefusal(settings.FilePath, context.modelFiles)) return Refused(*refused);
+  if (const auto refused = folders::WriteRefusal(settings.FilePath, context.modelFiles)) return Refused(*refused);
   settings.Clock = std::time(nullptr);
   settings.DatabaseFileName = context.model.ModelDatabasePath;
   settings.ProgramVersion = context.settings.ProgramVersion;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "exchange/units_file.h"
+#include "platform/folders/file_writer.h"
 #include "xchg/command_checks.h"
 
 namespace xchg {
@@ -49,7 +50,7 @@ CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string
 // export-units FILE: the database's unit tables written to FILE.
 CommandResult ExportUnitsCommand(Context& context, const std::vector<std::string>& operands) {
   if (operands.size() != 1) throw std::invalid_argument("export-units takes one FILE");
-  if (const auto refused = OutputFileRefusal(operands[0], context.modelFiles)) return Refused(*refused);
+  if (const auto refused = folders::WriteRefusal(operands[0], context.modelFiles)) return Refused(*refused);
   CommandResult result;
   result.committed = ListUtils::ExportUnits(context.services.Prompt(), context.model, 3, operands[0], {});
   result.outcome = result.committed ? "complete" : "failed";

@@ -16,7 +16,7 @@
 #include "items/forms/item_popup_entry_points.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "platform/folders/text_streams.h"
+#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 #include "scenarios/selection/selection.h"
@@ -62,7 +62,7 @@ std::string WorkFile(const core::Settings& settings, const char* name) {
 }
 
 void SaveLog(const std::string& path, const CopyLog& log) {
-  folders::SavedTextFile file;
+  folders::FileWriter file;
   std::string failure;
   if (file.Open(path, failure)) {
     file.Write(log.Text());

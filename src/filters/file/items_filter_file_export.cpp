@@ -6,7 +6,7 @@
 #include "filters/filter_failure.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
-#include "platform/folders/text_streams.h"
+#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 
 namespace modItemsFilterManagement {
@@ -16,7 +16,7 @@ namespace {
 // The old runtime's "Path/File access error", for a file that cannot be written.
 constexpr long kFileAccessError = 75;
 
-void WriteSections(dao::Database& db, folders::SavedTextFile& file) {
+void WriteSections(dao::Database& db, folders::FileWriter& file) {
   using namespace filters::file;
   const auto line = [&file](const std::string& text) { file.Write(text + "\n"); };
   line(kItemsFiltersSection);
@@ -45,7 +45,7 @@ void WriteSections(dao::Database& db, folders::SavedTextFile& file) {
 
 bool ExportTechFilters(ui::Prompt& prompt, dao::Database& db, const std::string& path) {
   try {
-    folders::SavedTextFile file;
+    folders::FileWriter file;
     std::string error;
     if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
     WriteSections(db, file);

@@ -2,7 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/folders/file_writer.h"
+#include "platform/folders/paths.h"
 
 namespace folders {
 
@@ -16,22 +23,38 @@ std::filesystem::perms NewFilePermissions() {
 
 }  // namespace
 
-void CopyFileComplete(const std::string& source, const std::string& target) {
-  const std::string partial = target + ".partial";
-  try {
-    std::filesystem::copy_file(source, partial, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::rename(partial, target);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
-    throw;
+bool CopyWholeFile(const std::string& source, const std::string& target, std::string& error,
+                   const std::vector<FileInUse>& kept) {
+  std::ifstream in(FromStoredPath(source), std::ios::binary);
+  if (!in || FolderExists(source)) {
+    error = "Cannot read " + source + ": " + (in ? "it is a folder" : std::strerror(errno));
+    return false;
   }
+  FileWriter out;
+  if (!out.Open(target, error, kept)) return false;
+  std::string chunk(size_t{1} << 16, '\0');
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    if (!out.Write(std::string_view(chunk.data(), static_cast<size_t>(in.gcount())))) break;
+  }
+  if (in.bad()) {
+    error = "Cannot read " + source + ": " + std::strerror(errno);
+    return false;
+  }
+  return out.Commit(error);
 }
 
-bool CopyAsNewFile(const std::string& source, const std::string& target, std::error_code& error) {
-  std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
-  if (!error) std::filesystem::permissions(target, NewFilePermissions(), error);
-  return !error;
+void CopyFileComplete(const std::string& source, const std::string& target) {
+  if (std::string error; !CopyWholeFile(source, target, error)) throw std::runtime_error(error);
+}
+
+bool CopyAsNewFile(const std::string& source, const std::string& target, std::string& error,
+                   const std::vector<FileInUse>& kept) {
+  if (!CopyWholeFile(source, target, error, kept)) return false;
+  std::error_code failed;
+  std::filesystem::permissions(FromStoredPath(target), NewFilePermissions(), failed);
+  if (failed) error = "Cannot write " + target + ": " + failed.message();
+  return !failed;
 }
 
 }  // namespace folders

@@ -14,8 +14,8 @@ struct FileInUse {
   std::string role;  // what the file is to the command: "the model database", "the workbook", ...
 };
 
-// The first of `files` that `target` names, or nothing (always nothing for a target that does not
-// exist yet).
+// The first of `files` that `target` names, or nothing: the same file, the same link, or (for files
+// not made yet) the same path once made absolute and its "." and ".." resolved.
 std::optional<FileInUse> FileInUseAt(const std::string& target, const std::vector<FileInUse>& files);
 
 }  // namespace folders

@@ -1,7 +1,6 @@
 #include "platform/folders/text_files.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <array>
 #include <cstdint>
 
@@ -130,19 +129,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     start = next;
   }
   return lines;
-}
-
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
-  QSaveFile file(QString::fromStdString(FromStoredPath(path)));
-  // Unbuffered, so that a write the file system cuts short is seen here: a buffered one is flushed
-  // at commit, which takes a short write for a whole one.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    error = file.errorString().toStdString();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace folders

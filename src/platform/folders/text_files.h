@@ -1,7 +1,7 @@
 #pragma once
 // Text files as the program reads and writes them. Readers take UTF-8, or Windows-1252 when the
 // bytes are no valid UTF-8, and lines that end in CR LF or LF; the text comes back as UTF-8.
-// Writers put a file under its name only when it is complete.
+// Files are written through file_writer.h.
 
 #include <string>
 #include <string_view>
@@ -30,9 +30,5 @@ std::string WhyNoLineEnds(std::string_view firstBytes);
 // The lines of a text without their line ends (CR LF or LF), as views into the text. A last line
 // without a line end counts; the end of the last line does not begin another.
 std::vector<std::string_view> SplitLines(std::string_view text);
-
-// Writes the bytes to a temporary file beside `path` and renames it over `path` when complete, so
-// that a failure leaves an older file as it was. False, with the reason in `error`, on failure.
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error);
 
 }  // namespace folders

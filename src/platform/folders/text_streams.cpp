@@ -1,6 +1,5 @@
 #include "platform/folders/text_streams.h"
 
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -47,36 +46,6 @@ bool LineReader::ReadLine(std::string& line) {
 double LineReader::Fraction() {
   if (size_ == 0 || AtEnd()) return 1;
   return static_cast<double>(in_.tellg()) / static_cast<double>(size_);
-}
-
-SavedTextFile::SavedTextFile() = default;
-SavedTextFile::~SavedTextFile() = default;
-
-bool SavedTextFile::Open(const std::string& path, std::string& error) {
-  if (FolderExists(path)) {
-    error = FolderNotFileText(path);
-    return false;
-  }
-  path_ = path;
-  file_ = std::make_unique<QSaveFile>(QString::fromStdString(FromStoredPath(path)));
-  if (file_->open(QIODevice::WriteOnly)) return true;
-  error = "Cannot write " + path + ": " + file_->errorString().toStdString();
-  file_.reset();
-  return false;
-}
-
-bool SavedTextFile::IsOpen() const { return file_ != nullptr; }
-
-void SavedTextFile::Write(std::string_view bytes) {
-  if (file_) file_->write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-bool SavedTextFile::Commit(std::string& error) {
-  if (!file_) return true;
-  const bool committed = file_->commit();
-  if (!committed) error = "Cannot write " + path_ + ": " + file_->errorString().toStdString();
-  file_.reset();
-  return committed;
 }
 
 }  // namespace folders

@@ -1,14 +1,11 @@
 #pragma once
-// Text files read one line at a time and written under their name only when complete, for files
-// too long to hold whole: an imported scenario file and the log of its import.
+// Text files read one line at a time, for files too long to hold whole: an imported scenario file.
+// Such files are written through folders::FileWriter (file_writer.h).
 
 #include <cstdint>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
-
-class QSaveFile;
 
 namespace folders {
 
@@ -35,30 +32,6 @@ class LineReader {
   std::string whyNoLineEnds_;
   std::uintmax_t size_ = 0;
   std::string bytes_;
-};
-
-// A text file written under a temporary name beside its path and put under the path by Commit, so
-// that no half-written file ever stands under the name (an older file stays until then). Dropped
-// without Commit, the temporary file goes and the name is untouched.
-class SavedTextFile {
- public:
-  SavedTextFile();
-  ~SavedTextFile();
-  SavedTextFile(const SavedTextFile&) = delete;
-  SavedTextFile& operator=(const SavedTextFile&) = delete;
-
-  // False, with the reason naming the path, when the file cannot be written there (a folder
-  // stands under the name, the folder cannot be written to, ...).
-  bool Open(const std::string& path, std::string& error);
-  bool IsOpen() const;
-  void Write(std::string_view bytes);
-  // Puts the file under its name; False, with the reason naming the path, when writing or renaming
-  // failed.
-  bool Commit(std::string& error);
-
- private:
-  std::unique_ptr<QSaveFile> file_;
-  std::string path_;
 };
 
 }  // namespace folders

@@ -23,7 +23,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "platform/folders/text_files.h"
+#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_lists.h"
 #include "selector/selector_state.h"
