@@ -9,6 +9,7 @@
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/table_digests.h"
+#include "support/xlsb_builder.h"
 #include "workbook_import_test.h"
 
 namespace exchangetest {
@@ -316,6 +317,48 @@ TEST_F(DataSheets, AnXlsWorkbookGivesEveryValueOrNamesTheCellItCannotRead) {
     EXPECT_EQ(result.ErrorCount, c.bad);
     EXPECT_NE(ImportLog().find(c.logged), std::string::npos) << ImportLog();
   }
+}
+
+// An .xlsb gives every kind of cell record: texts inline and shared, RK and real numbers, the
+// results of formulas, Booleans and error values.
+TEST_F(DataSheets, AnXlsbWorkbookGivesEveryKindOfCell) {
+  namespace bin = testsupport::xlsb;
+  // Shared "-" in the columns given, the first with its column, the others in the records without one.
+  const auto dashes = [](unsigned from, unsigned to) {
+    std::string cells = bin::Shared(from, 0);
+    for (unsigned c = from + 1; c <= to; ++c) cells += bin::NextCell(7, bin::U32(0));
+    return cells;
+  };
+  const std::string data =
+      bin::Row(1) + bin::Text(1, "TS DATA") + bin::Shared(2, 1) +  //
+      bin::Row(2) + bin::Text(1, "REGION1") + bin::Shared(2, 2) + dashes(3, 3) + bin::Text(4, "ELC") + dashes(5, 8) +
+      bin::Rk(9, 450 << 2 | 3) + bin::FormulaText(10, "7") + bin::Real(11, 2.5) + bin::Blank(12) +
+      bin::Text(15, "first\nsecond") +  //
+      bin::Row(3) + bin::Text(1, "REGION1") + bin::Shared(2, 3) + bin::Text(3, "PP1") + dashes(4, 8) + bin::FormulaError(9, 0x07) +
+      bin::FormulaNumber(10, 8) + bin::Error(11, 0x2A) + bin::Bool(15, true) +  //
+      bin::Row(4) + bin::Text(1, "REGION2") + bin::Shared(2, 2) + dashes(3, 3) + bin::Text(4, "ELC") + dashes(5, 8) +
+      bin::Rk(9, 12 << 2 | 2) + bin::FormulaBool(15, false);
+  const std::string path = logFolder.File("values.xlsb");
+  testsupport::XlsbBuilder()
+      .Strings({"-", "REGION1,REGION2", "COM_PROJ", "NCAP_TLIFE"})
+      .Sheet("Data", data)
+      .Save(path);
+  const auto result =
+      DataImport::ImportExcelData(prompt, TheModel(), path, options, lookups, DataImport::StandardSheetReaders());
+  EXPECT_EQ(result.Outcome, "committed");
+  EXPECT_EQ(Texts("SELECT Region || ' ' || Parameter || ' ' || Item1 || ' ' || Item2 || ' ' || coalesce(T2005, "
+                  "'null') || ' ' || coalesce(T2010, 'null') || ' ' || coalesce(T2015, 'null') FROM tblTDATA "
+                  "WHERE ScenarioName = 'NEWS' ORDER BY Region, Parameter"),
+            (std::vector<std::string>{"REGION1 COM_PROJ - ELC 4.5 7.0 2.5", "REGION1 NCAP_TLIFE PP1 - null 8.0 null",
+                                      "REGION2 COM_PROJ - ELC 12.0 null null"}));
+  std::vector<std::string> comments = TSComments();
+  std::sort(comments.begin(), comments.end());
+  EXPECT_EQ(comments,
+            (std::vector<std::string>{"REGION1 -: True", "REGION1 ELC: first\r\nsecond", "REGION2 ELC: False"}));
+  EXPECT_EQ(result.ErrorCount, 2);
+  for (const char* logged :
+       {"Record 3 has error: Cell I3 holds the error value #DIV/0!", "Record 3 has error: Cell K3 holds the error value #N/A"})
+    EXPECT_NE(ImportLog().find(logged), std::string::npos) << ImportLog();
 }
 
 TEST_F(DataSheets, TheCommentColumnWritesEditsAndRemovesButASheetWithoutOneKeepsComments) {

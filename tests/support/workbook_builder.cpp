@@ -204,8 +204,10 @@ std::map<std::string, std::string> WorkbookBuilder::Parts() const {
   return parts;
 }
 
-void WorkbookBuilder::Save(const std::string& path) const {
-  const auto parts = Parts();
+void WorkbookBuilder::Save(const std::string& path) const { WriteZip(path, Parts(), encrypted_); }
+
+void WriteZip(const std::string& path, const std::map<std::string, std::string>& parts,
+              const std::vector<std::string>& encrypted) {
   int code = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!archive) throw std::runtime_error("cannot create " + path);
@@ -213,7 +215,7 @@ void WorkbookBuilder::Save(const std::string& path) const {
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
     const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) throw std::runtime_error("cannot add " + name);
-    if (std::find(encrypted_.begin(), encrypted_.end(), name) != encrypted_.end() &&
+    if (std::find(encrypted.begin(), encrypted.end(), name) != encrypted.end() &&
         zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, "x") != 0)
       throw std::runtime_error("libzip cannot encrypt " + name);
   }

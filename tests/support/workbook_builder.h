@@ -67,6 +67,10 @@ class WorkbookBuilder {
   std::vector<std::string> removed_, encrypted_;
 };
 
+// A zip archive of the parts, those named in `encrypted` encrypted (password "x").
+void WriteZip(const std::string& path, const std::map<std::string, std::string>& parts,
+              const std::vector<std::string>& encrypted = {});
+
 // The bytes of one entry of a zip archive; empty when it has none of that name.
 std::string ZipEntry(const std::string& path, const std::string& name);
 

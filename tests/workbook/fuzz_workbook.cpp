@@ -1,14 +1,16 @@
 // Opens inputs as workbooks and reads every sheet of each; any failure other than the reader's
 // own refusal, and any crash, is a fault. With files it reads those; otherwise it makes its inputs
-// from a seed: random bytes; workbooks of the test builder and the writer, and .xls fixtures, cut short, with bytes
-// flipped and declared sizes lied about; and builder workbooks whose parts are cut, flipped or
-// given stray markup before they are zipped, so that the XML readers meet them.
+// from a seed: random bytes; workbooks of the test builders (.xlsx and .xlsb) and the writer, and .xls
+// fixtures, cut short, with bytes flipped and declared sizes lied about; and builder workbooks whose
+// parts are cut, flipped or given stray markup before they are zipped, so that the XML and record
+// readers meet them.
 //   fuzz_workbook [--seed N] [--runs N] [FILE...]
 
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "support/files.h"
 #include "support/temp_dir.h"
 #include "support/workbook_builder.h"
+#include "support/xlsb_builder.h"
 
 namespace {
 
@@ -50,20 +53,36 @@ bool ReadAll(const std::string& path, std::string& fault) {
   return false;
 }
 
-std::vector<WorkbookBuilder> SeedBooks() {
+using Parts = std::map<std::string, std::string>;
+
+// The parts of each seed workbook, .xlsx and .xlsb.
+std::vector<Parts> SeedBooks() {
+  namespace bin = testsupport::xlsb;
   std::vector<WorkbookBuilder> books;
   books.push_back(WorkbookBuilder().Sheet("Data", {{"TS DATA", "REG1"}, {1, 2.5, true, BookCell::Error("#N/A")}, {}, {"x", "y"}}));
   books.push_back(WorkbookBuilder().Strict().Date1904().AbsoluteTargets().Sheet("S", {{BookCell::Raw("t=\"d\"><v>2021-01-01</v>")}}).OtherSheet("C", "chartsheet"));
   books.push_back(WorkbookBuilder().SheetXml("Raw", "<row><c t=\"inlineStr\"><is><r><t>a_x000D_b</t></r></is></c><c><f>1</f></c></row>"
                                                      "<row r=\"7\"><c r=\"C7\" t=\"str\"><v>s</v></c></row>"));
-  return books;
+  std::vector<Parts> parts;
+  for (const auto& book : books) parts.push_back(book.Parts());
+  parts.push_back(testsupport::XlsbBuilder()
+                      .Strings({"a", "b"})
+                      .Sheet("Data", bin::Row(1) + bin::Real(1, 1.5) + bin::Rk(2, 30) + bin::Shared(3, 1) +
+                                         bin::Text(4, "t") + bin::Row(3) + bin::Bool(1, true) + bin::Error(2, 7) +
+                                         bin::FormulaText(3, "s") + bin::NextCell(5, bin::F64(2)))
+                      .ChartSheet("C")
+                      .Sheet("H", bin::Row(2) + bin::FormulaNumber(2, 1) + bin::Blank(3), 1)
+                      .ActiveTab(2)
+                      .Date1904()
+                      .Parts());
+  return parts;
 }
 
-std::vector<std::string> SeedFiles(const std::vector<WorkbookBuilder>& books, const testsupport::TempDir& dir) {
+std::vector<std::string> SeedFiles(const std::vector<Parts>& books, const testsupport::TempDir& dir) {
   std::vector<std::string> files;
   const std::string path = dir.File("seed.xlsx");
   for (const auto& book : books) {
-    book.Save(path);
+    testsupport::WriteZip(path, book);
     files.push_back(testsupport::ReadFile(path));
   }
   workbook::Writer writer(path);
@@ -154,7 +173,7 @@ int main(int argc, char** argv) {
   if (!given.empty()) return 0;
 
   testsupport::TempDir dir;
-  const std::vector<WorkbookBuilder> books = SeedBooks();
+  const std::vector<Parts> books = SeedBooks();
   const std::vector<std::string> files = SeedFiles(books, dir);
   Mutator mutator(seed);
   const std::string input = dir.File("input.xlsx");
@@ -170,13 +189,11 @@ int main(int argc, char** argv) {
         break;
       }
       default: {
-        WorkbookBuilder book = books[mutator.Pick(books.size())];
-        const auto parts = book.Parts();
-        auto part = parts.begin();
-        std::advance(part, static_cast<std::ptrdiff_t>(mutator.Pick(parts.size())));
-        std::string bytes = part->second;
-        mutator.Mutate(bytes, false);
-        book.Part(part->first, bytes).Save(input);
+        Parts book = books[mutator.Pick(books.size())];
+        auto part = book.begin();
+        std::advance(part, static_cast<std::ptrdiff_t>(mutator.Pick(book.size())));
+        mutator.Mutate(part->second, false);
+        testsupport::WriteZip(input, book);
       }
     }
     if (!ReadAll(input, fault)) {

@@ -53,7 +53,7 @@ TEST_F(Refusals, FilesThatAreNoWorkbook) {
       "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
       "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
       "Target=\"word/document.xml\"/></Relationships>";
-  const std::string xlsb =
+  const std::string binaryWithoutItsPart =
       "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
       "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
       "Target=\"xl/workbook.bin\"/></Relationships>";
@@ -65,16 +65,17 @@ TEST_F(Refusals, FilesThatAreNoWorkbook) {
     std::string path;
     std::string reason;
   } cases[] = {
-      {Written(RandomBytes(4096)), "it is no .xlsx, .xlsm or .xls workbook."},
-      {Written("Region\tItem\r\nREG1\tCOAL\r\n"), "it is no .xlsx, .xlsm or .xls workbook."},
-      {Written(""), "it is no .xlsx, .xlsm or .xls workbook."},
+      {Written(RandomBytes(4096)), "it is no .xlsx, .xlsm, .xlsb or .xls workbook."},
+      {Written("Region\tItem\r\nREG1\tCOAL\r\n"), "it is no .xlsx, .xlsm, .xlsb or .xls workbook."},
+      {Written(""), "it is no .xlsx, .xlsm, .xlsb or .xls workbook."},
       {dir_.File("missing.xlsx"), "it cannot be opened (No such file or directory)."},
       {Written(whole.substr(0, whole.size() / 2)), "the archive is damaged ("},
       {Built(WorkbookBuilder().Sheet("A", {{1}}).Sheet("B", {{2}}).WithoutPart(WorkbookBuilder::SheetPart(2))),
        "the part xl/worksheets/sheet2.xml of sheet B is missing."},
       {Built(WorkbookBuilder().Sheet("A", {{1}}).Part("_rels/.rels", docx).Part("word/document.xml", "<document/>")),
        "it holds no workbook (word/document.xml)."},
-      {Built(WorkbookBuilder().Sheet("A", {{1}}).Part("_rels/.rels", xlsb)), "it is a binary workbook (.xlsb)."},
+      {Built(WorkbookBuilder().Sheet("A", {{1}}).Part("_rels/.rels", binaryWithoutItsPart)),
+       "the part xl/workbook.bin is missing."},
       {Built(WorkbookBuilder().Sheet("A", {{1}}).WithoutPart("_rels/.rels")), "it holds no workbook (no _rels/.rels)."},
       {Built(WorkbookBuilder().Sheet("A", {{1}}).Encrypted(WorkbookBuilder::SheetPart(1))), "it is encrypted."},
       {Written(encryptedPackage), "it is encrypted."},

@@ -13,6 +13,7 @@
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
+#include "support/xlsb_builder.h"
 #include "xchg/driver.h"
 #include "xchg_testing.h"
 
@@ -157,6 +158,15 @@ TEST_F(WorkbookRoad, TheListingOfAWorkbook) {
   const auto sheetsOnly = RunTool("xchg", "workbook " + book);
   EXPECT_EQ(sheetsOnly.out.find("cell: "), std::string::npos) << sheetsOnly.out;
   EXPECT_TRUE(Has(sheetsOnly.out, "sheet: REGION1-Items\thidden: no\trows: 16\tcolumns: 7")) << sheetsOnly.out;
+
+  const std::string binary = folder.File("listed.xlsb");
+  testsupport::XlsbBuilder()
+      .Sheet("Shown", testsupport::xlsb::Row(2) + testsupport::xlsb::Real(2, 1.5))
+      .Sheet("Kept", testsupport::xlsb::Row(1) + testsupport::xlsb::Text(1, "x"), 1)
+      .Save(binary);
+  const auto binaryListed = RunTool("xchg", "workbook " + binary + " --cells");
+  EXPECT_EQ(binaryListed.out, "sheet: Shown\thidden: no\trows: 2\tcolumns: 2\ncell: B2\tNumber\t1.5\n"
+                              "sheet: Kept\thidden: yes\trows: 1\tcolumns: 1\ncell: A1\tText\tx\n");
 
   const std::string noise = folder.File("noise.xlsx");
   testsupport::WriteFile(noise, "not a workbook at all");

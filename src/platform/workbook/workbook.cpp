@@ -27,7 +27,7 @@ std::unique_ptr<Workbook> Open(const std::string& path, const Limits& limits) {
   static const unsigned char compound[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   if (got >= 4 && std::memcmp(head, zip, 4) == 0) return std::make_unique<XlsxWorkbook>(path, limits);
   if (got >= 8 && std::memcmp(head, compound, 8) == 0) return std::make_unique<XlsWorkbook>(path, limits);
-  throw CannotRead(path, "it is no .xlsx, .xlsm or .xls workbook");
+  throw CannotRead(path, "it is no .xlsx, .xlsm, .xlsb or .xls workbook");
 }
 
 }  // namespace workbook

@@ -1,6 +1,6 @@
 #pragma once
-// Reading workbooks without any spreadsheet program: .xlsx and .xlsm through our own reader on
-// libzip, .xls (BIFF5 and BIFF8) through our own reader of its records. The kind is told by the file's first bytes, never by
+// Reading workbooks without any spreadsheet program: .xlsx, .xlsm and .xlsb through our own reader
+// on libzip, .xls (BIFF5 and BIFF8) through our own reader of its records. The kind is told by the file's first bytes, never by
 // its extension; the file is only ever read.
 
 #include <cstdint>
@@ -60,8 +60,8 @@ class Workbook {
   bool date1904_ = false;
 };
 
-// Opens the workbook by its first bytes: "PK\3\4" an .xlsx or .xlsm, D0 CF 11 E0 an .xls. Anything
-// else, a protected or encrypted file, an .xlsb or a damaged archive raises Error.
+// Opens the workbook by its first bytes: "PK\3\4" an .xlsx, .xlsm or .xlsb, D0 CF 11 E0 an .xls.
+// Anything else, a protected or encrypted file or a damaged archive raises Error.
 std::unique_ptr<Workbook> Open(const std::string& path, const Limits& limits = {});
 
 }  // namespace workbook

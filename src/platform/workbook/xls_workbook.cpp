@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/workbook/biff_records.h"
+#include "platform/workbook/cell_codes.h"
 #include "platform/workbook/compound_file.h"
 #include "platform/workbook/sheet_builder.h"
 
@@ -27,25 +28,6 @@ constexpr std::uint16_t kBof = 0x0809, kEof = 0x000A, kWindow1 = 0x003D, kDateMo
 std::string ReadWhole(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-double FromRk(std::uint32_t rk) {
-  double value = (rk & 2) ? static_cast<double>(static_cast<std::int32_t>(rk) >> 2)
-                          : std::bit_cast<double>(static_cast<std::uint64_t>(rk & 0xFFFFFFFCu) << 32);
-  return (rk & 1) ? value / 100 : value;
-}
-
-const char* ErrorText(std::uint8_t code) {
-  switch (code) {
-    case 0x00: return "#NULL!";
-    case 0x07: return "#DIV/0!";
-    case 0x0F: return "#VALUE!";
-    case 0x17: return "#REF!";
-    case 0x1D: return "#NAME?";
-    case 0x24: return "#NUM!";
-    case 0x2A: return "#N/A";
-    default: return nullptr;
-  }
 }
 
 // The cells of one sheet's records, as they come.

@@ -1,6 +1,7 @@
 #include "platform/workbook/xlsx_workbook.h"
 
 #include "platform/workbook/sheet_builder.h"
+#include "platform/workbook/xlsb_parts.h"
 #include "platform/workbook/xlsx_package.h"
 #include "platform/workbook/xlsx_parts.h"
 
@@ -17,12 +18,6 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-struct SheetEntry {
-  std::string name;
-  std::string relationshipId;
-  bool hidden = false;
-};
-
 }  // namespace
 
 XlsxWorkbook::XlsxWorkbook(const std::string& path, const Limits& limits) : Workbook(path, limits), archive_(path) {
@@ -38,55 +33,65 @@ XlsxWorkbook::XlsxWorkbook(const std::string& path, const Limits& limits) : Work
     auto part = OpenPart(packageRels);
     for (const auto& r : ReadRelationships(*part, ""))
       if (r.kind == "officeDocument" && !r.external) document = r.target;
-    Counted(*part);
+    Counted(part->Name(), part->BytesRead());
   }
   if (document.empty()) throw CannotRead(path, "it holds no workbook (no main document)");
-  if (EndsWith(Lower(document), ".bin")) throw CannotRead(path, "it is a binary workbook (.xlsb)");
+  binary_ = EndsWith(Lower(document), ".bin");
   ReadWorkbookPart(document);
 }
 
-void XlsxWorkbook::ReadWorkbookPart(const std::string& name) {
-  std::vector<SheetEntry> entries;
-  int activeTab = -1;  // the tab of the first window, counted among every kind of sheet
-  {
-    auto part = OpenPart(name);
-    bool first = true;
-    for (auto token = part->Next(); token != QXmlStreamReader::EndDocument; token = part->Next()) {
-      if (token != QXmlStreamReader::StartElement) continue;
-      const auto& xml = part->Xml();
-      if (first && xml.name() != u"workbook") throw CannotRead(path_, "it holds no workbook (" + name + ")");
-      first = false;
-      if (xml.name() == u"workbookView" && activeTab < 0) {
-        activeTab = Attribute(xml, u"activeTab").toInt();
-      } else if (xml.name() == u"workbookPr") {
-        const QStringView date1904 = Attribute(xml, u"date1904");
-        date1904_ = date1904 == u"1" || date1904 == u"true";
-      } else if (xml.name() == u"sheet") {
-        SheetEntry entry;
-        entry.name = Attribute(xml, u"name").toString().toStdString();
-        const QStringView state = Attribute(xml, u"state");
-        entry.hidden = state == u"hidden" || state == u"veryHidden";
-        for (const auto& attribute : xml.attributes())
-          if (attribute.name() == u"id" && !attribute.namespaceUri().isEmpty())
-            entry.relationshipId = attribute.value().toString().toStdString();
-        entries.push_back(std::move(entry));
-      }
+WorkbookList XlsxWorkbook::ReadWorkbookXml(const std::string& name) {
+  WorkbookList list;
+  auto part = OpenPart(name);
+  bool first = true;
+  for (auto token = part->Next(); token != QXmlStreamReader::EndDocument; token = part->Next()) {
+    if (token != QXmlStreamReader::StartElement) continue;
+    const auto& xml = part->Xml();
+    if (first && xml.name() != u"workbook") throw CannotRead(path_, "it holds no workbook (" + name + ")");
+    first = false;
+    if (xml.name() == u"workbookView" && list.activeTab < 0) {
+      list.activeTab = Attribute(xml, u"activeTab").toInt();
+    } else if (xml.name() == u"workbookPr") {
+      const QStringView date1904 = Attribute(xml, u"date1904");
+      list.date1904 = date1904 == u"1" || date1904 == u"true";
+    } else if (xml.name() == u"sheet") {
+      SheetEntry entry;
+      entry.name = Attribute(xml, u"name").toString().toStdString();
+      const QStringView state = Attribute(xml, u"state");
+      entry.hidden = state == u"hidden" || state == u"veryHidden";
+      for (const auto& attribute : xml.attributes())
+        if (attribute.name() == u"id" && !attribute.namespaceUri().isEmpty())
+          entry.relationshipId = attribute.value().toString().toStdString();
+      list.sheets.push_back(std::move(entry));
     }
-    Counted(*part);
   }
+  Counted(part->Name(), part->BytesRead());
+  return list;
+}
+
+void XlsxWorkbook::ReadWorkbookPart(const std::string& name) {
+  WorkbookList list;
+  if (binary_) {
+    auto part = OpenBinaryPart(name);
+    list = ReadBinaryWorkbook(*part);
+    Counted(part->Name(), part->BytesRead());
+  } else {
+    list = ReadWorkbookXml(name);
+  }
+  date1904_ = list.date1904;
 
   std::vector<Relationship> relationships;
   const std::string rels = RelationshipsPartOf(name);
   if (archive_.Find(rels)) {
     auto part = OpenPart(rels);
     relationships = ReadRelationships(*part, name);
-    Counted(*part);
+    Counted(part->Name(), part->BytesRead());
   }
   for (const auto& r : relationships)
     if (r.kind == "sharedStrings" && !r.external && archive_.Find(r.target)) sharedStringsPart_ = r.target;
 
-  for (size_t tab = 0; tab < entries.size(); ++tab) {
-    const SheetEntry& entry = entries[tab];
+  for (size_t tab = 0; tab < list.sheets.size(); ++tab) {
+    const SheetEntry& entry = list.sheets[tab];
     const Relationship* found = nullptr;
     for (const auto& r : relationships)
       if (r.id == entry.relationshipId) found = &r;
@@ -94,13 +99,13 @@ void XlsxWorkbook::ReadWorkbookPart(const std::string& name) {
     if (found->kind != "worksheet") continue;  // chart, dialog and macro sheets
     if (found->external || !archive_.Find(found->target))
       throw CannotRead(path_, "the part " + found->target + " of sheet " + entry.name + " is missing");
-    if (static_cast<int>(tab) == activeTab) activeSheet_ = static_cast<int>(sheets_.size());
+    if (static_cast<int>(tab) == list.activeTab) activeSheet_ = static_cast<int>(sheets_.size());
     sheets_.push_back({entry.name, entry.hidden});
     sheetParts_.push_back(found->target);
   }
 }
 
-std::unique_ptr<XmlPart> XlsxWorkbook::OpenPart(const std::string& name) {
+std::unique_ptr<ZipEntryStream> XlsxWorkbook::OpenStream(const std::string& name) {
   const auto entry = archive_.Find(name);
   if (!entry) throw CannotRead(path_, "the part " + name + " is missing");
   const auto previous = inflated_.find(name);
@@ -112,15 +117,22 @@ std::unique_ptr<XmlPart> XlsxWorkbook::OpenPart(const std::string& name) {
     budget = left;
     overBudget = "its parts inflate to more than " + ByteSizeText(limits_.workbookBytes) + " in all";
   }
-  return std::make_unique<XmlPart>(std::make_unique<ZipEntryStream>(archive_, *entry, name, budget, overBudget), name,
-                                   path_);
+  return std::make_unique<ZipEntryStream>(archive_, *entry, name, budget, overBudget);
 }
 
-void XlsxWorkbook::Counted(const XmlPart& part) {
-  std::uint64_t& most = inflated_[part.Name()];
-  if (part.BytesRead() > most) {
-    inflatedTotal_ += part.BytesRead() - most;
-    most = part.BytesRead();
+std::unique_ptr<XmlPart> XlsxWorkbook::OpenPart(const std::string& name) {
+  return std::make_unique<XmlPart>(OpenStream(name), name, path_);
+}
+
+std::unique_ptr<xlsb::BinaryPart> XlsxWorkbook::OpenBinaryPart(const std::string& name) {
+  return std::make_unique<xlsb::BinaryPart>(OpenStream(name), name, path_);
+}
+
+void XlsxWorkbook::Counted(const std::string& part, std::uint64_t bytesRead) {
+  std::uint64_t& most = inflated_[part];
+  if (bytesRead > most) {
+    inflatedTotal_ += bytesRead - most;
+    most = bytesRead;
   }
 }
 
@@ -128,10 +140,14 @@ std::shared_ptr<const StringPool> XlsxWorkbook::SharedStrings() {
   if (!sharedStrings_) {
     if (sharedStringsPart_.empty()) {
       sharedStrings_ = std::make_shared<StringPool>();
+    } else if (binary_) {
+      auto part = OpenBinaryPart(sharedStringsPart_);
+      sharedStrings_ = ReadBinarySharedStrings(*part);
+      Counted(part->Name(), part->BytesRead());
     } else {
       auto part = OpenPart(sharedStringsPart_);
       sharedStrings_ = ReadSharedStrings(*part);
-      Counted(*part);
+      Counted(part->Name(), part->BytesRead());
     }
   }
   return sharedStrings_;
@@ -140,9 +156,17 @@ std::shared_ptr<const StringPool> XlsxWorkbook::SharedStrings() {
 Sheet XlsxWorkbook::Read(int index, bool firstRowOnly, const CancelQuery& cancelled) {
   const SheetInfo& info = SheetAt(index);
   SheetBuilder builder(SharedStrings(), limits_.cells, path_);
-  auto part = OpenPart(sheetParts_[static_cast<std::size_t>(index)]);
-  ReadWorksheet(*part, builder, {path_, info.name, date1904_, firstRowOnly, &cancelled});
-  Counted(*part);
+  const std::string& name = sheetParts_[static_cast<std::size_t>(index)];
+  const WorksheetRead how{path_, info.name, date1904_, firstRowOnly, &cancelled};
+  if (binary_) {
+    auto part = OpenBinaryPart(name);
+    ReadBinaryWorksheet(*part, builder, how);
+    Counted(part->Name(), part->BytesRead());
+  } else {
+    auto part = OpenPart(name);
+    ReadWorksheet(*part, builder, how);
+    Counted(part->Name(), part->BytesRead());
+  }
   return builder.Finish();
 }
 
