@@ -1,6 +1,9 @@
 #include "core/import_fields.h"
 
+#include <cmath>
+
 #include "core/text_helpers.h"
+#include "platform/dao/value.h"
 #include "platform/prompt/prompt.h"
 
 namespace ListUtils {
@@ -83,6 +86,22 @@ std::string StripQuotes(ui::Prompt& prompt, std::string_view field, char quote) 
   else
     prompt.Say("First quote (" + q + ") in field is not at start of field.\r\n" + std::string(field));
   return {};
+}
+
+bool IsKeywordRecord(const std::vector<std::string>& fields, int count, std::string_view keyword) {
+  if (count < 1 || fields[1] != keyword) return false;
+  for (int k = 2; k <= count; ++k)
+    if (!fields[static_cast<size_t>(k)].empty()) return false;
+  return true;
+}
+
+FieldNumber ReadFieldNumber(std::string_view text) {
+  if (modUtilities::BlanksTrimmed(text).empty()) return {};
+  bool whole = false;
+  const double value = dao::LeadingNumber(text, &whole);
+  if (!whole) return {FieldNumber::Reading::Partial, value};
+  if (!std::isfinite(value)) return {FieldNumber::Reading::OutOfRange, 0};
+  return {FieldNumber::Reading::Number, value == 0 ? 0 : value};
 }
 
 int FindInTabList(std::string_view list, std::string_view name) {

@@ -41,6 +41,26 @@ std::string StripQuotes(ui::Prompt& prompt, std::string_view field, char quote =
 // message, where StripQuotes would refuse it.
 std::optional<std::string> WithoutEnclosingQuotes(std::string_view field, char quote = '"');
 
+// Whether the fields fields[1] .. fields[count] are the record of a keyword: the first field is the
+// keyword and every other field is empty, as the pieces a line ending in TABs leaves behind.
+bool IsKeywordRecord(const std::vector<std::string>& fields, int count, std::string_view keyword);
+
+// How a field read from outside input reads as a number. Every reader of outside input reads its
+// numbers here and decides what each outcome means for its records.
+struct FieldNumber {
+  enum class Reading {
+    Number,      // the whole text is a finite number
+    Blank,       // empty or blanks only
+    Partial,     // the text is no number as a whole ("1,5", "NaN", "inf", "0x10")
+    OutOfRange,  // a number beyond the range of a double ("1e309")
+  };
+  Reading reading = Reading::Blank;
+  // The number (a negative zero read as 0); for Partial the value of the text's leading number,
+  // 0 when it does not begin with one; 0 otherwise.
+  double value = 0;
+};
+FieldNumber ReadFieldNumber(std::string_view text);
+
 // The 1-based position of the name as an entry of a list whose entries are each followed by a
 // TAB or CR LF; 0 when it is no entry (letter case counts).
 int FindInTabList(std::string_view list, std::string_view name);

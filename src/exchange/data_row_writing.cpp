@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
+#include "core/import_fields.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
@@ -45,24 +46,29 @@ void FailDataRecord(ImportRun& run, const ImportRecord& record, std::string_view
 
 std::vector<dao::Value> ReadDataValues(ImportRun& run, const ImportRecord& record, int firstField, int count) {
   std::vector<dao::Value> values;
-  bool warned = false;
   for (int field = firstField; field < firstField + count; ++field) {
     const std::string& text = record.Field(field);
-    if (text.empty() || text == "null" || text == "+INF") {
+    if (text == "null" || text == "+INF") {
       values.push_back(dao::Value::Null());
       continue;
     }
-    bool whole = false;
-    const double value = dao::LeadingNumber(text, &whole);
-    if (!whole) {
-      run.Log.WriteRecordEntry("Warning: record " + std::to_string(run.RecordNumber) + ": value '" + text +
-                                   "' read as " + core::GeneralNumberText(value),
-                               record.Text);
-      warned = true;
+    const ListUtils::FieldNumber number = ListUtils::ReadFieldNumber(text);
+    switch (number.reading) {
+      case ListUtils::FieldNumber::Reading::Blank:
+        values.push_back(dao::Value::Null());
+        continue;
+      case ListUtils::FieldNumber::Reading::OutOfRange:
+        throw std::runtime_error("value '" + text + "' is out of range");
+      case ListUtils::FieldNumber::Reading::Partial:
+        run.Log.WriteRecordEntry("Warning: record " + std::to_string(run.RecordNumber) + ": value '" + text +
+                                     "' read as " + core::GeneralNumberText(number.value),
+                                 record.Text);
+        break;
+      case ListUtils::FieldNumber::Reading::Number:
+        break;
     }
-    values.emplace_back(value);
+    values.emplace_back(number.value);
   }
-  if (warned) ++run.BadRecordCount;
   return values;
 }
 

@@ -33,7 +33,8 @@ void FailDataRecord(ImportRun& run, const ImportRecord& record, std::string_view
 
 // The `count` value fields from `firstField` on: Null for "", "null" and "+INF"; otherwise the
 // leading number (0 when there is none). Each text that is not wholly a number is logged as a
-// warning; a record with any such text counts one bad record, however many it holds.
+// warning; the record is still written and counts as good only. A number beyond the range of a
+// double refuses the record: it raises the failure that names the value.
 std::vector<dao::Value> ReadDataValues(ImportRun& run, const ImportRecord& record, int firstField, int count);
 
 // The key of a data row; the items are written in upper case.

@@ -22,6 +22,10 @@ void ImportRecord::SetField(int k, std::string text) {
   Fields[static_cast<size_t>(k)] = std::move(text);
 }
 
+bool ImportRecord::IsKeyword(std::string_view keyword) const {
+  return ListUtils::IsKeywordRecord(Fields, Count, keyword);
+}
+
 std::string ImportRecord::CommentField(int k) const {
   const std::string& text = Field(k);
   const bool keptAsRead = std::find(MisplacedQuotes.begin(), MisplacedQuotes.end(), k) != MisplacedQuotes.end();

@@ -25,6 +25,8 @@ struct ImportRecord {
   // Field k, "" beyond the fields read.
   const std::string& Field(int k) const;
   void SetField(int k, std::string text);
+  // Whether it is the record of the keyword: the keyword, then nothing but empty fields.
+  bool IsKeyword(std::string_view keyword) const;
   // A comment field: its text as read, without an enclosing pair of double quotes.
   std::string CommentField(int k) const;
   // Why the record is rejected before it is looked at: "more than 109 fields", or "misplaced

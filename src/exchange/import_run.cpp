@@ -42,12 +42,22 @@ void ImportRun::ReloadScenarioNames() { scenarioNames_ = ScenarioNamesOf(Db); }
 
 bool ImportRun::OpenInput(const std::string& path, std::string& error) { return input_.Open(path, error); }
 
-bool ImportRun::AtEnd() { return input_.AtEnd(); }
+bool ImportRun::AtEnd() { return !putBack_ && input_.AtEnd(); }
 
 bool ImportRun::ReadLine(std::string& line) {
-  if (!input_.ReadLine(line)) return false;
+  if (putBack_) {
+    line = std::move(*putBack_);
+    putBack_.reset();
+  } else if (!input_.ReadLine(line)) {
+    return false;
+  }
   ++RecordNumber;
   return true;
+}
+
+void ImportRun::PutBackLine(std::string line) {
+  putBack_ = std::move(line);
+  --RecordNumber;
 }
 
 bool ImportRun::ReadRecord() {

@@ -99,6 +99,9 @@ class ImportRun {
   bool AtEnd();
   // The next line; RecordNumber counts it. False at the end of the file.
   bool ReadLine(std::string& line);
+  // Gives the line last read back to the input: the next ReadLine reads it again, and counts it
+  // again.
+  void PutBackLine(std::string line);
   // The next line split into Record; False at the end of the file.
   bool ReadRecord();
   // Why the input is no text in UTF-8 or Windows-1252 (folders::WhyNotText), or "".
@@ -220,6 +223,7 @@ class ImportRun {
   std::string caption_;   // the caption last shown
   double fraction_ = -1;  // the share last shown; negative while none was
   folders::LineReader input_;
+  std::optional<std::string> putBack_;
   std::optional<dao::Recordset> items_, sets_, tdata_, tiddata_, tdataComments_, tiddataComments_;
   std::optional<dao::Recordset> itemsUnits_, itemsComments_;
   std::optional<DataRowFields> tdataFields_, tiddataFields_;

@@ -61,7 +61,7 @@ void ReadGroupRecord(exchange::ImportRun& run, exchange::RegionGroup& group, boo
     else if (selected && !group.RegionError)
       CheckSetsRecord(run, group.SetsError, group.GroupFlags, "@", group.Region, group.Region, record, true);
   } else if (keyword == 2) {
-    group.Comment = ReadCommentLinesFromFile(run, group.CommentLineCount);
+    group.Comment = ReadCommentLinesFromFile(run, group.CommentLineCount, {kRegionKeywords[0]});
   }
   if (refused) group.RegionError = true;
   if (keyword == 2) ProcessRegionGroup(run, group, selected);

@@ -54,6 +54,7 @@ class ScenarioFileWriter {
       : s_(settings), file_(file), workbook_(file ? nullptr : settings.Workbook), db_(database::DatabaseOf(model)),
         periods_(model.Periods),
         old_(settings.Format == kOldLayout),
+        sections_(ScenarioFileSections(settings.Format)),
         ie_(model.Flags.IEColumn),
         newGroup_(model.Flags.NewGroup),
         groups_(db_.OpenDynaset("SELECT * FROM tblGROUPS ORDER BY Component, Flag")) {}
@@ -120,10 +121,11 @@ class ScenarioFileWriter {
   }
   // A comment block of the old layout: each line of the comment a line of its own in a text file,
   // the whole comment one cell in a workbook. A line (or cell) that the import would take for the
-  // end of the block is written in parentheses, and `owner` is kept for the warning.
+  // end of the block (its closing line, or a line that opens a group or section) is written in
+  // parentheses, and `owner` is kept for the warning.
   void CommentLines(const std::string& comment, const std::string& owner) {
     const auto written = [&](const std::string& line) {
-      if (!ListUtils::ClosesCommentBlock(line)) return line;
+      if (!ListUtils::EndsCommentBlock(line, sections_, {"Region:", "Item:"})) return line;
       if (alteredComments_.empty() || alteredComments_.back() != owner) alteredComments_.push_back(owner);
       return "(" + line + ")";
     };
@@ -379,6 +381,7 @@ class ScenarioFileWriter {
   dao::Database& db_;
   const database::PeriodColumns& periods_;
   const bool old_;
+  const SectionHeaderTable sections_;  // whose keywords the import takes for the end of a comment block
   const bool ie_;
   const bool newGroup_;  // sets are named by NewGroup
   dao::Recordset groups_;

@@ -45,7 +45,7 @@ void ReadGroupRecord(exchange::ImportRun& run, exchange::ItemDeclaration& group,
   }
   if (rejected) group.ItemError = true;
   if (keyword == kCommentKeyword) {
-    group.Comment = ReadCommentLinesFromFile(run, group.CommentLineCount);
+    group.Comment = ReadCommentLinesFromFile(run, group.CommentLineCount, {kKeywords[0]});
     modNewImportExcel::ProcessScenarioThisItemsInfoNew(run, false, group);
   }
 }

@@ -1,9 +1,8 @@
 #include <array>
-#include <cerrno>
-#include <cstdlib>
 #include <optional>
 
 #include "core/error_text.h"
+#include "core/import_fields.h"
 #include "database/money_units.h"
 #include "exchange/import_run.h"
 #include "exchange/refused_records.h"
@@ -29,24 +28,20 @@ bool IsMoneyGroup(const std::string& group) { return group == "MONY" || group ==
 
 dao::Value NullIfEmpty(const std::string& text) { return text.empty() ? dao::Value::Null() : dao::Value(text); }
 
+// A number as the whole field; empty is Null where `blankIsNull`. Anything else (a text that is no
+// number as a whole, one beyond the range of a double) is a type mismatch.
+dao::Value NumberField(const std::string& text, bool blankIsNull = true) {
+  const ListUtils::FieldNumber number = ListUtils::ReadFieldNumber(text);
+  if (number.reading == ListUtils::FieldNumber::Reading::Number) return number.value;
+  if (number.reading == ListUtils::FieldNumber::Reading::Blank && blankIsNull) return dao::Value::Null();
+  throw dao::DbError(dao::err::kTypeMismatch, "Type mismatch");
+}
+
 // "True", "False" or a number (0 False); anything else is a type mismatch.
 bool BooleanField(const std::string& text) {
   if (dao::EqualsNoCase(text, "True")) return true;
   if (dao::EqualsNoCase(text, "False")) return false;
-  const dao::Value value(text);
-  if (text.empty() || !value.IsNumeric()) throw dao::DbError(dao::err::kTypeMismatch, "Type mismatch");
-  return value.ToDouble() != 0;
-}
-
-// A number written in the C locale, whatever the user's; empty is Null.
-dao::Value NumberField(const std::string& text) {
-  if (text.empty()) return dao::Value::Null();
-  char* end = nullptr;
-  errno = 0;
-  const double number = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || errno == ERANGE)
-    throw dao::DbError(dao::err::kTypeMismatch, "Type mismatch");
-  return number;
+  return NumberField(text, false).ToDouble() != 0;
 }
 
 class UnitsImport {

@@ -405,22 +405,22 @@ TEST_F(DataRecordWriters, ValuesAndTextsThatAreNotWhollyNumbers) {
       EXPECT_EQ(Rows(table), RowList{timeSeries ? "REGION1 - PP1 - - - - - NCAP_TLIFE N 0 " + c.stored + " 7 null null null null"
                                              : "REGION1 - PP1 - - - - - PRC_CAPACT N " + c.stored});
       EXPECT_EQ(r.GoodRecordCount, 1);
-      EXPECT_EQ(r.BadRecordCount, c.warned ? 1 : 0);
+      EXPECT_EQ(r.BadRecordCount, 0);
       EXPECT_EQ(LogText(), c.warned ? Entry("Warning: record 7: value '" + c.text + "' read as " + c.stored,
                                             record.Text)
                                     : "");
     }
 }
 
-// Each value that is not wholly a number is logged; the record written counts as one bad record.
-TEST_F(DataRecordWriters, ARecordOfSeveralValuesThatAreNotWhollyNumbersCountsOnce) {
+// Each value that is not wholly a number is logged; the record written counts as good only.
+TEST_F(DataRecordWriters, ARecordOfSeveralValuesThatAreNotWhollyNumbersCountsAsWritten) {
   exchange::ImportRun& r = NewRun();
   exchange::ImportRecord record = Record("\tNCAP_TLIFE\tPP1\t-\t-\t-\t-\t-\t\tabc\t1,5\t7\t12.5xyz");
   DataRowHandOver handOver;
   ListUtils::ProcessScenarioThisTSDataRecord(r, record, {"REGION1"}, handOver);
   EXPECT_EQ(Rows("tblTDATA"), RowList{"REGION1 - PP1 - - - - - NCAP_TLIFE N 0 null 0 1 7 12.5 null"});
   EXPECT_EQ(r.GoodRecordCount, 1);
-  EXPECT_EQ(r.BadRecordCount, 1);
+  EXPECT_EQ(r.BadRecordCount, 0);
   EXPECT_EQ(LogText(), Entry("Warning: record 7: value 'abc' read as 0", record.Text) +
                            Entry("Warning: record 7: value '1,5' read as 1", record.Text) +
                            Entry("Warning: record 7: value '12.5xyz' read as 12.5", record.Text));

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "core/import_fields.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
@@ -553,14 +554,12 @@ void Writer::WriteData(const std::vector<std::string>& header, const std::vector
     for (size_t k = 0; k < record.values.size(); ++k) {
       const std::string& value = record.values[k];
       if (value == "null") continue;
-      bool whole = false;
-      const double number = dao::LeadingNumber(value, &whole);
-      if (!whole) {
+      // A value that is no number as a whole is written as its leading number, with a warning.
+      const ListUtils::FieldNumber number = ListUtils::ReadFieldNumber(value);
+      if (number.reading == ListUtils::FieldNumber::Reading::Partial)
         sidecar_.log.push_back({line, "Warning: record " + std::to_string(line) + ": value '" + value + "' read as " +
-                                          core::GeneralNumberText(number)});
-        sidecar_.bad += 1;
-      }
-      totals.sums[k] += number;
+                                          core::GeneralNumberText(number.value)});
+      totals.sums[k] += number.value;
     }
   }
   Line({});

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/dao/value.h"
+#include "core/import_fields.h"
 #include "platform/workbook/cell.h"
 #include "scengen/draws.h"
 #include "scengen/random.h"
@@ -434,7 +434,7 @@ void V2Writer::ExpectRecord(const Group& group, const std::string& name, const s
     totals.count += 1;
     totals.sums.resize(tid ? 1 : years_.size(), 0.0);
     for (std::size_t p = 1; p < values.size(); ++p)
-      if (!values[p].empty() && values[p] != "null") totals.sums[p - 1] += dao::LeadingNumber(values[p]);
+      if (!values[p].empty() && values[p] != "null") totals.sums[p - 1] += ListUtils::ReadFieldNumber(values[p]).value;
   }
 }
 

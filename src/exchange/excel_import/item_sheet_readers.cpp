@@ -111,7 +111,8 @@ class OldItemSheetReader {
         complete_ = true;
         break;
       case kItemCommentLine:
-        group_.Comment = ListUtils::ReadCommentLinesFromSheet(run_, array_, row, group_.CommentLineCount);
+        group_.Comment = ListUtils::ReadCommentLinesFromSheet(run_, array_, row, group_.CommentLineCount,
+                                                                {kItemSheetKeywords[0]});
         break;
     }
     // A record not read whole is not looked at further: it refuses its own group, which an "Item:"

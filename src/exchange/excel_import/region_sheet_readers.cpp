@@ -97,7 +97,8 @@ class OldRegionSheetReader {
         pending_ = true;
         break;
       case kRegionCommentLine:
-        group_.Comment = ListUtils::ReadCommentLinesFromSheet(run_, array_, row, group_.CommentLineCount);
+        group_.Comment = ListUtils::ReadCommentLinesFromSheet(run_, array_, row, group_.CommentLineCount,
+                                                                {kRegionSheetKeywords[kRegionLine]});
         break;
     }
     if (errorValue) group_.RegionError = true;

@@ -32,6 +32,26 @@ std::optional<std::int32_t> YearOf(std::string_view text) {
   return std::stoi(std::string(text));
 }
 
+// Whether a row below the heading row that is no comment row holds a value in the column.
+bool ColumnHoldsValues(const workbook::Sheet& array, int headingRow, int column) {
+  for (int row = headingRow + 1; row <= array.Rows(); ++row) {
+    const workbook::Cell cell = array.At(row, column);
+    if (cell.IsEmpty() || (cell.kind == workbook::CellKind::Text && modUtilities::BlanksTrimmed(cell.text).empty()))
+      continue;
+    if (const auto mark = TrimmedCellText(array, row, 1); mark && mark->starts_with('*')) continue;
+    return true;
+  }
+  return false;
+}
+
+// The heading as the log names it: its text, an error value's text, or "(blank)".
+std::string HeadingShown(const workbook::Sheet& array, int row, int column) {
+  const workbook::Cell cell = array.At(row, column);
+  if (cell.kind == workbook::CellKind::Error) return std::string(cell.text);
+  const std::optional<std::string> text = TrimmedCellText(array, row, column);
+  return text && !text->empty() ? *text : "(blank)";
+}
+
 }  // namespace
 
 TimeSeriesLayout TimeSeriesLayoutOf(std::string_view keyword) {
@@ -52,11 +72,16 @@ YearHeadings ReadYearHeadings(const workbook::Sheet& array, int firstDataRow, co
   if (headings.Row == 0) return headings;
   headings.PeriodColumns.assign(modelYears.size(), 0);
   int lastNamed = 0;
-  std::string unknown, twice;
+  std::string unknown, twice, unnamed;
   for (int column = layout.FirstValueColumn; column <= array.Columns(); ++column) {
-    const std::optional<std::string> text = TrimmedCellText(array, headings.Row, column);
-    if (!text) continue;
     const std::string where = " (column " + ColumnLetters(column) + ")";
+    const std::optional<std::string> text = TrimmedCellText(array, headings.Row, column);
+    if (!text || (!YearOf(*text) && *text != "0" && modUtilities::UpperCase(*text) != "IEOPTCODE" &&
+                  modUtilities::UpperCase(*text) != "COMMENT")) {
+      if (ColumnHoldsValues(array, headings.Row, column))
+        unnamed += (unnamed.empty() ? "" : ", ") + HeadingShown(array, headings.Row, column) + where;
+      continue;
+    }
     if (*text == "0" || modUtilities::UpperCase(*text) == "IEOPTCODE") {
       if (headings.IEColumn == 0) headings.IEColumn = column;
       lastNamed = column;
@@ -84,6 +109,9 @@ YearHeadings ReadYearHeadings(const workbook::Sheet& array, int firstDataRow, co
   else if (!twice.empty())
     headings.Refusal = "     (Its heading row, row " + std::to_string(headings.Row) + ", names a year twice: " + twice +
                        ".)";
+  else if (headings.NamesYears && !unnamed.empty())
+    headings.Refusal = "     (Its heading row, row " + std::to_string(headings.Row) +
+                       ", heads columns that hold values with no year: " + unnamed + ". Their values cannot be placed.)";
   return headings;
 }
 
