@@ -10,7 +10,9 @@
 // anything else ("Comment" among them) names no value column.
 // Where the row names years, each value is taken from the column of its year, so a sheet may hold
 // its years in any order and fewer than the model has (the missing ones read as empty cells); a
-// year the model lacks, or a year named twice, keeps the sheet from being read. Where it names no
+// year the model lacks, a year named twice, or a column holding values under a heading that is no
+// year, the I/E column's or "Comment" (blank, an error value, "y2040", "2040.0"), keeps the sheet
+// from being read. Where it names no
 // year, the columns keep their places.
 
 #include <cstdint>
