@@ -127,6 +127,50 @@ TEST_F(ItemsFilterFile, RefusedLinesAreLoggedAndTheUserDecides) {
             std::vector<std::string>{"= \"P1\""});
 }
 
+// A line is taken whole or refused once, however many of its fields are wrong: nothing of a refused
+// line is written, the next line is read, and the counts are the lines written and refused.
+TEST_F(ItemsFilterFile, ALineIsTakenWholeOrRefusedOnce) {
+  const std::string good = "-\tF9\t1\tNine\t1\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\n";
+  const std::string goodCell = "-\tF9\t2\t1\tTrue\t= \"P1\"\n";
+  const struct {
+    const char* what;
+    std::string filters, cells;
+    long refused;
+    std::vector<std::string> written;  // F9's FilterFlags and its cells' rows (the one case that writes F9)
+  } cases[] = {
+      {"a filter line with a bad flag word and a bad date",
+       "-\tF9\t1\tNine\tx\tnot a date\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\n", "", 1, {}},
+      {"a flag word NaN", "-\tF9\t1\tNine\tNaN\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\n",
+       "", 1, {}},
+      {"a flag word 0x10", "-\tF9\t1\tNine\t0x10\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\tnull\n",
+       "", 1, {}},
+      {"a cell line with four bad fields, one with an infinite row", good,
+       "-\tF9\tx\t1e309\tmaybe\tNaN\n-\tF9\tinf\t1\tTrue\tx\n" + goodCell, 2, {"flags 1", "row 2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Db().Execute("DELETE FROM tblItemsFiltersCells WHERE Item = 'F9'");
+    Db().Execute("DELETE FROM tblItemsFilters WHERE Item = 'F9'");
+    prompt.Clear();
+    prompt.Press(Answer::No).Press(Answer::Yes).Press(Answer::OK);
+    const std::string log = Import("ITEMS FILTERS\n" + c.filters + "ITEMS FILTERS CELLS\n" + c.cells);
+    // Each refused line is named once.
+    long named = 0;
+    for (size_t at = log.find(" has error: "); at != std::string::npos; at = log.find(" has error: ", at + 1)) ++named;
+    EXPECT_EQ(named, c.refused) << log;
+    const std::vector<std::string> written =
+        Column("SELECT 'flags ' || coalesce(FilterFlags, 'null') FROM tblItemsFilters WHERE Item = 'F9' UNION ALL "
+               "SELECT 'row ' || Row FROM tblItemsFiltersCells WHERE Item = 'F9' ORDER BY 1");
+    EXPECT_EQ(written, c.written);
+    const std::string counted = std::to_string(c.written.size());
+    EXPECT_EQ(prompt.Messages()[0].text,
+              counted + " Process Items Filters records can be imported, but " + std::to_string(c.refused) +
+                  " records cannot be imported.\r\nDo you wish to see the error log before deciding whether or not to "
+                  "proceed with the import?");
+    EXPECT_EQ(prompt.Messages().back().text, counted + " Process Items Filters records were successfully imported.");
+  }
+}
+
 TEST_F(ItemsFilterFile, FatalFilesChangeNothing) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   const std::string missingFilters = "Fatal error: compulsory section 'ITEMS FILTERS' is missing!";

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "core/import_fields.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
@@ -32,9 +33,9 @@ std::string TextOf(const std::string& field) { return field == kNull ? std::stri
 dao::Value WholeNumber(const std::string& field) {
   const std::string text = TextOf(field);
   if (text.empty()) return dao::Value::Null();
-  const dao::Value value(text);
-  if (!value.IsNumeric()) TypeMismatch();
-  return value.ToLong();
+  const ListUtils::FieldNumber number = ListUtils::ReadFieldNumber(text);
+  if (number.reading != ListUtils::FieldNumber::Reading::Number) TypeMismatch();
+  return dao::Value(number.value).ToLong();
 }
 
 }  // namespace

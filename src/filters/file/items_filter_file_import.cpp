@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,28 @@ class FiltersFileReader {
 
   void Refuse(const std::string& message, const std::string& line) { run_.RefuseCountedLine(message, line); }
 
-  // Runs one step of a line; a failure refuses the line and the next step follows.
-  template <class Step>
-  void Try(const std::string& line, Step step) {
+  // Reads fields[from] .. fields[to] with `read`; nullopt when one cannot be read, which refuses the
+  // line.
+  template <class Read>
+  std::optional<dao::Params> ReadValues(const std::string& line, int from, int to, Read read) {
+    dao::Params values;
     try {
-      step();
+      for (int column = from; column <= to; ++column)
+        values.push_back(read(column, fields_[static_cast<size_t>(column)]));
+    } catch (const std::exception& failure) {
+      Refuse(Record() + " has error: " + core::ErrorOf(failure).description, line);
+      return std::nullopt;
+    }
+    return values;
+  }
+
+  // Writes a line whole or not at all: a failure undoes what the line wrote and refuses it.
+  template <class Write>
+  void WriteWhole(const std::string& line, Write write) {
+    try {
+      dao::TransactionGuard lineWrites(run_.Db);
+      write();
+      lineWrites.Commit();
     } catch (const std::exception& failure) {
       Refuse(Record() + " has error: " + core::ErrorOf(failure).description, line);
     }
@@ -68,9 +86,13 @@ class FiltersFileReader {
   }
 
   // A filter line: the filter of the same key takes the line's values and loses its cells; a new
-  // filter is refused when its name is another item's.
+  // filter is refused when its name is another item's. A field that cannot be read refuses the
+  // line before anything is written.
   void TakeFilter(const std::string& line) {
     const std::string region = fields_[1], name = fields_[2];
+    const std::optional<dao::Params> values =
+        ReadValues(line, kComponentColumn, kFilterFieldCount, filters::file::ReadFilterField);
+    if (!values) return;
     const bool exists = FilterExists(region, name);
     if (!exists) {
       std::string components;
@@ -80,25 +102,26 @@ class FiltersFileReader {
                line);
         return;
       }
-      // The key and the one other required column make the row; the rest follow field by field.
-      bool added = false;
-      Try(line, [&] {
-        run_.Db.Execute("INSERT INTO tblItemsFilters (Region, Item, Component) VALUES (?, ?, ?)",
-                        {region, name, filters::file::ReadFilterField(kComponentColumn, fields_[kComponentColumn])});
-        added = true;
-      });
-      if (!added) return;
     }
-    for (int column = exists ? kComponentColumn : kComponentColumn + 1; column <= kFilterFieldCount; ++column)
-      Try(line, [&] {
-        run_.Db.Execute(std::string("UPDATE tblItemsFilters SET ") + filters::file::kFilterColumnNames[column - 1] +
-                            " = ? WHERE Region = ? AND Item = ?",
-                        {filters::file::ReadFilterField(column, fields_[static_cast<size_t>(column)]), region, name});
-      });
-    if (exists)
-      Try(line, [&] {
-        run_.Db.Execute("DELETE FROM tblItemsFiltersCells WHERE Region = ? AND Item = ?", {region, name});
-      });
+    std::string columns = "Region, Item", marks = "?, ?", assignments;
+    for (int column = kComponentColumn; column <= kFilterFieldCount; ++column) {
+      const std::string field = filters::file::kFilterColumnNames[column - 1];
+      columns += ", " + field;
+      marks += ", ?";
+      assignments += (assignments.empty() ? "" : ", ") + field + " = ?";
+    }
+    WriteWhole(line, [&] {
+      if (!exists) {
+        dao::Params row{region, name};
+        row.insert(row.end(), values->begin(), values->end());
+        run_.Db.Execute("INSERT INTO tblItemsFilters (" + columns + ") VALUES (" + marks + ")", row);
+        return;
+      }
+      dao::Params row = *values;
+      row.insert(row.end(), {region, name});
+      run_.Db.Execute("UPDATE tblItemsFilters SET " + assignments + " WHERE Region = ? AND Item = ?", row);
+      run_.Db.Execute("DELETE FROM tblItemsFiltersCells WHERE Region = ? AND Item = ?", {region, name});
+    });
   }
 
   // A cell line: added to its filter, which must be in the database.
@@ -109,15 +132,12 @@ class FiltersFileReader {
              line);
       return;
     }
-    dao::Params values;
-    for (int column = 1; column <= kCellFieldCount; ++column) {
-      values.emplace_back(dao::Value::Null());
-      Try(line, [&] { values.back() = filters::file::ReadCellField(column, fields_[static_cast<size_t>(column)]); });
-    }
-    Try(line, [&] {
+    const std::optional<dao::Params> values = ReadValues(line, 1, kCellFieldCount, filters::file::ReadCellField);
+    if (!values) return;
+    WriteWhole(line, [&] {
       run_.Db.Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) "
                       "VALUES (?, ?, ?, ?, ?, ?)",
-                      values);
+                      *values);
     });
   }
 
