@@ -10,6 +10,7 @@
 #include "database/component_lookups.h"
 #include "exchange/item_unit_defaults.h"
 #include "platform/dao/nocase.h"
+#include "regions/region_collections.h"
 
 namespace ListUtils {
 
@@ -206,6 +207,13 @@ std::string GetClashFreeItemName(std::string_view item, std::string_view declare
 void ProcessScenarioThisItemsInfoNew(exchange::ImportRun& run, bool augment, exchange::ItemDeclaration& group) {
   if (!augment && (group.ItemError || group.SetsError || group.UnitsError)) {
     if (group.Component != "G") ListUtils::LogSkippedRecordGroup(run, group.Item, group.Region);
+    return;
+  }
+  if (!modMultiRegion::RegionExists(run.Model, group.Region)) {
+    run.Log.Write("Group of records (for Item " + group.Item + " in Region " + group.Region + ") ending near record " +
+                  std::to_string(run.RecordNumber) + " skipped over: the model has no region " + group.Region +
+                  ".\r\n");
+    ++run.BadRecordCount;
     return;
   }
   const long goodBefore = run.GoodRecordCount;

@@ -30,11 +30,6 @@ std::string ValueText(const dao::Value& value) {
   return value.ToText();
 }
 
-// The old layout has no escapes: a blank stands for each TAB and line break of a description.
-std::string OldLayoutDescription(const std::string& text) {
-  return modUtilities::ReplaceAll(modUtilities::ReplaceAll(LineBreaksAsLF(text), "\n", " "), "\t", " ");
-}
-
 // The empty text gives no piece: an empty comment writes no line, an empty list no field.
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
   if (text.empty()) return {};

@@ -87,6 +87,10 @@ std::string LineBreaksAsLF(std::string_view text) {
   return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "\r\n", "\n"), "\r", "\n");
 }
 
+std::string OldLayoutDescription(std::string_view text) {
+  return modUtilities::ReplaceAll(modUtilities::ReplaceAll(LineBreaksAsLF(text), "\n", " "), "\t", " ");
+}
+
 std::string UnescapeComment(std::string_view text) {
   return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "{/n}", "\r\n"), "{/t}", "\t");
 }

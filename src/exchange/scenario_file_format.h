@@ -62,6 +62,9 @@ DataLineFormat DataLineFormatFor(DataSection section, int format, bool libraryOp
 std::string EscapeComment(std::string_view text);
 // Every CR LF and every lone CR as a lone LF.
 std::string LineBreaksAsLF(std::string_view text);
+
+// The old layout has no escapes: a blank stands for each TAB and line break of a description.
+std::string OldLayoutDescription(std::string_view text);
 // "{/n}" read as CR LF, then "{/t}" as TAB.
 std::string UnescapeComment(std::string_view text);
 

@@ -62,14 +62,15 @@ class RecordConformance : public WorkbookImportTest {
  protected:
   void SetUp() override {
     WorkbookImportTest::SetUp();
-    options.SelectedRegions = {"REGION1", "REGION2", "OLDR", "OLDS"};
+    options.SelectedRegions = {"REGION1", "REGION2", "OLDR", "OLDS", "REG9"};
   }
 
-  Outcome Read(Reader reader, bool oldLayout, const std::string& keyword, const CellLines& rows) {
+  // `where` is a sheet's keyword, or the region of a file's section (REGION1 when empty).
+  Outcome Read(Reader reader, bool oldLayout, const std::string& where, const CellLines& rows) {
     switch (reader) {
-      case Reader::Sheet: return ReadSheet(oldLayout, keyword, rows);
+      case Reader::Sheet: return ReadSheet(oldLayout, where, rows);
       case Reader::UnitsFile: return ReadUnits(rows);
-      default: return ReadSection(reader, oldLayout, rows);
+      default: return ReadSection(reader, oldLayout, where.empty() ? "REGION1" : where, rows);
     }
   }
 
@@ -100,7 +101,7 @@ class RecordConformance : public WorkbookImportTest {
   }
 
  private:
-  Outcome ReadSection(Reader reader, bool oldLayout, const CellLines& rows) {
+  Outcome ReadSection(Reader reader, bool oldLayout, std::string region, const CellLines& rows) {
     exchange::ImportRun& r = NewRun(oldLayout ? exchange::kOldLayout : exchange::kNewLayout);
     r.Sections = exchange::ScenarioFileSections(r.Format);
     r.RecordNumber = 0;
@@ -114,7 +115,6 @@ class RecordConformance : public WorkbookImportTest {
     std::string error;
     EXPECT_TRUE(r.OpenInput(path, error)) << error;
     bool fatal = false;
-    std::string region = "REGION1";
     if (reader == Reader::FileRegions) ListUtils::ProcessScenarioRegionsInfo(r, "Reading", region, fatal);
     else if (reader == Reader::FileItems) ListUtils::ProcessScenarioItemsInfo(r, "Reading", region, fatal);
     else ListUtils::ProcessScenarioTSDataInfo(r, "Reading", region, fatal);
@@ -194,7 +194,7 @@ TEST_F(RecordConformance, FaultyRecordsCostOnlyThemselves) {
     const char* name;
     Reader reader;
     bool oldLayout;
-    std::string keyword;  // a sheet's
+    std::string where;  // a sheet's keyword, or a file section's region
     CellLines rows;
     std::vector<std::string> written;
     long good, bad, skipped;
@@ -221,6 +221,10 @@ TEST_F(RecordConformance, FaultyRecordsCostOnlyThemselves) {
       {"error value closing a data row's comment", Reader::Sheet, true, tsOld,
        {tlife(true, 5, 10, false), {"Comment:"}, {"line"}, {kNA}, tlife(true, 6, 11, false)},
        {"ts PP1 6.0 11.0", "ts comment PP1 [line]"}, 3, 1, 0, {"Record 5 has error: Cell A5 holds the error value #N/A"}},
+      // Items of a region the model does not hold are refused, naming it; the section is read on.
+      {"items of an unknown region", Reader::FileItems, true, "REG9", Joined({itemA("End Comment:"), newC}), {}, 0, 2, 0,
+       {"(for Item NEWA in Region REG9) ending near record 6 skipped over: the model has no region REG9.",
+        "(for Item NEWC in Region REG9) ending near record 11 skipped over: the model has no region REG9."}},
       // Numbers: a number beyond a double's range refuses its record; a text that is no number as
       // a whole is read as its leading number with a warning, and counts as written.
       {"1e309 in a data line", Reader::FileTSData, false, "", {tlife(false, "1e309", 1, ie), tlife(false, 2, 3, ie)},
@@ -251,7 +255,7 @@ TEST_F(RecordConformance, FaultyRecordsCostOnlyThemselves) {
     SCOPED_TRACE(std::string(c.name) + (c.oldLayout ? ", old layout" : ", new layout"));
     Forget();
     prompt.Clear();
-    const Outcome outcome = Read(c.reader, c.oldLayout, c.keyword, c.rows);
+    const Outcome outcome = Read(c.reader, c.oldLayout, c.where, c.rows);
     EXPECT_EQ(Written(), c.written) << outcome.log;
     EXPECT_EQ(outcome.good, c.good) << outcome.log;
     EXPECT_EQ(outcome.bad, c.bad) << outcome.log;

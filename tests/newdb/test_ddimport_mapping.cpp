@@ -212,6 +212,15 @@ TEST(DdImportMapping, AMergedFileDeclaresOnlyTheItemsItGivesSetsOrTexts) {
   }
 }
 
+// A TAB or line break in a description is a blank of the item's one line, which keeps its fields.
+TEST(DdImportMapping, ADescriptionKeepsItsItemLineWhole) {
+  const std::string items = Section(
+      ScenarioFile(ConvertEntries("SET PRC_DESC / 'REG1'.'P2' 'Plant\ttwo' /;\n"
+                                  "PARAMETER ACT_COST / 'REG1'.2005.'P2'.'MEUR' 4 /;")),
+      "*** ITEMS ***\tREG1");
+  EXPECT_NE(items.find("Item:\tT\tP2\tPlant two\n"), std::string::npos) << items;
+}
+
 TEST(DdImportMapping, UnitsChecksAndLengthsComeFromTheWholeModel) {
   const Conversion conversion = ConvertEntries(
       "SET UNITS / 'PJ' 'Petajoules', 'GW' /;\nSET UNITS_COM / 'PJ' /;\nSET UNITS_CAP / 'GW' /;\n"

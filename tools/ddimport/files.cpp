@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/text_helpers.h"
+#include "exchange/scenario_file_format.h"
 
 namespace ddimport {
 
@@ -86,7 +87,7 @@ std::string ScenarioFileText(const Conversion& conversion, const ScenarioHeader&
   text += "*** REGIONS ***" + RegionList(conversion) + '\n';
   for (const RegionSection& region : conversion.regions) {
     if (region.flags == 0) continue;
-    text += "Region:\t" + region.name + kTab + region.description + '\n';
+    text += "Region:\t" + region.name + kTab + exchange::OldLayoutDescription(region.description) + '\n';
     text += SetsLine(region.sets);
     AppendComment(text);
   }
@@ -96,7 +97,8 @@ std::string ScenarioFileText(const Conversion& conversion, const ScenarioHeader&
   for (const RegionSection& region : conversion.regions) {
     text += "*** ITEMS ***\t" + region.name + '\n';
     for (const ItemDeclaration& item : region.items) {
-      text += "Item:\t" + item.component + kTab + item.name + kTab + item.description + '\n';
+      text += "Item:\t" + item.component + kTab + item.name + kTab + exchange::OldLayoutDescription(item.description) +
+              '\n';
       text += SetsLine(item.sets);
       text += "Units:";
       for (const auto& [component, unit] : item.units) text += kTab + component + "=\t" + unit;
