@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/import_fields.h"
 #include "core/text_helpers.h"
 #include "exchange/excel_import/worksheet_conventions.h"
 
@@ -29,7 +30,7 @@ int FindHeadingRow(const workbook::Sheet& array, int firstDataRow, int parameter
 std::optional<std::int32_t> YearOf(std::string_view text) {
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
   if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), digit)) return std::nullopt;
-  return std::stoi(std::string(text));
+  return static_cast<std::int32_t>(ListUtils::ReadFieldNumber(text).value);
 }
 
 // Whether a row below the heading row that is no comment row holds a value in the column.
