@@ -188,10 +188,11 @@ TEST_F(NewdbFolders, AFileWhoseNameHoldsALineBreakIsImported) {
   EXPECT_TRUE(Has(made.out, "rows\tHIGH_COST\ttblTDATA\tNCAP_COST\t1")) << made.out;
 }
 
-// A file that is not imported leaves its import's log beside the database that was not made, and
-// what the tool tells names the log there, never the work folder it removes.
+// A file that is not imported (a double quote inside a description refuses its item record) leaves
+// its import's log beside the database that was not made, and what the tool tells names the log
+// there, never the work folder it removes.
 TEST_F(NewdbFolders, AFileNotImportedKeepsItsLogBesideTheTarget) {
-  testsupport::WriteFile(model / "texts.dd", "SET PRC_DESC\n/\n'REG1'.'PP' 'power\tplant'\n/;\n");
+  testsupport::WriteFile(model / "texts.dd", "SET PRC_DESC\n/\n'REG1'.'PP' 'power\"plant'\n/;\n");
   const testsupport::CommandOutput refused = Newdb();
   ASSERT_EQ(refused.code, 1) << refused.out;
   EXPECT_TRUE(Has(refused.out, "zor_ddimport: " + target.string() + " was not made: a file was not imported."))
