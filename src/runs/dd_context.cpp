@@ -25,6 +25,7 @@ void ReadTemplateFacts(dao::Database& db, DdContext& context) {
         !parameter.ends_with("-IN") && !parameter.ends_with("-OUT"))
       context.directedParameters.push_back(parameter);
   }
+  context.fixedLabels = FixedLabels::Read(db);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/dao/work_cache.h"
 #include "platform/folders/paths.h"
 #include "runs/dd_label_gaps.h"
+#include "runs/dd_queries.h"
 #include "runs/dd_row_facts.h"
 #include "runs/dd_row_gate.h"
 #include "runs/dd_single_file.h"
@@ -47,7 +48,7 @@ struct RunPlan {
 RunPlan PlanRun(ui::Prompt& prompt, const runs::DdRun& run, int number, bool timesFamily) {
   RunPlan plan{run, number, {}, run.regions};
   if (run.regions.size() > kMaxRegions) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");
-  if (timesFamily || run.regions.size() > 1) plan.regions.push_back(kTrade);
+  if (runs::HasTradeFile(timesFamily, run.regions.size())) plan.regions.push_back(kTrade);
   std::vector<std::string> fields;
   const int count = ListUtils::SplitFields(prompt, run.scenarioList, fields, '+');
   if (static_cast<size_t>(count) > kMaxScenarios) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");

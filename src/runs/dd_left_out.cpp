@@ -21,6 +21,9 @@ std::string Heading(LeftOutReason reason) {
     case LeftOutReason::Collision:
       return "These rows give an entry that an earlier row of the same statement gave, and GAMS keeps one value: "
              "the earlier row's was written, these were left out of ";
+    case LeftOutReason::NotAMember:
+      return "These rows give a label that is no member of the set TIMES fixes at its place (a bound type, a side, "
+             "an import or export, ...), which TIMES would not read, so they were left out of ";
   }
   return "";
 }
@@ -35,7 +38,8 @@ void LeftOutRows::Note(LeftOutReason reason, std::string text) {
 std::vector<std::string> LeftOutRows::Warnings(const std::string& path) const {
   std::vector<std::string> warnings;
   for (const LeftOutReason reason : {LeftOutReason::Undirected, LeftOutReason::BothDirections,
-                                     LeftOutReason::Undeclared, LeftOutReason::NoValue, LeftOutReason::Collision}) {
+                                     LeftOutReason::Undeclared, LeftOutReason::NoValue, LeftOutReason::Collision,
+                                     LeftOutReason::NotAMember}) {
     std::string text;
     for (const LeftOutRow& row : rows_)
       if (row.reason == reason) text += "\n" + row.text;

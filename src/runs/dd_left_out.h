@@ -13,6 +13,7 @@ enum class LeftOutReason {
   Undeclared,      // it names an item that no scenario of the run declares
   NoValue,         // its value is empty and the text of an empty value is empty too
   Collision,       // an earlier row of the statement gave its entry already
+  NotAMember,      // a label where TIMES fixes the set's members is none of them
 };
 
 struct LeftOutRow {

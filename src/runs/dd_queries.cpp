@@ -6,6 +6,8 @@
 
 namespace runs {
 
+bool HasTradeFile(bool timesFamily, size_t regionCount) { return timesFamily || regionCount > 1; }
+
 BoundSql BuildRegionCondition(const DdContext& context, std::string_view region,
                               const std::vector<std::string>& runRegions) {
   if (region != "TRADE") {
@@ -13,6 +15,8 @@ BoundSql BuildRegionCondition(const DdContext& context, std::string_view region,
     text += context.timesFamily ? "AND (tblParamData.Parameter NOT LIKE '*IRE*') "
                                 : "AND " + modRunModelUtils::GetClusterWhereClause(false, false,
                                                                                    context.biTradeTabAware);
+    // The trade file writes every row of a global parameter, so that its one entry is written once.
+    if (context.isGlobalParam && HasTradeFile(context.timesFamily, runRegions.size())) text += "AND (IsGlobalParam = 0) ";
     return {std::move(text), {std::string(region)}};
   }
   std::vector<std::string> regions = runRegions;

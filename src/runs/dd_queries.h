@@ -22,9 +22,14 @@ inline constexpr const char* kGamsIsSetColumn =
     "(MOD(IDIV(tblPARAMDATA.GroupFlags, (SELECT Flag FROM tblGROUPS WHERE Component = 'P' AND [Group] = 'P_SET')), "
     "2) = 1) AS GamsIsSet";
 
+// Whether a run of `regionCount` regions has a trade file: always in the TIMES family, else with
+// more than one region.
+bool HasTradeFile(bool timesFamily, size_t regionCount);
+
 // The condition that chooses the data rows of a file (region "TRADE" for the trade file). A
 // regional file takes the region's rows, in the TIMES family those of parameters without "IRE" in
-// their name, in the other family those of regional parameters. The trade file takes the rows of
+// their name, in the other family those of regional parameters; where tblParamData has
+// IsGlobalParam and the run has a trade file, not those of global ones. The trade file takes the rows of
 // _GLOBAL and those of a run or external region whose second region is "-", a run or an external
 // region (the other family: run regions only), of inter-regional parameters, or, where tblParamData
 // has IsGlobalParam, of global ones.

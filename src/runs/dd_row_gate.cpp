@@ -94,6 +94,20 @@ std::string RowText(const DataBlock& block, const ParamDataRow& row) {
   return row.parameter + " in region " + row.region + ": " + items;
 }
 
+bool LeftOutForAForeignLabel(const DdContext& context, const DataBlock& block, const ParamDataRow& row,
+                             LeftOutRows& leftOut) {
+  if (!block.TimesForm()) return false;
+  for (const core::GamsTemplateToken& token : block.layout.tokens) {
+    if (token.kind != core::GamsTemplateToken::Kind::Item) continue;
+    const size_t p = static_cast<size_t>(token.position - 1);
+    if (!context.fixedLabels.Fit(row.parameter, token.position, row.components[p], row.items[p])) {
+      leftOut.Note(LeftOutReason::NotAMember, RowText(block, row));
+      return true;
+    }
+  }
+  return false;
+}
+
 Admission EveryRowGate::Admit(const DataBlock& block, const ParamDataRow& row, LeftOutRows& leftOut) const {
   Admission admission;
   if (!block.inOut) return admission;

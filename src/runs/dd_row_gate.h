@@ -119,4 +119,9 @@ std::vector<std::string_view> NamedItems(const DataBlock& block, const ParamData
 // "<parameter> in region <region>: <the items the row writes, joined by '.'>".
 std::string RowText(const DataBlock& block, const ParamDataRow& row);
 
+// True, the row noted, when the block's template writes a label of the row where TIMES fixes the
+// members of the set and the label is none of them: no file writes the row.
+bool LeftOutForAForeignLabel(const DdContext& context, const DataBlock& block, const ParamDataRow& row,
+                             LeftOutRows& leftOut);
+
 }  // namespace runs

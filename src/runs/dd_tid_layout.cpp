@@ -38,6 +38,7 @@ void TidLayout::Add(const ParamDataRow& row) {
       file_.Tab(1).Write("PARAMETER ").Write(block_->name).Write(" /").EndLine();
     if (starts) entries_.Start(context_, *block_, row);
   }
+  if (LeftOutForAForeignLabel(context_, *block_, row, leftOutRows_)) return;
   const Admission admission = gate_.Admit(*block_, row, leftOutRows_);
   if (admission.verdict != Admission::Verdict::Write) return;
   if (block_->TimesForm() || block_->width != 0) {

@@ -112,6 +112,7 @@ void TsLayout::Add(const ParamDataRow& row) {
       entries_.Start(context_, *block_, row);
     }
   }
+  if (LeftOutForAForeignLabel(context_, *block_, row, leftOut_)) return;
   const Admission admission = gate_.Admit(*block_, row, leftOut_);
   if (admission.verdict != Admission::Verdict::Write) return;
   if (block_->TimesForm())

@@ -16,7 +16,9 @@
 # declarations (each symbol declared and written as its kind, each entry with as many labels as
 # indexes, no empty or placeholder label, years at year indexes, and every label at an index of a
 # set whose members the files give, such as PRC, COM, COM_GRP, ALL_TS, CUR, UC_N or REG, declared
-# in that set before it is used); its first refusal makes the run an error, "*** Error detected:
+# in that set before it is used, every label at an index of a set whose members TIMES fixes, such as
+# LIM, BD, SIDE, TSLVL or IMPEXP, one of those, no entry twice in one statement, and no entry with two
+# values in the files of one scenario); its first refusal makes the run an error, "*** Error detected:
 # <file> line <n>: <what>", and the listing lists them all.
 #
 # Control files in the current folder; unlike the environment, they reach the run through

@@ -1,6 +1,7 @@
 #include "fake_gams/gams_reading.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/folders/text_files.h"
 
@@ -32,6 +33,24 @@ bool IsYear(const std::string& label) {
 // A name that stands for one still to be chosen, such as <ProcPCG>.
 bool IsPlaceholder(const std::string& label) { return label.size() > 2 && label.front() == '<' && label.back() == '>'; }
 
+// The scenario whose files a run file belongs to: the name before its "+" (BASE+REG1.DD,
+// BASE+TRADE.DD); a file without one (RUN_TS.DDS, RUN.GEN) is a scenario of its own.
+std::string ScenarioOfFile(const std::string& name) { return newdb::dd::LabelKey(name.substr(0, name.find('+'))); }
+
+bool SameValue(const newdb::dd::Value& a, const newdb::dd::Value& b) { return a.kind == b.kind && a.number == b.number; }
+
+std::string ValueText(const newdb::dd::Value& value) {
+  switch (value.kind) {
+    case newdb::dd::Value::Kind::Eps: return "EPS";
+    case newdb::dd::Value::Kind::Inf: return "INF";
+    case newdb::dd::Value::Kind::MinusInf: return "-INF";
+    case newdb::dd::Value::Kind::Number: break;
+  }
+  std::ostringstream text;
+  text << value.number;
+  return text.str();
+}
+
 }  // namespace
 
 std::string Violation::Text() const { return file + " line " + std::to_string(line) + ": " + what; }
@@ -41,6 +60,7 @@ class GamsReading::Listener : public newdb::dd::ReadListener {
   Listener(GamsReading& reading, const std::string& name) : reading_(reading), name_(name) {}
 
   void Declared(const newdb::dd::Symbol& symbol, newdb::dd::Statement statement, int line) override {
+    statementEntries_.clear();
     declaration_ = reading_.declarations_.Find(symbol.Name());
     refused_ = true;
     if (!declaration_)
@@ -68,13 +88,19 @@ class GamsReading::Listener : public newdb::dd::ReadListener {
       if (IsPlaceholder(label)) return Refuse(line, symbol.Name(), "placeholder label '" + label + "'" + where);
       const DomainClass domain = reading_.declarations_.ClassOf(domains[i]);
       const std::string set = reading_.declarations_.SetOf(domains[i]);
-      const bool fits = domain == DomainClass::Year ? IsYear(label)
-                        : domain == DomainClass::Member
-                            ? reading_.memberSets_[set].contains(label) ||
-                                  reading_.declarations_.FixedMembers(set).contains(label)
-                            : true;
+      const bool fits = domain == DomainClass::Year     ? IsYear(label)
+                        : domain == DomainClass::Member ? reading_.memberSets_[set].contains(label) ||
+                                                              reading_.declarations_.FixedMembers(set).contains(label)
+                        : domain == DomainClass::Fixed  ? reading_.declarations_.FixedMembers(set).contains(label)
+                                                        : true;
       if (!fits) return Refuse(line, symbol.Name(), "domain violation for element '" + label + "'" + where);
     }
+    const std::string key = symbol.Name() + "(" + tuple + ")";
+    if (!statementEntries_.insert(key).second)
+      return Refuse(line, symbol.Name(), "element is redefined: " + symbol.Name() + " " + tuple +
+                                             " given twice in one statement");
+    if (declaration_->kind != DeclaredKind::Set && !OneValueInTheScenario(symbol.Name(), key, entry, line))
+      return;
     if (reading_.declarations_.ClassOf(symbol.Name()) == DomainClass::Member)
       reading_.memberSets_[reading_.declarations_.SetOf(symbol.Name())].insert(entry.labels[0]);
   }
@@ -84,8 +110,25 @@ class GamsReading::Listener : public newdb::dd::ReadListener {
     reading_.violations_.push_back({name_, line, symbol, what});
   }
 
+  // False, the entry refused, when a file of the same scenario gave the entry another value: GAMS
+  // keeps the later one, and the files of one scenario must not leave their value to their order.
+  bool OneValueInTheScenario(const std::string& symbolName, const std::string& key,
+                                     const newdb::dd::Entry& entry, int line) {
+    const auto [given, added] = reading_.given_.try_emplace(key, GivenValue{ScenarioOfFile(name_), entry.value, name_, line});
+    if (added || given->second.scenario != ScenarioOfFile(name_)) {
+      given->second = GivenValue{ScenarioOfFile(name_), entry.value, name_, line};
+      return true;
+    }
+    if (SameValue(given->second.value, entry.value)) return true;
+    Refuse(line, symbolName, key + " given two values in the files of scenario " + given->second.scenario + ": " +
+                         ValueText(given->second.value) + " in " + given->second.file + " line " +
+                         std::to_string(given->second.line) + ", then " + ValueText(entry.value));
+    return false;
+  }
+
   GamsReading& reading_;
   const std::string& name_;
+  std::set<std::string> statementEntries_;  // the entries of the statement being read
   const Declaration* declaration_ = nullptr;
   bool refused_ = false;  // the statement being read is refused as a whole
 };

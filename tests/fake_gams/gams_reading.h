@@ -5,8 +5,11 @@
 // TABLE's column label is its last index), no label may be empty or a placeholder ("<ProcPCG>"), a
 // label at a year index must be a year and a label at an index of a set whose members the data
 // files give (PRC, COM, COM_GRP, ALL_TS, CUR, UC_N, REG, ...; a set statement's own domain too) a
-// member of that set as the files read so far declare them, or one that TIMES gives it itself.
-// Labels are kept in the order written: nothing is reordered or forgiven.
+// member of that set as the files read so far declare them, or one that TIMES gives it itself; a
+// label at an index of a set whose members TIMES fixes (LIM, BD, SIDE, TSLVL, IMPEXP, ...) one of
+// those. No entry may be given twice in one statement, nor a parameter's entry two values in the
+// files of one scenario (<scenario>+<region>.DD and its trade file): a later scenario's file may
+// give it another. Labels are kept in the order written: nothing is reordered or forgiven.
 
 #include <map>
 #include <set>
@@ -48,6 +51,13 @@ class GamsReading {
   newdb::dd::Data data_;
   std::vector<Violation> violations_;
   std::map<std::string, std::set<std::string>> memberSets_;  // the sets of one index, as read so far
+  struct GivenValue {
+    std::string scenario;  // of the file, see Listener
+    newdb::dd::Value value;
+    std::string file;
+    int line = 0;
+  };
+  std::map<std::string, GivenValue> given_;  // the last value of each parameter entry, by "NAME(tuple)"
 };
 
 // The files that the $INCLUDE lines of the run control file name (the keyword in any letter case),

@@ -84,8 +84,9 @@ DomainClass TimesDeclarations::ClassOf(const std::string& domain) const {
     at = parent == setDomains_.end() ? "" : SetOf(parent->second);
   }
   const Declaration* declaration = Find(set);
-  if (!declaration || declaration->kind != DeclaredKind::Set || declaration->system || declaration->domains.size() != 1)
+  if (!declaration || declaration->kind != DeclaredKind::Set || declaration->domains.size() != 1)
     return DomainClass::Other;
+  if (declaration->system) return fixedMembers_.contains(set) ? DomainClass::Fixed : DomainClass::Other;
   return DomainClass::Member;
 }
 

@@ -41,8 +41,8 @@ class DdDriver : public ::testing::Test {
       model.TimeIndependent(
           {.region = "R1", .parameter = "TOP_IRE", .items = {"TRADEP", "ELC", "-", "-", "-", "ELC"}, .region2 = to},
           1.0);
-    model.TimeIndependent({.region = "_GLOBAL", .parameter = "G_CYCLE", .items = {"-", "-", "-", "-", "-", "1"}}, 1.0)
-        .TimeIndependent({.region = "R1", .parameter = "G_CYCLE", .items = {"-", "-", "-", "-", "-", "2"}}, 2.0)
+    model.TimeIndependent({.region = "_GLOBAL", .parameter = "G_CYCLE", .items = {"-", "-", "-", "-", "-", "SEASON"}}, 1.0)
+        .TimeIndependent({.region = "R1", .parameter = "G_CYCLE", .items = {"-", "-", "-", "-", "-", "DAYNITE"}}, 2.0)
         .TimeIndependent({.region = "R1", .parameter = "PRC_CAPACT", .items = {"TRADEP"}}, 31.536)
         .TimeIndependent({.region = "R2", .parameter = "PRC_CAPACT", .items = {"PP"}}, 30.0)
         .TimeIndependent({.region = "R1", .parameter = "PRC_CAPACT", .items = {"TRADEP"}, .scenario = "S1"}, 40.0)
@@ -104,8 +104,8 @@ TEST_F(DdDriver, ASingleRunWritesItsFilesInOrderWithCaptions) {
 }
 
 // IRE rows go only to the trade file, from a run region to "-", a run region or an external
-// region; a global parameter's rows go to the trade file from _GLOBAL and the run's regions, and to
-// the regional file of their region as well.
+// region; a global parameter's rows go to the trade file from _GLOBAL and the run's regions, and
+// to no regional file, so that the one entry is written once.
 TEST_F(DdDriver, TradeRowsAndGlobalParameters) {
   for (const bool externalRegion : {true, false}) {
     if (!externalRegion) TheModel().gcolExternalRegions.Clear();
@@ -114,13 +114,13 @@ TEST_F(DdDriver, TradeRowsAndGlobalParameters) {
     const std::string lineToX1 = "  'R1'.'ELC'.'X1'.'ELC'.'TRADEP'\r\n";
     EXPECT_EQ(ReadFile(Work("BASE+TRADE.DD")),
               "PARAMETER G_CYCLE /\r\n"
-              "  '1' 1\r\n"
-              "  '2' 2\r\n"
+              "  'SEASON' 1\r\n"
+              "  'DAYNITE' 2\r\n"
               "/;\r\n"
               "SET TOP_IRE /\r\n" +
                   lineToR2 + (externalRegion ? lineToX1 : "") + "/;\r\n");
     const std::string regional = ReadFile(Work("BASE+R1.DD"));
-    EXPECT_NE(regional.find("PARAMETER G_CYCLE /\r\n  '2' 2\r\n/;\r\n"), std::string::npos);
+    EXPECT_EQ(regional.find("G_CYCLE"), std::string::npos);
     EXPECT_EQ(regional.find("TOP_IRE"), std::string::npos);
   }
 }

@@ -416,3 +416,80 @@ TEST_F(DdRunLabels, AnEmptyValueGivesNoEntryWithoutAValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// The faults a run's files once had, one row each: a global parameter's entry written twice, or
+// in a region's file and the trade file; a label outside a set that TIMES fixes written. The files
+// read as GAMS reads them hold each entry once with the value the warnings call written, and a row
+// they call left out is in no file.
+TEST_F(DdRunLabels, EachStoredRowIsWrittenOnceOrNamedAndInNoFile) {
+  const auto rhs = [](const char* region, const char* constraint, double value) {
+    return [=](ModelFixture& m) {
+      m.TimeIndependent({.region = region, .parameter = "UC__RHS", .items = {constraint, "-", "-", "-", "-", "UP"}},
+                        value);
+    };
+  };
+  const struct {
+    const char* fault;
+    std::vector<std::function<void(ModelFixture&)>> rows;
+    std::vector<std::string> named;  // in the one warning; none: no warning
+    std::string symbol;
+    std::vector<std::string> labels;
+    std::optional<double> value;
+    std::string file, line;  // the one file that holds the line, once; none: no file holds it
+  } cases[] = {
+      {"a global constraint's right-hand side in _GLOBAL and in a region",
+       {rhs("_GLOBAL", "UCGLOB", 5), rhs("REGION1", "UCGLOB", 7)},
+       {"UC__RHS in region REGION1: 'UCGLOB'.'UP' 7 (5 of region _GLOBAL written)"},
+       "UC_RHS", {"UCGLOB", "UP"}, 5.0, "BASE+TRADE.DD", "'UCGLOB'.'UP' 5"},
+      {"a global constraint's right-hand side in a region only", {rhs("REGION1", "UCGLOB", 7)}, {}, "UC_RHS",
+       {"UCGLOB", "UP"}, 7.0, "BASE+TRADE.DD", "'UCGLOB'.'UP' 7"},
+      {"a scalar in _GLOBAL and in a region",
+       {[](ModelFixture& m) {
+          m.TimeIndependent({.region = "_GLOBAL", .parameter = "G_DYEAR", .items = {"-", "_"}}, 2005.0)
+              .TimeIndependent({.region = "REGION2", .parameter = "G_DYEAR", .items = {"-", "_"}}, 2010.0);
+        }},
+       {"G_DYEAR in region REGION2"}, "G_DYEAR", {}, 2005.0, "BASE+TRADE.DD", "G_DYEAR"},
+      {"a bound type N where TIMES takes LO, UP or FX",
+       {[](ModelFixture& m) {
+          m.TimeSeries({.parameter = "ACT_BND", .items = {"P", "-", "-", "ANNUAL", "-", "N"}}, {100.0});
+        }},
+       {"no member of the set TIMES fixes", "ACT_BND in region REGION1: P.ANNUAL.N"}, "ACT_BND",
+       {"REGION1", "2005", "P", "ANNUAL", "N"}, std::nullopt, "", "'P'.'ANNUAL'.'N'"},
+      {"a side EXP where TIMES takes LHS or RHS",
+       {[](ModelFixture& m) {
+          m.Item("REGION1", "C", "UCR1", 1, "Constraint");
+          m.TimeSeries({.parameter = "UC_ACT", .items = {"UCR1", "-", "P", "ANNUAL", "-", "EXP"}}, {1.0});
+        }},
+       {"no member of the set TIMES fixes", "UC_ACT in region REGION1: UCR1.EXP.P.ANNUAL"}, "UC_ACT",
+       {"UCR1", "EXP", "REGION1", "2005", "P", "ANNUAL"}, std::nullopt, "", "'UCR1'.'EXP'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    ModelFixture fresh;
+    Open(fresh, [&](ModelFixture& m) {
+      m.Region("REGION2").Item("_GLOBAL", "C", "UCGLOB", 1, "Global constraint");
+      for (const auto& row : c.rows) row(m);
+    });
+    if (!c.named.empty()) prompt.Press(ui::Answer::OK);
+    const runs::DdRun run{"RUN1", false, "Run", "BASE", {"REGION1", "REGION2"}};
+    ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, opened->Model(), settings, false, {run}, {true, true, true},
+                                                    nullptr));
+    const std::vector<std::string> warnings = Warnings(c.named.empty() ? 0 : 1);
+    for (const std::string& part : c.named)
+      EXPECT_TRUE(!warnings.empty() && Holds(warnings[0], part)) << part << "\n" << testing::PrintToString(warnings);
+    const gamscheck::GamsReading reading = ReadRun(run);
+    EXPECT_EQ(ViolationsOf(reading), "");
+    EXPECT_EQ(ValueOf(reading, c.symbol, c.labels), c.value);
+    for (const std::string& file : WorkFiles()) {
+      const std::string text = testsupport::ReadFile(root.GamsWork() / file);
+      size_t count = 0;
+      for (size_t at = text.find(c.line); at != std::string::npos; at = text.find(c.line, at + 1)) ++count;
+      EXPECT_EQ(count, file == c.file ? 1u : 0u) << file << "\n" << text;
+    }
+    opened.reset();
+  }
+}
+
+}  // namespace

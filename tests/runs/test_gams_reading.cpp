@@ -57,8 +57,85 @@ TEST(GamsReading, TimesNativeLinesPass) {
                            "* Members that TIMES gives COM_GRP itself: the commodity types and ACT.\n"
                            "SET PRC_ACTUNT / 'REG1'.'IMPNRGZ'.'NRG'.'PJ' /;\n"
                            "PARAMETER ACT_EFF / 'REG1'.'2005'.'AOTETOT'.'ACT'.'ANNUAL' 1 /;\n"
-                           "PARAMETER COM_FR / 'REG1'.'2005'.'AGRBIO'.'SD' 0.25 /;\n";
+                           "PARAMETER COM_FR / 'REG1'.'2005'.'AGRBIO'.'SD' 0.25 /;\n"
+                           "* Members that TIMES fixes itself, ANNUAL and ACT among them.\n"
+                           "SET PRC_TSL / 'REG1'.'P'.'SEASON', 'REG1'.'AOTETOT'.'ANNUAL' /;\n"
+                           "SET UC_ATTR / 'REG1'.'C'.'LHS'.'ACT'.'GROWTH', 'REG1'.'C'.'RHS'.'NCAP'.'N' /;\n"
+                           "PARAMETER REG_BNDCST / 'REG1'.'2005'.'INVTAX'.'MEuro05'.'FX' 1 /;\n"
+                           "SET PRC_MAP / 'REG1'.'STGTSS'.'P' /;\n";
   EXPECT_EQ(ViolationsOf({{"BASE+REG1.DD", text}}), std::vector<std::string>{});
+}
+
+// Each set whose members TIMES fixes refuses any other label, and the tuple of a stored row in
+// another order than TIMES's comes out as a label of the wrong set.
+TEST(GamsReading, RefusesALabelOutsideASetThatTimesFixes) {
+  const struct {
+    const char* set;
+    std::string line;
+    std::string violation;
+  } cases[] = {
+      {"BND_TYPE", "PARAMETER ACT_BND / 'REG1'.'2005'.'P'.'ANNUAL'.'N' 100 /;",
+       "element 'N' at index 5 (BD) of ACT_BND 'REG1'.'2005'.'P'.'ANNUAL'.'N'"},
+      {"LIM", "PARAMETER UC_RHS / 'C'.'MAX' 5 /;", "element 'MAX' at index 2 (LIM) of UC_RHS 'C'.'MAX'"},
+      {"SIDE", "PARAMETER UC_ACT / 'C'.'EXP'.'REG1'.'2005'.'P'.'ANNUAL' 1 /;",
+       "element 'EXP' at index 2 (SIDE) of UC_ACT 'C'.'EXP'.'REG1'.'2005'.'P'.'ANNUAL'"},
+      {"IN_OUT", "SET TOP / 'REG1'.'AOTETOT'.'AGRBIO'.'INP' /;",
+       "element 'INP' at index 4 (IO) of TOP 'REG1'.'AOTETOT'.'AGRBIO'.'INP'"},
+      {"TSLVL", "SET PRC_TSL / 'REG1'.'P'.'SEASONAL' /;", "element 'SEASONAL' at index 3 (TSLVL) of PRC_TSL 'REG1'.'P'.'SEASONAL'"},
+      {"IMPEXP", "PARAMETER IRE_PRICE / REG1.2005.EXPCOA1.COA.ANNUAL.IMPEXP.LHS.MEuro05 2.75 /;",
+       "element 'LHS' at index 7 (IE) of IRE_PRICE 'REG1'.'2005'.'EXPCOA1'.'COA'.'ANNUAL'.'IMPEXP'.'LHS'.'MEURO05'"},
+      {"UC_GRPTYPE", "SET UC_ATTR / 'REG1'.'C'.'LHS'.'PRC'.'GROWTH' /;",
+       "element 'PRC' at index 4 (UC_GRPTYPE) of UC_ATTR 'REG1'.'C'.'LHS'.'PRC'.'GROWTH'"},
+      {"UC_NAME", "SET UC_ATTR / 'REG1'.'C'.'LHS'.'ACT'.'SPEED' /;",
+       "element 'SPEED' at index 5 (UC_NAME) of UC_ATTR 'REG1'.'C'.'LHS'.'ACT'.'SPEED'"},
+      {"UPT", "PARAMETER ACT_CSTSD / 'REG1'.'2005'.'P'.'TEPID'.'UP'.'MEuro05' 1 /;",
+       "element 'TEPID' at index 4 (UPT) of ACT_CSTSD 'REG1'.'2005'.'P'.'TEPID'.'UP'.'MEURO05'"},
+      {"COSTAGG", "PARAMETER REG_BNDCST / 'REG1'.'2005'.'LHS'.'MEuro05'.'UP' 1 /;",
+       "element 'LHS' at index 3 (COSTAGG) of REG_BNDCST 'REG1'.'2005'.'LHS'.'MEURO05'.'UP'"},
+      {"COM_VAR", "PARAMETER UC_CUMCOM / 'C'.'REG1'.'NETT'.'AGRBIO'.'2005'.'2010' 1 /;",
+       "element 'NETT' at index 3 (COM_VAR) of UC_CUMCOM 'C'.'REG1'.'NETT'.'AGRBIO'.'2005'.'2010'"},
+      {"COM_TYPE", "SET COM_TMAP / 'REG1'.'FUEL'.'AGRBIO' /;", "element 'FUEL' at index 2 (COM_TYPE) of COM_TMAP 'REG1'.'FUEL'.'AGRBIO'"},
+      {"PRC_GRP", "SET PRC_MAP / 'REG1'.'PLANT'.'P' /;", "element 'PLANT' at index 2 (PRC_GRP) of PRC_MAP 'REG1'.'PLANT'.'P'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    EXPECT_EQ(ViolationsOf({{"F.DD", kDeclared + "SET UC_N / 'C' /;\n" + c.line + "\n"}}),
+              std::vector<std::string>{"F.DD line 11: domain violation for " + c.violation});
+  }
+}
+
+// GAMS refuses an entry given twice in one statement; the files of one scenario (its regions' and
+// its trade file) give an entry one value, and a later scenario's file may replace it.
+TEST(GamsReading, RefusesAnEntryGivenTwiceOrTwoValuesInOneScenariosFiles) {
+  const std::string tlife = kDeclared + "PARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' 20 /;\n";
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> violations;
+  } cases[] = {
+      {"a parameter entry twice in one statement, even with the same value",
+       {{"BASE+REG1.DD", kDeclared + "SET UC_N / 'C' /;\nPARAMETER UC_RHS / 'C'.'UP' 5\n'C'.'UP' 5 /;\n"}},
+       {"BASE+REG1.DD line 12: element is redefined: UC_RHS 'C'.'UP' given twice in one statement"}},
+      {"a set member twice in one statement",
+       {{"BASE+REG1.DD", kDeclared + "SET TOP / 'REG1'.'P'.'AGRBIO'.'IN', 'REG1'.'P'.'AGRBIO'.'IN' /;\n"}},
+       {"BASE+REG1.DD line 10: element is redefined: TOP 'REG1'.'P'.'AGRBIO'.'IN' given twice in one statement"}},
+      {"two values of one scenario, in its region's file and its trade file",
+       {{"BASE+REG1.DD", tlife}, {"BASE+TRADE.DD", "PARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' 25 /;\n"}},
+       {"BASE+TRADE.DD line 1: NCAP_TLIFE('REG1'.'2005'.'P') given two values in the files of scenario BASE: 20 in "
+        "BASE+REG1.DD line 10, then 25"}},
+      {"two values of a scalar in two statements of one file",
+       {{"BASE+TRADE.DD", "SCALAR G_DYEAR / 2005 /;\nSCALAR G_DYEAR / 2010 /;\n"}},
+       {"BASE+TRADE.DD line 2: G_DYEAR() given two values in the files of scenario BASE: 2005 in BASE+TRADE.DD line "
+        "1, then 2010"}},
+      {"the same value again in another file of the scenario",
+       {{"BASE+REG1.DD", tlife}, {"BASE+TRADE.DD", "PARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' 20 /;\n"}}, {}},
+      {"a later scenario's value", {{"BASE+REG1.DD", tlife}, {"S1+REG1.DDS", "PARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' 30 /;\n"}},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ViolationsOf(c.files), c.violations);
+  }
 }
 
 TEST(GamsReading, RefusesWhatGamsRefusesNamingFileLineAndSymbol) {
