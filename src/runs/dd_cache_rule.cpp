@@ -33,17 +33,22 @@ Instant LocalInstant(const dao::DateTime& date) {
 
 }  // namespace
 
+bool WrittenSinceChanges(dao::Database& db, const std::string& path, const std::vector<std::string>& scenarios) {
+  const Instant written = std::chrono::floor<std::chrono::seconds>(FileTime(path));
+  return std::all_of(scenarios.begin(), scenarios.end(), [&](const std::string& scenario) {
+    return written > LocalInstant(basGlob::GetScenarioModifyDate(db, scenario));
+  });
+}
+
 bool IsDdFileDue(dao::Database& db, const DdCacheRule& rule, const std::string& path, bool tradeFile,
                  std::string_view scenario, std::string_view baseScenario) {
   if (tradeFile || !folders::FileExists(path)) return true;
-  const Instant written = FileTime(path);
-  if (rule.batchStart) return written < *rule.batchStart;
+  if (rule.batchStart) return FileTime(path) < *rule.batchStart;
   const bool base = scenario == "BASE";
-  Instant changed = LocalInstant(basGlob::GetScenarioModifyDate(db, scenario));
-  if (!base && !baseScenario.empty())
-    changed = std::max(changed, LocalInstant(basGlob::GetScenarioModifyDate(db, baseScenario)));
+  std::vector<std::string> scenarios{std::string(scenario)};
+  if (!base && !baseScenario.empty()) scenarios.emplace_back(baseScenario);
   const bool regenerate = base ? rule.regenerate.baseDD : rule.regenerate.nonBaseDDs;
-  return std::chrono::floor<std::chrono::seconds>(written) <= changed || regenerate;
+  return !WrittenSinceChanges(db, path, scenarios) || regenerate;
 }
 
 }  // namespace runs

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dao/database.h"
 
@@ -24,6 +25,11 @@ struct DdCacheRule {
   std::optional<Instant> batchStart;  // set in a batch, in place of the options
   DdRegenerateOptions regenerate;
 };
+
+// Whether the existing file at `path` was written after the last change of each of the scenarios:
+// its time, truncated to whole seconds, later than every ModifyDate (kept in whole seconds, so a
+// change in the same second as the file counts). Raises when the file's time or a date cannot be read.
+bool WrittenSinceChanges(dao::Database& db, const std::string& path, const std::vector<std::string>& scenarios);
 
 // Whether the file at `path` of the scenario is written. A missing file and the trade file always
 // are. In a batch, a file older than the batch start is (a file that this batch wrote is newer).

@@ -220,12 +220,27 @@ class Driver {
         .first->second;
   }
 
+  // A rules file kept from an earlier run serves only when it was written for the run's scenarios
+  // and region and none of them changed since; otherwise it is written again, with a warning.
+  bool IsRulesFileDue(const std::string& path, const runs::RulesRun& rules) {
+    if (batch_ || rule_.regenerate.ruleBasedDDs || !folders::FileExists(path)) return true;
+    const std::string misfit = KeptRulesFileMisfit(scope_.db, path, rules);
+    if (misfit.empty()) return false;
+    core::ShowWarning(scope_.prompt, "The rules file " + path + " kept from an earlier run does not serve this run (" +
+                                         misfit + "), so it was written again.");
+    return true;
+  }
+
   // False when the items filters could not be resolved (no rules file is then written) or a rules
   // file failed (it and the later ones are left as they were).
   bool WriteDueRulesFiles(const RunPlan& plan, const std::vector<std::vector<std::string>>& ruleConstraints) {
+    const std::string caseName = plan.run.name + (plan.run.stochastic ? "-001" : "");
+    const auto rulesOf = [&](size_t r) {
+      return runs::RulesRun{caseName, plan.scenarios, plan.run.regions[r], ruleConstraints[r]};
+    };
     std::vector<size_t> due;
     for (size_t r = 0; r < plan.run.regions.size(); ++r)
-      if (batch_ || rule_.regenerate.ruleBasedDDs || !folders::FileExists(RulesFile(plan, r))) due.push_back(r);
+      if (IsRulesFileDue(RulesFile(plan, r), rulesOf(r))) due.push_back(r);
     if (due.empty()) return true;
     std::vector<std::string> dueRegions;
     for (size_t r : due) dueRegions.push_back(plan.run.regions[r]);
@@ -235,12 +250,10 @@ class Driver {
                                          dueRegions, plan.scenarios, {}, progress_ ? &resolution : nullptr);
     scope_.progress.Caption("");
     if (!resolved) return false;
-    const std::string caseName = plan.run.name + (plan.run.stochastic ? "-001" : "");
-    for (size_t r : due) {
-      const runs::RulesRun rules{caseName, plan.scenarios, plan.run.regions[r], ruleConstraints[r]};
-      if (!CreateSingleRulesDDSFile(scope_.prompt, model_, scope_.context, RulesFile(plan, r), rules, scope_.progress))
+    for (size_t r : due)
+      if (!CreateSingleRulesDDSFile(scope_.prompt, model_, scope_.context, RulesFile(plan, r), rulesOf(r),
+                                    scope_.progress))
         return false;
-    }
     return true;
   }
 

@@ -34,8 +34,9 @@ namespace modRunModelUtils {
 // <scenario>+TRADE<n>. Which rows a file writes is told in runs/dd_row_gate.h; which existing
 // data-dictionary files are written again by runs::IsDdFileDue (in a batch against the batch
 // start: a file shared by several runs is written once). A rules file is written when missing,
-// when the rule-based regenerate option is set, and always in a batch; the items filters are then
-// resolved once per run. Before any file, a run whose rows would give TIMES a label that is no
+// when the rule-based regenerate option is set, always in a batch, and when the file kept from an
+// earlier run was written for other scenarios or another region or before a change of a scenario
+// of the run (with a warning that says so); the items filters are then resolved once per run. Before any file, a run whose rows would give TIMES a label that is no
 // member of its set (runs::FindLabelGaps) refuses them all: false after its warning, whose text
 // `refusal` (when given) gets, nothing written. False after a failure's warning (a run of more
 // than 100 scenarios or 299 regions, the presence queries, a file's time, a data-dictionary,

@@ -1,11 +1,14 @@
 #include "runs/rules_files.h"
 
 #include <exception>
+#include <fstream>
 #include <optional>
 
 #include "core/quoted_sql_list.h"
 #include "core/value_helpers.h"
 #include "platform/dao/sql_text.h"
+#include "platform/folders/paths.h"
+#include "runs/dd_cache_rule.h"
 #include "runs/dd_lines.h"
 #include "runs/run_file_error.h"
 #include "runs/whole_run_file.h"
@@ -15,7 +18,7 @@ namespace modRunModelUtils {
 namespace {
 
 // The members of the sets of component "C" that hold a rule-based constraint of the region, judged
-// on the run's scenarios; per set, each item once per distinct set word.
+// on the run's scenarios; per set, each item once per distinct set word, next to each other.
 dao::BoundSql RuleSetsQuery(const runs::RulesRun& run, std::int32_t ruleConstraintSetFlag, bool timesFamily) {
   dao::BoundSql query;
   query.text = std::string("SELECT DISTINCT tblGROUPS.Flag, tblGROUPS.GAMSArgs, ") +
@@ -32,7 +35,32 @@ dao::BoundSql RuleSetsQuery(const runs::RulesRun& run, std::int32_t ruleConstrai
   return query;
 }
 
+// The first line of a rules file: what it was written for.
+std::string RulesFileHeader(const runs::RulesRun& run) {
+  if (run.constraints.empty()) return "* There are no Rule-based constraints for region " + run.region;
+  return "* This DDS contains Rule-based constraints that occur in scenario(s) " +
+         ListUtils::BuildQuotedSqlList(run.scenarios) + " for region " + run.region;
+}
+
+std::string FirstLine(const std::string& path) {
+  std::ifstream in(folders::FromStoredPath(path), std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
 }  // namespace
+
+std::string KeptRulesFileMisfit(dao::Database& db, const std::string& path, const runs::RulesRun& run) {
+  const std::string header = FirstLine(path);
+  if (header != RulesFileHeader(run))
+    return header.starts_with("* ") ? "it says \"" + header.substr(2) + "\"" : "it does not say what it was written for";
+  // A file without constraints holds nothing of the scenarios' data.
+  if (!run.constraints.empty() && !runs::WrittenSinceChanges(db, path, run.scenarios))
+    return "a scenario of the run changed since it was written";
+  return "";
+}
 
 std::vector<std::string> BuildRuleConstraintList(ui::Prompt& prompt, dao::Database& db, const runs::DdContext& context,
                                                  const std::string& region) {
@@ -51,26 +79,27 @@ std::vector<std::string> BuildRuleConstraintList(ui::Prompt& prompt, dao::Databa
   return constraints;
 }
 
-bool CreateSingleRulesDDSFileSets(runs::DdFile& file, const runs::RulesRun& run) {
+bool CreateSingleRulesDDSFileSets(runs::DdFile& file, const runs::RulesRun& run, bool header) {
   try {
     const dao::BoundSql query = RuleSetsQuery(run, file.context.ruleConstraintSetFlag, file.context.timesFamily);
     dao::Reader rows = file.db.OpenReader(query.text, query.params);
     const int regionInDD = rows.FieldIndex("RegionInDD");
     std::optional<std::string> gamsArgs;
+    std::string lastItem;  // of the set under way: an item of two set words comes twice, GAMS takes it once
     while (rows.Next()) {
       const std::string args = rows.Get("GAMSArgs").ToText();
       if (args != gamsArgs) {
         if (gamsArgs)
           runs::WriteBlockEnd(file.lines);
-        else
-          file.lines.Tab(1)
-              .Write("* This DDS contains Rule-based constraints that occur in scenario(s) " +
-                     ListUtils::BuildQuotedSqlList(run.scenarios) + " for region " + run.region)
-              .EndLine();
+        else if (header)
+          file.lines.Tab(1).Write(RulesFileHeader(run)).EndLine();
         runs::WriteSetHeader(file.lines, modUtilities::StripParenthesisPart(args));
         gamsArgs = args;
+        lastItem.clear();
       }
       const std::string item = rows.Get("Item").ToText();
+      if (item == lastItem) continue;
+      lastItem = item;
       if (regionInDD >= 0 && rows.Get(regionInDD).BoolOr(false))
         runs::WriteRegionItemMember(file.lines, run.region, item);
       else
@@ -92,11 +121,12 @@ bool CreateSingleRulesDDSFile(ui::Prompt& prompt, database::OpenModel& model, co
     runs::DdFile rules{prompt, file.Lines(), database::DatabaseOf(model), context, {}};
     const std::string lead = "Generation of Rule-based ADRATIOs DDS File " + path + ":\n";
     if (run.constraints.empty()) {
-      file.Lines().Write("* There are no Rule-based constraints for region " + run.region).EndLine();
+      file.Lines().Write(RulesFileHeader(run)).EndLine();
       written = true;
     } else {
       progress.Caption(lead + "Creating SETS");
-      written = CreateSingleRulesDDSFileSets(rules, run) && !progress.CancelRequested();
+      file.Lines().Tab(1).Write(RulesFileHeader(run)).EndLine();
+      written = CreateSingleRulesDDSFileSets(rules, run, false) && !progress.CancelRequested();
       if (written) {
         progress.Caption(lead + "Creating Time Series Data");
         written = CreateSingleRulesDDSFileTSNew(model, rules, run) && !progress.CancelRequested();

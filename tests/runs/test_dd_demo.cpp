@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,68 @@ TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
   for (const gamscheck::Violation& violation : reading.Violations()) violations += violation.Text() + "\n";
   EXPECT_EQ(violations, "");
   EXPECT_EQ(included.size(), 9u);
+}
+
+// The files a run includes are byte for byte those it writes in an empty folder, whatever ran before
+// in the folder with the regenerate options unticked: the same case with other scenarios, or before
+// a change of BASE. A kept rules file that does not serve the run is written again and named.
+TEST_F(DemoModelRun, EachRunIncludesTheFilesItWritesAloneWhateverRanBefore) {
+  demo.Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00'");
+  const runs::DdRun withPolicy = Case("POLICY_RUN");
+  runs::DdRun baseOnly = withPolicy;
+  baseOnly.scenarioList = "BASE";
+  const std::string rules1 = (root.GamsWork() / "POLICY_RUN_RULES+REGION1.DDS").string();
+  const std::optional<runs::DdRun> baseChanges;  // a step that changes BASE
+  const struct {
+    const char* what;
+    std::vector<std::optional<runs::DdRun>> steps;
+    std::string why;  // the last run's warning of the rules file of REGION1
+  } cases[] = {
+      {"with POLICY, then BASE alone", {withPolicy, baseOnly},
+       "it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','POLICY' for region "
+       "REGION1\""},
+      {"BASE alone, then with POLICY", {baseOnly, withPolicy},
+       "it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE' for region REGION1\""},
+      {"with POLICY before and after a change of BASE", {withPolicy, baseChanges, withPolicy},
+       "a scenario of the run changed since it was written"},
+  };
+  const auto files = [&] {
+    std::map<std::string, std::string> bytes;
+    for (const std::string& name : testsupport::FilesIn(root.GamsWork()))
+      if (name != core::kGamsSaveSubfolder) bytes[name] = testsupport::ReadFile(root.GamsWork() / name);
+    return bytes;
+  };
+  const auto clear = [&] {
+    for (const auto& [name, text] : files()) fs::remove(root.GamsWork() / name);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear();
+    for (size_t n = 0; n < c.steps.size(); ++n) {
+      if (!c.steps[n]) {
+        demo.Db().Execute("UPDATE tblScenarios SET ModifyDate = datetime('now', 'localtime', '+1 minute') "
+                          "WHERE ScenarioName = 'BASE'");
+        continue;
+      }
+      const bool last = n + 1 == c.steps.size();
+      if (last) prompt.Press(ui::Answer::OK);
+      ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, demo.Model(), settings, false, {*c.steps[n]}, {}, nullptr));
+      if (last)
+        EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The rules file " + rules1 +
+                                                           " kept from an earlier run does not serve this run (" +
+                                                           c.why + "), so it was written again."});
+      prompt.Clear();
+    }
+    const std::map<std::string, std::string> afterHistory = files();
+    clear();
+    ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, demo.Model(), settings, false, {c.steps.back().value()}, {},
+                                                    nullptr));
+    for (const auto& [name, alone] : files()) {
+      const auto kept = afterHistory.find(name);
+      EXPECT_TRUE(kept != afterHistory.end() && kept->second == alone) << name;
+    }
+    demo.Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00'");
+  }
 }
 
 }  // namespace

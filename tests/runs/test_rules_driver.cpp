@@ -60,15 +60,67 @@ TEST_F(RulesDriver, ARunWritesTheExpandedRowsOfItsFilters) {
   EXPECT_EQ(ReadFile(root.GamsWork() / "S1+R1.DDS").find("TABLE UC_"), std::string::npos);
 }
 
+// The first line of the rules file of R1 written for the run's scenarios.
+const std::string kHeaderOfRun =
+    "* This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','S1' for region R1\r\n";
+
 TEST_F(RulesDriver, AnExistingFileIsKeptUnlessRegeneratedOrInABatch) {
-  testsupport::WriteFile(Rules(), "earlier");
+  const std::string earlier = kHeaderOfRun + "earlier\r\n";
+  Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00'");
+  testsupport::WriteFile(Rules(), earlier);
   ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {}, nullptr));
-  EXPECT_EQ(ReadFile(Rules()), "earlier");
+  EXPECT_EQ(ReadFile(Rules()), earlier);
   ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {.ruleBasedDDs = true}, nullptr));
-  EXPECT_NE(ReadFile(Rules()), "earlier");
-  testsupport::WriteFile(Rules(), "earlier");
+  EXPECT_NE(ReadFile(Rules()), earlier);
+  testsupport::WriteFile(Rules(), earlier);
   ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, true, {RunOf()}, {}, nullptr));
-  EXPECT_NE(ReadFile(Rules()), "earlier");
+  EXPECT_NE(ReadFile(Rules()), earlier);
+}
+
+// A kept file serves only the scenarios and region its first line names, and only until one of them
+// changes: otherwise it is written again, as the run writes it in an empty folder, and a warning says why.
+TEST_F(RulesDriver, AKeptFileServesOnlyTheRunItWasWrittenForUntilAScenarioChanges) {
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {}, nullptr));
+  const std::string fresh = ReadFile(Rules());
+  ASSERT_TRUE(fresh.starts_with(kHeaderOfRun)) << fresh;
+  Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00'");
+  const struct {
+    const char* what;
+    std::string kept;
+    bool changeS1;
+    std::string why;  // "": kept
+  } cases[] = {
+      {"written for the run", kHeaderOfRun + "earlier\r\n", false, ""},
+      {"written for other scenarios",
+       "* This DDS contains Rule-based constraints that occur in scenario(s) 'BASE' for region R1\r\nearlier\r\n", false,
+       "(it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE' for region R1\")"},
+      {"written for another region",
+       "* This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','S1' for region R2\r\n", false,
+       "(it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','S1' for region R2\")"},
+      {"saying nothing of what it was written for", "earlier", false, "(it does not say what it was written for)"},
+      {"written before a change of a scenario of the run", kHeaderOfRun + "earlier\r\n", true,
+       "(a scenario of the run changed since it was written)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::WriteFile(Rules(), c.kept);
+    if (c.changeS1)
+      Db().Execute("UPDATE tblScenarios SET ModifyDate = datetime('now', 'localtime', '+1 minute') "
+                   "WHERE ScenarioName = 'S1'");
+    if (!c.why.empty()) prompt.Press(ui::Answer::OK);
+    ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {}, nullptr));
+    EXPECT_EQ(ReadFile(Rules()), c.why.empty() ? c.kept : fresh);
+    const std::vector<std::string> texts = prompt.Texts();
+    prompt.Clear();
+    if (c.why.empty()) {
+      EXPECT_EQ(texts, std::vector<std::string>{});
+    } else {
+      ASSERT_EQ(texts.size(), 1u);
+      EXPECT_EQ(texts[0], "The rules file " + Rules().string() + " kept from an earlier run does not serve this run " +
+                              c.why + ", so it was written again.");
+    }
+    Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00'");
+  }
 }
 
 TEST_F(RulesDriver, AFailureInTheSetsQueryStopsTheRunAndKeepsTheEarlierFile) {

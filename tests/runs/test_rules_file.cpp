@@ -49,11 +49,11 @@ TEST_F(RulesFile, TheWholeFileAtItemNameWidthEight) {
 TEST_F(RulesFile, TheSetsSectionAtItemNameWidthSixteen) {
   Db().Execute("UPDATE tblITEMS SET Description = NULL WHERE Item = 'C' AND Region = 'R1'");
   const std::string file = Written(Context(16, true));
-  // C is in UC_N with two set words (BASE and S1), in UC_R_EACH in S1; C2 only outside the run.
+  // C is in UC_N with two set words (BASE and S1), written once; in UC_R_EACH in S1; C2 only
+  // outside the run.
   EXPECT_EQ(file.substr(0, file.find("* Skipped")),
             "* This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','S1' for region R1\r\n"
             "SET UC_N /\r\n"
-            "  'C'                'Null                                              '\r\n"
             "  'C'                'Null                                              '\r\n"
             "/;\r\n"
             "SET UC_R_EACH /\r\n"
