@@ -55,13 +55,22 @@ bool IsTextColumn(const selector::ChartData& table, size_t column) {
 
 ChartShape ChartShapeOf(int chartType) {
   switch (chartType) {
-    case 53:
-    case 55: return ChartShape::StackedColumns;
+    case -4100: return ChartShape::Columns3D;
+    case 53: return ChartShape::StackedColumns;
+    case 55: return ChartShape::StackedColumns3D;
     case 4: return ChartShape::Lines;
     case -4169: return ChartShape::Points;
     default: return ChartShape::Columns;
   }
 }
+
+bool IsColumnShape(ChartShape shape) { return shape != ChartShape::Lines && shape != ChartShape::Points; }
+
+bool IsStackedShape(ChartShape shape) {
+  return shape == ChartShape::StackedColumns || shape == ChartShape::StackedColumns3D;
+}
+
+bool Is3DShape(ChartShape shape) { return shape == ChartShape::Columns3D || shape == ChartShape::StackedColumns3D; }
 
 ChartRecipe MakeChartRecipe(const selector::ChartSettings& settings, const selector::ChartData& table) {
   ChartRecipe recipe;

@@ -11,11 +11,16 @@
 
 namespace diagram {
 
-enum class ChartShape { Columns, StackedColumns, Lines, Points };
+enum class ChartShape { Columns, StackedColumns, Columns3D, StackedColumns3D, Lines, Points };
 
-// 53 and 55 stacked columns without gaps, 4 lines, -4169 markers only; any other code, -4100
-// among them, columns. The two 3-D styles are drawn flat.
+// -4100 3-D columns, 53 stacked columns and 55 3-D stacked columns, both without gaps, 4 lines,
+// -4169 markers only; any other code columns.
 ChartShape ChartShapeOf(int chartType);
+
+// Columns or stacked columns, flat or in 3-D.
+bool IsColumnShape(ChartShape shape);
+bool IsStackedShape(ChartShape shape);
+bool Is3DShape(ChartShape shape);
 
 struct ChartSeriesValues {
   std::string name;

@@ -22,17 +22,16 @@ int Columns(const selector::ValueTable& data) { return data.empty() ? 0 : static
 // The workbook's chart of a chart-type code.
 workbook::Chart ChartOfType(int code) {
   workbook::Chart chart;
-  switch (ChartShapeOf(code)) {
-    case ChartShape::Lines: chart.kind = workbook::ChartKind::Line; break;
-    case ChartShape::Points:
-      chart.kind = workbook::ChartKind::Line;
-      chart.markersOnly = true;
-      break;
-    case ChartShape::StackedColumns:
-      chart.kind = workbook::ChartKind::ColumnStacked;
-      chart.gapWidth = 0;
-      break;
-    case ChartShape::Columns: chart.kind = workbook::ChartKind::Column; break;
+  const ChartShape shape = ChartShapeOf(code);
+  chart.threeD = Is3DShape(shape);
+  if (IsStackedShape(shape)) {
+    chart.kind = workbook::ChartKind::ColumnStacked;
+    chart.gapWidth = 0;
+  } else if (IsColumnShape(shape)) {
+    chart.kind = workbook::ChartKind::Column;
+  } else {
+    chart.kind = workbook::ChartKind::Line;
+    chart.markersOnly = shape == ChartShape::Points;
   }
   return chart;
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractBarSeries>
 #include <QAbstractSeries>
+#include <QBarSet>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -107,6 +109,50 @@ TEST_F(ChartWindow, PrintsOnePageAndCopiesItsPicture) {
   window->Controls().mnuEditCopy->trigger();
   const QImage copied = QApplication::clipboard()->image();
   EXPECT_EQ(copied.size(), window->Controls().oleChart->size() * window->devicePixelRatio());
+}
+
+// The default style and the 3-D stacked columns draw each column as a box: on the copied picture
+// the front of BASE's 2010 column has its set's colour, just above its top edge the lighter top
+// and just right of its right edge the darker side; the flat styles have neither.
+TEST_F(ChartWindow, TheThreeDStylesDrawBoxesWithTheirTopsAndSides) {
+  const struct {
+    int code;  // 0: never set, the default
+    bool threeD;
+  } cases[] = {{0, true}, {-4100, true}, {55, true}, {3, false}, {53, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    frmChartForm chartWindow(prompt);
+    if (c.code != 0) chartWindow.SetChartType(static_cast<std::int16_t>(c.code));
+    chartWindow.CreateChart(kWindowTable);
+    chartWindow.resize(640, 480);
+    chartWindow.show();
+    QApplication::processEvents();
+    chartWindow.Controls().mnuEditCopy->trigger();
+    const QImage picture = QApplication::clipboard()->image();
+    ASSERT_FALSE(picture.isNull());
+    QChart* chart = chartWindow.Chart();
+    auto* bars = static_cast<QAbstractBarSeries*>(chart->series().at(0));
+    const QColor front = bars->barSets().at(0)->color();
+    // BASE's 2010 column: alone in its stack, the first of two side by side.
+    const bool stacked = c.code == 55 || c.code == 53;
+    const double left = stacked ? 0.5 : 0.75, right = stacked ? 1.5 : 1.0;
+    const QChartView* view = chartWindow.Controls().oleChart;
+    const double ratio = picture.devicePixelRatio();
+    const auto at = [&](double category, double value, QPointF shift) {
+      const QPoint point = view->mapFromScene(chart->mapToScene(chart->mapToPosition({category, value}, bars) + shift));
+      return picture.pixelColor(QPoint(static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio)));
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+      return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+    };
+    const double middle = (left + right) / 2;
+    const QColor shownFront = at(middle, 1.0, {});
+    const QColor aboveTop = at(middle, 2.0, {4, -3});
+    const QColor besideSide = at(right, 1.0, {3, 0});
+    EXPECT_TRUE(near(shownFront, front)) << shownFront.name().toStdString() << " " << front.name().toStdString();
+    EXPECT_EQ(near(aboveTop, front.lighter(135)), c.threeD) << aboveTop.name().toStdString();
+    EXPECT_EQ(near(besideSide, front.darker(140)), c.threeD) << besideSide.name().toStdString();
+  }
 }
 
 TEST_F(ChartWindow, EditChartIsCheckedWhileItsOptionsShowAndRebuildsTheChartEveryTime) {

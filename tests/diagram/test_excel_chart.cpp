@@ -1,5 +1,6 @@
 // The workbooks of Chart With Excel and Analyze With Excel: names, sheets, cells, the defined
-// names, the bold headings, the chart of each chart-type code, and the opening of the file.
+// names, the bold headings, the chart of each chart-type code (the 3-D ones as 3-D charts), and the
+// opening of the file.
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST_F(ExcelWorkbooks, EachChartTypeCodeHasItsChart) {
   } cases[] = {
       {3, "barChart", "clustered", false, false},   {4, "lineChart", "standard", false, false},
       {-4169, "lineChart", "standard", false, true}, {53, "barChart", "stacked", true, false},
-      {-4100, "barChart", "clustered", false, false}, {55, "barChart", "stacked", true, false},
+      {-4100, "bar3DChart", "clustered", false, false}, {55, "bar3DChart", "stacked", true, false},
       {12345, "barChart", "clustered", false, false},
   };
   for (const Case& c : cases) {
@@ -117,6 +118,15 @@ TEST_F(ExcelWorkbooks, EachChartTypeCodeHasItsChart) {
     EXPECT_TRUE(Has(ZipEntry(path, "xl/workbook.xml"), "<definedName name=\"ChartData\">Sheet1!$A$1:$F$3</definedName>"));
     const std::string chart = ZipEntry(path, "xl/charts/chart1.xml");
     EXPECT_TRUE(Has(chart, "<c:" + c.kind + ">")) << c.code;
+    // A 3-D chart is seen from above and the right, and holds nothing of a flat chart's.
+    const bool threeD = c.kind == "bar3DChart";
+    EXPECT_EQ(Has(chart, "<c:view3D><c:rotX val=\"15\"/><c:rotY val=\"20\"/><c:rAngAx val=\"1\"/></c:view3D><c:plotArea>"),
+              threeD) << c.code;
+    if (threeD) {
+      EXPECT_FALSE(Has(chart, "<c:barChart>") || Has(chart, "<c:overlap")) << c.code;
+      EXPECT_TRUE(Has(chart, "<c:gapDepth val=\"150\"/><c:shape val=\"box\"/><c:axId ")) << c.code;
+      EXPECT_TRUE(Has(chart, "</c:bar3DChart>")) << c.code;
+    }
     EXPECT_TRUE(Has(chart, "<c:grouping val=\"" + c.grouping + "\"/>")) << c.code;
     EXPECT_EQ(Has(chart, "<c:gapWidth val=\"0\"/>"), c.noGap) << c.code;
     EXPECT_EQ(Has(chart, "<a:ln><a:noFill/></a:ln>"), c.markersOnly) << c.code;
@@ -135,7 +145,7 @@ TEST_F(ExcelWorkbooks, NeverSetChartsAre3DColumnsTitledNoTitle) {
   EXPECT_EQ(excel.ChartTitle(), "No Title");
   excel.CreateChart(kChart);
   const std::string chart = ZipEntry(excel.LastWorkbook(), "xl/charts/chart1.xml");
-  EXPECT_TRUE(Has(chart, "<c:barChart>"));
+  EXPECT_TRUE(Has(chart, "<c:bar3DChart>"));
   EXPECT_TRUE(Has(chart, ">No Title\r<"));
 }
 

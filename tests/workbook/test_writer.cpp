@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/workbook/chart_part_3d.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/writer.h"
 #include "sheet_grid.h"
@@ -35,6 +36,45 @@ TEST(Writer, ThreeSheetsReadBackEqualWithTheirNameAndChart) {
   for (const char* part : {"<c:grouping val=\"stacked\"/>", "<c:gapWidth val=\"0\"/>", "<c:legendPos val=\"b\"/>",
                            "Numbers!$B$2:$D$2", "<c:tx><c:strRef><c:f>Numbers!$A$3</c:f>", ">PJ<"})
     EXPECT_NE(chart.find(part), std::string::npos) << part;
+}
+
+// Only the charts asked for in 3-D are made 3-D, each by its number in the package, whatever sheet
+// holds it; a part without a column chart is left as it is.
+TEST(Writer, ThreeDChartsAreMadeSoInTheSavedPackage) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("3d.xlsx");
+  workbook::Writer writer(path);
+  writer.AddSheet("Data");
+  writer.AddRow({1.0, 2.0});
+  writer.AddRow({3.0, 4.0});
+  const workbook::SheetRange values{"Data", {1, 1, 2, 1}};
+  const auto chart = [&](workbook::ChartKind kind, bool threeD) {
+    workbook::Chart spec;
+    spec.kind = kind;
+    spec.threeD = threeD;
+    spec.series.push_back({std::nullopt, values, values});
+    return spec;
+  };
+  writer.AddChart(chart(workbook::ChartKind::Column, false));
+  writer.AddChart(chart(workbook::ChartKind::ColumnStacked, true), 20, 1);
+  writer.AddSheet("More");
+  writer.AddChart(chart(workbook::ChartKind::Column, true));
+  writer.Save();
+  EXPECT_EQ(testsupport::FilesIn(dir.Path()), std::set<std::string>{"3d.xlsx"});
+  const struct {
+    const char* part;
+    bool threeD;
+  } parts[] = {{"xl/charts/chart1.xml", false}, {"xl/charts/chart2.xml", true}, {"xl/charts/chart3.xml", true}};
+  for (const auto& p : parts) {
+    const std::string chart = ZipEntry(path, p.part);
+    EXPECT_EQ(chart.find("<c:bar3DChart>") != std::string::npos, p.threeD) << p.part;
+    EXPECT_EQ(chart.find("<c:barChart>") != std::string::npos, !p.threeD) << p.part;
+    EXPECT_EQ(chart.find("<c:view3D>") != std::string::npos, p.threeD) << p.part;
+  }
+  EXPECT_EQ(workbook::Open(path)->ReadSheet(0).At(2, 2).number, 4.0);
+
+  const std::string line = "<c:chart><c:plotArea><c:lineChart><c:axId val=\"1\"/></c:lineChart></c:plotArea></c:chart>";
+  EXPECT_EQ(workbook::ChartPartIn3D(line), line);
 }
 
 TEST(Writer, ColumnsAreWidenedToTheirLongestText) {

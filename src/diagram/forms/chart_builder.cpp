@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "diagram/chart_recipe.h"
+#include "diagram/forms/column_faces.h"
 
 namespace diagram {
 
@@ -44,7 +45,7 @@ QStringList CategoryLabels(const std::vector<std::string>& categories) {
 
 void AddBars(QChart& chart, const ChartRecipe& recipe) {
   QAbstractBarSeries* bars = nullptr;
-  if (recipe.shape == ChartShape::StackedColumns) {
+  if (IsStackedShape(recipe.shape)) {
     bars = new QStackedBarSeries;
     bars->setBarWidth(1.0);
   } else {
@@ -56,6 +57,7 @@ void AddBars(QChart& chart, const ChartRecipe& recipe) {
     bars->append(set);
   }
   chart.addSeries(bars);
+  if (Is3DShape(recipe.shape)) DrawColumnsIn3D(chart, *bars);
 }
 
 // The line of a series as its pieces between empty cells.
@@ -105,7 +107,8 @@ void AddPoints(QChart& chart, const ChartRecipe& recipe) {
 // The values the axis spans: every value, a stack its sums above and below zero; columns start
 // at zero. Nothing when the table holds no number.
 std::optional<std::pair<double, double>> ValueSpan(const ChartRecipe& recipe) {
-  const bool columns = recipe.shape == ChartShape::Columns || recipe.shape == ChartShape::StackedColumns;
+  const bool columns = IsColumnShape(recipe.shape);
+  const bool stacked = IsStackedShape(recipe.shape);
   std::optional<std::pair<double, double>> span;
   const auto take = [&span](double value) {
     span = span ? std::pair(std::min(span->first, value), std::max(span->second, value)) : std::pair(value, value);
@@ -116,10 +119,10 @@ std::optional<std::pair<double, double>> ValueSpan(const ChartRecipe& recipe) {
     for (const ChartSeriesValues& series : recipe.series) {
       if (k >= series.values.size() || !series.values[k]) continue;
       const double value = *series.values[k];
-      if (recipe.shape != ChartShape::StackedColumns) take(value);
+      if (!stacked) take(value);
       (value < 0 ? below : above) += value;
     }
-    if (recipe.shape == ChartShape::StackedColumns) {
+    if (stacked) {
       take(below);
       take(above);
     }
@@ -160,12 +163,12 @@ constexpr int kChartFramePixels = 160;       // the value axis with its labels a
 QChart* BuildChart(const ChartRecipe& recipe) {
   auto* chart = new QChart;
   chart->setTitle(ChartText(recipe.title));
-  switch (recipe.shape) {
-    case ChartShape::Columns:
-    case ChartShape::StackedColumns: AddBars(*chart, recipe); break;
-    case ChartShape::Lines: AddLines(*chart, recipe); break;
-    case ChartShape::Points: AddPoints(*chart, recipe); break;
-  }
+  if (IsColumnShape(recipe.shape))
+    AddBars(*chart, recipe);
+  else if (recipe.shape == ChartShape::Lines)
+    AddLines(*chart, recipe);
+  else
+    AddPoints(*chart, recipe);
   auto* categories = new QBarCategoryAxis;
   categories->append(CategoryLabels(recipe.categories));
   categories->setTitleText(ChartText(recipe.xTitle));

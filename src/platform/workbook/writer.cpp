@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/workbook/cell.h"
+#include "platform/workbook/chart_part_3d.h"
 #include "platform/workbook/writer_impl.h"
 
 namespace workbook {
@@ -194,6 +195,12 @@ void Writer::Save() {
   if (error != LXW_NO_ERROR) {
     std::remove(w.temporary.c_str());
     w.Check(error, "saving it");
+  }
+  try {
+    RewriteChartPartsIn3D(w.temporary, w.threeDCharts);
+  } catch (const Error&) {
+    std::remove(w.temporary.c_str());
+    throw;
   }
   if (std::rename(w.temporary.c_str(), w.path.c_str()) != 0) {
     const std::string text = std::strerror(errno);

@@ -51,6 +51,7 @@ struct Chart {
   LegendPosition legend = LegendPosition::Right;
   std::optional<int> gapWidth;  // between bars or columns, in percent of one bar's width
   bool markersOnly = false;     // every series drawn without its line
+  bool threeD = false;          // a column chart drawn in 3-D
   int width = 480, height = 288;  // in pixels
 };
 

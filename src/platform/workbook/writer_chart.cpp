@@ -76,6 +76,9 @@ void InsertChart(Writer::Impl& writer, const Chart& spec, lxw_row_t row, lxw_col
   options.x_scale = spec.width / 480.0;
   options.y_scale = spec.height / 288.0;
   writer.Check(worksheet_insert_chart_opt(writer.sheet, row, column, chart, &options), "placing a chart");
+  // The package numbers the charts as they were added, sheet after sheet.
+  ++writer.charts;
+  if (spec.threeD) writer.threeDCharts.push_back(writer.charts);
 }
 
 }  // namespace workbook

@@ -20,6 +20,8 @@ struct Writer::Impl {
   std::vector<std::string> sheetNames;
   lxw_row_t row = 0;                 // the next row of the last sheet, from 0
   std::vector<std::size_t> widths;   // the longest text of each column of the last sheet
+  int charts = 0;                    // the charts added so far, numbered from 1 in the package
+  std::vector<int> threeDCharts;     // the numbers of those to be made 3-D once saved
 
   // Raises Error for a libxlsxwriter failure, naming what was being done.
   void Check(lxw_error error, const std::string& doing) const;
