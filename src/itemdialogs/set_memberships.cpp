@@ -120,7 +120,7 @@ void SetMemberships::SelectSetNodeOfFlags(std::int32_t flags) {
 std::int32_t SetMemberships::MaskComponentFlags(std::int32_t flags) const { return flags & allFlagsSelected_; }
 
 void SetMemberships::ShowItemFlags(std::int32_t flags) {
-  currentGroupFlags_ = flags;
+  currentGroupFlags_ = shownItemFlags_ = flags;
   SelectSetNodeOfFlags(MaskComponentFlags(flags));
 }
 
@@ -172,7 +172,7 @@ void SetMemberships::PopulateSetOptions(size_t nodeIndex) {
 
 void SetMemberships::CalculateGroupFlags() {
   if (!selectedNode_) {
-    groupFlags_ = currentGroupFlags_ = 0;
+    groupFlags_ = currentGroupFlags_;
     return;
   }
   // A sum, as the flags were always made: wrapping rather than overflowing on bit 31.
@@ -183,6 +183,10 @@ void SetMemberships::CalculateGroupFlags() {
 }
 
 bool SetMemberships::IsEndNodeSelected() const { return selectedNode_ && tree_[*selectedNode_].leaf; }
+
+bool SetMemberships::MembershipsGiven() const {
+  return IsEndNodeSelected() || (shownItemFlags_ != 0 && currentGroupFlags_ == shownItemFlags_);
+}
 
 void SetMemberships::Run(const std::function<void()>& hook) const {
   if (hook) hook();

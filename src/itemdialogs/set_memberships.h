@@ -100,8 +100,8 @@ class SetMemberships {
   void lvSets_ItemClick(size_t index);
 
   void PopulateSetOptions(size_t nodeIndex);
-  // m_lGroupFlags and the current flags: 0 without a selected node, else the node's FlagsSelected
-  // plus the flags of the ticked and chosen entries.
+  // m_lGroupFlags and the current flags: the node's FlagsSelected plus the flags of the ticked and
+  // chosen entries; without a selected node, the flags the item was shown with (0 for a new one).
   void CalculateGroupFlags();
 
   const std::string& Component() const { return component_; }
@@ -111,6 +111,9 @@ class SetMemberships {
   std::optional<size_t> SelectedNode() const { return selectedNode_; }
   // An end node is selected: the only complete choice of memberships.
   bool IsEndNodeSelected() const;
+  // The memberships are complete: an end node is selected, or the item keeps the memberships it
+  // was shown with where no end node stands for them (the template items every database holds).
+  bool MembershipsGiven() const;
   std::int32_t GroupFlags() const { return groupFlags_; }  // the dialogs' m_lGroupFlags
   std::int32_t CurrentGroupFlags() const { return currentGroupFlags_; }
 
@@ -129,6 +132,7 @@ class SetMemberships {
   std::optional<size_t> selectedNode_;
   std::int32_t groupFlags_ = 0;
   std::int32_t currentGroupFlags_ = 0;
+  std::int32_t shownItemFlags_ = 0;  // the flags ShowItemFlags last showed
 };
 
 // Both texts are filled (they are not trimmed).

@@ -34,12 +34,10 @@ class DemoItemsOK : public itemstest::ItemCommandsTest {
     return row.FieldIndex(name) >= 0 ? row.Get(name).TextOr() : "";
   }
   // Edit opens a dialog for the current row: the command refuses the groups that are not true
-  // commodity groups and the time slices of _GLOBAL before any dialog. The placeholders for all
-  // commodities and all processes, which every database holds, are no items a modeller keeps.
+  // commodity groups and the time slices of _GLOBAL before any dialog.
   bool EditOpensADialog(CSelector& selector, const std::string& component) {
     const std::string item = CurrentField(selector, "Item");
     const std::string region = CurrentField(selector, "Region");
-    if (item == "TOTAL_COM" || item == "TOTAL_PRC") return false;
     if (component == "D")
       return selector::IsTrueCommodityGroup(Db(), region, item, Selection().EditScenarioName());
     return !(component == "W" && region == "_GLOBAL");
@@ -88,11 +86,14 @@ TEST_F(DemoItemsOK, EveryItemPassesItsOwnDialogsOKUnchangedAndNothingIsWritten) 
       }
     }
   }
-  // Each kind of item of the demonstration model, in both regions and both scenarios.
+  // Each kind of item of the demonstration model, in both regions and both scenarios, and the
+  // items every database holds, in the regions and in _GLOBAL.
   for (const char* expected : {"BASE E ELC!REGION1", "BASE E RSD!REGION2", "BASE T MINCOA!REGION1",
                                "BASE T INDENE!REGION2", "BASE T TRDELC!REGION1", "BASE H TRDELC",
                                "BASE C UCFOSSIL!REGION1", "BASE W S!REGION2", "BASE W ANNUAL!REGION1",
-                               "BASE G _!REGION1", "POLICY T PPWIND!REGION1", "POLICY T PPWIND!REGION2"})
+                               "BASE G _!REGION1", "POLICY T PPWIND!REGION1", "POLICY T PPWIND!REGION2",
+                               "BASE T TOTAL_PRC!REGION1", "BASE T TOTAL_PRC!_GLOBAL", "BASE E TOTAL_COM!REGION2",
+                               "BASE E TOTAL_COM!_GLOBAL"})
     EXPECT_NE(std::find(accepted.begin(), accepted.end(), expected), accepted.end()) << expected;
 }
 

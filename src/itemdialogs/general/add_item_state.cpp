@@ -142,7 +142,7 @@ std::string AddItemState::CopiedComment() const {
 }
 
 bool AddItemState::IsOKEnabled(const OkInputs& in) const {
-  if (!sets.IsEndNodeSelected()) return false;
+  if (!sets.MembershipsGiven()) return false;
   const bool entered = NameAndDescriptionEntered(component_, in.name, in.description);
   switch (m_nMode) {
     case items::kNewItem: return entered && units.AllUnitsComplete();

@@ -50,22 +50,31 @@ bool ProcessOkChain::CheckRequiredFields() {
     const char* message;
     OkControl focus;
   };
-  const ProcessUnits& units = dialog_.units;
+  ProcessUnits& units = dialog_.units;
+  // A unit is asked for where OK writes it: always for a new, copied or moved process, in an edit
+  // only once changed (an edit keeps the units as stored, none included).
+  const auto unitMissing = [this](const UnitComboModel& combo) {
+    return modUtilities::TrimBlanks(combo.CurrentDescription()).empty() &&
+           (dialog_.m_nMode != items::kEditItem || combo.IsChanged());
+  };
   const Required fields[] = {
       {modUtilities::TrimBlanks(view_.NameText()).empty(), "Name missing", "Please specify a Name for the Process.",
        OkControl::txtName},
       {modUtilities::TrimBlanks(view_.DescriptionText()).empty(), "Description missing",
        "Please specify a Description for the Process.", OkControl::txtDescription},
-      {!dialog_.sets.IsEndNodeSelected(), "Set Memberships missing", "Please specify Set Memberships for the Process.",
+      {!dialog_.sets.MembershipsGiven(), "Set Memberships missing", "Please specify Set Memberships for the Process.",
        OkControl::tvSets},
-      {modUtilities::TrimBlanks(units.Activity().CurrentDescription()).empty(), "Process Activity Units missing",
+      {unitMissing(units.Activity()), "Process Activity Units missing",
        "Please specify Activity Units for the Process.", OkControl::cboTechActUnits},
-      {modUtilities::TrimBlanks(units.Capacity().CurrentDescription()).empty(), "Process Capacity Units missing",
+      {unitMissing(units.Capacity()), "Process Capacity Units missing",
        "Please specify Capacity Units for the Process.", OkControl::cboTechCapUnits},
   };
   for (const Required& field : fields) {
     if (!field.missing) continue;
     ShowSetsAndUnitsTab();
+    // Never a question about a greyed box: the units open for a change, as Change Units opens them.
+    const bool unit = field.focus == OkControl::cboTechActUnits || field.focus == OkControl::cboTechCapUnits;
+    if (unit && !(units.ActivityControlsEnabled() && units.CapacityControlsEnabled())) units.cmdChangeUnits_Click();
     ShowInformation(prompt_, field.message, field.title);
     return StopAt(field.focus);
   }
@@ -76,7 +85,11 @@ bool ProcessOkChain::CheckCapUnitValue() {
   if (dialog_.m_nMode == items::kCopyItem && modUtilities::TrimBlanks(dialog_.units.m_sCapUnitValue()).empty())
     return true;
   if (dialog_.units.IsCapUnitValueNumber()) return true;
+  // An edit keeps the value as stored until it is changed, as it keeps the units.
+  if (dialog_.m_nMode == items::kEditItem && dialog_.units.m_sCapUnitValue() == dialog_.units.m_sIniCapUnitValue())
+    return true;
   ShowSetsAndUnitsTab();
+  if (!dialog_.units.ValueControlsEnabled()) dialog_.units.cmdChangeUnits_Click();
   core::ShowWarning(prompt_, capacityParameter_ + " value is not a valid number!");
   return StopAt(OkControl::txtCapUnitValue);
 }
@@ -137,6 +150,13 @@ std::string ProcessOkChain::BaseEditQuestion(const OtherScenarios& others) const
 
 bool ProcessOkChain::CheckPCGRules() {
   if ((dialog_.sets.GroupFlags() & kInterRegionalExchangeFlag) != 0) return true;
+  // An edit that leaves a process without commodities as it was stored (the placeholder for all
+  // processes that every database holds) has no group to check.
+  const auto bare = [](const TopologySnapshot& topology) {
+    return topology.inputs.empty() && topology.outputs.empty();
+  };
+  if (dialog_.m_nMode == items::kEditItem && bare(dialog_.topology.Initial()) && bare(dialog_.topology.Current()))
+    return true;
   const std::optional<std::string> broken = BrokenPCGRule(dialog_.grids);
   if (!broken) return true;
   ShowPCGRuleMessage(*broken);

@@ -222,6 +222,8 @@ class Writer {
       DeleteCOM_GMAPRows(data, CollectionDifference(r_.initial.pcgMembers, r_.current.pcgMembers), curPCG);
       if (r_.oldItem == r_.name && r_.oldDescription != r_.description) EditPCGGroupItem(iniPCG, curPCG);
       commodityGroupsChanged_ = true;
+    } else if (nC == 0 && nI == 0) {
+      // A process without a group before and after (the placeholder for all processes): nothing.
     } else if (!IsExchangeProcess(r_)) {
       prompt_.Say("frmAddItemTIMES::UpdateDatabaseForTIMESChanges - Commodity Group problem 1.");
     }

@@ -205,7 +205,7 @@ void TimeSliceDialog::CaptureDialogState(bool initial) {
 
 void TimeSliceDialog::UpdateOKButton() {
   const TimeSliceDialogView& view = View();
-  bool enabled = sets.IsEndNodeSelected();
+  bool enabled = sets.MembershipsGiven();
   if (enabled) {
     const std::string name = view.NameText();
     const std::string description = view.DescriptionText();

@@ -148,7 +148,7 @@ bool TradeProcessDialog::CopyMoveShown() const {
 bool TradeProcessDialog::OKEnabled(const std::string& name, const std::string& description) const {
   NewItemInput input;
   input.nameAndDescription = processes::IsNameAndDescriptionFilled(name, description);
-  input.endNodeSelected = sets.IsEndNodeSelected();
+  input.endNodeSelected = sets.MembershipsGiven();
   input.activityUnit = units.HasActivityUnit();
   input.capacityUnit = !units.Capacity().CurrentDescription().empty();
   input.capacityValueNumeric = units.IsCapUnitValueNumber();
