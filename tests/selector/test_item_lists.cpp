@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <string>
@@ -56,6 +58,31 @@ class ItemListsOnThePage : public DataPageTest {
     return row ? row->text(row->columnCount() - 1).toStdString() : "<no row>";
   }
 };
+
+// Typing in the list finds the row by the item's name, whatever column of which row was clicked.
+TEST_F(ItemListsOnThePage, TypingFindsByTheNameWhateverColumnWasClicked) {
+  struct Case {
+    int row;
+    int column;  // clicked
+    const char* typed;
+    const char* found;
+  };
+  const Case cases[] = {
+      {0, 1, "PS", "PSCEN!REGION1"},      {0, 2, "PB", "PBOTH!REGION1"},      {4, 3, "A_", "A_1!REGION1"},
+      {0, 1, "REGION2", "A1!REGION1"},    {2, 2, "both", "A_1!REGION1"},      {3, 0, "A1", "A1!REGION1"},
+  };
+  CSelector& processes = ShowTab(kProcessesTab);
+  QTreeWidget* list = processes.mlvItems;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string("typed ") + each.typed);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a new search, not the last one's continuation
+    const QModelIndex clicked = list->model()->index(each.row, each.column);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(clicked).center());
+    QTest::keyClicks(list, each.typed);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(ListUtils::ItemKey(list->currentItem()), each.found);
+  }
+}
 
 TEST_F(ItemListsOnThePage, ListsMarksAndSelectsTheCurrentItemAgainAfterARebuild) {
   CSelector& processes = ShowTab(kProcessesTab);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -48,6 +49,11 @@ void DataPage::ConnectItemPanel(const ItemPanel& panel) {
   list->installEventFilter(this);
   list->viewport()->installEventFilter(this);
   list->header()->setSectionsClickable(true);
+  // Typing searches the current column: it stays the first, the item's name, whatever cell was clicked.
+  connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list, [list](const QModelIndex& current) {
+    if (current.isValid() && current.column() != 0)
+      list->selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
+  });
   connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
     widgets::RunTellingFailure(Services().Prompt(), "frmHome::lvItems_ColumnClick", [&] {
       if (m_cselCurrent) m_cselCurrent->ColumnClick(column + 1);
