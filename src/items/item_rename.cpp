@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/error_text.h"
+#include "filters/item_rename_in_filters.h"
 
 namespace modDatabase {
 
@@ -86,7 +88,18 @@ bool RenameRegionItemInAllTables(ui::Prompt& prompt, dao::Database& db, std::str
                     "modDatabase::RenameRegionItemInAllTables when attempting rename for table tblCasesItems", error));
     return false;
   }
+  std::vector<std::string> patterns;
+  try {
+    patterns = filters::FollowItemRenameIntoFilters(db, component, oldItem, newItem).patterns;
+  } catch (const std::exception& error) {
+    core::ShowWarning(prompt, core::UnexpectedErrorText("modDatabase::RenameRegionItemInAllTables when attempting "
+                                                        "rename for table tblItemsFiltersCells",
+                                                        error));
+    return false;
+  }
   savepoint.Commit();
+  if (!patterns.empty())
+    prompt.Say(filters::PatternFiltersText(patterns, oldItem, newItem), ui::Buttons::OK, ui::Icon::Information);
   return true;
 }
 

@@ -11,8 +11,10 @@ namespace modDatabase {
 
 // Renames the item in every scenario's data rows and every case's results rows (tblTData,
 // tblTIDData, tblTResults, tblTIDResults, in that order) and in the cases' item rows of the region
-// (tblCasesItems, which the Results lists join and which no relation carries along), inside one
-// savepoint of the current transaction. True when every table is done; on a failure every table
+// (tblCasesItems, which the Results lists join and which no relation carries along), and in the
+// name criteria of the named items filters (filters/item_rename_in_filters.h), inside one
+// savepoint of the current transaction; the filters whose patterns decide the new name otherwise
+// than the old are then named in a message. True when every table is done; on a failure every table
 // is rolled back, the failing table is named in a warning and the result is false. A row that
 // would take the key of an existing row keeps the old name; data comments follow their rows.
 bool RenameRegionItemInAllTables(ui::Prompt& prompt, dao::Database& db, std::string_view component,

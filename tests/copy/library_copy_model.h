@@ -95,7 +95,8 @@ inline void BuildLibraryCopyModel(testsupport::ModelFixture& model) {
                "VALUES ('-', ?, '1', ?, 1)",
                {"F_" + process, "Filter of " + process});
     db.Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) VALUES ('-', ?, 1, 1, 1, ?)",
-               {"F_" + process, process == "POUT" ? std::string("= \"NONE\"") : "= \"" + process + "\""});
+               // POUT's filter selects no process (a pattern: no criterion names a missing item).
+               {"F_" + process, process == "POUT" ? std::string("Like \"NONE*\"") : "= \"" + process + "\""});
     if (process != "PITEM5")
       model.TimeSeries({.region = "_LIBRARY", .parameter = "NCAP_COST", .items = {process}}, values);
     if (process != "POUT")

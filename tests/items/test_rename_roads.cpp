@@ -54,6 +54,20 @@ class RenameRoads : public itemstest::ItemCommandsTest {
                                     "Item IN (" + list + ") ORDER BY 1",
                                     params);
   }
+  // FOSSILUSE's criteria, as "<column> <grid> <text>", and last its stored condition texts.
+  Strings FossilUseCriteria() {
+    Strings lines = testsupport::QueryColumn(
+        Db(),
+        "SELECT Col || CASE WHEN Included THEN ' in ' ELSE ' out ' END || Text FROM tblItemsFiltersCells WHERE "
+        "Item = 'FOSSILUSE' ORDER BY Included DESC, Row, Col");
+    lines.push_back(testsupport::QueryColumn(
+                        Db(),
+                        "SELECT 'stored ' || IncFilter1 || '|' || IncFilter2 || '|' || IncFilter3 || '|' || IncFilter4 "
+                        "|| '|' || ExcFilter1 || '|' || ExcFilter2 || '|' || ExcFilter3 || '|' || ExcFilter4 FROM "
+                        "tblItemsFilters WHERE Item = 'FOSSILUSE'")
+                        .at(0));
+    return lines;
+  }
   // Runs the Edit command on the tab's item with the dialog of that type; `act` works on it.
   template <typename Dialog>
   void EditWith(const std::string& component, const std::string& key, std::function<void(Dialog&)> act) {
@@ -70,6 +84,15 @@ TEST_F(RenameRoads, EveryRenameTakesTheCaseRowsAlong) {
     Strings names;   // the old and new names
     Strings before;  // the case rows of those names before and after
     Strings after;
+    Strings criteria = {};  // FOSSILUSE's criteria after the rename (the roads follow one another)
+    Strings messages = {};
+  };
+  // The criteria of the items filter that the demonstration model's constraint uses: processes
+  // with a coal, gas or oil input, transport aside, residential heating excluded.
+  const auto fossilUse = [](const char* inputs, const char* excluded) {
+    return Strings{"1 in Not Like \"TRA*\"", std::string("4 in ") + inputs, std::string("1 out ") + excluded,
+                   std::string("stored |((tblITEMS.Item Not Like \"TRA*\") AND (INPCOM.Item2 ") + inputs +
+                       "))|||((tblITEMS.Item " + excluded + "))|||"};
   };
   const Road roads[] = {
       {"a process, with the group that the process dialog made for its activity",
@@ -134,6 +157,54 @@ TEST_F(RenameRoads, EveryRenameTakesTheCaseRowsAlong) {
        {"TRDELC", "TRDPOWER"},
        {"REGION1 TRDELC", "REGION2 TRDELC"},
        {"REGION1 TRDPOWER", "REGION2 TRDPOWER"}},
+      // A filter's criteria hold for every region: while REGION2 holds the old name, both are named.
+      {"a commodity that an items filter names", true, {},
+       [this] {
+         EditWith<frmAddItem>("E", "COA!REGION1", [](frmAddItem& dialog) {
+           dialog.Controls().txtName->setText("COALX");
+           dialog.Controls().cmdOK->click();
+         });
+       },
+       {"COA", "COALX"},
+       {"REGION1 COA", "REGION2 COA"},
+       {"REGION1 COALX", "REGION2 COA"},
+       fossilUse("In (\"COA\", \"COALX\", \"GAS\", \"OIL\")", "= \"RSDHEAT\"")},
+      // Once no region holds the old name, the new one takes its place.
+      {"the same commodity in its other region", true, {},
+       [this] {
+         EditWith<frmAddItem>("E", "COA!REGION2", [](frmAddItem& dialog) {
+           dialog.Controls().txtName->setText("COALX");
+           dialog.Controls().cmdOK->click();
+         });
+       },
+       {"COA", "COALX"},
+       {"REGION1 COALX", "REGION2 COA"},
+       {"REGION1 COALX", "REGION2 COALX"},
+       fossilUse("In (\"COALX\", \"GAS\", \"OIL\")", "= \"RSDHEAT\"")},
+      {"a process that an items filter names", true, {},
+       [this] {
+         EditWith<frmAddItemTIMES>("T", "RSDHEAT!REGION1", [](frmAddItemTIMES& dialog) {
+           dialog.Controls().txtName->setText("RSDHT");
+           dialog.Controls().cmdOK->click();
+         });
+       },
+       {"RSDHEAT", "RSDHT"},
+       {"REGION1 RSDHEAT", "REGION2 RSDHEAT"},
+       {"REGION1 RSDHT", "REGION2 RSDHEAT"},
+       fossilUse("In (\"COALX\", \"GAS\", \"OIL\")", "In (\"RSDHEAT\", \"RSDHT\")")},
+      {"a process whose name a pattern of an items filter decides", true, {},
+       [this] {
+         EditWith<frmAddItemTIMES>("T", "TRAOIL!REGION1", [](frmAddItemTIMES& dialog) {
+           dialog.Controls().txtName->setText("OILCAR");
+           dialog.Controls().cmdOK->click();
+         });
+       },
+       {"TRAOIL", "OILCAR"},
+       {"REGION1 TRAOIL", "REGION2 TRAOIL"},
+       {"REGION1 OILCAR", "REGION2 TRAOIL"},
+       fossilUse("In (\"COALX\", \"GAS\", \"OIL\")", "In (\"RSDHEAT\", \"RSDHT\")"),
+       {"The criteria of the Items Filter(s) FOSSILUSE do not select OILCAR as they selected TRAOIL. Please check "
+        "them."}},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
@@ -141,10 +212,12 @@ TEST_F(RenameRoads, EveryRenameTakesTheCaseRowsAlong) {
     if (road.prepare) road.prepare();
     ListEveryItemInTheCase();
     ASSERT_EQ(CaseItems(road.names), road.before);
+    for (size_t message = 0; message < road.messages.size(); ++message) prompt.Press(ui::Answer::OK);
     road.rename();
     EXPECT_EQ(CaseItems(road.names), road.after);
     EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), Strings{});
-    EXPECT_TRUE(prompt.Texts().empty()) << testing::PrintToString(prompt.Texts());
+    if (!road.criteria.empty()) EXPECT_EQ(FossilUseCriteria(), road.criteria);
+    EXPECT_EQ(prompt.Texts(), road.messages);
     prompt.Clear();
   }
 }

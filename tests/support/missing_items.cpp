@@ -1,5 +1,8 @@
 #include "support/missing_items.h"
 
+#include <algorithm>
+
+#include "database/filter_criterion.h"
 #include "database/item_presence.h"
 #include "support/query_rows.h"
 
@@ -89,10 +92,36 @@ std::string OtherTablesSql() {
          Named("a.MasterCommodity") + " AND NOT EXISTS (SELECT 1 FROM tblITEMS AS i WHERE i.Item = a.MasterCommodity)";
 }
 
+// The names that the name criteria of the items filters list (=, <>, In, Not In) and that no
+// region holds as a process (process name column) or a commodity (commodity name columns).
+std::vector<std::string> FilterCellsNamingMissingItems(dao::Database& db) {
+  std::vector<std::string> lines;
+  if (!db.TableExists("tblItemsFiltersCells")) return lines;
+  dao::Reader cells = db.OpenReader("SELECT Item, Col, Text FROM tblItemsFiltersCells WHERE Col IN (1, 4, 7)");
+  while (cells.Next()) {
+    const std::string filter(cells.GetText(0));
+    const long long col = cells.GetLong(1);
+    const modUtilities::CriterionSql criterion =
+        modUtilities::CriterionToSqlCondition(cells.IsNull(2) ? std::string() : std::string(cells.GetText(2)));
+    const std::string& sql = criterion.sql;
+    if (sql != "= ?" && sql != "<> ?" && !sql.starts_with("IN (") && !sql.starts_with("NOT IN (")) continue;
+    for (const dao::Value& name : criterion.params)
+      if (db.Scalar("SELECT 1 FROM tblITEMS WHERE Component = ? AND Item = ? LIMIT 1",
+                    {dao::Value(col == 1 ? "T" : "E"), name})
+              .IsNullOrEmpty())
+        lines.push_back("tblItemsFiltersCells " + filter + " Col" + std::to_string(col) + " " + name.TextOr());
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> RowsNamingMissingItems(dao::Database& db) {
-  return QueryColumn(db, DataRowsSql() + OtherTablesSql() + MapTablesSql() + " ORDER BY 1");
+  std::vector<std::string> lines = QueryColumn(db, DataRowsSql() + OtherTablesSql() + MapTablesSql() + " ORDER BY 1");
+  const std::vector<std::string> cells = FilterCellsNamingMissingItems(db);
+  lines.insert(lines.end(), cells.begin(), cells.end());
+  std::sort(lines.begin(), lines.end());
+  return lines;
 }
 
 }  // namespace testsupport

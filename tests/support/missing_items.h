@@ -16,6 +16,9 @@
 //   their parameter tables): the technology or item mapped to that the row's scenario does not
 //   declare in its region, and an item of a parameter row (Item1 .. Item4, at a position its
 //   definition gives an item) that the region does not hold.
+// - tblItemsFiltersCells: a name that a name criterion of an items filter lists (=, <>, In, Not In)
+//   and that no region holds as a process (process name column) or a commodity (the commodity name
+//   columns).
 // After a rename, move, copy, transfer or deletion the list must be empty.
 
 #include <string>
@@ -28,6 +31,7 @@ namespace testsupport {
 // One line per missing item, sorted:
 //   data and results rows: "<table> <scenario or case> <parameter> <region> Item<n> <value>"
 //   other tables: "<table> <scenario or case> <region or trade process> <column> <value>"
+//   filter cells: "tblItemsFiltersCells <filter> Col<n> <name>"
 std::vector<std::string> RowsNamingMissingItems(dao::Database& db);
 
 }  // namespace testsupport
