@@ -12,6 +12,8 @@ std::vector<folders::FileInUse> FilesInUse(const OpenModel* model, std::vector<f
   return read;
 }
 
+std::vector<folders::FileInUse> FilesInUse(const dao::Database& db) { return {{db.Path(), "the model database"}}; }
+
 std::string OpenFileOverwriteText(const std::string& path) {
   return "You cannot overwrite '" + path + "' while it is already open.";
 }

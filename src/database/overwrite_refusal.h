@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/open_model.h"
+#include "platform/dao/database.h"
 #include "platform/folders/files_in_use.h"
 #include "platform/prompt/prompt.h"
 
@@ -15,6 +16,8 @@ namespace database {
 // The files of `read`, the command's inputs, then the model's database and, while linked, the
 // technology library's; only `read` when no model is open.
 std::vector<folders::FileInUse> FilesInUse(const OpenModel* model, std::vector<folders::FileInUse> read = {});
+// The model database `db` alone, for writers handed the database rather than the model.
+std::vector<folders::FileInUse> FilesInUse(const dao::Database& db);
 
 inline constexpr const char* kOpenFileOverwriteTitle = "Cannot overwrite open file";
 // "You cannot overwrite '<path>' while it is already open.": a file open here or elsewhere.

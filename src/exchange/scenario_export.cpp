@@ -9,12 +9,13 @@
 
 #include "core/number_text.h"
 #include "core/text_helpers.h"
+#include "database/overwrite_refusal.h"
 #include "exchange/comment_blocks.h"
 #include "exchange/scenario_file_format.h"
 #include "exchange/set_lists.h"
 #include "platform/dao/sql_text.h"
-#include "platform/folders/paths.h"
 #include "platform/folders/file_writer.h"
+#include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 
 namespace exchange {
@@ -416,7 +417,7 @@ bool clsExportScenario::ExportScenario(ui::Prompt& prompt, const database::OpenM
   } else {
     folders::FileWriter file;
     std::string error;
-    if (!file.Open(settings.FilePath, error)) throw std::runtime_error(error);
+    if (!file.Open(settings.FilePath, error, database::FilesInUse(&model))) throw std::runtime_error(error);
     try {
       alteredComments = ScenarioFileWriter(model, settings, &file).Write();
     } catch (const Cancelled&) {

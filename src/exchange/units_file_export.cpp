@@ -2,6 +2,7 @@
 
 #include "core/error_text.h"
 #include "core/number_text.h"
+#include "database/overwrite_refusal.h"
 #include "exchange/import_run.h"
 #include "exchange/set_lists.h"
 #include "exchange/units_file.h"
@@ -70,7 +71,7 @@ bool ExportUnits(ui::Prompt& prompt, const database::OpenModel& model, int forma
   try {
     folders::FileWriter file;
     std::string error;
-    if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
+    if (!file.Open(path, error, database::FilesInUse(&model))) throw dao::DbError(kFileAccessError, error);
     WriteSections(database::DatabaseOf(model), format, model.Flags.NewGroup, file);
     if (!file.Commit(error)) throw dao::DbError(kFileAccessError, error);
   } catch (const std::exception& failure) {

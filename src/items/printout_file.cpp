@@ -3,8 +3,8 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/text_helpers.h"
-#include "platform/folders/paths.h"
 #include "platform/folders/file_writer.h"
+#include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 
 namespace items {

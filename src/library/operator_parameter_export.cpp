@@ -6,10 +6,10 @@
 #include "library/operator_parameter_file.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
+#include "platform/folders/file_writer.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/text_files.h"
-#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 

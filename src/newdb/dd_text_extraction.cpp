@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/text_helpers.h"
-#include "platform/folders/paths.h"
 #include "platform/folders/file_writer.h"
+#include "platform/folders/paths.h"
 #include "platform/folders/text_files.h"
 
 namespace newdb {

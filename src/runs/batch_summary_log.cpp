@@ -2,9 +2,9 @@
 
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
+#include "platform/folders/file_writer.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "platform/folders/file_writer.h"
 #include "platform/folders/text_files.h"
 
 namespace runs {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "database/overwrite_refusal.h"
 #include "runs/dd_queries.h"
 #include "runs/dd_section_writers.h"
 #include "runs/run_file_error.h"
@@ -16,7 +17,7 @@ bool CreateSingleDDSFile(const runs::DdWriteScope& scope, const std::string& pat
   try {
     const std::string sectionRegion = region == "TRADE" ? "_GLOBAL" : region;
     const runs::BoundSql condition = runs::BuildRegionCondition(scope.context, region, runRegions);
-    runs::WholeRunFile out(path);
+    runs::WholeRunFile out(path, database::FilesInUse(scope.db));
     runs::DdFile file{scope.prompt, out.Lines(), scope.db, scope.context,
                       [&] { return !scope.progress.CancelRequested(); }, rows.gate};
     const struct {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/value_helpers.h"
+#include "database/overwrite_refusal.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "runs/dd_lines.h"
@@ -81,7 +82,7 @@ void CreateSetsRelatedToSetZY(ui::Prompt& prompt, runs::RunFileWriter& lines, co
 bool CreateFlexTSDDSFile(ui::Prompt& prompt, dao::Database& db, const runs::DdContext& context,
                          const std::string& path, const std::string& runName, const std::string& region) {
   try {
-    runs::WholeRunFile file(path);
+    runs::WholeRunFile file(path, database::FilesInUse(db));
     runs::RunFileWriter& lines = file.Lines();
     std::map<std::string, std::vector<SliceMember>> sets;  // by GAMS name
     std::string block;

@@ -6,6 +6,7 @@
 
 #include "core/quoted_sql_list.h"
 #include "core/value_helpers.h"
+#include "database/overwrite_refusal.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
 #include "runs/dd_cache_rule.h"
@@ -117,7 +118,7 @@ bool CreateSingleRulesDDSFile(ui::Prompt& prompt, database::OpenModel& model, co
                               const std::string& path, const runs::RulesRun& run, runs::DdProgressLine& progress) {
   bool written = false;
   try {
-    runs::WholeRunFile file(path);
+    runs::WholeRunFile file(path, database::FilesInUse(&model));
     runs::DdFile rules{prompt, file.Lines(), database::DatabaseOf(model), context, {}};
     const std::string lead = "Generation of Rule-based ADRATIOs DDS File " + path + ":\n";
     if (run.constraints.empty()) {

@@ -7,6 +7,7 @@
 
 #include "core/error_text.h"
 #include "core/settings.h"
+#include "database/overwrite_refusal.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/text_streams.h"
@@ -130,7 +131,7 @@ bool CreateFileFromTemplate(ui::Prompt& prompt, const database::OpenModel& model
     std::string error;
     if (!reader.Open(folders::FromStoredPath(templatePath), error))
       throw dao::DbError(kPathFileAccessError, "Path/File access error (" + error + ")", templatePath);
-    runs::WholeRunFile output(outputPath);
+    runs::WholeRunFile output(outputPath, database::FilesInUse(&model));
     bool titled = false;
     for (std::string line; reader.ReadLine(line);) {
       if (line.starts_with("$TITLE")) titled = true;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/error_text.h"
+#include "database/overwrite_refusal.h"
 #include "runs/dd_lines.h"
 #include "runs/run_file_error.h"
 #include "runs/whole_run_file.h"
@@ -66,7 +67,7 @@ bool CreateTIMES_ALL_TS_DDSFile(ui::Prompt& prompt, dao::Database& db, const std
     std::vector<std::string> slices;
     for (const char* level : modNewTimeSliceTIMES::kOrderParameters)
       modNewTimeSliceTIMES::ReadTimeSliceOrder(db, level, slices);
-    runs::WholeRunFile file(path);
+    runs::WholeRunFile file(path, database::FilesInUse(db));
     runs::WriteSetHeader(file.Lines(), "ALL_TS");
     runs::WriteQuotedMember(file.Lines(), "ANNUAL");
     for (const std::string& slice : slices) runs::WriteQuotedMember(file.Lines(), slice);

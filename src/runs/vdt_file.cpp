@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "database/overwrite_refusal.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "runs/run_file_error.h"
@@ -74,7 +75,7 @@ void CreateViraVDTFileTIMES(ui::Prompt& prompt, dao::Database& db, const std::st
                             const std::vector<std::string>& regions) {
   std::unique_ptr<runs::WholeRunFile> file;
   if (!Step(prompt, [&] {
-        file = std::make_unique<runs::WholeRunFile>(path);
+        file = std::make_unique<runs::WholeRunFile>(path, database::FilesInUse(db));
         file->Lines().Write("*ScenDesc=" + description).EndLine();
       }))
     return;

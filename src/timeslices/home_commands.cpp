@@ -5,9 +5,9 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
+#include "platform/folders/file_writer.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 #include "timeslices/integrity_check.h"
 

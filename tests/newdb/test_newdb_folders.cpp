@@ -164,12 +164,19 @@ TEST_F(NewdbFolders, AnExistingTargetIsReplacedOnlyWhenAsked) {
   EXPECT_TRUE(Has(refused.out, "zor_ddimport: " + target.string() + " exists")) << refused.out;
   EXPECT_EQ(testsupport::ReadFile(target), "an older database");
 
-  // A work folder of a run that was killed goes with the next run.
-  fs::create_directory(work.Path() / ".zor_ddimport-newdb-999999999");
+  // A work folder of a run that was killed goes with the next run; a user's folder of such a name,
+  // without the mark of the command, stays with its files.
+  const fs::path killed = work.Path() / ".zor_ddimport-newdb-999999999";
+  fs::create_directory(killed);
+  testsupport::WriteFile(killed / "ZOR_DDIMPORT_WORK.TXT", "zor_ddimport newdb work folder of process 999999999\n");
+  const fs::path users = work.Path() / ".zor_ddimport-newdb-999999998";
+  fs::create_directory(users);
+  testsupport::WriteFile(users / "notes.txt", "the user's own");
   const testsupport::CommandOutput replaced = Newdb(" --replace");
   EXPECT_EQ(replaced.code, 0) << replaced.out;
   EXPECT_NE(testsupport::ReadFile(target), "an older database");
-  EXPECT_FALSE(fs::exists(work.Path() / ".zor_ddimport-newdb-999999999"));
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_EQ(testsupport::ReadFile(users / "notes.txt"), "the user's own");
 
   // A folder at the target is refused before anything is read.
   fs::remove(target);

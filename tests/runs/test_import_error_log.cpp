@@ -17,7 +17,7 @@ TEST(ImportErrorLog, AFileThatCannotBeWrittenIsRetriedUntilGivenUp) {
   const std::filesystem::path blocked = dir.Path() / "C1.ERR";
   std::filesystem::create_directories(blocked / "inside");  // a folder of the name, which no rename replaces
   prompt.Press(ui::Answer::Retry).Press(ui::Answer::Cancel);
-  EXPECT_FALSE(runs::WriteImportErrorLog(prompt, blocked.string(), "reason\nLine: x\n"));
+  EXPECT_FALSE(runs::WriteImportErrorLog(prompt, blocked.string(), "reason\nLine: x\n", {}));
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with("Error creating the error log : 75 Path/File access error (" +
                                                     blocked.string()));
@@ -26,7 +26,7 @@ TEST(ImportErrorLog, AFileThatCannotBeWrittenIsRetriedUntilGivenUp) {
 
   const std::filesystem::path file = dir.Path() / "C2.ERR";
   testsupport::WriteFile(file, "older");
-  EXPECT_TRUE(runs::WriteImportErrorLog(prompt, file.string(), "reason\nLine: x\n"));
+  EXPECT_TRUE(runs::WriteImportErrorLog(prompt, file.string(), "reason\nLine: x\n", {}));
   EXPECT_EQ(testsupport::ReadFile(file), "reason\nLine: x\n\n");
 }
 

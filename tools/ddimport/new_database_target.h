@@ -3,7 +3,8 @@
 // (".zor_ddimport-newdb-<pid>"), holding the database under construction, the converted files and
 // the import logs. The database reaches its final name by one rename, only when everything was
 // imported; until then nothing is at that name, and a run that is killed leaves only its work
-// folder, which the next `newdb` into the same folder removes.
+// folder, which the next `newdb` into the same folder removes (a folder of that name that this
+// command did not make, which holds no mark of it, stays).
 
 #include <filesystem>
 #include <stdexcept>
@@ -20,7 +21,7 @@ class NewDatabaseTarget {
  public:
   // Refuses a target that is a folder ("<path> is a folder"), removes the work folders of runs that
   // are no longer running, then refuses a target that exists unless `replace` ("<file> exists"),
-  // and makes the work folder.
+  // and makes the work folder, refused when a folder of its name is there already.
   NewDatabaseTarget(const std::string& target, bool replace);
   // Removes the work folder and whatever it still holds.
   ~NewDatabaseTarget();

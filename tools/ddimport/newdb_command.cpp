@@ -25,6 +25,7 @@
 #include "newdb/year_texts.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/folders/file_copy.h"
 #include "platform/folders/file_writer.h"
 #include "platform/folders/text_files.h"
 #include "platform/prompt/prompt.h"
@@ -86,6 +87,14 @@ struct Request {
   bool replace = false;
 };
 
+// The DD files the command reads, which nothing it writes replaces.
+std::vector<folders::FileInUse> Inputs(const Request& request) {
+  std::vector<folders::FileInUse> inputs;
+  for (const std::vector<std::string>* group : {&request.files.runSets, &request.files.base, &request.files.scenarios})
+    for (const std::string& path : *group) inputs.push_back({path, "the DD file"});
+  return inputs;
+}
+
 Request Parse(const std::vector<std::string>& arguments) {
   Request request;
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -107,10 +116,7 @@ Request Parse(const std::vector<std::string>& arguments) {
   }
   if (request.target.empty() || request.files.base.empty())
     throw std::runtime_error("newdb needs a new database and at least one DD file or model folder.");
-  std::vector<folders::FileInUse> inputs;
-  for (const std::vector<std::string>* group : {&request.files.runSets, &request.files.base, &request.files.scenarios})
-    for (const std::string& path : *group) inputs.push_back({path, "the DD file"});
-  if (const auto refused = folders::KeptFileRefusal(request.target, inputs)) throw NewDatabaseRefusal(*refused);
+  if (const auto refused = folders::KeptFileRefusal(request.target, Inputs(request))) throw NewDatabaseRefusal(*refused);
   return request;
 }
 
@@ -246,7 +252,8 @@ Conversion ModelCheck(const std::vector<PlannedFile>& planned) {
 
 // Refuses a model whose names or currencies a database cannot hold; the check file, which the
 // message names when it lists more than it shows, is written beside the new database.
-void RefuseWhatCannotBeHeld(const Conversion& check, const NewDatabaseTarget& target) {
+void RefuseWhatCannotBeHeld(const Conversion& check, const NewDatabaseTarget& target,
+                            const std::vector<folders::FileInUse>& inputs) {
   const fs::path written = target.Work() / "DDCHECK.TXT";
   const fs::path beside = target.Final().parent_path() / "DDCHECK.TXT";
   std::string error;
@@ -256,8 +263,9 @@ void RefuseWhatCannotBeHeld(const Conversion& check, const NewDatabaseTarget& ta
   if (!refusal) refusal = newdb::CurrencyRefusal(read, beside.string());
   if (!refusal) return;
   // The message names the file only when it lists more than it shows.
-  if (refusal->text.find(beside.string()) != std::string::npos)
-    fs::copy_file(written, beside, fs::copy_options::overwrite_existing);
+  if (refusal->text.find(beside.string()) != std::string::npos &&
+      !folders::CopyWholeFile(written.string(), beside.string(), error, inputs))
+    throw std::runtime_error(error);
   throw NewDatabaseRefusal(refusal->title + ": " + refusal->text);
 }
 
@@ -336,7 +344,7 @@ bool MakeDatabase(ui::Prompt& prompt, const Request& request, const Installation
   const std::vector<PlannedFile> planned =
       ConvertModel(request.files, Definitions::Load(installation.templatePath));
   const Conversion check = ModelCheck(planned);
-  RefuseWhatCannotBeHeld(check, target);
+  RefuseWhatCannotBeHeld(check, target, Inputs(request));
   int longest = 0;
   for (const std::string& item : check.longItems) longest = std::max(longest, static_cast<int>(item.size()));
 
@@ -360,8 +368,10 @@ bool MakeDatabase(ui::Prompt& prompt, const Request& request, const Installation
     PrintRows(*model, out);
     return true;
   }
-  std::error_code noLog;
-  fs::copy_file(target.Work() / kImportLog, KeptLog(target), fs::copy_options::overwrite_existing, noLog);
+  const fs::path log = target.Work() / kImportLog;
+  if (std::string error; fs::exists(log) && !folders::CopyWholeFile(log.string(), KeptLog(target).string(), error,
+                                                                      Inputs(request)))
+    out << "zor_ddimport: " << error << "\n";
   return false;
 }
 

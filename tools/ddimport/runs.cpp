@@ -11,17 +11,17 @@
 #include "ddimport/mapping.h"
 #include "newdb/dd_reader.h"
 #include "newdb/other_family_choices.h"
-#include "platform/folders/paths.h"
 #include "platform/folders/file_writer.h"
+#include "platform/folders/paths.h"
 #include "scenarios/scenario_dialog.h"
 
 namespace ddimport {
 
 namespace {
 
-void WriteFile(const std::string& path, const std::string& text) {
+void WriteFile(const std::string& path, const std::string& text, const std::vector<folders::FileInUse>& inputs) {
   std::string error;
-  if (!folders::WriteWholeFile(path, text, error))
+  if (!folders::WriteWholeFile(path, text, error, inputs))
     throw std::runtime_error("Unable to write file " + path + ": " + error);
 }
 
@@ -52,14 +52,28 @@ struct ConversionRequest {
   ScenarioHeader header;
   std::string impPath;
   std::string unitsPath;
+
+  // The files the conversion reads, which it never writes over.
+  std::vector<folders::FileInUse> Inputs() const {
+    std::vector<folders::FileInUse> inputs{{ddPath, "the DD file"}};
+    for (const auto* paths : {&contextPaths, &optionalPaths})
+      for (const std::string& path : *paths) inputs.push_back({path, "the DD file"});
+    return inputs;
+  }
+  // The inputs and the scenario file, which the units file never replaces.
+  std::vector<folders::FileInUse> UnitsFileKept() const {
+    std::vector<folders::FileInUse> kept = Inputs();
+    kept.push_back({impPath, "the scenario file"});
+    return kept;
+  }
 };
 
 // Writes the scenario file and then the units file; returns the account.
 std::string WriteConversion(const Conversion& conversion, ConversionRequest request, const Installation& installation) {
   request.header.version = installation.version;
   StampHeader(request.header);
-  WriteFile(request.impPath, ScenarioFileText(conversion, request.header, request.digits));
-  WriteFile(request.unitsPath, UnitsFileText(conversion));
+  WriteFile(request.impPath, ScenarioFileText(conversion, request.header, request.digits), request.Inputs());
+  WriteFile(request.unitsPath, UnitsFileText(conversion), request.UnitsFileKept());
   return AccountText(conversion);
 }
 
@@ -82,7 +96,10 @@ ConversionRequest ConvertRequest(const std::string& ddPath, const std::string& i
   ConversionRequest request;
   request.ddPath = ddPath;
   request.impPath = impPath;
-  request.unitsPath = folders::ChangeExtension(impPath, ".UNT");
+  // A name whose only dot begins it (".hidden") has no extension to replace.
+  const std::string name = folders::GetFileName(impPath);
+  request.unitsPath = name.find('.', 1) == std::string::npos && name.starts_with('.') ? impPath + ".UNT"
+                                                                                      : folders::ChangeExtension(impPath, ".UNT");
   request.header = {
       scenario, "Imported from " + folders::GetFileName(ddPath), "Import of data dictionary " + ddPath, "", "", ""};
   return request;
@@ -96,11 +113,12 @@ std::string ArgumentLines(const std::vector<std::string>& arguments) {
 }
 
 // Runs the body in the work folder: the listing (title, arguments, what the body reports, or the
-// failure) and then the marker are written whatever happens; a failure removes the files that
-// would tell success.
+// failure) and then the marker are written whatever happens, never over one of `inputs`; a failure
+// removes the files that would tell success, but never one of `inputs`.
 int RunInWorkFolder(const std::string& title, const std::vector<std::string>& arguments, const std::string& workFolder,
                     const std::string& listingName, const std::string& markerName,
-                    const std::vector<std::string>& successFiles, const std::function<std::string()>& body) {
+                    const std::vector<std::string>& successFiles, const std::vector<folders::FileInUse>& inputs,
+                    const std::function<std::string()>& body) {
   std::string listing = title + '\n' + ArgumentLines(arguments) + '\n';
   bool ok = true;
   try {
@@ -110,13 +128,15 @@ int RunInWorkFolder(const std::string& title, const std::vector<std::string>& ar
     ok = false;
     listing += std::string("*** Error: ") + error.what() + '\n';
     for (const std::string& name : successFiles) {
+      const std::string path = folders::JoinPath(workFolder, name);
       std::error_code ignored;
-      std::filesystem::remove(folders::JoinPath(workFolder, name), ignored);
+      if (!folders::FileInUseAt(path, inputs)) std::filesystem::remove(path, ignored);
     }
   }
   std::string error;
-  const bool listed = folders::WriteWholeFile(folders::JoinPath(workFolder, listingName), listing, error);
-  const bool marked = folders::WriteWholeFile(folders::JoinPath(workFolder, markerName), title + " ended.\n", error);
+  const bool listed = folders::WriteWholeFile(folders::JoinPath(workFolder, listingName), listing, error, inputs);
+  const bool marked =
+      folders::WriteWholeFile(folders::JoinPath(workFolder, markerName), title + " ended.\n", error, inputs);
   return ok && listed && marked ? 0 : 1;
 }
 
@@ -135,10 +155,9 @@ void RequireScenarioName(const std::string& name) {
 
 // Neither the scenario file nor the units file is written over a file the conversion reads.
 void RequireOutputs(const ConversionRequest& request) {
-  std::vector<folders::FileInUse> inputs{{request.ddPath, "the DD file"}};
-  for (const std::string& path : request.contextPaths) inputs.push_back({path, "the DD file"});
-  for (const std::string& output : {request.impPath, request.unitsPath})
-    if (const auto refused = folders::WriteRefusal(output, inputs)) throw std::runtime_error(*refused);
+  if (const auto refused = folders::WriteRefusal(request.impPath, request.Inputs())) throw std::runtime_error(*refused);
+  if (const auto refused = folders::WriteRefusal(request.unitsPath, request.UnitsFileKept()))
+    throw std::runtime_error(*refused);
 }
 
 int ParseDigits(const std::string& text) {
@@ -152,34 +171,42 @@ int ParseDigits(const std::string& text) {
 }  // namespace
 
 int Run1(const std::vector<std::string>& arguments, const std::string& workFolder, const Installation& installation) {
+  const std::string milestones = folders::JoinPath(workFolder, "MILESTONYR.ZOR");
+  std::vector<folders::FileInUse> inputs{{milestones, "the DD file"}};
+  if (!arguments.empty()) inputs.push_back({arguments[0], "the DD file"});
   return RunInWorkFolder(
-      "Import TIMES GAMS DD run 1", arguments, workFolder, "RUNIMPDD1.LST", "END_IMPDD1.TXT", {"MAXITEMLEN.TXT"}, [&] {
+      "Import TIMES GAMS DD run 1", arguments, workFolder, "RUNIMPDD1.LST", "END_IMPDD1.TXT", {"MAXITEMLEN.TXT"}, inputs,
+      [&] {
         RequireArguments(arguments, 1, "Run 1");
         const Definitions definitions = Definitions::Load(installation.templatePath);
         newdb::dd::Data context;
-        ReadContext(folders::JoinPath(workFolder, "MILESTONYR.ZOR"), true, context);
+        ReadContext(milestones, true, context);
         newdb::dd::Data own;
         newdb::dd::ReadDataDictionaryFile(arguments[0], own);
         const Conversion conversion = Convert(own, context, definitions, {});
         const auto file = [&](const std::string& name) { return folders::JoinPath(workFolder, name); };
-        WriteFile(file("MAXITEMLEN.TXT"), "MAXITEMLEN=" + std::to_string(conversion.maxItemLength) + ";\n");
-        WriteFile(file("DATAYEAR.TXT"), SetLine("DATAYEAR", conversion.dataYears));
-        WriteFile(file("MILESTONYR.TXT"), SetLine("MILESTONYR", conversion.milestoneYears));
-        WriteFile(file("DDCHECK.TXT"), CheckFileText(conversion));
+        WriteFile(file("MAXITEMLEN.TXT"), "MAXITEMLEN=" + std::to_string(conversion.maxItemLength) + ";\n", inputs);
+        WriteFile(file("DATAYEAR.TXT"), SetLine("DATAYEAR", conversion.dataYears), inputs);
+        WriteFile(file("MILESTONYR.TXT"), SetLine("MILESTONYR", conversion.milestoneYears), inputs);
+        WriteFile(file("DDCHECK.TXT"), CheckFileText(conversion), inputs);
         return AccountText(conversion);
       });
 }
 
 int Run2(const std::vector<std::string>& arguments, const std::string& workFolder, const Installation& installation) {
   const std::string impName = arguments.size() > 1 ? arguments[1] : "";
+  const std::vector<std::string> optional{folders::JoinPath(workFolder, "ALL_TS.ZOR"),
+                                          folders::JoinPath(workFolder, "MILESTONYR.ZOR")};
+  std::vector<folders::FileInUse> inputs;
+  for (const std::string& path : optional) inputs.push_back({path, "the DD file"});
+  if (!arguments.empty()) inputs.push_back({arguments[0], "the DD file"});
   return RunInWorkFolder("Import TIMES GAMS DD run 2", arguments, workFolder, "RUNIMPDD2.LST", "END_IMPDD2.TXT",
-                         {impName + ".IMP", impName + ".UNT"}, [&] {
+                         {impName + ".IMP", impName + ".UNT"}, inputs, [&] {
                            RequireArguments(arguments, 5, "Run 2");
                            if (impName.empty()) throw std::runtime_error("The IMP name is empty.");
                            ConversionRequest request;
                            request.ddPath = arguments[0];
-                           request.optionalPaths = {folders::JoinPath(workFolder, "ALL_TS.ZOR"),
-                                                    folders::JoinPath(workFolder, "MILESTONYR.ZOR")};
+                           request.optionalPaths = optional;
                            request.mapping.sparse = arguments[3] == "YES";
                            request.digits = ParseDigits(arguments[4]);
                            request.header = {arguments[2] == "YES" ? "BASE" : impName,

@@ -11,12 +11,12 @@
 // --seed N, --variant NAME (--variant list names them). The database is only read.
 // Exit 0 written, 1 a failure, 2 usage.
 
-#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "core/collections.h"
-#include "platform/folders/paths.h"
+#include "platform/folders/file_writer.h"
 #include "scengen/generator.h"
 #include "scengen/v2_workbook.h"
 
@@ -29,14 +29,12 @@ int Usage() {
   return 2;
 }
 
-bool WriteWhole(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << bytes;
-    if (!out) return false;
-  }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+// Writes the file, or tells why not on the standard error: False then.
+bool WriteWhole(const std::string& path, const std::string& bytes, const std::vector<folders::FileInUse>& kept) {
+  std::string error;
+  if (folders::WriteWholeFile(path, bytes, error, kept)) return true;
+  std::cerr << "scengen: " << error << "\n";
+  return false;
 }
 
 }  // namespace
@@ -91,13 +89,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (positional.size() != 2) return Usage();
-  if (folders::IsSameFile(positional[1], positional[0])) {
-    std::cerr << "scengen: cannot write " << positional[1] << ": it is the database " << positional[0] << "\n";
-    return 1;
+  // Neither the output nor its sidecar may replace the database, whatever its name.
+  const std::string sidecar = positional[1] + ".expect.json";
+  const std::vector<folders::FileInUse> kept{{positional[0], "the database"}};
+  for (const std::string& path : {positional[1], sidecar}) {
+    if (const auto refused = folders::WriteRefusal(path, kept)) {
+      std::cerr << "scengen: " << *refused << "\n";
+      return 1;
+    }
   }
   try {
     auto db = dao::Database::Open(positional[0], dao::OpenMode::ReadOnly);
-    if (units) return WriteWhole(positional[1], scengen::GenerateUnits(*db, options.crlf)) ? 0 : 1;
+    if (units) return WriteWhole(positional[1], scengen::GenerateUnits(*db, options.crlf), kept) ? 0 : 1;
     const scengen::Output output = scengen::Generate(scengen::ModelFacts::Read(*db), options);
     if (!output.error.empty()) {
       std::cerr << "scengen: " << output.error << "\n";
@@ -108,14 +111,10 @@ int main(int argc, char** argv) {
         std::cerr << "scengen: " << error << "\n";
         return 1;
       }
-    } else if (!WriteWhole(positional[1], output.file)) {
-      std::cerr << "scengen: could not write " << positional[1] << "\n";
+    } else if (!WriteWhole(positional[1], output.file, kept)) {
       return 1;
     }
-    if (!WriteWhole(positional[1] + ".expect.json", output.sidecar)) {
-      std::cerr << "scengen: could not write " << positional[1] << "\n";
-      return 1;
-    }
+    if (!WriteWhole(sidecar, output.sidecar, kept)) return 1;
   } catch (const std::exception& error) {
     std::cerr << "scengen: " << error.what() << "\n";
     return 1;

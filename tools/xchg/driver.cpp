@@ -1,5 +1,7 @@
 #include "xchg/driver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include "core/collections.h"
 #include "core/settings.h"
@@ -33,12 +36,12 @@
 #include "xchg/fuzz.h"
 #include "xchg/model_run_commands.h"
 #include "xchg/quiet_port.h"
-#include "xchg/tool_session.h"
 #include "xchg/region_transfer_command.h"
 #include "xchg/scenario_export_command.h"
 #include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
 #include "xchg/sidecar_rows.h"
+#include "xchg/tool_session.h"
 #include "xchg/units_commands.h"
 #include "xchg/workbook_listing.h"
 
@@ -53,6 +56,8 @@ std::map<std::string, Command>& Commands() {
   return commands;
 }
 
+constexpr int kNoProgressFd = -1;
+
 struct Arguments {
   std::string database;
   std::string command;
@@ -60,7 +65,7 @@ struct Arguments {
   bool inPlace = false;
   bool addOnly = false;
   std::vector<std::string> answers;
-  int progressFd = -1;
+  int progressFd = kNoProgressFd;
   long cancelAt = 0;
   std::string expect;
   FuzzOptions fuzz;
@@ -259,6 +264,29 @@ long FuzzRuns(long runs) {
   return raised ? std::max(runs, std::strtol(raised, nullptr, 10)) : runs;
 }
 
+namespace {
+
+// Why progress may not be written into the descriptor: it must be one the tool was started with
+// (a number not open then would by now be one of the tool's own files), and none of the files the
+// command names (the model database, the sidecar, its operands).
+std::optional<std::string> ProgressFdRefusal(const Arguments& arguments) {
+  const int fd = arguments.progressFd;
+  const std::string option = "--progress-fd " + std::to_string(fd) + ": ";
+  struct stat open {};
+  if (fd < 0 || ::fstat(fd, &open) != 0) return option + "the descriptor " + std::to_string(fd) + " is not open";
+  std::vector<std::string> named = arguments.operands;
+  named.push_back(arguments.database);
+  named.push_back(arguments.expect);
+  for (const std::string& path : named) {
+    struct stat file {};
+    if (!path.empty() && ::stat(path.c_str(), &file) == 0 && file.st_dev == open.st_dev && file.st_ino == open.st_ino)
+      return option + "it is open on " + path + ", which the command works on";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   if (!argumentList.empty() && argumentList.front() == "workbook")  // needs no database
     return ListWorkbook({argumentList.begin() + 1, argumentList.end()}, out);
@@ -270,6 +298,12 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   Arguments arguments;
   if (!Parse(argumentList, arguments)) return Usage(out);
   if (arguments.command != "fuzz" && !Commands().contains(arguments.command)) return Usage(out);
+  if (arguments.progressFd != kNoProgressFd) {
+    if (const auto refused = ProgressFdRefusal(arguments)) {
+      out << "reason: " << *refused << "\n";
+      return kUsage;
+    }
+  }
   AnswersPrompt prompt;
   if (!prompt.SetAnswers(arguments.answers)) return Usage(out);
   scengen::Sidecar expected;

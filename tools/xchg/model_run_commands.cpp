@@ -222,12 +222,14 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
                                                                                 runs::kResultsExtension, false);
   const std::string errorFile =
       modMultiRegion::GetCaseFileName(runs::GamsWorkPath(context.settings), target.caseName, "", "ERR", false);
-  if (const auto refused = folders::KeptFileRefusal(errorFile, {{file, "the results file"}})) return Refused(*refused);
+  std::vector<folders::FileInUse> kept = context.modelFiles;
+  kept.push_back({file, "the results file"});
+  if (const auto refused = folders::KeptFileRefusal(errorFile, kept)) return Refused(*refused);
   context.progress.Event("begin");
   const runs::ImportOutcome outcome = runs::ImportResults(
       context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(context.services.Prompt(), context.model, target.caseName), &context.progress);
   context.progress.Event("end");
-  if (!outcome.Verdict()) runs::WriteImportErrorLog(context.services.Prompt(), errorFile, outcome.errorText);
+  if (!outcome.Verdict()) runs::WriteImportErrorLog(context.services.Prompt(), errorFile, outcome.errorText, kept);
 
   CommandResult result;
   result.committed = outcome.replaced;

@@ -5,8 +5,8 @@
 
 #include "core/text_helpers.h"
 #include "exchange/xls_dependency_check.h"
-#include "platform/folders/paths.h"
 #include "platform/folders/file_writer.h"
+#include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 
 namespace exchange {

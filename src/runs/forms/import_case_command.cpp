@@ -9,6 +9,7 @@
 #include "core/external_viewers.h"
 #include "core/line_break.h"
 #include "core/settings.h"
+#include "database/overwrite_refusal.h"
 #include "database/session_port.h"
 #include "database/universal_settings.h"
 #include "platform/dao/value_format.h"
@@ -128,7 +129,9 @@ bool ImportSelectedCase(ui::Prompt& prompt, scenarios::HomePage& home, const dat
   }
   if (!outcome.Verdict()) {
     const std::string errorFile = modMultiRegion::GetCaseFileName(workPath, target.RunName(), "", "ERR", multiRegion);
-    if (WriteImportErrorLog(prompt, errorFile, outcome.errorText)) result.errorFiles.push_back(errorFile);
+    if (WriteImportErrorLog(prompt, errorFile, outcome.errorText,
+                            database::FilesInUse(&model, {{file, "the results file"}})))
+      result.errorFiles.push_back(errorFile);
   }
   run.ImportMessage += kLineBreak + outcome.Message();
   ShowCasesImported(prompt, home, db, selection, outcome.filledCases);

@@ -1,0 +1,103 @@
+// The tools' writing roads against targets that are the model, an input or a link to one: nothing
+// is written over them, and what a command refuses it tells with a non-zero exit.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/command_output.h"
+#include "support/files.h"
+#include "tool_inputs.h"
+#include "xchg_testing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using xchgtest::Replaced;
+
+class WritingRoads : public xchgtest::ToolInputs {
+ protected:
+  fs::path WorkFolder() const { return root / "Gams_WrkTI"; }
+  void Link(const fs::path& to, const fs::path& at) {
+    fs::remove(at);
+    fs::create_symlink(to, at);
+  }
+};
+
+TEST_F(WritingRoads, NoRoadWritesOverTheModelOrAnInputByAnyName) {
+  const std::string model = testsupport::ReadFile(database);
+  const std::string workbook = testsupport::ReadFile(work.File("wb.xlsx"));
+  const std::string dd = testsupport::ReadFile(work.File("dd/base.dd"));
+  struct Road {
+    std::string name;
+    std::function<void()> plant;  // the target made before the command
+    std::string tool;
+    std::string arguments;
+    int code;           // -1: any exit, the files alone are checked
+    std::string cause;  // "" when the output need not name one
+  } roads[] = {
+      {"a run file linked to the model", [&] { Link(database, WorkFolder() / "R1.GEN"); }, "xchg",
+       "run-files R1 --scenarios BASE", -1, ""},
+      {"a DD file linked to the model", [&] { Link(database, WorkFolder() / "BASE+REGION1.DD"); }, "xchg",
+       "run-files R2 --scenarios BASE", -1, ""},
+      {"the relay script linked to the model", [&] { Link(database, WorkFolder() / "ZORRUN.sh"); }, "xchg",
+       "run-files R3 --scenarios BASE", -1, ""},
+      {"the case's error file linked to the model", [&] { Link(database, WorkFolder() / "RUN1.ERR"); }, "xchg",
+       "import-results RUN1 WORK/cr.zot", 1, "RUN1.ERR: it is the model database"},
+      {"the case's error file linked to a workbook", [&] { Link(work.File("wb.xlsx"), WorkFolder() / "RUN1.ERR"); },
+       "xchg", "import-results RUN1 WORK/cr.zot", 1, ""},
+      {"progress into a descriptor the tool did not start with", [] {}, "xchg",
+       "import-scenario WORK/v.imp --scenario BASE --regions REGION1 --progress-fd 3 --answers yes,yes,yes 3>&-", 2,
+       "--progress-fd 3: the descriptor 3 is not open"},
+      {"progress into the model", [] {}, "xchg",
+       "import-scenario WORK/v.imp --scenario BASE --regions REGION1 --progress-fd 3 --answers yes,yes,yes "
+       "3>>WORK/model.mdb",
+       2, "--progress-fd 3: it is open on WORK/model.mdb"},
+      {"a generated file's sidecar that is the database",
+       [&] { fs::copy_file(database, work.File("x.imp.expect.json")); }, "scengen", "WORK/x.imp.expect.json WORK/x.imp",
+       1, "Cannot write WORK/x.imp.expect.json: it is the database"},
+      {"a units file that is the converted scenario file", [] {}, "zor_ddimport", "convert WORK/dd/base.dd WORK/out.UNT",
+       1, "Cannot write WORK/out.UNT: it is the scenario file WORK/out.UNT"},
+      {"a helper's output that is its input", [&] { fs::copy_file(work.File("dd/base.dd"), work.File("X.IMP")); },
+       "zor_ddimport", "run2 X.IMP X NO YES 17", 1, ""},
+      {"a helper's listing that is its input", [&] { fs::copy_file(work.File("dd/base.dd"), work.File("RUNIMPDD1.LST")); },
+       "zor_ddimport", "run1 RUNIMPDD1.LST", 1, ""},
+      {"a helper's fixed output name linked to the model", [&] { Link(database, work.File("MAXITEMLEN.TXT")); },
+       "zor_ddimport", "run1 WORK/dd/base.dd", -1, ""},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    road.plant();
+    const std::string input = fs::exists(work.File("X.IMP"))          ? testsupport::ReadFile(work.File("X.IMP"))
+                              : fs::exists(work.File("RUNIMPDD1.LST")) ? testsupport::ReadFile(work.File("RUNIMPDD1.LST"))
+                                                                       : "";
+    const testsupport::CommandOutput run = Run(road.tool, road.arguments);
+    if (road.code >= 0) EXPECT_EQ(run.code, road.code) << run.out;
+    if (!road.cause.empty())
+      EXPECT_NE(run.out.find(Replaced(road.cause, "WORK", work.Path().string())), std::string::npos) << run.out;
+    EXPECT_TRUE(testsupport::ReadFile(database).starts_with("SQLite format 3")) << run.out;
+    if (road.code != 0) EXPECT_EQ(testsupport::ReadFile(database).size(), model.size());
+    EXPECT_EQ(testsupport::ReadFile(work.File("wb.xlsx")), workbook);
+    EXPECT_EQ(testsupport::ReadFile(work.File("dd/base.dd")), dd);
+    if (!input.empty()) {
+      for (const char* name : {"X.IMP", "RUNIMPDD1.LST"})
+        if (fs::exists(work.File(name))) EXPECT_EQ(testsupport::ReadFile(work.File(name)), input) << name;
+      fs::remove(work.File("X.IMP"));
+      fs::remove(work.File("RUNIMPDD1.LST"));
+    }
+  }
+}
+
+// A units file is named after the scenario file: a name that is all extension gets one of its own.
+TEST_F(WritingRoads, AConvertedFileWithoutAnExtensionKeepsItsUnitsFileBeside) {
+  const testsupport::CommandOutput run = Run("zor_ddimport", "convert WORK/dd/base.dd WORK/.hidden");
+  ASSERT_EQ(run.code, 0) << run.out;
+  EXPECT_NE(testsupport::ReadFile(work.File(".hidden")).find("SCENARIO"), std::string::npos);
+  EXPECT_TRUE(testsupport::ReadFile(work.File(".hidden.UNT")).starts_with("*** UNIT COMPONENTS ***"));
+  EXPECT_FALSE(fs::exists(work.File(".UNT")));
+}
+
+}  // namespace
