@@ -221,7 +221,8 @@ TEST_F(ToolRefusals, WhatItsUserMayNotWriteIsRefusedNamingTheFile) {
       {xchg + "import-excel '" + work.File("wb.xlsx") + "' --scenario BASE --log '" + kept + "' --answers ok,ok,ok",
        overFile},
       {BuildDir() + "/tools/zotgen/zotgen --case C1 --out '" + readOnly.string() + "'",
-       "zotgen: cannot write " + (readOnly / "C1.ZOT").string() + ": Permission denied"},
+       "zotgen: Cannot write " + (readOnly / "C1.ZOT").string() + ": the folder " + readOnly.string() +
+           " cannot be written to"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);

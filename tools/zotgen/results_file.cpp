@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <string>
 
 #include "number_text.h"
+#include "platform/folders/file_writer.h"
 #include "runs/results_lines.h"
 #include "write_error.h"
 
@@ -30,8 +31,9 @@ class ResultsWriter {
     RefuseBeyondCapacity(accepted - global, kRegional);
     RefuseBeyondCapacity(global, kGlobal);
 
-    std::ofstream out(path, std::ios::binary);
-    if (!out) ThrowCannotWrite(path);
+    folders::FileWriter out;
+    std::string error;
+    if (!out.Open(path.string(), error)) throw WriteError(error);
     std::uint64_t comments = o_.commentLines, data = o_.lines, rejects = rejected;
     for (std::uint64_t left = comments + data; left > 0; --left) {
       line_.clear();
@@ -50,15 +52,15 @@ class ResultsWriter {
     }
     line_ = runs::kResultsEndLine;
     Put(out);
-    if (!out.flush()) ThrowCannotWrite(path);
+    if (!out.Commit(error)) throw WriteError(error);
     return tally_;
   }
 
  private:
   // Writes line_ with its line end.
-  void Put(std::ofstream& out) {
+  void Put(folders::FileWriter& out) {
     line_ += o_.crlf ? "\r\n" : "\n";
-    out.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    out.Write(line_);
     ++tally_.lines;
     tally_.bytes += line_.size();
   }

@@ -1,24 +1,21 @@
 #include "sidecars.h"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "number_text.h"
+#include "platform/folders/file_writer.h"
 #include "write_error.h"
 
 namespace zotgen {
 
 namespace {
 
-std::ofstream OpenForWriting(const std::filesystem::path& path) {
-  std::ofstream out(path, std::ios::binary);
-  if (!out) ThrowCannotWrite(path);
-  return out;
-}
-
-void Close(std::ofstream& out, const std::filesystem::path& path) {
-  if (!out.flush()) ThrowCannotWrite(path);
+// Writes the text gathered in `out` as the file, whole.
+void Close(const std::ostringstream& out, const std::filesystem::path& path) {
+  std::string error;
+  if (!folders::WriteWholeFile(path.string(), out.str(), error)) throw WriteError(error);
 }
 
 std::string SqlText(const std::string& text) {
@@ -77,7 +74,7 @@ std::vector<std::string> CaseNames(const Options& options) {
 }
 
 void WriteMappingSql(const std::vector<Parameter>& parameters, const std::filesystem::path& path) {
-  std::ofstream out = OpenForWriting(path);
+  std::ostringstream out;
   out << "-- How the lines of the generated results file map onto result rows.\n";
   for (const Parameter& p : parameters) {
     out << "INSERT INTO tblGAMSTOZORVEL (Parameter, GAMSParam, TID, Total, NumArgs, \"ItemPos-1\", ItemPos0, "
@@ -91,7 +88,7 @@ void WriteMappingSql(const std::vector<Parameter>& parameters, const std::filesy
 }
 
 void WriteCaseSql(const Options& options, const std::filesystem::path& path) {
-  std::ofstream out = OpenForWriting(path);
+  std::ostringstream out;
   out << "-- The regions, cases and milestone years of the generated results file.\n";
   for (std::int64_t i = 0; i < options.regions; ++i)
     out << "INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', "
@@ -116,7 +113,7 @@ void WriteCaseSql(const Options& options, const std::filesystem::path& path) {
 
 void WriteManifest(const Options& options, const std::vector<Parameter>& parameters, const Tally& tally,
                    const std::filesystem::path& resultsFile, const std::filesystem::path& path) {
-  std::ofstream out = OpenForWriting(path);
+  std::ostringstream out;
   out << "{\n  \"resultsFile\": \"" << resultsFile.filename().string() << "\",\n";
   out << "  \"cases\": [";
   const std::vector<std::string> cases = CaseNames(options);
