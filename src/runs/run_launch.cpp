@@ -8,6 +8,7 @@
 #include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "platform/dao/sql_text.h"
+#include "platform/folders/file_copy.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/run_starter.h"
@@ -115,7 +116,7 @@ bool EditReportDirectives(ui::Prompt& prompt, const core::Settings& settings, La
     return false;
   }
   const std::string copy = GamsWorkFile(settings, kReportDirectivesFile);
-  std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
+  folders::CopyFileComplete(source, copy);
   return Edit(prompt, ports, copy, doNotRun);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/folders/file_copy.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -33,13 +34,10 @@ void SeedDemoModel(ui::Prompt& prompt, const std::string& databasesFolder) {
   const fs::path target = folder / kDemoModel;
   std::error_code error;
   if (!fs::exists(source, error) || fs::exists(target, error)) return;
-  // Copied under a passing name first, so that a failed copy never stands under the real one.
-  const fs::path part = folder / (std::string(kDemoModel) + ".part");
+  // A failed copy never stands under the real name.
   fs::create_directories(folder, error);
-  if (!error) fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
-  if (!error) fs::rename(part, target, error);
-  if (!error) return;
-  fs::remove(part, error);
+  std::string failure;
+  if (!error && folders::CopyWholeFile(source.string(), target.string(), failure)) return;
   ReportCopyFailure(prompt, target.string());
 }
 

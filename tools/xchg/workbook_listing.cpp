@@ -1,7 +1,6 @@
 #include "xchg/workbook_listing.h"
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
 #include "platform/workbook/errors.h"
@@ -64,7 +63,7 @@ int WorkbookTarget(const std::uint8_t* data, std::size_t size) {
   limits.partBytes = 8 << 20;
   limits.workbookBytes = 32 << 20;
   limits.cells = 1 << 20;
-  std::ofstream nowhere;
+  std::ostream nowhere(nullptr);  // the listing is read for its faults alone
   try {
     Describe(book, true, limits, nowhere);
   } catch (const workbook::Error&) {
