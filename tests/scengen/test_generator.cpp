@@ -152,6 +152,27 @@ TEST_F(Generator, SecondNewFormatWorkbooks) {
 }
 
 // ZORVEL_UPDATE_GOLDEN=1 rewrites the golden files after a deliberate change of the generator.
+// A second-new-format workbook's sidecar expects the TACT and TCAP rows that the import gives an
+// electricity or heat carrier from the defaults of its set, when the database has both.
+TEST_F(Generator, CarriersCountTheUnitRowsTheirSetsDefaultsAdd) {
+  std::int32_t elc = 0, lth = 0;
+  for (const auto& [key, names] : scengen::ModelFacts::Read(Db()).SetNames) {
+    if (key.first == "E" && names.first == "ELC") elc = key.second;
+    if (key.first == "E" && names.first == "LTH") lth = key.second;
+  }
+  ASSERT_NE(elc, 0);
+  ASSERT_NE(lth, 0);
+  Exec("DELETE FROM tblUNITDEFAULTS WHERE Component = 'E' AND UnitComponent IN ('TACT', 'TCAP')");
+  Exec("INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES ('E', " +
+       std::to_string(elc) + ", 'TACT', 'PJ'), ('E', " + std::to_string(elc) + ", 'TCAP', 'GW'), ('E', " +
+       std::to_string(lth) + ", 'TACT', 'PJ')");
+  const scengen::ModelFacts facts = scengen::ModelFacts::Read(Db());
+  EXPECT_EQ(facts.CarrierUnitRows(elc), 2);
+  EXPECT_EQ(facts.CarrierUnitRows(elc | lth), 2);  // an electricity carrier first
+  EXPECT_EQ(facts.CarrierUnitRows(lth), 0);        // its TCAP default is missing
+  EXPECT_EQ(facts.CarrierUnitRows(0), 0);
+}
+
 TEST_F(Generator, SmallFilesOfBothLayoutsAndAUnitsFile) {
   const std::vector<std::pair<std::string, std::string>> files = {
       {"small-new.imp", Generate(Small(false)).file},

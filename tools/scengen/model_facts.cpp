@@ -48,6 +48,9 @@ ModelFacts ModelFacts::Read(dao::Database& db) {
   for (auto row = db.OpenReader("SELECT UnitComponent, UnitID FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
        row.Next();)
     facts.UnitsOf[row.Get(0).TextOr()].push_back(row.Get(1).TextOr());
+  for (auto row = db.OpenReader("SELECT Component, GroupFlags, UnitComponent FROM tblUNITDEFAULTS"); row.Next();)
+    facts.UnitDefaults.emplace(row.Get(0).TextOr(), static_cast<std::int32_t>(row.Get(1).LongOr()),
+                               row.Get(2).TextOr());
 
   std::string columns = "Parameter, TID";
   for (int n = 1; n <= 6; ++n) {
@@ -103,6 +106,16 @@ std::string ModelFacts::SetList(const std::string& component, std::int32_t flags
     list += newNames ? found->second.second : found->second.first;
   }
   return list;
+}
+
+int ModelFacts::CarrierUnitRows(std::int32_t commodityFlags) const {
+  for (const char* carrier : {"ELC", "LTH"})
+    for (const auto& [key, names] : SetNames) {
+      if (key.first != "E" || names.first != carrier || (commodityFlags & key.second) == 0) continue;
+      return UnitDefaults.contains({"E", key.second, "TACT"}) && UnitDefaults.contains({"E", key.second, "TCAP"}) ? 2
+                                                                                                                  : 0;
+    }
+  return 0;
 }
 
 }  // namespace scengen

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/dao/database.h"
@@ -55,6 +56,8 @@ struct ModelFacts {
   // Set names by component and flag: Group and, where the database has it, NewGroup.
   std::map<std::pair<std::string, std::int32_t>, std::pair<std::string, std::string>> SetNames;
   std::map<std::string, std::vector<std::string>> UnitsOf;  // per unit component, in name order
+  // The default units: component, set flag and unit component.
+  std::set<std::tuple<std::string, std::int32_t, std::string>> UnitDefaults;
   std::vector<Parameter> Parameters;  // with GroupFlags other than 0, in name order
   std::vector<SharedItem> SharedItems;
   std::vector<SharedItem> GlobalItems;  // the items the database has in _GLOBAL
@@ -64,6 +67,10 @@ struct ModelFacts {
   std::set<std::string> GlobalDataKeys;
 
   static ModelFacts Read(dao::Database& db);
+  // The rows of tblITEMSUNITS the import adds to a commodity of these sets besides its own unit:
+  // an electricity carrier (ELC), or else a heat carrier (LTH), takes the TACT and TCAP defaults of
+  // its set when the database has both.
+  int CarrierUnitRows(std::int32_t commodityFlags) const;
   // The set names of the flags joined by the separator, in increasing bit order.
   std::string SetList(const std::string& component, std::int32_t flags, bool newNames, char separator) const;
 };

@@ -197,6 +197,7 @@ bool V2Writer::Declare(std::string& error) {
     commodity.sets = facts_.SetList("E", flags, true, ',');
     commodity.type = TypeOf(flags);
     commodity.units = (*comm)[random_.Below(comm->size())];
+    commodity.unitRows = 1 + facts_.CarrierUnitRows(flags);
     commodity.comment = Comment();
     typeOf_[commodity.name] = commodity.type;
     commodities_.push_back(commodity);
@@ -220,7 +221,8 @@ bool V2Writer::Declare(std::string& error) {
   regularProcesses_ = processes_.size();
   // The variants' own items, declared like the others but named by no regular data row.
   if (options_.variant == "conflict") commodities_.push_back({FreshName(kCommodityPrefix), "Planted", (*comm)[0],
-                                                              commodities_[0].sets, "", commodities_[0].type});
+                                                              commodities_[0].sets, "", commodities_[0].type,
+                                                              commodities_[0].unitRows});
   if (options_.variant == "actunt-without-commin")
     processes_.push_back({FreshName(kProcessPrefix), "Planted", processes_[0].units, processes_[0].sets, "", "",
                           processes_[0].unitRows});
