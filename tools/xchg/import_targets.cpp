@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,30 @@ std::vector<std::string> FiltersSeeds(dao::Database&, std::uint64_t) {
   })};
 }
 
+// The counts the import tells: the question's lines it can and cannot import and the closing
+// message's lines imported; -1 where it told none.
+struct ToldFilterCounts {
+  long good = -1, bad = -1, imported = -1;
+};
+
+ToldFilterCounts FilterCountsTold(const AnswersPrompt& prompt) {
+  static const std::regex kQuestion(R"((-?\d+) Process Items Filters records can be imported, but (-?\d+) records)");
+  static const std::regex kImported(R"((-?\d+) Process Items Filters records were successfully imported)");
+  ToldFilterCounts told;
+  for (const std::string& line : prompt.DialogLines()) {
+    std::smatch match;
+    if (std::regex_search(line, match, kQuestion)) {
+      told.good = std::stol(match[1].str());
+      told.bad = std::stol(match[2].str());
+      Require(told.good >= 0 && told.bad >= 0, "counts are not negative: " + line);
+    } else if (std::regex_search(line, match, kImported)) {
+      told.imported = std::stol(match[1].str());
+      Require(told.imported >= 0, "counts are not negative: " + line);
+    }
+  }
+  return told;
+}
+
 int FiltersTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("input.fil", data, size);
   RunRolledBack(Answers(size), [&](dao::Database& db, AnswersPrompt& prompt) {
@@ -67,8 +92,18 @@ int FiltersTarget(const std::uint8_t* data, std::size_t size) {
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
         prompt, launches, FuzzModel(), core::IsTimesFamily(FuzzSettings().Family), path,
         (FuzzScratchFolder() / "filters.log").string(), FuzzSettings().TextEditorPath);
-    if (outcome != modItemsFilterManagement::ImportOutcome::Committed)
+    const ToldFilterCounts told = FilterCountsTold(prompt);
+    if (outcome != modItemsFilterManagement::ImportOutcome::Committed) {
       Require(ChangedTables(before, ContentsOf(db, kFilterTables)).empty(), "a refused import changed nothing");
+    } else {
+      // Each line counted good is written whole: a filter's row (new or changed) or a cell's row.
+      const TableContents after = ContentsOf(db, kFilterTables);
+      const long long added = after.at("tblItemsFilters").first - before.at("tblItemsFilters").first +
+                              std::max(0LL, after.at("tblItemsFiltersCells").first -
+                                                before.at("tblItemsFiltersCells").first);
+      Require(told.imported >= added, "each row written is a line counted imported");
+      Require(told.good < 0 || told.good == told.imported, "the lines it could import are those imported");
+    }
     RequireWhole(db);
   });
   return 0;
