@@ -186,14 +186,14 @@ TEST_F(ProgramWalk, TheReadmeWalkAndItsDataDictionaryExampleDoWhatTheReadmeSays)
   // 1. Browse Data opens the data page on the process tab.
   add(expect("mnuNavigateItem(1)"));
   add({"menu mnuNavigateItem(1)", "expect tabDataTabs currentIndex 2"});
-  // 2. PPCOAL and its diagram.
-  add(expect("mnuViewRESGraphics"));
-  add({"choose lvItems(2) PPCOAL", "menu mnuViewRESGraphics", "close"});
-  // 3. Browse opens the process dialog, which OK closes.
+  // 2. PPCOAL, which Browse opens in the process dialog, which OK closes.
   add(expect("cmdBrowse"));
-  add({"expect cmdEdit visible false", "click cmdBrowse",
+  add({"choose lvItems(2) PPCOAL", "expect cmdEdit visible false", "click cmdBrowse",
        "expect frmAddItemTIMES windowTitle Browse Process PPCOAL in Region REGION1 in scenario BASE",
        "click cmdOK"});
+  // 3. PPCOAL's diagram.
+  add(expect("mnuViewRESGraphics"));
+  add({"menu mnuViewRESGraphics", "close"});
   // 4. POLICY edited: its wind farm shows Edit..., whose dialog takes OK; BASE's items keep Browse.
   add(expect("mnuNavigateHome"));
   add({"menu mnuNavigateHome", "double lvSelectedScenarios POLICY", "expect keyScenario text Edit Scenario: POLICY"});
