@@ -107,6 +107,17 @@ TEST_F(ToolRefusals, EachBadInputIsRefusedWithItsCauseAndChangesNothing) {
       // Numbers are numbers in their range.
       {"zotgen", "--case C1 --total-frac nan --out WORK/z", 2, "--total-frac: nan is outside 0 to 1"},
       {"zotgen", "--case C1 --regions 99999999 --lines 10 --out WORK/z", 2, "--regions: 99999999 is outside 1 to 9999"},
+      {"scengen", "WORK/model.mdb WORK/g.imp --items -5", 2, "scengen: --items: -5 is not a whole number from 0 up"},
+      {"scengen", "WORK/model.mdb WORK/g.imp --ts -1", 2, "scengen: --ts: -1 is not a whole number from 0 up"},
+      {"scengen", "WORK/model.mdb WORK/g.imp --seed -1", 2, "scengen: --seed: -1 is not a whole number from 0 up"},
+      {"scengen", "WORK/model.mdb WORK/g.xlsx --workbook v2 --columns 0", 2,
+       "scengen: --columns: 0 is not a whole number from 1 up"},
+      {"scengen", "WORK/model.mdb WORK/g.imp --comments 2", 2, "scengen: --comments: 2 is not a share from 0 to 1"},
+      {"scengen", "WORK/model.mdb WORK/g.imp --nulls nan", 2, "scengen: --nulls: nan is not a share from 0 to 1"},
+      {"scengen", "WORK/model.mdb WORK/g.imp --regions ''", 2,
+       "scengen: --regions: the list '' is empty or holds an empty name"},
+      {"scengen", "WORK/model.mdb WORK/g.imp --select NOPE", 1, "scengen: the database has no region NOPE to select"},
+      {"xchg", "fuzz scenario --runs -1", 2, "usage: xchg"},
       // No file is written over the model database, in place or on a copy, by any of its names.
       {"xchg", "export-scenario WORK/model.mdb --scenario BASE --regions REGION1", 1,
        "Cannot write WORK/model.mdb: it is the model database WORK/model.mdb"},

@@ -876,6 +876,12 @@ Output Writer::Run() {
     output.error = "the database has no region to generate for";
     return output;
   }
+  for (const std::string& name : options_.select) {
+    if (!FindRegion(name)) {
+      output.error = "the database has no region " + name + " to select";
+      return output;
+    }
+  }
   years_ = facts_.Years;
   if (options_.years > 0 && options_.years < static_cast<int>(years_.size())) years_.resize(options_.years);
   const size_t fields = 10 + (options_.libop ? 1 : 0) + (facts_.HasIECodes && options_.ie ? 1 : 0) + years_.size();

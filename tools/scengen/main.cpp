@@ -11,7 +11,12 @@
 // --seed N, --variant NAME (--variant list names them). The database is only read.
 // Exit 0 written, 1 a failure, 2 usage.
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +32,33 @@ int Usage() {
                "[--tid N] [--trade N] [--comments FRAC] [--nulls FRAC] [--libop] [--no-ie] [--years N] "
                "[--eol crlf|lf] [--encoding utf8|cp1252] [--seed N] [--variant NAME|list] [--workbook old|new|v2] [--home-sheet] [--columns N]\n";
   return 2;
+}
+
+// The option's whole number, at least `least`; else a usage error naming the option and the text.
+template <typename Number>
+Number WholeNumber(const std::string& option, const std::string& text, Number least) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least)
+    throw std::invalid_argument(option + ": " + text + " is not a whole number from " + std::to_string(least) + " up");
+  return value;
+}
+
+// The option's share, a number from 0 to 1; else a usage error.
+double Share(const std::string& option, const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !(value >= 0 && value <= 1))
+    throw std::invalid_argument(option + ": " + text + " is not a share from 0 to 1");
+  return value;
+}
+
+// The option's list of names, none of them empty; else a usage error.
+std::vector<std::string> Names(const std::string& option, const std::string& text) {
+  std::vector<std::string> names = ListUtils::CommaListToCollection(text);
+  if (names.empty() || std::find(names.begin(), names.end(), "") != names.end())
+    throw std::invalid_argument(option + ": the list '" + text + "' is empty or holds an empty name");
+  return names;
 }
 
 // Writes the file, or tells why not on the standard error: False then.
@@ -58,29 +90,30 @@ int main(int argc, char** argv) {
       };
       if (argument == "--units") units = true;
       else if (argument == "--layout") options.oldLayout = first("old", "new");
-      else if (argument == "--regions") options.regions = ListUtils::CommaListToCollection(value());
-      else if (argument == "--select") options.select = ListUtils::CommaListToCollection(value());
-      else if (argument == "--items") options.items = std::stoi(value());
-      else if (argument == "--ts") options.ts = std::stoi(value());
-      else if (argument == "--tid") options.tid = std::stoi(value());
-      else if (argument == "--trade") options.trade = std::stoi(value());
-      else if (argument == "--comments") options.comments = std::stod(value());
-      else if (argument == "--nulls") options.nulls = std::stod(value());
+      else if (argument == "--regions") options.regions = Names(argument, value());
+      else if (argument == "--select") options.select = Names(argument, value());
+      else if (argument == "--items") options.items = WholeNumber(argument, value(), 0);
+      else if (argument == "--ts") options.ts = WholeNumber(argument, value(), 0);
+      else if (argument == "--tid") options.tid = WholeNumber(argument, value(), 0);
+      else if (argument == "--trade") options.trade = WholeNumber(argument, value(), 0);
+      else if (argument == "--comments") options.comments = Share(argument, value());
+      else if (argument == "--nulls") options.nulls = Share(argument, value());
       else if (argument == "--libop") options.libop = true;
       else if (argument == "--ie") options.ie = true;
       else if (argument == "--no-ie") options.ie = false;
-      else if (argument == "--years") options.years = std::stoi(value());
+      else if (argument == "--years") options.years = WholeNumber(argument, value(), 0);
       else if (argument == "--eol") options.crlf = first("crlf", "lf");
       else if (argument == "--encoding") options.cp1252 = first("cp1252", "utf8");
-      else if (argument == "--seed") options.seed = std::stoull(value());
+      else if (argument == "--seed") options.seed = WholeNumber<std::uint64_t>(argument, value(), 0);
       else if (argument == "--variant") options.variant = value();
       else if (argument == "--workbook") options.workbook = value();
       else if (argument == "--home-sheet") options.homeSheet = true;
-      else if (argument == "--columns") options.columns = std::stoi(value());
+      else if (argument == "--columns") options.columns = WholeNumber(argument, value(), 1);
       else if (!argument.starts_with("--")) positional.push_back(argument);
       else return Usage();
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    std::cerr << "scengen: " << error.what() << "\n";
     return Usage();
   }
   if (options.variant == "list") {

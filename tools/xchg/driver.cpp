@@ -86,7 +86,10 @@ bool Parse(const std::vector<std::string>& arguments, Arguments& parsed) {
       else if (argument == "--cancel-at") parsed.cancelAt = std::stol(value());
       else if (argument == "--expect") parsed.expect = value();
       else if (argument == "--seed") parsed.fuzz.seed = std::stoull(value());
-      else if (argument == "--runs") parsed.fuzz.runs = std::stol(value());
+      else if (argument == "--runs") {
+        parsed.fuzz.runs = std::stol(value());
+        if (parsed.fuzz.runs < 1) throw std::invalid_argument(argument);  // no run passes nothing
+      }
       else if (argument == "--max-bytes") parsed.fuzz.maxBytes = std::stoul(value());
       else if (argument == "--replay") parsed.fuzz.replay = value();
       else if (argument == "--time-limit") parsed.fuzz.timeLimit = static_cast<unsigned>(std::stoul(value()));
