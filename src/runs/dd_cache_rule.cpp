@@ -1,6 +1,5 @@
 #include "runs/dd_cache_rule.h"
 
-#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -33,22 +32,25 @@ Instant LocalInstant(const dao::DateTime& date) {
 
 }  // namespace
 
-bool WrittenSinceChanges(dao::Database& db, const std::string& path, const std::vector<std::string>& scenarios) {
+std::string ChangedSinceWritten(dao::Database& db, const std::string& path, const std::vector<std::string>& scenarios) {
   const Instant written = std::chrono::floor<std::chrono::seconds>(FileTime(path));
-  return std::all_of(scenarios.begin(), scenarios.end(), [&](const std::string& scenario) {
-    return written > LocalInstant(basGlob::GetScenarioModifyDate(db, scenario));
-  });
+  for (const std::string& scenario : scenarios)
+    if (written <= LocalInstant(basGlob::GetScenarioModifyDate(db, scenario)))
+      return "scenario '" + scenario + "' changed since it was written";
+  return "";
 }
 
-bool IsDdFileDue(dao::Database& db, const DdCacheRule& rule, const std::string& path, bool tradeFile,
-                 std::string_view scenario, std::string_view baseScenario) {
-  if (tradeFile || !folders::FileExists(path)) return true;
-  if (rule.batchStart) return FileTime(path) < *rule.batchStart;
+FileFate DdFileFate(dao::Database& db, const DdCacheRule& rule, const std::string& path, bool tradeFile,
+                    std::string_view scenario, std::string_view baseScenario) {
+  using Kind = FileFate::Kind;
+  if (tradeFile || !folders::FileExists(path)) return {};
+  if (rule.batchStart) return {FileTime(path) < *rule.batchStart ? Kind::Write : Kind::UseKept, {}};
   const bool base = scenario == "BASE";
+  if (base ? rule.regenerate.baseDD : rule.regenerate.nonBaseDDs) return {};
   std::vector<std::string> scenarios{std::string(scenario)};
   if (!base && !baseScenario.empty()) scenarios.emplace_back(baseScenario);
-  const bool regenerate = base ? rule.regenerate.baseDD : rule.regenerate.nonBaseDDs;
-  return !WrittenSinceChanges(db, path, scenarios) || regenerate;
+  std::string why = ChangedSinceWritten(db, path, scenarios);
+  return {why.empty() ? Kind::UseKept : Kind::WriteAgain, std::move(why)};
 }
 
 }  // namespace runs

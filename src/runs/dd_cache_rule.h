@@ -26,19 +26,30 @@ struct DdCacheRule {
   DdRegenerateOptions regenerate;
 };
 
-// Whether the existing file at `path` was written after the last change of each of the scenarios:
-// its time, truncated to whole seconds, later than every ModifyDate (kept in whole seconds, so a
-// change in the same second as the file counts). Raises when the file's time or a date cannot be read.
-bool WrittenSinceChanges(dao::Database& db, const std::string& path, const std::vector<std::string>& scenarios);
+// What becomes of a file of the run: written (missing, written on every call, or asked for by a
+// regenerate option or the batch), written again over a file kept from an earlier run that does
+// not serve the run (`why` says why), or the kept file used as it is.
+struct FileFate {
+  enum class Kind { Write, WriteAgain, UseKept };
+  Kind kind = Kind::Write;
+  std::string why;  // of WriteAgain
+  bool Written() const { return kind != Kind::UseKept; }
+};
 
-// Whether the file at `path` of the scenario is written. A missing file and the trade file always
-// are. In a batch, a file older than the batch start is (a file that this batch wrote is newer).
-// Otherwise a file is written when its time, truncated to whole seconds, is not later than the
-// scenario's ModifyDate (kept in whole seconds, so a change in the same second as the file counts)
-// or, for a file of another scenario whose rows depend on `baseScenario` too (not empty), than
-// that scenario's, or when the regenerate option of the scenario's kind is set. Raises when the
-// file's time or a date (in `db`) cannot be read.
-bool IsDdFileDue(dao::Database& db, const DdCacheRule& rule, const std::string& path, bool tradeFile,
-                 std::string_view scenario, std::string_view baseScenario = {});
+// Why the existing file at `path` is out of date: "scenario 'S' changed since it was written" for
+// the first of the scenarios whose ModifyDate (kept in whole seconds, so a change in the same
+// second as the file counts) is not earlier than the file's time truncated to whole seconds; empty
+// when it was written after the last change of each. Raises when the file's time or a date cannot
+// be read.
+std::string ChangedSinceWritten(dao::Database& db, const std::string& path, const std::vector<std::string>& scenarios);
+
+// What becomes of the file at `path` of the scenario. A missing file and the trade file are
+// written. In a batch, a file older than the batch start is (a file that this batch wrote is
+// newer). Otherwise a file is written when the regenerate option of the scenario's kind is set, and
+// written again when the scenario changed since it was written or, for a file of another scenario
+// whose rows depend on `baseScenario` too (not empty), that scenario did. Raises when the file's
+// time or a date (in `db`) cannot be read.
+FileFate DdFileFate(dao::Database& db, const DdCacheRule& rule, const std::string& path, bool tradeFile,
+                    std::string_view scenario, std::string_view baseScenario = {});
 
 }  // namespace runs

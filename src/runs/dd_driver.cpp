@@ -21,6 +21,7 @@
 #include "runs/dd_row_gate.h"
 #include "runs/dd_single_file.h"
 #include "runs/flex_ts_file.h"
+#include "runs/kept_files_log.h"
 #include "runs/rules_files.h"
 #include "runs/run_file_error.h"
 #include "runs/run_folders.h"
@@ -112,6 +113,8 @@ class Driver {
         progress_(progress),
         regions_(std::move(regions)) {}
 
+  void ShowKeptFiles() const { keptFiles_.Show(scope_.prompt); }
+
   // False when a file failed or the user asked to stop.
   bool WriteRun(const RunPlan& plan) {
     const runs::DdContext& context = scope_.context;
@@ -201,11 +204,13 @@ class Driver {
     // batch wrote may look older than the batch start: it is never written twice. A region's file
     // of another scenario than BASE takes names and directions from BASE too.
     const std::string base = scope_.context.timesFamily ? plan.scenarios.front() : std::string();
-    const bool due = !writtenInBatch_.contains(path) &&
-                     runs::IsDdFileDue(scope_.db, rule_, path, region == kTrade, scenario, base);
-    if (due) {
-      if (!CreateSingleDDSFile(scope_, path, scenario, region, plan.run.regions, ruleList, rows)) return false;
-      if (batch_) writtenInBatch_.insert(path);
+    if (!writtenInBatch_.contains(path)) {
+      const runs::FileFate fate = runs::DdFileFate(scope_.db, rule_, path, region == kTrade, scenario, base);
+      if (fate.Written()) {
+        if (!CreateSingleDDSFile(scope_, path, scenario, region, plan.run.regions, ruleList, rows)) return false;
+        if (batch_) writtenInBatch_.insert(path);
+      }
+      keptFiles_.Note(path, fate);
     }
     scope_.progress.FileDone();
     return true;
@@ -221,14 +226,12 @@ class Driver {
   }
 
   // A rules file kept from an earlier run serves only when it was written for the run's scenarios
-  // and region and none of them changed since; otherwise it is written again, with a warning.
-  bool IsRulesFileDue(const std::string& path, const runs::RulesRun& rules) {
-    if (batch_ || rule_.regenerate.ruleBasedDDs || !folders::FileExists(path)) return true;
-    const std::string misfit = KeptRulesFileMisfit(scope_.db, path, rules);
-    if (misfit.empty()) return false;
-    core::ShowWarning(scope_.prompt, "The rules file " + path + " kept from an earlier run does not serve this run (" +
-                                         misfit + "), so it was written again.");
-    return true;
+  // and region and none of them changed since; otherwise it is written again.
+  runs::FileFate RulesFileFate(const std::string& path, const runs::RulesRun& rules) {
+    if (batch_ || rule_.regenerate.ruleBasedDDs || !folders::FileExists(path)) return {};
+    std::string misfit = KeptRulesFileMisfit(scope_.db, path, rules);
+    if (misfit.empty()) return {runs::FileFate::Kind::UseKept, {}};
+    return {runs::FileFate::Kind::WriteAgain, std::move(misfit)};
   }
 
   // False when the items filters could not be resolved (no rules file is then written) or a rules
@@ -238,22 +241,26 @@ class Driver {
     const auto rulesOf = [&](size_t r) {
       return runs::RulesRun{caseName, plan.scenarios, plan.run.regions[r], ruleConstraints[r]};
     };
-    std::vector<size_t> due;
-    for (size_t r = 0; r < plan.run.regions.size(); ++r)
-      if (IsRulesFileDue(RulesFile(plan, r), rulesOf(r))) due.push_back(r);
-    if (due.empty()) return true;
+    std::vector<runs::FileFate> fates;
     std::vector<std::string> dueRegions;
-    for (size_t r : due) dueRegions.push_back(plan.run.regions[r]);
-    LineProgress resolution(scope_.progress);
-    const bool resolved =
-        modRatRule::PopulateTblRulesTemp(scope_.prompt, scope_.db, model_.Flags.NewGroup, "tblRulesTemp",
-                                         dueRegions, plan.scenarios, {}, progress_ ? &resolution : nullptr);
-    scope_.progress.Caption("");
-    if (!resolved) return false;
-    for (size_t r : due)
-      if (!CreateSingleRulesDDSFile(scope_.prompt, model_, scope_.context, RulesFile(plan, r), rulesOf(r),
-                                    scope_.progress))
+    for (size_t r = 0; r < plan.run.regions.size(); ++r) {
+      fates.push_back(RulesFileFate(RulesFile(plan, r), rulesOf(r)));
+      if (fates.back().Written()) dueRegions.push_back(plan.run.regions[r]);
+    }
+    if (!dueRegions.empty()) {
+      LineProgress resolution(scope_.progress);
+      const bool resolved =
+          modRatRule::PopulateTblRulesTemp(scope_.prompt, scope_.db, model_.Flags.NewGroup, "tblRulesTemp",
+                                           dueRegions, plan.scenarios, {}, progress_ ? &resolution : nullptr);
+      scope_.progress.Caption("");
+      if (!resolved) return false;
+    }
+    for (size_t r = 0; r < plan.run.regions.size(); ++r) {
+      if (fates[r].Written() && !CreateSingleRulesDDSFile(scope_.prompt, model_, scope_.context, RulesFile(plan, r),
+                                                          rulesOf(r), scope_.progress))
         return false;
+      keptFiles_.Note(RulesFile(plan, r), fates[r]);
+    }
     return true;
   }
 
@@ -272,6 +279,7 @@ class Driver {
   std::vector<std::string> regions_;  // of every run of the call
   std::set<std::string> writtenInBatch_;
   std::map<std::string, runs::ScenarioFacts> facts_;  // by scenario, upper case
+  runs::KeptFilesLog keptFiles_;
 };
 
 }  // namespace
@@ -305,6 +313,7 @@ bool CreateDDSFilesNew(ui::Prompt& prompt, database::OpenModel& model, const cor
     Driver driver(prompt, model, settings, rule, context, presence, progressLine, progress, std::move(regions));
     for (const RunPlan& plan : plans)
       if (!driver.WriteRun(plan)) return false;
+    driver.ShowKeptFiles();
     return true;
   } catch (const std::exception& error) {
     runs::ShowRunFileError(prompt, "CreateDDSFilesNew", error);

@@ -32,11 +32,13 @@ namespace modRunModelUtils {
 // the settings' null mappings say. A file is named from the run's scenario and region names exactly
 // as given, as the run control file names it; in a batch the trade file of run n is
 // <scenario>+TRADE<n>. Which rows a file writes is told in runs/dd_row_gate.h; which existing
-// data-dictionary files are written again by runs::IsDdFileDue (in a batch against the batch
+// data-dictionary files are written again by runs::DdFileFate (in a batch against the batch
 // start: a file shared by several runs is written once). A rules file is written when missing,
 // when the rule-based regenerate option is set, always in a batch, and when the file kept from an
 // earlier run was written for other scenarios or another region or before a change of a scenario
-// of the run (with a warning that says so); the items filters are then resolved once per run. Before any file, a run whose rows would give TIMES a label that is no
+// of the run; the items filters are then resolved once per run. At the end one message names each
+// file kept from an earlier run that was used, and each written again with the reason
+// (runs::KeptFilesLog). Before any file, a run whose rows would give TIMES a label that is no
 // member of its set (runs::FindLabelGaps) refuses them all: false after its warning, whose text
 // `refusal` (when given) gets, nothing written. False after a failure's warning (a run of more
 // than 100 scenarios or 299 regions, the presence queries, a file's time, a data-dictionary,

@@ -58,9 +58,7 @@ std::string KeptRulesFileMisfit(dao::Database& db, const std::string& path, cons
   if (header != RulesFileHeader(run))
     return header.starts_with("* ") ? "it says \"" + header.substr(2) + "\"" : "it does not say what it was written for";
   // A file without constraints holds nothing of the scenarios' data.
-  if (!run.constraints.empty() && !runs::WrittenSinceChanges(db, path, run.scenarios))
-    return "a scenario of the run changed since it was written";
-  return "";
+  return run.constraints.empty() ? "" : runs::ChangedSinceWritten(db, path, run.scenarios);
 }
 
 std::vector<std::string> BuildRuleConstraintList(ui::Prompt& prompt, dao::Database& db, const runs::DdContext& context,

@@ -27,7 +27,7 @@ bool CreateSingleRulesDDSFile(ui::Prompt& prompt, database::OpenModel& model, co
 
 // Why the rules file kept at `path` from an earlier run cannot serve the run: its first line was
 // written for other scenarios or another region (or tells none), or a scenario of the run changed
-// after it was written. Empty when it serves. Raises when the file's time or a date cannot be read.
+// since it was written (naming it). Empty when it serves. Raises when the file's time or a date cannot be read.
 std::string KeptRulesFileMisfit(dao::Database& db, const std::string& path, const runs::RulesRun& run);
 
 // The sets section: every set of component "C" with a GAMSArgs that holds one of the region's

@@ -2,6 +2,8 @@
 // The settings the run-file writers read and a model set up for them in a test as the open sequence
 // sets it up, and a progress window that records what it is shown.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@
 #include "database/open_model.h"
 #include "database/open_recordsets.h"
 #include "database/period_columns.h"
-#include "platform/prompt/prompt.h"
+#include "platform/prompt/scripted_prompt.h"
 #include "regions/region_collections.h"
 #include "support/run_root.h"
 
@@ -62,5 +64,28 @@ class RecordedProgress : public core::Progress {
   }
   bool CancelRequested() override { return cancelWhen && cancelWhen(texts); }
 };
+
+// Lets the driver's message of the files kept from earlier runs pass unanswered, for a test whose
+// steps leave other files in the folder; any other dialog without a reply fails the test.
+inline void LetKeptFilesMessagePass(ui::ScriptedPrompt& prompt) {
+  prompt.OnUnexpected([](const std::string& what) {
+    if (!what.starts_with("message: Files kept from an earlier run: ")) ADD_FAILURE() << "Unexpected dialog: " << what;
+  });
+}
+
+// What the driver's message of the files kept from earlier runs, among `texts`, says of the file
+// at `path`: "left unchanged" or "rewritten, <why>"; empty when no such message names it.
+inline std::string KeptFileFate(const std::vector<std::string>& texts, const std::string& path) {
+  const std::string start = path + ": ";
+  for (const std::string& text : texts) {
+    if (!text.starts_with("Files kept from an earlier run: ")) continue;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+      if (text.compare(at + 1, start.size(), start) == 0) {
+        const size_t end = text.find('\n', at + 1);
+        return text.substr(at + 1 + start.size(), end == std::string::npos ? end : end - at - 1 - start.size());
+      }
+  }
+  return "";
+}
 
 }  // namespace ddtest

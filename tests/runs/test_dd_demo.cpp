@@ -94,7 +94,8 @@ TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
 
 // The files a run includes are byte for byte those it writes in an empty folder, whatever ran before
 // in the folder with the regenerate options unticked: the same case with other scenarios, or before
-// a change of BASE. A kept rules file that does not serve the run is written again and named.
+// a change of BASE. A kept file that does not serve the run is written again, and the run tells what
+// became of each kept file.
 TEST_F(DemoModelRun, EachRunIncludesTheFilesItWritesAloneWhateverRanBefore) {
   demo.Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00'");
   const runs::DdRun withPolicy = Case("POLICY_RUN");
@@ -105,15 +106,20 @@ TEST_F(DemoModelRun, EachRunIncludesTheFilesItWritesAloneWhateverRanBefore) {
   const struct {
     const char* what;
     std::vector<std::optional<runs::DdRun>> steps;
-    std::string why;  // the last run's warning of the rules file of REGION1
+    std::string rules;  // what the last run tells of the rules file of REGION1
+    std::string base;   // and of BASE+REGION1.DD
   } cases[] = {
       {"with POLICY, then BASE alone", {withPolicy, baseOnly},
-       "it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','POLICY' for region "
-       "REGION1\""},
+       "rewritten, it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','POLICY' for "
+       "region REGION1\"",
+       "left unchanged"},
       {"BASE alone, then with POLICY", {baseOnly, withPolicy},
-       "it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE' for region REGION1\""},
+       "rewritten, it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE' for region "
+       "REGION1\"",
+       "left unchanged"},
       {"with POLICY before and after a change of BASE", {withPolicy, baseChanges, withPolicy},
-       "a scenario of the run changed since it was written"},
+       "rewritten, scenario 'BASE' changed since it was written",
+       "rewritten, scenario 'BASE' changed since it was written"},
   };
   const auto files = [&] {
     std::map<std::string, std::string> bytes;
@@ -136,10 +142,11 @@ TEST_F(DemoModelRun, EachRunIncludesTheFilesItWritesAloneWhateverRanBefore) {
       const bool last = n + 1 == c.steps.size();
       if (last) prompt.Press(ui::Answer::OK);
       ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, demo.Model(), settings, false, {*c.steps[n]}, {}, nullptr));
-      if (last)
-        EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The rules file " + rules1 +
-                                                           " kept from an earlier run does not serve this run (" +
-                                                           c.why + "), so it was written again."});
+      if (last) {
+        EXPECT_EQ(prompt.Texts().size(), 1u);
+        EXPECT_EQ(ddtest::KeptFileFate(prompt.Texts(), rules1), c.rules);
+        EXPECT_EQ(ddtest::KeptFileFate(prompt.Texts(), (root.GamsWork() / "BASE+REGION1.DD").string()), c.base);
+      }
       prompt.Clear();
     }
     const std::map<std::string, std::string> afterHistory = files();

@@ -108,7 +108,10 @@ TEST_F(DdDriver, ASingleRunWritesItsFilesInOrderWithCaptions) {
 // to no regional file, so that the one entry is written once.
 TEST_F(DdDriver, TradeRowsAndGlobalParameters) {
   for (const bool externalRegion : {true, false}) {
-    if (!externalRegion) TheModel().gcolExternalRegions.Clear();
+    if (!externalRegion) {
+      TheModel().gcolExternalRegions.Clear();
+      prompt.Press(ui::Answer::OK);  // of the files kept from the first run
+    }
     EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {Run("RUN1")}, {}, nullptr));
     const std::string lineToR2 = "  'R1'.'ELC'.'R2'.'ELC'.'TRADEP'\r\n";
     const std::string lineToX1 = "  'R1'.'ELC'.'X1'.'ELC'.'TRADEP'\r\n";
@@ -144,30 +147,35 @@ TEST_F(DdDriver, CacheRule) {
     bool batch;
     runs::DdRegenerateOptions regenerate;
     bool written;
+    std::string told;  // what the message of the kept files says of the file
     int changeAfterReferenceS = 0;
     int baseChangeLaterS = 0;  // BASE changed so many seconds later than the other scenarios
   };
   const runs::DdRegenerateOptions none, base{.baseDD = true}, nonBase{.nonBaseDDs = true};
+  const std::string unchanged = "left unchanged", baseChanged = "rewritten, scenario 'BASE' changed since it was written";
   const Case cases[] = {
-      {"missing", "BASE+R1.DD", std::nullopt, false, none, true},
-      {"older than the change", "BASE+R1.DD", -1000, false, none, true},
-      {"in the second of the change", "BASE+R1.DD", 500, false, none, true},
-      {"newer than the change", "BASE+R1.DD", 1000, false, none, false},
-      {"newer, BASE regenerated", "BASE+R1.DD", 1000, false, base, true},
-      {"newer, others regenerated", "BASE+R1.DD", 1000, false, nonBase, false},
-      {"other scenario in the second of the change", "S1+R1.DDS", 999, false, none, true},
-      {"other scenario newer", "S1+R1.DDS", 1000, false, none, false},
-      {"other scenario newer, others regenerated", "S1+R1.DDS", 1000, false, nonBase, true},
-      {"other scenario newer, BASE regenerated", "S1+R1.DDS", 1000, false, base, false},
+      {"missing", "BASE+R1.DD", std::nullopt, false, none, true, ""},
+      {"older than the change", "BASE+R1.DD", -1000, false, none, true, baseChanged},
+      {"in the second of the change", "BASE+R1.DD", 500, false, none, true, baseChanged},
+      {"newer than the change", "BASE+R1.DD", 1000, false, none, false, unchanged},
+      {"newer, BASE regenerated", "BASE+R1.DD", 1000, false, base, true, ""},
+      {"newer, others regenerated", "BASE+R1.DD", 1000, false, nonBase, false, unchanged},
+      {"other scenario in the second of the change", "S1+R1.DDS", 999, false, none, true,
+       "rewritten, scenario 'S1' changed since it was written"},
+      {"other scenario newer", "S1+R1.DDS", 1000, false, none, false, unchanged},
+      {"other scenario newer, others regenerated", "S1+R1.DDS", 1000, false, nonBase, true, ""},
+      {"other scenario newer, BASE regenerated", "S1+R1.DDS", 1000, false, base, false, unchanged},
       // Its rows take names and directions from BASE too.
-      {"other scenario newer, BASE changed after it", "S1+R1.DDS", 1000, false, none, true, 0, 2},
-      {"BASE newer than its change, older than the other scenario's", "BASE+R1.DD", -1000, false, none, false, 0, -2},
-      {"trade file newer", "BASE+TRADE.DD", 1000, false, none, true},
-      {"batch: newer than the change, older than the batch start", "BASE+R1.DD", 1000, true, none, true},
+      {"other scenario newer, BASE changed after it", "S1+R1.DDS", 1000, false, none, true, baseChanged, 0, 2},
+      {"BASE newer than its change, older than the other scenario's", "BASE+R1.DD", -1000, false, none, false,
+       unchanged, 0, -2},
+      {"trade file newer", "BASE+TRADE.DD", 1000, false, none, true, ""},
+      {"batch: newer than the change, older than the batch start", "BASE+R1.DD", 1000, true, none, true, ""},
       {"batch: newer than the batch start, older than the change", "BASE+R1.DD", -3600 * 1000, true, none, false,
-       3 * 3600},
-      {"batch: trade file newer than the batch start", "BASE+TRADE1.DD", 7200 * 1000, true, none, true},
+       unchanged, 3 * 3600},
+      {"batch: trade file newer than the batch start", "BASE+TRADE1.DD", 7200 * 1000, true, none, true, ""},
   };
+  ddtest::LetKeptFilesMessagePass(prompt);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const QDateTime reference = Reference();
@@ -183,6 +191,8 @@ TEST_F(DdDriver, CacheRule) {
     }
     ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, c.batch, {Run("RUN1", {"R1"})}, c.regenerate, nullptr));
     EXPECT_EQ(ReadFile(Work(c.file)) != "old", c.written);
+    EXPECT_EQ(ddtest::KeptFileFate(prompt.Texts(), Work(c.file).string()), c.told);
+    prompt.Clear();
   }
 }
 

@@ -199,9 +199,15 @@ TEST_F(DdRunLabels, EachRunIncludesTheFilesItWouldWriteWhateverRanBefore) {
       const bool batch = call.size() > 1;
       // The run of BASE alone names the row, the run with S1 nothing.
       const size_t named = call.front().name == "RUNB" ? 1 : 0;
-      if (named) prompt.Press(ui::Answer::OK);
+      // A later call uses BASE's region file of the earlier one, and tells it last.
+      const bool keeps = &call != &c.calls.front();
+      for (size_t answer = 0; answer < named + keeps; ++answer) prompt.Press(ui::Answer::OK);
       ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, opened->Model(), settings, batch, call, {}, nullptr));
-      const std::vector<std::string> warnings = Warnings(named);
+      std::vector<std::string> warnings = Warnings(named + keeps);
+      if (keeps && !warnings.empty()) {
+        EXPECT_EQ(ddtest::KeptFileFate(warnings, (root.GamsWork() / "BASE+REGION1.DD").string()), "left unchanged");
+        warnings.pop_back();
+      }
       if (!warnings.empty())
         EXPECT_TRUE(Holds(warnings[0], "no direction") &&
                     Holds(warnings[0], "NCAP_COM in region REGION1, process P, commodity ELC"))
@@ -321,6 +327,7 @@ TEST_F(DdRunLabels, EveryLabelIsDeclaredBeforeTheRowThatNamesIt) {
       for (const char* constraint : {"UCGLOB", "UCS2", "UCGS2"})
         m.TimeSeries({.parameter = "UC_ACT", .items = {constraint, "-", "P", "ANNUAL", "-", "LHS"}}, {1.0});
     });
+    for (const std::string& name : WorkFiles()) std::filesystem::remove(root.GamsWork() / name);  // of another model
     for (size_t n = 0; n < c.warnings; ++n) prompt.Press(ui::Answer::OK);
     const runs::DdRun run{"RUN1", false, "Run", c.scenarios, {"REGION1"}};
     ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, opened->Model(), settings, false, {run}, {}, nullptr));

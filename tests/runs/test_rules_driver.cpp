@@ -64,21 +64,28 @@ TEST_F(RulesDriver, ARunWritesTheExpandedRowsOfItsFilters) {
 const std::string kHeaderOfRun =
     "* This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','S1' for region R1\r\n";
 
+// A kept file used is told with the run's other kept files.
 TEST_F(RulesDriver, AnExistingFileIsKeptUnlessRegeneratedOrInABatch) {
   const std::string earlier = kHeaderOfRun + "earlier\r\n";
   Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00'");
   testsupport::WriteFile(Rules(), earlier);
+  prompt.Press(ui::Answer::OK);
   ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {}, nullptr));
   EXPECT_EQ(ReadFile(Rules()), earlier);
+  EXPECT_EQ(ddtest::KeptFileFate(prompt.Texts(), Rules().string()), "left unchanged");
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK);  // the data-dictionary files kept
   ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {.ruleBasedDDs = true}, nullptr));
   EXPECT_NE(ReadFile(Rules()), earlier);
+  EXPECT_EQ(ddtest::KeptFileFate(prompt.Texts(), Rules().string()), "");
   testsupport::WriteFile(Rules(), earlier);
   ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, true, {RunOf()}, {}, nullptr));
   EXPECT_NE(ReadFile(Rules()), earlier);
 }
 
 // A kept file serves only the scenarios and region its first line names, and only until one of them
-// changes: otherwise it is written again, as the run writes it in an empty folder, and a warning says why.
+// changes: otherwise it is written again, as the run writes it in an empty folder, and the message
+// of the kept files says why.
 TEST_F(RulesDriver, AKeptFileServesOnlyTheRunItWasWrittenForUntilAScenarioChanges) {
   ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {}, nullptr));
   const std::string fresh = ReadFile(Rules());
@@ -93,13 +100,13 @@ TEST_F(RulesDriver, AKeptFileServesOnlyTheRunItWasWrittenForUntilAScenarioChange
       {"written for the run", kHeaderOfRun + "earlier\r\n", false, ""},
       {"written for other scenarios",
        "* This DDS contains Rule-based constraints that occur in scenario(s) 'BASE' for region R1\r\nearlier\r\n", false,
-       "(it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE' for region R1\")"},
+       "it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE' for region R1\""},
       {"written for another region",
        "* This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','S1' for region R2\r\n", false,
-       "(it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','S1' for region R2\")"},
-      {"saying nothing of what it was written for", "earlier", false, "(it does not say what it was written for)"},
+       "it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','S1' for region R2\""},
+      {"saying nothing of what it was written for", "earlier", false, "it does not say what it was written for"},
       {"written before a change of a scenario of the run", kHeaderOfRun + "earlier\r\n", true,
-       "(a scenario of the run changed since it was written)"},
+       "scenario 'S1' changed since it was written"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,18 +114,13 @@ TEST_F(RulesDriver, AKeptFileServesOnlyTheRunItWasWrittenForUntilAScenarioChange
     if (c.changeS1)
       Db().Execute("UPDATE tblScenarios SET ModifyDate = datetime('now', 'localtime', '+1 minute') "
                    "WHERE ScenarioName = 'S1'");
-    if (!c.why.empty()) prompt.Press(ui::Answer::OK);
+    prompt.Press(ui::Answer::OK);
     ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, TheModel(), settings, false, {RunOf()}, {}, nullptr));
     EXPECT_EQ(ReadFile(Rules()), c.why.empty() ? c.kept : fresh);
-    const std::vector<std::string> texts = prompt.Texts();
+    EXPECT_EQ(prompt.Texts().size(), 1u);
+    EXPECT_EQ(ddtest::KeptFileFate(prompt.Texts(), Rules().string()),
+              c.why.empty() ? "left unchanged" : "rewritten, " + c.why);
     prompt.Clear();
-    if (c.why.empty()) {
-      EXPECT_EQ(texts, std::vector<std::string>{});
-    } else {
-      ASSERT_EQ(texts.size(), 1u);
-      EXPECT_EQ(texts[0], "The rules file " + Rules().string() + " kept from an earlier run does not serve this run " +
-                              c.why + ", so it was written again.");
-    }
     Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00'");
   }
 }
