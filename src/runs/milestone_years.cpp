@@ -43,12 +43,31 @@ void Report(ui::Prompt& prompt, const char* procedure, const std::exception& err
                                                       core::ContactNote::OwnLine));
 }
 
+// The database default; one computed now is not stored but told by `computedDefault`.
+MilestoneYearList PeekDefaultMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model,
+                                                 bool& computedDefault) {
+  computedDefault = false;
+  MilestoneYearList list;
+  try {
+    ReadRows(database::DatabaseOf(model), "tblDefaultMilestoneYears", kDefaultMilestoneCase, list);
+    // Without results years there is nothing to compute; the callers tell of missing milestone years.
+    if (list.empty() && !model.Periods.ResultsPeriodYears.empty()) {
+      list = ComputeDefaultMilestoneYearsBandE(model.Periods);
+      computedDefault = true;
+    }
+  } catch (const std::exception& error) {
+    Report(prompt, "GetDefaultMilestoneYearsBandE", error);
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string EntryPart(const std::string& entry, size_t start) { return start < entry.size() ? entry.substr(start, 4) : ""; }
 
-MilestoneYearList GetMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model,
-                                         const std::string& caseName) {
+MilestoneYearList PeekMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model,
+                                          const std::string& caseName, bool& computedDefault) {
+  computedDefault = false;
   MilestoneYearList list;
   try {
     ReadRows(database::DatabaseOf(model), "tblCasesMilestoneYears", caseName, list);
@@ -56,22 +75,21 @@ MilestoneYearList GetMilestoneYearsBandE(ui::Prompt& prompt, const database::Ope
     Report(prompt, "GetMilestoneYearsBandE", error);
     return list;
   }
-  return list.empty() ? GetDefaultMilestoneYearsBandE(prompt, model) : list;
+  return list.empty() ? PeekDefaultMilestoneYearsBandE(prompt, model, computedDefault) : list;
+}
+
+MilestoneYearList GetMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model,
+                                         const std::string& caseName) {
+  bool computedDefault = false;
+  const MilestoneYearList list = PeekMilestoneYearsBandE(prompt, model, caseName, computedDefault);
+  if (computedDefault) SaveDefaultMilestoneYearsBandE(prompt, database::DatabaseOf(model), list);
+  return list;
 }
 
 MilestoneYearList GetDefaultMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model) {
-  MilestoneYearList list;
-  try {
-    dao::Database& db = database::DatabaseOf(model);
-    ReadRows(db, "tblDefaultMilestoneYears", kDefaultMilestoneCase, list);
-    // Without results years there is nothing to compute; the callers tell of missing milestone years.
-    if (list.empty() && !model.Periods.ResultsPeriodYears.empty()) {
-      list = ComputeDefaultMilestoneYearsBandE(model.Periods);
-      SaveDefaultMilestoneYearsBandE(prompt, db, list);
-    }
-  } catch (const std::exception& error) {
-    Report(prompt, "GetDefaultMilestoneYearsBandE", error);
-  }
+  bool computedDefault = false;
+  const MilestoneYearList list = PeekDefaultMilestoneYearsBandE(prompt, model, computedDefault);
+  if (computedDefault) SaveDefaultMilestoneYearsBandE(prompt, database::DatabaseOf(model), list);
   return list;
 }
 

@@ -31,6 +31,12 @@ MilestoneYearList GetMilestoneYearsBandE(ui::Prompt& prompt, const database::Ope
 // the computation's failure gives an empty list and stores nothing.
 MilestoneYearList GetDefaultMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model);
 
+// The case's list as GetMilestoneYearsBandE gives it, but a default computed now is not stored:
+// `computedDefault` is then set, and the caller stores the list (SaveDefaultMilestoneYearsBandE) once
+// what it reads it for is kept, so that a step that is refused leaves the database as it was.
+MilestoneYearList PeekMilestoneYearsBandE(ui::Prompt& prompt, const database::OpenModel& model,
+                                          const std::string& caseName, bool& computedDefault);
+
 // The four characters of an entry from `start` (0 the year, 4 its B, 8 its E); empty past its end.
 std::string EntryPart(const std::string& entry, size_t start);
 

@@ -370,4 +370,15 @@ ImportOutcome ImportResults(dao::Database& db, const std::string& file, const Im
   return outcome;
 }
 
+ImportOutcome ImportCaseResults(ui::Prompt& prompt, const database::OpenModel& model, const std::string& file,
+                                const ImportTarget& target, core::Progress* progress) {
+  bool computedDefault = false;
+  const modRunModelUtils::MilestoneYearList years = modRunModelUtils::PeekMilestoneYearsBandE(
+      prompt, model, target.Stochastic() ? target.stem + "-001" : target.caseName, computedDefault);
+  dao::Database& db = database::DatabaseOf(model);
+  ImportOutcome outcome = ImportResults(db, file, target, years, progress);
+  if (outcome.replaced && computedDefault) modRunModelUtils::SaveDefaultMilestoneYearsBandE(prompt, db, years);
+  return outcome;
+}
+
 }  // namespace runs

@@ -69,6 +69,12 @@ struct ImportOutcome {
 ImportOutcome ImportResults(dao::Database& db, const std::string& file, const ImportTarget& target,
                             const modRunModelUtils::MilestoneYearList& milestoneYears, core::Progress* progress);
 
+// ImportResults with the milestone years of the target's case (for a stem those of <stem>-001). When
+// they are the database default computed now, it is stored only once the file replaced the results:
+// a refused file leaves every table as it was.
+ImportOutcome ImportCaseResults(ui::Prompt& prompt, const database::OpenModel& model, const std::string& file,
+                                const ImportTarget& target, core::Progress* progress);
+
 // Deletes the results rows of the cases in blocks, showing the counts after each; false when the
 // user cancelled (the caller rolls back). Call it inside a transaction.
 bool DeleteResultsOfCase(dao::Database& db, const std::vector<std::string>& cases, const std::string& label,

@@ -184,7 +184,8 @@ TEST_F(Run, TheFinalSummary) {
       {"aborted at the first", {{"a.xlsx", {.fatal = true}}}, {Answer::Yes},
        "0 of the Excel Files selected for Import were imported; of these 0 had errors.\r\n1 of the Excel Files "
        "selected for Import were processed but their import was cancelled.\r\n2 of the Excel Files selected for "
-       "Import were not processed because further Imports were aborted.\r\nNothing was changed in the database.",
+       "Import were not processed because further Imports were aborted.\r\nNothing was imported: only the import "
+       "settings remembered for the scenario S1 were saved.",
        1},
   };
   for (const auto& c : cases) {
@@ -259,7 +260,8 @@ TEST_F(Run, OneCommittedWorkbookKeepsEverythingTheRunDid) {
 }
 
 // Only the settings remembered for an existing target stay: they are saved for a run that is rolled
-// back, as for any other; a target that the run created goes with the run.
+// back, as for any other, and the closing message says so; a target that the run created goes with
+// the run, and then nothing was changed.
 TEST_F(Run, WhenEveryWorkbookRollsBackNothingIsChanged) {
   const struct {
     const char* name;
@@ -268,10 +270,13 @@ TEST_F(Run, WhenEveryWorkbookRollsBackNothingIsChanged) {
     std::vector<Answer> answers;  // before the summary question
     std::string changed;
     long remembered;  // workbooks
+    std::string told;
   } cases[] = {
       {"the target's data deleted first", "S1", DataImport::kDeleteAllScenarioDataBeforeImport, {Answer::OK},
-       "tblImportFromExcelFiles, tblImportFromExcelSettings", 3},
-      {"a new scenario and region", "NEWS", DataImport::kMergeOverwrite, {Answer::OK}, "", 0},
+       "tblImportFromExcelFiles, tblImportFromExcelSettings", 3,
+       "Nothing was imported: only the import settings remembered for the scenario S1 were saved."},
+      {"a new scenario and region", "NEWS", DataImport::kMergeOverwrite, {Answer::OK}, "", 0,
+       "Nothing was changed in the database."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,10 +305,8 @@ TEST_F(Run, WhenEveryWorkbookRollsBackNothingIsChanged) {
                   .ToLong(),
               c.remembered ? 1 : 0);
     EXPECT_FALSE(modMultiRegion::RegionExists(TheModel(), "R4"));
-    EXPECT_TRUE(Shown().text.find("\r\nNothing was changed in the database.\r\n\r\n") != std::string::npos)
-        << Shown().text;
-    EXPECT_NE(testsupport::ReadFile(WorkFile("ImportDataExcelSummary.log")).find("Nothing was changed"),
-              std::string::npos);
+    EXPECT_TRUE(Shown().text.find("\r\n" + c.told + "\r\n\r\n") != std::string::npos) << Shown().text;
+    EXPECT_NE(testsupport::ReadFile(WorkFile("ImportDataExcelSummary.log")).find(c.told), std::string::npos);
     effects.clear();
     calls.clear();
     prompt.Clear();

@@ -193,6 +193,25 @@ TEST_F(ImportCaseCommand, AFileCutShortKeepsTheEarlierResultsAndSaysWhy) {
   EXPECT_EQ(testsupport::ReadFile(Work("C1.ERR")), reason + "\n\n");
 }
 
+// A case without milestone years of its own is read with the database default, which is stored only
+// once a file replaced the case's results: a refused file changes no table.
+TEST_F(ImportCaseCommand, TheDefaultMilestoneYearsAreStoredOnlyByAnImportThatIsKept) {
+  model.Db().Execute("DELETE FROM tblCasesMilestoneYears WHERE CaseName = 'C1'");
+  model.Db().Execute("DELETE FROM tblDefaultMilestoneYears");
+  model.Model().Periods.ResultsPeriodYears = {2010, 2020, 2030};
+  const auto defaults = [&] { return model.Db().Scalar("SELECT COUNT(*) FROM tblDefaultMilestoneYears").ToLong(); };
+  testsupport::WriteFile(Work("C1.ZOT"), "GB REG1 P 1\r\nGB REG2 P 2");
+  prompt.Press(ui::Answer::No);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
+  EXPECT_EQ(defaults(), 0) << "refused";
+
+  WriteResults("C1.ZOT", "GB REG1 P 1\n");
+  prompt.Press(ui::Answer::OK);
+  runs::cmdHomeImportCase_Click(prompt, home, model.Model(), settings, selection, session, &launch, runState);
+  EXPECT_EQ(Last().text, "\r\n1 records imported.");
+  EXPECT_EQ(defaults(), static_cast<long long>(runstest::kC1Years.size())) << "kept";
+}
+
 TEST_F(ImportCaseCommand, TheDatabaseIsCompactedOnlyWhenTheSettingIsTrue) {
   settings::SaveSetting("Run Model Option", "AutoRepairAndCompact", "True");
   WriteResults("C1.ZOT", "GB REG1 P 1\n");

@@ -193,6 +193,30 @@ TEST_F(ModelRunCommands, RefusalsNameTheirCauseBeforeAnythingIsWritten) {
   EXPECT_TRUE(Has(toFolder.out, "reason: " + aFolder + " is a folder, not a file")) << toFolder.out;
 }
 
+// A results file refused whole changes no table: not the case's results, not its status, and not
+// the database's default milestone years, which a case without its own would be given.
+TEST_F(ModelRunCommands, ARefusedResultsFileChangesNoTable) {
+  testsupport::WriteFile(folder.File("empty.imp"), "");
+  Xchg("sections " + folder.File("empty.imp"));  // the first open brings the database up to date
+  ASSERT_EQ(Column("SELECT COUNT(*) FROM tblDefaultMilestoneYears"), std::vector<std::string>{"0"});
+  ASSERT_EQ(Column("SELECT COUNT(*) FROM tblCasesMilestoneYears WHERE CaseName = 'BASE_RUN'"),
+            std::vector<std::string>{"0"});
+  const std::string end = "*** END OF RESULTS\r\n";
+  fs::create_directory(folder.File("a-folder.ZOT"));
+  testsupport::WriteFile(folder.File("binary.ZOT"), std::string("OBJZ - 5\0\0\r\n", 12) + end);
+  testsupport::WriteFile(folder.File("cr.ZOT"), "* a comment\rOBJZ - 5\r*** END OF RESULTS\r");
+  testsupport::WriteFile(folder.File("cut.ZOT"), "* a comment\r\nOBJZ - 5");
+  testsupport::WriteFile(folder.File("rejected.ZOT"), "NOSUCH REGION1 5\r\n" + end);
+  const testsupport::TableDigests before = testsupport::DigestTables(database);
+  for (const char* file : {"none.ZOT", "a-folder.ZOT", "binary.ZOT", "cr.ZOT", "cut.ZOT", "rejected.ZOT"}) {
+    SCOPED_TRACE(file);
+    const testsupport::CommandOutput refused = Xchg("import-results BASE_RUN '" + folder.File(file) + "'");
+    EXPECT_EQ(refused.code, xchg::kNotCommitted) << refused.out;
+    EXPECT_TRUE(Has(refused.out, "rows: 0")) << refused.out;
+    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
+  }
+}
+
 // Rows that TIMES would not read refuse the run files, and the warning that names them is the reason.
 TEST_F(ModelRunCommands, RunFilesRefusedForTheirLabelsGiveTheWarningAsTheReason) {
   {

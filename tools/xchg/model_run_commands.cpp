@@ -226,8 +226,8 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
   kept.push_back({file, "the results file"});
   if (const auto refused = folders::KeptFileRefusal(errorFile, kept)) return Refused(*refused);
   context.progress.Event("begin");
-  const runs::ImportOutcome outcome = runs::ImportResults(
-      context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(context.services.Prompt(), context.model, target.caseName), &context.progress);
+  const runs::ImportOutcome outcome =
+      runs::ImportCaseResults(context.services.Prompt(), context.model, file, target, &context.progress);
   context.progress.Event("end");
   if (!outcome.Verdict()) runs::WriteImportErrorLog(context.services.Prompt(), errorFile, outcome.errorText, kept);
 

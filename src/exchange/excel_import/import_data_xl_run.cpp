@@ -440,10 +440,18 @@ std::string ImportDataXLRun::ResultText(const std::string& fileName, const DataI
 void ImportDataXLRun::CloseRun(bool rolledBack) {
   if (!summary_) {
     if (lastResult_.empty()) return;
-    ui::Inform(prompt_, rolledBack ? lastResult_ + kLineBreak + kLineBreak + kNothingChanged : lastResult_);
+    ui::Inform(prompt_, rolledBack ? lastResult_ + kLineBreak + kLineBreak + RolledBackText() : lastResult_);
     return;
   }
   PutOutFinalSummaryMessageAndInviteToViewImportDataExcelSummaryLog(rolledBack);
+}
+
+// What a run that kept no workbook leaves in the database: nothing, or the import settings of an
+// existing target, which the run remembers before it reads the workbooks.
+std::string ImportDataXLRun::RolledBackText() const {
+  if (settingsSaved_ && !scenarioCreated_)
+    return "Nothing was imported: only the import settings remembered for the scenario " + target_ + " were saved.";
+  return kNothingChanged;
 }
 
 void ImportDataXLRun::PutOutFinalSummaryMessageAndInviteToViewImportDataExcelSummaryLog(bool rolledBack) {
@@ -465,7 +473,7 @@ void ImportDataXLRun::PutOutFinalSummaryMessageAndInviteToViewImportDataExcelSum
   if (c.NotProcessed > 0)
     text += kLineBreak + std::to_string(c.NotProcessed) +
             " of the Excel Files selected for Import were not processed because further Imports were aborted.";
-  if (rolledBack) text += kLineBreak + std::string(kNothingChanged);
+  if (rolledBack) text += kLineBreak + RolledBackText();
   summary_->PrintToSummaryLog("");
   summary_->PrintToSummaryLog(text);
   if (!summary_->Failure().empty())

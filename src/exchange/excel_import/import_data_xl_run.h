@@ -82,6 +82,7 @@ class ImportDataXLRun {
   DataImport::ExcelImportOptions WorkbookOptions(size_t position) const;
   std::string ResultText(const std::string& fileName, const DataImport::ExcelImportResult& result);
   void CloseRun(bool rolledBack);
+  std::string RolledBackText() const;
   void PutOutFinalSummaryMessageAndInviteToViewImportDataExcelSummaryLog(bool rolledBack);
   void Undo();
   void ShowProgress(const std::string& text);

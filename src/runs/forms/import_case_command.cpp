@@ -113,14 +113,12 @@ bool ImportSelectedCase(ui::Prompt& prompt, scenarios::HomePage& home, const dat
   }
   if (!core::IsTimesFamily(settings.Family)) MarkalResultsPeriods();
 
-  const modRunModelUtils::MilestoneYearList years =
-      modRunModelUtils::GetMilestoneYearsBandE(prompt, model, target.Stochastic() ? target.stem + "-001" : caseName);
   const std::string file =
       modMultiRegion::GetCaseFileName(workPath, target.RunName(), "", kResultsExtension, multiRegion);
   ImportOutcome outcome;
   {
     StepProgress progress(run, "Importing Results for " + target.Label() + "." + kLineBreak + "Please wait ...", true);
-    outcome = ImportResults(db, file, target, years, progress.Get());
+    outcome = ImportCaseResults(prompt, model, file, target, progress.Get());
   }
   if (outcome.cancelled) {
     run.ImportMessage += kLineBreak + std::string("Import cancelled: the results of ") + target.Label() +
