@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/prompt/scripted_prompt.h"
@@ -84,6 +87,23 @@ QWidget* OtherWindow(const QWidget* home) {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != home && window->isVisible() && !qobject_cast<QMenu*>(window)) return window;
   return nullptr;
+}
+
+// Where TEXT shows in the widget: the middle of the list's row whose first column reads it, or
+// where the widget's window says a click reaches the item it drew so (its PointOf); nothing when
+// neither holds it.
+std::optional<QPoint> PointOfText(QWidget& widget, const QString& text) {
+  if (auto* list = qobject_cast<QTreeWidget*>(&widget)) {
+    const QList<QTreeWidgetItem*> rows = list->findItems(text, Qt::MatchExactly);
+    if (rows.isEmpty()) return std::nullopt;
+    list->scrollToItem(rows.first());
+    return list->visualItemRect(rows.first()).center();
+  }
+  QPoint point(-1, -1);
+  if (!QMetaObject::invokeMethod(widget.window(), "PointOf", Q_RETURN_ARG(QPoint, point), Q_ARG(QString, text)) ||
+      point.x() < 0)
+    return std::nullopt;
+  return point;
 }
 
 }  // namespace
@@ -245,17 +265,16 @@ void ScriptedRun::Run(const std::string& step) {
 // press, which the list reports as a double-click, and its release.
 void ScriptedRun::ClickRow(const std::string& step, const std::string& listAndText, bool twice) {
   const auto [name, text] = FirstWord(listAndText);
-  auto* list = qobject_cast<QTreeWidget*>(Find(name));
-  if (!list) return Fail(step, "no such list");
-  const QList<QTreeWidgetItem*> rows = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
-  if (rows.isEmpty()) return Fail(step, "no such row");
-  list->scrollToItem(rows.first());
-  QWidget* viewport = list->viewport();
-  const QPointF at = list->visualItemRect(rows.first()).center();
-  const QPointF global = viewport->mapToGlobal(at);
+  auto* widget = qobject_cast<QWidget*>(Find(name));
+  if (!widget) return Fail(step, "no such list");
+  const std::optional<QPoint> at = PointOfText(*widget, QString::fromStdString(text));
+  if (!at) return Fail(step, "no such row");
+  auto* list = qobject_cast<QTreeWidget*>(widget);
+  QWidget* surface = list ? list->viewport() : widget;
+  const QPointF global = surface->mapToGlobal(QPointF(*at));
   const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
-    QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
+    QMouseEvent event(type, QPointF(*at), global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(surface, &event);
   };
   send(QEvent::MouseButtonPress, Qt::LeftButton);
   send(QEvent::MouseButtonRelease, Qt::NoButton);

@@ -12,7 +12,9 @@
 //   set NAME TEXT                types TEXT into the box NAME of the window in front
 //   click NAME                   clicks the button NAME of the window in front
 //   choose LIST TEXT             clicks, as a user does, the row of the list LIST (of the window in
-//                                front, else of the main window) whose first column reads TEXT
+//                                front, else of the main window) whose first column reads TEXT; or,
+//                                where LIST is a picture whose window draws items (the diagram's
+//                                picTest), the item TEXT where its window's PointOf places it
 //   double LIST TEXT             the same with a double-click
 //   expect NAME PROPERTY TEXT    the property of the control NAME (of the window in front, else of
 //                                the main window) reads TEXT, its line breaks written as "\n"

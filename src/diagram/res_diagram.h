@@ -7,9 +7,11 @@
 // after the drawing.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "diagram/diagram_colours.h"
@@ -24,6 +26,8 @@
 #include "scenarios/selection/selection.h"
 
 namespace diagram {
+
+struct PlacedLabel;
 
 enum class View { None = 0, Process = 1, Commodity = 2 };
 
@@ -149,6 +153,9 @@ class ResDiagram {
   void VScrollRES(DrawSurface& surface, bool left, int leftValue, int rightValue);
   // The label or marker of the process view under the point; measured on the surface.
   std::optional<LabelHit> HitTestTechnologyRES(DrawSurface& surface, double x, double y);
+  // The middle of the process view's label that a click reports as `text`, in twips of the
+  // surface; nothing in another view or when no label shown reads so.
+  std::optional<std::pair<double, double>> LabelCentre(DrawSurface& surface, std::string_view text);
   CommodityHit HitTestCommodityRES(DrawSurface& surface, double x, double y);
   // A press at the point, measured on the surface. The right button records the browse target.
   ClickAction MouseDown(DrawSurface& surface, bool rightButton, double x, double y);
@@ -217,6 +224,8 @@ class ResDiagram {
  private:
   struct BoxGeometry;
   std::optional<BoxGeometry> Geometry(const ProcessBox& box);
+  // The process view's labels as drawn, in the font they are drawn in; `visit` ends the walk with true.
+  void WalkShownProcessLabels(DrawSurface& surface, const std::function<bool(const PlacedLabel&)>& visit);
   EmissionOptions Emissions() const;
   bool TimesFamily() const { return core::IsTimesFamily(programSettings_.Family); }
   // Clears the screen picture (not a page) and draws the title block; the default colour.

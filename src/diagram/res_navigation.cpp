@@ -79,18 +79,32 @@ void ResDiagram::ScrollTogether(bool left, int leftValue, int rightValue) {
     SetFirstRows(moved, scrolled);
 }
 
-std::optional<LabelHit> ResDiagram::HitTestTechnologyRES(DrawSurface& surface, double x, double y) {
+void ResDiagram::WalkShownProcessLabels(DrawSurface& surface, const std::function<bool(const PlacedLabel&)>& visit) {
   surface.SetFont({.size = 10});
   const int c = Twips((surface.Width() - 6000) / 2);
   const int rows = ProcessViewRows(surface.Height(), inputs_.size(), outputs_.size());
-  const int height = Twips(surface.TextHeight("+"));
+  WalkProcessViewLabels(surface, c, rows, inputs_, firstInput_, outputs_, firstOutput_, visit);
+}
+
+std::optional<LabelHit> ResDiagram::HitTestTechnologyRES(DrawSurface& surface, double x, double y) {
   std::optional<LabelHit> hit;
-  WalkProcessViewLabels(surface, c, rows, inputs_, firstInput_, outputs_, firstOutput_, [&](const PlacedLabel& label) {
-    if (PointInRect(x, y, Twips(label.left), Twips(label.width), Twips(label.top), height))
+  WalkShownProcessLabels(surface, [&](const PlacedLabel& label) {
+    if (PointInRect(x, y, Twips(label.left), Twips(label.width), Twips(label.top), Twips(surface.TextHeight("+"))))
       hit = LabelHit{label.inputSide, label.hitText};
     return hit.has_value();
   });
   return hit;
+}
+
+std::optional<std::pair<double, double>> ResDiagram::LabelCentre(DrawSurface& surface, std::string_view text) {
+  if (view_ != View::Process) return std::nullopt;
+  std::optional<std::pair<double, double>> centre;
+  WalkShownProcessLabels(surface, [&](const PlacedLabel& label) {
+    if (label.hitText == text)
+      centre = {Twips(label.left) + Twips(label.width) / 2.0, Twips(label.top) + Twips(surface.TextHeight("+")) / 2.0};
+    return centre.has_value();
+  });
+  return centre;
 }
 
 CommodityHit ResDiagram::HitTestCommodityRES(DrawSurface& surface, double x, double y) {

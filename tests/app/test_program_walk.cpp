@@ -170,7 +170,8 @@ TEST_F(ProgramWalk, TheReadmeWalkAndItsDataDictionaryExampleDoWhatTheReadmeSays)
       {"mnuFileItem(1)", "&Open Database...", "Ctrl+O"},  {"mnuNavigateItem(1)", "&Browse Data", "Ctrl+B"},
       {"mnuViewRESGraphics", "RES &Graphics", "Ctrl+G"},  {"cmdBrowse", "Browse", ""},
       {"mnuNavigateHome", "&Home", "Ctrl+H"},             {"mnuNavigateItem(0)", "&Edit Data", "Ctrl+E"},
-      {"cmdEdit", "Edit...", ""},                         {"mnuPopupTableChart", "&Chart...", ""},
+      {"mnuNavComponent(2)", "Processes", ""},            {"cmdEdit", "Edit...", ""},
+      {"mnuPopupTableChart", "&Chart...", ""},
       {"mnuRunModel", "Run &Model...", ""},               {"chkDoNotRun", "Generate Files, Do Not Run", ""}};
   const auto expect = [&](const std::string& control) {
     const auto caption = std::find_if(captions.begin(), captions.end(),
@@ -191,14 +192,18 @@ TEST_F(ProgramWalk, TheReadmeWalkAndItsDataDictionaryExampleDoWhatTheReadmeSays)
   add({"choose lvItems(2) PPCOAL", "expect cmdEdit visible false", "click cmdBrowse",
        "expect frmAddItemTIMES windowTitle Browse Process PPCOAL in Region REGION1 in scenario BASE",
        "click cmdOK"});
-  // 3. PPCOAL's diagram.
+  // 3. PPCOAL's diagram, whose ELC the user clicks: the diagram draws it, the data page follows.
   add(expect("mnuViewRESGraphics"));
-  add({"menu mnuViewRESGraphics", "close"});
-  // 4. POLICY edited: its wind farm shows Edit..., whose dialog takes OK; BASE's items keep Browse.
+  add({"menu mnuViewRESGraphics", "choose picTest ELC", "expect tabDataTabs currentIndex 0",
+       "expect lblItemName text Current Commodity:\\n   ELC", "close"});
+  // 4. POLICY edited, on the process tab again: its wind farm shows Edit..., whose dialog takes OK;
+  // BASE's items keep Browse.
   add(expect("mnuNavigateHome"));
   add({"menu mnuNavigateHome", "double lvSelectedScenarios POLICY", "expect keyScenario text Edit Scenario: POLICY"});
   add(expect("mnuNavigateItem(0)"));
-  add({"menu mnuNavigateItem(0)", "choose lvItems(2) PPWIND"});
+  add({"menu mnuNavigateItem(0)", "expect tabDataTabs currentIndex 0"});
+  add(expect("mnuNavComponent(2)"));
+  add({"menu mnuNavComponent(2)", "expect tabDataTabs currentIndex 2", "choose lvItems(2) PPWIND"});
   add(expect("cmdEdit"));
   add({"expect cmdEdit visible true", "click cmdEdit",
        "expect frmAddItemTIMES windowTitle Edit Process PPWIND in Region REGION1 in scenario POLICY", "click cmdOK",

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -156,6 +157,25 @@ TEST_F(DiagramWindow, AClickOnANameBoxWalksThereAndAMarkerOffersTheList) {
 
   window->picTest_MouseDown(Qt::LeftButton, 10, 10);
   EXPECT_EQ(prompt.BeepCount(), 1);
+}
+
+// A script clicks a label where PointOf places it: a press there walks to that commodity.
+TEST_F(DiagramWindow, APressWherePointOfPlacesALabelWalksToIt) {
+  for (const char* label : {"COA", "ELC"}) {
+    SCOPED_TRACE(label);
+    window->SetItem("PPCOAL!REGION1");
+    host.changes.clear();
+    const QPoint at = window->PointOf(label);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), window->Controls().picTest->mapToGlobal(QPointF(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->Controls().picTest, &press);
+    ASSERT_EQ(host.changes.size(), 1u);
+    EXPECT_EQ(host.changes[0], std::make_pair(std::string("E"), label + std::string("!REGION1")));
+  }
+  // A label not drawn, and the commodity view, whose labels are not placed.
+  EXPECT_EQ(window->PointOf("GAS"), QPoint(-1, -1));
+  window->SetItem("ELC!REGION1");
+  EXPECT_EQ(window->PointOf("COA"), QPoint(-1, -1));
 }
 
 TEST_F(DiagramWindow, PrintingWritesOnePageAndLeavesTheScreenAsItWas) {

@@ -242,6 +242,14 @@ void frmRES::picTest_MouseDown(Qt::MouseButton button, double x, double y) {
   }
 }
 
+QPoint frmRES::PointOf(const QString& text) const {
+  QPixmap scratch(ui_->picTest->size().expandedTo(QSize(1, 1)));
+  diagram::PainterSurface measure(scratch);
+  const auto centre = res_->LabelCentre(measure, text.toStdString());
+  if (!centre) return {-1, -1};
+  return {static_cast<int>(centre->first / TwipsPerPixelX()), static_cast<int>(centre->second / TwipsPerPixelY())};
+}
+
 void frmRES::Navigate(const std::string& name, bool process) {
   Draw([&](diagram::DrawSurface& surface) { res_->NavigateTo(host_, surface, name, process); });
   raise();

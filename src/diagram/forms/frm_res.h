@@ -56,6 +56,9 @@ class frmRES : public QWidget {
   void mnuPopupSync_Click();
   // A press on picTest, at a point in twips of picTest.
   void picTest_MouseDown(Qt::MouseButton button, double x, double y);
+  // Where on picTest a click walks to the drawn label `text`, in its pixels; (-1, -1) when none
+  // is drawn. A script that stands in for the user clicks there.
+  Q_INVOKABLE QPoint PointOf(const QString& text) const;
 
   // The twips of one pixel of picTest, across and down.
   double TwipsPerPixelX() const;
