@@ -6,8 +6,8 @@
 // label at a year index must be a year and a label at an index of a set whose members the data
 // files give (PRC, COM, COM_GRP, ALL_TS, CUR, UC_N, REG, ...; a set statement's own domain too) a
 // member of that set as the files read so far declare them, or one that TIMES gives it itself; a
-// label at an index of a set whose members TIMES fixes (LIM, BD, SIDE, TSLVL, IMPEXP, ...) one of
-// those. No entry may be given twice in one statement, nor a parameter's entry two values in the
+// label at an index of a set whose members TIMES fixes (LIM, BD, SIDE, TSLVL, IMPEXP, the numbered
+// sets J, AGE, ALLSOW, ...) one of those. No entry may be given twice in one statement, nor a parameter's entry two values in the
 // files of one scenario (<scenario>+<region>.DD and its trade file): a later scenario's file may
 // give it another. Labels are kept in the order written: nothing is reordered or forgiven.
 

@@ -27,6 +27,21 @@ std::vector<std::string> SplitDomains(const std::string& text) {
   return domains;
 }
 
+// The members a row of fixed-members.tsv gives: "a*b" the whole numbers a to b, as GAMS reads a
+// range; any other text the one member.
+std::vector<std::string> MembersOf(const std::string& text) {
+  const size_t star = text.find('*');
+  const auto number = [](const std::string& digits) {
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (star == std::string::npos || !number(text.substr(0, star)) || !number(text.substr(star + 1)))
+    return {newdb::dd::LabelKey(text)};
+  std::vector<std::string> members;
+  for (int n = std::stoi(text.substr(0, star)); n <= std::stoi(text.substr(star + 1)); ++n)
+    members.push_back(std::to_string(n));
+  return members;
+}
+
 }  // namespace
 
 TimesDeclarations TimesDeclarations::Load(const std::string& folder) {
@@ -45,10 +60,11 @@ TimesDeclarations TimesDeclarations::Load(const std::string& folder) {
   // the commodity types and ACT).
   for (const auto& row : ReadTable(folder + "/fixed-members.tsv")) {
     const std::string set = newdb::dd::LabelKey(row.at("set"));
-    const std::string member = newdb::dd::LabelKey(row.at("member"));
-    declarations.fixedMembers_[set].insert(member);
-    if (const auto domain = declarations.setDomains_.find(set); domain != declarations.setDomains_.end())
-      declarations.fixedMembers_[declarations.SetOf(domain->second)].insert(member);
+    for (const std::string& member : MembersOf(row.at("member"))) {
+      declarations.fixedMembers_[set].insert(member);
+      if (const auto domain = declarations.setDomains_.find(set); domain != declarations.setDomains_.end())
+        declarations.fixedMembers_[declarations.SetOf(domain->second)].insert(member);
+    }
   }
   for (const auto& row : ReadTable(folder + "/parameters.tsv")) {
     const std::string decl = row.at("decl");

@@ -18,8 +18,8 @@ enum class DomainClass {
   Year,    // a set of years: the label is a whole number
   Member,  // a set of one index whose members the data files give (PRC, COM, COM_GRP, ALL_TS, CUR,
            // UC_N, REG, ..., or an alias): the label is a member of that set, as read so far
-  Fixed,   // a set whose members TIMES fixes itself (LIM, BD, SIDE, TSLVL, IMPEXP, UC_GRPTYPE, ...):
-           // the label is one of them
+  Fixed,   // a set whose members TIMES fixes itself (LIM, BD, SIDE, TSLVL, IMPEXP, UC_GRPTYPE, the
+           // numbered sets J, AGE, ALLSOW, ...): the label is one of them
   Other,   // the universe, a set of several indexes, a fixed set whose members are not listed
 };
 

@@ -62,7 +62,12 @@ TEST(GamsReading, TimesNativeLinesPass) {
                            "SET PRC_TSL / 'REG1'.'P'.'SEASON', 'REG1'.'AOTETOT'.'ANNUAL' /;\n"
                            "SET UC_ATTR / 'REG1'.'C'.'LHS'.'ACT'.'GROWTH', 'REG1'.'C'.'RHS'.'NCAP'.'N' /;\n"
                            "PARAMETER REG_BNDCST / 'REG1'.'2005'.'INVTAX'.'MEuro05'.'FX' 1 /;\n"
-                           "SET PRC_MAP / 'REG1'.'STGTSS'.'P' /;\n";
+                           "SET PRC_MAP / 'REG1'.'STGTSS'.'P' /;\n"
+                           "* Numbered sets and the groups of the maps.\n"
+                           "PARAMETER NCAP_DISC / 'REG1'.'2005'.'P'.'5' 1 /;\n"
+                           "PARAMETER SHAPE / '1'.'200' 1 /;\n"
+                           "PARAMETER SW_PROB / '64' 0.5 /;\n"
+                           "SET NRG_TMAP / 'REG1'.'LTHEAT'.'AGRBIO' /;\n";
   EXPECT_EQ(ViolationsOf({{"BASE+REG1.DD", text}}), std::vector<std::string>{});
 }
 
@@ -96,6 +101,12 @@ TEST(GamsReading, RefusesALabelOutsideASetThatTimesFixes) {
        "element 'NETT' at index 3 (COM_VAR) of UC_CUMCOM 'C'.'REG1'.'NETT'.'AGRBIO'.'2005'.'2010'"},
       {"COM_TYPE", "SET COM_TMAP / 'REG1'.'FUEL'.'AGRBIO' /;", "element 'FUEL' at index 2 (COM_TYPE) of COM_TMAP 'REG1'.'FUEL'.'AGRBIO'"},
       {"PRC_GRP", "SET PRC_MAP / 'REG1'.'PLANT'.'P' /;", "element 'PLANT' at index 2 (PRC_GRP) of PRC_MAP 'REG1'.'PLANT'.'P'"},
+      {"AGE, a numbered set", "PARAMETER SHAPE / '1'.'201' 1 /;", "element '201' at index 2 (AGE) of SHAPE '1'.'201'"},
+      {"UNIT, a numbered set", "PARAMETER NCAP_DISC / 'REG1'.'2005'.'P'.'U1' 1 /;",
+       "element 'U1' at index 4 (UNIT) of NCAP_DISC 'REG1'.'2005'.'P'.'U1'"},
+      {"ALLSOW, a numbered set", "PARAMETER SW_PROB / 'W001' 0.5 /;", "element 'W001' at index 1 (ALLSOW) of SW_PROB 'W001'"},
+      {"NRG_TYPE, a group of the maps", "SET NRG_TMAP / 'REG1'.'LTH'.'AGRBIO' /;",
+       "element 'LTH' at index 2 (NRG_TYPE) of NRG_TMAP 'REG1'.'LTH'.'AGRBIO'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.set);
