@@ -1,6 +1,7 @@
 #include "session/open_database.h"
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -201,10 +202,18 @@ void OpenDatabase(MainWindowSession& session, const std::string& sName) {
     ReleaseDatabase(session);
     return;
   }
+  // Opening repairs and upgrades the file: refused before the first of them writes.
   if (dao::OpenedReadOnly(*state.ModelDatabase)) {
-    // Opening repairs and upgrades the file: refused before the first of them writes.
     core::ShowWarning(prompt, sName + " is read-only: ZORVEL cannot write to it. Copy it to a folder where you may "
                                       "write, or change its permissions, and open it again.");
+    ReleaseDatabase(session);
+    return;
+  }
+  if (dao::FolderReadOnly(*state.ModelDatabase)) {
+    core::ShowWarning(prompt, "The folder " + std::filesystem::absolute(sName).parent_path().string() + " of " + sName +
+                                  " cannot be written to: ZORVEL writes each change beside the database first. Copy "
+                                  "it to a folder where you may write, or change the folder's permissions, and open "
+                                  "it again.");
     ReleaseDatabase(session);
     return;
   }
@@ -213,6 +222,12 @@ void OpenDatabase(MainWindowSession& session, const std::string& sName) {
   bool opened = false;
   try {
     opened = SetUpOpenedDatabase(prompt, home, state, sName);
+  } catch (const dao::DbError& error) {
+    // A disk that fails the open's writes says nothing of what the file is.
+    core::ShowWarning(prompt, dao::IsDiskFailure(error)
+                                  ? "Unable to open " + sName + ": it could not be written (" + error.Description() +
+                                        "). Free space on its disk and open it again."
+                                  : UnrecognisedDatabaseText(home.ProgramSettings()));
   } catch (const std::exception&) {
     core::ShowWarning(prompt, UnrecognisedDatabaseText(home.ProgramSettings()));
   }

@@ -6,6 +6,7 @@
 #include "open_test.h"
 #include "support/opened_model.h"
 #include "support/query_rows.h"
+#include "support/file_size_limit.h"
 #include "support/table_digests.h"
 #include "support/unprivileged.h"
 
@@ -112,26 +113,66 @@ TEST_F(OpenDatabase, AFileThatIsNoDatabaseIsRefusedAndLeftUnchanged) {
   ExpectNoDatabase();
 }
 
-TEST_F(OpenDatabase, AFileThatCannotBeWrittenIsRefusedAsReadOnlyBeforeAnyWrite) {
+// Every change is written beside the database first: a file its user may not write, or one in a
+// folder he may not write into, is refused before the open's first write, naming the cause.
+TEST_F(OpenDatabase, AFileOrFolderThatCannotBeWrittenIsRefusedBeforeAnyWrite) {
   namespace fs = std::filesystem;
   model.Close();
   const std::string path = model.Path();
-  fs::permissions(fs::path(path).parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                                   fs::perms::others_read | fs::perms::others_exec);
-  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const std::string before = FileBytes(path);
-  const int code = testsupport::ExitCodeOfUnprivileged([&] {
-    prompt.Press(ui::Answer::OK);
-    Open(path);
-    if (prompt.Messages().size() != 1) return 1;
-    if (prompt.Messages()[0].text !=
-        path + " is read-only: ZORVEL cannot write to it. Copy it to a folder where you may write, or change its "
-               "permissions, and open it again.")
-      return 2;
-    return ModelIsOpen() ? 3 : 0;
-  });
-  EXPECT_EQ(code, 0) << "1: not one message, 2: another message, 3: the database stayed open";
-  EXPECT_EQ(FileBytes(path), before);
+  const std::string folder = fs::path(path).parent_path().string();
+  const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms writable =
+      readable | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const struct {
+    const char* name;
+    fs::perms file;
+    std::string message;
+  } cases[] = {
+      {"a read-only file", readable,
+       path + " is read-only: ZORVEL cannot write to it. Copy it to a folder where you may write, or change its "
+              "permissions, and open it again."},
+      {"a file its user may write in a folder he may not write into", writable,
+       "The folder " + folder + " of " + path +
+           " cannot be written to: ZORVEL writes each change beside the database first. Copy it to a folder where "
+           "you may write, or change the folder's permissions, and open it again."},
+  };
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(path, c.file);
+    const std::string before = FileBytes(path);
+    const int code = testsupport::ExitCodeOfUnprivileged([&] {
+      prompt.Press(ui::Answer::OK);
+      Open(path);
+      if (prompt.Messages().size() != 1) return 1;
+      if (prompt.Messages()[0].text != c.message) return 2;
+      return ModelIsOpen() ? 3 : 0;
+    });
+    EXPECT_EQ(code, 0) << "1: not one message, 2: another message, 3: the database stayed open";
+    EXPECT_EQ(FileBytes(path), before);
+  }
+}
+
+// A disk that fails the open's first writes (full, or failing) is named as the cause: the file is
+// intact and no other message says it is no database.
+TEST_F(OpenDatabase, ADiskThatFailsTheOpensWritesIsTheCauseNotTheFile) {
+  const std::string demo = (programFolder.Path() / "DemoModel.mdb").string();
+  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
+  const std::string before = FileBytes(demo);
+  prompt.Press(ui::Answer::OK);
+  {
+    testsupport::FileSizeLimit noWrite(0);
+    Open(demo);
+  }
+  ASSERT_FALSE(prompt.Messages().empty());
+  EXPECT_EQ(prompt.Messages().back().text,
+            "Unable to open " + demo + ": it could not be written (disk I/O error). Free space on its disk and open "
+                                       "it again.");
+  for (const ui::Message& message : prompt.Messages())
+    EXPECT_EQ(message.text.find("I can't recognise"), std::string::npos) << message.text;
+  EXPECT_EQ(FileBytes(demo), before);
+  EXPECT_FALSE(ModelIsOpen());
 }
 
 TEST_F(OpenDatabase, TheDemonstrationModelOpensAsItIsStored) {

@@ -46,6 +46,8 @@ inline constexpr int kQueryTooComplex = 3360;  // beyond the engine's limits on 
 inline constexpr int kTableExists = 3010;
 inline constexpr int kSyntaxError = 3075;
 inline constexpr int kGeneric = 3146;  // any other engine failure
+inline constexpr int kDiskFull = 3026;   // the disk or file system holding the file is full
+inline constexpr int kDiskError = 3043;  // the system failed to read or write the file
 // Structure changes, attachment and compaction.
 inline constexpr int kObjectExists = 3012;       // a relation of that name exists
 inline constexpr int kDatabaseCorrupt = 3049;    // a compacted copy failed its integrity check
@@ -70,5 +72,11 @@ class DbError : public std::runtime_error {
   std::string description_;
   std::string context_;
 };
+
+// True when the file could not be read or written (a full disk, the system's failure), whatever the
+// database holds.
+inline bool IsDiskFailure(const DbError& error) {
+  return error.Number() == err::kDiskFull || error.Number() == err::kDiskError;
+}
 
 }  // namespace dao

@@ -9,4 +9,8 @@ namespace dao {
 // whatever the mode asked for: every write then fails.
 bool OpenedReadOnly(const Database& db);
 
+// True when the folder of the file cannot be written to: a change is written beside the file first
+// (its journal), so every write then fails although the file itself may be written.
+bool FolderReadOnly(const Database& db);
+
 }  // namespace dao

@@ -97,6 +97,8 @@ int MapError(sqlite3* db, int rc, int extended, std::string_view msg, std::strin
     case SQLITE_CANTOPEN: return err::kFileNotFound;
     case SQLITE_MISMATCH: return err::kTypeMismatch;
     case SQLITE_READONLY: return err::kNotUpdatable;
+    case SQLITE_FULL: return err::kDiskFull;
+    case SQLITE_IOERR: return err::kDiskError;
     case SQLITE_ERROR:
       if (const int number = FunctionErrorNumber(msg)) return number;
       if (startsWith("no such table: ")) return err::kTableNotFound;
