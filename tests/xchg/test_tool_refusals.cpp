@@ -216,6 +216,14 @@ TEST_F(ToolRefusals, WhatItsUserMayNotWriteIsRefusedNamingTheFile) {
   const std::string kept = work.File("kept.txt");
   testsupport::WriteFile(kept, "the user's own file");
   fs::permissions(kept, readable);
+  // A model its user may write, in a folder he may not write into, where every change is written first.
+  const fs::path modelFolder = work.Path() / "model-folder";
+  fs::create_directory(modelFolder);
+  const std::string inFolder = (modelFolder / "m.mdb").string();
+  fs::copy_file(database, inFolder);
+  fs::permissions(inFolder, readable | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+  const std::string folderRefused =
+      "The folder " + modelFolder.string() + " of " + inFolder + " cannot be written to";
   const std::string environment = "TMPDIR='" + work.File("tmp") + "' ZORVEL_HOME='" + work.File("home") + "' ";
   const std::string xchg = BuildDir() + "/tools/xchg/xchg '" + database + "' ";
   const std::string intoFolder = (readOnly / "x.xlsx").string();
@@ -231,6 +239,15 @@ TEST_F(ToolRefusals, WhatItsUserMayNotWriteIsRefusedNamingTheFile) {
       // The log is checked before the import: nothing is committed that ends in an error.
       {xchg + "import-excel '" + work.File("wb.xlsx") + "' --scenario BASE --log '" + kept + "' --answers ok,ok,ok",
        overFile},
+      // Nothing is told committed that could not be written.
+      {BuildDir() + "/tools/xchg/xchg '" + inFolder + "' import-excel '" + work.File("wb.xlsx") +
+           "' --scenario POLICY --answers ok,ok,ok --in-place",
+       folderRefused},
+      {BuildDir() + "/tools/xchg/xchg '" + inFolder + "' new-scenario NEWS --in-place", folderRefused},
+      {BuildDir() + "/tools/xchg/xchg '" + inFolder + "' import-scenario '" + work.File("v.imp") +
+           "' --scenario POLICY --regions REGION1 --answers yes,yes,yes --in-place",
+       folderRefused},
+      {BuildDir() + "/tools/dbinfo/dbinfo --in-place '" + inFolder + "'", folderRefused},
       {BuildDir() + "/tools/zotgen/zotgen --case C1 --out '" + readOnly.string() + "'",
        "zotgen: Cannot write " + (readOnly / "C1.ZOT").string() + ": the folder " + readOnly.string() +
            " cannot be written to"},
@@ -246,6 +263,7 @@ TEST_F(ToolRefusals, WhatItsUserMayNotWriteIsRefusedNamingTheFile) {
     EXPECT_EQ(code, 1) << "99: the refusal did not name the file and why";
   }
   EXPECT_TRUE(fs::is_empty(readOnly));
+  EXPECT_EQ(testsupport::ReadFile(inFolder), testsupport::ReadFile(database));
   EXPECT_EQ(testsupport::ReadFile(kept), "the user's own file");
 }
 
