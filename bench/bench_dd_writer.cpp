@@ -8,11 +8,16 @@
 // items its rows name, so that the files write their rows and their sets. The case runs both
 // scenarios in the four regions; every file is written at each iteration. The dump writes every row
 // of both data tables and of the items and their sets, all columns, as the sqlite3 shell's
-// ".mode csv" does. Prints the times of both and
+// ".mode csv" does. Each side runs five times; the median and the spread (the gap between the
+// slowest and the fastest run over the median) are printed. The dump runs on one core; the writer
+// runs on one core and on four (the process held to that many cores, the writer using the cores it
+// finds), and each median is set against the dump's:
 //   ratio: DD writing / CSV dump = <value>
+//   ratio: DD writing on four cores / CSV dump = <value>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +27,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench_size.h"
 #include "core/settings.h"
@@ -38,13 +44,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const int kProcessesPerRegionAndScenario = static_cast<int>(bench::Size(25'000, 50));
+const int kProcessesPerRegionAndScenario = static_cast<int>(bench::Size("ZORVEL_BENCH_PROCESSES", 25'000, 50));
 const char* kRegions[] = {"REGION1", "REGION2", "REGION3", "REGION4"};
 const char* kScenarios[] = {"BASE", "S1"};
 const char* kTimeSeriesParameters[] = {"ACT_COST", "NCAP_COST", "NCAP_FOM"};
 const char* kTimeIndependentParameters[] = {"PRC_CAPACT", "NCAP_START"};
 constexpr const char* kGamsWork = "Gams_WrkTI";
-std::map<std::string, double> g_best;  // seconds, best of the iterations
+constexpr int kRuns = 5;
+std::map<std::string, std::vector<double>> g_times;  // seconds of each run, by benchmark name
 fs::path g_folder;
 
 void Build(dao::Database& db) {
@@ -93,14 +100,42 @@ void Build(dao::Database& db) {
   transaction.Commit();
 }
 
+// Holds the process to the first `cores` of the cores it was given; false when it was given fewer.
+bool HoldToCores(const cpu_set_t& given, int cores) {
+  cpu_set_t held;
+  CPU_ZERO(&held);
+  int count = 0;
+  for (int cpu = 0; cpu < CPU_SETSIZE && count < cores; ++cpu)
+    if (CPU_ISSET(cpu, &given)) {
+      CPU_SET(cpu, &held);
+      ++count;
+    }
+  return count == cores && sched_setaffinity(0, sizeof held, &held) == 0;
+}
+
 void Record(benchmark::State& state, const std::string& name, auto work) {
-  double best = 1e300;
+  std::vector<double>& times = g_times[name];
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  g_best[name] = best;
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  const size_t middle = times.size() / 2;
+  return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
+// The median of the benchmark's runs, printed with their spread.
+double Report(const std::string& name) {
+  const std::vector<double>& times = g_times[name];
+  const double median = Median(times);
+  const auto [fastest, slowest] = std::minmax_element(times.begin(), times.end());
+  std::printf("%s: median %.3f s of %zu runs, spread %.1f %%\n", name.c_str(), median, times.size(),
+              100 * (*slowest - *fastest) / median);
+  return median;
 }
 
 void WriteDd(ui::Prompt& prompt, database::OpenModel& model, const core::Settings& settings) {
@@ -162,18 +197,37 @@ int main(int argc, char** argv) {
   bench::ProgramModel opened(prompt, model.string(), g_folder.string(), settings);
   settings.GamsWorkFolder = kGamsWork;
 
-  benchmark::RegisterBenchmark("dump/csv", [&opened](benchmark::State& s) {
+  cpu_set_t given;
+  if (sched_getaffinity(0, sizeof given, &given) != 0) std::abort();
+  const auto onCores = [&given](int cores, auto work) {
+    return [&given, cores, work](benchmark::State& s) {
+      if (!HoldToCores(given, cores)) {
+        s.SkipWithError("fewer cores than asked for");
+        return;
+      }
+      work(s);
+      sched_setaffinity(0, sizeof given, &given);
+    };
+  };
+  const auto writeDd = [&opened, &settings, &prompt](const std::string& name) {
+    return [&opened, &settings, &prompt, name](benchmark::State& s) {
+      Record(s, name, [&opened, &settings, &prompt] { WriteDd(prompt, *opened, settings); });
+    };
+  };
+  benchmark::RegisterBenchmark("dump/csv", onCores(1, [&opened](benchmark::State& s) {
     Record(s, "dump/csv", [&opened] { DumpCsv(opened.Db()); });
-  })->Iterations(3);
-  benchmark::RegisterBenchmark("write/dd", [&opened, &settings, &prompt](benchmark::State& s) {
-    Record(s, "write/dd", [&opened, &settings, &prompt] { WriteDd(prompt, *opened, settings); });
-  })->Iterations(3);
+  }))->Iterations(kRuns);
+  benchmark::RegisterBenchmark("write/dd/1", onCores(1, writeDd("write/dd/1")))->Iterations(kRuns);
+  benchmark::RegisterBenchmark("write/dd/4", onCores(4, writeDd("write/dd/4")))->Iterations(kRuns);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (g_best.size() == 2) {
-    std::printf("DD writing: %.3f s, CSV dump: %.3f s\n", g_best["write/dd"], g_best["dump/csv"]);
-    std::printf("ratio: DD writing / CSV dump = %.2f\n", g_best["write/dd"] / g_best["dump/csv"]);
+  if (g_times.count("dump/csv")) {
+    const double dump = Report("dump/csv");
+    if (g_times.count("write/dd/1"))
+      std::printf("ratio: DD writing / CSV dump = %.2f\n", Report("write/dd/1") / dump);
+    if (g_times.count("write/dd/4"))
+      std::printf("ratio: DD writing on four cores / CSV dump = %.2f\n", Report("write/dd/4") / dump);
   }
   opened.Close();
   fs::remove_all(g_folder);
