@@ -439,7 +439,7 @@ CREATE TABLE "tblTDATA" (
   CONSTRAINT "tblRegionstblTDATA1" FOREIGN KEY ("Region2") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
 CREATE INDEX "tblTDATA.ScenarioName" ON "tblTDATA" ("ScenarioName");
-CREATE INDEX "tblTDATA.ScenarioRegionParameter" ON "tblTDATA" ("ScenarioName", "Region", "Parameter");
+CREATE INDEX "tblTDATA.ScenarioRegionParameter" ON "tblTDATA" ("ScenarioName", "Region", "Parameter", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6");
 CREATE INDEX "tblTDATA.Parameter" ON "tblTDATA" ("Parameter");
 CREATE INDEX "tblTDATA.~tblRegionstblTDATA1" ON "tblTDATA" ("Region2");
 
@@ -464,7 +464,7 @@ CREATE TABLE "tblTIDDATA" (
   CONSTRAINT "tblRegionstblTIDDATA1" FOREIGN KEY ("Region2") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
 CREATE INDEX "tblTIDDATA.ScenarioName" ON "tblTIDDATA" ("ScenarioName");
-CREATE INDEX "tblTIDDATA.ScenarioRegionParameter" ON "tblTIDDATA" ("ScenarioName", "Region", "Parameter");
+CREATE INDEX "tblTIDDATA.ScenarioRegionParameter" ON "tblTIDDATA" ("ScenarioName", "Region", "Parameter", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6");
 CREATE INDEX "tblTIDDATA.Parameter" ON "tblTIDDATA" ("Parameter");
 CREATE INDEX "tblTIDDATA.~tblRegionstblTIDDATA1" ON "tblTIDDATA" ("Region2");
 

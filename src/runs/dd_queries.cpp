@@ -68,6 +68,9 @@ std::string WrittenRowsSource(std::string_view dataTable, const runs::BoundSql& 
          regionCondition.text + "AND ((tblTorTIDData.ScenarioName) = ?) ";
 }
 
+// The parameter of a data query, bound after the scenario.
+constexpr const char* kOneParameter = "AND (tblPARAMDATA.Parameter = ?) ";
+
 runs::BoundSql WithScenario(std::string sql, const runs::BoundSql& regionCondition, std::string_view scenario) {
   dao::Params params = regionCondition.params;
   params.emplace_back(std::string(scenario));
@@ -91,12 +94,16 @@ bool IsRHSParameter(std::string_view parameter, bool timesFamily) {
   return parameter == "RAT__RTY" || parameter == "RAT__XRRHS" || parameter == "RAT__RHS";
 }
 
+std::string WrittenParametersSQL() {
+  return std::string("SELECT tblPARAMDATA.Parameter, tblPARAMDATA.GAMSArgs FROM tblPARAMDATA ") + kWrittenParameters +
+         "ORDER BY tblPARAMDATA.GAMSArgs, tblPARAMDATA.Parameter";
+}
+
 runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view extraColumns,
                                  const runs::BoundSql& regionCondition, std::string_view scenario) {
   std::string sql = std::string("SELECT ") + kParameterColumns + std::string(extraColumns) + " tblTorTIDData.* " +
                     WrittenRowsSource(dataTable, regionCondition) +
-                    "ORDER BY tblPARAMDATA.GAMSArgs, tblTorTIDData.Region, Region2, Item1, Item2, Item3, Item4, "
-                    "Item5, Item6";
+                    kOneParameter + "ORDER BY tblTorTIDData.Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6";
   return WithScenario(std::move(sql), regionCondition, scenario);
 }
 
@@ -146,13 +153,13 @@ runs::BoundSql BuildParamDataSQLExcludingRules(std::string_view dataTable, std::
   // A row stays unless its Item1 is a rule-based constraint of its region: rows whose Item1 is no
   // item with sets (the "-" of a commodity's projection, a time slice's share) are data too.
   std::string sql = std::string("SELECT ") + kParameterColumns + std::string(extraColumns) + " " + t +
-                    ".* FROM tblPARAMDATA INNER JOIN " + t + " ON (tblPARAMDATA.Parameter = " + t + ".Parameter) " +
+                    ".* FROM tblPARAMDATA CROSS JOIN " + t + " ON (tblPARAMDATA.Parameter = " + t + ".Parameter) " +
                     kWrittenParameters + "AND ((tblPARAMDATA.Parameter) NOT LIKE 'UCRULE_*') " +
                     "AND NOT EXISTS (SELECT * FROM tblITEMS INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND "
                     "(tblITEMS.Region = tblSETS.Region) WHERE (tblITEMS.Region = " + t + ".Region) AND (tblITEMS.Item = " +
                     t + ".Item1) AND (tblITEMS.Component = 'C') AND (MOD(IDIV(tblSETS.GroupFlags, " +
                     std::to_string(ruleConstraintSetFlag) + "), 2) = 1)) " + kNoNoneItems1To6 + condition +
-                    "AND ((" + t + ".ScenarioName) = ?) ORDER BY tblPARAMDATA.GAMSArgs, " + t +
+                    "AND ((" + t + ".ScenarioName) = ?) " + kOneParameter + "ORDER BY " + t +
                     ".Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6";
   return WithScenario(std::move(sql), regionCondition, scenario);
 }

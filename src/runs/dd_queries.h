@@ -53,11 +53,16 @@ bool IsClusterFieldNonZero(const runs::ParamDataRow& row, bool biTradeTabAware);
 // "RAT__XRRHS" or "RAT__RHS". Letter case counts.
 bool IsRHSParameter(std::string_view parameter, bool timesFamily);
 
+// The written parameters (those with a GAMSArgs and a set word): Parameter and GAMSArgs, ordered
+// by GAMSArgs and Parameter.
+std::string WrittenParametersSQL();
+
 // The data query of a time-independent (dataTable "tblTIDData") or time-series ("tblTData")
-// section: the data rows of the scenario that meet the region condition (which begins with "AND "
-// and names Region and Region2 unqualified), of parameters with a GAMSArgs and a set word, without
-// an item "-none-", with the parameter's definition, ordered by GAMSArgs, regions and items.
-// `extraColumns` is " tblPARAMDATA.RegionInDD, " in the TIMES family, else empty.
+// section, for one written parameter bound last: its data rows of the scenario that meet the
+// region condition (which begins with "AND " and names Region and Region2 unqualified), without an
+// item "-none-", with the parameter's definition, ordered by regions and items (runs/
+// dd_ordered_rows.h reads the section through it). `extraColumns` is " tblPARAMDATA.RegionInDD, "
+// in the TIMES family, else empty.
 runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view extraColumns,
                                  const runs::BoundSql& regionCondition, std::string_view scenario);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text_helpers.h"
 #include "platform/dao/sql_text.h"
 #include "runs/dd_context.h"
 
@@ -66,24 +67,22 @@ DeclaredNames DeclaredNames::Read(dao::Database& db, const std::string& scenario
   return names;
 }
 
-void DeclaredNames::Add(std::string_view region, std::string_view item) { keys_.insert(DdFactKey(region, item, "")); }
+void DeclaredNames::Add(std::string_view region, std::string_view item) {
+  auto names = byRegion_.find(region);
+  if (names == byRegion_.end()) names = byRegion_.emplace(std::string(region), Names()).first;
+  names->second.emplace(item);
+}
 
 bool DeclaredNames::Has(std::string_view region, std::string_view item) const {
-  // The key is built in place: this is asked for every name of every row a file writes.
-  AssignDdFactKey(key_, region, item, "");
-  return keys_.contains(key_);
+  const auto names = byRegion_.find(region);
+  return names != byRegion_.end() && names->second.contains(item);
 }
 
 void DeclaredNames::CollectNames(const std::vector<std::string>& regions,
                                  std::unordered_set<std::string>& names) const {
-  std::vector<std::string> prefixes;
-  for (const std::string& region : regions) prefixes.push_back(DdFactKey(region, "", "").substr(0, region.size() + 1));
-  for (const std::string& key : keys_)
-    for (const std::string& prefix : prefixes)
-      if (key.starts_with(prefix)) {
-        names.insert(key.substr(prefix.size(), key.size() - prefix.size() - 1));
-        break;
-      }
+  for (const std::string& region : regions)
+    if (const auto declared = byRegion_.find(region); declared != byRegion_.end())
+      for (const std::string& item : declared->second) names.insert(modUtilities::UpperCase(item));
 }
 
 }  // namespace runs

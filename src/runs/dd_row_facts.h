@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/dao/nocase.h"
 
 namespace runs {
 
@@ -37,14 +38,16 @@ class DeclaredNames {
                             bool constraintsOnly = false);
 
   void Add(std::string_view region, std::string_view item);
+  // Asked for every name of every row a file writes: looked up as given, letter case ignored,
+  // nothing built; several files ask at the same time.
   bool Has(std::string_view region, std::string_view item) const;
   // Adds the names declared in the regions to `names` (upper case): GAMS knows a name, not the
   // region it came from.
   void CollectNames(const std::vector<std::string>& regions, std::unordered_set<std::string>& names) const;
 
  private:
-  std::unordered_set<std::string> keys_;  // DdFactKey(region, item, "")
-  mutable std::string key_;               // the key looked up last
+  using Names = std::unordered_set<std::string, dao::HashNoCase, dao::EqualNoCase>;
+  std::unordered_map<std::string, Names, dao::HashNoCase, dao::EqualNoCase> byRegion_;
 };
 
 // The facts of one scenario.

@@ -7,6 +7,7 @@
 #include "core/error_text.h"
 #include "core/number_text.h"
 #include "runs/dd_lines.h"
+#include "runs/dd_ordered_rows.h"
 #include "runs/dd_set_members.h"
 #include "runs/run_file_error.h"
 #include "runs/dd_sets_layout.h"
@@ -84,19 +85,15 @@ runs::BoundSql DataQuery(const DdFile& file, std::string_view dataTable, std::st
                                          file.context.ruleConstraintSetFlag);
 }
 
-// Hands every row of the data query to the layout; false when the progress callback asked to stop.
+// Hands every row of the data query to the layout in the file's order; false when the progress
+// callback asked to stop.
 template <class Layout>
 bool FeedDataRows(DdFile& file, const runs::BoundSql& query, bool timeSeries, Layout& layout) {
-  dao::Reader rows = file.db.OpenReader(query.text, query.params);
-  const runs::ParamDataRowReader read(rows, file.context, timeSeries);
   ProgressCounter progress(file.progress);
-  runs::ParamDataRow row;
-  while (rows.Next()) {
-    read.Read(row);
+  return runs::ForEachRowInFileOrder(file.db, query, file.context, timeSeries, [&](const runs::ParamDataRow& row) {
     layout.Add(row);
-    if (!progress.Tick()) return false;
-  }
-  return true;
+    return progress.Tick();
+  });
 }
 
 std::string LeftOutScalarsWarning(const std::string& path, const std::vector<runs::LeftOutScalar>& leftOut) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runs/dd_ordered_rows.h"
 #include "runs/dd_queries.h"
 #include "support/model_fixture.h"
 
@@ -61,13 +62,13 @@ class DataQueries : public ::testing::Test {
     std::string region2 = "-";
   };
 
-  // Each row as parameter:region:region2:item1:item2.
+  // Each row, in the order a file lists them, as parameter:region:region2:item1:item2.
   std::vector<std::string> Rows(const BoundSql& query) {
     std::vector<std::string> rows;
-    for (auto reader = model.Db().OpenReader(query.text, query.params); reader.Next();)
-      rows.push_back(reader.Get("Parameter").ToText() + ":" + reader.Get("Region").ToText() + ":" +
-                     reader.Get("Region2").ToText() + ":" + reader.Get("Item1").ToText() + ":" +
-                     reader.Get("Item2").ToText());
+    runs::ForEachRowInFileOrder(model.Db(), query, runs::DdContext{}, false, [&](const runs::ParamDataRow& row) {
+      rows.push_back(row.parameter + ":" + row.region + ":" + row.region2 + ":" + row.items[0] + ":" + row.items[1]);
+      return true;
+    });
     return rows;
   }
 
@@ -102,6 +103,26 @@ TEST_F(DataQueries, BothFormsRunTheTradeConditionOnRegionAndRegion2) {
   const BoundSql second = modRunModelUtils::BuildParamDataSQLExcludingRules("tblTIDData", "", trade, "BASE", 8192);
   EXPECT_NE(second.text.find("(tblTIDData.Region IN (?, ?) AND tblTIDData.Region2 IN ('-', ?, ?))"), std::string::npos);
   EXPECT_EQ(Rows(second), tradeRows);
+}
+
+// Parameters that share a GAMSArgs give one block: their rows are merged by key, names compared as
+// the database compares them ("A_1" before "ab", since the letters fold to lower case); of one key
+// the parameter first in name order comes first.
+TEST_F(DataQueries, RowsOfParametersSharingAGamsArgsAreMergedByKey) {
+  dao::Database& db = model.Db();
+  for (const char* parameter : {"PM2", "PM1"})
+    db.Execute("INSERT INTO tblPARAMDATA (Parameter, GAMSArgs, GroupFlags) VALUES (?, 'PM(R,1)', 1)", {parameter});
+  model.Item("REGION1", "T", "A_1", 1).Item("REGION1", "T", "ab", 1).Item("REGION1", "T", "C1", 1);
+  for (const auto& [parameter, item] : std::vector<std::pair<std::string, std::string>>{
+           {"PM1", "C1"}, {"PM2", "ab"}, {"PM1", "A_1"}, {"PM2", "C1"}, {"PM2", "A1"}})
+    model.TimeIndependent({.region = "REGION1", .parameter = parameter, .items = {item}}, 1.0);
+  const BoundSql query =
+      modRunModelUtils::BuildParamDataSQL("tblTIDData", " tblPARAMDATA.RegionInDD, ", regional, "BASE");
+  std::vector<std::string> merged;
+  for (const std::string& row : Rows(query))
+    if (row.starts_with("PM")) merged.push_back(row);
+  EXPECT_EQ(merged, (std::vector<std::string>{"PM2:REGION1:-:A1:-", "PM1:REGION1:-:A_1:-", "PM2:REGION1:-:ab:-",
+                                              "PM1:REGION1:-:C1:-", "PM2:REGION1:-:C1:-"}));
 }
 
 }  // namespace
