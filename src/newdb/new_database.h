@@ -22,6 +22,12 @@ inline constexpr int kNumberOfPeriodsTooSmall = -2147214503;
 // The settings section shared by the new-database dialogs.
 inline constexpr const char* kSettingsSection = "NewDatabase";
 
+// A closing message of a creation: what the new database holds and what the modeller does next.
+struct CreationMessage {
+  std::string text;
+  std::string title;
+};
+
 class NewDatabase {
  public:
   // The defaults of the family's databases, from the settings section "NewDatabase" where the table
@@ -78,6 +84,9 @@ class NewDatabase {
   // is refused. The open model database is never touched. The family decides the layout and gives
   // the default folders written into the new database. What the creation tells goes to `prompt`.
   void CreateDatabase(ui::Prompt& prompt, const core::FamilyConstants& family);
+  // Makes the file as CreateDatabase does and hands back its closing messages unshown, for a caller
+  // that fills the new database further and tells only what is still true at its end.
+  std::vector<CreationMessage> CreateDatabaseTellingLater(ui::Prompt& prompt, const core::FamilyConstants& family);
 
  private:
   std::string filename_;

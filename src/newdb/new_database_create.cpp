@@ -27,10 +27,7 @@ constexpr std::array<const char*, 3> kTemplatesWithFolderKeys = {"template.mdb",
 // The template scenario- and case-name width; other widths are set after the copy.
 constexpr int kTemplateNameWidth = 12;
 
-struct Message {
-  std::string text;
-  std::string title;
-};
+using Message = CreationMessage;
 
 std::string LibraryWords(bool library) { return library ? "Library Region " : ""; }
 
@@ -112,6 +109,12 @@ void SaveOtherFamilySettings(const NewDatabase& creation) {
 }  // namespace
 
 void NewDatabase::CreateDatabase(ui::Prompt& prompt, const core::FamilyConstants& family) {
+  for (const Message& message : CreateDatabaseTellingLater(prompt, family))
+    modDatabase::ShowInformation(prompt, message.text, message.title);
+}
+
+std::vector<CreationMessage> NewDatabase::CreateDatabaseTellingLater(ui::Prompt& prompt,
+                                                                      const core::FamilyConstants& family) {
   const bool times = family.ModelFamilyName == core::kTimesFamilyName;
   if (folders::IsSameFile(filename_, templateFilename_))
     throw dao::DbError(dao::err::kGeneric, TargetIsTemplateText(templateFilename_), filename_);
@@ -157,8 +160,8 @@ void NewDatabase::CreateDatabase(ui::Prompt& prompt, const core::FamilyConstants
                                               : NoInternalRegionsMessage(isLibraryDatabase_));
   });
 
-  for (const Message& message : messages) modDatabase::ShowInformation(prompt, message.text, message.title);
   if (!times) SaveOtherFamilySettings(*this);
+  return messages;
 }
 
 }  // namespace newdb

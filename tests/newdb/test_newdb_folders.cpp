@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -75,6 +76,19 @@ TEST_F(NewdbFolders, EveryOtherFileGoesIntoAScenarioOfItsOwn) {
             (std::vector<testsupport::TextRow>{{"D", "ELC"}}));
   EXPECT_EQ(testsupport::QueryColumn(*db, "SELECT Description FROM tblITEMS WHERE Region = 'REG1' AND Item = 'PP'"),
             std::vector<std::string>{std::string(100, 'd')});
+}
+
+// The model's files give the new database its regions: nothing is told of a database without
+// them, started as a user starts the tool (no build folder named), nothing of the program's folder.
+TEST_F(NewdbFolders, TellsOnlyWhatHoldsAtTheEnd) {
+  const testsupport::CommandOutput made = testsupport::RunCommand(
+      "env -u ZORVEL_BUILD_DIR ZORVEL_HOME='" + (work.Path() / "root").string() + "' '" +
+      std::getenv("ZORVEL_BUILD_DIR") + "/bin/zor_ddimport' newdb '" + target.string() + "' '" + model.string() +
+      "' 2>&1");
+  ASSERT_EQ(made.code, 0) << made.out;
+  EXPECT_TRUE(Has(made.out, "database\t" + target.string())) << made.out;
+  for (const char* untrue : {"without any Internal Regions", "contains only the ANNUAL TimeSlice", "QCoreApplication"})
+    EXPECT_EQ(made.out.find(untrue), std::string::npos) << untrue << "\n" << made.out;
 }
 
 TEST_F(NewdbFolders, RefusalsLeaveNothing) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ddimport/newdb_command.h"
+#include "platform/folders/program_folders.h"
 #include "ddimport/runs.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   const ddimport::Installation installation{(self.parent_path() / "TemplateTIMESMultiV6.mdb").string(), ZORVEL_VERSION};
+  folders::SetInstallFolder(self.parent_path().string());
   const std::vector<std::string> arguments(words.begin() + 1, words.end());
   const std::string work = std::filesystem::current_path(error).string();
   if (words[0] == "run1") return ddimport::Run1(arguments, work, installation);

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
+#include "database/error_words.h"
 #include "database/model_family.h"
 #include "ddimport/definitions.h"
 #include "ddimport/entries.h"
@@ -30,6 +31,8 @@
 #include "platform/folders/text_files.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
+#include "regions/region_collections.h"
+#include "regions/region_lists.h"
 #include "services/services.h"
 #include "xchg/driver.h"
 #include "xchg/tool_session.h"
@@ -269,8 +272,12 @@ void RefuseWhatCannotBeHeld(const Conversion& check, const NewDatabaseTarget& ta
   throw NewDatabaseRefusal(refusal->title + ": " + refusal->text);
 }
 
-void CreateDatabase(ui::Prompt& prompt, const std::string& path, const core::FamilyConstants& family,
-                    const Installation& installation, const PlannedFile& first, int longestName) {
+// Makes the empty database; its closing messages, which speak of a database without regions, are
+// handed back for the end.
+std::vector<newdb::CreationMessage> CreateDatabase(ui::Prompt& prompt, const std::string& path,
+                                                   const core::FamilyConstants& family,
+                                                   const Installation& installation, const PlannedFile& first,
+                                                   int longestName) {
   newdb::NewDatabase creation(family);
   const fs::path templates = fs::path(installation.templatePath).parent_path();
   creation.SetTemplateFilename(
@@ -281,7 +288,7 @@ void CreateDatabase(ui::Prompt& prompt, const std::string& path, const core::Fam
   creation.SetMilestoneYearsResults(YearTexts(first.conversion.milestoneYears));
   creation.SetCreateInitialRegion(false);
   creation.SetSameTimeSlicesInEveryRegion(true);
-  creation.CreateDatabase(prompt, family);
+  return creation.CreateDatabaseTellingLater(prompt, family);
 }
 
 // A new scenario for a scenario file, as the scenario dialog's OK writes one.
@@ -352,7 +359,8 @@ bool MakeDatabase(ui::Prompt& prompt, const Request& request, const Installation
   modMARKAL_TIMES::SetModelFamily(settings.Family, false);
   settings::UseFolder(target.Work().string());
   const std::string building = target.Building().string();
-  CreateDatabase(prompt, building, settings.Family, installation, planned.front(), longest);
+  const std::vector<newdb::CreationMessage> closing =
+      CreateDatabase(prompt, building, settings.Family, installation, planned.front(), longest);
   std::ostringstream opening;
   xchg::ToolSession session(prompt, settings);  // closes the model database, whatever happened while it was open
   database::OpenModel* model = xchg::OpenModel(session.Session(), building, true, target.Work().string(), opening);
@@ -365,6 +373,10 @@ bool MakeDatabase(ui::Prompt& prompt, const Request& request, const Installation
                           installation, settings, out);
   }
   if (imported) {
+    // The creation's messages hold only while the files gave the database no internal region.
+    modMultiRegion::LoadRegionCollections(*model, true);
+    if (modMultiRegion::GetInternalRegions(*model, false).empty())
+      for (const newdb::CreationMessage& message : closing) modDatabase::ShowInformation(prompt, message.text, message.title);
     PrintRows(*model, out);
     return true;
   }
