@@ -18,8 +18,10 @@ void ShowPdfFailure(ui::Prompt& prompt, const launcher::Result& result) {
 
 std::string EditorNotFoundText(const std::string& editor) {
   return "Text editor " + editor + " not found! " + "Use File Locations on the Tools menu to specify a text editor. " +
-         "\n\n" + "On Windows95 and Windows98 machines, Wordpad.exe is usually found in C:\\Program Files\\Accessories. " +
-         "\n" + "On WindowsNT and Windows2000 machines, Wordpad.exe is usually found in C:\\Program Files\\Windows NT\\Accessories.";
+         "\n\n" + "On Linux, a desktop text editor is usually found in /usr/bin, such as /usr/bin/gedit, /usr/bin/kate or "
+         "/usr/bin/mousepad. " +
+         "\n" + "While none is specified, the program takes at its start the editor that VISUAL or EDITOR names, "
+         "else a desktop text editor it finds, unless the desktop opens text files itself.";
 }
 
 }  // namespace

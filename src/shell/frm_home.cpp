@@ -171,7 +171,7 @@ void frmHome::Form_Initialize() {
     ListUtils::LoadGridColumnWidths(settings_.gdColWidths, OpenModelOrNull(), 1);
     modUtilities::GetSystemStatusFont();
     for (grid::SheetGridView* view : data_.grids) modUtilities::SetSpreadTextTipAppearance(*view);
-    settings_.TextEditorPath = shell::ReadTextEditorPath();
+    settings_.TextEditorPath = shell::TextEditorAtStart();
     settingsRead_ = true;
 
     settings_.MinDatabaseVersion = core::IsTimesFamily(settings_.Family) ? "6.3" : "5.0";

@@ -6,6 +6,7 @@
 #include "core/colour_text.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/value.h"
+#include "platform/launcher/text_editor.h"
 #include "platform/settings/user_settings.h"
 
 namespace shell {
@@ -101,6 +102,11 @@ void ReadNullMappings(core::NullMappings& mappings, bool timesFamily) {
 }
 
 std::string ReadTextEditorPath() { return settings::GetSetting(kFileLocations, "Text Editor", ""); }
+
+std::string TextEditorAtStart() {
+  const std::string stored = ReadTextEditorPath();
+  return stored.empty() ? launcher::ChooseTextEditor(launcher::SessionTextEditorFacts()) : stored;
+}
 
 void ReadDefaultFolderNames(core::FamilyConstants& family) {
   for (const FolderSetting& folder : kDefaultFolders)

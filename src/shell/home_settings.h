@@ -19,6 +19,9 @@ bool ReadNameModelVariantsIsNew();
 void ReadColours(core::ProgramOptions& options);
 void ReadNullMappings(core::NullMappings& mappings, bool timesFamily);  // with the defaults of the model family
 std::string ReadTextEditorPath();  // empty: text files open with the desktop's default program
+// The stored text editor, or while none is stored the one this session offers (empty: text files
+// open with the desktop's default program).
+std::string TextEditorAtStart();
 void ReadDefaultFolderNames(core::FamilyConstants& family);  // the family's default names when none are stored
 
 // The four recent databases, slot 1 first; an empty text for a slot that holds "0".
