@@ -1,5 +1,6 @@
 #include "core/import_fields.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/text_helpers.h"
@@ -102,6 +103,20 @@ FieldNumber ReadFieldNumber(std::string_view text) {
   if (!whole) return {FieldNumber::Reading::Partial, value};
   if (!std::isfinite(value)) return {FieldNumber::Reading::OutOfRange, 0};
   return {FieldNumber::Reading::Number, value == 0 ? 0 : value};
+}
+
+std::optional<double> ReadPlainNumber(std::string_view text) {
+  if (text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
+  const FieldNumber number = ReadFieldNumber(text);
+  if (number.reading != FieldNumber::Reading::Number) return std::nullopt;
+  return number.value;
+}
+
+std::optional<int> ReadWholeNumber(std::string_view text) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
 }
 
 int FindInTabList(std::string_view list, std::string_view name) {

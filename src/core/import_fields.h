@@ -61,6 +61,15 @@ struct FieldNumber {
 };
 FieldNumber ReadFieldNumber(std::string_view text);
 
+// A number as data files and run files write one: an optional sign, digits with an optional point
+// and an optional exponent after E, nothing else. nullopt for any other text ("NaN", "inf", "0x10",
+// "&H10", "1,5", "1 5", blanks) and for a number beyond the range of a double.
+std::optional<double> ReadPlainNumber(std::string_view text);
+
+// A whole number written in digits with an optional leading minus (a year, a count, a length, a
+// code): nullopt for any other text, blanks included, and for a number beyond the range of int.
+std::optional<int> ReadWholeNumber(std::string_view text);
+
 // The 1-based position of the name as an entry of a list whose entries are each followed by a
 // TAB or CR LF; 0 when it is no entry (letter case counts).
 int FindInTabList(std::string_view list, std::string_view name);

@@ -1,10 +1,10 @@
 #include "exchange/scenario_header_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 
 #include "core/error_text.h"
+#include "core/import_fields.h"
 #include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "exchange/comment_blocks.h"
@@ -80,9 +80,7 @@ void ScenarioLine(exchange::ImportRun& run, bool& fatal, bool noDescriptionQuest
 }
 
 bool SameYear(const std::string& text, int year) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && value == year;
+  return ListUtils::ReadWholeNumber(text) == year;
 }
 
 void TimePeriodsLine(exchange::ImportRun& run, bool& fatal) {

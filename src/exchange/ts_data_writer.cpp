@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/error_text.h"
+#include "core/import_fields.h"
 #include "database/ie_option_codes.h"
 #include "exchange/data_record_writers.h"
 #include "exchange/data_row_writing.h"
@@ -26,7 +27,7 @@ bool WriteTSDataRow(ImportRun& run, const ImportRecord& record, const DataRowKey
   try {
     const auto bookmark = exchange::AddOrChangeDataRow(
         run.TData(), fields, key, libraryOperatorInfo, libraryOperator, [&](dao::Recordset& table) {
-          if (run.HasIEColumn()) table.Set("IEOptCode", dao::Value(std::stoi(ieOptCode)));
+          if (run.HasIEColumn()) table.Set("IEOptCode", dao::Value(ListUtils::ReadWholeNumber(ieOptCode).value_or(0)));
           for (size_t k = 0; k < values.size(); ++k) table.Set(fields.Values[k], values[k]);
         });
     if (!handOver.RecordFailed) handOver.RowBookmark = bookmark;

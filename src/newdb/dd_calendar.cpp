@@ -1,8 +1,9 @@
 #include "newdb/dd_calendar.h"
 
-#include <charconv>
 #include <map>
 #include <set>
+
+#include "core/import_fields.h"
 
 namespace newdb::dd {
 
@@ -11,8 +12,9 @@ namespace {
 constexpr const char* kUserBandEOption = "990300000000";
 
 bool YearOf(const std::string& label, int& year) {
-  const auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), year);
-  return error == std::errc() && end == label.data() + label.size();
+  const std::optional<int> number = ListUtils::ReadWholeNumber(label);
+  if (number) year = *number;
+  return number.has_value();
 }
 
 // The entries of the symbol in the files, in file order.

@@ -1,8 +1,8 @@
 #include "newdb/dd_reader.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "core/import_fields.h"
 #include "core/text_helpers.h"
 #include "platform/folders/text_files.h"
 
@@ -48,10 +48,9 @@ bool ParseValue(std::string_view token, Value& value) {
   std::string_view digits = token;
   if (digits.starts_with('+')) digits.remove_prefix(1);
   if (digits.empty()) return false;
-  double number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || end != digits.data() + digits.size()) return false;
-  value = {Value::Kind::Number, number};
+  const std::optional<double> number = ListUtils::ReadPlainNumber(digits);
+  if (!number) return false;
+  value = {Value::Kind::Number, *number};
   return true;
 }
 

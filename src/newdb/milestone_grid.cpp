@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/dao/value.h"
+#include "core/import_fields.h"
 
 namespace newdb {
 
@@ -99,7 +99,7 @@ std::vector<std::string> BuildEntriesFromGrid(const MilestoneGrid& grid) {
 }
 
 long long CellNumber(const std::string& text) {
-  const double value = std::clamp(dao::LeadingNumber(text), -1e15, 1e15);
+  const double value = std::clamp(ListUtils::ReadFieldNumber(text).value, -1e15, 1e15);
   return static_cast<long long>(std::nearbyint(value));  // the default rounding: halves to even
 }
 

@@ -1,5 +1,7 @@
 #include "newdb/name_length_choices.h"
 
+#include "core/import_fields.h"
+
 namespace newdb {
 
 NameLengthChoices NameLengthChoicesFor(int currentLength) {
@@ -24,7 +26,7 @@ NameLengthChoices NameLengthChoicesFor(int currentLength) {
 }
 
 int NewNameLength(const std::optional<std::string>& selectedTag, int currentLength) {
-  return selectedTag ? std::stoi(*selectedTag) : currentLength;
+  return selectedTag ? ListUtils::ReadWholeNumber(*selectedTag).value_or(currentLength) : currentLength;
 }
 
 std::string NameLengthConfirmation(int from, int to) {

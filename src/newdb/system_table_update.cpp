@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/error_text.h"
+#include "core/import_fields.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
@@ -39,11 +40,14 @@ bool IsWholeNumber(const dao::FieldDef& field) {
          field.type == dao::FieldType::AutoNumber;
 }
 
+// The number a key begins with; 0 when it begins with none.
+double KeyNumber(const std::string& key) { return ListUtils::ReadFieldNumber(key).value; }
+
 // A Yes/No key: "True" and "False" as written, else the leading number (non-zero true).
 bool KeyIsTrue(const std::string& key) {
   if (dao::EqualsNoCase(key, "True")) return true;
   if (dao::EqualsNoCase(key, "False")) return false;
-  return dao::LeadingNumber(key) != 0;
+  return KeyNumber(key) != 0;
 }
 
 // A required text field takes the empty text for Null: the engine's fallback for a field that
@@ -58,7 +62,7 @@ bool KeepsKey(const dao::Value& value, const dao::FieldDef& field, const std::st
   if (value.IsNull()) return false;
   if (field.type == dao::FieldType::YesNo) return value.IsNumeric() && (value.ToDouble() != 0) == KeyIsTrue(key);
   if (IsText(field)) return value.ToText() == key;
-  return value.IsNumeric() && value.ToDouble() == dao::LeadingNumber(key);
+  return value.IsNumeric() && value.ToDouble() == KeyNumber(key);
 }
 
 }  // namespace
@@ -155,7 +159,7 @@ void SystemTableUpdate::EditOrRenameRecord(std::int32_t r, Mode mode) {
       params.emplace_back(values[j]);
     } else if (IsWholeNumber(*field)) {
       term += " = ?)";
-      params.emplace_back(dao::LeadingNumber(values[j]));
+      params.emplace_back(KeyNumber(values[j]));
     } else if (field->type == dao::FieldType::YesNo) {
       term += KeyIsTrue(values[j]) ? " <> 0)" : " = 0)";
     } else {

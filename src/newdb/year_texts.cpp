@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/collections.h"
+#include "core/import_fields.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/value.h"
@@ -21,9 +22,10 @@ std::vector<int> ColumnYears(const std::vector<std::string>& yearTexts) {
   std::vector<int> years;
   for (const std::string& text : yearTexts) {
     const std::string year = modUtilities::TrimBlanks(text);
-    if (!IsWholeNumberText(year) || year.size() > 9)
+    const std::optional<int> number = IsWholeNumberText(year) ? ListUtils::ReadWholeNumber(year) : std::nullopt;
+    if (!number || year.size() > 9)
       throw dao::DbError(dao::err::kTypeMismatch, "Type mismatch", "year '" + text + "'");
-    years.push_back(std::stoi(year));
+    years.push_back(*number);
   }
   return years;
 }

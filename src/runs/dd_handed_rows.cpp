@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "core/error_text.h"
+#include "core/import_fields.h"
+#include "core/text_helpers.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/text_files.h"
@@ -82,7 +84,10 @@ std::vector<RowKey> ReadHandedOnList(const std::string& path) {
     std::vector<std::string_view> lines = folders::SplitLines(tail);
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     if (lines.empty() || !lines.back().starts_with(kCountLine)) return {};
-    const size_t count = std::stoul(std::string(lines.back().substr(kCountLine.size())));
+    const std::optional<int> number =
+        ListUtils::ReadWholeNumber(modUtilities::BlanksTrimmed(lines.back().substr(kCountLine.size())));
+    if (!number || *number < 0) return {};
+    const size_t count = static_cast<size_t>(*number);
     // The first line of the tail may be cut: the list must start after it, unless the tail is the file.
     if (lines.size() < count + (whole ? 1 : 2)) {
       if (whole) return {};

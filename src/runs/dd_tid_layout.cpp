@@ -1,7 +1,6 @@
 #include "runs/dd_tid_layout.h"
 
-#include <charconv>
-
+#include "core/import_fields.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "runs/dd_lines.h"
@@ -13,9 +12,7 @@ namespace {
 // The number a scalar's value text begins with; "EPS" and an empty value give 0.
 double ScalarNumber(const dao::Value& value) {
   const std::string text = modUtilities::TrimBlanks(ValueText(value, "0"));
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() ? number : 0;
+  return ListUtils::ReadFieldNumber(text).value;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/import_fields.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -36,9 +37,7 @@ double SinglePrecision(double number) {
   if (!std::isfinite(single)) return single;
   char text[32];
   const char* end = std::to_chars(text, text + sizeof text, single).ptr;
-  double value = 0;
-  std::from_chars(text, end, value);
-  return value;
+  return ListUtils::ReadFieldNumber(std::string_view(text, static_cast<size_t>(end - text))).value;
 }
 
 // Lets the progress be shown, and a cancel be noticed, at most ten times a second.
@@ -192,9 +191,9 @@ class LineImporter {
     const int values = m.timeIndependent ? 1 : periodCount_;
     for (int i = 0; i < values; ++i) {
       const std::string_view word = words_.word[firstValue + i];
-      const double number = dao::LeadingNumber(word);
-      const double stored = m.timeIndependent ? number : SinglePrecision(number);
-      if (IsInfinityWord(word) || !std::isfinite(stored))
+      const ListUtils::FieldNumber number = ListUtils::ReadFieldNumber(word);
+      const double stored = m.timeIndependent ? number.value : SinglePrecision(number.value);
+      if (IsInfinityWord(word) || number.reading == ListUtils::FieldNumber::Reading::OutOfRange || !std::isfinite(stored))
         return Reject("Value not finite for " + std::string(name), line);
       insert.BindDouble(kFixedColumns + 1 + i, stored);
     }

@@ -122,4 +122,36 @@ TEST(DelimitedLists, MembersAreFoundWholeOnly) {
   EXPECT_EQ(ListUtils::FindInPlusList("BASE+S1+S2", "base"), 0);
 }
 
+// Numbers as the data and run files write them, and whole numbers (years, counts): anything else is
+// no number, never the number a text begins with.
+TEST(StrictNumbers, OnlyTheWholeTextInItsFormIsANumber) {
+  struct Case {
+    const char* text;
+    std::optional<double> plain;
+    std::optional<int> whole;
+  } cases[] = {
+      {"2005", 2005, 2005},
+      {"-3", -3, -3},
+      {"+1.5e-3", 0.0015, std::nullopt},
+      {".5", 0.5, std::nullopt},
+      {"-0", 0, 0},
+      {"", std::nullopt, std::nullopt},
+      {" 2005", std::nullopt, std::nullopt},
+      {"1 5", std::nullopt, std::nullopt},
+      {"1,5", std::nullopt, std::nullopt},
+      {"NaN", std::nullopt, std::nullopt},
+      {"inf", std::nullopt, std::nullopt},
+      {"1e309", std::nullopt, std::nullopt},
+      {"0x10", std::nullopt, std::nullopt},
+      {"&H10", std::nullopt, std::nullopt},
+      {"1d5", std::nullopt, std::nullopt},
+      {"2005x", std::nullopt, std::nullopt},
+      {"99999999999", 99999999999.0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListUtils::ReadPlainNumber(c.text), c.plain) << c.text;
+    EXPECT_EQ(ListUtils::ReadWholeNumber(c.text), c.whole) << c.text;
+  }
+}
+
 }  // namespace

@@ -152,6 +152,12 @@ TEST(DdReader, RefusedFormsStopTheReadWithTheFileAndLine) {
       {"$ONEMPTY\n$INCLUDE other.dd\n", 2, "the control line $INCLUDE is not understood"},
       {"SET A / x /;\nSET B\n/\n'y'\n\n", 3, "the list of B is not closed"},
       {"PARAMETER P\n/\n'a' abc\n/;", 3, "'abc' is not a value"},
+      // Only INF and EPS are words for values; no other text is taken for a number in part or in silence.
+      {"PARAMETER P / 'a' nan /;", 1, "'nan' is not a value"},
+      {"PARAMETER P / 'a' infinity /;", 1, "'infinity' is not a value"},
+      {"PARAMETER P / 'a' 1e309 /;", 1, "'1e309' is not a value"},
+      {"PARAMETER P / 'a' &H10 /;", 1, "'&H10' is not a value"},
+      {"PARAMETER P / 'a' 0x10 /;", 1, "'0x10' is not a value"},
       {"PARAMETER P / 'a' 1 2 /;", 1, "unexpected '2'"},
       {"SET A\n/\n'x.y\n/;", 3, "a quote is not closed"},
       {"SET A / x.(y,z) /;", 1, "unexpected '('"},

@@ -1,9 +1,9 @@
 #include "ddimport/entries.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
+#include "core/import_fields.h"
 #include "database/model_family.h"
 #include "platform/dao/nocase.h"
 
@@ -50,8 +50,9 @@ const Definition* Fitting(const std::vector<const Definition*>& candidates, cons
 }  // namespace
 
 bool ParseYear(const std::string& label, int& year) {
-  const auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), year);
-  return error == std::errc() && end == label.data() + label.size();
+  const std::optional<int> number = ListUtils::ReadWholeNumber(label);
+  if (number) year = *number;
+  return number.has_value();
 }
 
 PlacedEntry PlaceParameterEntry(const Definitions& definitions, const std::string& symbol,

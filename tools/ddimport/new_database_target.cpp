@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "core/import_fields.h"
 #include "platform/folders/file_writer.h"
 #include "platform/folders/text_files.h"
 
@@ -29,9 +30,9 @@ bool Marked(const fs::path& folder, const std::string& number) {
 
 // Whether the process of a work folder's number has ended.
 bool Ended(const std::string& number) {
-  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
-  const long pid = std::stol(number);
-  return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  if (number.find_first_not_of("0123456789") != std::string::npos) return false;
+  const std::optional<int> pid = ListUtils::ReadWholeNumber(number);
+  return pid && *pid != ::getpid() && ::kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH;
 }
 
 void RemoveLeftovers(const fs::path& folder) {

@@ -1,11 +1,11 @@
 #include "ddimport/runs.h"
 
-#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 
+#include "core/import_fields.h"
 #include "ddimport/definitions.h"
 #include "ddimport/files.h"
 #include "ddimport/mapping.h"
@@ -161,11 +161,10 @@ void RequireOutputs(const ConversionRequest& request) {
 }
 
 int ParseDigits(const std::string& text) {
-  int digits = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digits);
-  if (error != std::errc() || end != text.data() + text.size() || digits < 1 || digits > 17)
+  const std::optional<int> digits = ListUtils::ReadWholeNumber(text);
+  if (!digits || *digits < 1 || *digits > 17)
     throw std::runtime_error("The number of significant digits '" + text + "' is not a whole number from 1 to 17.");
-  return digits;
+  return *digits;
 }
 
 }  // namespace

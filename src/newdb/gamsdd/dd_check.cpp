@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/import_fields.h"
 #include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "platform/folders/text_files.h"
@@ -54,17 +55,22 @@ Refusal NamesTooLong(const std::vector<std::string>& lines, const char* kind, in
                                                  kLineBreak + ListedLines(lines, path) + kLineBreak + advice};
 }
 
+// The whole part of the number a field of the check file begins with; 0 when it begins with none.
+long LeadingWholeNumber(const std::string& field) {
+  return static_cast<long>(std::clamp(ListUtils::ReadFieldNumber(field).value, -1e9, 1e9));
+}
+
 }  // namespace
 
 DDCheck ReadDDCheck(const std::string& path) {
   DDCheck check;
   for (const std::vector<std::string>& f : FileLines(path, true)) {
-    const auto length = [&] { return f.size() > 2 ? std::atoi(f[2].c_str()) : 0; };
+    const auto length = [&] { return f.size() > 2 ? static_cast<int>(LeadingWholeNumber(f[2])) : 0; };
     if (f[0] == "ITEM" && f.size() > 1) check.items.push_back({f[1], length()});
     else if (f[0] == "REGION" && f.size() > 1) check.regions.push_back({f[1], length()});
     else if (f[0] == "MONEY" && f.size() > 1) check.money = f[1];
     else if (f[0] == "OTHERCUR" && f.size() > 2) check.otherCurrency.push_back(f[1] + " " + f[2]);
-    else if (f[0] == "CURRENCY" && f.size() > 2) check.currencies.emplace_back(f[1], std::atol(f[2].c_str()));
+    else if (f[0] == "CURRENCY" && f.size() > 2) check.currencies.emplace_back(f[1], LeadingWholeNumber(f[2]));
   }
   return check;
 }

@@ -1,11 +1,13 @@
 #include "newdb/gamsdd/times_gams_dd_import.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
 #include "core/error_text.h"
 #include "core/gams_source_files.h"
+#include "core/import_fields.h"
 #include "core/line_break.h"
 #include "core/text_helpers.h"
 #include "database/overwrite_refusal.h"
@@ -232,7 +234,7 @@ bool ImportTIMESGAMSDD::GetInformationFromTIMES_GAMS_DD_Run1(std::string& messag
   try {
     std::string lengthError, dataError, resultsError;
     const std::string length = GetStringFromFile(workPath_, false, "MAXITEMLEN", "MAXITEMLEN.TXT", lengthError);
-    maxItemLen_ = length.empty() ? 0 : static_cast<int>(std::lround(std::strtod(length.c_str(), nullptr)));
+    maxItemLen_ = length.empty() ? 0 : static_cast<int>(std::lround(std::clamp(ListUtils::ReadFieldNumber(length).value, -1e9, 1e9)));
     resultsTimePeriods_ = GetStringFromFile(workPath_, true, "MILESTONYR", "MILESTONYR.TXT", resultsError);
     dataTimePeriods_ =
         sparse_ ? GetStringFromFile(workPath_, true, "DATAYEAR", "DATAYEAR.TXT", dataError) : resultsTimePeriods_;
