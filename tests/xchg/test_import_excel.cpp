@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -249,7 +250,8 @@ TEST(ImportExcel, AKilledDataSheetImportLeavesAllOfItsRowsOrNone) {
 }
 
 // Three workbooks of a long "TS DATA" sheet each, the run killed while it reads the second: the
-// run's one transaction leaves every table as it was.
+// run's one transaction leaves every table as it was. Each kill comes as the run reports a record
+// count of the second workbook, with the whole third still to be read before the run may commit.
 TEST(ImportExcel, ARunOfThreeWorkbooksKilledAtTheSecondLeavesEveryTableAsBefore) {
   constexpr int kRows = 1500;
   testsupport::TempDir dir;
@@ -271,26 +273,27 @@ TEST(ImportExcel, ARunOfThreeWorkbooksKilledAtTheSecondLeavesEveryTableAsBefore)
     return "TMPDIR=" + dir.Path().string() + " exec " + Xchg() + " " + database + " import-excel" + books +
            " --scenario NEWS --answers no --in-place --progress-fd \"$ZORVEL_PHASE_FD\" 2>/dev/null >/dev/null";
   };
-  const std::string second = "caption: Importing TS data from worksheet Two Record count = 1";
+  // The record counts the import reports of a sheet: the first record, then every hundredth.
+  const auto secondAt = [](int record) {
+    return "caption: Importing TS data from worksheet Two Record count = " + std::to_string(record);
+  };
 
   const std::string finished = dir.File("finished.mdb");
   fs::copy_file(model.Path(), finished);
   testsupport::KilledChild whole("/bin/sh", {"-c", command(finished)});
-  ASSERT_TRUE(whole.WaitForPhase(second));
-  const auto began = std::chrono::steady_clock::now();
+  ASSERT_TRUE(whole.WaitForPhase(secondAt(kRows)));
   ASSERT_EQ(whole.Wait(), 0);
-  const auto took = std::chrono::steady_clock::now() - began;  // the second and third workbooks
   ASSERT_EQ(testsupport::DigestsWithoutStamps(finished).at("tblTDATA").rows, before.at("tblTDATA").rows + kRows);
 
   std::mt19937 random(74);
   for (int kill = 0; kill < 5; ++kill) {
-    SCOPED_TRACE(kill);
+    const int record = std::uniform_int_distribution<int>(0, kRows / 100)(random) * 100;
+    const std::string phase = secondAt(std::max(record, 1));
+    SCOPED_TRACE(phase);
     const std::string copy = dir.File("kill" + std::to_string(kill) + ".mdb");
     fs::copy_file(model.Path(), copy);
     testsupport::KilledChild child("/bin/sh", {"-c", command(copy)});
-    ASSERT_TRUE(child.WaitForPhase(second));
-    child.ReadFor(std::chrono::duration_cast<std::chrono::microseconds>(
-        took * std::uniform_real_distribution<double>(0, 0.4)(random)));
+    ASSERT_TRUE(child.WaitForPhase(phase));
     child.Kill();
 
     EXPECT_EQ(testsupport::IntegrityCheck(copy), "ok");
