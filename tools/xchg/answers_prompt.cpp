@@ -67,6 +67,8 @@ ui::Answer AnswersPrompt::Show(const ui::Message& message) {
       answer = has(ui::Answer::No) ? ui::Answer::No : has(ui::Answer::Cancel) ? ui::Answer::Cancel : buttons.back();
     }
   }
+  if (firstWarning_.empty() && (message.icon == ui::Icon::Critical || message.icon == ui::Icon::Exclamation))
+    firstWarning_ = EscapedLineBreaks(message.text);
   Note(message.title, message.text, WordOf(answer));
   return answer;
 }

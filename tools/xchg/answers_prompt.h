@@ -18,6 +18,9 @@ class AnswersPrompt : public ui::Prompt {
   bool SetAnswers(const std::vector<std::string>& answers);
 
   const std::vector<std::string>& DialogLines() const { return lines_; }
+  // The text of the first message shown with the critical or exclamation icon, on one line; empty
+  // when none was.
+  const std::string& FirstWarning() const { return firstWarning_; }
   bool Unscripted() const { return unscripted_; }
 
   ui::Answer Show(const ui::Message& message) override;
@@ -36,6 +39,7 @@ class AnswersPrompt : public ui::Prompt {
   std::deque<ui::Answer> answers_;
   std::vector<std::string> lines_;
   bool unscripted_ = false;
+  std::string firstWarning_;
 };
 
 }  // namespace xchg

@@ -352,7 +352,9 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
         if (!arguments.expect.empty())
           context.layout = expected.layout == "old" ? exchange::kOldLayout : exchange::kNewLayout;
         const RowSnapshot before = SnapshotRows(context.db, expected);
-        const CommandResult result = Commands()[arguments.command](context, arguments.operands);
+        CommandResult result = Commands()[arguments.command](context, arguments.operands);
+        // A command that stopped without a reason of its own stopped at the warning it showed.
+        if (!result.committed && result.reason.empty()) result.reason = prompt.FirstWarning();
         for (const std::string& line : result.lines) out << line << "\n";
         out << "outcome: " << result.outcome << "\nreason: " << result.reason << "\ngood: " << result.good
             << "\nbad: " << result.bad << "\nrecords: " << result.records << "\n";

@@ -140,6 +140,10 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   exchange::ImportDataXLRun run(context.services, context.model, context.settings, selection, dialog,
                                 {.Progress = &context.progress});
 
+  // A log to write holds the import's commit until it is written: nothing is committed that ends in
+  // an error.
+  std::optional<dao::TransactionGuard> untilLogged;
+  if (!logFile.empty()) untilLogged.emplace(context.db);
   context.progress.Event("begin");
   run.cmdOK_Click();
   context.progress.Event("end");
@@ -159,12 +163,18 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   const bool several = state.Workbooks.size() > 1;
   result.log = ReadWholeFile(folders::JoinPath(exchange::WorkFolderPath(context.settings),
                                            several ? exchange::kSummaryLogName : "ImportDataExcel.log"));
-  if (!logFile.empty()) {
-    // Its folder was checked before the import; the outcome stands whatever happens to the copy.
+  if (untilLogged) {
     std::string error;
-    result.lines.push_back(folders::WriteWholeFile(logFile, result.log, error)
-                               ? "log file: " + logFile
-                               : "log file not written: " + error);
+    if (folders::WriteWholeFile(logFile, result.log, error)) {
+      untilLogged->Commit();
+      result.lines.push_back("log file: " + logFile);
+    } else {
+      untilLogged->Rollback();
+      result.lines.push_back("log file not written: " + error);
+      if (result.committed) result.reason = error;
+      result.committed = false;
+      result.outcome = "rolled back";
+    }
   }
   return result;
 }
