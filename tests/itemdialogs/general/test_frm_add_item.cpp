@@ -121,6 +121,19 @@ TEST_F(AddItemDialogCommands, EachCommandOpensTheDialogInItsModeAndCancelWritesN
     emit ui.cboOriginName->activated(other);
     EXPECT_EQ(Text(ui.cboRegion->currentText()), "REGION2");
     EXPECT_EQ(Text(dialog.windowTitle()), "Copy Commodity GAS in Region REGION2 from scenario BASE to scenario BASE");
+    // An origin scenario without the commodity, which empties the region, then BASE again and the commodity
+    // picked in it: the caption names the origin's region.
+    for (const char* origin : {"POLICY", "BASE"}) {
+      const int entry = ui.cboOriginScenario->findData(origin);
+      ASSERT_GE(entry, 0) << origin;
+      ui.cboOriginScenario->setCurrentIndex(entry);
+      emit ui.cboOriginScenario->activated(entry);
+    }
+    const int picked = ui.cboOriginName->findText("GAS", Qt::MatchStartsWith);
+    ASSERT_GE(picked, 0);
+    ui.cboOriginName->setCurrentIndex(picked);
+    emit ui.cboOriginName->activated(picked);
+    EXPECT_EQ(Text(dialog.windowTitle()), "Copy Commodity GAS in Region REGION1 from scenario BASE to scenario BASE");
     EXPECT_TRUE(ui.chkCopyDeclarationOnly->isVisible());
     EXPECT_FALSE(ui.chkCopyDeclarationOnly->isEnabled());  // BASE is the edited scenario
     EXPECT_FALSE(ui.cmdOK->isEnabled());

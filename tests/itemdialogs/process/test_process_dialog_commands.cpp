@@ -312,6 +312,18 @@ TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
     ui.chkCopyDeclarationOnly->click();
     EXPECT_TRUE(dialog.Model().m_bCopyDeclarationOnly);
     EXPECT_EQ(ui.cboOriginScenario->findData("_DELETED"), -1);
+    // An origin scenario without the process, which empties the region, then BASE again and the process
+    // picked in it: the caption names the origin's region.
+    for (const char* origin : {"S1", "BASE"}) {
+      const int entry = ui.cboOriginScenario->findData(origin);
+      ui.cboOriginScenario->setCurrentIndex(entry);
+      emit ui.cboOriginScenario->activated(entry);
+    }
+    const int picked = ui.cboOriginName->findText("PP1", Qt::MatchStartsWith);
+    ASSERT_GE(picked, 0);
+    ui.cboOriginName->setCurrentIndex(picked);
+    emit ui.cboOriginName->activated(picked);
+    EXPECT_EQ(Text(dialog.windowTitle()), "Copy Process PP1 in Region REGION1 from scenario BASE to scenario S1");
     ui.cmdCancel->click();
   });
   TheModel().TechnologyLibraryLinked = false;

@@ -274,12 +274,13 @@ void frmAddItemTIMES::cboOriginName_Click() {
   const std::optional<processes::ItemAndRegion> origin =
       processes::OriginOfEntry(ui_->cboOriginName, ui_->cboOriginName->currentIndex());
   dialog_.LoadOrigin(database::DatabaseOf(model_), origin ? origin->item : "", origin ? origin->region : "");
-  PrepareDialog();
-  ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
+  // The region first: the caption names the one the region box shows.
   if (dialog_.OldRegion().empty())
     ui_->cboRegion->setCurrentIndex(-1);
   else
     modUtilities::SelectComboItem(ui_->cboRegion, dialog_.OldRegion(), false);
+  PrepareDialog();
+  ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
   ui_->txtDescription->setText(QString::fromStdString(dialog_.m_sDescription));
   ui_->txtComment->setPlainText(QString::fromStdString(dialog_.CopiedComment()));
   ui_->chkCopyAsLocalTechnology->setChecked(false);
