@@ -46,6 +46,9 @@ int GetUnitDefaults(exchange::ImportRun& run, exchange::ItemUnits& units, std::s
     if (!FindComponentRows(defaults, component)) return 0;
     for (; OnComponentRow(defaults, component); defaults.MoveNext()) {
       if ((defaults.Get("GroupFlags").ToInt32() & groupFlags) == 0) continue;
+      // An item holds one unit of each unit component: the row of its largest set counts (an
+      // electricity carrier that is also a heat carrier matches both sets' rows).
+      if (units.Has(defaults.Get("UnitComponent").TextOr())) continue;
       if (units.Count() == exchange::ItemUnits::kMaxUnits)
         throw std::out_of_range("Subscript out of range: more than 3 unit defaults match");
       units.List.push_back({defaults.Get("UnitComponent").TextOr(), defaults.Get("UnitDefault").TextOr()});

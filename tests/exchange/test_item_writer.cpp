@@ -224,7 +224,8 @@ class ItemUnitDefaults : public ItemWriter {
   void SetUp() override {
     ItemWriter::SetUp();
     Exec("UPDATE tblUNITDEFAULTS SET UnitDefault = 'TWh' WHERE Component = 'E' AND GroupFlags = 2");
-    Exec("INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES ('E', 0, 'COMM', 'kt')");
+    Exec("INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES ('E', 0, 'COMM', 'kt'), "
+         "('E', 256, 'FRAC', 'frac')");
     // The template's carrier defaults, heat without its capacity unit.
     Exec("DELETE FROM tblUNITDEFAULTS WHERE Component = 'E' AND GroupFlags = 128 AND UnitComponent = 'TCAP'");
     Exec("INSERT INTO tblCAPUNITDEFAULTS (Component, GroupFlags, CapUnitDefault) "
@@ -241,7 +242,8 @@ TEST_F(ItemUnitDefaults, UnitAndCapacityDefaults) {
     long bad;
   };
   const std::vector<Case> cases = {
-      {"E", 2 | 4, {{"COMM", "PJ"}, {"COMM", "TWh"}}, 0, 0},  // larger GroupFlags first
+      {"E", 2 | 4, {{"COMM", "PJ"}}, 0, 0},  // one unit of a unit component, from the larger GroupFlags
+      {"E", 1 | 4 | 64 | 128, {{"TACT", "PJ"}, {"TCAP", "GW"}, {"COMM", "PJ"}}, 0, 0},  // electricity and heat
       {"E", 1, {}, 0, 1},                                     // rows, none matching; GroupFlags 0 never matches
       {"Q", 1, {}, 0, 0},                                     // no rows at all
       {"T", 3, {{"TACT", "PJ"}, {"TCAP", "PJa"}}, 1, 0},       // smallest matching capacity row
@@ -249,7 +251,8 @@ TEST_F(ItemUnitDefaults, UnitAndCapacityDefaults) {
       {"T", 64, {}, 0, 2},       // a capacity default of 0 is reported
       {"T", 64 | 16, {}, 0, 1},  // unless bit 16 is set
       {"T", 128, {}, 0, 2},      // a default without a value is a failure
-      {"E", 2 | 4 | 8 | 16, {}, 0, 1},  // four matching rows do not fit
+      {"E", 2 | 4 | 8 | 16, {{"COMM", "Mt"}}, 0, 0},
+      {"E", 4 | 64 | 256, {}, 0, 1},  // a fourth unit component does not fit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.component + std::to_string(c.flags));
