@@ -190,6 +190,20 @@ TEST_F(RecordConformance, FaultyRecordsCostOnlyThemselves) {
   const auto tlifeRow = [](BookCell first, BookCell second, BookCell third) {
     return BookRow{"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", first, second, third};
   };
+  const auto itemLine = [](const char* component, const char* item) {
+    return BookRow{"", component, item, "d", "PJ", "COM,NRG"};
+  };
+  const CellLines newItems{itemLine("X", "NEWA"), itemLine("E", "NEWB"), itemLine("X", "NEWC"), itemLine("X", "NEWD"),
+                           itemLine("E", "NEWE"), itemLine("X", "NEWF")};
+  // The refused lines of newItems, NEWA, NEWC, NEWD and NEWF, named at their record numbers.
+  const auto skipped = [](std::vector<int> records) {
+    std::vector<std::string> named;
+    const char* items[] = {"NEWA", "NEWC", "NEWD", "NEWF"};
+    for (size_t k = 0; k < records.size(); ++k)
+      named.push_back(std::string("Group of records (for Item ") + items[k] + " in Region REGION1) ending near record " +
+                      std::to_string(records[k]) + " skipped over because of errors.");
+    return named;
+  };
   const struct {
     const char* name;
     Reader reader;
@@ -241,6 +255,20 @@ TEST_F(RecordConformance, FaultyRecordsCostOnlyThemselves) {
        {{"T", "CHP", "NaN"}, {"T", "CHP", "inf"}, {"T", "CHP", "-inf"}, {"T", "CHP", "0x10"}, {"T", "CHP", "1e309"},
         {"T", "HPL", "-0"}},
        {"capunit 0.0"}, 1, 5, 0, {}},
+      // Refused lines first, last and two in a row cost only themselves.
+      // (An item line counts as its three records of the old layout; each problem found with a refused
+      // line counts one error: its sets and its group, and on a sheet its component too.)
+      {"bad first, last and two in a row, item lines", Reader::FileItems, false, "", newItems,
+       {"item NEWB []", "item NEWE []"}, 6, 8, 0, skipped({1, 3, 4, 6})},
+      {"bad first, last and two in a row, item sheet", Reader::Sheet, false, "ITEMS", newItems,
+       {"item NEWB []", "item NEWE []"}, 6, 12, 0, skipped({2, 4, 5, 7})},
+      // A TAB or line break inside a cell stays in its field.
+      {"TAB in a description cell", Reader::Sheet, false, "ITEMS",
+       {{"", "E", "NEWA", "a\tb", "PJ", "COM,NRG"}, {"", "E", "NEWB", "b", "PJ", "COM,NRG"}},
+       {"item NEWA []", "item NEWB []"}, 6, 0, 0, {}},
+      {"TAB and CR LF in a comment cell", Reader::Sheet, false, "TS DATA",
+       {{"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", 5, 10, "null", "null", "null", "null", "x\ty\r\nz"}},
+       {"ts PP1 5.0 10.0", "ts comment PP1 [x\ty\r\nz]"}, 1, 0, 0, {}},
       // A heading over values that names no year refuses the sheet.
       {"blank year heading", Reader::Sheet, false, "TS DATA", {yearHeading({}), tlifeRow(5, 10, 15)}, {}, 0, 0, 1,
        {"heads columns that hold values with no year: (blank) (column J)"}},
