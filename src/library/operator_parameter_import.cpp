@@ -43,8 +43,10 @@ class OperatorParamsReader {
                    "' is a model parameter, not an Operator Parameter.",
                line);
       } else {
+        // A definition the first table refuses is not copied into the second: it is refused once.
+        const long refused = run_.BadRecordCount;
         WriteParamOperatorParamsRecord(line, operatorParams, nameField, expected);
-        WriteParamOperatorParamsRecord(line, paramData, nameField, expected);
+        if (run_.BadRecordCount == refused) WriteParamOperatorParamsRecord(line, paramData, nameField, expected);
       }
     });
   }

@@ -169,12 +169,12 @@ TEST_F(OperatorParameterFile, RefusedRecordsAreLoggedByLineNumberAndTheUserDecid
   const std::string definitionBefore = Db().Scalar("SELECT Description FROM tblParamData WHERE Parameter = 'ACT_BND'").ToText();
   AnswerRefusals(true);
   Import();
-  // Of 9 records 4 are refused, OPMULT's second line in both definition tables: 2 + 1 - 1 + 1 - 2 + 2 good
-  // ones and 1 + 1 + 1 + 2 errors.
+  // Of 9 records 4 are refused, each once (OPMULT's second line by the first definition table, which
+  // keeps it out of the second): 2 + 1 - 1 + 1 - 1 + 2 good ones and 1 + 1 + 1 + 1 errors.
   EXPECT_EQ(prompt.Messages()[prompt.Messages().size() - 3].text,
-            "3 Operator Parameter records can be imported, but 5 records cannot be imported.\r\nDo you wish to see "
+            "4 Operator Parameter records can be imported, but 4 records cannot be imported.\r\nDo you wish to see "
             "the error log before deciding whether or not to proceed with the import?");
-  EXPECT_EQ(LastMessage(), "3 Operator Parameter records were successfully imported.");
+  EXPECT_EQ(LastMessage(), "4 Operator Parameter records were successfully imported.");
   const std::string log = testsupport::ReadFile(LogFile());
   EXPECT_EQ(log.substr(0, log.find("Record 8")),
             "Record 4 has wrong number of arguments\n" + tooFew + "\n\nRecord 5 has wrong number of arguments\n" +
@@ -182,7 +182,7 @@ TEST_F(OperatorParameterFile, RefusedRecordsAreLoggedByLineNumberAndTheUserDecid
                 "Parameter.\n" + modelParameter + "\n\n");
   const size_t first = log.find("Record 8 has error: ");
   ASSERT_NE(first, std::string::npos);
-  EXPECT_NE(log.find("Record 8 has error: ", first + 1), std::string::npos) << "one entry per definition table";
+  EXPECT_EQ(log.find("Record 8 has error: ", first + 1), std::string::npos) << "one entry for the refused definition";
   EXPECT_EQ(Db().Scalar("SELECT Description FROM tblParamData WHERE Parameter = 'ACT_BND'").ToText(), definitionBefore);
   EXPECT_EQ(Count("SELECT count(*) FROM tblParamOperatorParams"), 2);
 }

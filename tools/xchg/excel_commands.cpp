@@ -192,9 +192,12 @@ int ExcelTarget(const std::uint8_t* data, std::size_t size) {
   options.LogPath = (folder / "excel.log").string();
   options.SelectedRegions = AllRegions(db);
   options.ErrorOption = DataImport::kImportErrorFreeFiles;
+  const TableContents before = ContentsOf(db, {"tblTDATA"});
   const DataImport::ExcelImportResult result = ImportOneWorkbook(prompt, FuzzModel(), FuzzSettings(), book, options);
   Require(db.TransactionDepth() == depth, "the workbook's transaction is closed");
   Require(result.ImportCount >= 0 && result.ErrorCount >= 0 && result.SkippedSheets >= 0, "counts are not negative");
+  Require(ContentsOf(db, {"tblTDATA"}).at("tblTDATA").first - before.at("tblTDATA").first <= result.ImportCount,
+          "each time-series row added is a record counted good");
   Require(ReadWholeFile(options.LogPath).find("Time taken for Import Model Data from Excel = ") != std::string::npos,
           "the log is complete");
   return 0;

@@ -145,6 +145,19 @@ std::vector<std::string> OperatorParamsSeeds(dao::Database&, std::uint64_t) {
   })};
 }
 
+// The count of records the closing message tells imported; -1 where it told none.
+long OperatorRecordsImported(const AnswersPrompt& prompt) {
+  static const std::regex kImported(R"((-?\d+) Operator Parameter records were successfully imported)");
+  long imported = -1;
+  for (const std::string& line : prompt.DialogLines()) {
+    std::smatch match;
+    if (!std::regex_search(line, match, kImported)) continue;
+    imported = std::stol(match[1].str());
+    Require(imported >= 0, "counts are not negative: " + line);
+  }
+  return imported;
+}
+
 // The import ends in one message: a success commits, anything else leaves the tables as they were.
 int OperatorParamsTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("OperatorParams.opp", data, size);
@@ -154,7 +167,7 @@ int OperatorParamsTarget(const std::uint8_t* data, std::size_t size) {
     modOperatorParameter::ImportOperatorParameters(prompt, launches, FuzzModel(), path,
                                                    (FuzzScratchFolder() / "operator.log").string(),
                                                    FuzzSettings().TextEditorPath);
-    if (!Said(prompt, "successfully imported") || Said(prompt, "cancelled"))
+    if (OperatorRecordsImported(prompt) < 0 || Said(prompt, "cancelled"))
       Require(ChangedTables(before, ContentsOf(db, kOperatorTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);
   });

@@ -119,7 +119,8 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
 int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
   const fs::path folder = FuzzScratchFolder();
   const std::string input = WriteFuzzInput("input.imp", data, size);
-  RunRolledBack({}, [&](dao::Database&, AnswersPrompt& prompt) {
+  RunRolledBack({}, [&](dao::Database& db, AnswersPrompt& prompt) {
+    const TableContents before = ContentsOf(db, {"tblTDATA"});
     ListUtils::ImportScenarioArguments arguments;
     arguments.Format = LayoutOfFirstLine(input);
     arguments.FilePath = input;
@@ -131,7 +132,9 @@ int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
     launcher::ScriptedLauncher launches;  // a log the answers ask to see is noted, not opened
     arguments.Launcher = &launches;
     const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(prompt, FuzzModel(), arguments);
-    if (outcome.Good < 0 || outcome.Bad < 0) throw std::logic_error("broken invariant: counts are not negative");
+    Require(outcome.Good >= 0 && outcome.Bad >= 0, "counts are not negative");
+    Require(ContentsOf(db, {"tblTDATA"}).at("tblTDATA").first - before.at("tblTDATA").first <= outcome.Good,
+            "each time-series row added is a record counted good");
     if (!fs::exists(arguments.LogPath)) throw std::logic_error("broken invariant: the log is put under its name");
   });
   return 0;
