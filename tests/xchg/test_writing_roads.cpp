@@ -8,7 +8,9 @@
 #include <string>
 
 #include "support/command_output.h"
+#include "support/file_size_limit.h"
 #include "support/files.h"
+#include "support/unprivileged.h"
 #include "tool_inputs.h"
 #include "xchg_testing.h"
 
@@ -89,6 +91,51 @@ TEST_F(WritingRoads, NoRoadWritesOverTheModelOrAnInputByAnyName) {
       fs::remove(work.File("RUNIMPDD1.LST"));
     }
   }
+}
+
+// The tools' own outputs over an older file, written where the write fails: in a folder their user
+// may not write into (refused before writing), and with every file limited to a few bytes (the
+// write fails half way). Each exits non-zero, and the older file keeps its bytes with nothing left
+// beside it.
+TEST_F(WritingRoads, AWriteThatFailsLeavesTheOlderFileWholeAndFails) {
+  const struct Road {
+    std::string tool;
+    std::string arguments;  // OUT standing for the folder written into
+    std::string file;       // the file written there
+  } roads[] = {
+      {"scengen", "WORK/model.mdb OUT/keep.imp", "keep.imp"},
+      {"scengen", "WORK/model.mdb OUT/keep.imp", "keep.imp.expect.json"},
+      {"scengen", "WORK/model.mdb OUT/keep.unt --units", "keep.unt"},
+      {"zotgen", "--case C1 --out OUT", "C1.ZOT"},
+      {"zotgen", "--case C1 --out OUT", "case.sql"},
+      {"zor_ddimport", "convert WORK/dd/base.dd OUT/keep.imp", "keep.imp"},
+      {"zor_ddimport", "convert WORK/dd/base.dd OUT/keep.imp", "keep.UNT"},
+  };
+  const fs::path readOnly = work.Path() / "ro";
+  fs::create_directory(readOnly);
+  fs::permissions(work.Path(), fs::perms::all, fs::perm_options::add);  // the unprivileged user reads the inputs
+  for (const Road& road : roads)
+    for (const bool limited : {false, true}) {
+      SCOPED_TRACE(road.tool + " " + road.arguments + " " + road.file + (limited ? ", files limited" : ", read-only"));
+      const fs::path folder = limited ? work.Path() : readOnly;
+      fs::permissions(readOnly, fs::perms::all);
+      testsupport::WriteFile(folder / road.file, "an older file\n");
+      fs::permissions(folder / road.file, fs::perms::all);
+      fs::permissions(readOnly, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+      const auto before = testsupport::FilesIn(folder);
+      const std::string arguments = Replaced(road.arguments, "OUT", folder.string());
+      int code = 0;
+      if (limited) {
+        const testsupport::FileSizeLimit limit(8);
+        code = Run(road.tool, arguments).code;
+      } else {
+        code = testsupport::ExitCodeOfUnprivileged([&] { return Run(road.tool, arguments).code; });
+      }
+      EXPECT_NE(code, 0);
+      EXPECT_EQ(testsupport::ReadFile(folder / road.file), "an older file\n");
+      EXPECT_EQ(testsupport::FilesIn(folder), before);
+    }
 }
 
 // A units file is named after the scenario file: a name that is all extension gets one of its own.
