@@ -47,6 +47,18 @@ std::string WrongComponentMessage(const database::OpenModel& model, const exchan
          " Item. ";
 }
 
+std::string ItemInPositionText(const exchange::ImportRun& run, const exchange::ParameterDefinition& definition,
+                               int position, const std::string& item) {
+  return basGlob::GetComponentPlural(run.Model, definition.Components[static_cast<size_t>(position - 1)]) +
+         " Item " + item + " in " + PositionName(position);
+}
+
+std::string InappropriateSetsMessage(const exchange::ImportRun& run, const exchange::ParameterDefinition& definition,
+                                     int position, const std::string& item) {
+  return ItemInPositionText(run, definition, position, item) +
+         " does not have appropriate Set Memberships for Parameter '" + definition.Parameter + "'. ";
+}
+
 bool SeekSets(dao::Recordset& sets, std::string_view scenario, std::string_view region, std::string_view item) {
   sets.Seek("=", {dao::Value(scenario), dao::Value(region), dao::Value(item)});
   return !sets.NoMatch();
@@ -130,8 +142,13 @@ std::string CheckItemPositions(exchange::ImportRun& run, const exchange::DataRec
       }
       record.SetField(field, suffixed);
     }
+    // A label where TIMES fixes the set's members (a bound type, a side, ...) must be one of the set
+    // the parameter takes there, whatever the checking: TIMES would not read another.
     const std::string sets =
-        run.StrongChecking ? CheckItemSetMemberships(run, record, fieldBase, region, definition, n) : std::string();
+        run.StrongChecking ? CheckItemSetMemberships(run, record, fieldBase, region, definition, n)
+        : run.FixedLabels().Fit(definition.Parameter, n, required, record.Field(field))
+            ? std::string()
+            : InappropriateSetsMessage(run, definition, n, record.Field(field));
     if (sets.empty())
       items[p] = record.Field(field);
     else
@@ -160,12 +177,10 @@ std::string CheckItemSetMemberships(exchange::ImportRun& run, const exchange::Im
         found = SeekSets(sets, scenario, itemRegion, item);
     }
   }
-  const std::string itemText = basGlob::GetComponentPlural(run.Model, definition.Components[p]) + " Item " + item +
-                               " in " + PositionName(position);
-  if (!found) return itemText + " does not have any Set Memberships associated with it. ";
+  if (!found)
+    return ItemInPositionText(run, definition, position, item) + " does not have any Set Memberships associated with it. ";
   const auto flags = static_cast<std::int32_t>(sets.Get("GroupFlags").LongOr());
-  if ((flags & required) <= 0 || (flags & excluded) > 0)
-    return itemText + " does not have appropriate Set Memberships for Parameter '" + definition.Parameter + "'. ";
+  if ((flags & required) <= 0 || (flags & excluded) > 0) return InappropriateSetsMessage(run, definition, position, item);
   return {};
 }
 

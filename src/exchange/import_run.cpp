@@ -124,6 +124,11 @@ void CancelPendingEdit(dao::Recordset& table) {
 
 dao::Recordset& ImportRun::Items() { return Table(items_, "tblITEMS"); }
 dao::Recordset& ImportRun::Sets() { return Table(sets_, "tblSETS"); }
+
+const database::FixedLabels& ImportRun::FixedLabels() {
+  if (!fixedLabels_) fixedLabels_ = database::FixedLabels::Read(Db);
+  return *fixedLabels_;
+}
 dao::Recordset& ImportRun::TData() { return Table(tdata_, "tblTDATA"); }
 dao::Recordset& ImportRun::TIDData() { return Table(tiddata_, "tblTIDDATA"); }
 dao::Recordset& ImportRun::TDataComments() { return Table(tdataComments_, "tblTDataComments"); }

@@ -15,6 +15,7 @@
 
 #include "core/progress.h"
 #include "core/settings.h"
+#include "database/fixed_labels.h"
 #include "database/open_model.h"
 #include "exchange/data_row_fields.h"
 #include "exchange/import_log.h"
@@ -137,6 +138,8 @@ class ImportRun {
   void ReloadScenarioNames();
   const database::PeriodColumns& Periods() const { return periods_; }
   bool HasIEColumn() const { return ieColumn_; }
+  // The labels of the sets whose members TIMES fixes, read at the first use and kept for the run.
+  const database::FixedLabels& FixedLabels();
 
   // Table recordsets on "PrimaryKey", opened at their first use and kept for the run.
   dao::Recordset& Items();            // tblITEMS
@@ -219,6 +222,7 @@ class ImportRun {
   std::vector<std::string> scenarioNames_;
   database::PeriodColumns periods_;
   bool ieColumn_ = false;
+  std::optional<database::FixedLabels> fixedLabels_;
   core::Progress* progress_ = nullptr;
   std::string caption_;   // the caption last shown
   double fraction_ = -1;  // the share last shown; negative while none was

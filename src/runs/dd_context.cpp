@@ -25,7 +25,7 @@ void ReadTemplateFacts(dao::Database& db, DdContext& context) {
         !parameter.ends_with("-IN") && !parameter.ends_with("-OUT"))
       context.directedParameters.push_back(parameter);
   }
-  context.fixedLabels = FixedLabels::Read(db);
+  context.fixedLabels = database::FixedLabels::Read(db);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "database/fixed_labels.h"
 #include "database/open_model.h"
 #include "platform/dao/keyed_collection.h"
-#include "runs/dd_fixed_labels.h"
 
 namespace runs {
 
@@ -36,7 +36,7 @@ struct DdContext {
   std::unordered_map<std::string, std::string> itemUnits;
   // The parameters whose template's IO token takes its direction from the topology.
   std::vector<std::string> directedParameters;
-  FixedLabels fixedLabels;  // of the sets whose members TIMES fixes
+  database::FixedLabels fixedLabels;  // of the sets whose members TIMES fixes
 
   // The unit of the item in the region for the unit component; "" when it has none.
   std::string_view ItemUnit(std::string_view region, std::string_view item, std::string_view unitComponent) const;

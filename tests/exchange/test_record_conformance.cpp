@@ -156,15 +156,20 @@ class RecordConformance : public WorkbookImportTest {
 // A data row of PP1 in REGION1 with the first two values of the model's six: its fields as a file's
 // TS DATA line (new layout: an empty first field; I/E code 0 where the model has the column) or a
 // sheet's row.
-BookRow TLife(bool oldLayout, bool ie, BookCell first, BookCell second) {
+BookRow DataRow(bool oldLayout, bool ie, const std::vector<std::string>& parameterAndItems, BookCell first,
+               BookCell second) {
   BookRow row;
   if (!oldLayout) row.push_back("");
-  for (const char* field : {"NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-"}) row.push_back(field);
+  for (const std::string& field : parameterAndItems) row.push_back(field);
   if (ie) row.push_back("0");
   row.push_back(first);
   row.push_back(second);
   row.insert(row.end(), 4, "null");
   return row;
+}
+
+BookRow TLife(bool oldLayout, bool ie, BookCell first, BookCell second) {
+  return DataRow(oldLayout, ie, {"NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-"}, first, second);
 }
 
 TEST_F(RecordConformance, FaultyRecordsCostOnlyThemselves) {
@@ -187,6 +192,19 @@ TEST_F(RecordConformance, FaultyRecordsCostOnlyThemselves) {
     row.insert(row.end(), {2005, second, 2015, 2020, 2025, 2030, "Comment"});
     return row;
   };
+  // A bound of PP1 and a side of UC1 in the set TIMES fixes there, each after one outside it.
+  const auto bounds = [](bool file, bool ieColumn) {
+    return CellLines{DataRow(false, file && ieColumn, {"ACT_BND", "PP1", "-", "-", "ANNUAL", "-", "N"}, 5, 10),
+                     DataRow(false, file && ieColumn, {"ACT_BND", "PP1", "-", "-", "ANNUAL", "-", "UP"}, 6, 11)};
+  };
+  const auto sides = [](bool file, bool ieColumn) {
+    return CellLines{DataRow(false, file && ieColumn, {"UC_ACT", "UC1", "-", "PP1", "ANNUAL", "-", "EXP"}, 5, 10),
+                     DataRow(false, file && ieColumn, {"UC_ACT", "UC1", "-", "PP1", "ANNUAL", "-", "LHS"}, 6, 11)};
+  };
+  const std::string boundN =
+      "Bound Types Item N in Item6 position does not have appropriate Set Memberships for Parameter 'ACT_BND'.";
+  const std::string sideEXP =
+      "Labels Item EXP in Item6 position does not have appropriate Set Memberships for Parameter 'UC_ACT'.";
   const auto tlifeRow = [](BookCell first, BookCell second, BookCell third) {
     return BookRow{"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", first, second, third};
   };
@@ -278,6 +296,16 @@ TEST_F(RecordConformance, FaultyRecordsCostOnlyThemselves) {
        {"heads columns that hold values with no year: y2010 (column J)"}},
       {"2010.0 year heading", Reader::Sheet, false, "TS&TID DATA", {yearHeading("2010.0"), tlifeRow(5, 10, 15)}, {},
        0, 0, 1, {"heads columns that hold values with no year: 2010.0 (column J)"}},
+      // A label where TIMES fixes the set's members must be one the parameter takes there, also
+      // without strong checking.
+      {"bound N of ACT_BND in a data line", Reader::FileTSData, false, "", bounds(true, ie), {"ts PP1 6.0 11.0"}, 1, 1,
+       0, {boundN}},
+      {"bound N of ACT_BND on a sheet", Reader::Sheet, false, "TS DATA", bounds(false, false), {"ts PP1 6.0 11.0"}, 1,
+       1, 0, {boundN}},
+      {"side EXP of UC_ACT in a data line", Reader::FileTSData, false, "", sides(true, ie), {"ts UC1 6.0 11.0"}, 1, 1,
+       0, {sideEXP}},
+      {"side EXP of UC_ACT on a sheet", Reader::Sheet, false, "TS DATA", sides(false, false), {"ts UC1 6.0 11.0"}, 1,
+       1, 0, {sideEXP}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.oldLayout ? ", old layout" : ", new layout"));

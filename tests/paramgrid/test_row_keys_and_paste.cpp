@@ -277,6 +277,8 @@ TEST_F(RowKeysTest, APasteNamingAParameterOrItemTheTabCannotShowIsRefusedWhole) 
        "item SUMMER, which region REGION1 does not hold"},
       {"a region the model lacks", "\tS\tNCAP_COST\t4\tREGION9\t-\tP9\t-\t-\t-\t-\t-\t0\t7",
        "region REGION9, which the model does not have"},
+      {"a bound type that the parameter does not take", "\tS\tACT_BND\t4\tREGION1\t-\tP2\t-\t-\tANNUAL\t-\tN\t0\t7",
+       "item N, which parameter ACT_BND does not take at item position 6"},
       {"a time slice of the region and a bound type of the template", "\tS\tACT_BND\t4\tREGION1\t-\tP2\t-\t-\tANNUAL\t-\tUP\t0\t7",
        ""},
   };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/error_text.h"
+#include "database/fixed_labels.h"
 #include "database/item_presence.h"
 #include "database/scenario_lookups.h"
 #include "selector/paramgrid/row_writer.h"
@@ -40,9 +41,11 @@ std::string ComponentDescription(dao::Database& db, const std::string& component
 // The first name of a pasted row that no grid would show it under, as the reason to refuse it: a
 // parameter that `heldParameters` (a condition on tblPARAMDATA) leaves out, a region the model
 // does not have, or, at a position where the parameter takes an item, an item that its region
-// does not hold or holds as an item of another component. Empty when every name is known; empty
-// names are left to the database's refusal. `fields` are the row's columns from the Scenario on.
-std::string UnknownName(dao::Database& db, const dao::BoundSql& heldParameters, const std::vector<std::string>& fields) {
+// does not hold or holds as an item of another component, or a label that is no member of the set
+// TIMES fixes there (a bound type, a side, ...). Empty when every name is known; empty names are
+// left to the database's refusal. `fields` are the row's columns from the Scenario on.
+std::string UnknownName(dao::Database& db, const dao::BoundSql& heldParameters, const database::FixedLabels& labels,
+                        const std::vector<std::string>& fields) {
   const std::string& parameter = fields[1];
   if (parameter.empty()) return "";
   dao::Params params = {dao::Value(parameter)};
@@ -69,6 +72,8 @@ std::string UnknownName(dao::Database& db, const dao::BoundSql& heldParameters, 
                    {params[0], params[1], dao::Value(component)})
              .ToBool())
       return "item " + item + ", which region " + itemRegion + " holds as no " + ComponentDescription(db, component);
+    if (!labels.Fit(parameter, n, component, item))
+      return "item " + item + ", which parameter " + parameter + " does not take at item position " + position;
   }
   return "";
 }
@@ -110,6 +115,7 @@ void RowWriter::PasteClipboard() {
   {
     ui::BusyCursor busy(grid_.Prompt());
     try {
+      const database::FixedLabels labels = database::FixedLabels::Read(grid_.Db());
       dao::TransactionGuard transaction(grid_.Db());
       for (int lineNumber = 1; !text->empty(); ++lineNumber) {
         std::string line = SplitOff(*text, "\n");
@@ -124,7 +130,7 @@ void RowWriter::PasteClipboard() {
         }
         const int given = static_cast<int>(fields.size());
         fields.resize(static_cast<size_t>(fieldsOfRow));
-        if (const std::string unknown = UnknownName(grid_.Db(), heldParameters, fields);
+        if (const std::string unknown = UnknownName(grid_.Db(), heldParameters, labels, fields);
             !unknown.empty()) {
           refusals += "Line " + std::to_string(lineNumber) + ": " + unknown + "\n";
           continue;

@@ -2,7 +2,8 @@
 // The labels of the sets whose members TIMES fixes itself (bound types, import and export, sides,
 // start-up types, time-slice levels, cost aggregates, ...) as the model holds them: items of region
 // "-" of the components B and K, each with its set word, and the set word that each parameter asks
-// of the item at a position of these components. GAMS refuses any other label there.
+// of the item at a position of these components. GAMS refuses any other label there, so the run
+// leaves such a row out and the roads that store rows refuse it.
 
 #include <array>
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 #include "platform/dao/database.h"
 
-namespace runs {
+namespace database {
 
 class FixedLabels {
  public:
@@ -23,9 +24,9 @@ class FixedLabels {
   bool Fit(std::string_view parameter, int position, std::string_view component, std::string_view item) const;
 
  private:
-  std::unordered_map<std::string, std::int32_t> members_;                 // DdFactKey(component, item, "")
+  std::unordered_map<std::string, std::int32_t> members_;                 // by component and item
   std::unordered_map<std::string, std::array<std::int32_t, 6>> asked_;  // by parameter (upper case)
   std::unordered_map<std::string, bool> componentsHeld_;                  // the components with members
 };
 
-}  // namespace runs
+}  // namespace database

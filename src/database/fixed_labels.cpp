@@ -1,13 +1,18 @@
-#include "runs/dd_fixed_labels.h"
+#include "database/fixed_labels.h"
 
 #include "core/text_helpers.h"
-#include "runs/dd_context.h"
 
-namespace runs {
+namespace database {
 
 namespace {
 
 bool IsFixedLabelComponent(std::string_view component) { return component == "B" || component == "K"; }
+
+// The key of an item of region "-": its component and name, as the database compares names
+// without letter case.
+std::string MemberKey(std::string_view component, std::string_view item) {
+  return modUtilities::UpperCase(std::string(component) + '\x1f' + std::string(item));
+}
 
 }  // namespace
 
@@ -19,7 +24,7 @@ FixedLabels FixedLabels::Read(dao::Database& db) {
            "(tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = tblSETS.Region) WHERE (tblITEMS.Region = '-') AND "
            "(tblITEMS.Component IN ('B', 'K')) AND (tblSETS.ScenarioName = 'BASE')");
        rows.Next();) {
-    labels.members_[DdFactKey(rows.GetText(0), rows.GetText(1), "")] |= static_cast<std::int32_t>(rows.Get(2).LongOr(0));
+    labels.members_[MemberKey(rows.GetText(0), rows.GetText(1))] |= static_cast<std::int32_t>(rows.Get(2).LongOr(0));
     labels.componentsHeld_[std::string(rows.GetText(0))] = true;
   }
   // Region "-" keys its items by name alone: the labels that an item of another component already
@@ -31,7 +36,7 @@ FixedLabels FixedLabels::Read(dao::Database& db) {
   for (const auto& [item, set] : sharedNames)
     for (dao::Reader rows = db.OpenReader("SELECT Flag FROM tblGROUPS WHERE Component = 'K' AND [Group] = ?", {set});
          rows.Next();)
-      labels.members_[DdFactKey("K", item, "")] |= rows.Get(0).ToInt32();
+      labels.members_[MemberKey("K", item)] |= rows.Get(0).ToInt32();
   std::string sql = "SELECT Parameter";
   for (int p = 1; p <= 6; ++p)
     sql += ", Component" + std::to_string(p) + ", GroupFlags" + std::to_string(p);
@@ -56,8 +61,8 @@ bool FixedLabels::Fit(std::string_view parameter, int position, std::string_view
   if (asked == asked_.end()) return true;
   const std::int32_t set = asked->second[static_cast<size_t>(position - 1)];
   if (set == 0) return true;
-  const auto member = members_.find(DdFactKey(component, item, ""));
+  const auto member = members_.find(MemberKey(component, item));
   return member != members_.end() && (member->second & set) != 0;
 }
 
-}  // namespace runs
+}  // namespace database
