@@ -108,6 +108,7 @@ TEST_F(DemoModelRun, EachRunIncludesTheFilesItWritesAloneWhateverRanBefore) {
     std::vector<std::optional<runs::DdRun>> steps;
     std::string rules;  // what the last run tells of the rules file of REGION1
     std::string base;   // and of BASE+REGION1.DD
+    std::string policy = "";  // and of POLICY+REGION1.DDS
   } cases[] = {
       {"with POLICY, then BASE alone", {withPolicy, baseOnly},
        "rewritten, it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE','POLICY' for "
@@ -119,7 +120,12 @@ TEST_F(DemoModelRun, EachRunIncludesTheFilesItWritesAloneWhateverRanBefore) {
        "left unchanged"},
       {"with POLICY before and after a change of BASE", {withPolicy, baseChanges, withPolicy},
        "rewritten, scenario 'BASE' changed since it was written",
+       "rewritten, scenario 'BASE' changed since it was written",
        "rewritten, scenario 'BASE' changed since it was written"},
+      {"with POLICY, BASE alone, then with POLICY again", {withPolicy, baseOnly, withPolicy},
+       "rewritten, it says \"This DDS contains Rule-based constraints that occur in scenario(s) 'BASE' for region "
+       "REGION1\"",
+       "left unchanged", "left unchanged"},
   };
   const auto files = [&] {
     std::map<std::string, std::string> bytes;
@@ -140,12 +146,13 @@ TEST_F(DemoModelRun, EachRunIncludesTheFilesItWritesAloneWhateverRanBefore) {
         continue;
       }
       const bool last = n + 1 == c.steps.size();
-      if (last) prompt.Press(ui::Answer::OK);
+      if (!files().empty()) prompt.Press(ui::Answer::OK);  // the message of the kept files
       ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(prompt, demo.Model(), settings, false, {*c.steps[n]}, {}, nullptr));
       if (last) {
         EXPECT_EQ(prompt.Texts().size(), 1u);
         EXPECT_EQ(ddtest::KeptFileFate(prompt.Texts(), rules1), c.rules);
         EXPECT_EQ(ddtest::KeptFileFate(prompt.Texts(), (root.GamsWork() / "BASE+REGION1.DD").string()), c.base);
+        EXPECT_EQ(ddtest::KeptFileFate(prompt.Texts(), (root.GamsWork() / "POLICY+REGION1.DDS").string()), c.policy);
       }
       prompt.Clear();
     }
