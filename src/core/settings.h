@@ -60,11 +60,14 @@ struct NullMappings {
 };
 
 // How the run files are written: BAT or CMD relay files, new or old versions of them, new or old
-// names of model variants.
+// names of model variants, and how many at the same time.
 struct RunFileOptions {
   bool RunModeIsBat = false;
   bool RunVersionIsNew = true;
   bool NameModelVariantsIsNew = false;
+  // How many of a run's files that do not depend on each other are written at the same time; 0:
+  // as many as the cores there are.
+  int Jobs = 0;
 };
 
 // The save subfolder of the GAMS work folder, spelled one way everywhere: the file system tells

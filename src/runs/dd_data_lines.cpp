@@ -71,15 +71,15 @@ void WriteTimesFormHeader(RunFileWriter& file, const DataBlock& block) {
   file.Tab(1).Write(block.isSet ? "SET " : "PARAMETER ").Write(block.name).Write(" /").EndLine();
 }
 
-std::string TimesFormTuple(const DdContext& context, const DataBlock& block, const ParamDataRow& row,
-                           std::string_view year, std::string_view direction) {
+const std::string& TimesFormTuple(std::string& tuple, const DdContext& context, const DataBlock& block,
+                                  const ParamDataRow& row, std::string_view year, std::string_view direction) {
   core::TemplateRowView view{row.region, row.region2, {}, year, context.currency, direction, {}};
   for (size_t p = 0; p < 6; ++p) view.items[p] = row.items[p];
   for (const core::GamsTemplateToken& token : block.layout.tokens)
     if (token.kind == core::GamsTemplateToken::Kind::Unit)
       view.units[static_cast<size_t>(token.position - 1)] =
           context.ItemUnit(row.region, row.items[static_cast<size_t>(token.position - 1)], token.label);
-  std::string tuple;
+  tuple.clear();
   AppendQuotedLabels(tuple, block.layout, view, row.cluster6.LongOr(0) == kStochasticCluster);
   return tuple;
 }

@@ -67,9 +67,10 @@ class StatementEntries {
 void WriteTimesFormHeader(RunFileWriter& file, const DataBlock& block);
 
 // The labels of the row in TIMES form through the block's template, each quoted, joined by ".": at Y
-// the year label, at CUR the context's money unit, at U: the item's unit, at IO the direction.
-std::string TimesFormTuple(const DdContext& context, const DataBlock& block, const ParamDataRow& row,
-                           std::string_view year, std::string_view direction);
+// the year label, at CUR the context's money unit, at U: the item's unit, at IO the direction. Made
+// in `tuple`, whose storage serves every line of a layout, and returned.
+const std::string& TimesFormTuple(std::string& tuple, const DdContext& context, const DataBlock& block,
+                                  const ParamDataRow& row, std::string_view year, std::string_view direction);
 
 // The row's line in TIMES form at column 3: the tuple, then, but in a set, a blank and the value
 // text; none when `entries` has the entry already.

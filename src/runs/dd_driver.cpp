@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "runs/dd_queries.h"
 #include "runs/dd_row_facts.h"
 #include "runs/dd_row_gate.h"
+#include "runs/dd_side_by_side.h"
 #include "runs/dd_single_file.h"
 #include "runs/flex_ts_file.h"
 #include "runs/kept_files_log.h"
@@ -131,24 +133,30 @@ class Driver {
             .CollectNames({kGlobal}, runFacts->globalNames.emplace_back());
       }
     }
+    // The region files first, side by side: each depends on nothing the run writes.
     std::vector<std::vector<std::string>> ruleConstraints;
-    for (const std::string& region : plan.regions) {
-      const bool trade = region == kTrade;
-      ruleConstraints.push_back(context.ruleAware && !trade
-                                    ? BuildRuleConstraintList(scope_.prompt, scope_.db, context, region)
-                                    : std::vector<std::string>{});
-      if (!context.timesFamily && context.flexTSLAware && !trade &&
+    std::vector<runs::DdFileJob> regionFiles;
+    for (const std::string& region : run.regions) {
+      ruleConstraints.push_back(context.ruleAware ? BuildRuleConstraintList(scope_.prompt, scope_.db, context, region)
+                                                  : std::vector<std::string>{});
+      if (!context.timesFamily && context.flexTSLAware &&
           !CreateFlexTSDDSFile(scope_.prompt, scope_.db, context, GamsWorkFile(run.name + "_TS_" + region + ".DDS"),
                                run.name, region))
         return false;
       const std::string ruleList = ListUtils::BuildQuotedSqlList(ruleConstraints.back());
-      for (size_t s = 0; s < plan.scenarios.size(); ++s) {
-        const bool written = !runFacts ? WriteDdFileWhenDue(plan, s, region, ruleList, {})
-                             : trade   ? WriteTradeFile(plan, s, *runFacts)
-                                       : WriteRegionFile(plan, s, region, ruleList);
-        if (!written) return false;
-      }
+      for (size_t s = 0; s < plan.scenarios.size(); ++s)
+        if (!PlanDdFile(plan, s, region, RegionFileWriter(plan, s, region, ruleList, runFacts.has_value()),
+                        regionFiles))
+          return false;
     }
+    if (!runs::WriteFilesSideBySide(scope_, regionFiles,
+                                    runs::SideBySideCount(settings_.RunFiles.Jobs, regionFiles.size())))
+      return false;
+    // The trade files read the lists of the region files, and each the deferred rows of the one before.
+    if (plan.regions.size() > run.regions.size())
+      for (size_t s = 0; s < plan.scenarios.size(); ++s)
+        if (!(runFacts ? WriteTradeFile(plan, s, *runFacts) : WriteDdFileWhenDue(plan, s, kTrade, "", {})))
+          return false;
     if (context.ruleAware && !WriteDueRulesFiles(plan, ruleConstraints)) return false;
     CreateViraVDTFileTIMES(scope_.prompt, scope_.db, GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios,
                            run.regions);
@@ -156,12 +164,23 @@ class Driver {
   }
 
  private:
-  // A region's file of the scenario writes the rows that BASE and the scenario give all they need,
-  // and lists the others.
-  bool WriteRegionFile(const RunPlan& plan, size_t scenarioIndex, const std::string& region,
-                       const std::string& ruleList) {
-    const runs::RegionalRowGate gate(FactsOf(plan.scenarios.front()), FactsOf(plan.scenarios[scenarioIndex]));
-    return WriteDdFileWhenDue(plan, scenarioIndex, region, ruleList, {&gate, &gate.HandedOn(), {}});
+  // Writes a data-dictionary file at the path it is handed, through the scope it is handed.
+  using FileWriting = std::function<bool(const runs::DdWriteScope& scope, const std::string& path)>;
+
+  // A region's file of the scenario; with `gated` (the TIMES family) it writes the rows that BASE
+  // and the scenario give all they need, and lists the others.
+  FileWriting RegionFileWriter(const RunPlan& plan, size_t scenarioIndex, const std::string& region,
+                               const std::string& ruleList, bool gated) {
+    const runs::ScenarioFacts* base = gated ? &FactsOf(plan.scenarios.front()) : nullptr;
+    const runs::ScenarioFacts* own = gated ? &FactsOf(plan.scenarios[scenarioIndex]) : nullptr;
+    return [&plan, scenarioIndex, region, ruleList, base, own](const runs::DdWriteScope& scope,
+                                                                const std::string& path) {
+      const std::string& scenario = plan.scenarios[scenarioIndex];
+      if (!base) return CreateSingleDDSFile(scope, path, scenario, region, plan.run.regions, ruleList);
+      const runs::RegionalRowGate gate(*base, *own);
+      return CreateSingleDDSFile(scope, path, scenario, region, plan.run.regions, ruleList,
+                                 {&gate, &gate.HandedOn(), {}});
+    };
   }
 
   // The run's trade file of the scenario: its own rows, then those that the lists of the scenario's
@@ -197,6 +216,17 @@ class Driver {
 
   bool WriteDdFileWhenDue(const RunPlan& plan, size_t scenarioIndex, const std::string& region,
                           const std::string& ruleList, const runs::DdFileRows& rows) {
+    const auto write = [&](const runs::DdWriteScope& scope, const std::string& path) {
+      return CreateSingleDDSFile(scope, path, plan.scenarios[scenarioIndex], region, plan.run.regions, ruleList, rows);
+    };
+    std::vector<runs::DdFileJob> due;
+    return PlanDdFile(plan, scenarioIndex, region, write, due) && runs::WriteFilesSideBySide(scope_, due, 1);
+  }
+
+  // Notes what becomes of the file of the scenario in the region: one to write goes to `due`, to
+  // be written by `write`; a kept one is done. False when the user asked to stop.
+  bool PlanDdFile(const RunPlan& plan, size_t scenarioIndex, const std::string& region, const FileWriting& write,
+                  std::vector<runs::DdFileJob>& due) {
     if (scope_.progress.CancelRequested()) return false;
     const std::string path = GamsWorkFile(DdFileName(plan, scenarioIndex, region, batch_));
     const std::string& scenario = plan.scenarios[scenarioIndex];
@@ -206,11 +236,12 @@ class Driver {
     const std::string base = scope_.context.timesFamily ? plan.scenarios.front() : std::string();
     if (!writtenInBatch_.contains(path)) {
       const runs::FileFate fate = runs::DdFileFate(scope_.db, rule_, path, region == kTrade, scenario, base);
-      if (fate.Written()) {
-        if (!CreateSingleDDSFile(scope_, path, scenario, region, plan.run.regions, ruleList, rows)) return false;
-        if (batch_) writtenInBatch_.insert(path);
-      }
       keptFiles_.Note(path, fate);
+      if (fate.Written()) {
+        if (batch_) writtenInBatch_.insert(path);
+        due.push_back({path, [write, path](const runs::DdWriteScope& scope) { return write(scope, path); }});
+        return true;
+      }
     }
     scope_.progress.FileDone();
     return true;

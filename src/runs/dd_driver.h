@@ -3,7 +3,8 @@
 // per run the time-slice file, the data-dictionary file of each region and scenario that is due
 // (regions in run order, the trade file last, scenarios in run order), the rules files that are due
 // and the VDT file. Each file is written whole, so that a failed or cancelled run leaves no half
-// file under a real name.
+// file under a real name. The region files of a run are written side by side, as many at a time as
+// the settings' RunFiles.Jobs says (runs/dd_side_by_side.h), with the same bytes and messages.
 
 #include <string>
 #include <vector>

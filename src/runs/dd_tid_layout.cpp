@@ -55,7 +55,7 @@ void TidLayout::WriteParameterRow(const ParamDataRow& row, const Admission& admi
     return;
   }
   if (block_->TimesForm()) {
-    WriteTimesFormLine(file_, *block_, row, TimesFormTuple(context_, *block_, row, {}, admission.direction), valueText,
+    WriteTimesFormLine(file_, *block_, row, TimesFormTuple(tuple_, context_, *block_, row, {}, admission.direction), valueText,
                        entries_, leftOutRows_);
     return;
   }

@@ -48,6 +48,7 @@ class TidLayout {
   const DdRowGate& gate_;
   std::optional<DataBlock> block_;
   StatementEntries entries_;
+  std::string tuple_;  // of the line under way
   dao::KeyedCollection<double> scalars_;
   std::vector<LeftOutScalar> leftOut_;
   LeftOutRows leftOutRows_;

@@ -84,7 +84,7 @@ void TsLayout::WriteParameterRow(const ParamDataRow& row, const Admission& admis
 void TsLayout::WriteTimesFormRows(const ParamDataRow& row, const Admission& admission) {
   const DataBlock& block = *block_;
   const auto write = [&](std::string_view year, std::string_view valueText) {
-    WriteTimesFormLine(file_, block, row, TimesFormTuple(context_, block, row, year, admission.direction), valueText,
+    WriteTimesFormLine(file_, block, row, TimesFormTuple(tuple_, context_, block, row, year, admission.direction), valueText,
                        entries_, leftOut_);
   };
   if (context_.ieColumn && row.ieOptCode != 0 && !block.isSet && !admission.optionCodeGivenLater)

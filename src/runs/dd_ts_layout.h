@@ -45,6 +45,7 @@ class TsLayout {
   std::vector<std::string> yearLabels_;
   std::optional<DataBlock> block_;
   StatementEntries entries_;
+  std::string tuple_;  // of the line under way
   LeftOutRows leftOut_;
 };
 

@@ -151,6 +151,7 @@ void frmHome::Form_Initialize() {
     settings_.RunFiles.NameModelVariantsIsNew = shell::ReadNameModelVariantsIsNew();
     commands_.Run(settings_.RunFiles.NameModelVariantsIsNew ? "mnuRunNameModelVariantsNew"
                                                             : "mnuRunNameModelVariantsOld");
+    settings_.RunFiles.Jobs = shell::ReadRunFileJobs();
 
     // The data page and its controls lie over the tab strip.
     data_.tabDataTabs->lower();

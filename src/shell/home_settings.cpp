@@ -90,6 +90,8 @@ bool ReadRunModeIsBat() { return ReadBoolean("Run Mode", "IsBAT", false); }
 
 bool ReadNameModelVariantsIsNew() { return ReadBoolean("NameModelVariants", "IsNew", false); }
 
+int ReadRunFileJobs() { return ReadLong("Run Files", "Jobs", 0); }
+
 void ReadColours(core::ProgramOptions& options) {
   for (const ColourSetting& colour : kColours)
     options.*colour.value = core::ColourFromText(settings::GetSetting("Color", colour.key, colour.defaultText));

@@ -16,6 +16,9 @@ namespace shell {
 void ReadDisplayOptions(core::ProgramOptions& options);  // text tips, the two selection limits, automatic compaction
 bool ReadRunModeIsBat();
 bool ReadNameModelVariantsIsNew();
+// How many of a run's files are written at the same time ("Run Files", "Jobs"); 0, the default: as
+// many as the cores there are.
+int ReadRunFileJobs();
 void ReadColours(core::ProgramOptions& options);
 void ReadNullMappings(core::NullMappings& mappings, bool timesFamily);  // with the defaults of the model family
 std::string ReadTextEditorPath();  // empty: text files open with the desktop's default program

@@ -23,10 +23,12 @@ namespace ddtest {
 // The empty values of the run files, one blank each, as the tests' models write them.
 inline const core::NullMappings kRunNullTexts{" ", " ", " ", " "};
 
-// The settings a run in the program root reads: its folders and the null texts.
+// The settings a run in the program root reads: its folders and the null texts, and its files
+// written one at a time, in the order the tests follow (the side-by-side test asks for more).
 inline core::Settings RunSettings(const testsupport::RunRoot& root) {
   core::Settings settings = root.FolderSettings();
   settings.NullMaps = kRunNullTexts;
+  settings.RunFiles.Jobs = 1;
   return settings;
 }
 

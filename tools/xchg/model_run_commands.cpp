@@ -1,5 +1,6 @@
 #include "xchg/model_run_commands.h"
 
+#include <charconv>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -150,10 +151,18 @@ void PrepareGamsFolders(const core::Settings& settings) {
 }
 
 CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& operands) {
-  const Operands split = Split("run-files", operands, {"--scenarios", "--regions", "--milestones"});
+  const Operands split = Split("run-files", operands, {"--scenarios", "--regions", "--milestones", "--jobs"});
   const auto scenarios = split.options.find("--scenarios");
   if (split.positional.size() != 1 || scenarios == split.options.end())
-    throw std::invalid_argument("run-files takes RUN --scenarios BASE[,S...] [--regions A,B] [--milestones default]");
+    throw std::invalid_argument(
+        "run-files takes RUN --scenarios BASE[,S...] [--regions A,B] [--milestones default] [--jobs N]");
+  core::Settings settings = context.settings;
+  if (const auto jobs = split.options.find("--jobs"); jobs != split.options.end()) {
+    const std::string& text = jobs->second;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), settings.RunFiles.Jobs);
+    if (error != std::errc() || end != text.data() + text.size() || settings.RunFiles.Jobs < 1)
+      throw std::invalid_argument("run-files: --jobs takes a whole number of 1 or more");
+  }
   if (const auto milestones = split.options.find("--milestones");
       milestones != split.options.end() && milestones->second != "default")
     throw std::invalid_argument("run-files: --milestones takes default");
@@ -193,7 +202,7 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   context.progress.Event("begin");
   scenarios::Selection selection;  // the headless home page's, which nothing reads afterwards
   const bool launched =
-      runs::LaunchModelRun(context.services, context.model, context.settings, selection, state, ports);
+      runs::LaunchModelRun(context.services, context.model, settings, selection, state, ports);
   context.progress.Event("end");
 
   CommandResult result;

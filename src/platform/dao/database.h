@@ -151,6 +151,7 @@ class Database {
   friend class Recordset;
   friend class Reader;
   friend class Statement;
+  friend class ReadOnlyPeers;
 };
 
 // Rolls back on destruction unless committed.
