@@ -26,21 +26,21 @@ std::string TopologyLogPath(std::string_view workFolder, std::string_view fileNa
   return modUtilities::CombinePath(folders::ProgramPath(workFolder), fileName);
 }
 
-TopologyLog::TopologyLog(std::string path)
-    : path_(std::move(path)), file_(QString::fromStdString(folders::FromStoredPath(path_))) {
-  good_ = file_.open(QIODevice::WriteOnly);
+TopologyLog::TopologyLog(std::string path) : path_(std::move(path)) {
+  std::string error;
+  good_ = file_.Open(path_, error);
 }
 
 bool TopologyLog::Close() {
   if (!good_) return false;  // the unfinished log is discarded with the object
-  good_ = file_.commit();
+  std::string error;
+  good_ = file_.Commit(error);
   return good_;
 }
 
 void WriteTopologyLogLine(TopologyLog& log, std::string_view text) {
   if (!log.good_) return;
-  const std::string line = std::string(text) + '\n';
-  log.good_ = log.file_.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size());
+  log.good_ = log.file_.Write(std::string(text) + '\n');
 }
 
 void WriteTopologyLogHeader(TopologyLog& log, bool deleting) {

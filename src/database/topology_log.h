@@ -4,11 +4,11 @@
 // under a temporary name beside its place and takes its real name only when it is complete, so
 // that an earlier log stays whole until then.
 
-#include <QSaveFile>
-
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "platform/folders/file_writer.h"
 
 namespace modDatabase {
 
@@ -32,7 +32,7 @@ class TopologyLog {
  private:
   friend void WriteTopologyLogLine(TopologyLog& log, std::string_view text);
   std::string path_;
-  QSaveFile file_;
+  folders::FileWriter file_;
   bool good_;
 };
 

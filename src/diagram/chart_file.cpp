@@ -6,12 +6,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <memory>
 #include <vector>
 
+#include "platform/folders/file_writer.h"
 #include "platform/prompt/prompt.h"
 
 namespace diagram {
@@ -46,14 +46,21 @@ bool RunFileSteps(const std::vector<std::function<int()>>& steps, const FileErro
   return true;
 }
 
-// The file error of a failed step of `file`, taken while errno still tells the cause.
-int StepError(const QFileDevice& file, bool writing) {
-  const int systemError = errno;
-  const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
+// The file error of a failed step on the file at `path`, of the system's error number `systemError`.
+int StepError(const QString& path, int systemError, bool permissionDenied) {
+  const QFileInfo folder(QFileInfo(path).absolutePath());
   if (!folder.isDir()) return 76;
   if (const int number = FileErrorNumber(systemError); number != kOtherFileError) return number;
-  if (file.error() == QFileDevice::PermissionsError || (writing && !folder.isWritable())) return 54;
-  return kOtherFileError;
+  return permissionDenied ? 54 : kOtherFileError;
+}
+
+// The file error of a failed read of `file`, taken while errno still tells the cause.
+int ReadStepError(const QFileDevice& file) {
+  return StepError(file.fileName(), errno, file.error() == QFileDevice::PermissionsError);
+}
+
+int WriteStepError(const std::string& path, const folders::FileWriter& file) {
+  return StepError(Q(path), file.ErrorNumber(), !QFileInfo(QFileInfo(Q(path)).absolutePath()).isWritable());
 }
 
 }  // namespace
@@ -150,23 +157,12 @@ int FileErrors(ui::Prompt& prompt, int number) {
 
 bool SaveChartFile(const std::string& path, const ChartDocument& chart, const FileErrorHandler& errors) {
   const std::string text = ChartFileText(chart);
-  QSaveFile file(Q(path));
-  return RunFileSteps(
-      {[&] {
-         errno = 0;
-         return file.isOpen() || file.open(QIODevice::WriteOnly) ? 0 : StepError(file, true);
-       },
-       [&] {
-         errno = 0;
-         return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
-                    ? 0
-                    : StepError(file, true);
-       },
-       [&] {
-         errno = 0;
-         return file.commit() ? 0 : StepError(file, true);
-       }},
-      errors);
+  folders::FileWriter file;
+  std::string error;
+  return RunFileSteps({[&] { return file.IsOpen() || file.Open(path, error) ? 0 : WriteStepError(path, file); },
+                       [&] { return file.Write(text) ? 0 : WriteStepError(path, file); },
+                       [&] { return file.Commit(error) ? 0 : WriteStepError(path, file); }},
+                      errors);
 }
 
 std::optional<ChartDocument> OpenChartFile(const std::string& path, const FileErrorHandler& errors) {
@@ -174,12 +170,12 @@ std::optional<ChartDocument> OpenChartFile(const std::string& path, const FileEr
   QByteArray bytes;
   const bool read = RunFileSteps({[&] {
                                     errno = 0;
-                                    return file.open(QIODevice::ReadOnly) ? 0 : StepError(file, false);
+                                    return file.open(QIODevice::ReadOnly) ? 0 : ReadStepError(file);
                                   },
                                   [&] {
                                     errno = 0;
                                     bytes = file.readAll();
-                                    return file.error() == QFileDevice::NoError ? 0 : StepError(file, false);
+                                    return file.error() == QFileDevice::NoError ? 0 : ReadStepError(file);
                                   },
                                   [&] {
                                     file.close();

@@ -7,7 +7,6 @@
 
 #include <QTemporaryDir>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "library/editor/library_editor.h"
 #include "library/forms/frm_edit_lib_tech_params.h"
 #include "platform/dao/database.h"
+#include "platform/folders/file_copy.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kTechnology = "PPCOAL";
 
 void MakeLibrary(const database::OpenModel& model, const std::string& path) {
-  std::filesystem::copy_file(database::DatabaseOf(model).Path(), path);
+  folders::CopyFileComplete(database::DatabaseOf(model).Path(), path);
   std::unique_ptr<dao::Database> library = dao::Database::Open(path);
   library->Execute("DELETE FROM tblUniversal WHERE [Key] = 'IsLibraryDatabase'");
   library->Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('IsLibraryDatabase', 'True')");

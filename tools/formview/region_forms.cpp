@@ -12,6 +12,7 @@
 
 #include "formview/form_registry.h"
 #include "library/library_map_copies.h"
+#include "platform/folders/file_copy.h"
 #include "regions/forms/frm_imp_exp_data_from_zorvel.h"
 #include "ui_frmImpExpDataFromZorvel.h"
 
@@ -21,7 +22,7 @@ namespace {
 void ShowRegionTransfer(formview::FormContext& context, const std::string& argument) {
   namespace fs = std::filesystem;
   const fs::path external = fs::temp_directory_path() / ("formview-transfer-" + std::to_string(::getpid()) + ".mdb");
-  fs::copy_file(context.Db().Path(), external, fs::copy_options::overwrite_existing);
+  folders::CopyFileComplete(context.Db().Path(), external.string());
   {
     frmImpExpDataFromZorvel dialog(context.services.Prompt(), context.model, context.settings,
                                    modLibraryUtils::MapCopies());

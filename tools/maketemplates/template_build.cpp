@@ -11,6 +11,7 @@
 #include "maketemplates/seed_loader.h"
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
+#include "platform/folders/file_copy.h"
 
 namespace maketemplates {
 
@@ -150,7 +151,7 @@ void BuildGroupsUpdate(const fs::path& templateFile, const fs::path& target) {
 void BuildDemo(const fs::path& source, const fs::path& templateFile, const fs::path& target, const std::string& now) {
   const fs::path demo = source / "demo";
   WriteAtomically(target, [&](const fs::path& file) {
-    fs::copy_file(templateFile, file);
+    folders::CopyFileComplete(templateFile.string(), file.string());
     auto db = dao::Database::Open(file.string());
     const std::vector<int> years = ReadDemoYears(demo / "periods.tsv");
     database::AppendPeriodColumns(*db, years, years);

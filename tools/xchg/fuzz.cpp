@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/folders/file_writer.h"
 #include "scengen/generator.h"
 #include "scengen/random.h"
 #include "xchg/fuzz_checks.h"
@@ -55,11 +56,6 @@ void CatchCrashes() {
 void ReleaseCrashes() {
   ::alarm(0);
   for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGALRM}) std::signal(signal, SIG_DFL);
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
 }
 
 std::string RandomBytes(scengen::Random& random, std::size_t maxBytes) {
@@ -210,7 +206,11 @@ int RunTarget(dao::Database& db, const FuzzOptions& options, const Registered& r
                                   ? RandomBytes(random, options.maxBytes)
                                   : Mutate(random, valid[random.Below(valid.size())], mutatedBytes);
     std::snprintf(failedPath, sizeof failedPath, "%s%ld.bin", stem.c_str(), i);
-    WriteBytes(currentPath, bytes);
+    if (std::string error; !folders::WriteWholeFile(currentPath, bytes, error)) {
+      out << "outcome: failed\nreason: " << error << "\n";
+      result = 1;
+      break;
+    }
     ::alarm(options.timeLimit);
     const std::string failure = RunOne(target, bytes);
     ::alarm(0);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/dao/recordset.h"
+#include "platform/folders/file_writer.h"
 
 namespace xchg {
 
@@ -35,8 +36,9 @@ void RemoveFuzzScratchFolder() {
 
 std::string WriteFuzzInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
   const std::string path = (FuzzScratchFolder() / name).string();
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::string error;
+  if (!folders::WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(data), size), error))
+    throw std::runtime_error(error);
   return path;
 }
 

@@ -15,13 +15,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "diagram/chart_file.h"
 #include "newdb/dd_reader.h"
+#include "platform/folders/file_writer.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/text_files.h"
@@ -134,10 +135,10 @@ void ReadDdFile(const std::string& path) {
   }
 }
 
-// Runs the program with the arguments, ZORVEL_HOME set to `home`, its error stream into `errors`;
-// its exit code, or -1 when a signal ended it.
+// Runs the program with the arguments, ZORVEL_HOME set to `home`, what it tells on its output and
+// error streams into `told`; its exit code, or -1 when a signal ended it.
 int RunProgram(const std::string& program, const std::vector<std::string>& arguments, const fs::path& home,
-               const fs::path& errors) {
+               std::string& told) {
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<std::string> environment{"ZORVEL_HOME=" + home.string()};
@@ -152,11 +153,18 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
   std::vector<char*> argv = pointers(words), envp = pointers(environment);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int stream[2];
+  Require(::pipe2(stream, O_CLOEXEC) == 0, std::string("a pipe is made: ") + std::strerror(errno));
+  posix_spawn_file_actions_adddup2(&actions, stream[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, stream[1], 2);
   pid_t pid = -1;
   const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  ::close(stream[1]);
+  char chunk[4096];
+  for (ssize_t got; failed == 0 && ((got = ::read(stream[0], chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR));)
+    if (got > 0) told.append(chunk, static_cast<size_t>(got));
+  ::close(stream[0]);
   Require(failed == 0, program + " starts: " + std::strerror(failed));
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -170,9 +178,8 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
 void MakeNewDatabase(const fs::path& folder, const fs::path& model) {
   const std::string program = folders::JoinPath(folders::InstallFolder(), "zor_ddimport");
   const fs::path target = folder / "new.mdb";
-  const fs::path errors = folder / "errors.txt";
-  const int code = RunProgram(program, {"newdb", target.string(), model.string()}, folder / "home", errors);
-  const std::string told = ReadWholeFile(errors.string());
+  std::string told;
+  const int code = RunProgram(program, {"newdb", target.string(), model.string()}, folder / "home", told);
   Require(code == 0 || code == 1, "newdb makes the database or refuses it, exit " + std::to_string(code) + ": " + told);
   if (code == 1) {
     Require(told.starts_with("zor_ddimport: ") || told.find("\nzor_ddimport: ") != std::string::npos,
@@ -193,7 +200,7 @@ int DdTarget(const std::uint8_t* data, std::size_t size) {
   fs::create_directories(model);
   for (const auto& [name, content] : FolderFiles(Text(data, size))) {
     const std::string path = (model / name).string();
-    std::ofstream(path, std::ios::binary) << content;
+    if (std::string error; !folders::WriteWholeFile(path, content, error)) throw std::runtime_error(error);
     ReadDdFile(path);
   }
   MakeNewDatabase(folder, model);
@@ -330,7 +337,8 @@ int TsSettingsTarget(const std::uint8_t* data, std::size_t size) {
     if (name.empty() || name == "." || name == ".." || name.size() > 255) continue;
     std::error_code failed;
     if (fs::exists(folder / name, failed)) continue;
-    if (std::ofstream(folder / name) && NamesASettingsFile(name)) made.push_back(name);
+    std::string error;
+    if (folders::WriteWholeFile((folder / name).string(), "", error) && NamesASettingsFile(name)) made.push_back(name);
   }
   const std::vector<std::string> listed = timeslices::TimeSliceSettingsFiles(folder.string());
   Require(std::is_sorted(listed.begin(), listed.end()), "the files are listed in name order");

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "exchange/data_record_writers.h"
@@ -60,8 +59,7 @@ void CheckRun(exchange::ImportRun& run, bool logExpected) {
 
 int SectionsTarget(const std::uint8_t* data, std::size_t size) {
   const fs::path folder = FuzzScratchFolder();
-  const std::string input = (folder / "input.imp").string();
-  std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const std::string input = WriteFuzzInput("input.imp", data, size);
   InRolledBackTransaction({}, [&](dao::Database& db, AnswersPrompt& prompt) {
     exchange::ImportRun run(prompt, FuzzModel(),
                             {.Format = LayoutOfFile(input),

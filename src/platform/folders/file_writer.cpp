@@ -55,17 +55,32 @@ std::optional<std::string> KeptFileRefusal(const std::string& path, const std::v
   return std::nullopt;
 }
 
-std::optional<std::string> WriteRefusal(const std::string& path, const std::vector<FileInUse>& kept) {
-  if (FolderExists(path)) return FolderNotFileText(path);
-  if (auto refused = KeptFileRefusal(path, kept)) return refused;
+namespace {
+
+struct Refusal {
+  std::string text;
+  int number;  // the system's error number nearest to the cause
+};
+
+std::optional<Refusal> RefusalOf(const std::string& path, const std::vector<FileInUse>& kept) {
+  if (FolderExists(path)) return Refusal{FolderNotFileText(path), EISDIR};
+  if (auto refused = KeptFileRefusal(path, kept)) return Refusal{*refused, EPERM};
   const std::string target = FromStoredPath(path);
   const std::string folder = FolderOf(target);
-  if (!FolderExists(folder)) return "Cannot write " + path + ": the folder " + folder + " does not exist";
-  if (::access(folder.c_str(), W_OK) != 0) return "Cannot write " + path + ": the folder " + folder + " cannot be written to";
+  if (!FolderExists(folder)) return Refusal{"Cannot write " + path + ": the folder " + folder + " does not exist", ENOENT};
+  if (::access(folder.c_str(), W_OK) != 0)
+    return Refusal{"Cannot write " + path + ": the folder " + folder + " cannot be written to", EACCES};
   // The rename would put a new file over one its user may not write: refused as a write into it is.
   struct stat existing {};
   if (::stat(target.c_str(), &existing) == 0 && ::access(target.c_str(), W_OK) != 0)
-    return "Cannot write " + path + ": the file cannot be written to";
+    return Refusal{"Cannot write " + path + ": the file cannot be written to", EACCES};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteRefusal(const std::string& path, const std::vector<FileInUse>& kept) {
+  if (auto refused = RefusalOf(path, kept)) return refused->text;
   return std::nullopt;
 }
 
@@ -73,15 +88,18 @@ FileWriter::~FileWriter() { Discard(); }
 
 bool FileWriter::Open(const std::string& path, std::string& error, const std::vector<FileInUse>& kept) {
   Discard();
-  if (const auto refused = WriteRefusal(path, kept)) {
-    error = *refused;
+  errorNumber_ = 0;
+  if (const auto refused = RefusalOf(path, kept)) {
+    error = refused->text;
+    errorNumber_ = refused->number;
     return false;
   }
   target_ = FromStoredPath(path);
   failure_.clear();
   fd_ = MakeTemporary(target_, temporary_);
   if (fd_ < 0) {
-    error = "Cannot write " + target_ + ": " + std::strerror(errno);
+    errorNumber_ = errno;
+    error = "Cannot write " + target_ + ": " + std::strerror(errorNumber_);
     return false;
   }
   // A file written again keeps its permissions (a link's own are no file's).
@@ -91,7 +109,9 @@ bool FileWriter::Open(const std::string& path, std::string& error, const std::ve
 }
 
 void FileWriter::Fail() {
-  if (failure_.empty()) failure_ = "Cannot write " + target_ + ": " + std::strerror(errno);
+  if (!failure_.empty()) return;
+  errorNumber_ = errno;
+  failure_ = "Cannot write " + target_ + ": " + std::strerror(errorNumber_);
 }
 
 bool FileWriter::Flush() {
@@ -118,6 +138,7 @@ bool FileWriter::Write(std::string_view bytes) {
 
 bool FileWriter::Commit(std::string& error) {
   if (fd_ < 0) {
+    errorNumber_ = EBADF;
     error = "Cannot write " + target_ + ": the file was never begun";
     return false;
   }

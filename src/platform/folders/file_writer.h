@@ -46,6 +46,10 @@ class FileWriter {
   bool Commit(std::string& error);
   // Drops the temporary file; the target stays as it was.
   void Discard();
+  // The system's error number of the failure Open or Commit reported: EACCES for a folder or file
+  // that cannot be written to, ENOENT for a missing folder, EISDIR for a folder, EPERM for a file
+  // the caller keeps, else the failed call's own.
+  int ErrorNumber() const { return errorNumber_; }
 
  private:
   bool Flush();
@@ -56,6 +60,7 @@ class FileWriter {
   std::string temporary_;
   std::string buffer_;
   std::string failure_;
+  int errorNumber_ = 0;
 };
 
 // Writes the whole file through a FileWriter; False, with its cause in `error`, on failure.

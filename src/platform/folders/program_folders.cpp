@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/folders/file_copy.h"
 #include "platform/folders/paths.h"
 
 namespace folders {
@@ -27,16 +28,6 @@ std::string Environment(const char* name) {
   return value.toStdString();
 }
 
-// Copies one file through a temporary name, so that a failed copy never stands under the real name.
-bool CopyFile(const QString& from, const QString& to) {
-  const QString part = to + ".part";
-  QFile::remove(part);
-  if (!QFile::copy(from, part)) return false;
-  if (QFile::rename(part, to)) return true;
-  QFile::remove(part);
-  return false;
-}
-
 void Merge(const QFileInfo& source, const QString& target, SeedReport& report) {
   if (source.isDir()) {
     if (!QDir().mkpath(target)) {
@@ -49,7 +40,11 @@ void Merge(const QFileInfo& source, const QString& target, SeedReport& report) {
     return;
   }
   if (QFileInfo::exists(target)) return;
-  (CopyFile(source.absoluteFilePath(), target) ? report.copied : report.failed).push_back(target.toStdString());
+  // The copy takes the installed file's permissions, so that a script stays one that can be run.
+  std::string error;
+  const bool copied = CopyWholeFile(source.absoluteFilePath().toStdString(), target.toStdString(), error) &&
+                      QFile::setPermissions(target, source.permissions());
+  (copied ? report.copied : report.failed).push_back(target.toStdString());
 }
 
 }  // namespace

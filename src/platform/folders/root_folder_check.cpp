@@ -2,11 +2,10 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/folders/file_writer.h"
 #include "platform/folders/program_folders.h"
 
 namespace folders {
@@ -18,14 +17,11 @@ std::string PrepareProgramRoot() {
   fs::create_directories(root, error);
   if (!error && !fs::is_directory(root, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
   if (!error) {
-    // A file made and removed proves the folder writable, whatever its permissions say.
-    const fs::path probe = root / (".write-test-" + std::to_string(::getpid()));
-    if (std::FILE* file = std::fopen(probe.c_str(), "w")) {
-      std::fclose(file);
-      fs::remove(probe, error);
-      return {};
-    }
-    error = std::error_code(errno, std::generic_category());
+    // A file begun and dropped proves the folder writable; nothing stays under the probe's name.
+    FileWriter probe;
+    std::string refused;
+    if (probe.Open((root / (".write-test-" + std::to_string(::getpid()))).string(), refused)) return {};
+    error = std::error_code(probe.ErrorNumber(), std::generic_category());
   }
   return "The program folder " + root.string() + " cannot be used: " + error.message() +
          ". Set ZORVEL_HOME to a folder you may write to.";
