@@ -7,6 +7,7 @@
 #include "core/import_fields.h"
 #include "core/line_break.h"
 #include "core/text_helpers.h"
+#include "database/overwrite_refusal.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/file_writer.h"
@@ -115,9 +116,9 @@ std::pair<std::string, std::string> TradeFiles(const std::string& scenario, int 
   return {scenario + "+TRADE" + std::to_string(run) + extension, scenario + "+TRADE" + extension};
 }
 
-void WriteFile(const std::string& path, const std::string& text) {
+void WriteFile(const std::string& path, const std::string& text, const std::vector<folders::FileInUse>& kept) {
   std::string error;
-  if (!folders::WriteWholeFile(path, text, error))
+  if (!folders::WriteWholeFile(path, text, error, kept))
     throw dao::DbError(kPathFileAccessError, "Path/File access error (" + path + ": " + error + ")", path);
 }
 
@@ -155,7 +156,7 @@ bool WriteBatch(ui::Prompt& prompt, database::OpenModel& model, const core::Sett
     std::string error, shellRelay;
     if (!modRunModelUtils::CreateRunBatchFiles(prompt, settings,
                                                EntryRelay(settings, entry, static_cast<int>(index + 1)), error,
-                                               shellRelay)) {
+                                               shellRelay, database::FilesInUse(&model))) {
       Say(prompt, std::string("Exiting ") + kJob + error, ui::Icon::Critical);
       return false;
     }
@@ -164,9 +165,11 @@ bool WriteBatch(ui::Prompt& prompt, database::OpenModel& model, const core::Sett
   const std::string extension = modRunModelUtils::RunModeExtensions(settings).RelayFileExtension;
   WriteFile(GamsWorkFile(settings, "MASTER." + extension),
                   MasterFileText(entries, modRunModelUtils::WindowsFolderText(program, settings.WorkFolder),
-                                 modRunModelUtils::WindowsFolderText(program, settings.GamsWorkFolder), extension));
+                                 modRunModelUtils::WindowsFolderText(program, settings.GamsWorkFolder), extension),
+                  database::FilesInUse(&model));
   WriteFile(GamsWorkFile(settings, "MASTER.sh"),
-                  MasterShellText(entries, folders::ProgramPath(settings.WorkFolder), GamsWorkPath(settings)));
+                  MasterShellText(entries, folders::ProgramPath(settings.WorkFolder), GamsWorkPath(settings)),
+                  database::FilesInUse(&model));
   return true;
 }
 

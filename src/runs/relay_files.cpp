@@ -83,10 +83,11 @@ std::string ZorRunShellText(const std::string& folderPath, const std::string& so
 
 bool CreateZorRunBatfile(ui::Prompt& prompt, const core::Settings& settings, const std::string& folderName,
                          const std::string& fileName, const std::string& scriptFileName,
-                         const std::string& argumentText, bool exitLine) {
+                         const std::string& argumentText, bool exitLine,
+                         const std::vector<folders::FileInUse>& kept) {
   try {
     const std::string sourcePath = WindowsFolderText(WindowsProgramFolderText(), settings.GamsSourceFolder);
-    runs::WholeRunFile file(folders::JoinPath(folders::ProgramPath(folderName), fileName));
+    runs::WholeRunFile file(folders::JoinPath(folders::ProgramPath(folderName), fileName), kept);
     file.Lines().Write(ZorRunBatfileText(sourcePath, scriptFileName, argumentText, exitLine));
     file.Commit();
     return true;
@@ -98,13 +99,15 @@ bool CreateZorRunBatfile(ui::Prompt& prompt, const core::Settings& settings, con
 
 bool CreateZorRunShellFile(ui::Prompt& prompt, const core::Settings& settings, const std::string& folderName,
                            const std::string& fileName, const std::string& scriptFileName,
-                           const std::vector<std::string>& words, bool exitLine) {
+                           const std::vector<std::string>& words, bool exitLine,
+                           const std::vector<folders::FileInUse>& kept) {
   try {
     const std::string folder = folders::ProgramPath(folderName);
     const std::string path = folders::JoinPath(folder, fileName);
     std::string error;
     if (!folders::WriteWholeFile(
-            path, ZorRunShellText(folder, runs::GamsSourcePath(settings), scriptFileName, words, exitLine), error))
+            path, ZorRunShellText(folder, runs::GamsSourcePath(settings), scriptFileName, words, exitLine), error,
+            kept))
       throw dao::DbError(kPathFileAccessError, "Path/File access error (" + path + ": " + error + ")", path);
     return true;
   } catch (const std::exception& error) {
@@ -114,7 +117,8 @@ bool CreateZorRunShellFile(ui::Prompt& prompt, const core::Settings& settings, c
 }
 
 bool CreateRunBatchFiles(ui::Prompt& prompt, const core::Settings& settings, const RelayRun& run,
-                         std::string& errorText, std::string& shellRelayPath) {
+                         std::string& errorText, std::string& shellRelayPath,
+                         const std::vector<folders::FileInUse>& kept) {
   errorText.clear();
   shellRelayPath.clear();
   const std::string extension = RunModeExtensions(settings).RelayFileExtension;
@@ -127,9 +131,9 @@ bool CreateRunBatchFiles(ui::Prompt& prompt, const core::Settings& settings, con
   const std::string shellName = folders::ChangeExtension(run.relayFileName, ".sh");
   if (!CreateZorRunBatfile(prompt, settings, workFolder, run.relayFileName,
                            std::string(kRunScriptStem) + "." + extension,
-                           WindowsArgumentText(run, settings.RunFiles.RunModeIsBat), run.exitLine) ||
+                           WindowsArgumentText(run, settings.RunFiles.RunModeIsBat), run.exitLine, kept) ||
       !CreateZorRunShellFile(prompt, settings, workFolder, shellName, kShellScript, ShellWords(settings, run),
-                             run.exitLine)) {
+                             run.exitLine, kept)) {
     errorText = " because unable to create batch/command file " + run.relayFileName + " needed for running model!";
     return false;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "platform/folders/files_in_use.h"
 #include "platform/prompt/prompt.h"
 
 namespace modRunModelUtils {
@@ -43,15 +44,18 @@ std::string ZorRunShellText(const std::string& folderPath, const std::string& so
                             bool exitLine);
 
 // Writes the Windows relay <file name> into the folder of that name under the program folder,
-// calling the script of the settings' GAMS source folder. An older file is replaced. False after a
-// beep and a warning when the file could not be written.
+// calling the script of the settings' GAMS source folder. An older file is replaced, never one of
+// `kept` (the model's files) under any name. False after a beep and a warning when the file could
+// not be written.
 bool CreateZorRunBatfile(ui::Prompt& prompt, const core::Settings& settings, const std::string& folderName,
                          const std::string& fileName, const std::string& scriptFileName,
-                         const std::string& argumentText, bool exitLine);
+                         const std::string& argumentText, bool exitLine,
+                         const std::vector<folders::FileInUse>& kept);
 // The same for the sh relay, the script's arguments given as words.
 bool CreateZorRunShellFile(ui::Prompt& prompt, const core::Settings& settings, const std::string& folderName,
                            const std::string& fileName, const std::string& scriptFileName,
-                           const std::vector<std::string>& words, bool exitLine);
+                           const std::vector<std::string>& words, bool exitLine,
+                           const std::vector<folders::FileInUse>& kept);
 
 // One run's relay: what the run launch or a batch hands over. The source path, save folder and
 // save file are the Windows relay's texts.
@@ -73,8 +77,9 @@ struct RelayRun {
 // extension "sh"), whose path goes to `shellRelayPath`. False when either could not be written, or
 // for a multi-region run of the other family, which is not provided; `errorText` then says which
 // files were not made, for the caller to put its own words in front. The relays go to the
-// settings' GAMS work folder, in the settings' run mode.
+// settings' GAMS work folder, in the settings' run mode, never over one of `kept`.
 bool CreateRunBatchFiles(ui::Prompt& prompt, const core::Settings& settings, const RelayRun& run,
-                         std::string& errorText, std::string& shellRelayPath);
+                         std::string& errorText, std::string& shellRelayPath,
+                         const std::vector<folders::FileInUse>& kept);
 
 }  // namespace modRunModelUtils

@@ -13,6 +13,7 @@
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/run_starter.h"
 #include "platform/prompt/prompt.h"
+#include "database/overwrite_refusal.h"
 #include "runs/dd_driver.h"
 #include "runs/end_marker.h"
 #include "runs/launch_checks.h"
@@ -168,7 +169,8 @@ bool WriteRun(ui::Prompt& prompt, database::OpenModel& model, const core::Settin
   if (state.EditRunRptInc && !EditReportDirectives(prompt, settings, ports, doNotRun)) return false;
 
   std::string error;
-  if (!modRunModelUtils::CreateRunBatchFiles(prompt, settings, RelayOf(settings, state, input), error, shellRelay)) {
+  if (!modRunModelUtils::CreateRunBatchFiles(prompt, settings, RelayOf(settings, state, input), error, shellRelay,
+                                             database::FilesInUse(&model))) {
     ShowError(prompt, "Exiting frmGams::cmdOK_Click" + error);
     return false;
   }

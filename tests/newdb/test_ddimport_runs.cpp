@@ -118,15 +118,20 @@ TEST_F(DdImportRuns, RunOneAndADenseRunTwoThroughTheRelayAndTheRunStarter) {
   EXPECT_TRUE(ReadFile(root_.Work() / "DEMO.UNT").starts_with("*** UNIT COMPONENTS ***\n*** UNITS ***\n"));
 }
 
+// A failed run puts none of its files in the work folder, and removes none that is there: the
+// dialog removes an earlier run's success file before it starts a run, so that no failure is taken
+// for success.
 TEST_F(DdImportRuns, ARunOverASyntaxErrorListsTheLineAndLeavesNoSuccessFile) {
   const fs::path dd = files_.Path() / "bad.dd";
   WriteFile(dd, "SET ALL_REG / 'R1' /;\nSET DATAYEAR / 2005 /;\nALIAS (REG, R);\n");
   WriteFile(root_.Work() / "MILESTONYR.ZOR", "SET MILESTONYR / 2005 /;\n");
-  WriteFile(root_.Work() / "MAXITEMLEN.TXT", "MAXITEMLEN=12;\n");  // left by an earlier run
+  WriteFile(root_.Work() / "MAXITEMLEN.TXT", "MAXITEMLEN=12;\n");  // a file the run did not make
 
   RunScript("ZORIMPDD1.sh", core::kImportDDScript1, {dd.string(), root_.GamsSource().string(), files_.Path().string()},
             "END_IMPDD1.TXT");
-  EXPECT_FALSE(fs::exists(root_.Work() / "MAXITEMLEN.TXT"));
+  EXPECT_EQ(ReadFile(root_.Work() / "MAXITEMLEN.TXT"), "MAXITEMLEN=12;\n");
+  for (const char* name : {"DATAYEAR.TXT", "MILESTONYR.TXT", "DDCHECK.TXT"})
+    EXPECT_FALSE(fs::exists(root_.Work() / name)) << name;
   EXPECT_TRUE(WrittenLast("END_IMPDD1.TXT", {"RUNIMPDD1.LST"}));
   EXPECT_NE(ReadFile(root_.Work() / "RUNIMPDD1.LST").find("*** Error: " + dd.string() + " line 3: unexpected ALIAS\n"),
             std::string::npos)

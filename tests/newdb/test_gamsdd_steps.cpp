@@ -158,7 +158,7 @@ TEST_F(GamsDDSteps, TheRunTwoRelayHandsOverItsArgumentsUnchanged) {
     const std::vector<std::string> words =
         newdb::Run2Arguments(dd, "utopia", "BASE", sparse, 12, runs::GamsSourcePath(settings), ddFolder);
     ASSERT_TRUE(modRunModelUtils::CreateZorRunShellFile(prompt, settings, settings.WorkFolder,
-                                                        newdb::RelayFileName(2), "IMPGAMSDD2.CMD", words, false));
+                                                        newdb::RelayFileName(2), "IMPGAMSDD2.CMD", words, false, {}));
     starter.Start(WorkFile(newdb::RelayFileName(2)), root.Work().string());
     EXPECT_EQ(ReadFile(WorkFile("RUN2.ARGS")), dd + "\nutopia\nYES\n" + (sparse ? "YES" : "NO") + "\n12\n" +
                                                    runs::GamsSourcePath(settings) + "\n" + ddFolder + "\n");

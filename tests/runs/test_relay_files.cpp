@@ -60,7 +60,7 @@ class RelayFiles : public ::testing::Test {
   }
   std::string Write(const RelayRun& run) {
     std::string error, shellRelay;
-    EXPECT_TRUE(modRunModelUtils::CreateRunBatchFiles(prompt, settings, run, error, shellRelay));
+    EXPECT_TRUE(modRunModelUtils::CreateRunBatchFiles(prompt, settings, run, error, shellRelay, {}));
     EXPECT_EQ(error, "");
     return shellRelay;
   }
@@ -130,7 +130,7 @@ TEST_F(RelayFiles, AFolderThatCannotBeWrittenIsTold) {
   settings.GamsWorkFolder = "NotAFolder";
   prompt.Press(ui::Answer::OK);
   std::string error, shellRelay;
-  EXPECT_FALSE(modRunModelUtils::CreateRunBatchFiles(prompt, settings, SingleRun("RUN1"), error, shellRelay));
+  EXPECT_FALSE(modRunModelUtils::CreateRunBatchFiles(prompt, settings, SingleRun("RUN1"), error, shellRelay, {}));
   EXPECT_EQ(error, " because unable to create batch/command file ZORRUN.CMD needed for running model!");
   EXPECT_EQ(shellRelay, "");
   ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -145,7 +145,7 @@ TEST_F(RelayFiles, TheOtherFamilysMultiRegionRunIsNotProvided) {
   run.multiRegion = true;
   run.batchNumber = "3";
   std::string error, shellRelay;
-  EXPECT_FALSE(modRunModelUtils::CreateRunBatchFiles(prompt, settings, run, error, shellRelay));
+  EXPECT_FALSE(modRunModelUtils::CreateRunBatchFiles(prompt, settings, run, error, shellRelay, {}));
   EXPECT_EQ(error,
             " because unable to create batch/command files ZORREG_MG3.CMD and ZORREG_RW3.CMD needed for running "
             "model!");
@@ -164,7 +164,7 @@ TEST(ShellRelay, QuotesAnAwkwardRootAndRunsTheStandInThroughTheRunStarter) {
       modRunModelUtils::WindowsFolderText(modRunModelUtils::WindowsProgramFolderText(), settings.GamsSaveFolder),
       "RUN1", "gdx");
   std::string error, shellRelay;
-  ASSERT_TRUE(modRunModelUtils::CreateRunBatchFiles(prompt, settings, run, error, shellRelay));
+  ASSERT_TRUE(modRunModelUtils::CreateRunBatchFiles(prompt, settings, run, error, shellRelay, {}));
 
   const std::string source = root.GamsSource().string(), save = root.GamsSave().string();
   EXPECT_EQ(ReadFile(shellRelay), "#!/bin/sh\ncd " + ShellWord(root.GamsWork().string()) + " || exit 1\n/bin/sh " +

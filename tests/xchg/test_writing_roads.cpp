@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "support/command_output.h"
 #include "support/file_size_limit.h"
@@ -27,6 +29,11 @@ class WritingRoads : public xchgtest::ToolInputs {
     fs::remove(at);
     fs::create_symlink(to, at);
   }
+  // A file of WORK whatever an earlier road left at its name.
+  void Put(const std::string& name, const std::string& bytes) {
+    fs::remove(work.File(name));
+    testsupport::WriteFile(work.File(name), bytes);
+  }
 };
 
 TEST_F(WritingRoads, NoRoadWritesOverTheModelOrAnInputByAnyName) {
@@ -40,42 +47,83 @@ TEST_F(WritingRoads, NoRoadWritesOverTheModelOrAnInputByAnyName) {
     std::string arguments;
     int code;           // -1: any exit, the files alone are checked
     std::string cause;  // "" when the output need not name one
+    std::vector<std::string> kept;  // files of WORK made by `plant` whose bytes stay, whatever the exit
   } roads[] = {
       {"a run file linked to the model", [&] { Link(database, WorkFolder() / "R1.GEN"); }, "xchg",
-       "run-files R1 --scenarios BASE", -1, ""},
+       "run-files R1 --scenarios BASE", -1, "", {}},
       {"a DD file linked to the model", [&] { Link(database, WorkFolder() / "BASE+REGION1.DD"); }, "xchg",
-       "run-files R2 --scenarios BASE", -1, ""},
+       "run-files R2 --scenarios BASE", -1, "", {}},
       {"the relay script linked to the model", [&] { Link(database, WorkFolder() / "ZORRUN.sh"); }, "xchg",
-       "run-files R3 --scenarios BASE", -1, ""},
+       "run-files R3 --scenarios BASE", -1, "", {}},
+      {"the relay scripts hard links of the model",
+       [&] {
+         for (const char* name : {"ZORRUN.sh", "ZORRUN.CMD"}) {
+           fs::remove(WorkFolder() / name);
+           fs::create_hard_link(database, WorkFolder() / name);
+         }
+       },
+       "xchg", "run-files R4 --scenarios BASE", 1, "", {}},
       {"the case's error file linked to the model", [&] { Link(database, WorkFolder() / "RUN1.ERR"); }, "xchg",
-       "import-results RUN1 WORK/cr.zot", 1, "RUN1.ERR: it is the model database"},
+       "import-results RUN1 WORK/cr.zot", 1, "RUN1.ERR: it is the model database", {}},
       {"the case's error file linked to a workbook", [&] { Link(work.File("wb.xlsx"), WorkFolder() / "RUN1.ERR"); },
-       "xchg", "import-results RUN1 WORK/cr.zot", 1, ""},
+       "xchg", "import-results RUN1 WORK/cr.zot", 1, "", {}},
       {"progress into a descriptor the tool did not start with", [] {}, "xchg",
        "import-scenario WORK/v.imp --scenario BASE --regions REGION1 --progress-fd 3 --answers yes,yes,yes 3>&-", 2,
-       "--progress-fd 3: the descriptor 3 is not open"},
+       "--progress-fd 3: the descriptor 3 is not open", {}},
       {"progress into the model", [] {}, "xchg",
        "import-scenario WORK/v.imp --scenario BASE --regions REGION1 --progress-fd 3 --answers yes,yes,yes "
        "3>>WORK/model.mdb",
-       2, "--progress-fd 3: it is open on WORK/model.mdb"},
+       2, "--progress-fd 3: it is open on WORK/model.mdb", {}},
       {"a generated file's sidecar that is the database",
        [&] { fs::copy_file(database, work.File("x.imp.expect.json")); }, "scengen", "WORK/x.imp.expect.json WORK/x.imp",
-       1, "Cannot write WORK/x.imp.expect.json: it is the database"},
+       1, "Cannot write WORK/x.imp.expect.json: it is the database", {}},
+      {"a generated file's fixed temporary names linked to the model",
+       [&] {
+         Link(database, work.File("g.imp.part"));
+         Link(database, work.File("g.imp.expect.json.part"));
+       },
+       "scengen", "WORK/model.mdb WORK/g.imp --seed 3", 0, "", {}},
+      {"the sidecar as an exported units file", [&] { fs::copy_file(work.File("v.imp.expect.json"), work.File("s.json")); },
+       "xchg", "export-units WORK/s.json --expect WORK/s.json", 1, "Cannot write WORK/s.json: it is the sidecar", {"s.json"}},
+      {"the sidecar as an exported scenario file",
+       [&] { fs::copy_file(work.File("v.imp.expect.json"), work.File("s.json")); }, "xchg",
+       "export-scenario WORK/s.json --scenario BASE --regions REGION1 --expect WORK/s.json", 1,
+       "Cannot write WORK/s.json: it is the sidecar", {"s.json"}},
+      {"the sidecar as a workbook import's log",
+       [&] {
+         fs::copy_file(work.File("v.imp.expect.json"), work.File("s.json"));
+         Link(work.File("s.json"), work.File("s.log"));
+       },
+       "xchg", "import-excel WORK/wb.xlsx --scenario BASE --log WORK/s.log --expect WORK/s.json --answers ok,ok,ok", 1,
+       "Cannot write WORK/s.log: it is the sidecar", {"s.json"}},
       {"a units file that is the converted scenario file", [] {}, "zor_ddimport", "convert WORK/dd/base.dd WORK/out.UNT",
-       1, "Cannot write WORK/out.UNT: it is the scenario file WORK/out.UNT"},
+       1, "Cannot write WORK/out.UNT: it is the scenario file WORK/out.UNT", {}},
       {"a helper's output that is its input", [&] { fs::copy_file(work.File("dd/base.dd"), work.File("X.IMP")); },
-       "zor_ddimport", "run2 X.IMP X NO YES 17", 1, ""},
+       "zor_ddimport", "run2 X.IMP X NO YES 17", 1, "", {"X.IMP"}},
       {"a helper's listing that is its input", [&] { fs::copy_file(work.File("dd/base.dd"), work.File("RUNIMPDD1.LST")); },
-       "zor_ddimport", "run1 RUNIMPDD1.LST", 1, ""},
+       "zor_ddimport", "run1 RUNIMPDD1.LST", 1, "", {"RUNIMPDD1.LST"}},
       {"a helper's fixed output name linked to the model", [&] { Link(database, work.File("MAXITEMLEN.TXT")); },
-       "zor_ddimport", "run1 WORK/dd/base.dd", -1, ""},
+       "zor_ddimport", "run1 WORK/dd/base.dd", -1, "", {}},
+      {"a helper's input at its success name", [&] { Put("MAXITEMLEN.TXT", dd); },
+       "zor_ddimport", "run1 MAXITEMLEN.TXT", 1, "", {"MAXITEMLEN.TXT"}},
+      {"a failed helper run over a user's file at its success name",
+       [&] { Put("MAXITEMLEN.TXT", "MAXITEMLEN=99;\n"); }, "zor_ddimport",
+       "run1 WORK/dd/none.dd", 1, "", {"MAXITEMLEN.TXT"}},
+      {"a failed helper run over a user's scenario and units files",
+       [&] {
+         Put("base.IMP", "a user's scenario file\n");
+         Put("base.UNT", "a user's units file\n");
+       },
+       "zor_ddimport", "run2 WORK/dd/none.dd base NO YES 17", 1, "", {"base.IMP", "base.UNT"}},
+      {"a failed helper run whose input has its units file's name",
+       [&] { Put("X.UNT", dd); }, "zor_ddimport", "run2 X.UNT X NO YES 99", 1,
+       "", {"X.UNT"}},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
     road.plant();
-    const std::string input = fs::exists(work.File("X.IMP"))          ? testsupport::ReadFile(work.File("X.IMP"))
-                              : fs::exists(work.File("RUNIMPDD1.LST")) ? testsupport::ReadFile(work.File("RUNIMPDD1.LST"))
-                                                                       : "";
+    std::map<std::string, std::string> kept;
+    for (const std::string& name : road.kept) kept[name] = testsupport::ReadFile(work.File(name));
     const testsupport::CommandOutput run = Run(road.tool, road.arguments);
     if (road.code >= 0) EXPECT_EQ(run.code, road.code) << run.out;
     if (!road.cause.empty())
@@ -84,11 +132,9 @@ TEST_F(WritingRoads, NoRoadWritesOverTheModelOrAnInputByAnyName) {
     if (road.code != 0) EXPECT_EQ(testsupport::ReadFile(database).size(), model.size());
     EXPECT_EQ(testsupport::ReadFile(work.File("wb.xlsx")), workbook);
     EXPECT_EQ(testsupport::ReadFile(work.File("dd/base.dd")), dd);
-    if (!input.empty()) {
-      for (const char* name : {"X.IMP", "RUNIMPDD1.LST"})
-        if (fs::exists(work.File(name))) EXPECT_EQ(testsupport::ReadFile(work.File(name)), input) << name;
-      fs::remove(work.File("X.IMP"));
-      fs::remove(work.File("RUNIMPDD1.LST"));
+    for (const auto& [name, bytes] : kept) {
+      EXPECT_EQ(testsupport::ReadFile(work.File(name)), bytes) << name;
+      fs::remove(work.File(name));
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "ddimport/runs.h"
 
+#include <stdlib.h>
+
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -11,6 +13,7 @@
 #include "ddimport/mapping.h"
 #include "newdb/dd_reader.h"
 #include "newdb/other_family_choices.h"
+#include "platform/folders/file_copy.h"
 #include "platform/folders/file_writer.h"
 #include "platform/folders/paths.h"
 #include "scenarios/scenario_dialog.h"
@@ -112,26 +115,58 @@ std::string ArgumentLines(const std::vector<std::string>& arguments) {
   return text;
 }
 
-// Runs the body in the work folder: the listing (title, arguments, what the body reports, or the
-// failure) and then the marker are written whatever happens, never over one of `inputs`; a failure
-// removes the files that would tell success, but never one of `inputs`.
+// A folder of the run's own under the system's temporary folder, where the run makes its files;
+// removed with what it holds when the run ends.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "zor_ddimport-XXXXXX").string();
+    if (!::mkdtemp(name.data())) throw std::runtime_error("Unable to make a folder of the run's own: " + name);
+    path_ = name;
+  }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  std::string File(const std::string& name) const { return folders::JoinPath(path_, name); }
+
+ private:
+  std::string path_;
+};
+
+// Puts the run's files into the work folder, the one that tells success last, none when one of them
+// would replace an input.
+void Publish(const PrivateFolder& made, const std::string& workFolder, const std::vector<std::string>& names,
+             const std::vector<folders::FileInUse>& inputs) {
+  for (const std::string& name : names)
+    if (const auto refused = folders::WriteRefusal(folders::JoinPath(workFolder, name), inputs))
+      throw std::runtime_error(*refused);
+  for (const std::string& name : names)
+    if (std::string error; !folders::CopyWholeFile(made.File(name), folders::JoinPath(workFolder, name), error, inputs))
+      throw std::runtime_error(error);
+}
+
+// Runs the body in a folder of its own and puts the files it made (`madeFiles`, the last one the
+// file that tells success) into the work folder once it succeeded; the listing (title, arguments,
+// what the body reports, or the failure) and then the marker are written in the work folder
+// whatever happens. No file of the work folder is removed, and none of `inputs` is written over.
 int RunInWorkFolder(const std::string& title, const std::vector<std::string>& arguments, const std::string& workFolder,
                     const std::string& listingName, const std::string& markerName,
-                    const std::vector<std::string>& successFiles, const std::vector<folders::FileInUse>& inputs,
-                    const std::function<std::string()>& body) {
+                    const std::function<std::vector<std::string>()>& madeFiles,
+                    const std::vector<folders::FileInUse>& inputs,
+                    const std::function<std::string(const PrivateFolder&)>& body) {
   std::string listing = title + '\n' + ArgumentLines(arguments) + '\n';
   bool ok = true;
   try {
-    listing += body();
-    listing += "\nFinished.\n";
+    const PrivateFolder made;
+    std::string account = body(made);
+    Publish(made, workFolder, madeFiles(), inputs);
+    listing += account + "\nFinished.\n";
   } catch (const std::exception& error) {
     ok = false;
     listing += std::string("*** Error: ") + error.what() + '\n';
-    for (const std::string& name : successFiles) {
-      const std::string path = folders::JoinPath(workFolder, name);
-      std::error_code ignored;
-      if (!folders::FileInUseAt(path, inputs)) std::filesystem::remove(path, ignored);
-    }
   }
   std::string error;
   const bool listed = folders::WriteWholeFile(folders::JoinPath(workFolder, listingName), listing, error, inputs);
@@ -160,6 +195,12 @@ void RequireOutputs(const ConversionRequest& request) {
     throw std::runtime_error(*refused);
 }
 
+// The IMP name names a file of the work folder: not empty, and no path.
+void RequireImpName(const std::string& name) {
+  if (name.empty()) throw std::runtime_error("The IMP name is empty.");
+  if (name.find('/') != std::string::npos) throw std::runtime_error("The IMP name " + name + " is a path, not a name.");
+}
+
 int ParseDigits(const std::string& text) {
   const std::optional<int> digits = ListUtils::ReadWholeNumber(text);
   if (!digits || *digits < 1 || *digits > 17)
@@ -173,9 +214,12 @@ int Run1(const std::vector<std::string>& arguments, const std::string& workFolde
   const std::string milestones = folders::JoinPath(workFolder, "MILESTONYR.ZOR");
   std::vector<folders::FileInUse> inputs{{milestones, "the DD file"}};
   if (!arguments.empty()) inputs.push_back({arguments[0], "the DD file"});
+  const auto madeFiles = [] {
+    return std::vector<std::string>{"DATAYEAR.TXT", "MILESTONYR.TXT", "DDCHECK.TXT", "MAXITEMLEN.TXT"};
+  };
   return RunInWorkFolder(
-      "Import TIMES GAMS DD run 1", arguments, workFolder, "RUNIMPDD1.LST", "END_IMPDD1.TXT", {"MAXITEMLEN.TXT"}, inputs,
-      [&] {
+      "Import TIMES GAMS DD run 1", arguments, workFolder, "RUNIMPDD1.LST", "END_IMPDD1.TXT", madeFiles, inputs,
+      [&](const PrivateFolder& made) {
         RequireArguments(arguments, 1, "Run 1");
         const Definitions definitions = Definitions::Load(installation.templatePath);
         newdb::dd::Data context;
@@ -183,11 +227,10 @@ int Run1(const std::vector<std::string>& arguments, const std::string& workFolde
         newdb::dd::Data own;
         newdb::dd::ReadDataDictionaryFile(arguments[0], own);
         const Conversion conversion = Convert(own, context, definitions, {});
-        const auto file = [&](const std::string& name) { return folders::JoinPath(workFolder, name); };
-        WriteFile(file("MAXITEMLEN.TXT"), "MAXITEMLEN=" + std::to_string(conversion.maxItemLength) + ";\n", inputs);
-        WriteFile(file("DATAYEAR.TXT"), SetLine("DATAYEAR", conversion.dataYears), inputs);
-        WriteFile(file("MILESTONYR.TXT"), SetLine("MILESTONYR", conversion.milestoneYears), inputs);
-        WriteFile(file("DDCHECK.TXT"), CheckFileText(conversion), inputs);
+        WriteFile(made.File("MAXITEMLEN.TXT"), "MAXITEMLEN=" + std::to_string(conversion.maxItemLength) + ";\n", {});
+        WriteFile(made.File("DATAYEAR.TXT"), SetLine("DATAYEAR", conversion.dataYears), {});
+        WriteFile(made.File("MILESTONYR.TXT"), SetLine("MILESTONYR", conversion.milestoneYears), {});
+        WriteFile(made.File("DDCHECK.TXT"), CheckFileText(conversion), {});
         return AccountText(conversion);
       });
 }
@@ -199,10 +242,11 @@ int Run2(const std::vector<std::string>& arguments, const std::string& workFolde
   std::vector<folders::FileInUse> inputs;
   for (const std::string& path : optional) inputs.push_back({path, "the DD file"});
   if (!arguments.empty()) inputs.push_back({arguments[0], "the DD file"});
+  const auto madeFiles = [&] { return std::vector<std::string>{impName + ".UNT", impName + ".IMP"}; };
   return RunInWorkFolder("Import TIMES GAMS DD run 2", arguments, workFolder, "RUNIMPDD2.LST", "END_IMPDD2.TXT",
-                         {impName + ".IMP", impName + ".UNT"}, inputs, [&] {
+                         madeFiles, inputs, [&](const PrivateFolder& made) {
                            RequireArguments(arguments, 5, "Run 2");
-                           if (impName.empty()) throw std::runtime_error("The IMP name is empty.");
+                           RequireImpName(impName);
                            ConversionRequest request;
                            request.ddPath = arguments[0];
                            request.optionalPaths = optional;
@@ -214,8 +258,8 @@ int Run2(const std::vector<std::string>& arguments, const std::string& workFolde
                                              "",
                                              "",
                                              ""};
-                           request.impPath = folders::JoinPath(workFolder, impName + ".IMP");
-                           request.unitsPath = folders::JoinPath(workFolder, impName + ".UNT");
+                           request.impPath = made.File(impName + ".IMP");
+                           request.unitsPath = made.File(impName + ".UNT");
                            return ConvertAndWrite(std::move(request), installation);
                          });
 }

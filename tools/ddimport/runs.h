@@ -12,8 +12,10 @@
 //   [--scenario NAME]: run 2's conversion of one file; the units file is written beside the IMP
 //   file and the account goes to standard output.
 //
-// Every file is written whole. A run that fails writes its listing with the reason and its marker,
-// and leaves no MAXITEMLEN.TXT or IMP file behind.
+// A run makes its files in a folder of its own and puts them in the work folder only when it
+// succeeded, MAXITEMLEN.TXT or the IMP file last; a file is never written over one of the run's
+// inputs. A run that fails writes its listing with the reason and its marker, and removes no file:
+// a success file of an earlier run is the caller's to remove before it starts the run.
 
 #include <ostream>
 #include <string>

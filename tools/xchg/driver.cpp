@@ -349,6 +349,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
         context.modelFiles = {{arguments.database, "the model database"},
                               {WorkingFile(arguments.database, arguments.inPlace, work.string()),
                                "the working copy of the model database"}};
+        if (!arguments.expect.empty()) context.modelFiles.push_back({arguments.expect, "the sidecar"});
         if (!arguments.expect.empty())
           context.layout = expected.layout == "old" ? exchange::kOldLayout : exchange::kNewLayout;
         const RowSnapshot before = SnapshotRows(context.db, expected);

@@ -73,8 +73,8 @@ struct Context {
   std::string workFolder;
   int layout = 0;  // the layout the --expect sidecar names (2 old, 3 new); 0: told by the file
   bool addOnly = false;  // --add-only: rows the database has stay as they are
-  // The model database as given and the working copy the command works on (the same file in
-  // place): no command writes over them.
+  // The model database as given, the working copy the command works on (the same file in place)
+  // and the --expect sidecar: no command writes over them.
   std::vector<folders::FileInUse> modelFiles = {};
 };
 

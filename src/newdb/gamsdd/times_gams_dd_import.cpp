@@ -133,7 +133,8 @@ bool ImportTIMESGAMSDD::InitiateRun(int run) {
                : Run2Arguments(ddFile_, impName_, scenario_, sparse_, digits_, runs::GamsSourcePath(settings_),
                                ddFolder_);
   const char* script = run == 1 ? core::kImportDDScript1 : core::kImportDDScript2;
-  if (!modRunModelUtils::CreateZorRunShellFile(prompt_, settings_, settings_.WorkFolder, relay, script, words, false)) {
+  if (!modRunModelUtils::CreateZorRunShellFile(prompt_, settings_, settings_.WorkFolder, relay, script, words, false,
+                                               database::FilesInUse(model_()))) {
     core::ShowWarning(prompt_, "Exiting InitiateImportTIMES_GAMS_DD_Run" + std::to_string(run) +
                                    " because unable to create command file " + relay +
                                    " needed for processing DD file!");
