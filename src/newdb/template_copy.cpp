@@ -1,12 +1,11 @@
 #include "newdb/template_copy.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
+#include <cstring>
 #include <filesystem>
 
 #include "platform/dao/db_error.h"
 #include "platform/folders/file_copy.h"
+#include "platform/folders/file_writer.h"
 
 namespace newdb {
 
@@ -14,20 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An empty file under a name of its own beside the target, given the permissions of a file the
-// user creates.
-std::string MakeTemporaryFile(const std::string& target) {
-  const fs::path path(target);
-  std::string name = (path.parent_path() / (path.filename().string() + ".new-XXXXXX")).string();
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) throw dao::DbError(dao::err::kGeneric, "Could not create the new database file.", target);
-  ::close(fd);
-  return name;
-}
-
-void RemoveCopy(const std::string& copy) {
+void RemoveJournal(const std::string& copy) {
   std::error_code ec;
-  fs::remove(copy, ec);
   fs::remove(copy + "-journal", ec);
 }
 
@@ -46,12 +33,6 @@ void Adapt(const std::string& copy, const std::function<void(dao::Database&)>& a
   db->Close();
 }
 
-void PutInPlace(const std::string& copy, const std::string& target) {
-  std::error_code ec;
-  fs::rename(copy, target, ec);
-  if (ec) throw dao::DbError(dao::err::kGeneric, "Could not write the new database: " + ec.message() + ".", target);
-}
-
 }  // namespace
 
 void MakeDatabaseFromCopy(const std::string& source, const std::string& target,
@@ -60,15 +41,22 @@ void MakeDatabaseFromCopy(const std::string& source, const std::string& target,
   if (!fs::is_regular_file(source, ec)) throw dao::DbError(dao::err::kFileNotFound, "Could not find file.", source);
   if (dao::IsFileHeld(target))
     throw dao::DbError(dao::err::kFileInUse, "The database is opened by another user or program.", target);
-  const std::string copy = MakeTemporaryFile(target);
+  // The copy is made and adapted in the writer's temporary file, which takes the target's name only
+  // once the database is complete; a failure drops it.
+  folders::FileWriter file;
+  std::string error;
+  if (!file.Open(target, error)) throw dao::DbError(dao::err::kGeneric, "Could not create the new database file.", target);
+  const std::string copy = file.TemporaryPath();
   try {
     CopyFile(source, copy);
     Adapt(copy, adapt);
-    PutInPlace(copy, target);
   } catch (...) {
-    RemoveCopy(copy);
+    RemoveJournal(copy);
     throw;
   }
+  if (!file.Commit(error))
+    throw dao::DbError(dao::err::kGeneric,
+                       "Could not write the new database: " + std::string(std::strerror(file.ErrorNumber())) + ".", target);
 }
 
 }  // namespace newdb

@@ -29,7 +29,8 @@ const std::vector<Road>& Roads() {
       {"copy_file", std::regex(R"(\bcopy_file\s*\()")},
       {"QFile::copy", std::regex(R"(\bQFile::copy\s*\()")},
       {"a zip archive opened for writing", std::regex(R"(\bZIP_(CREATE|TRUNCATE)\b)")},
-      {"a workbook made by the xlsx library", std::regex(R"(\bworkbook_new(_opt)?\s*\()")},
+      // but into the writer's temporary file (FileWriter::TemporaryPath)
+      {"a workbook made by the xlsx library", std::regex(R"(\bworkbook_new(_opt)?\s*\((?![^;]*\bTemporaryPath\(\)))")},
       {"a temporary file made", std::regex(R"(\b(mkstemp|tmpfile)\s*\()")},
       {"a process's output file", std::regex(R"(\bsetStandard(Output|Error)File\b)")},
   };

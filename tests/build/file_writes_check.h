@@ -15,7 +15,7 @@ namespace filewrites {
 // std::fstream, fopen with a mode that writes ("w", "a" or "+"), QSaveFile, a QFile or device
 // opened WriteOnly, ReadWrite or Append, an open() or spawn with O_WRONLY, O_RDWR or O_CREAT, a
 // std::filesystem copy_file or QFile::copy, a zip archive made or truncated, a workbook the xlsx
-// library makes, a temporary file of mkstemp or tmpfile, and a QProcess's output file. Comments
+// library makes (but in the writer's temporary file, TemporaryPath), a temporary file of mkstemp or tmpfile, and a QProcess's output file. Comments
 // and includes are not read.
 std::set<std::string> WritingRoads(const std::filesystem::path& sourceRoot);
 

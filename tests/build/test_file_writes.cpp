@@ -36,7 +36,8 @@ TEST(FileWrites, EveryWayOfOpeningAFileForWritingIsFoundAndReadingAndCommentsAre
                          "QSaveFile file(name);\n"
                          "if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;\n"
                          "const int fd = ::open(path, O_WRONLY | O_CREAT, 0644);\n"
-                         "fs::copy_file(from, to, fs::copy_options::overwrite_existing);\n");
+                         "fs::copy_file(from, to, fs::copy_options::overwrite_existing);\n"
+                         "lxw_workbook* book = workbook_new(path.c_str());\n");
   testsupport::WriteFile(root.Path() / "tools" / "zotgen" / "reads.cpp",
                          "std::ifstream in(path);\n"
                          "std::FILE* file = std::fopen(path.c_str(), \"rb\");\n"
@@ -48,8 +49,11 @@ TEST(FileWrites, EveryWayOfOpeningAFileForWritingIsFoundAndReadingAndCommentsAre
   testsupport::WriteFile(root.Path() / "src" / "platform" / "dao" / "journal.cpp",
                          "const int fd = ::open(path, O_RDWR | O_CREAT, 0644);\n");
   testsupport::WriteFile(root.Path() / "tools" / "zotgen" / "plants.cpp", "  std::ofstream(path) << text;\n");
+  testsupport::WriteFile(root.Path() / "tools" / "zotgen" / "through.cpp",
+                         "book = workbook_new_opt(file.TemporaryPath().c_str(), &options);\n");
   EXPECT_EQ(filewrites::WritingRoads(root.Path()),
             (std::set<std::string>{"src/runs/writes.cpp: QSaveFile", "src/runs/writes.cpp: a device opened for writing",
+                                   "src/runs/writes.cpp: a workbook made by the xlsx library",
                                    "src/runs/writes.cpp: copy_file", "src/runs/writes.cpp: fopen for writing",
                                    "src/runs/writes.cpp: open for writing", "src/runs/writes.cpp: std::ofstream",
                                    "tools/zotgen/plants.cpp: std::ofstream"}));

@@ -79,6 +79,30 @@ TEST(QtRunStarter, RunsTheRelayHeadlessInTheWorkFolderAndLeavesTheProgramsFolder
   EXPECT_EQ(FilesIn(ownFolder), ownFiles);
 }
 
+// A link at the console log's name, or a log that is a hard link of another file, is replaced by a
+// log of the run's own: the file it named keeps its bytes.
+TEST(QtRunStarter, TheRunNeverAppendsToAFileItsLogNameLinksTo) {
+  const std::string model = "the model database\n";
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+    testsupport::TempSettings settings;
+    testsupport::RunRoot root;
+    const fs::path relay = PrepareRun(root);
+    WriteFile(root.Work() / "m.mdb", model);
+    const fs::path log = root.GamsWork() / launcher::kRunConsoleLog;
+    hard ? fs::create_hard_link(root.Work() / "m.mdb", log) : fs::create_symlink(root.Work() / "m.mdb", log);
+
+    const launcher::RunStart run = launcher::QtRunStarter().Start(relay.string(), root.GamsWork().string());
+    ASSERT_TRUE(run.Ok()) << run.error;
+    testsupport::RunGroup group(run.pid);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return ReadFile(log) == "ZOR_RUN.sh: run RUN1, mode ok\n"; }))
+        << ReadFile(log);
+    EXPECT_TRUE(group.WaitUntilEnded());
+    EXPECT_EQ(ReadFile(root.Work() / "m.mdb"), model);
+    EXPECT_FALSE(fs::is_symlink(log));
+  }
+}
+
 TEST(QtRunStarter, ALastingRunLeadsItsOwnSessionAndGroupUntilItsGroupIsEnded) {
   testsupport::TempSettings settings;
   testsupport::RunRoot root;

@@ -83,6 +83,8 @@ TEST_F(WritingRoads, NoRoadWritesOverTheModelOrAnInputByAnyName) {
          Link(database, work.File("g.imp.expect.json.part"));
        },
        "scengen", "WORK/model.mdb WORK/g.imp --seed 3", 0, "", {}},
+      {"a generated workbook at a link to another workbook", [&] { Link(work.File("wb.xlsx"), work.File("w2.xlsx")); },
+       "scengen", "WORK/model.mdb WORK/w2.xlsx --workbook new --seed 3", 0, "", {}},
       {"the sidecar as an exported units file", [&] { fs::copy_file(work.File("v.imp.expect.json"), work.File("s.json")); },
        "xchg", "export-units WORK/s.json --expect WORK/s.json", 1, "Cannot write WORK/s.json: it is the sidecar", {"s.json"}},
       {"the sidecar as an exported scenario file",

@@ -39,6 +39,9 @@ class FileWriter {
   // system's reason>" in `error`, when the target is refused or nothing can be written beside it.
   bool Open(const std::string& path, std::string& error, const std::vector<FileInUse>& kept = {});
   bool IsOpen() const { return fd_ >= 0; }
+  // The temporary file's path while open, for a library that writes a file only by its name (a
+  // database, a workbook): what stands there when Commit is called is put in place.
+  const std::string& TemporaryPath() const { return temporary_; }
   // False once a write has failed; the reason waits for Commit.
   bool Write(std::string_view bytes);
   // Puts the complete file under its name; False, with "Cannot write <path>: <the system's

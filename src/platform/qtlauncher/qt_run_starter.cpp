@@ -1,10 +1,13 @@
 #include "platform/qtlauncher/qt_run_starter.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/folders/file_writer.h"
 #include "platform/launcher/run_terminal.h"
 #include "platform/qtlauncher/command_line.h"
 #include "platform/settings/user_settings.h"
@@ -19,6 +22,16 @@ RunStart Failed(const QString& error) { return {0, error.toStdString()}; }
 QString ProgramPath(const QString& program) {
   if (program.contains('/')) return IsProgram(program) ? QFileInfo(program).absoluteFilePath() : QString();
   return QStandardPaths::findExecutable(program);
+}
+
+// The console log the run appends to is a file of its own: a link at its name, or a file with other
+// names, is replaced by an empty log through the writer. The cause when it cannot be, else "".
+std::string OwnConsoleLog(const std::string& path) {
+  struct stat file {};
+  if (::lstat(path.c_str(), &file) != 0 || (S_ISREG(file.st_mode) && file.st_nlink == 1)) return {};
+  std::string error;
+  folders::WriteWholeFile(path, "", error);
+  return error;
 }
 
 }  // namespace
@@ -45,6 +58,8 @@ RunStart QtRunStarter::Start(const std::string& relayPath, const std::string& wo
   process.setWorkingDirectory(folder);
   process.setStandardInputFile(QProcess::nullDevice());
   const QString log = QDir(folder).filePath(kRunConsoleLog);
+  if (const std::string refused = OwnConsoleLog(log.toStdString()); !refused.empty())
+    return Failed(QString::fromStdString(refused));
   process.setStandardOutputFile(log, QIODevice::Append);
   process.setStandardErrorFile(log, QIODevice::Append);
   qint64 pid = 0;

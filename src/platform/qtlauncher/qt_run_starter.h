@@ -1,7 +1,9 @@
 #pragma once
 // The run starter of the application. A run's relay is started through the installed setsid
 // utility, so that it leads a new session and process group and outlives the program. Its
-// standard output and error are appended to ZORRUN.console.log in the working folder.
+// standard output and error are appended to ZORRUN.console.log in the working folder; a link at
+// that name, or a file known by another name too, is first replaced by an empty log of its own, so
+// that the run never appends to another file.
 //
 // The run is shown in the terminal that launcher::ChooseRunTerminal chooses (the setting "File
 // Locations"/TerminalCommand, for example "xterm -hold -e", or the desktop's terminal): the

@@ -1,12 +1,7 @@
-#include <unistd.h>
-
 #include <QList>
 #include <QString>
 #include <stdexcept>
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/workbook/cell.h"
@@ -19,12 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxTextLength = 32767;
 constexpr double kDefaultWidth = 8.43;
-
-// A name beside the target that no other writer of this process or another uses at once.
-std::string TemporaryNameFor(const std::string& path) {
-  static std::atomic<unsigned> counter{0};
-  return path + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
-}
 
 bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
@@ -88,10 +77,12 @@ void Writer::Impl::FitColumns() {
 
 Writer::Writer(std::string path) : impl_(std::make_unique<Impl>()) {
   impl_->path = std::move(path);
-  impl_->temporary = TemporaryNameFor(impl_->path);
+  // A refused target is told by Save, as a file the library could not create; the library's
+  // workbook (of no file then) is freed unsaved.
+  impl_->file.Open(impl_->path, impl_->refused);
   lxw_workbook_options options = {};
   options.constant_memory = LXW_TRUE;
-  impl_->book = workbook_new_opt(impl_->temporary.c_str(), &options);
+  impl_->book = workbook_new_opt(impl_->file.TemporaryPath().c_str(), &options);
   if (!impl_->book) impl_->Check(LXW_ERROR_MEMORY_MALLOC_FAILED, "starting it");
   impl_->dateFormat = workbook_add_format(impl_->book);
   format_set_num_format(impl_->dateFormat, "yyyy/mm/dd hh:mm:ss");
@@ -189,22 +180,19 @@ void Writer::AddChart(const Chart& chart, int row, int column) {
 void Writer::Save() {
   Impl& w = *impl_;
   if (!w.book) throw std::logic_error("Writer::Save called twice");
+  if (!w.refused.empty()) {
+    lxw_workbook_free(w.book);
+    w.book = nullptr;
+    throw Error("The workbook " + w.path + " cannot be written: saving it: " + w.refused, LXW_ERROR_CREATING_XLSX_FILE,
+                lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE));
+  }
   if (w.sheet) w.FitColumns();
   const lxw_error error = workbook_close(w.book);
   w.book = nullptr;
-  if (error != LXW_NO_ERROR) {
-    std::remove(w.temporary.c_str());
-    w.Check(error, "saving it");
-  }
-  try {
-    RewriteChartPartsIn3D(w.temporary, w.threeDCharts);
-  } catch (const Error&) {
-    std::remove(w.temporary.c_str());
-    throw;
-  }
-  if (std::rename(w.temporary.c_str(), w.path.c_str()) != 0) {
-    const std::string text = std::strerror(errno);
-    std::remove(w.temporary.c_str());
+  w.Check(error, "saving it");  // a failure drops the writer's temporary file with the writer
+  RewriteChartPartsIn3D(w.file.TemporaryPath(), w.threeDCharts);
+  if (std::string failed; !w.file.Commit(failed)) {
+    const std::string text = std::strerror(w.file.ErrorNumber());
     throw Error("The workbook " + w.path + " cannot be written: saving it: " + text, 0, text);
   }
 }

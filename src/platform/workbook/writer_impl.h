@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/folders/file_writer.h"
 #include "platform/workbook/writer.h"
 
 namespace workbook {
 
 struct Writer::Impl {
   std::string path;
-  std::string temporary;
+  folders::FileWriter file;  // the library writes the workbook into its temporary file
+  std::string refused;       // why the writer refused the target, told when the workbook is saved
   lxw_workbook* book = nullptr;
   lxw_worksheet* sheet = nullptr;
   lxw_format* dateFormat = nullptr;
