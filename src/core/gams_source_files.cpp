@@ -5,9 +5,9 @@
 
 namespace core {
 
-void CopyGamsSourceFiles(const std::string& gamsSourceFolderPath) {
-  if (!modUtilities::FolderExists(gamsSourceFolderPath)) return;
-  folders::SeedFolder(gamsSourceFolderPath, {kImportDDScript1, kImportDDScript2, kRunControlTemplate,
+folders::SeedReport CopyGamsSourceFiles(const std::string& gamsSourceFolderPath) {
+  if (!modUtilities::FolderExists(gamsSourceFolderPath)) return {};
+  return folders::SeedFolder(gamsSourceFolderPath, {kImportDDScript1, kImportDDScript2, kRunControlTemplate,
                                              kDefaultRunTemplate, kDefaultRegionRunTemplate});
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/folders/program_folders.h"
+
 namespace core {
 
 inline constexpr const char* kImportDDScript1 = "IMPGAMSDD1.CMD";
@@ -16,7 +18,7 @@ inline constexpr const char* kDefaultRegionRunTemplate = "DefaultRegionTemplate.
 
 // Copies into the folder, when it exists, the installed files it lacks; a file already there is
 // never replaced. Failures leave the folder without the file (the import's checks and the run tell
-// the user).
-void CopyGamsSourceFiles(const std::string& gamsSourceFolderPath);
+// the user); the report names them.
+folders::SeedReport CopyGamsSourceFiles(const std::string& gamsSourceFolderPath);
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "cases/case_scenario_list.h"
@@ -143,11 +144,18 @@ std::map<std::string, fs::file_time_type> FilesOf(const std::string& folder) {
 }
 
 // The GAMS folders of the program root, made as the program makes them at its start, the GAMS
-// source folder given the files that come with the program.
-void PrepareGamsFolders(const core::Settings& settings) {
-  fs::create_directories(fs::path(runs::GamsWorkPath(settings)) / core::kGamsSaveSubfolder);
-  fs::create_directories(runs::GamsSourcePath(settings));
-  core::CopyGamsSourceFiles(runs::GamsSourcePath(settings));
+// source folder given the files that come with the program; why it could not be, before any run
+// file is written.
+std::optional<std::string> GamsFoldersRefusal(const core::Settings& settings) {
+  std::error_code error;
+  for (const fs::path& folder : {fs::path(runs::GamsWorkPath(settings)) / core::kGamsSaveSubfolder,
+                                 fs::path(runs::GamsSourcePath(settings))})
+    if (fs::create_directories(folder, error); error)
+      return "Cannot make the folder " + folder.string() + ": " + error.message();
+  const folders::SeedReport seeded = core::CopyGamsSourceFiles(runs::GamsSourcePath(settings));
+  if (seeded.failed.empty()) return std::nullopt;
+  return "Cannot give the GAMS source folder the program's file " + seeded.failed.front() +
+         (seeded.reason.empty() ? std::string() : ": " + seeded.reason);
 }
 
 CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& operands) {
@@ -193,7 +201,7 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   state.DoNotRun = true;
   state.EditGams = false;
 
-  PrepareGamsFolders(context.settings);
+  if (const auto refused = GamsFoldersRefusal(context.settings)) return Refused(*refused);
   const std::string folder = runs::GamsWorkPath(context.settings);
   const auto before = FilesOf(folder);
   RefusingDialog dialog;

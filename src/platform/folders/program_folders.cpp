@@ -32,6 +32,7 @@ void Merge(const QFileInfo& source, const QString& target, SeedReport& report) {
   if (source.isDir()) {
     if (!QDir().mkpath(target)) {
       report.failed.push_back(target.toStdString());
+      if (report.reason.empty()) report.reason = "the folder could not be made";
       return;
     }
     const QDir dir(source.absoluteFilePath());
@@ -45,6 +46,8 @@ void Merge(const QFileInfo& source, const QString& target, SeedReport& report) {
   const bool copied = CopyWholeFile(source.absoluteFilePath().toStdString(), target.toStdString(), error) &&
                       QFile::setPermissions(target, source.permissions());
   (copied ? report.copied : report.failed).push_back(target.toStdString());
+  if (!copied && report.reason.empty())
+    report.reason = error.empty() ? "its permissions could not be set" : error;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void PublishInstallFolder();
 struct SeedReport {
   std::vector<std::string> copied;  // paths under the root that were added
   std::vector<std::string> failed;  // paths under the root that could not be added
+  std::string reason;               // why the first of them could not be added
 };
 
 // Creates the program root when missing and copies into it what it lacks of the entries of the
