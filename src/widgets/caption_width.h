@@ -1,5 +1,8 @@
 #pragma once
-// A window wide enough for its caption: the title bar cuts a caption that is wider than the window.
+// A window wide enough for its texts: the title bar cuts a caption that is wider than the window,
+// and a box (a line edit or a drop-down list) cuts a text that is wider than the box.
+
+#include <initializer_list>
 
 class QWidget;
 
@@ -9,5 +12,10 @@ namespace widgets {
 // bar's icon and buttons; no wider than the screen's free width, and moved left where it would
 // reach past the screen's right edge.
 void WidenToCaption(QWidget& window);
+
+// The window's width widened until each of the boxes (a line edit or a drop-down list) shows its
+// current text whole, within the screen's free width. Lays the shown window out at the widths it
+// tries; the caller gives the window the width returned.
+int WidthShowingTexts(QWidget& window, std::initializer_list<const QWidget*> boxes);
 
 }  // namespace widgets

@@ -1,7 +1,7 @@
 // The extract's dialogs that formview shows, as the Tools commands open them over the process
 // tab's time-series grid in Browse Data, its rows those of one process (PPCOAL without an
 // argument) in every region and scenario, read by a grid controller as the data page reads them:
-// the chart options on the proposals of an extract of every row, and the column choice of Analyze
+// the chart options on the proposals of an extract of one parameter's rows in one period, and the column choice of Analyze
 // With Excel with the database's reset modes; and the chart window drawing that extract in a style.
 
 #include <QEventLoop>
@@ -71,9 +71,29 @@ class ProcessGrid {
   CTable table_;
 };
 
+// The rows of `parameter` in the region of its first row, in the first period column: a selection
+// whose proposed title names the parameter. All rows and columns when the grid has none.
+grid::Block OneParameterColumn(const grid::SheetGrid& sheet, const std::string& parameter) {
+  constexpr int kParameterColumn = 2, kRegionColumn = 4;
+  const int rows = static_cast<int>(sheet.RecordCount());
+  int first = 1;
+  while (first <= rows && sheet.CellText(kParameterColumn, first) != parameter) ++first;
+  if (first > rows) return {-1, 1, -1, rows};
+  int last = first;
+  while (last < rows && sheet.CellText(kParameterColumn, last + 1) == parameter &&
+         sheet.CellText(kRegionColumn, last + 1) == sheet.CellText(kRegionColumn, first))
+    ++last;
+  const int firstPeriod = diagram::kFirstValueColumn + 1;  // after the interpolation code's column
+  return {firstPeriod, first, firstPeriod, last};
+}
+
+// "PROCESS:PARAMETER", either part optional (PPCOAL and NCAP_COST without them).
 void ShowChartOptions(formview::FormContext& context, const std::string& argument) {
-  ProcessGrid rows(context, argument.empty() ? "PPCOAL" : argument);
-  rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
+  const size_t colon = argument.find(':');
+  const std::string process = argument.substr(0, colon);
+  const std::string parameter = colon == std::string::npos ? "" : argument.substr(colon + 1);
+  ProcessGrid rows(context, process.empty() ? "PPCOAL" : process);
+  rows.sheet.SetSelection(OneParameterColumn(rows.sheet, parameter.empty() ? "NCAP_COST" : parameter));
   diagram::SpreadExtract extract(context.services.Prompt(), rows.sheet, context.model, chartedGridDataMode);
   extract.Extract();
   frmChartOptions dialog;
@@ -115,7 +135,10 @@ void ShowExtract(formview::FormContext& context, const std::string& argument) {
 }
 
 [[maybe_unused]] const bool diagramFormsRegistered = formview::RegisterForms({
-    {"frmChartOptions", "the process whose time-series rows are extracted (default PPCOAL)", ShowChartOptions},
+    {"frmChartOptions",
+     "PROCESS:PARAMETER, the parameter's time-series rows of the process in one region and period extracted "
+     "(default PPCOAL:NCAP_COST)",
+     ShowChartOptions},
     {"frmChartForm", "PROCESS:CODE, the process's time-series rows charted in a style (default PPCOAL and the proposal)",
      ShowChartForm},
     {"frmExtract", "the process whose time-series grid heads the columns (default PPCOAL)", ShowExtract},

@@ -8,16 +8,9 @@
 #include <iostream>
 #include <string>
 
-#include "core/settings.h"
-#include "dbinfo/tool_database.h"
-#include "formview/case_dialog_windows.h"
-#include "formview/filter_dialog_windows.h"
 #include "formview/form_registry.h"
-#include "formview/tool_run_watcher.h"
+#include "formview/form_session.h"
 #include "platform/folders/program_folders.h"
-#include "platform/qtprompt/qt_prompt.h"
-#include "scenarios/selection/selection.h"
-#include "services/services.h"
 #include "widgets/application_start.h"
 
 int main(int argc, char** argv) {
@@ -38,21 +31,5 @@ int main(int argc, char** argv) {
   const auto app = widgets::StartApplication(argc, argv, "formview");
   // The templates a new program root is given are in the build's bin/.
   folders::UseInstallFolderOfBuiltTool();
-  // The tool's settings and selection, kept for its run.
-  core::Settings settings;
-  scenarios::Selection selection;
-  dbinfo::ToolDatabase database("formview", arguments[1], false, "", settings);
-  if (!database.Opened()) return 1;
-  // The opening's messages went to the console; the dialog's own show as the program shows them.
-  ui::QtPrompt prompt;
-  const services::ScopedMember shown(database.Services().prompt, prompt);
-  formview::FormContext context{database.Model(), settings, selection, database.Services()};
-  formview::ToolRunWatcher runWatcher(context);
-  const services::ScopedMember watching(context.services.runWatcher, runWatcher.Watcher());
-  formview::CaseDialogWindows caseDialogs(context);
-  const services::ScopedMember providedCases(context.services.caseDialogs, caseDialogs);
-  formview::FilterDialogWindows filterDialogs(context);
-  const services::ScopedMember providedFilters(context.services.filterDialogs, filterDialogs);
-  form->show(context, arguments.size() == 3 ? arguments[2] : std::string());
-  return 0;
+  return formview::ShowForm(*form, arguments[1], arguments.size() == 3 ? arguments[2] : std::string()) ? 0 : 1;
 }

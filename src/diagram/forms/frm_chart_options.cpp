@@ -4,6 +4,7 @@
 
 #include "diagram/chart_options.h"
 #include "ui_frmChartOptions.h"
+#include "widgets/caption_width.h"
 #include "widgets/form_placement.h"
 #include "widgets/qt_text.h"
 
@@ -57,6 +58,12 @@ void frmChartOptions::SetYLabel(const std::string& label) {
 void frmChartOptions::SetChartType(int code) {
   chartType_ = code;
   if (const int index = ui_->cboStyle->findData(code); index >= 0) ui_->cboStyle->setCurrentIndex(index);
+}
+
+void frmChartOptions::showEvent(QShowEvent* event) {
+  resize(widgets::WidthShowingTexts(*this, {ui_->txtTitle, ui_->cboSubTitle, ui_->txtXLabel, ui_->txtYLabel}), height());
+  modFormUtilities::CentreForm(this);
+  QDialog::showEvent(event);
 }
 
 void frmChartOptions::cmdOK_Click() {

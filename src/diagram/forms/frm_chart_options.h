@@ -43,6 +43,10 @@ class frmChartOptions : public QDialog {
   void cmdOK_Click();
   void cmdCancel_Click();
 
+ protected:
+  // Opens wide enough for the proposed title, sub-title and labels, centred again.
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::unique_ptr<Ui::frmChartOptions> ui_;
   std::vector<std::string> shownSubTitles_;

@@ -5,10 +5,12 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "database/filter_criterion.h"
 #include "grid/forms/criteria_grid_actions.h"
-#include "grid/forms/opening_width.h"
 #include "grid/forms/sheet_grid_delegate.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -313,10 +315,21 @@ bool frmItemsFilter::eventFilter(QObject* watched, QEvent* event) {
 void frmItemsFilter::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
-    modFormUtilities::RestoreFormPosition(
-        this, grid::OpeningWidthShowingEveryColumn(*this, {ui_->vasFiltersIncluded, ui_->vasFiltersExcluded}));
+    modFormUtilities::RestoreFormPosition(this, OpeningWidth());
   }
   QDialog::showEvent(event);
+}
+
+// The opening width widened, within the screen, until the grids' equal columns hold their widest
+// caption, so that every column is in view.
+int frmItemsFilter::OpeningWidth() {
+  const QSize opening = modFormUtilities::OpeningSize(this);
+  resize(opening);
+  layout()->activate();
+  int lacking = 0;
+  for (grid::SheetGridView* view : {ui_->vasFiltersIncluded, ui_->vasFiltersExcluded})
+    lacking = std::max(lacking, FitColumns(*view));
+  return std::min(opening.width() + lacking, screen()->availableGeometry().width());
 }
 
 void frmItemsFilter::resizeEvent(QResizeEvent* event) {
@@ -324,17 +337,22 @@ void frmItemsFilter::resizeEvent(QResizeEvent* event) {
   for (grid::SheetGridView* view : {ui_->vasFiltersIncluded, ui_->vasFiltersExcluded}) FitColumns(*view);
 }
 
-// The grid's width shared among the criterion columns, none narrower than its caption: where the
-// captions need more room than the dialog has, the grid scrolls sideways.
-void frmItemsFilter::FitColumns(grid::SheetGridView& view) {
+// The grid's width shared equally among the criterion columns, none narrower than its caption:
+// where the captions need more room than the dialog has, the grid scrolls sideways. Returns the
+// pixels the grid lacks for its equal columns to hold the widest caption.
+int frmItemsFilter::FitColumns(grid::SheetGridView& view) {
   grid::SheetGrid& grid = view.Grid();
   modUtilities::FitGridColumnsToWidth(grid);
+  const int share = view.ColumnWidth(1);
   const QFontMetrics metrics = view.horizontalHeader()->fontMetrics();
+  int widest = 0;
   for (int col = 1; col <= kColumns; ++col) {
     const int captionPixels = metrics.horizontalAdvance(kColumnCaptions[col - 1]) + kCaptionMarginPixels;
+    widest = std::max(widest, captionPixels);
     const double captionWidth = grid.TwipsToColWidth(captionPixels * grid::kTwipsPerPixel);
     if (grid.ColWidth(col) < captionWidth) grid.SetColWidth(col, captionWidth);
   }
+  return kColumns * std::max(0, widest - share);
 }
 
 void frmItemsFilter::done(int result) {

@@ -74,7 +74,8 @@ class frmItemsFilter : public QDialog, private filters::CriteriaCells {
   bool ValidateAll() override;
 
   void SetUpGrid(grid::SheetGrid& grid);
-  void FitColumns(grid::SheetGridView& view);
+  int OpeningWidth();
+  int FitColumns(grid::SheetGridView& view);
   QMenu* AddMenu(const char* name, const char* zoomCaption, QAction*& defaultEntry);
   void ShowPopup(grid::SheetGrid& grid, int col, int row);
   // How a criteria cell is checked: by the parser, the set lists against the sets of the model of

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 #include "database/open_model.h"
+#include "widgets/caption_width.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 
@@ -52,6 +55,13 @@ void ItemDialogWindow::SetFocusOnFirst(std::initializer_list<QWidget*> boxes, QW
       break;
     }
   if (candidate->isEnabled() && candidate->isVisibleTo(this)) candidate->setFocus();
+}
+
+void ItemDialogWindow::WidenToTexts(std::initializer_list<const QWidget*> boxes) {
+  const int fixed = width();
+  setMinimumWidth(0);
+  setMaximumWidth(QWIDGETSIZE_MAX);
+  setFixedWidth(std::max(fixed, widgets::WidthShowingTexts(*this, boxes)));
 }
 
 void ItemDialogWindow::showEvent(QShowEvent* event) {

@@ -66,6 +66,9 @@ class ItemDialogWindow : public QDialog, public items::ItemDialog {
   // The focus goes to the first of `boxes` that is enabled; without one to Cancel where it shows,
   // else to OK; where the one chosen cannot take it, nothing has it.
   void SetFocusOnFirst(std::initializer_list<QWidget*> boxes, QWidget* cmdCancel, QWidget* cmdOK);
+  // The window's fixed width widened, within the screen, until each of `boxes` shows its text
+  // whole: a scenario list shows each scenario with its description.
+  void WidenToTexts(std::initializer_list<const QWidget*> boxes);
 
   void showEvent(QShowEvent* event) override;
   void done(int result) override;

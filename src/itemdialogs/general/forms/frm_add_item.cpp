@@ -283,6 +283,7 @@ void frmAddItem::Form_Activate() {
   ui_->chkCopyDeclarationOnly->setVisible(copyOrMove && !timeSlice);
   ui_->chkCopyDeclarationOnly->setEnabled(mode == items::kCopyItem &&
                                           selection_.EditScenarioName() != "BASE" && !timeSlice);
+  WidenToTexts({ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName});
   modFormUtilities::RestoreFormPosition(this);
   setsBinding_->FitListToWholeEntries();
   ui_->lvSets->viewport()->update();

@@ -227,6 +227,7 @@ void frmAddItemTIMES::PrepareDialog() {
 void frmAddItemTIMES::Form_Activate() {
   if (!FirstActivation()) return;
   dialog_.CancelPressed = true;
+  WidenToTexts({ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName});
   modFormUtilities::RestoreFormPosition(this);
   setsBinding_->FitListToWholeEntries();
   ui_->lvSets->viewport()->update();

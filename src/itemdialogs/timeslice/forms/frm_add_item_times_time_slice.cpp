@@ -101,6 +101,7 @@ void frmAddItemTIMESTimeSlice::BeforeShow(std::string& sComponent, std::string& 
 
 void frmAddItemTIMESTimeSlice::Form_Activate() {
   if (!FirstActivation()) return;
+  WidenToTexts({ui_->cboScenario});
   modFormUtilities::RestoreFormPosition(this);
   levelsBinding_->FitListToWholeEntries();
   SetInitialFocus();

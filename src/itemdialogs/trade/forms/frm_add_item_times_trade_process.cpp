@@ -160,6 +160,7 @@ void frmAddItemTIMESTradeProcess::EnableControlsForMode() {
 
 void frmAddItemTIMESTradeProcess::Form_Activate() {
   if (!FirstActivation()) return;
+  WidenToTexts({ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName});
   modFormUtilities::RestoreFormPosition(this);
   setsBinding_->FitListToWholeEntries();
   ui_->lvSets->viewport()->update();
