@@ -10,15 +10,17 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <set>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "formview/cut_texts.h"
 #include "formview/form_registry.h"
 #include "formview/form_session.h"
+#include "platform/dao/database.h"
 #include "support/model_fixture.h"
 #include "support/qt_application.h"
+#include "support/temp_dir.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -79,16 +81,36 @@ std::vector<Shown> DialogsToOpen() {
   return shown;
 }
 
+// The cut texts of the windows the dialog shows on the database, each window at its first-time size.
+std::vector<std::string> CutTextsOf(const Shown& dialog, const std::string& database) {
+  const testsupport::TempSettings noStoredPlaces;
+  WindowsCheckedAsTheyShow windows;
+  EXPECT_TRUE(formview::ShowForm(*formview::FindForm(dialog.form), database, dialog.argument));
+  EXPECT_GT(windows.checked, 0) << "no window showed";
+  return windows.cuts;
+}
+
 TEST(DialogTexts, EveryDialogOpensWithItsTextsWhole) {
   const std::string demo = testsupport::BuiltDatabaseFile("DemoModel.mdb");
   for (const Shown& dialog : DialogsToOpen()) {
     SCOPED_TRACE(dialog.form + " " + dialog.argument);
-    // Every window opens at its first-time size.
-    const testsupport::TempSettings noStoredPlaces;
-    WindowsCheckedAsTheyShow windows;
-    ASSERT_TRUE(formview::ShowForm(*formview::FindForm(dialog.form), demo, dialog.argument));
-    EXPECT_GT(windows.checked, 0) << "no window showed";
-    for (const std::string& cut : windows.cuts) ADD_FAILURE() << cut;
+    for (const std::string& cut : CutTextsOf(dialog, demo)) ADD_FAILURE() << cut;
+  }
+}
+
+// A scenario description of the longest the database takes: every item dialog widens for it.
+TEST(DialogTexts, ItemDialogsShowALongScenarioDescriptionWhole) {
+  const testsupport::TempDir folder;
+  const std::string database = folder.File("DemoModel.mdb");
+  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), database);
+  dao::Database::Open(database)->Execute(
+      "UPDATE tblScenarios SET Description = 'Base scenario of the demonstration model: its years, regions, "
+      "commodities and processes as delivered' WHERE ScenarioName = 'BASE'");
+  for (const Shown& dialog : {Shown{"frmAddItem", "E edit"}, Shown{"frmAddItemTIMES", "Edit PPCOAL!REGION1"},
+                              Shown{"frmAddItemTIMESTimeSlice", "Edit S!REGION1"},
+                              Shown{"frmAddItemTIMESTradeProcess", "Edit TRDELC"}}) {
+    SCOPED_TRACE(dialog.form + " " + dialog.argument);
+    for (const std::string& cut : CutTextsOf(dialog, database)) ADD_FAILURE() << cut;
   }
 }
 
